@@ -1,0 +1,21 @@
+# One function adds a GoogleTest executable, one adds a Google Benchmark executable.
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+include(GoogleTest)
+
+# vl_add_test(NAME name SOURCES a.cpp b.cpp LIBRARIES lib1 lib2)
+function(vl_add_test)
+    cmake_parse_arguments(ARG "" "NAME" "SOURCES;LIBRARIES" ${ARGN})
+    add_executable(${ARG_NAME} ${ARG_SOURCES})
+    target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBRARIES} GTest::gtest GTest::gmock
+                          GTest::gtest_main)
+    gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60
+                         PROPERTIES ENVIRONMENT "VL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()
+
+# vl_add_benchmark(NAME name SOURCES a.cpp LIBRARIES lib1): built with the project, never run by ctest.
+function(vl_add_benchmark)
+    cmake_parse_arguments(ARG "" "NAME" "SOURCES;LIBRARIES" ${ARGN})
+    add_executable(${ARG_NAME} ${ARG_SOURCES})
+    target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBRARIES} benchmark::benchmark)
+endfunction()

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace XF {
+
+// Kinds of message that an object records while it is built.
+constexpr std::uint32_t kTraceInvalidAttribute = 1;
+constexpr std::uint32_t kTraceInvalidChildNode = 2;
+
+// One refusal recorded while a tree was built: which object refused what.
+struct TracerMessage {
+    std::string nodeName;  // tag name of the object that refused something
+    std::uint32_t kind = 0;
+    std::string text;  // "Invalid attribute:name=value" or "Invalid child node:tag"
+};
+
+bool operator==(const TracerMessage& a, const TracerMessage& b);
+
+}  // namespace XF

@@ -1,0 +1,230 @@
+#include "dataengine/xf/MXMLParser.h"
+
+#include "dataengine/xf/DataObject.h"
+#include "dataengine/xf/IDataFactory.h"
+#include "dataengine/xf/TagTable.h"
+#include "dataengine/xf/TextContents.h"
+
+#include <expat.h>
+
+#include <algorithm>
+#include <climits>
+#include <utility>
+
+namespace XF {
+
+// The factory of the parse in progress; read by the call-backs.
+static IDataFactory* sCurrentFactory = nullptr;
+
+namespace {
+
+// Installs a factory as the current one and puts the previous one back when it goes.
+class CurrentFactoryScope {
+public:
+    explicit CurrentFactoryScope(IDataFactory* factory) : mPrevious(sCurrentFactory)
+    {
+        sCurrentFactory = factory;
+    }
+    CurrentFactoryScope(const CurrentFactoryScope&) = delete;
+    CurrentFactoryScope& operator=(const CurrentFactoryScope&) = delete;
+    ~CurrentFactoryScope() { sCurrentFactory = mPrevious; }
+
+private:
+    IDataFactory* mPrevious;
+};
+
+struct ExpatParserFree {
+    void operator()(XML_ParserStruct* parser) const { XML_ParserFree(parser); }
+};
+using ExpatParserOwner = std::unique_ptr<XML_ParserStruct, ExpatParserFree>;
+
+}  // namespace
+
+// The state of one parse: the open elements from the document down, the character data gathered
+// since the last markup, and every object not yet owned by a parent. Destroying it frees what a
+// failed parse left behind.
+struct MXMLParser::Builder {
+    // One open node. `object` is null for a node that is skipped with everything inside it;
+    // `unowned` holds the object while no parent owns it.
+    struct Frame {
+        DataObject* object;
+        std::unique_ptr<DataObject> unowned;
+    };
+
+    std::unique_ptr<DataObject> document;
+    std::vector<Frame> open;
+    std::string textRun;
+    bool inCdata = false;
+
+    static void XMLCALL onStartElement(void* data, const XML_Char* name, const XML_Char** atts)
+    {
+        static_cast<Builder*>(data)->startElement(name, atts);
+    }
+    static void XMLCALL onEndElement(void* data, const XML_Char* /*name*/)
+    {
+        static_cast<Builder*>(data)->endElement();
+    }
+    static void XMLCALL onCharacterData(void* data, const XML_Char* text, int length)
+    {
+        auto* builder = static_cast<Builder*>(data);
+        if (!builder->inCdata && builder->open.back().object != nullptr) {
+            builder->textRun.append(text, static_cast<std::size_t>(length));
+        }
+    }
+    static void XMLCALL onComment(void* data, const XML_Char* /*text*/)
+    {
+        static_cast<Builder*>(data)->flushText();
+    }
+    static void XMLCALL onProcessingInstruction(void* data, const XML_Char* /*target*/,
+                                                const XML_Char* /*text*/)
+    {
+        static_cast<Builder*>(data)->flushText();
+    }
+    static void XMLCALL onStartCdata(void* data)
+    {
+        auto* builder = static_cast<Builder*>(data);
+        builder->flushText();
+        builder->inCdata = true;
+    }
+    static void XMLCALL onEndCdata(void* data)
+    {
+        static_cast<Builder*>(data)->inCdata = false;
+    }
+
+    void begin(XML_Parser parser)
+    {
+        if (sCurrentFactory != nullptr) {
+            document = sCurrentFactory->create(kRootTagName);
+        }
+        open.push_back(Frame{document.get(), nullptr});
+        mParser = parser;
+    }
+
+    void startElement(const XML_Char* name, const XML_Char** atts)
+    {
+        flushText();
+        DataObject* const parent = open.back().object;
+        if (parent == nullptr || sCurrentFactory == nullptr) {
+            open.push_back(Frame{nullptr, nullptr});
+            return;
+        }
+        std::unique_ptr<DataObject> object = sCurrentFactory->create(name);
+        DataObject* const raw = object.get();
+        if (raw != nullptr) {
+            // Only the attributes written in the document; defaults from a DTD are not ours.
+            const int specified = XML_GetSpecifiedAttributeCount(mParser);
+            for (int i = 0; i + 1 < specified; i += 2) {
+                (void)raw->setAttribute(atts[i], atts[i + 1]);
+            }
+            (void)parent->addChild(object);
+        }
+        open.push_back(Frame{raw, std::move(object)});
+    }
+
+    void endElement()
+    {
+        flushText();
+        Frame frame = std::move(open.back());
+        open.pop_back();
+        finish(frame);
+    }
+
+    // A node whose content is complete: an adopted object hands its messages up to its parent,
+    // an unowned one is deleted with its subtree and its messages.
+    static void finish(Frame& frame)
+    {
+        if (frame.unowned != nullptr) {
+            frame.unowned.reset();
+            return;
+        }
+        if (frame.object != nullptr && frame.object->hasParent()) {
+            frame.object->getParent()->getTracer().merge(frame.object->getTracer());
+        }
+    }
+
+    // Character data becomes a text node once the run is complete and not whitespace only.
+    void flushText()
+    {
+        if (textRun.empty()) {
+            return;
+        }
+        const bool whitespaceOnly =
+            textRun.find_first_not_of(" \t\r\n") == std::string::npos;
+        DataObject* const parent = open.back().object;
+        if (!whitespaceOnly && parent != nullptr) {
+            std::unique_ptr<DataObject> text = std::make_unique<TextContents>(textRun);
+            DataObject* const raw = text.get();
+            (void)parent->addChild(text);
+            Frame frame{raw, std::move(text)};
+            finish(frame);
+        }
+        textRun.clear();
+    }
+
+private:
+    XML_Parser mParser = nullptr;
+};
+
+MXMLParser::MXMLParser(const std::string& xmlText, IDataFactory* factory)
+    : mText(xmlText.substr(0, xmlText.find('\0'))), mFactory(factory)
+{
+}
+
+MXMLParser::~MXMLParser() = default;
+
+IDataFactory* MXMLParser::getCurrentFactory()
+{
+    return sCurrentFactory;
+}
+
+bool MXMLParser::parse()
+{
+    mDocument.reset();
+    mErrorText.clear();
+    mErrorLine = 0;
+    mErrorColumn = 0;
+
+    const CurrentFactoryScope factoryScope(mFactory);
+    const ExpatParserOwner parser(XML_ParserCreate(nullptr));
+    if (parser == nullptr) {
+        mErrorText = "out of memory";
+        return false;
+    }
+    Builder builder;
+    builder.begin(parser.get());
+    XML_SetUserData(parser.get(), &builder);
+    XML_SetElementHandler(parser.get(), &Builder::onStartElement, &Builder::onEndElement);
+    XML_SetCharacterDataHandler(parser.get(), &Builder::onCharacterData);
+    XML_SetCommentHandler(parser.get(), &Builder::onComment);
+    XML_SetProcessingInstructionHandler(parser.get(), &Builder::onProcessingInstruction);
+    XML_SetCdataSectionHandler(parser.get(), &Builder::onStartCdata, &Builder::onEndCdata);
+
+    const std::size_t total = mText.size();
+    const std::size_t largest = static_cast<std::size_t>(INT_MAX / 2);
+    const std::size_t block = mBlockSize == 0 ? largest : std::min(mBlockSize, largest);
+    std::size_t offset = 0;
+    do {
+        const std::size_t length = std::min(block, total - offset);
+        const bool isFinal = offset + length == total;
+        if (XML_Parse(parser.get(), mText.data() + offset, static_cast<int>(length),
+                      isFinal ? XML_TRUE : XML_FALSE) != XML_STATUS_OK) {
+            mErrorLine = XML_GetCurrentLineNumber(parser.get());
+            mErrorColumn = XML_GetCurrentColumnNumber(parser.get()) + 1;
+            mErrorText = "line " + std::to_string(mErrorLine) + ", column " +
+                         std::to_string(mErrorColumn) + ": " +
+                         XML_ErrorString(XML_GetErrorCode(parser.get()));
+            return false;  // the builder frees every object built so far
+        }
+        offset += length;
+    } while (offset < total);
+
+    mDocument = std::move(builder.document);
+    return true;
+}
+
+std::unique_ptr<DataObject> MXMLParser::getDocument()
+{
+    return std::move(mDocument);
+}
+
+}  // namespace XF

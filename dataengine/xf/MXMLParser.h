@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace XF {
+
+class DataObject;
+class IDataFactory;
+
+// Turns one XML text into a tree of data objects through a tag factory, over expat. The factory
+// is asked for "_ROOT" (the document's object) and for one object per element; each object gets
+// its attributes in document order, is offered to its parent before its own content, and is
+// deleted when its element ends unless its parent adopted it. Comments, processing instructions,
+// the XML declaration, the document type and CDATA sections make nothing; entities are
+// unescaped; a run of character data that is whitespace only makes no text node. External
+// entities are never loaded and expat's limits on entity expansion stay on.
+//
+// The factory in use is one process-wide pointer (getCurrentFactory) that the call-backs read.
+// parse() installs this parser's factory there for the duration of the parse and puts back the
+// previous one afterwards, so parsers constructed in any order, or a parse started from inside a
+// factory, each use their own factory and nothing points at a factory after its parse.
+// A parser parses once; the caller owns the tree it built (getDocument).
+class MXMLParser {
+public:
+    // Keeps a copy of the text up to its first zero byte; nothing is parsed yet. The factory is
+    // borrowed and must outlive parse().
+    MXMLParser(const std::string& xmlText, IDataFactory* factory);
+    MXMLParser(const MXMLParser&) = delete;
+    MXMLParser& operator=(const MXMLParser&) = delete;
+    virtual ~MXMLParser();
+
+    // True on success. On failure the error text holds expat's description with its line and
+    // column, and every object built before the error has been deleted.
+    [[nodiscard]] bool parse();
+
+    // After a successful parse, the object made for the document (null when the factory made
+    // none); the caller owns it and the tree below it. A second call answers null.
+    std::unique_ptr<DataObject> getDocument();
+
+    // "line L, column C: description" of the last failed parse (1-based), or empty.
+    const std::string& getErrorText() const { return mErrorText; }
+    unsigned long getErrorLine() const { return mErrorLine; }
+    unsigned long getErrorColumn() const { return mErrorColumn; }
+
+    // How many bytes parse() hands expat at a time; 0 (the default) means the whole text.
+    // Tests use tiny blocks to show that the tree does not depend on how the text is split.
+    void setBlockSize(std::size_t bytes) { mBlockSize = bytes; }
+
+    // The factory of the parse in progress, or null outside any parse.
+    static IDataFactory* getCurrentFactory();
+
+private:
+    struct Builder;
+
+    std::string mText;
+    IDataFactory* mFactory;
+    std::size_t mBlockSize = 0;
+    std::unique_ptr<DataObject> mDocument;
+    std::string mErrorText;
+    unsigned long mErrorLine = 0;
+    unsigned long mErrorColumn = 0;
+};
+
+}  // namespace XF

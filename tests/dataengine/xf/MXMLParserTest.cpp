@@ -1,0 +1,276 @@
+#include "dataengine/xf/MXMLParser.h"
+
+#include "dataengine/xf/DataObject.h"
+#include "dataengine/xf/IDataFactory.h"
+#include "dataengine/xf/TextContents.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Adopts every child but one tagged "no" and knows every attribute but those named "bad...";
+// remembers the order in which its attributes arrived and counts live instances.
+class Node : public XF::DataObject {
+public:
+    explicit Node(const std::string& tag) : DataObject(tag) { ++sLive; }
+    ~Node() override { --sLive; }
+
+    bool onSetAttribute(const std::string& name, const std::string& value) override
+    {
+        arrivals.push_back(name + "=" + value);
+        return name.rfind("bad", 0) != 0;
+    }
+
+    std::int32_t onAddChild(std::unique_ptr<XF::DataObject>& child) override
+    {
+        if (child->getTagName() == "no") {
+            return XF::kChildRefused;
+        }
+        children.push_back(std::move(child));
+        return XF::kChildAdopted;
+    }
+
+    static int sLive;
+    std::vector<std::string> arrivals;
+    std::vector<std::unique_ptr<XF::DataObject>> children;
+};
+
+int Node::sLive = 0;
+
+// Makes a Node for every name but "skip" (null), and remembers what it was asked for.
+class NodeFactory : public XF::IDataFactory {
+public:
+    std::unique_ptr<XF::DataObject> create(const std::string& tag) override
+    {
+        asked.push_back(tag);
+        if (onCreate) {
+            onCreate(tag);
+        }
+        if (tag == "skip") {
+            return nullptr;
+        }
+        return std::make_unique<Node>(tag);
+    }
+
+    std::vector<std::string> asked;
+    std::function<void(const std::string&)> onCreate;
+};
+
+// a[x=1](b "text") for a Node a with attribute x holding a Node b and a text node.
+std::string dump(const XF::DataObject& object)
+{
+    if (const auto* text = dynamic_cast<const XF::TextContents*>(&object)) {
+        return "\"" + text->getText() + "\"";
+    }
+    const auto& node = dynamic_cast<const Node&>(object);
+    std::string out = node.getTagName();
+    for (std::size_t i = 0; i < node.arrivals.size(); ++i) {
+        out += (i == 0 ? "[" : ",") + node.arrivals[i];
+    }
+    out += node.arrivals.empty() ? "" : "]";
+    for (std::size_t i = 0; i < node.children.size(); ++i) {
+        out += (i == 0 ? "(" : " ") + dump(*node.children[i]);
+    }
+    out += node.children.empty() ? "" : ")";
+    return out;
+}
+
+// The dump of the document's children, or "error: " and the parser's error text.
+std::string parseToDump(const std::string& xml, std::size_t blockSize)
+{
+    NodeFactory factory;
+    XF::MXMLParser parser(xml, &factory);
+    parser.setBlockSize(blockSize);
+    if (!parser.parse()) {
+        return "error: " + parser.getErrorText();
+    }
+    const std::unique_ptr<XF::DataObject> root = parser.getDocument();
+    const std::string whole = dump(*root);
+    return whole.substr(whole.find('(') + 1, whole.size() - whole.find('(') - 2);
+}
+
+struct ParseRow {
+    const char* name;
+    std::string xml;
+    std::string expected;
+};
+
+}  // namespace
+
+TEST(MXMLParser, BuildsTheTreeByTheParseRulesWhateverTheBlockSize)
+{
+    const std::string longRun(5000, 'x');
+    const ParseRow rows[] = {
+        {"attributes in document order", R"(<a z="1" y="2" x="3"/>)", "a[z=1,y=2,x=3]"},
+        {"entities unescaped", R"(<a t="AT&amp;T &lt;&#65;&#x42;&quot;">x &amp; y&gt;</a>)",
+         R"(a[t=AT&T <AB"]("x & y>"))"},
+        {"meta data skipped",
+         "<?xml version=\"1.0\"?><!DOCTYPE a><!--c--><a><?pi x?><!--c--><![CDATA[<b/>t]]></a>",
+         "a"},
+        {"whitespace between elements", "<a>\n  <b/>\r\n\t<c/>  </a>", "a(b c)"},
+        {"blanks around text kept", "<a>  x  </a>", "a(\"  x  \")"},
+        {"mixed content in order", "<a>x<b>y</b>z</a>", "a(\"x\" b(\"y\") \"z\")"},
+        // expat hands this run over in pieces: at the line break and around each reference.
+        {"one run of character data", "<a>one\ntwo&amp;three&#10;four</a>",
+         "a(\"one\ntwo&three\nfour\")"},
+        {"run judged whole, not piece by piece", "<a>  &#65;  </a>", "a(\"  A  \")"},
+        {"whitespace made of references", "<a> &#32;&#9; </a>", "a"},
+        {"long run", "<a>" + longRun + "</a>", "a(\"" + longRun + "\")"},
+        {"markup ends a run", "<a>x<!--c-->y</a>", "a(\"x\" \"y\")"},
+        {"internal entity expanded", "<!DOCTYPE a [<!ENTITY e \"ee\">]><a>x&e;y</a>",
+         "a(\"xeey\")"},
+        {"defaulted attribute not reported",
+         "<!DOCTYPE a [<!ATTLIST a d CDATA \"dflt\">]><a s=\"1\"/>", "a[s=1]"},
+        {"text up to the first zero byte", std::string("<a/>\0junk", 9), "a"},
+        {"encoding declaration honoured",
+         "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>caf\xe9</a>",
+         "a(\"caf\xc3\xa9\")"},
+    };
+    for (const ParseRow& row : rows) {
+        for (const std::size_t blockSize : {0, 1, 2, 3}) {
+            SCOPED_TRACE(std::string(row.name) + ", block size " + std::to_string(blockSize));
+            EXPECT_EQ(parseToDump(row.xml, blockSize), row.expected);
+        }
+    }
+}
+
+TEST(MXMLParser, AsksTheFactoryForTheRootFirstAndSkipsWhatItDoesNotMake)
+{
+    NodeFactory factory;
+    XF::MXMLParser parser("<a><skip k=\"1\"><b/>text</skip><c/></a>", &factory);
+    ASSERT_TRUE(parser.parse());
+    const std::unique_ptr<XF::DataObject> root = parser.getDocument();
+    EXPECT_EQ(dump(*root), "_ROOT(a(c))");
+    EXPECT_EQ(factory.asked, (std::vector<std::string>{"_ROOT", "a", "skip", "c"}));
+    EXPECT_EQ(parser.getDocument(), nullptr);
+}
+
+TEST(MXMLParser, RefusedElementIsDeletedWithItsSubtreeAndMessages)
+{
+    NodeFactory factory;
+    XF::MXMLParser parser(R"(<a><no bad="1"><b bad="2"/></no><c bad="3"/></a>)", &factory);
+    ASSERT_TRUE(parser.parse());
+    const std::unique_ptr<XF::DataObject> root = parser.getDocument();
+    EXPECT_EQ(dump(*root), "_ROOT(a(c[bad=3]))");
+    EXPECT_EQ(Node::sLive, 3);
+    const std::vector<XF::TracerMessage> expected{
+        {"a", XF::kTraceInvalidChildNode, "Invalid child node:no"},
+        {"c", XF::kTraceInvalidAttribute, "Invalid attribute:bad=3"},
+    };
+    EXPECT_EQ(root->getTracer().getMessages(), expected);
+    const auto& a = dynamic_cast<const Node&>(*dynamic_cast<const Node&>(*root).children[0]);
+    EXPECT_TRUE(a.getTracer().getMessages().empty());
+}
+
+TEST(MXMLParser, FailedParseReportsExpatErrorAndFreesEverythingBuilt)
+{
+    const ParseRow rows[] = {
+        {"mismatched tag", "<a>\n<b x=\"1\"><c/></a>", "line 2, column 16: mismatched tag"},
+        {"unclosed document", "<a><b>text<no><d/>", "line 1, column 19: no element found"},
+        {"empty text", "", "line 1, column 1: no element found"},
+        {"undefined entity", "<a><b/>&nope;</a>", "line 1, column 8: undefined entity"},
+        {"zero byte cuts the text", std::string("<a>\0</a>", 8),
+         "line 1, column 4: no element found"},
+        {"second document element", "<a/><b/>", "line 1, column 5: junk after document element"},
+        // The first zero byte of UTF-16 ends the text right after the first "<".
+        {"UTF-16 text", std::string("\xff\xfe<\0a\0/\0>\0", 10),
+         "line 1, column 2: unclosed token"},
+    };
+    for (const ParseRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        NodeFactory factory;
+        XF::MXMLParser parser(row.xml, &factory);
+        EXPECT_FALSE(parser.parse());
+        EXPECT_EQ(parser.getErrorText(), row.expected);
+        EXPECT_EQ(parser.getDocument(), nullptr);
+        EXPECT_EQ(Node::sLive, 0);
+    }
+}
+
+TEST(MXMLParser, EntityExpansionBombIsStopped)
+{
+    std::string dtd = "<!DOCTYPE a [<!ENTITY e0 \"0123456789\">";
+    for (int level = 1; level <= 9; ++level) {
+        dtd += "<!ENTITY e" + std::to_string(level) + " \"";
+        for (int copy = 0; copy < 10; ++copy) {
+            dtd += "&e" + std::to_string(level - 1) + ";";
+        }
+        dtd += "\">";
+    }
+    NodeFactory factory;
+    XF::MXMLParser parser(dtd + "]><a>&e9;</a>", &factory);
+    EXPECT_FALSE(parser.parse());
+    EXPECT_NE(parser.getErrorText().find("amplification"), std::string::npos);
+    EXPECT_EQ(Node::sLive, 0);
+}
+
+TEST(MXMLParser, NeverLoadsExternalEntities)
+{
+    const std::filesystem::path secret =
+        std::filesystem::temp_directory_path() / "mxmlparser-external-entity.txt";
+    std::ofstream(secret) << "SECRET";
+    const std::string xml = "<!DOCTYPE a [<!ENTITY ext SYSTEM \"file://" + secret.string() +
+                            "\">]><a>x&ext;y</a>";
+    EXPECT_EQ(parseToDump(xml, 0), "a(\"xy\")");
+    std::filesystem::remove(secret);
+}
+
+TEST(MXMLParser, EachParseUsesItsOwnFactoryAndClearsTheCurrentOneAfterwards)
+{
+    NodeFactory first;
+    NodeFactory second;
+    XF::MXMLParser firstParser("<a/>", &first);
+    XF::MXMLParser secondParser("<b/>", &second);
+    const XF::IDataFactory* seenDuringParse = nullptr;
+    first.onCreate = [&](const std::string&) {
+        seenDuringParse = XF::MXMLParser::getCurrentFactory();
+    };
+
+    ASSERT_TRUE(firstParser.parse());
+    EXPECT_EQ(seenDuringParse, &first);
+    EXPECT_EQ(first.asked, (std::vector<std::string>{"_ROOT", "a"}));
+    EXPECT_TRUE(second.asked.empty());
+    EXPECT_EQ(XF::MXMLParser::getCurrentFactory(), nullptr);
+
+    XF::MXMLParser broken("<a>", &first);
+    EXPECT_FALSE(broken.parse());
+    EXPECT_EQ(XF::MXMLParser::getCurrentFactory(), nullptr);
+}
+
+TEST(MXMLParser, ParseStartedFromAFactoryLeavesTheOuterParseItsFactory)
+{
+    NodeFactory outer;
+    NodeFactory inner;
+    std::string innerTree;
+    outer.onCreate = [&](const std::string& tag) {
+        if (tag != "a") {
+            return;
+        }
+        XF::MXMLParser nested("<x><y/></x>", &inner);
+        ASSERT_TRUE(nested.parse());
+        innerTree = dump(*nested.getDocument());
+    };
+    XF::MXMLParser parser("<a><b/></a>", &outer);
+    ASSERT_TRUE(parser.parse());
+    EXPECT_EQ(innerTree, "_ROOT(x(y))");
+    EXPECT_EQ(dump(*parser.getDocument()), "_ROOT(a(b))");
+    EXPECT_EQ(outer.asked, (std::vector<std::string>{"_ROOT", "a", "b"}));
+}
+
+TEST(MXMLParser, WithoutFactoryParsesButBuildsNothing)
+{
+    XF::MXMLParser parser("<a><b/></a>", nullptr);
+    EXPECT_TRUE(parser.parse());
+    EXPECT_EQ(parser.getDocument(), nullptr);
+    XF::MXMLParser broken("<a><b></a>", nullptr);
+    EXPECT_FALSE(broken.parse());
+    EXPECT_EQ(broken.getErrorText(), "line 1, column 9: mismatched tag");
+}

@@ -1,0 +1,11 @@
+# Runs one command and checks its exit status and that its output (standard output and error
+# together) matches a pattern. Used by ctest for the runner's end-to-end checks:
+#   cmake -DCOMMAND=prog;arg;... -DEXPECTED_STATUS=1 -DEXPECTED_OUTPUT=regex -P RunAndCheck.cmake
+execute_process(COMMAND ${COMMAND} RESULT_VARIABLE status OUTPUT_VARIABLE out
+                ERROR_VARIABLE out)
+if(NOT status STREQUAL EXPECTED_STATUS)
+    message(FATAL_ERROR "exit status ${status}, expected ${EXPECTED_STATUS}; output:\n${out}")
+endif()
+if(NOT out MATCHES "${EXPECTED_OUTPUT}")
+    message(FATAL_ERROR "output does not match \"${EXPECTED_OUTPUT}\":\n${out}")
+endif()

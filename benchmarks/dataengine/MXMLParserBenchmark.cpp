@@ -58,7 +58,7 @@ public:
 };
 
 // An edition file of records with twenty fields each, a description with an entity per record.
-const std::string& catalogue()
+static const std::string& catalogue()
 {
     static const std::string text = [] {
         std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"

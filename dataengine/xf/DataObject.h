@@ -11,7 +11,7 @@ namespace XF {
 
 // Answers of DataObject::onAddChild.
 constexpr std::int32_t kChildAdopted = 0;  // the parent now owns the child
-constexpr std::int32_t kChildMerged = 1;   // the parent took what it needed; the child stays unowned
+constexpr std::int32_t kChildMerged = 1;   // the parent took what it needed; child stays unowned
 constexpr std::int32_t kChildRefused = 2;  // traced as an invalid child; the child stays unowned
 
 // Base of every object built from an XML element: its tag name, every attribute it was given

@@ -32,7 +32,8 @@ private:
 };
 
 // Prints an object and everything below it, one node per line, indented by depth: an element as
-// its tag and its attributes (name="value", in the order the parser handed them over), a text node as its text in quotes.
+// its tag and its attributes (name="value", in the order the parser handed them over), a text
+// node as its text in quotes.
 void PrintTree(const XF::DataObject& object, std::ostream& out, int depth = 0);
 
 }  // namespace vlhost

@@ -17,7 +17,9 @@ public:
     TempFolder()
     {
         std::string pattern = (std::filesystem::temp_directory_path() / "tracelog-XXXXXX").string();
-        mPath = mkdtemp(pattern.data());
+        if (mkdtemp(pattern.data()) != nullptr) {
+            mPath = pattern;
+        }
     }
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
@@ -30,8 +32,10 @@ private:
     std::filesystem::path mPath;
 };
 
+}  // namespace
+
 // The local time Tuesday 5 March 2024, 14:07:09, whatever the time zone.
-std::time_t fixedNow()
+static std::time_t fixedNow()
 {
     std::tm local{};
     local.tm_year = 2024 - 1900;
@@ -44,20 +48,18 @@ std::time_t fixedNow()
     return std::mktime(&local);
 }
 
-const char* const kStamp = "Tue Mar  5 14:07:09 2024";
+static const char* const kStamp = "Tue Mar  5 14:07:09 2024";
 
-std::string readFile(const std::filesystem::path& path)
+static std::string readFile(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-void writeFile(const std::filesystem::path& path, const std::string& content)
+static void writeFile(const std::filesystem::path& path, const std::string& content)
 {
     std::ofstream(path, std::ios::binary) << content;
 }
-
-}  // namespace
 
 TEST(TraceLog, WithoutFileNameDropsEveryLine)
 {

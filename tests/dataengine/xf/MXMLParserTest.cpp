@@ -64,8 +64,16 @@ public:
     std::function<void(const std::string&)> onCreate;
 };
 
+struct ParseRow {
+    const char* name;
+    std::string xml;
+    std::string expected;
+};
+
+}  // namespace
+
 // a[x=1](b "text") for a Node a with attribute x holding a Node b and a text node.
-std::string dump(const XF::DataObject& object)
+static std::string dump(const XF::DataObject& object)
 {
     if (const auto* text = dynamic_cast<const XF::TextContents*>(&object)) {
         return "\"" + text->getText() + "\"";
@@ -84,7 +92,7 @@ std::string dump(const XF::DataObject& object)
 }
 
 // The dump of the document's children, or "error: " and the parser's error text.
-std::string parseToDump(const std::string& xml, std::size_t blockSize)
+static std::string parseToDump(const std::string& xml, std::size_t blockSize)
 {
     NodeFactory factory;
     XF::MXMLParser parser(xml, &factory);
@@ -94,16 +102,12 @@ std::string parseToDump(const std::string& xml, std::size_t blockSize)
     }
     const std::unique_ptr<XF::DataObject> root = parser.getDocument();
     const std::string whole = dump(*root);
-    return whole.substr(whole.find('(') + 1, whole.size() - whole.find('(') - 2);
+    const std::size_t open = whole.find('(');
+    if (open == std::string::npos) {
+        return std::string();
+    }
+    return whole.substr(open + 1, whole.size() - open - 2);
 }
-
-struct ParseRow {
-    const char* name;
-    std::string xml;
-    std::string expected;
-};
-
-}  // namespace
 
 TEST(MXMLParser, BuildsTheTreeByTheParseRulesWhateverTheBlockSize)
 {

@@ -1,0 +1,10 @@
+#pragma once
+
+// One Unicode code point: the element of a WideString and of story text.
+using UTF32TextChar = char32_t;
+
+// Stands in for every code point that a conversion cannot decode or encode.
+constexpr UTF32TextChar kReplacementCharacter = 0xFFFD;
+
+// The largest Unicode code point.
+constexpr UTF32TextChar kLastCodePoint = 0x10FFFF;

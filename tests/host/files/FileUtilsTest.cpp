@@ -1,0 +1,75 @@
+#include "host/files/FileUtils.h"
+
+#include "host/files/HostEnvironment.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(FileUtils, HandsOutHostPathsThatAreNotTranslatable)
+{
+    const PMString path = FileUtils::SysFileToPMString(IDFile::FromPOSIXPath("/home/u/a:b.csv"));
+    EXPECT_EQ(path.GetUTF8String(), "Macintosh HD:home:u:a/b.csv");
+    EXPECT_FALSE(path.IsTranslatable());
+    EXPECT_EQ(FileUtils::IDFileToPMString(IDFile()), PMString());
+    EXPECT_FALSE(FileUtils::IDFileToPMString(IDFile()).IsTranslatable());
+}
+
+TEST(FileUtils, TakesPathTextsInEitherForm)
+{
+    const IDFile expected = IDFile::FromPOSIXPath("/home/u/a:b.csv");
+    const char* texts[] = {"/home/u/a:b.csv", "Macintosh HD:home:u:a/b.csv"};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(FileUtils::PMStringToIDFile(PMString(text)), expected);
+        EXPECT_EQ(FileUtils::PMStringToSysFile(PMString(text)), expected);
+        EXPECT_EQ(FileUtils::GetFileName(PMString(text)).GetUTF8String(), "a:b.csv");
+    }
+    EXPECT_EQ(FileUtils::GetFileName(expected).GetUTF8String(), "a:b.csv");
+}
+
+TEST(FileUtils, UsesTheActiveBootVolume)
+{
+    host::HostSettings settings;
+    settings.mBootVolumeName = "System";
+    host::HostEnvironment environment(settings);
+    const IDFile file = IDFile::FromPOSIXPath("/opt/x");
+    EXPECT_EQ(FileUtils::SysFileToPMString(file).GetUTF8String(), "System:opt:x");
+    EXPECT_EQ(FileUtils::PMStringToIDFile(PMString("System:opt:x")), file);
+}
+
+TEST(FileUtils, TurnsFileURLsIntoHostPaths)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"file:///home/u/a.jpg", "Macintosh HD:home:u:a.jpg"},
+        {"file://localhost/home/u/a.jpg", "Macintosh HD:home:u:a.jpg"},
+        {"FILE:///tmp/x", "Macintosh HD:tmp:x"},
+        {"file:///home/u/a%20b%3Ac.jpg", "Macintosh HD:home:u:a b/c.jpg"},
+        {"file:///x/%E6%97%A5.jpg", "Macintosh HD:x:\xE6\x97\xA5.jpg"},
+        // A malformed escape stays as it stands.
+        {"file:///x/100%.jpg", "Macintosh HD:x:100%.jpg"},
+        {"file:///x/%4", "Macintosh HD:x:%4"},
+        // After "file://" a text without '/' is a relative path.
+        {"file://a.jpg", ":a.jpg"},
+        {"http://host/a.jpg", ""},
+        {"file:/", ""},
+        {"", ""},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.first);
+        const PMString path = FileUtils::FileURLToPMString(PMString(row.first));
+        EXPECT_EQ(path.GetUTF8String(), row.second);
+        EXPECT_FALSE(path.IsTranslatable());
+    }
+}
+
+TEST(FileUtils, MakesFileURLsThatReadBack)
+{
+    const IDFile file = IDFile::FromPOSIXPath("/home/u/a b:c%\xE6\x97\xA5.jpg");
+    const std::string url = FileUtils::IDFileToFileURL(file);
+    EXPECT_EQ(url, "file:///home/u/a%20b%3Ac%25%E6%97%A5.jpg");
+    EXPECT_EQ(FileUtils::PMStringToIDFile(FileUtils::FileURLToPMString(PMString(url))), file);
+    EXPECT_EQ(FileUtils::IDFileToFileURL(IDFile()), "");
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include "host/files/HostEnvironment.h"
 
 #include "host/files/HostFolders.h"
+#include "host/files/IDBaseResourceShell.h"
 #include "host/strings/PMString.h"
 #include "tests/host/files/TemporaryFolder.h"
 
@@ -37,6 +38,9 @@ TEST(HostEnvironment, NamesTheFoldersOfItsSettings)
     EXPECT_EQ(host::HostFolders::GetPluginResourcesFolder().GetPOSIXPath(),
               folder.GetPath() + "/resources");
     EXPECT_EQ(host::HostFolders::GetHomeFolder().GetPOSIXPath(), folder.GetPath() + "/home");
+    EXPECT_EQ(IDBaseResourceShell::GetPathToPluginResourcesDirectory(PluginID{0x3B7C00}),
+              host::HostFolders::GetPluginResourcesFolder());
+    EXPECT_TRUE(IDBaseResourceShell::GetPathToPluginResourcesDirectory(PluginID()).IsEmpty());
 
     const IDFile preferences = host::HostFolders::GetUserPreferencesFolder(false);
     EXPECT_EQ(preferences.GetPOSIXPath(), folder.GetPath() + "/prefs/deep");

@@ -1,0 +1,139 @@
+#include "dataengine/tf/DataEntry.h"
+
+#include "dataengine/tf/FormatDef.h"
+#include "dataengine/tf/RecordSet.h"
+#include "dataengine/tf/SaleHeader.h"
+
+namespace TF {
+
+DataEntry::DataEntry(const std::string& tagName) : XF::DataObject(tagName) {}
+
+DataEntry::~DataEntry() = default;
+
+void DataEntry::clear()
+{
+    mRecordSetsByName.clear();
+    mRecordSets.clear();
+    mFormatDef.reset();
+    mSaleHeader.reset();
+    mVersion.clear();
+    mCreateDate.clear();
+    mUpdateDate.clear();
+    mEditionId.clear();
+    mPageId.clear();
+    mStates.clear();
+}
+
+bool DataEntry::onSetAttribute(const std::string& name, const std::string& value)
+{
+    if (name == "version") {
+        mVersion = value;
+    } else if (name == "create-date") {
+        mCreateDate = value;
+    } else if (name == "update-date") {
+        mUpdateDate = value;
+    } else if (name == "edition-id") {
+        mEditionId = value;
+    } else if (name == "page-id") {
+        mPageId = value;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+std::int32_t DataEntry::onAddChild(std::unique_ptr<XF::DataObject>& child)
+{
+    XF::DataObject* const offered = child.get();
+    if (auto* recordSet = dynamic_cast<RecordSet*>(offered)) {
+        if (!mRecordSetsByName.emplace(recordSet->getName(), recordSet).second) {
+            return XF::kChildRefused;
+        }
+        mRecordSets.push_back(XF::takeAs<RecordSet>(child));
+        return XF::kChildAdopted;
+    }
+    if (dynamic_cast<FormatDef*>(offered) != nullptr) {
+        if (mFormatDef != nullptr) {
+            return XF::kChildRefused;
+        }
+        mFormatDef = XF::takeAs<FormatDef>(child);
+        return XF::kChildAdopted;
+    }
+    if (dynamic_cast<SaleHeader*>(offered) != nullptr) {
+        if (mSaleHeader != nullptr) {
+            return XF::kChildRefused;
+        }
+        mSaleHeader = XF::takeAs<SaleHeader>(child);
+        return XF::kChildAdopted;
+    }
+    return XF::kChildRefused;
+}
+
+std::vector<RecordSet*> DataEntry::getRecordSets(bool includeCustom) const
+{
+    std::vector<RecordSet*> sets;
+    sets.reserve(mRecordSets.size());
+    for (const auto& set : mRecordSets) {
+        if (includeCustom || !set->isCustom()) {
+            sets.push_back(set.get());
+        }
+    }
+    return sets;
+}
+
+RecordSet* DataEntry::findRecordSet(const std::string& name) const
+{
+    const auto found = mRecordSetsByName.find(name);
+    return found == mRecordSetsByName.end() ? nullptr : found->second;
+}
+
+RecordSet* DataEntry::getOrCreateRecordSet(const std::string& name)
+{
+    if (RecordSet* existing = findRecordSet(name)) {
+        return existing;
+    }
+    auto recordSet = std::make_unique<RecordSet>(kTagCustomRecordSetPrefix + name);
+    recordSet->setName(name);
+    recordSet->setCustom(true);
+    RecordSet* const made = recordSet.get();
+    std::unique_ptr<XF::DataObject> child = std::move(recordSet);
+    if (addChild(child) != XF::kChildAdopted) {
+        return nullptr;
+    }
+    return made;
+}
+
+void DataEntry::clearRecordSets(const std::string& prefix)
+{
+    for (const auto& set : mRecordSets) {
+        if (set->getName().compare(0, prefix.size(), prefix) == 0) {
+            set->clear();
+        }
+    }
+}
+
+std::int32_t DataEntry::getState(const TXPATH& path) const
+{
+    const auto found = mStates.find(path.getText());
+    return found == mStates.end() ? kNoDifferenceState : found->second;
+}
+
+void DataEntry::setState(const TXPATH& path, std::int32_t state)
+{
+    mStates.emplace(path.getText(), state);
+}
+
+void DataEntry::mergeState(const TXPATH& path, std::int32_t state)
+{
+    const auto [slot, inserted] = mStates.emplace(path.getText(), state);
+    if (!inserted) {
+        slot->second |= state;
+    }
+}
+
+void DataEntry::clearStates()
+{
+    mStates.clear();
+}
+
+}  // namespace TF

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "dataengine/tf/DataFileTags.h"
+#include "dataengine/tf/FieldBase.h"
+
+#include <string>
+
+namespace TF {
+
+class Record;
+
+// One data field, the element "property": a step ("name", "index") with a value, a label and a
+// tag. It takes no child; text inside the element is refused (and so traced).
+class Field : public FieldBase {
+public:
+    explicit Field(const std::string& tagName = kTagField);
+
+    // Empties value, label and tag; the step and the marks stay.
+    void clear() override;
+    bool onSetAttribute(const std::string& name, const std::string& value) override;
+    std::int32_t onAddChild(std::unique_ptr<XF::DataObject>& child) override;
+    // With kMarkAncestors the mark climbs through every FieldBase ancestor.
+    void setIgnoreRecursive(bool flag, std::int32_t mode) override;
+    void setIgnorePasteRecursive(bool flag, std::int32_t mode) override;
+    std::int32_t accept(Visitor& visitor) override;
+
+    virtual const std::string& getValue() const;
+    virtual const std::string& getLabel() const;
+    // The parent record; otherwise the record named by the first step of the path in the
+    // topmost FieldBase ancestor when that is a record container; null otherwise.
+    virtual Record* getRecord() const;
+
+    void setValue(const std::string& value);
+    void setLabel(const std::string& label);
+    std::string getTag() const;
+
+private:
+    std::string mValue;
+    std::string mLabel;
+    std::string mTag;
+};
+
+}  // namespace TF

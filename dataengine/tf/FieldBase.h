@@ -1,0 +1,65 @@
+#pragma once
+
+#include "dataengine/tf/BaseDataObject.h"
+#include "dataengine/tf/TXNODE.h"
+#include "dataengine/tf/TXPATH.h"
+#include "dataengine/tf/Visitor.h"
+
+#include <cstdint>
+#include <string>
+
+namespace TF {
+
+// Modes of setIgnoreRecursive and setIgnorePasteRecursive.
+constexpr std::int32_t kMarkSelf = 0;       // this node only
+constexpr std::int32_t kMarkAncestors = 1;  // this node and its FieldBase ancestors
+constexpr std::int32_t kMarkSubtree = 2;    // this node and everything below it
+
+// An addressable node of a data tree: its step (name and index), its path and the two marks a
+// user sets per node (ignore, ignore-paste). A new node has the index "1". The path is built from
+// the FieldBase ancestors; a node without one has a rootless path made of its own step.
+class FieldBase : public BaseDataObject {
+public:
+    explicit FieldBase(const std::string& tagName);
+
+    // Empties the step, gives it the index "1" and resets both marks.
+    void clear() override;
+
+    // The text of getPath; the reference stays valid until the next call.
+    virtual const std::string& getPathString() const;
+    virtual TXPATH getPath() const;
+    virtual TXNODE getNode() const;
+    // The step's name, without index.
+    virtual const std::string& getName() const;
+    // The step's index number, or 1 when the step has no index.
+    virtual std::uint32_t getIndex() const;
+
+    virtual bool isIgnore() const;
+    virtual void setIgnore(bool flag);
+    virtual bool isIgnorePaste() const;
+    virtual void setIgnorePaste(bool flag);
+    // The own mark, or that of any FieldBase ancestor.
+    virtual bool isIgnoreInherited() const;
+    // Sets the own mark; subclasses pass it on to ancestors or descendants by mode (kMarkXxx).
+    virtual void setIgnoreRecursive(bool flag, std::int32_t mode);
+    virtual bool isIgnorePasteInherited() const;
+    virtual void setIgnorePasteRecursive(bool flag, std::int32_t mode);
+
+    virtual std::int32_t accept(Visitor& visitor) = 0;
+
+    void setName(const std::string& name);
+    void setIndex(const std::string& index);
+    // The step itself, for look-ups and orderings that need no copy.
+    const TXNODE& getNodeRef() const { return mStep; }
+
+    // The parent when it is a FieldBase, else null.
+    FieldBase* getParentField() const;
+
+private:
+    TXNODE mStep;
+    bool mIgnore = false;
+    bool mIgnorePaste = false;
+    mutable std::string mPathText;
+};
+
+}  // namespace TF

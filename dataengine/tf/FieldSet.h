@@ -1,0 +1,76 @@
+#pragma once
+
+#include "dataengine/tf/DataFileTags.h"
+#include "dataengine/tf/FieldBase.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace TF {
+
+// A named group of nodes, the element "property-set". It adopts fields and field sets (of any
+// kind), refuses everything else, and owns what it adopts. Children are kept twice: filed by name
+// (name order, equal names in order of addition) and in order of addition. A child is filed under
+// the name and index it has when it is adopted. Look-ups by name and index are logarithmic;
+// duplicate names and duplicate indexes are accepted, the child added first answering.
+class FieldSet : public FieldBase {
+public:
+    explicit FieldSet(const std::string& tagName = kTagFieldSet);
+    ~FieldSet() override;
+
+    // Deletes every child; the step and the marks stay.
+    void clear() override;
+    bool onSetAttribute(const std::string& name, const std::string& value) override;
+    std::int32_t onAddChild(std::unique_ptr<XF::DataObject>& child) override;
+    // kMarkSubtree passes the mark down through the whole subtree, kMarkAncestors up through
+    // every FieldBase ancestor.
+    void setIgnoreRecursive(bool flag, std::int32_t mode) override;
+    void setIgnorePasteRecursive(bool flag, std::int32_t mode) override;
+    std::int32_t accept(Visitor& visitor) override;
+
+    // Whether any node below answers isIgnoreInherited.
+    virtual bool hasIgnoredDescendant() const;
+    // Index number to child, of the children of that name (of all children for an empty name);
+    // of two children with one index number the one added first.
+    virtual std::map<std::uint32_t, FieldBase*> getChildrenByName(const std::string& name) const;
+    // The child with that name and index number, or null.
+    virtual FieldBase* getChild(const std::string& name, std::uint32_t index) const;
+    // The children of the step's name when the step has no index, else the one of its index.
+    virtual std::map<std::uint32_t, FieldBase*> getChildrenByNode(const TXNODE& step) const;
+    virtual std::vector<FieldBase*> getChildList(bool documentOrder) const;
+    // The nodes that a path relative to this set reaches (its root is not used); a step without
+    // index follows every index of its name, in increasing index number.
+    virtual std::vector<FieldBase*> findByPath(const TXPATH& path) const;
+    // Every node below, in pre-order: each child in name order, followed by its descendants.
+    virtual std::vector<FieldBase*> getDescendants() const;
+
+    std::vector<FieldBase*> getChildren() const;  // name order
+    const std::vector<FieldBase*>& getChildrenInOrder() const { return mChildrenInOrder; }
+    std::size_t getChildCount() const { return mChildrenInOrder.size(); }
+
+protected:
+    // The walk over the children in document order, once the visit answered kEnterChildren.
+    std::int32_t acceptChildren(Visitor& visitor);
+
+private:
+    // The children of one name, in order of addition. A large group also keeps its members
+    // sorted by index number (stable), so that a look-up by index stays logarithmic.
+    struct NameGroup {
+        std::vector<std::unique_ptr<FieldBase>> members;
+        std::vector<std::pair<std::uint32_t, FieldBase*>> byIndex;
+    };
+
+    const NameGroup* findGroup(const std::string& name) const;
+    static void collectByPath(const FieldSet& set, const TXPATH& path, std::size_t step,
+                              std::vector<FieldBase*>& found);
+    void collectDescendants(std::vector<FieldBase*>& found) const;
+
+    std::map<std::string, NameGroup> mChildrenByName;
+    std::vector<FieldBase*> mChildrenInOrder;
+};
+
+}  // namespace TF

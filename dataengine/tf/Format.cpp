@@ -1,0 +1,25 @@
+#include "dataengine/tf/Format.h"
+
+namespace TF {
+
+std::int32_t Format::onAddChild(std::unique_ptr<XF::DataObject>& /*child*/)
+{
+    return XF::kChildRefused;
+}
+
+std::int32_t Format::accept(Visitor& visitor)
+{
+    return visitor.visitFormat(this);
+}
+
+bool Format::isImageId() const
+{
+    return getAttribute("image-id") == "true";
+}
+
+bool Format::isImage() const
+{
+    return getAttribute("image") == "true";
+}
+
+}  // namespace TF

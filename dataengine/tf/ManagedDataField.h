@@ -1,0 +1,28 @@
+#pragma once
+
+#include "dataengine/tf/Field.h"
+
+#include <string>
+
+namespace TF {
+
+// A field that stands for a data field found in the document. The data engine reads such a
+// field only through these operations; the document side implements them and says where each
+// value comes from. All texts are UTF-8.
+class ManagedDataField : public Field {
+public:
+    using Field::Field;
+
+    virtual std::string getRecordSetName() const = 0;  // the root of the field's data path
+    virtual std::string getRecordKey() const = 0;      // the item id of the field's record
+    virtual std::string getRecordLabel() const = 0;    // the record's display name
+    virtual std::string getFormatRef() const = 0;      // the record's form id
+    virtual std::string getSortIndex() const = 0;      // the record's sort index text
+    virtual std::string getDataPath() const = 0;       // the field's path text, with root
+    virtual std::string getDocumentValue() const = 0;  // the value the document shows
+    virtual std::string getContentText() const = 0;    // the text of the field's place
+    virtual std::string getDataLabel() const = 0;      // the data label stored with the field
+    virtual std::string getDataValue() const = 0;      // the data value stored with the field
+};
+
+}  // namespace TF

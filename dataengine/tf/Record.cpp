@@ -1,0 +1,193 @@
+#include "dataengine/tf/Record.h"
+
+#include "dataengine/tf/DataDomain.h"
+#include "dataengine/tf/Description.h"
+#include "dataengine/tf/FormatBase.h"
+#include "dataengine/tf/RecordOrder.h"
+
+namespace TF {
+
+Record::Record(const std::string& tagName) : FieldSet(tagName)
+{
+    Record::clear();
+}
+
+Record::~Record()
+{
+    if (mDescriptionSource != nullptr) {
+        mDescriptionSource->mReader = nullptr;
+    }
+}
+
+void Record::clear()
+{
+    followDescription(nullptr);
+    mItemName.clear();
+    mFormatRef.clear();
+    mDescription.clear();
+    mCreateDate.clear();
+    mUpdateDate.clear();
+    mLayoutIndex.clear();
+    mSortIndex.clear();
+    mRecordNumber = 0;
+    setIndex(std::string());
+}
+
+bool Record::onSetAttribute(const std::string& name, const std::string& value)
+{
+    if (name == "item-id") {
+        setName(value);
+    } else if (name == "item-name") {
+        mItemName = value;
+    } else if (name == "format-ref") {
+        mFormatRef = value;
+    } else if (name == "create-date") {
+        mCreateDate = value;
+    } else if (name == "update-date") {
+        mUpdateDate = value;
+    } else if (name == "layout-index") {
+        mLayoutIndex = value;
+    } else if (name == "sort-index") {
+        mSortIndex = value;
+    } else if (name == "musno") {
+        // Another name for "layout-index": stored under both names.
+        (void)setAttribute("layout-index", value);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+std::int32_t Record::onAddChild(std::unique_ptr<XF::DataObject>& child)
+{
+    if (auto* description = dynamic_cast<Description*>(child.get())) {
+        followDescription(description);
+        return XF::kChildMerged;
+    }
+    return FieldSet::onAddChild(child);
+}
+
+std::int32_t Record::accept(Visitor& visitor)
+{
+    const std::int32_t own = visitor.visitRecord(this);
+    if (own != kEnterChildren) {
+        return own;
+    }
+    return acceptChildren(visitor);
+}
+
+std::string Record::getFormatRef() const
+{
+    return mFormatRef;
+}
+
+const std::string& Record::getItemName() const
+{
+    return mItemName;
+}
+
+std::string Record::getLastDate() const
+{
+    return mUpdateDate.empty() ? mCreateDate : mUpdateDate;
+}
+
+std::string Record::getLayoutIndex() const
+{
+    return mLayoutIndex;
+}
+
+std::string Record::getSortIndex() const
+{
+    return mSortIndex;
+}
+
+std::uint32_t Record::getRecordNumber() const
+{
+    return mRecordNumber;
+}
+
+DataDomain* Record::getDataDomain() const
+{
+    return dynamic_cast<DataDomain*>(getParent());
+}
+
+std::vector<FieldBase*> Record::getFieldsByFormat(const FormatBase* format) const
+{
+    if (format == nullptr) {
+        return {};
+    }
+    return findFieldsByPath(format->getPath(false));
+}
+
+std::vector<FieldBase*> Record::findFieldsByPath(const TXPATH& path) const
+{
+    return findByPath(path);
+}
+
+bool Record::lessBySortIndex(const Record* a, const Record* b)
+{
+    if (a == nullptr || b == nullptr) {
+        return a == nullptr && b != nullptr;
+    }
+    const int order = compareSortIndexes(parseSortIndex(a->mSortIndex),
+                                         parseSortIndex(b->mSortIndex));
+    return order != 0 ? order < 0 : lessByNode(a, b);
+}
+
+bool Record::lessBySortKey(const Record* a, const Record* b)
+{
+    if (a == nullptr || b == nullptr) {
+        return a == nullptr && b != nullptr;
+    }
+    const int order = compareSortKeys(parseSortKey(a->mSortKey), parseSortKey(b->mSortKey));
+    return order != 0 ? order < 0 : lessByNode(a, b);
+}
+
+bool Record::lessByLayoutIndex(const Record* a, const Record* b)
+{
+    if (a == nullptr || b == nullptr) {
+        return a == nullptr && b != nullptr;
+    }
+    const long first = parseLayoutIndex(a->mLayoutIndex);
+    const long second = parseLayoutIndex(b->mLayoutIndex);
+    return first != second ? first < second : lessByNode(a, b);
+}
+
+bool Record::lessByNode(const Record* a, const Record* b)
+{
+    if (a == nullptr || b == nullptr) {
+        return a == nullptr && b != nullptr;
+    }
+    return TXNODE::less(a->getNodeRef(), b->getNodeRef());
+}
+
+bool Record::endsWith(const std::string& text, const std::string& suffix)
+{
+    return text.size() >= suffix.size() &&
+           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+void Record::followDescription(Description* description)
+{
+    if (mDescriptionSource != nullptr) {
+        mDescriptionSource->mReader = nullptr;
+    }
+    mDescriptionSource = description;
+    if (description == nullptr) {
+        return;
+    }
+    if (description->mReader != nullptr && description->mReader != this) {
+        description->mReader->mDescriptionSource = nullptr;
+    }
+    description->mReader = this;
+    mDescription = description->text();
+}
+
+void Record::forgetDescription(const Description* description)
+{
+    if (mDescriptionSource == description) {
+        mDescriptionSource = nullptr;
+    }
+}
+
+}  // namespace TF

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "dataengine/tf/DataFileTags.h"
+#include "dataengine/tf/FieldSet.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace TF {
+
+class DataDomain;
+class Description;
+class FormatBase;
+class RecordSet;
+
+// One product, the element "sale-item": a field set whose step name is its key (its "item-id")
+// and never has an index, with descriptive texts and its number in its record set (0 while it
+// is in none). A "description" child gives the record its description (the last one wins) and
+// leaves no child; fields and field sets are adopted as in any field set.
+class Record : public FieldSet {
+public:
+    explicit Record(const std::string& tagName = kTagRecord);
+    ~Record() override;
+
+    // Empties the texts, the record number and the step's index; the children, the step name and
+    // the sort key stay.
+    void clear() override;
+    bool onSetAttribute(const std::string& name, const std::string& value) override;
+    std::int32_t onAddChild(std::unique_ptr<XF::DataObject>& child) override;
+    std::int32_t accept(Visitor& visitor) override;
+
+    virtual std::string getFormatRef() const;
+    virtual const std::string& getItemName() const;
+    // The update date, or the create date when the update date is empty.
+    virtual std::string getLastDate() const;
+    virtual std::string getLayoutIndex() const;
+    virtual std::string getSortIndex() const;
+    virtual std::uint32_t getRecordNumber() const;
+    // The parent when it is a record container, else null.
+    virtual DataDomain* getDataDomain() const;
+    // The nodes the format entry describes: its path without root, looked up in the record.
+    virtual std::vector<FieldBase*> getFieldsByFormat(const FormatBase* format) const;
+    virtual std::vector<FieldBase*> findFieldsByPath(const TXPATH& path) const;
+
+    const std::string& getDescription() const { return mDescription; }
+    const std::string& getCreateDate() const { return mCreateDate; }
+    const std::string& getUpdateDate() const { return mUpdateDate; }
+    // Written by the record sort: items as in a CSV line, each possibly ending in "[DESC]".
+    const std::string& getSortKey() const { return mSortKey; }
+    void setSortKey(const std::string& sortKey) { mSortKey = sortKey; }
+    void setFormatRef(const std::string& formatRef) { mFormatRef = formatRef; }
+    void setItemName(const std::string& itemName) { mItemName = itemName; }
+
+    // Orderings of records ("less than"; each a strict weak ordering, ties broken by item id).
+    // By the integers of the sort indexes, item by item; a proper prefix comes first.
+    static bool lessBySortIndex(const Record* a, const Record* b);
+    // By the items of the sort keys, byte-wise, an item ending in "[DESC]" reversing its order;
+    // a proper prefix comes first; a null record comes before every other.
+    static bool lessBySortKey(const Record* a, const Record* b);
+    // By layout index; an index that is not a positive number sorts after all others.
+    static bool lessByLayoutIndex(const Record* a, const Record* b);
+    // By step: item id, byte-wise.
+    static bool lessByNode(const Record* a, const Record* b);
+    static bool endsWith(const std::string& text, const std::string& suffix);
+
+private:
+    friend class Description;
+    friend class RecordSet;
+
+    void followDescription(Description* description);
+    void takeDescriptionText(const std::string& text) { mDescription = text; }
+    void forgetDescription(const Description* description);
+    void setRecordNumber(std::uint32_t number) { mRecordNumber = number; }
+
+    std::string mItemName;
+    std::string mFormatRef;
+    std::string mDescription;
+    std::string mCreateDate;
+    std::string mUpdateDate;
+    std::string mLayoutIndex;
+    std::string mSortIndex;
+    std::uint32_t mRecordNumber = 0;
+    std::string mSortKey;
+    Description* mDescriptionSource = nullptr;  // the description whose text is followed
+};
+
+}  // namespace TF

@@ -1,0 +1,9 @@
+#include "host/core/HostFactoryList.h"
+
+namespace host {
+
+FactoryList gHostFactoryList;
+
+void KeepFactoryRecord(const FactoryRecord&) {}
+
+} // namespace host

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "host/core/IPMUnknown.h"
+#include "host/core/ids/SessionIDs.h"
+
+class IDocument;
+
+// What the user works on now: the front document (one of the open documents, or none). The
+// boss also has an ISubject; when the front document changes it broadcasts
+// kFrontDocumentChangedMessage on protocol IID_IACTIVECONTEXT with changedBy IID_IDOCUMENT,
+// synchronously, after the new front document is in place (an observer reading the context
+// sees the new one). Setting the document that is already in front broadcasts nothing.
+class IActiveContext : public IPMUnknown {
+public:
+    static constexpr PMIID kDefaultIID = IID_IACTIVECONTEXT;
+
+    // The front document, without a reference for the caller; null when there is none.
+    virtual IDocument* GetContextDocument() const = 0;
+
+    // Host only (the document list calls it): makes `document` the front document, null for
+    // none.
+    virtual void SetContextDocument(IDocument* document) = 0;
+};

@@ -1,0 +1,142 @@
+#include "host/core/ObjectModel.h"
+
+#include "host/core/Boss.h"
+#include "host/core/CommandProcessor.h"
+#include "host/core/PlugInModule.h"
+
+#include <algorithm>
+#include <cassert>
+#include <sstream>
+
+namespace host {
+
+static ObjectModel* sCurrent = nullptr;
+
+ObjectModel::ObjectModel() : mCommands(std::make_unique<CommandProcessor>(*this))
+{
+    assert(!sCurrent && "one object model at a time");
+    sCurrent = this;
+}
+
+ObjectModel::~ObjectModel()
+{
+    mDeferred.Flush();
+    mCommands.reset();
+    if (!mLiveBosses.empty()) {
+        // A leaked boss may still run code of a module: keep the modules loaded.
+        for (Boss* boss : mLiveBosses) {
+            boss->DetachFromModel();
+        }
+        for (auto& module : mModules) {
+            static_cast<void>(module.release());
+        }
+    }
+    mModules.clear();
+    if (sCurrent == this) {
+        sCurrent = nullptr;
+    }
+}
+
+ObjectModel* ObjectModel::Current()
+{
+    return sCurrent;
+}
+
+void ObjectModel::AddImplementations(const FactoryList& records)
+{
+    mImplementations.AddAll(records);
+}
+
+void ObjectModel::AddImplementation(const FactoryRecord& record)
+{
+    mImplementations.Add(record);
+}
+
+void ObjectModel::AddResources(PluginID plugIn, const PluginResources& resources)
+{
+    mPlugIns.push_back(plugIn);
+    mClasses.AddDefinitions(resources);
+}
+
+void ObjectModel::RegisterPlugIn(const PlugIn& plugIn)
+{
+    plugIn.Register(*this);
+}
+
+ErrorCode ObjectModel::LoadPlugIn(const std::string& path, std::string& error)
+{
+    std::unique_ptr<PlugInModule> module = PlugInModule::Open(path, error);
+    if (!module) {
+        mLoadProblems.push_back(error);
+        return kFailure;
+    }
+    RegisterPlugIn(*module->GetPlugIn());
+    mModules.push_back(std::move(module));
+    return kSuccess;
+}
+
+ErrorCode ObjectModel::BuildClassTable()
+{
+    const ErrorCode built = mClasses.Build(mImplementations);
+    if (built != kSuccess || !mImplementations.Problems().empty() || !mLoadProblems.empty()) {
+        return kFailure;
+    }
+    return kSuccess;
+}
+
+std::vector<std::string> ObjectModel::GetProblems() const
+{
+    std::vector<std::string> problems = mLoadProblems;
+    const auto& implementations = mImplementations.Problems();
+    problems.insert(problems.end(), implementations.begin(), implementations.end());
+    const auto& classes = mClasses.Problems();
+    problems.insert(problems.end(), classes.begin(), classes.end());
+    return problems;
+}
+
+Boss* ObjectModel::CreateBoss(ClassID classID)
+{
+    const ResolvedClass* definition = mClasses.Find(classID);
+    if (!definition) {
+        return nullptr;
+    }
+    return Boss::Create(*this, *definition);
+}
+
+std::vector<std::string> ObjectModel::DescribeLiveBosses() const
+{
+    std::vector<std::string> lines;
+    for (const Boss* boss : mLiveBosses) {
+        std::ostringstream line;
+        line << boss->GetClass() << " " << boss->GetUID() << " references "
+             << boss->GetRefCount();
+        lines.push_back(line.str());
+    }
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+void ObjectModel::LeaveHostCall()
+{
+    --mHostCallDepth;
+    if (mHostCallDepth == 0) {
+        mDeferred.Flush();
+    }
+}
+
+void ObjectModel::BossCreated(Boss& boss)
+{
+    mLiveBosses.insert(&boss);
+}
+
+void ObjectModel::BossDestroyed(Boss& boss)
+{
+    mLiveBosses.erase(&boss);
+}
+
+} // namespace host
+
+IObjectModel* GetObjectModelInstance()
+{
+    return host::ObjectModel::Current();
+}

@@ -1,0 +1,37 @@
+#include "host/core/PlugInModule.h"
+
+#include "host/core/PlugIn.h"
+
+#include <dlfcn.h>
+
+namespace host {
+
+std::unique_ptr<PlugInModule> PlugInModule::Open(const std::string& path, std::string& error)
+{
+    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        const char* reason = dlerror();
+        error = "cannot load plug-in \"" + path + "\": " + (reason ? reason : "unknown error");
+        return nullptr;
+    }
+    auto entry = reinterpret_cast<GetPlugInFunction>(dlsym(handle, kGetPlugInSymbol));
+    PlugIn* plugIn = entry ? entry() : nullptr;
+    if (!plugIn) {
+        error = "plug-in \"" + path + "\" has no " + kGetPlugInSymbol;
+        dlclose(handle);
+        return nullptr;
+    }
+    return std::unique_ptr<PlugInModule>(new PlugInModule(path, handle, plugIn));
+}
+
+PlugInModule::PlugInModule(std::string path, void* handle, PlugIn* plugIn)
+    : mPath(std::move(path)), mHandle(handle), mPlugIn(plugIn)
+{
+}
+
+PlugInModule::~PlugInModule()
+{
+    dlclose(mHandle);
+}
+
+} // namespace host

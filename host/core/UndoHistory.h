@@ -1,0 +1,77 @@
+#pragma once
+
+#include "host/core/TypedID.h"
+#include "host/core/Types.h"
+#include "host/core/UID.h"
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+class IDataBase;
+
+namespace host {
+
+// One change as undo knows it: the bytes of an implementation before a change, a boss that
+// was created, or a boss that was deleted (with its class and all its persistent bytes).
+struct UndoRecord {
+    enum class Kind { kSnapshot, kCreated, kDeleted };
+
+    Kind mKind;
+    uint64 mSerial;
+    UID mUID;
+    ClassID mClassID;
+    PMIID mInterfaceID;
+    std::vector<uchar> mBytes;
+};
+
+// A step: what one outermost command or command sequence changed in one database.
+struct UndoStep {
+    std::string mName;
+    std::vector<UndoRecord> mRecords;
+};
+
+// The undo and redo history of one database. While commands run, the database records into
+// the open step (an implementation's bytes once per step, creations, deletions); the command
+// processor closes the step when the outermost command or sequence ends, or rolls it back
+// (wholly, or from a serial number on, for an aborted sequence). Undo applies the latest step
+// backwards and turns it into a redo step; redo does the reverse; a new step clears the redo
+// steps. Undo and redo are refused while a step is open.
+class UndoHistory {
+public:
+    explicit UndoHistory(IDataBase& db) : mDataBase(db) {}
+
+    bool HasOpenStep() const { return mHasOpenStep; }
+    // Whether the open step lacks the bytes of this implementation yet.
+    bool NeedsSnapshot(UID uid, PMIID interfaceID) const;
+    // Appends a record to the open step, opening it if needed; answers whether it opened.
+    bool Record(UndoRecord record);
+    // Reverts and drops the open step's records whose serial is `fromSerial` or later.
+    void RollBack(uint64 fromSerial);
+    // Ends the open step; a step with records goes onto the undo list.
+    void Close(const std::string& name);
+
+    [[nodiscard]] ErrorCode Undo();
+    [[nodiscard]] ErrorCode Redo();
+    int32 GetUndoCount() const { return static_cast<int32>(mUndo.size()); }
+    int32 GetRedoCount() const { return static_cast<int32>(mRedo.size()); }
+    // Name of an undo step, 0 the latest; empty for an index out of range.
+    std::string GetUndoName(int32 index) const;
+    std::string GetRedoName(int32 index) const;
+    void Clear();
+
+private:
+    // Applies the records backwards; answers the records that reverse what it did.
+    std::vector<UndoRecord> Apply(const std::vector<UndoRecord>& records);
+    UndoRecord ApplyOne(const UndoRecord& record);
+
+    IDataBase& mDataBase;
+    bool mHasOpenStep = false;
+    UndoStep mOpen;
+    std::set<std::pair<UID, PMIID>> mSnapshotted;
+    std::vector<UndoStep> mUndo;
+    std::vector<UndoStep> mRedo;
+};
+
+} // namespace host

@@ -1,0 +1,235 @@
+#include "host/core/Boss.h"
+#include "host/core/ClassTable.h"
+#include "host/core/CreateObject.h"
+#include "host/core/FactoryRecord.h"
+#include "host/core/ImplementationRegistry.h"
+#include "host/core/InterfacePtr.h"
+#include "host/core/K2Memory.h"
+#include "host/core/ObjectModel.h"
+#include "tests/host/core/CoreTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <type_traits>
+
+static_assert(!std::is_convertible_v<ClassID, PMIID>, "ID spaces must not mix");
+static_assert(!std::is_convertible_v<uint32, ClassID>, "IDs are made explicitly");
+
+TEST(TypedID, PrintsItsSpaceAndNumber)
+{
+    std::ostringstream out;
+    out << ClassID{0x2C2A} << " " << PMIID{0x132} << " " << UID{7};
+    EXPECT_EQ(out.str(), "ClassID(0x2c2a) PMIID(0x132) UID(7)");
+}
+
+using ObjectModelTest = CoreTest;
+
+TEST_F(ObjectModelTest, QueryForIPMUnknownAnswersTheBossItself)
+{
+    InterfacePtr<ITestValue> value(
+        static_cast<ITestValue*>(CreateObject(mModel.get(), kTestItemBoss, IID_ITESTVALUE)));
+    InterfacePtr<IPMUnknown> boss(value, IID_IPMUNKNOWN);
+    InterfacePtr<IPMUnknown> again(boss, IID_IPMUNKNOWN);
+    ASSERT_TRUE(boss);
+    EXPECT_EQ(boss.get(), again.get());
+    EXPECT_NE(static_cast<IPMUnknown*>(value.get()), boss.get());
+    EXPECT_EQ(host::Boss::FromInterface(value.get()), boss.get());
+}
+
+TEST_F(ObjectModelTest, AnswersTheInterfacesOfItsClassAndNullForOthers)
+{
+    InterfacePtr<IPMUnknown> boss(CreateObject(mModel.get(), kTestItemBoss));
+    EXPECT_TRUE(InterfacePtr<IPMUnknown>(boss, IID_ITESTVALUE));
+    EXPECT_TRUE(InterfacePtr<IPMUnknown>(boss, IID_ISUBJECT));
+    EXPECT_FALSE(InterfacePtr<IPMUnknown>(boss, IID_IOBSERVER));
+    // Not persistent: no presence interface.
+    EXPECT_FALSE(InterfacePtr<IPMUnknown>(boss, IID_IPMPERSIST));
+}
+
+TEST_F(ObjectModelTest, CountsReferencesPerBossAndDestroysImplementationsWithTheLast)
+{
+    InterfacePtr<IPMUnknown> boss(CreateObject(mModel.get(), kLifeLogBoss));
+    const host::Boss* raw = host::Boss::FromInterface(boss.get());
+    EXPECT_EQ(raw->GetRefCount(), 1);
+    {
+        InterfacePtr<IPMUnknown> a(boss, IID_ILIFELOGA);
+        InterfacePtr<IPMUnknown> b(a, IID_ILIFELOGB);
+        EXPECT_EQ(raw->GetRefCount(), 3);
+    }
+    EXPECT_EQ(raw->GetRefCount(), 1);
+    EXPECT_EQ(mModel->GetLiveBossCount(), 1u);
+    InterfacePtr<IPMUnknown> b(boss, IID_ILIFELOGB);
+    boss.reset();
+    EXPECT_EQ(gLifeLog, "+A +B ");
+    b.reset();
+    EXPECT_EQ(gLifeLog, "+A +B -B -A ");
+    EXPECT_EQ(mModel->GetLiveBossCount(), 0u);
+}
+
+TEST_F(ObjectModelTest, DescribesBossesStillAlive)
+{
+    InterfacePtr<IPMUnknown> boss(CreateObject(mModel.get(), kLifeLogBoss));
+    InterfacePtr<IPMUnknown> extra(boss, IID_ILIFELOGA);
+    const std::vector<std::string> live = mModel->DescribeLiveBosses();
+    ASSERT_EQ(live.size(), 1u);
+    EXPECT_EQ(live[0], "ClassID(0x7d0014) UID(0) references 2");
+}
+
+TEST_F(ObjectModelTest, CreateObjectAnswersNullForUnknownClassOrMissingInterface)
+{
+    EXPECT_EQ(CreateObject(mModel.get(), ClassID{0x12345}), nullptr);
+    EXPECT_EQ(CreateObject(mModel.get(), kLifeLogBoss, IID_ITESTVALUE), nullptr);
+    EXPECT_EQ(CreateObject(static_cast<host::ObjectModel*>(nullptr), kLifeLogBoss), nullptr);
+    EXPECT_EQ(mModel->GetLiveBossCount(), 0u);
+    EXPECT_EQ(GetObjectModelInstance(), mModel.get());
+}
+
+TEST_F(ObjectModelTest, DerivedClassHasParentInterfacesThenOwnThenAddIns)
+{
+    InterfacePtr<IPMUnknown> boss(CreateObject(mModel.get(), kDerivedItemBoss));
+    EXPECT_TRUE(InterfacePtr<IPMUnknown>(boss, IID_ITESTVALUE));
+    EXPECT_TRUE(InterfacePtr<IPMUnknown>(boss, IID_ISUBJECT));
+    EXPECT_EQ(gLifeLog, "+A +B ");
+    EXPECT_TRUE(mModel->GetClasses().IsA(kDerivedItemBoss, kTestItemBoss));
+    EXPECT_FALSE(mModel->GetClasses().IsA(kTestItemBoss, kDerivedItemBoss));
+}
+
+TEST(InterfacePtr, IsNullSafe)
+{
+    InterfacePtr<IPMUnknown> fromNull(static_cast<IPMUnknown*>(nullptr), IID_IPMUNKNOWN);
+    InterfacePtr<IPMUnknown> fromNullDataBase(static_cast<IDataBase*>(nullptr), UID(1),
+                                              IID_IPMUNKNOWN);
+    InterfacePtr<IPMUnknown> fromNullRef(UIDRef::gNull, IID_IPMUNKNOWN);
+    InterfacePtr<IPMUnknown> fromEmpty(fromNull, IID_IPMUNKNOWN);
+    EXPECT_FALSE(fromNull);
+    EXPECT_FALSE(fromNullDataBase);
+    EXPECT_FALSE(fromNullRef);
+    EXPECT_FALSE(fromEmpty);
+    fromEmpty.reset();
+    EXPECT_EQ(fromEmpty.forget(), nullptr);
+}
+
+TEST_F(ObjectModelTest, InterfacePtrCopiesAddAndMovesKeepTheReferenceCount)
+{
+    InterfacePtr<IPMUnknown> boss(CreateObject(mModel.get(), kLifeLogBoss));
+    const host::Boss* raw = host::Boss::FromInterface(boss.get());
+    InterfacePtr<IPMUnknown> copy(boss);
+    EXPECT_EQ(raw->GetRefCount(), 2);
+    InterfacePtr<IPMUnknown> moved(std::move(copy));
+    EXPECT_EQ(raw->GetRefCount(), 2);
+    copy = moved;
+    EXPECT_EQ(raw->GetRefCount(), 3);
+    copy = copy;
+    EXPECT_EQ(raw->GetRefCount(), 3);
+    IPMUnknown* forgotten = copy.forget();
+    EXPECT_EQ(raw->GetRefCount(), 3);
+    InterfacePtr<IPMUnknown> adopted(forgotten);
+    moved.reset();
+    adopted.reset();
+    EXPECT_EQ(raw->GetRefCount(), 1);
+}
+
+TEST(FactoryList, LinksRecordsNewestFirst)
+{
+    FactoryList list;
+    FactoryRecord first(list, ImplementationID{1}, nullptr, nullptr, nullptr, nullptr);
+    FactoryRecord second(list, ImplementationID{2}, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_EQ(list.First(), &second);
+    EXPECT_EQ(second.mNext, &first);
+    EXPECT_EQ(first.mNext, nullptr);
+    EXPECT_FALSE(first.IsPersistent());
+}
+
+TEST(FactoryRecord, DestroyIgnoresNull)
+{
+    host::DestroyImplementation<RecordingObserver>(nullptr);
+}
+
+TEST(ImplementationRegistry, RefusesASecondRecordWithTheSameID)
+{
+    FactoryList list;
+    FactoryRecord first(list, ImplementationID{1}, nullptr, nullptr, nullptr, nullptr);
+    FactoryRecord clash(list, ImplementationID{1}, nullptr, nullptr, nullptr, nullptr);
+    host::ImplementationRegistry registry;
+    registry.AddAll(list);
+    EXPECT_EQ(registry.Size(), 1u);
+    EXPECT_EQ(registry.Find(ImplementationID{1}), &clash);
+    ASSERT_EQ(registry.Problems().size(), 1u);
+    EXPECT_EQ(registry.Problems()[0],
+              "implementation registered twice: ImplementationID(0x1)");
+}
+
+TEST(ClassTable, ReportsWhatItCannotResolve)
+{
+    static FactoryList list;
+    static FactoryRecord record(list, ImplementationID{1}, nullptr, nullptr, nullptr, nullptr);
+    static constexpr InterfaceEntry kGood[] = {{PMIID{0x10}, ImplementationID{1}}};
+    static constexpr InterfaceEntry kUnknownImpl[] = {{PMIID{0x11}, ImplementationID{9}}};
+    struct Row {
+        const char* name;
+        std::vector<ClassDefinition> classes;
+        std::vector<AddInDefinition> addIns;
+        const char* problem;
+    };
+    const Row rows[] = {
+        {"unknown implementation", {{ClassID{1}, kInvalidClass, kUnknownImpl}}, {},
+         "class ClassID(0x1) names an unknown implementation ImplementationID(0x9) for "
+         "PMIID(0x11)"},
+        {"unknown parent", {{ClassID{1}, ClassID{5}, kGood}}, {},
+         "class ClassID(0x1) has an unknown parent ClassID(0x5)"},
+        {"parent cycle", {{ClassID{1}, ClassID{2}, kGood}, {ClassID{2}, ClassID{1}, kGood}}, {},
+         "class is its own ancestor: ClassID(0x1)"},
+        {"defined twice", {{ClassID{1}, kInvalidClass, kGood}, {ClassID{1}, kInvalidClass, kGood}},
+         {}, "class defined twice: ClassID(0x1)"},
+        {"add-in for unknown class", {}, {{ClassID{3}, kGood}},
+         "add-in for an unknown class: ClassID(0x3)"},
+        {"add-in repeats interface", {{ClassID{1}, kInvalidClass, kGood}}, {{ClassID{1}, kGood}},
+         "add-in repeats interface PMIID(0x10) of class ClassID(0x1)"},
+    };
+    host::ImplementationRegistry registry;
+    registry.AddAll(list);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        host::ClassTable table;
+        table.AddDefinitions(PluginResources()
+                                 .Classes({row.classes.data(), row.classes.size()})
+                                 .AddIns({row.addIns.data(), row.addIns.size()}));
+        EXPECT_EQ(table.Build(registry), kFailure);
+        ASSERT_FALSE(table.Problems().empty());
+        EXPECT_EQ(table.Problems()[0], row.problem);
+    }
+}
+
+TEST(ClassTable, OwnEntryReplacesTheParentsImplementation)
+{
+    static FactoryList list;
+    static FactoryRecord one(list, ImplementationID{1}, nullptr, nullptr, nullptr, nullptr);
+    static FactoryRecord two(list, ImplementationID{2}, nullptr, nullptr, nullptr, nullptr);
+    static constexpr InterfaceEntry kParent[] = {{PMIID{0x10}, ImplementationID{1}},
+                                                 {PMIID{0x11}, ImplementationID{1}}};
+    static constexpr InterfaceEntry kChild[] = {{PMIID{0x11}, ImplementationID{2}}};
+    static constexpr ClassDefinition kClasses[] = {{ClassID{2}, ClassID{1}, kChild},
+                                                   {ClassID{1}, kInvalidClass, kParent}};
+    host::ImplementationRegistry registry;
+    registry.AddAll(list);
+    host::ClassTable table;
+    table.AddDefinitions(PluginResources().Classes(kClasses));
+    ASSERT_EQ(table.Build(registry), kSuccess);
+    const host::ResolvedClass* child = table.Find(ClassID{2});
+    ASSERT_NE(child, nullptr);
+    ASSERT_EQ(child->GetInterfaces().size(), 2u);
+    EXPECT_EQ(child->GetInterfaces()[0].mRecord, &one);
+    EXPECT_EQ(child->GetInterfaces()[1].mRecord, &two);
+    EXPECT_EQ(child->FindIndex(PMIID{0x11}), 1);
+    EXPECT_EQ(child->FindIndex(PMIID{0x12}), -1);
+}
+
+TEST(K2Memory, AllocatesAndFreesAndIgnoresNull)
+{
+    void* memory = K2Memory::RTNew(64);
+    ASSERT_NE(memory, nullptr);
+    static_cast<char*>(memory)[63] = 1;
+    K2Memory::RTDelete(memory);
+    K2Memory::RTDelete(nullptr);
+}

@@ -17,7 +17,8 @@ TEST(EncodingConverter, ConvertsBetweenEncodings)
     const ConversionCase cases[] = {
         {"Shift_JIS to UTF-8", "Shift_JIS", "UTF-8", "\x93\xFA\x96\x7B\x8C\xEA\xB1",
          "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xEF\xBD\xB1"},
-        {"UTF-8 to Shift_JIS", "UTF-8", "SHIFT_JIS", "\xE6\x97\xA5\xE6\x9C\xAC", "\x93\xFA\x96\x7B"},
+        {"UTF-8 to Shift_JIS", "UTF-8", "SHIFT_JIS", "\xE6\x97\xA5\xE6\x9C\xAC",
+         "\x93\xFA\x96\x7B"},
         {"ISO-8859-1 to UTF-8", "ISO-8859-1", "UTF-8", "caf\xE9", "caf\xC3\xA9"},
         {"UTF-8 to ISO-8859-1", "utf-8", "iso-8859-1", "caf\xC3\xA9", "caf\xE9"},
         {"empty", "Shift_JIS", "UTF-8", "", ""},

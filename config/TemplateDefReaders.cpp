@@ -1,0 +1,81 @@
+#include "config/TemplateDefReaders.h"
+
+#include <exception>
+#include <fstream>
+#include <functional>
+#include <iostream>
+
+// Opens the file, skips a byte order mark and hands each line, without "\r", to `takeLine`
+// until it answers false. Nothing happens for a file that cannot be opened.
+static void readLines(const std::string& path,
+                      const std::function<bool(const std::string&)>& takeLine)
+{
+    std::ifstream file(path, std::ios::in | std::ios::binary);
+    if (!file.is_open()) {
+        return;
+    }
+    char mark[3] = {};
+    file.read(mark, sizeof mark);
+    if (!(file.gcount() == 3 && mark[0] == '\xEF' && mark[1] == '\xBB' && mark[2] == '\xBF')) {
+        file.clear();
+        file.seekg(0);
+    }
+    std::string line;
+    while (std::getline(file, line)) {
+        std::string cleaned;
+        cleaned.reserve(line.size());
+        for (const char c : line) {
+            if (c != '\r') {
+                cleaned.push_back(c);
+            }
+        }
+        if (!takeLine(cleaned)) {
+            return;
+        }
+    }
+}
+
+std::string ReadEncodeDef(const std::string& folderPath)
+{
+    std::string encodingName = kUTF8EncodingName;
+    try {
+        readLines(folderPath + kEncodeDefFileName, [&encodingName](const std::string& line) {
+            if (line.find('#') != std::string::npos) {
+                return true;
+            }
+            encodingName = line;
+            return false;
+        });
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << std::endl;
+    }
+    return encodingName;
+}
+
+std::map<std::string, std::string> ReadImageDef(const std::string& filePath)
+{
+    std::map<std::string, std::string> names;
+    try {
+        readLines(filePath, [&names](const std::string& line) {
+            names.emplace(line, line);
+            return true;
+        });
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << std::endl;
+    }
+    return names;
+}
+
+std::string ReadTemplateDef(const std::string& filePath)
+{
+    std::string fieldName;
+    try {
+        readLines(filePath, [&fieldName](const std::string& line) {
+            fieldName = line;
+            return false;
+        });
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << std::endl;
+    }
+    return fieldName;
+}

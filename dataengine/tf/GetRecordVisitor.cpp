@@ -1,0 +1,182 @@
+#include "dataengine/tf/GetRecordVisitor.h"
+
+#include "dataengine/tf/DataManager.h"
+#include "dataengine/tf/Field.h"
+#include "dataengine/tf/Record.h"
+#include "dataengine/tf/RecordSet.h"
+#include "dataengine/tf/RecordSort.h"
+
+#include <algorithm>
+
+namespace TF {
+
+// Bits of a difference flag word.
+static constexpr std::uint32_t kFlagEqual = 0x1;
+static constexpr std::uint32_t kFlagDataOnly = 0x2;
+static constexpr std::uint32_t kFlagDocumentOnly = 0x4;
+static constexpr std::uint32_t kFlagDifferent = 0x8;
+
+// Difference categories, the bit numbers of RecordFilter::stateMask.
+static constexpr std::uint32_t kCategoryEqual = 0;
+static constexpr std::uint32_t kCategoryDataOnly = 1;
+static constexpr std::uint32_t kCategoryDocumentOnly = 2;
+static constexpr std::uint32_t kCategoryDifferent = 3;
+
+GetRecordVisitor::GetRecordVisitor(const std::string& recordSetName, const RecordFilter& filter)
+    : mRecordSetName(recordSetName), mFilter(filter)
+{
+}
+
+GetRecordVisitor::~GetRecordVisitor() = default;
+
+std::uint32_t GetRecordVisitor::getCategory(std::uint32_t flags)
+{
+    if ((flags & kFlagDifferent) != 0) {
+        return kCategoryDifferent;
+    }
+    if ((flags & kFlagEqual) != 0) {
+        return (flags & kFlagDocumentOnly) != 0 ? kCategoryDifferent : kCategoryEqual;
+    }
+    if ((flags & kFlagDocumentOnly) != 0) {
+        return kCategoryDocumentOnly;
+    }
+    return (flags & kFlagDataOnly) != 0 ? kCategoryDataOnly : kCategoryEqual;
+}
+
+Visitor::VisitResult GetRecordVisitor::visitDataManager(DataManager* manager)
+{
+    if (manager == nullptr) {
+        return kStopLevel;
+    }
+    mDataManager = manager;
+    if (mRecordSetName.empty()) {
+        return kStopLevel;
+    }
+    const std::vector<Record*> records = manager->getRecords(
+        mRecordSetName, /*withManaged=*/true, static_cast<std::int32_t>(kSortUnchanged),
+        std::string());
+    for (Record* record : records) {
+        (void)record->accept(*this);
+    }
+    return kStopLevel;  // the records were visited here; the manager's own walk goes no further
+}
+
+Visitor::VisitResult GetRecordVisitor::visitRecordSet(RecordSet* recordSet)
+{
+    if (mRecordSetName.empty()) {
+        return kEnterChildren;
+    }
+    if (recordSet == nullptr) {
+        return kSkipChildren;
+    }
+    const std::string& name = recordSet->getName();
+    if (name == mRecordSetName || name == kManagedRecordSetPrefix + mRecordSetName) {
+        return kEnterChildren;
+    }
+    return kSkipChildren;
+}
+
+Visitor::VisitResult GetRecordVisitor::visitRecord(Record* record)
+{
+    if (record == nullptr || mKeys.count(record->getName()) != 0) {
+        return kSkipChildren;
+    }
+    const std::uint32_t category = getCategory(getRecordFlags(record));
+    if ((mFilter.stateMask & (1u << category)) == 0) {
+        return kSkipChildren;
+    }
+    const bool hasIgnored = record->hasIgnoredDescendant();
+    if (mFilter.passIgnoreMark != hasIgnored && mFilter.dropIgnoreMark == hasIgnored) {
+        return kSkipChildren;
+    }
+    if (!passesConditions(*record)) {
+        return kSkipChildren;
+    }
+    if (isDifferenceFilterOn() && isExcludedByDifference(record)) {
+        return kSkipChildren;
+    }
+    mRecords.push_back(record);
+    mKeys.insert(record->getName());
+    return kSkipChildren;
+}
+
+bool GetRecordVisitor::matchesCondition(const Record& record,
+                                        const RecordFilterCondition& condition)
+{
+    for (const FieldBase* node : record.findByPath(condition.path)) {
+        const auto* field = dynamic_cast<const Field*>(node);
+        if (field == nullptr) {
+            continue;
+        }
+        const std::string text =
+            convertValue(field->getLabel().empty() ? field->getValue() : field->getLabel());
+        const bool matches = mFilter.partialMatch ? text.find(condition.value) != std::string::npos
+                                                  : text == condition.value;
+        if (matches) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool GetRecordVisitor::passesConditions(const Record& record)
+{
+    bool rejected = false;
+    const std::size_t rows = std::min(mFilter.conditions.size(), kRecordFilterConditionCount);
+    for (std::size_t row = 0; row < rows; ++row) {
+        const RecordFilterCondition& condition = mFilter.conditions[row];
+        if (!condition.isInForce()) {
+            continue;
+        }
+        const bool matched = matchesCondition(record, condition);
+        if (mFilter.matchMode == kMatchAllConditions) {
+            if (!matched) {
+                rejected = true;
+                break;
+            }
+        } else if (mFilter.matchMode == kMatchAnyCondition) {
+            rejected = !matched;
+            if (matched) {
+                break;
+            }
+        }
+    }
+    return !rejected;
+}
+
+Visitor::VisitResult GetRecordVisitor::visitFieldSet(FieldSet* /*fieldSet*/)
+{
+    return kStopLevel;
+}
+
+Visitor::VisitResult GetRecordVisitor::visitField(Field* /*field*/)
+{
+    return kStopLevel;
+}
+
+Visitor::VisitResult GetRecordVisitor::visitFormatDef(FormatDef* /*formatDef*/)
+{
+    return kStopLevel;
+}
+
+Visitor::VisitResult GetRecordVisitor::visitFormatInfo(FormatInfo* /*formatInfo*/)
+{
+    return kStopLevel;
+}
+
+Visitor::VisitResult GetRecordVisitor::visitFormatSet(FormatSet* /*formatSet*/)
+{
+    return kStopLevel;
+}
+
+Visitor::VisitResult GetRecordVisitor::visitFormat(Format* /*format*/)
+{
+    return kStopLevel;
+}
+
+Visitor::VisitResult GetRecordVisitor::visitSaleHeader(SaleHeader* /*saleHeader*/)
+{
+    return kStopLevel;
+}
+
+}  // namespace TF

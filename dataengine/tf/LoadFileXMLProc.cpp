@@ -1,0 +1,118 @@
+#include "dataengine/tf/LoadFileXMLProc.h"
+
+#include "dataengine/tf/DataFactory.h"
+#include "dataengine/tf/DocumentRoot.h"
+#include "dataengine/util/TraceLog.h"
+#include "dataengine/xf/MXMLParser.h"
+#include "dataengine/xf/TracerMessage.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace TF {
+
+// Kind of a traced message that only informs.
+static constexpr std::uint32_t kTraceInformation = 0;
+
+// The whole file, byte for byte (line ends included). False, with the reason, when it cannot be
+// opened or read.
+static bool readFileBytes(const std::string& path, std::string& bytes, std::string& reason)
+{
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) {
+        reason = std::strerror(errno);
+        return false;
+    }
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> owner(file, &std::fclose);
+    bytes.clear();
+    if (std::fseek(file, 0, SEEK_END) == 0) {
+        const long size = std::ftell(file);
+        if (size > 0) {
+            bytes.reserve(static_cast<std::size_t>(size));
+        }
+        std::rewind(file);
+    }
+    char buffer[1 << 16];
+    std::size_t count = 0;
+    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+        bytes.append(buffer, count);
+    }
+    if (std::ferror(file) != 0) {
+        reason = std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+// Writes one traced message at the level of its kind; answers whether it refuses the tree.
+static bool reportMessage(const XF::TracerMessage& message)
+{
+    std::int32_t level = 0;
+    switch (message.kind) {
+    case kTraceInformation:
+        level = kTraceLevelInfo;
+        break;
+    case XF::kTraceInvalidAttribute:
+        level = kTraceLevelWarn;
+        break;
+    case XF::kTraceInvalidChildNode:
+        level = kTraceLevelError;
+        break;
+    default:
+        return false;
+    }
+    const std::string line = "XMLParser:Element " + message.nodeName + " / " + message.text;
+    (void)TraceLog::instance().write(level, "%s", line.c_str());
+    return message.kind == XF::kTraceInvalidChildNode;
+}
+
+std::int32_t LoadFileXMLProc::load(std::unique_ptr<DocumentRoot>* root,
+                                   const std::string& /*option*/, const char* filePath)
+{
+    if (root == nullptr || filePath == nullptr) {
+        return kProcessFailed;
+    }
+    std::unique_ptr<DocumentRoot> parsed = parseFile(filePath);
+    if (parsed == nullptr) {
+        return kProcessFailed;
+    }
+    *root = std::move(parsed);
+    return kProcessOk;
+}
+
+std::unique_ptr<DocumentRoot> LoadFileXMLProc::parseFile(const std::string& path)
+{
+    std::string bytes;
+    std::string reason;
+    if (!readFileBytes(path, bytes, reason)) {
+        (void)TraceLog::instance().write(kTraceLevelError, "XMLParser:cannot read \"%s\": %s",
+                                         path.c_str(), reason.c_str());
+        return nullptr;
+    }
+    DataFactory factory;
+    XF::MXMLParser parser(bytes, &factory);
+    bytes = std::string();  // the parser keeps its own copy
+    if (!parser.parse()) {
+        const std::string line = "XMLParser:\"" + path + "\": " + parser.getErrorText();
+        (void)TraceLog::instance().write(kTraceLevelError, "%s", line.c_str());
+        return nullptr;
+    }
+    std::unique_ptr<XF::DataObject> document = parser.getDocument();
+    std::unique_ptr<DocumentRoot> root = XF::takeAs<DocumentRoot>(document);
+    if (root == nullptr) {
+        return nullptr;
+    }
+    bool refused = false;
+    for (const XF::TracerMessage& message : root->getTracer().getMessages()) {
+        refused = reportMessage(message) || refused;
+    }
+    if (refused) {
+        return nullptr;
+    }
+    root->setDataFilePath(path);
+    root->setStatusFileRead(false);
+    return root;
+}
+
+}  // namespace TF

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "dataengine/tf/TXNODE.h"
+
+#include <memory>
+#include <string>
+
+namespace TF {
+
+class Field;
+class FieldSet;
+class ManagedDataField;
+class ManagedRecord;
+
+// Tags of the managed field sets and fields, the counterparts of document fields made in code.
+inline constexpr const char* kTagManagedFieldSet = "MANAGED_FIELDSET";
+inline constexpr const char* kTagManagedField = "MANAGED_FIELD";
+
+// Factory functions of the managed nodes: nodes that stand for data found in the document rather
+// than read from a file. Their tags are outside the data-file tag table.
+
+// A record (tag "MANAGED_RECORD") keyed by `itemId`, with its form id and display name.
+std::unique_ptr<ManagedRecord> createManagedRecord(const std::string& itemId,
+                                                   const std::string& formatRef,
+                                                   const std::string& itemName);
+// A field set (tag "MANAGED_FIELDSET") with the step's name and index text.
+std::unique_ptr<FieldSet> createManagedFieldSet(const TXNODE& step);
+// A field (tag "MANAGED_FIELD") with the step's name and index text and the value.
+std::unique_ptr<Field> createManagedField(const TXNODE& step, const std::string& value);
+
+// Builds, inside the managed record `record`, the counterpart of one document field along the
+// field's data path (its first step, the record, dropped): each intermediate step follows the
+// existing child of that step with the lowest index, or gets a new managed field set; a step
+// that reaches a field ends the walk without adding anything. At the last step a managed field is
+// added unless the set already has a child matching the step; it holds the document's value, its
+// label is the field's content text, and the attributes "update-date" (the data label) and
+// "prev-value" (the data value) are stored on it (and traced, as a field does not know them).
+void addManagedField(FieldSet* record, const ManagedDataField& field);
+
+}  // namespace TF

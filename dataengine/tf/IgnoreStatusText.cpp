@@ -1,0 +1,45 @@
+#include "dataengine/tf/IgnoreStatusText.h"
+
+#include "dataengine/tf/FieldBase.h"
+
+#include <filesystem>
+
+namespace TF {
+
+void IgnoreStatusText::add(const FieldBase* node)
+{
+    if (node == nullptr) {
+        return;
+    }
+    const bool ignored = node->isIgnore();
+    const bool ignoredOnPaste = node->isIgnorePaste();
+    if (!ignored && !ignoredOnPaste) {
+        return;
+    }
+    const std::string& path = node->getPathString();
+    if (ignored) {
+        mIgnoreList << path << '\n';
+        ++mIgnoreCount;
+    }
+    if (ignoredOnPaste) {
+        mIgnorePasteList << path << '\n';
+        ++mIgnorePasteCount;
+    }
+}
+
+std::string IgnoreStatusText::getText() const
+{
+    std::string text;
+    text.append(kIgnoreHeader).append("\n").append(mIgnoreList.str());
+    text.append(kIgnorePasteHeader).append("\n").append(mIgnorePasteList.str());
+    return text;
+}
+
+std::string IgnoreStatusText::makeFileName(const std::string& dataFilePath)
+{
+    std::filesystem::path path(dataFilePath);
+    path.replace_extension(".ign");
+    return path.string();
+}
+
+}  // namespace TF

@@ -1,0 +1,79 @@
+#include "dataengine/tf/LoadStatusFileProc.h"
+
+#include "dataengine/tf/DocumentRoot.h"
+#include "dataengine/tf/FieldBase.h"
+#include "dataengine/tf/IgnoreStatusText.h"
+#include "dataengine/tf/TXPATH.h"
+#include "dataengine/util/TraceLog.h"
+
+#include <fstream>
+
+namespace TF {
+
+std::int32_t LoadStatusFileProc::load(std::unique_ptr<DocumentRoot>* root,
+                                      const std::string& /*option*/, const char* filePath)
+{
+    (void)readStatus(root != nullptr ? root->get() : nullptr, filePath);
+    return kProcessOk;
+}
+
+bool LoadStatusFileProc::readStatus(DocumentRoot* root, const char* path)
+{
+    if (root == nullptr) {
+        return false;
+    }
+    std::string fileName;
+    if (path != nullptr && *path != '\0') {
+        fileName = path;
+    } else if (!mFilePath.empty()) {
+        fileName = mFilePath;
+    } else if (!root->getDataFilePath().empty()) {
+        fileName = IgnoreStatusText::makeFileName(root->getDataFilePath());
+    } else {
+        return true;
+    }
+    std::ifstream in(fileName, std::ios::binary);
+    if (!in.is_open()) {
+        (void)TraceLog::instance().write(kTraceLevelInfo, "STATUS_LOAD:File not found. = %s",
+                                         fileName.c_str());
+        return false;
+    }
+    (void)TraceLog::instance().write(kTraceLevelInfo, "STATUS_LOAD:%s", fileName.c_str());
+    root->setStatusFileRead(true);
+    parseStatusText(in, root);
+    return true;
+}
+
+bool LoadStatusFileProc::parseStatusText(std::istream& in, DocumentRoot* root)
+{
+    enum class SectionKind { Other, Ignore, IgnorePaste };
+    SectionKind section = SectionKind::Other;
+    std::string line;
+    while (std::getline(in, line)) {
+        // A file written on a system that ends lines with "\r\n" reads like one written here.
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        if (!line.empty() && line.front() == '#') {
+            section = line == kIgnoreHeader       ? SectionKind::Ignore
+                      : line == kIgnorePasteHeader ? SectionKind::IgnorePaste
+                                                   : SectionKind::Other;
+            continue;
+        }
+        if (section == SectionKind::Other || root == nullptr) {
+            continue;
+        }
+        FieldBase* node = root->findNode(TXPATH(line));
+        if (node == nullptr) {
+            continue;
+        }
+        if (section == SectionKind::Ignore) {
+            node->setIgnore(true);
+        } else {
+            node->setIgnorePaste(true);
+        }
+    }
+    return true;
+}
+
+}  // namespace TF

@@ -1,0 +1,64 @@
+#include "dataengine/tf/SaveStatusFileProc.h"
+
+#include "dataengine/tf/DataEntry.h"
+#include "dataengine/tf/DocumentRoot.h"
+#include "dataengine/tf/IgnoreStatusText.h"
+#include "dataengine/tf/Record.h"
+#include "dataengine/tf/RecordSet.h"
+#include "dataengine/tf/RecordSort.h"
+#include "dataengine/util/TraceLog.h"
+
+#include <fstream>
+
+namespace TF {
+
+static void collectMarks(const DocumentRoot& root, IgnoreStatusText& text)
+{
+    const DataEntry* entry = root.getDataEntry();
+    if (entry == nullptr) {
+        return;
+    }
+    for (const RecordSet* set : entry->getRecordSets(/*includeCustom=*/false)) {
+        const std::string name = set->getName();
+        const auto records = root.getRecords(name, /*includeManaged=*/false, kSortUnchanged, "");
+        for (const Record* record : records) {
+            text.add(record);
+            for (const FieldBase* node : record->getDescendants()) {
+                text.add(node);
+            }
+        }
+    }
+}
+
+std::int32_t SaveStatusFileProc::save(DocumentRoot* root, const char* path)
+{
+    if (root == nullptr) {
+        return kProcessFailed;
+    }
+    std::string fileName;
+    if (path != nullptr && *path != '\0') {
+        fileName = path;
+    } else if (!mFilePath.empty()) {
+        fileName = mFilePath;
+    } else if (!root->getDataFilePath().empty()) {
+        fileName = IgnoreStatusText::makeFileName(root->getDataFilePath());
+    } else {
+        return kProcessFailed;
+    }
+    (void)TraceLog::instance().write(kTraceLevelInfo, "STATUS_SAVE:%s", fileName.c_str());
+
+    IgnoreStatusText text;
+    collectMarks(*root, text);
+    if (text.isEmpty() && !root->statusFileRead()) {
+        return kProcessOk;
+    }
+    std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
+    if (!out.is_open()) {
+        return kProcessFailed;
+    }
+    out << text.getText();
+    out.close();
+    return out.fail() ? kProcessFailed : kProcessOk;
+}
+
+}  // namespace TF

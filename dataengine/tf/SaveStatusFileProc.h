@@ -1,0 +1,31 @@
+#pragma once
+
+#include "dataengine/tf/SaveProcessor.h"
+
+#include <string>
+
+namespace TF {
+
+class DocumentRoot;
+
+// Writes the ignore-status file of a tree: the marked records, field sets and fields of every
+// record set read from the file (not the managed or image sets), records in record-number order,
+// each followed by its subtree depth first, children in name order. A tree without marks whose
+// status file was never read writes nothing; once a status file was read, saving always writes,
+// so that a file read earlier is emptied rather than left stale.
+class SaveStatusFileProc : public SaveProcessor {
+public:
+    // Writes to `path` when given (not null, not empty), else to the processor's file path when
+    // set, each exactly as named; else to the ".ign" file of the root's data file. kProcessOk
+    // when written or when there was nothing to write; kProcessFailed for a null root, when
+    // there is no file to choose, or when the file cannot be created or written.
+    [[nodiscard]] std::int32_t save(DocumentRoot* root, const char* path) override;
+
+    void setFilePath(const std::string& path) { mFilePath = path; }
+    const std::string& getFilePath() const { return mFilePath; }
+
+private:
+    std::string mFilePath;
+};
+
+}  // namespace TF

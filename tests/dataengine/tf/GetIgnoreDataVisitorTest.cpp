@@ -1,0 +1,96 @@
+#include "dataengine/tf/GetIgnoreDataVisitor.h"
+
+#include "dataengine/tf/DataManager.h"
+#include "dataengine/tf/LoadProcessor.h"
+#include "tests/dataengine/tf/EditionTree.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+namespace {
+
+// A load step that hands over a tree built beforehand.
+class HandOverTree : public TF::LoadProcessor {
+public:
+    explicit HandOverTree(std::unique_ptr<TF::DocumentRoot> tree) : mTree(std::move(tree)) {}
+
+    std::int32_t load(std::unique_ptr<TF::DocumentRoot>* root, const std::string& /*option*/,
+                      const char* /*filePath*/) override
+    {
+        *root = std::move(mTree);
+        return TF::kProcessOk;
+    }
+
+private:
+    std::unique_ptr<TF::DocumentRoot> mTree;
+};
+
+}  // namespace
+
+// Inside "spec" the fields come in the file as w, h (the walk's order) but by name as h, w.
+static const char* const kCatalogue = R"(<edition>
+    <format-def><form id="F"><field id="title"/></form></format-def>
+    <sale-items name="S">
+        <sale-item item-id="B2"><property name="price" value="10"/></sale-item>
+        <sale-item item-id="A1">
+            <property name="title" value="t"/>
+            <property-set name="spec"><property name="w"/><property name="h"/></property-set>
+        </sale-item>
+    </sale-items>
+</edition>)";
+
+TEST(GetIgnoreDataVisitor, ListsOwnMarksOfEveryRecordSetInWalkOrder)
+{
+    auto root = parseEdition(kCatalogue);
+    ASSERT_NE(root, nullptr);
+    const auto mark = [&root](const char* path, bool ignore, bool ignorePaste) {
+        TF::FieldBase* node = root->findNode(TF::TXPATH(path));
+        ASSERT_NE(node, nullptr) << path;
+        node->setIgnore(ignore);
+        node->setIgnorePaste(ignorePaste);
+    };
+    mark("//S/B2/price[1]", true, true);
+    mark("//S/A1/spec[1]", false, true);
+    mark("//S/A1/spec[1]/h[1]", true, false);
+    mark("//S/A1/spec[1]/w[1]", true, false);
+    // A custom set made on demand is walked too.
+    TF::RecordSet* custom = root->getDataEntry()->getOrCreateRecordSet("_!_MANAGED_!_S");
+    auto record = std::make_unique<TF::Record>();
+    record->setName("M");
+    record->setIgnore(true);
+    std::unique_ptr<XF::DataObject> child = std::move(record);
+    ASSERT_EQ(custom->addChild(child), XF::kChildAdopted);
+
+    TF::DataManager manager;
+    manager.addLoadProcessor(std::make_unique<HandOverTree>(std::move(root)));
+    ASSERT_TRUE(manager.execLoadProc("doc", "", "0", false));
+    TF::GetIgnoreDataVisitor visitor;
+    manager.accept(visitor);
+
+    EXPECT_EQ(visitor.getIgnoreText(),
+              "##IGNORE/2.0\n"
+              "//S/A1/spec[1]/w[1]\n"
+              "//S/A1/spec[1]/h[1]\n"
+              "//S/B2/price[1]\n"
+              "//_!_MANAGED_!_S/M\n"
+              "##IGNOREPASTE/2.0\n"
+              "//S/A1/spec[1]\n"
+              "//S/B2/price[1]\n");
+}
+
+TEST(GetIgnoreDataVisitor, EntersDataNodesAndNothingOfFormatsOrSaleHeader)
+{
+    TF::GetIgnoreDataVisitor visitor;
+    EXPECT_EQ(visitor.visitDataManager(nullptr), TF::kEnterChildren);
+    EXPECT_EQ(visitor.visitRecordSet(nullptr), TF::kEnterChildren);
+    EXPECT_EQ(visitor.visitRecord(nullptr), TF::kEnterChildren);
+    EXPECT_EQ(visitor.visitFieldSet(nullptr), TF::kEnterChildren);
+    EXPECT_EQ(visitor.visitField(nullptr), TF::kSkipChildren);
+    EXPECT_EQ(visitor.visitFormatDef(nullptr), TF::kStopLevel);
+    EXPECT_EQ(visitor.visitFormatInfo(nullptr), TF::kStopLevel);
+    EXPECT_EQ(visitor.visitFormatSet(nullptr), TF::kStopLevel);
+    EXPECT_EQ(visitor.visitFormat(nullptr), TF::kStopLevel);
+    EXPECT_EQ(visitor.visitSaleHeader(nullptr), TF::kStopLevel);
+    EXPECT_EQ(visitor.getIgnoreText(), "##IGNORE/2.0\n##IGNOREPASTE/2.0\n");
+}

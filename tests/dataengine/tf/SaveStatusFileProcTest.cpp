@@ -1,0 +1,143 @@
+#include "dataengine/tf/SaveStatusFileProc.h"
+
+#include "dataengine/tf/LoadStatusFileProc.h"
+#include "tests/dataengine/ScratchFolder.h"
+#include "tests/dataengine/TraceCapture.h"
+#include "tests/dataengine/tf/EditionTree.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+// B2 comes first in the file (record number 1) but after A1 by key; inside "spec" the fields
+// come in the file as w, h but by name as h, w.
+static const char* const kCatalogue = R"(<edition>
+    <sale-items name="S">
+        <sale-item item-id="B2"><property name="price" value="10"/></sale-item>
+        <sale-item item-id="A1">
+            <property name="title" value="t"/>
+            <property-set name="spec"><property name="w"/><property name="h"/></property-set>
+        </sale-item>
+    </sale-items>
+    <sale-items name="T"><sale-item item-id="Z"><property name="x"/></sale-item></sale-items>
+</edition>)";
+
+// Marks on the catalogue: own marks on several levels, an item with both marks, and a marked
+// record in a custom (managed) set.
+static void markCatalogue(TF::DocumentRoot& root)
+{
+    const auto mark = [&root](const char* path, bool ignore, bool ignorePaste) {
+        TF::FieldBase* node = root.findNode(TF::TXPATH(path));
+        ASSERT_NE(node, nullptr) << path;
+        node->setIgnore(ignore);
+        node->setIgnorePaste(ignorePaste);
+    };
+    mark("//S/A1", true, false);
+    mark("//S/B2/price[1]", true, true);
+    mark("//S/A1/spec[1]", false, true);
+    mark("//S/A1/spec[1]/h[1]", true, false);
+    mark("//S/A1/spec[1]/w[1]", true, false);
+    mark("//T/Z/x[1]", false, true);
+    TF::RecordSet* custom = root.getDataEntry()->getOrCreateRecordSet("_!_MANAGED_!_S");
+    auto record = std::make_unique<TF::Record>();
+    record->setName("A1");
+    record->setIgnore(true);
+    std::unique_ptr<XF::DataObject> child = std::move(record);
+    ASSERT_EQ(custom->addChild(child), XF::kChildAdopted);
+}
+
+class SaveStatusFileProcFiles : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        mRoot = parseEdition(kCatalogue);
+        ASSERT_NE(mRoot, nullptr);
+        mRoot->setDataFilePath(mFolder.file("catalog.v2.xml"));
+    }
+
+    ScratchFolder mFolder;
+    TraceCapture mTrace;
+    std::unique_ptr<TF::DocumentRoot> mRoot;
+};
+
+TEST_F(SaveStatusFileProcFiles, WritesOwnMarksOfDataRecordsInRecordNumberAndNameOrder)
+{
+    markCatalogue(*mRoot);
+    TF::SaveStatusFileProc writer;
+    ASSERT_EQ(writer.save(mRoot.get(), nullptr), TF::kProcessOk);
+
+    const std::string file = mFolder.file("catalog.v2.ign");
+    EXPECT_EQ(ScratchFolder::read(file),
+              "##IGNORE/2.0\n"
+              "//S/B2/price[1]\n"
+              "//S/A1\n"
+              "//S/A1/spec[1]/h[1]\n"
+              "//S/A1/spec[1]/w[1]\n"
+              "##IGNOREPASTE/2.0\n"
+              "//S/B2/price[1]\n"
+              "//S/A1/spec[1]\n"
+              "//T/Z/x[1]\n");
+    EXPECT_EQ(mTrace.lines(), "INFO STATUS_SAVE:" + file + "\n");
+}
+
+TEST_F(SaveStatusFileProcFiles, ExportToAChosenFileImportsBack)
+{
+    markCatalogue(*mRoot);
+    const std::string chosen = mFolder.file("marks.txt");
+    TF::SaveStatusFileProc writer;
+    writer.setFilePath(chosen);
+    ASSERT_EQ(writer.save(mRoot.get(), nullptr), TF::kProcessOk);
+    EXPECT_FALSE(std::filesystem::exists(mFolder.file("marks.ign")));
+
+    auto reread = parseEdition(kCatalogue);
+    TF::LoadStatusFileProc reader;
+    reader.setFilePath(chosen);
+    ASSERT_TRUE(reader.readStatus(reread.get(), nullptr));
+
+    // Everything comes back but the managed set's record, which is not written.
+    EXPECT_EQ(describeMarks(*reread),
+              "//S/A1 I; //S/A1/spec[1] P; //S/A1/spec[1]/h[1] I; //S/A1/spec[1]/w[1] I; "
+              "//S/B2/price[1] IP; //T/Z/x[1] P");
+}
+
+TEST_F(SaveStatusFileProcFiles, GivenPathWinsAndIsUsedAsNamed)
+{
+    markCatalogue(*mRoot);
+    const std::string given = mFolder.file("given.lst");
+    TF::SaveStatusFileProc writer;
+    writer.setFilePath(mFolder.file("own.txt"));
+    ASSERT_EQ(writer.save(mRoot.get(), given.c_str()), TF::kProcessOk);
+
+    EXPECT_TRUE(std::filesystem::exists(given));
+    EXPECT_FALSE(std::filesystem::exists(mFolder.file("own.txt")));
+    EXPECT_FALSE(std::filesystem::exists(mFolder.file("catalog.v2.ign")));
+}
+
+TEST_F(SaveStatusFileProcFiles, TreeWithoutMarksWritesOnlyAfterAStatusFileWasRead)
+{
+    const std::string file = mFolder.file("catalog.v2.ign");
+    TF::SaveStatusFileProc writer;
+    ASSERT_EQ(writer.save(mRoot.get(), nullptr), TF::kProcessOk);
+    EXPECT_FALSE(std::filesystem::exists(file));
+
+    // A file read earlier is emptied rather than left with marks the tree no longer has.
+    ScratchFolder::write(file, "##IGNORE/2.0\n//S/NONE\n");
+    TF::LoadStatusFileProc reader;
+    ASSERT_TRUE(reader.readStatus(mRoot.get(), nullptr));
+    ASSERT_EQ(writer.save(mRoot.get(), nullptr), TF::kProcessOk);
+    EXPECT_EQ(ScratchFolder::read(file), "##IGNORE/2.0\n##IGNOREPASTE/2.0\n");
+}
+
+TEST_F(SaveStatusFileProcFiles, FailsWithoutTreeFileNameOrWritableFile)
+{
+    markCatalogue(*mRoot);
+    TF::SaveStatusFileProc writer;
+    EXPECT_EQ(writer.save(nullptr, nullptr), TF::kProcessFailed);
+
+    const std::string unwritable = mFolder.file("missing/marks.ign");
+    EXPECT_EQ(writer.save(mRoot.get(), unwritable.c_str()), TF::kProcessFailed);
+    EXPECT_EQ(mTrace.lines(), "INFO STATUS_SAVE:" + unwritable + "\n");
+
+    mRoot->setDataFilePath("");
+    EXPECT_EQ(writer.save(mRoot.get(), nullptr), TF::kProcessFailed);
+}

@@ -1,32 +1,17 @@
 #include "dataengine/tf/GetIgnoreDataVisitor.h"
 
+#include "dataengine/tf/DataEntry.h"
 #include "dataengine/tf/DataManager.h"
-#include "dataengine/tf/LoadProcessor.h"
-#include "tests/dataengine/tf/EditionTree.h"
+#include "dataengine/tf/DocumentRoot.h"
+#include "dataengine/tf/Record.h"
+#include "dataengine/tf/RecordSet.h"
+#include "tests/dataengine/tf/EditionTestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <utility>
-
-namespace {
-
-// A load step that hands over a tree built beforehand.
-class HandOverTree : public TF::LoadProcessor {
-public:
-    explicit HandOverTree(std::unique_ptr<TF::DocumentRoot> tree) : mTree(std::move(tree)) {}
-
-    std::int32_t load(std::unique_ptr<TF::DocumentRoot>* root, const std::string& /*option*/,
-                      const char* /*filePath*/) override
-    {
-        *root = std::move(mTree);
-        return TF::kProcessOk;
-    }
-
-private:
-    std::unique_ptr<TF::DocumentRoot> mTree;
-};
-
-}  // namespace
+#include <map>
+#include <memory>
+#include <string>
 
 // Inside "spec" the fields come in the file as w, h (the walk's order) but by name as h, w.
 static const char* const kCatalogue = R"(<edition>
@@ -42,9 +27,12 @@ static const char* const kCatalogue = R"(<edition>
 
 TEST(GetIgnoreDataVisitor, ListsOwnMarksOfEveryRecordSetInWalkOrder)
 {
-    auto root = parseEdition(kCatalogue);
-    ASSERT_NE(root, nullptr);
-    const auto mark = [&root](const char* path, bool ignore, bool ignorePaste) {
+    std::map<std::string, std::string> files = {{"catalog.xml", kCatalogue}};
+    TF::DataManager manager;
+    manager.addLoadProcessor(std::make_unique<editiontest::TextLoadProc>(&files));
+    ASSERT_TRUE(manager.execLoadProc("doc", "catalog.xml", "0", false));
+    TF::DocumentRoot* root = manager.getCurrentData();
+    const auto mark = [root](const char* path, bool ignore, bool ignorePaste) {
         TF::FieldBase* node = root->findNode(TF::TXPATH(path));
         ASSERT_NE(node, nullptr) << path;
         node->setIgnore(ignore);
@@ -62,9 +50,6 @@ TEST(GetIgnoreDataVisitor, ListsOwnMarksOfEveryRecordSetInWalkOrder)
     std::unique_ptr<XF::DataObject> child = std::move(record);
     ASSERT_EQ(custom->addChild(child), XF::kChildAdopted);
 
-    TF::DataManager manager;
-    manager.addLoadProcessor(std::make_unique<HandOverTree>(std::move(root)));
-    ASSERT_TRUE(manager.execLoadProc("doc", "", "0", false));
     TF::GetIgnoreDataVisitor visitor;
     manager.accept(visitor);
 

@@ -1,6 +1,7 @@
 #include "dataengine/tf/IgnoreStatusText.h"
 
-#include "tests/dataengine/tf/EditionTree.h"
+#include "tests/dataengine/tf/DescribeMarks.h"
+#include "tests/dataengine/tf/EditionTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ TEST(IgnoreStatusText, DerivesTheStatusFileFromTheLastPathComponent)
 
 TEST(IgnoreStatusText, ListsOwnMarksUnderBothHeadersInTheOrderAdded)
 {
-    auto root = parseEdition(R"(<edition><sale-items name="S">
+    auto root = editiontest::parseEdition(R"(<edition><sale-items name="S">
         <sale-item item-id="R"><property-set name="set">
             <property name="a"/><property name="b"/>
         </property-set></sale-item></sale-items></edition>)");

@@ -1,8 +1,8 @@
 #include "dataengine/tf/LoadStatusFileProc.h"
 
 #include "tests/dataengine/ScratchFolder.h"
-#include "tests/dataengine/TraceCapture.h"
-#include "tests/dataengine/tf/EditionTree.h"
+#include "tests/dataengine/tf/DescribeMarks.h"
+#include "tests/dataengine/tf/EditionTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ static const char* const kCatalogue = R"(<edition>
 
 static std::unique_ptr<TF::DocumentRoot> parseCatalogue()
 {
-    auto root = parseEdition(kCatalogue);
+    auto root = editiontest::parseEdition(kCatalogue);
     EXPECT_NE(root, nullptr);
     return root;
 }
@@ -105,7 +105,7 @@ protected:
     }
 
     ScratchFolder mFolder;
-    TraceCapture mTrace;
+    editiontest::TraceCapture mTrace;
     std::unique_ptr<TF::DocumentRoot> mRoot;
 };
 
@@ -120,7 +120,7 @@ TEST_F(LoadStatusFileProcFiles, ReadsExactlyTheFileItIsGiven)
 
     EXPECT_EQ(describeMarks(*mRoot), "//S/A1 I");
     EXPECT_TRUE(mRoot->statusFileRead());
-    EXPECT_EQ(mTrace.lines(), "INFO STATUS_LOAD:" + chosen + "\n");
+    EXPECT_EQ(mTrace.text(), "[INFO] STATUS_LOAD:" + chosen + "\n");
 }
 
 TEST_F(LoadStatusFileProcFiles, ChoosesTheGivenPathThenItsOwnPathThenTheDataFile)
@@ -159,7 +159,7 @@ TEST_F(LoadStatusFileProcFiles, MissingFileIsLoggedAndChangesNothing)
 
     EXPECT_EQ(describeMarks(*mRoot), "");
     EXPECT_FALSE(mRoot->statusFileRead());
-    EXPECT_EQ(mTrace.lines(), "INFO STATUS_LOAD:File not found. = " + missing + "\n");
+    EXPECT_EQ(mTrace.text(), "[INFO] STATUS_LOAD:File not found. = " + missing + "\n");
 }
 
 TEST_F(LoadStatusFileProcFiles, NothingToChooseReadsNothing)
@@ -170,7 +170,7 @@ TEST_F(LoadStatusFileProcFiles, NothingToChooseReadsNothing)
     EXPECT_FALSE(reader.readStatus(nullptr, nullptr));
 
     EXPECT_FALSE(mRoot->statusFileRead());
-    EXPECT_EQ(mTrace.lines(), "");
+    EXPECT_EQ(mTrace.text(), "");
 }
 
 TEST_F(LoadStatusFileProcFiles, LoadKeepsTheTreeAndSucceedsEvenWithoutFile)

@@ -1,13 +1,17 @@
 #include "dataengine/tf/SaveStatusFileProc.h"
 
+#include "dataengine/tf/DataManager.h"
 #include "dataengine/tf/LoadStatusFileProc.h"
 #include "tests/dataengine/ScratchFolder.h"
-#include "tests/dataengine/TraceCapture.h"
-#include "tests/dataengine/tf/EditionTree.h"
+#include "tests/dataengine/tf/DescribeMarks.h"
+#include "tests/dataengine/tf/EditionTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
 
 // B2 comes first in the file (record number 1) but after A1 by key; inside "spec" the fields
 // come in the file as w, h but by name as h, w.
@@ -50,13 +54,13 @@ class SaveStatusFileProcFiles : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        mRoot = parseEdition(kCatalogue);
+        mRoot = editiontest::parseEdition(kCatalogue);
         ASSERT_NE(mRoot, nullptr);
         mRoot->setDataFilePath(mFolder.file("catalog.v2.xml"));
     }
 
     ScratchFolder mFolder;
-    TraceCapture mTrace;
+    editiontest::TraceCapture mTrace;
     std::unique_ptr<TF::DocumentRoot> mRoot;
 };
 
@@ -77,25 +81,34 @@ TEST_F(SaveStatusFileProcFiles, WritesOwnMarksOfDataRecordsInRecordNumberAndName
               "//S/B2/price[1]\n"
               "//S/A1/spec[1]\n"
               "//T/Z/x[1]\n");
-    EXPECT_EQ(mTrace.lines(), "INFO STATUS_SAVE:" + file + "\n");
+    EXPECT_EQ(mTrace.text(), "[INFO] STATUS_SAVE:" + file + "\n");
 }
 
-TEST_F(SaveStatusFileProcFiles, ExportToAChosenFileImportsBack)
+TEST_F(SaveStatusFileProcFiles, ExportToAChosenFileImportsBackThroughTheDataManager)
 {
-    markCatalogue(*mRoot);
+    std::map<std::string, std::string> files = {{"catalog.xml", kCatalogue}};
+    const auto loadedManager = [&files]() {
+        auto manager = std::make_unique<TF::DataManager>();
+        manager->addLoadProcessor(std::make_unique<editiontest::TextLoadProc>(&files));
+        EXPECT_TRUE(manager->execLoadProc("doc", "catalog.xml", "0", false));
+        return manager;
+    };
     const std::string chosen = mFolder.file("marks.txt");
+
+    auto exporting = loadedManager();
+    markCatalogue(*exporting->getCurrentData());
     TF::SaveStatusFileProc writer;
     writer.setFilePath(chosen);
-    ASSERT_EQ(writer.save(mRoot.get(), nullptr), TF::kProcessOk);
+    ASSERT_TRUE(exporting->execSaveProc(&writer));
     EXPECT_FALSE(std::filesystem::exists(mFolder.file("marks.ign")));
 
-    auto reread = parseEdition(kCatalogue);
+    auto importing = loadedManager();
     TF::LoadStatusFileProc reader;
     reader.setFilePath(chosen);
-    ASSERT_TRUE(reader.readStatus(reread.get(), nullptr));
+    ASSERT_TRUE(importing->execReloadProc(&reader));
 
     // Everything comes back but the managed set's record, which is not written.
-    EXPECT_EQ(describeMarks(*reread),
+    EXPECT_EQ(describeMarks(*importing->getCurrentData()),
               "//S/A1 I; //S/A1/spec[1] P; //S/A1/spec[1]/h[1] I; //S/A1/spec[1]/w[1] I; "
               "//S/B2/price[1] IP; //T/Z/x[1] P");
 }
@@ -136,7 +149,7 @@ TEST_F(SaveStatusFileProcFiles, FailsWithoutTreeFileNameOrWritableFile)
 
     const std::string unwritable = mFolder.file("missing/marks.ign");
     EXPECT_EQ(writer.save(mRoot.get(), unwritable.c_str()), TF::kProcessFailed);
-    EXPECT_EQ(mTrace.lines(), "INFO STATUS_SAVE:" + unwritable + "\n");
+    EXPECT_EQ(mTrace.text(), "[INFO] STATUS_SAVE:" + unwritable + "\n");
 
     mRoot->setDataFilePath("");
     EXPECT_EQ(writer.save(mRoot.get(), nullptr), TF::kProcessFailed);

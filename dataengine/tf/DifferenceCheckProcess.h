@@ -1,0 +1,74 @@
+#pragma once
+
+#include "dataengine/tf/DiffCheckProc.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace TF {
+
+class DataEntry;
+class Field;
+class FieldBase;
+class ManagedDataField;
+class Record;
+
+// Difference states recorded per managed path; a managed record and every managed field set
+// hold the OR of the states below them. A path with no state reads as kNoDifferenceState (2,
+// data only: the data item has no counterpart in the document).
+constexpr std::int32_t kDiffBothFieldSets = 0x0;    // a managed field set whose data node is a set
+constexpr std::int32_t kDiffEqual = 0x1;            // the document's and the data's values agree
+constexpr std::int32_t kDiffDocumentOnly = 0x4;     // no data node at the managed path
+constexpr std::int32_t kDiffDifferent = 0x8;        // values differ, or a field against a set
+
+// The difference check between the document's managed data fields and the data tree. A run
+// turns the fields into managed records in the sets "_!_MANAGED_!_" + record set name (each run
+// first empties the previous run's managed records and states), then compares every managed item
+// with the data node at the same path and records its state in the edition entry. A difference
+// of a data item that carries the ignore mark stays on the item's own path and does not climb to
+// its ancestors. Ignore marks of data fields are cleared when a field agrees again or when the
+// data changed after the document took its value (each rule switched by a hook below). The
+// document side supplies the managed fields and the comparison of two values.
+class DifferenceCheckProcess : public DiffCheckProc {
+public:
+    // False for a null root and when a managed record set could not be had; otherwise true,
+    // also when there are no managed fields. States are recorded whenever there is an entry.
+    [[nodiscard]] bool exec(DocumentRoot* root) override;
+
+    // Whether the document's value of the managed field equals the data field; `loadOption` is
+    // the option text of the load that made the tree.
+    virtual bool isSameFieldValue(const Field* managedField, const Field* dataField,
+                                  const std::string& loadOption) = 0;
+    // The managed data fields of the document, borrowed for the run; `prefix` is the managed
+    // record set prefix.
+    virtual std::vector<ManagedDataField*> getManagedFields(const std::string& prefix) = 0;
+    // The rule that clears marks of data items by name applies only to names the root flags;
+    // no root flags any name, so that rule is never run and this hook is not asked.
+    virtual bool resetIgnoreByName() const { return true; }
+    // When false, no ignore mark is ever cleared.
+    virtual bool canResetIgnore() const { return true; }
+    // Clear the mark of an ignored data field that agrees with the document.
+    virtual bool resetIgnoreWhenEqual() const { return true; }
+    // Clear the mark of an ignored data field whose record was updated after the document's
+    // value was taken and whose value differs from the one the document took.
+    virtual bool resetIgnoreWhenChanged() const { return true; }
+
+    // Adds one managed record per record key (made on first use) in the set `prefix` + the
+    // field's record set name, and the field at its data path inside it. False without entry or
+    // when a managed record set could not be had (the fields after it are then not added).
+    bool buildManagedRecords(DocumentRoot* root, const std::string& prefix);
+    // Records the states of every item below the managed records of `managedName`, compared
+    // with the data set `name`. Always true.
+    bool compareRecordSet(DocumentRoot* root, const std::string& name,
+                          const std::string& managedName);
+
+private:
+    // The state of one managed item against its data node (null when there is none), clearing
+    // the data field's ignore mark where a rule says so.
+    std::int32_t compareItem(DocumentRoot& root, const std::string& name,
+                             const Record& managedRecord, const FieldBase& managed,
+                             FieldBase* data);
+};
+
+}  // namespace TF

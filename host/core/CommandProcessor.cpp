@@ -49,7 +49,7 @@ ErrorCode CommandProcessor::Process(ICommand* command)
     InterfacePtr<ICommand> keepAlive(command, IID_ICOMMAND);
     const bool outermost = mDepth == 0;
     Enter();
-    const uint64 firstSerial = mRecordSerial + 1;
+    const uint64 firstSerial = GetMark();
     if (mFirstCommandName.empty()) {
         mFirstCommandName = command->GetName().GetUTF8String();
     }
@@ -80,7 +80,7 @@ ErrorCode CommandProcessor::Process(ICommand* command)
 IAbortableCmdSeq* CommandProcessor::BeginSequence()
 {
     Enter();
-    mSequences.push_back(std::make_unique<Sequence>(mRecordSerial + 1));
+    mSequences.push_back(std::make_unique<Sequence>(GetMark()));
     return mSequences.back().get();
 }
 
@@ -131,11 +131,13 @@ void CommandProcessor::Enter()
         mFirstCommandName.clear();
     }
     ++mDepth;
+    mMarks.push_back(mRecordSerial + 1);
 }
 
 void CommandProcessor::Leave(const std::string& stepName)
 {
     --mDepth;
+    mMarks.pop_back();
     if (mDepth > 0) {
         return;
     }

@@ -52,6 +52,8 @@ public:
     // and that a database has opened a step that must be closed with the outermost unit.
     bool IsRecording() const { return mDepth > 0 && !mReverting; }
     uint64 NextRecordSerial() { return ++mRecordSerial; }
+    // The first record serial of the innermost running command or sequence.
+    uint64 GetMark() const { return mMarks.empty() ? 0 : mMarks.back(); }
     void Touch(IDataBase& db);
 
 private:
@@ -68,6 +70,7 @@ private:
     bool mReverting = false;
     uint64 mRecordSerial = 0;
     std::string mFirstCommandName;
+    std::vector<uint64> mMarks;
     std::vector<std::unique_ptr<Sequence>> mSequences;
     std::vector<DataBaseHandlePtr> mTouched;
 };

@@ -171,8 +171,8 @@ ErrorCode IDataBase::Read(IPMStream& stream, std::string& error)
         if (!boss) {
             continue;
         }
-        host::MemoryStream reader =
-            host::MemoryStream::Reader(std::vector<uchar>(entry.mBlock.begin(), entry.mBlock.end()));
+        std::vector<uchar> bytes(entry.mBlock.begin(), entry.mBlock.end());
+        host::MemoryStream reader = host::MemoryStream::Reader(std::move(bytes));
         if (host::ReadPersistentData(*boss, reader) != kSuccess) {
             std::ostringstream message;
             message << "database \"" << mName << "\": bad data for " << entry.mUID;
@@ -190,8 +190,9 @@ void IDataBase::PreDirty(const Boss& boss, const Boss::Part& part)
     ++mDirtyCount;
     ++mDirtyCountByUID[boss.GetUID()];
     mModified = true;
-    if (!mModel.GetCommandProcessor().IsRecording() || !part.mRecord->IsPersistent() ||
-        !mUndo.NeedsSnapshot(boss.GetUID(), part.mInterfaceID)) {
+    const host::CommandProcessor& commands = mModel.GetCommandProcessor();
+    if (!commands.IsRecording() || !part.mRecord->IsPersistent() ||
+        !mUndo.NeedsSnapshot(boss.GetUID(), part.mInterfaceID, commands.GetMark())) {
         return;
     }
     RecordChange({host::UndoRecord::Kind::kSnapshot, 0, boss.GetUID(), boss.GetClass(),

@@ -72,7 +72,9 @@ public:
     T* get() const { return mPtr; }
     T* operator->() const { return mPtr; }
     T& operator*() const { return *mPtr; }
-    explicit operator bool() const { return mPtr != nullptr; }
+    // Converts to the raw pointer (borrowed: the reference stays here), so an InterfacePtr can
+    // be passed wherever the interface pointer is expected, and tested like one.
+    operator T*() const { return mPtr; } // NOLINT: implicit by design
 
     // Gives up ownership: the caller now holds the reference.
     T* forget() { return std::exchange(mPtr, nullptr); }

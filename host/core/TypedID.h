@@ -37,7 +37,10 @@ private:
 namespace std {
 template <class Space>
 struct hash<TypedID<Space>> {
-    std::size_t operator()(TypedID<Space> id) const noexcept { return std::hash<uint32>()(id.Get()); }
+    std::size_t operator()(TypedID<Space> id) const noexcept
+    {
+        return std::hash<uint32>()(id.Get());
+    }
 };
 } // namespace std
 

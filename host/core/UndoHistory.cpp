@@ -7,9 +7,10 @@
 
 namespace host {
 
-bool UndoHistory::NeedsSnapshot(UID uid, PMIID interfaceID) const
+bool UndoHistory::NeedsSnapshot(UID uid, PMIID interfaceID, uint64 mark) const
 {
-    return mSnapshotted.count({uid, interfaceID}) == 0;
+    const auto found = mSnapshotted.find({uid, interfaceID});
+    return found == mSnapshotted.end() || found->second < mark;
 }
 
 bool UndoHistory::Record(UndoRecord record)
@@ -17,7 +18,7 @@ bool UndoHistory::Record(UndoRecord record)
     const bool opened = !mHasOpenStep;
     mHasOpenStep = true;
     if (record.mKind == UndoRecord::Kind::kSnapshot) {
-        mSnapshotted.insert({record.mUID, record.mInterfaceID});
+        mSnapshotted[{record.mUID, record.mInterfaceID}] = record.mSerial;
     }
     mOpen.mRecords.push_back(std::move(record));
     return opened;
@@ -35,7 +36,7 @@ void UndoHistory::RollBack(uint64 fromSerial)
     mSnapshotted.clear();
     for (const UndoRecord& record : records) {
         if (record.mKind == UndoRecord::Kind::kSnapshot) {
-            mSnapshotted.insert({record.mUID, record.mInterfaceID});
+            mSnapshotted[{record.mUID, record.mInterfaceID}] = record.mSerial;
         }
     }
 }

@@ -4,7 +4,7 @@
 #include "host/core/Types.h"
 #include "host/core/UID.h"
 
-#include <set>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,7 +33,8 @@ struct UndoStep {
 };
 
 // The undo and redo history of one database. While commands run, the database records into
-// the open step (an implementation's bytes once per step, creations, deletions); the command
+// the open step (an implementation's bytes once per step and per running command or sequence,
+// creations, deletions); the command
 // processor closes the step when the outermost command or sequence ends, or rolls it back
 // (wholly, or from a serial number on, for an aborted sequence). Undo applies the latest step
 // backwards and turns it into a redo step; redo does the reverse; a new step clears the redo
@@ -43,8 +44,10 @@ public:
     explicit UndoHistory(IDataBase& db) : mDataBase(db) {}
 
     bool HasOpenStep() const { return mHasOpenStep; }
-    // Whether the open step lacks the bytes of this implementation yet.
-    bool NeedsSnapshot(UID uid, PMIID interfaceID) const;
+    // Whether the open step lacks the bytes of this implementation as they were at the start
+    // of the innermost running command or sequence (whose first record serial is `mark`), so
+    // that each of them can be reverted on its own.
+    bool NeedsSnapshot(UID uid, PMIID interfaceID, uint64 mark) const;
     // Appends a record to the open step, opening it if needed; answers whether it opened.
     bool Record(UndoRecord record);
     // Reverts and drops the open step's records whose serial is `fromSerial` or later.
@@ -69,7 +72,7 @@ private:
     IDataBase& mDataBase;
     bool mHasOpenStep = false;
     UndoStep mOpen;
-    std::set<std::pair<UID, PMIID>> mSnapshotted;
+    std::map<std::pair<UID, PMIID>, uint64> mSnapshotted; // latest serial per implementation
     std::vector<UndoStep> mUndo;
     std::vector<UndoStep> mRedo;
 };

@@ -32,5 +32,7 @@ constexpr ClassID kTestOwnerBoss{kCoreTestPrefix + 0x13};
 constexpr ClassID kLifeLogBoss{kCoreTestPrefix + 0x14};
 // Derived from kTestItemBoss, with an add-in.
 constexpr ClassID kDerivedItemBoss{kCoreTestPrefix + 0x15};
+// Host utilities.
+constexpr ClassID kTestUtilsBoss{kCoreTestPrefix + 0x17};
 // Like kTestItemBoss, but its value has another implementation.
 constexpr ClassID kOtherItemBoss{kCoreTestPrefix + 0x16};

@@ -148,7 +148,11 @@ static constexpr InterfaceEntry kDerivedInterfaces[] = {
 static constexpr InterfaceEntry kDerivedAddIns[] = {
     {IID_ILIFELOGB, kLifeLogBImpl},
 };
+static constexpr InterfaceEntry kUtilsInterfaces[] = {
+    {IID_IDOCUMENTNOTIFYUTILS, kDocumentNotifyUtilsImpl},
+};
 static constexpr ClassDefinition kClasses[] = {
+    {kTestUtilsBoss, kInvalidClass, kUtilsInterfaces},
     {kTestItemBoss, kInvalidClass, kItemInterfaces},
     {kOtherItemBoss, kInvalidClass, kOtherItemInterfaces},
     {kTestOwnerBoss, kInvalidClass, kItemInterfaces},

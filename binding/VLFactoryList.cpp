@@ -1,0 +1,3 @@
+#include "binding/VLFactoryList.h"
+
+FactoryList gVLFactoryList;

@@ -1,0 +1,16 @@
+#include "binding/VLFactoryList.h"
+
+// One declaration per registered implementation, in the implementation's namespace:
+//     VL_DECLARE_FACTORY_RECORD(VLFormatDefDataImpl);
+
+// Nothing ever sets it: the references below only keep the records in a static link.
+static volatile int16 sKeepFlag = 0;
+
+void VLKeepFactoryRecords()
+{
+    if (sKeepFlag == 0) {
+        return;
+    }
+    // One line per registered implementation:
+    //     host::KeepFactoryRecord(VL_FACTORY_RECORD_NAME(VLFormatDefDataImpl));
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "host/core/PluginResources.h"
+
+// The plug-in's resource tables (boss classes and add-ins so far), handed to the host when the
+// plug-in registers. The tables themselves live in one file per area next to this one.
+extern const PluginResources kVLResources;

@@ -1,0 +1,266 @@
+#include "host/core/Boss.h"
+#include "host/core/CreateObject.h"
+#include "host/core/IDataBase.h"
+#include "host/core/MemoryStream.h"
+#include "host/core/PersistentData.h"
+#include "host/core/UIDList.h"
+#include "host/core/UIDRef.h"
+#include "tests/host/core/CoreTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using DataBaseTest = CoreTest;
+
+TEST_F(DataBaseTest, HandsOutIncreasingUIDsAndNeverReusesThem)
+{
+    InterfacePtr<ITestValue> first = CreateItem(*mDataBase);
+    InterfacePtr<ITestValue> second = CreateItem(*mDataBase);
+    EXPECT_EQ(GetUID(first.get()), UID(1));
+    EXPECT_EQ(GetUID(second.get()), UID(2));
+    ASSERT_EQ(mDataBase->DeleteUID(UID(2)), kSuccess);
+    EXPECT_EQ(GetUID(CreateItem(*mDataBase).get()), UID(3));
+    EXPECT_EQ(mDataBase->GetUIDs(), (std::vector<UID>{UID(1), UID(3)}));
+    EXPECT_EQ(mDataBase->GetObjectCount(), 2u);
+    EXPECT_EQ(mDataBase->GetClass(UID(1)), kTestItemBoss);
+    EXPECT_EQ(mDataBase->GetClass(UID(2)), kInvalidClass);
+}
+
+TEST_F(DataBaseTest, InstantiatesOnlyLiveObjectsThatHaveTheInterface)
+{
+    InterfacePtr<ITestValue> item = CreateItem(*mDataBase, 5);
+    InterfacePtr<ITestValue> doomed = CreateItem(*mDataBase);
+    ASSERT_EQ(mDataBase->DeleteUID(UID(2)), kSuccess);
+    struct Row {
+        const char* name;
+        IDataBase* db;
+        UID uid;
+        PMIID interfaceID;
+        bool found;
+    };
+    const Row rows[] = {
+        {"live object", mDataBase.get(), UID(1), IID_ITESTVALUE, true},
+        {"presence interface", mDataBase.get(), UID(1), IID_IPMPERSIST, true},
+        {"missing interface", mDataBase.get(), UID(1), IID_IOBSERVER, false},
+        {"UID 0", mDataBase.get(), kInvalidUID, IID_ITESTVALUE, false},
+        {"deleted object", mDataBase.get(), UID(2), IID_ITESTVALUE, false},
+        {"unknown UID", mDataBase.get(), UID(99), IID_ITESTVALUE, false},
+        {"no database", nullptr, UID(1), IID_ITESTVALUE, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        InterfacePtr<IPMUnknown> found(row.db, row.uid, row.interfaceID);
+        EXPECT_EQ(static_cast<bool>(found), row.found);
+    }
+    // The deleted boss lives on while referenced, but no longer answers as persistent.
+    EXPECT_EQ(doomed->Get(), 0);
+    EXPECT_FALSE(InterfacePtr<IPMUnknown>(doomed, IID_IPMPERSIST));
+    EXPECT_EQ(GetDataBase(doomed.get()), nullptr);
+    EXPECT_EQ(mDataBase->DeleteUID(UID(2)), kFailure);
+}
+
+TEST_F(DataBaseTest, CreatesNothingForAnUnknownClassOrAMissingInterface)
+{
+    EXPECT_EQ(mDataBase->CreateObject(ClassID{0x999}), nullptr);
+    EXPECT_EQ(mDataBase->CreateObject(kTestItemBoss, IID_IOBSERVER), nullptr);
+    EXPECT_EQ(CreateObject(static_cast<IDataBase*>(nullptr), kTestItemBoss), nullptr);
+    EXPECT_EQ(mDataBase->GetObjectCount(), 0u);
+    EXPECT_FALSE(mDataBase->IsModified());
+}
+
+TEST_F(DataBaseTest, CountsPreDirtyPerDatabaseAndPerObject)
+{
+    InterfacePtr<ITestValue> first = CreateItem(*mDataBase);
+    InterfacePtr<ITestValue> second = CreateItem(*mDataBase);
+    mDataBase->SetModified(false);
+    first->Set(1);
+    first->Set(1); // the same value: no PreDirty
+    first->SetText("x");
+    second->Set(2);
+    EXPECT_EQ(mDataBase->GetDirtyCount(), 3);
+    EXPECT_EQ(mDataBase->GetDirtyCount(UID(1)), 2);
+    EXPECT_EQ(mDataBase->GetDirtyCount(UID(2)), 1);
+    EXPECT_TRUE(mDataBase->IsModified());
+}
+
+TEST_F(DataBaseTest, PreDirtyOfABossOutsideADatabaseDoesNothing)
+{
+    InterfacePtr<ITestValue> loose(
+        static_cast<ITestValue*>(CreateObject(mModel.get(), kTestItemBoss, IID_ITESTVALUE)));
+    loose->Set(4);
+    EXPECT_EQ(loose->Get(), 4);
+    EXPECT_EQ(mDataBase->GetDirtyCount(), 0);
+}
+
+TEST_F(DataBaseTest, WriteThenReadRestoresObjectsUIDsRootAndOwner)
+{
+    InterfacePtr<ITestValue> root = CreateItem(*mDataBase, 10);
+    InterfacePtr<ITestValue> gone = CreateItem(*mDataBase);
+    InterfacePtr<ITestValue> item = CreateItem(*mDataBase, -3);
+    item->SetText("text");
+    ASSERT_EQ(mDataBase->DeleteUID(UID(2)), kSuccess);
+    mDataBase->SetRootUID(UID(1));
+    mDataBase->SetOwnerUID(UID(3));
+    host::MemoryStream writer = host::MemoryStream::Writer();
+    mDataBase->Write(writer);
+
+    IDataBase restored(*mModel, "restored");
+    host::MemoryStream reader = host::MemoryStream::Reader(writer.TakeBytes());
+    std::string error;
+    ASSERT_EQ(restored.Read(reader, error), kSuccess) << error;
+    EXPECT_EQ(restored.GetUIDs(), (std::vector<UID>{UID(1), UID(3)}));
+    EXPECT_EQ(restored.GetRootUID(), UID(1));
+    EXPECT_EQ(restored.GetOwnerUID(), UID(3));
+    EXPECT_FALSE(restored.IsModified());
+    InterfacePtr<ITestValue> back(&restored, UID(3), IID_ITESTVALUE);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Get(), -3);
+    EXPECT_EQ(back->GetText(), "text");
+    EXPECT_EQ(InterfacePtr<ITestValue>(&restored, UID(1), IID_ITESTVALUE)->Get(), 10);
+    EXPECT_EQ(GetUID(CreateItem(restored).get()), UID(4));
+}
+
+// A database stream written by hand: one item of a known class, one of an unknown class.
+static std::vector<uchar> StreamWithUnknownClass()
+{
+    host::MemoryStream block = host::MemoryStream::Writer();
+    int32 count = 1;
+    PMIID interfaceID = IID_ITESTVALUE;
+    ImplementationID implementation = kTestValueImpl;
+    host::MemoryStream value = host::MemoryStream::Writer();
+    int32 number = 8;
+    std::string text = "kept";
+    value.XferInt32(number);
+    value.XferString(text);
+    std::string valueBytes(value.Bytes().begin(), value.Bytes().end());
+    block.XferInt32(count);
+    block.XferID(interfaceID);
+    block.XferID(implementation);
+    block.XferString(valueBytes);
+    std::string known(block.Bytes().begin(), block.Bytes().end());
+    std::string unknown = "whatever the other class stores";
+
+    host::MemoryStream stream = host::MemoryStream::Writer();
+    uint32 nextUID = 3;
+    UID root(1);
+    UID owner;
+    int32 objects = 2;
+    UID first(1);
+    UID second(2);
+    ClassID item = kTestItemBoss;
+    ClassID other{0x999};
+    stream.XferInt32(nextUID);
+    stream.XferID(root);
+    stream.XferID(owner);
+    stream.XferInt32(objects);
+    stream.XferID(first);
+    stream.XferID(item);
+    stream.XferString(known);
+    stream.XferID(second);
+    stream.XferID(other);
+    stream.XferString(unknown);
+    return stream.TakeBytes();
+}
+
+TEST_F(DataBaseTest, ReadSkipsObjectsOfUnknownClasses)
+{
+    host::MemoryStream reader = host::MemoryStream::Reader(StreamWithUnknownClass());
+    std::string error;
+    ASSERT_EQ(mDataBase->Read(reader, error), kSuccess) << error;
+    EXPECT_EQ(mDataBase->GetUIDs(), (std::vector<UID>{UID(1)}));
+    InterfacePtr<ITestValue> item(mDataBase.get(), UID(1), IID_ITESTVALUE);
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->Get(), 8);
+    EXPECT_EQ(item->GetText(), "kept");
+}
+
+TEST_F(DataBaseTest, ReadRefusesEveryTruncationAndStaysEmpty)
+{
+    const std::vector<uchar> whole = StreamWithUnknownClass();
+    for (std::size_t length = 0; length < whole.size(); ++length) {
+        SCOPED_TRACE(length);
+        IDataBase db(*mModel, "truncated");
+        host::MemoryStream reader =
+            host::MemoryStream::Reader(std::vector<uchar>(whole.begin(), whole.begin() + length));
+        std::string error;
+        EXPECT_EQ(db.Read(reader, error), kFailure);
+        EXPECT_FALSE(error.empty());
+        EXPECT_EQ(db.GetObjectCount(), 0u);
+    }
+}
+
+TEST_F(DataBaseTest, ReadRefusesANonEmptyDatabase)
+{
+    InterfacePtr<ITestValue> item = CreateItem(*mDataBase);
+    host::MemoryStream reader = host::MemoryStream::Reader(StreamWithUnknownClass());
+    std::string error;
+    EXPECT_EQ(mDataBase->Read(reader, error), kFailure);
+    EXPECT_EQ(error, "database \"test\" is not empty");
+}
+
+TEST_F(DataBaseTest, ReadingDataOfAnotherImplementationKeepsTheDefaults)
+{
+    InterfacePtr<ITestValue> other(
+        static_cast<ITestValue*>(mDataBase->CreateObject(kOtherItemBoss, IID_ITESTVALUE)));
+    other->SetText("other form");
+    host::MemoryStream writer = host::MemoryStream::Writer();
+    host::WritePersistentData(*host::Boss::FromInterface(other.get()), writer);
+
+    InterfacePtr<ITestValue> item = CreateItem(*mDataBase, 6);
+    host::MemoryStream reader = host::MemoryStream::Reader(writer.TakeBytes());
+    EXPECT_EQ(host::ReadPersistentData(*host::Boss::FromInterface(item.get()), reader), kSuccess);
+    EXPECT_EQ(item->Get(), 6);
+    EXPECT_EQ(item->GetText(), "");
+}
+
+TEST_F(DataBaseTest, ReferencesAnswerNullOnceTheDatabaseIsClosed)
+{
+    InterfacePtr<ITestValue> item = CreateItem(*mDataBase, 1);
+    const UIDRef ref = GetUIDRef(item.get());
+    const UIDList list(ref);
+    EXPECT_TRUE(ref.ExistsInDB());
+    mDataBase.reset();
+    EXPECT_EQ(ref.GetDataBase(), nullptr);
+    EXPECT_FALSE(ref.ExistsInDB());
+    EXPECT_EQ(list.GetDataBase(), nullptr);
+    EXPECT_FALSE(InterfacePtr<ITestValue>(ref, IID_ITESTVALUE));
+    EXPECT_EQ(GetDataBase(item.get()), nullptr);
+    EXPECT_EQ(item->Get(), 1);
+}
+
+TEST_F(DataBaseTest, UIDRefsAreEqualWhenDatabaseAndUIDAre)
+{
+    IDataBase other(*mModel, "other");
+    InterfacePtr<ITestValue> item = CreateItem(*mDataBase);
+    const UIDRef ref = GetUIDRef(item.get());
+    EXPECT_EQ(ref, UIDRef(mDataBase.get(), UID(1)));
+    EXPECT_NE(ref, UIDRef(&other, UID(1)));
+    EXPECT_NE(ref, UIDRef(mDataBase.get(), UID(2)));
+    EXPECT_EQ(UIDRef::gNull, kInvalidUIDRef);
+    EXPECT_EQ(UIDRef(nullptr, kInvalidUID), UIDRef::gNull);
+    EXPECT_EQ(::testing::PrintToString(ref), "UIDRef(test, UID(1))");
+    InterfacePtr<IPMUnknown> loose(CreateObject(mModel.get(), kTestItemBoss));
+    EXPECT_EQ(GetUIDRef(loose.get()), UIDRef::gNull);
+}
+
+TEST_F(DataBaseTest, UIDListKeepsOrderAndFindsUIDs)
+{
+    UIDList list(mDataBase.get());
+    list.Insert(UID(5));
+    list.Insert(UID(3));
+    list.Insert(UID(9), 1);
+    UIDList more(UIDRef(mDataBase.get(), UID(5)));
+    list.Append(more);
+    EXPECT_EQ(::testing::PrintToString(list), "UIDList(test: 5 9 3 5)");
+    EXPECT_EQ(list.Length(), 4);
+    EXPECT_EQ(list.Location(UID(5)), 0);
+    EXPECT_TRUE(list.Contains(UID(3)));
+    EXPECT_FALSE(list.Contains(UID(4)));
+    EXPECT_EQ(list[7], kInvalidUID);
+    EXPECT_EQ(list.GetRef(1), UIDRef(mDataBase.get(), UID(9)));
+    list.Remove(0);
+    list.Remove(10);
+    EXPECT_EQ(list.GetUIDs(), (std::vector<UID>{UID(9), UID(3), UID(5)}));
+    list.Clear();
+    EXPECT_TRUE(list.IsEmpty());
+    EXPECT_EQ(list.GetDataBase(), mDataBase.get());
+}

@@ -1,0 +1,216 @@
+#include "host/core/CmdUtils.h"
+#include "host/core/CommandProcessor.h"
+#include "host/core/ErrorUtils.h"
+#include "host/core/ICommand.h"
+#include "host/core/IDataBase.h"
+#include "host/core/UIDList.h"
+#include "host/strings/PMString.h"
+#include "tests/host/core/CoreTestSupport.h"
+
+#include <gtest/gtest.h>
+
+class UndoTest : public CoreTest {
+protected:
+    UndoTest() : mItem(CreateItem(*mDataBase, 1)), mItems(GetUIDRef(mItem.get())) {}
+
+    ErrorCode SetValue(int32 value, bool fail = false, const std::string& name = "")
+    {
+        return CmdUtils::ProcessCommand(CreateTestCommand(mItems, value, fail, name));
+    }
+    host::UndoHistory& History() { return mDataBase->GetUndoHistory(); }
+
+    InterfacePtr<ITestValue> mItem;
+    UIDList mItems;
+};
+
+TEST_F(UndoTest, UndoRestoresTheValueBeforeACommandAndRedoReappliesIt)
+{
+    ASSERT_EQ(SetValue(2, false, "set value"), kSuccess);
+    EXPECT_EQ(History().GetUndoCount(), 1);
+    EXPECT_EQ(History().GetUndoName(0), "set value");
+    ASSERT_EQ(History().Undo(), kSuccess);
+    EXPECT_EQ(mItem->Get(), 1);
+    EXPECT_EQ(History().GetRedoCount(), 1);
+    ASSERT_EQ(History().Redo(), kSuccess);
+    EXPECT_EQ(mItem->Get(), 2);
+    EXPECT_EQ(History().Redo(), kFailure);
+}
+
+TEST_F(UndoTest, RecordsAnImplementationOncePerStep)
+{
+    gTestCommandDo = [this](ICommand&) {
+        mItem->Set(50);
+        mItem->Set(60);
+    };
+    const int32 dirtyBefore = mDataBase->GetDirtyCount();
+    ASSERT_EQ(SetValue(2), kSuccess);
+    EXPECT_EQ(mItem->Get(), 60);
+    EXPECT_EQ(mDataBase->GetDirtyCount() - dirtyBefore, 3);
+    ASSERT_EQ(History().Undo(), kSuccess);
+    EXPECT_EQ(mItem->Get(), 1);
+}
+
+TEST_F(UndoTest, ChangesOutsideCommandsAreNotUndoable)
+{
+    mItem->Set(9);
+    EXPECT_EQ(History().GetUndoCount(), 0);
+    EXPECT_EQ(History().Undo(), kFailure);
+    EXPECT_EQ(mItem->Get(), 9);
+}
+
+TEST_F(UndoTest, UndoDeletesCreatedObjectsAndRecreatesDeletedOnes)
+{
+    InterfacePtr<ITestValue> doomed = CreateItem(*mDataBase, 7);
+    doomed->SetText("doomed");
+    const UID doomedUID = GetUID(doomed.get());
+    doomed.reset();
+    UID createdUID;
+    gTestCommandDo = [&](ICommand&) {
+        createdUID = GetUID(CreateItem(*mDataBase, 3).get());
+        EXPECT_EQ(mDataBase->DeleteUID(doomedUID), kSuccess);
+    };
+    ASSERT_EQ(SetValue(2), kSuccess);
+    EXPECT_TRUE(mDataBase->IsValidUID(createdUID));
+    EXPECT_FALSE(mDataBase->IsValidUID(doomedUID));
+
+    ASSERT_EQ(History().Undo(), kSuccess);
+    EXPECT_FALSE(mDataBase->IsValidUID(createdUID));
+    InterfacePtr<ITestValue> back(mDataBase.get(), doomedUID, IID_ITESTVALUE);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Get(), 7);
+    EXPECT_EQ(back->GetText(), "doomed");
+
+    ASSERT_EQ(History().Redo(), kSuccess);
+    EXPECT_FALSE(mDataBase->IsValidUID(doomedUID));
+    InterfacePtr<ITestValue> again(mDataBase.get(), createdUID, IID_ITESTVALUE);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->Get(), 3);
+}
+
+TEST_F(UndoTest, NestedSequencesFormOneNamedStep)
+{
+    ICommandSequence* outer = CmdUtils::BeginCommandSequence();
+    outer->SetName(PMString("outer"));
+    ASSERT_EQ(SetValue(2), kSuccess);
+    ICommandSequence* inner = CmdUtils::BeginCommandSequence();
+    inner->SetName(PMString("inner"));
+    ASSERT_EQ(SetValue(3), kSuccess);
+    EXPECT_EQ(CmdUtils::EndCommandSequence(inner), kSuccess);
+    EXPECT_EQ(History().GetUndoCount(), 0);
+    EXPECT_EQ(CmdUtils::EndCommandSequence(outer), kSuccess);
+    ASSERT_EQ(History().GetUndoCount(), 1);
+    EXPECT_EQ(History().GetUndoName(0), "outer");
+    ASSERT_EQ(History().Undo(), kSuccess);
+    EXPECT_EQ(mItem->Get(), 1);
+}
+
+TEST_F(UndoTest, AStepWithoutSequenceNameTakesTheFirstCommandsName)
+{
+    ICommandSequence* sequence = CmdUtils::BeginCommandSequence();
+    ASSERT_EQ(SetValue(2, false, "first"), kSuccess);
+    ASSERT_EQ(SetValue(3, false, "second"), kSuccess);
+    CmdUtils::EndCommandSequence(sequence);
+    EXPECT_EQ(History().GetUndoName(0), "first");
+}
+
+TEST_F(UndoTest, AnOutermostSequenceEndedWithTheErrorCodeSetIsRevertedWhole)
+{
+    ICommandSequence* sequence = CmdUtils::BeginCommandSequence();
+    ASSERT_EQ(SetValue(2), kSuccess);
+    InterfacePtr<ITestValue> created = CreateItem(*mDataBase, 5);
+    ErrorUtils::PMSetGlobalErrorCode(kFailure);
+    EXPECT_EQ(CmdUtils::EndCommandSequence(sequence), kFailure);
+    EXPECT_EQ(mItem->Get(), 1);
+    EXPECT_FALSE(mDataBase->IsValidUID(GetUID(created.get())));
+    EXPECT_EQ(History().GetUndoCount(), 0);
+}
+
+TEST_F(UndoTest, AFailingCommandRevertsItsOwnChangesAndEarlierStepsRemain)
+{
+    ICommandSequence* sequence = CmdUtils::BeginCommandSequence();
+    ASSERT_EQ(SetValue(2), kSuccess);
+    EXPECT_EQ(SetValue(3, /*fail=*/true), kFailure);
+    EXPECT_EQ(mItem->Get(), 2);
+    ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+    EXPECT_EQ(CmdUtils::EndCommandSequence(sequence), kSuccess);
+    EXPECT_EQ(mItem->Get(), 2);
+    EXPECT_EQ(History().GetUndoCount(), 1);
+}
+
+TEST_F(UndoTest, AFailingOutermostCommandLeavesNoStep)
+{
+    EXPECT_EQ(SetValue(3, /*fail=*/true), kFailure);
+    EXPECT_EQ(ErrorUtils::PMGetGlobalErrorCode(), kFailure);
+    EXPECT_EQ(mItem->Get(), 1);
+    EXPECT_EQ(History().GetUndoCount(), 0);
+}
+
+TEST_F(UndoTest, AbortingASequenceRevertsOnlyWhatHappenedSinceItBegan)
+{
+    ICommandSequence* outer = CmdUtils::BeginCommandSequence();
+    ASSERT_EQ(SetValue(2), kSuccess);
+    IAbortableCmdSeq* abortable = CmdUtils::BeginAbortableCmdSeq();
+    ASSERT_EQ(SetValue(3), kSuccess);
+    ICommandSequence* inner = CmdUtils::BeginCommandSequence();
+    ASSERT_EQ(SetValue(4), kSuccess);
+    static_cast<void>(inner);
+    CmdUtils::AbortCommandSequence(abortable);
+    EXPECT_EQ(mItem->Get(), 2);
+    ASSERT_EQ(SetValue(5), kSuccess);
+    EXPECT_EQ(CmdUtils::EndCommandSequence(outer), kSuccess);
+    EXPECT_EQ(mItem->Get(), 5);
+    ASSERT_EQ(History().GetUndoCount(), 1);
+    ASSERT_EQ(History().Undo(), kSuccess);
+    EXPECT_EQ(mItem->Get(), 1);
+}
+
+TEST_F(UndoTest, AnAbortedOutermostSequenceLeavesNoStep)
+{
+    IAbortableCmdSeq* abortable = CmdUtils::BeginAbortableCmdSeq();
+    ASSERT_EQ(SetValue(3), kSuccess);
+    CmdUtils::AbortCommandSequence(abortable);
+    EXPECT_EQ(mItem->Get(), 1);
+    EXPECT_EQ(History().GetUndoCount(), 0);
+    EXPECT_EQ(mModel->GetCommandProcessor().GetDepth(), 0);
+}
+
+TEST_F(UndoTest, EachDatabaseKeepsItsOwnHistory)
+{
+    IDataBase other(*mModel, "other");
+    InterfacePtr<ITestValue> otherItem = CreateItem(other, 10);
+    const UIDList otherItems(GetUIDRef(otherItem.get()));
+    {
+        CmdUtils::SequenceContext sequence(PMString("both"));
+        ASSERT_EQ(SetValue(2), kSuccess);
+        ASSERT_EQ(CmdUtils::ProcessCommand(CreateTestCommand(otherItems, 20)), kSuccess);
+    }
+    ASSERT_EQ(History().GetUndoCount(), 1);
+    ASSERT_EQ(other.GetUndoHistory().GetUndoCount(), 1);
+    EXPECT_EQ(other.GetUndoHistory().GetUndoName(0), "both");
+    ASSERT_EQ(History().Undo(), kSuccess);
+    EXPECT_EQ(mItem->Get(), 1);
+    EXPECT_EQ(otherItem->Get(), 20);
+}
+
+TEST_F(UndoTest, ANewStepClearsRedoAndUndoWaitsForOpenSteps)
+{
+    ASSERT_EQ(SetValue(2), kSuccess);
+    ASSERT_EQ(History().Undo(), kSuccess);
+    ASSERT_EQ(SetValue(3), kSuccess);
+    EXPECT_EQ(History().GetRedoCount(), 0);
+    gTestCommandDo = [this](ICommand&) { EXPECT_EQ(History().Undo(), kFailure); };
+    ASSERT_EQ(SetValue(4), kSuccess);
+    EXPECT_EQ(History().GetUndoCount(), 2);
+}
+
+TEST_F(UndoTest, SequenceContextStateLeftSetRevertsTheSequence)
+{
+    {
+        CmdUtils::SequenceContext sequence;
+        ASSERT_EQ(SetValue(2), kSuccess);
+        EXPECT_EQ(sequence.State(), kSuccess);
+        sequence.State() = kFailure;
+    }
+    EXPECT_EQ(mItem->Get(), 1);
+    EXPECT_EQ(ErrorUtils::PMGetGlobalErrorCode(), kFailure);
+}

@@ -147,6 +147,18 @@ const ResolvedClass* ClassTable::Find(ClassID id) const
     return it == mBuilt.end() ? nullptr : it->second.get();
 }
 
+std::vector<ClassID> ClassTable::FindClassesWith(PMIID interfaceID) const
+{
+    std::vector<ClassID> classes;
+    for (const auto& [id, definition] : mBuilt) {
+        if (definition && definition->FindIndex(interfaceID) >= 0) {
+            classes.push_back(id);
+        }
+    }
+    std::sort(classes.begin(), classes.end());
+    return classes;
+}
+
 bool ClassTable::IsA(ClassID id, ClassID base) const
 {
     for (const ResolvedClass* current = Find(id); current;

@@ -55,6 +55,8 @@ public:
     const ResolvedClass* Find(ClassID id) const;
     // True when `id` is `base` or derives from it.
     bool IsA(ClassID id, ClassID base) const;
+    // The built classes that have `interfaceID`, by ascending class ID.
+    std::vector<ClassID> FindClassesWith(PMIID interfaceID) const;
 
     const std::vector<std::string>& Problems() const { return mProblems; }
 

@@ -3,7 +3,7 @@
 #include "host/core/IPMUnknown.h"
 #include "host/core/ids/SessionIDs.h"
 
-// A workspace: the session's (kWorkspaceBoss, the root of the workspace database) or a
+// A workspace: the session's (kSessionWorkspaceBoss, the root of the workspace database) or a
 // document's (kDocWorkspaceBoss). It carries the data that is kept for the whole session or
 // the whole document; the plug-in adds its own interfaces to both bosses. The interface itself
 // only marks the boss as a workspace.

@@ -1,0 +1,233 @@
+#include "host/core/Host.h"
+
+#include "host/core/CreateObject.h"
+#include "host/core/DataBaseFile.h"
+#include "host/core/HostCallScope.h"
+#include "host/core/HostFactoryList.h"
+#include "host/core/HostResources.h"
+#include "host/core/IApplication.h"
+#include "host/core/IDataBase.h"
+#include "host/core/ISession.h"
+#include "host/core/IWorkspace.h"
+#include "host/core/InterfacePtr.h"
+#include "host/core/ObjectModel.h"
+#include "host/core/PlugIn.h"
+#include "host/core/UIDRef.h"
+#include "host/document/IDocumentList.h"
+#include "host/files/HostEnvironment.h"
+#include "host/files/HostFolders.h"
+#include "host/services/IK2ServiceProvider.h"
+#include "host/services/ServiceRegistry.h"
+#include "host/ui/ModalInteractions.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+namespace host {
+
+static constexpr const char* kWorkspaceFileName = "workspace.dat";
+static constexpr const char* kUnreadableSuffix = ".unreadable";
+static constexpr std::string_view kWorkspaceFileMagic = "VL stand-in workspace";
+
+static Host* sCurrent = nullptr;
+
+Host::Host(HostOptions options)
+    : mOptions(std::move(options)),
+      mServices(std::make_unique<ServiceRegistry>()),
+      mModals(std::make_unique<ModalInteractions>())
+{
+}
+
+Host::~Host()
+{
+    Stop();
+}
+
+Host* Host::FindCurrent()
+{
+    return sCurrent;
+}
+
+ErrorCode Host::Start()
+{
+    if (mRunning) {
+        return kSuccess;
+    }
+    if (sCurrent) {
+        mProblems.push_back("another host is running");
+        return kFailure;
+    }
+    if (const auto problem = FindSettingsProblem(mOptions.mSettings)) {
+        mProblems.push_back(*problem);
+        return kFailure;
+    }
+    sCurrent = this;
+    mLeakedBosses.clear();
+    mEnvironment = std::make_unique<HostEnvironment>(mOptions.mSettings);
+    mModel = std::make_unique<ObjectModel>();
+    if (Register() != kSuccess || CreateSession() != kSuccess) {
+        TearDown();
+        return kFailure;
+    }
+    mRunning = true;
+    return kSuccess;
+}
+
+void Host::Stop()
+{
+    if (!mRunning) {
+        return;
+    }
+    {
+        // One call into the host: what the closing defers is delivered before the session goes.
+        HostCallScope call(*mModel);
+        InterfacePtr<IApplication> application(mSession->QueryApplication());
+        InterfacePtr<IDocumentList> documents(application ? application->QueryDocumentList()
+                                                          : nullptr);
+        if (documents) {
+            documents->CloseAll();
+        }
+        SaveWorkspace();
+    }
+    TearDown();
+}
+
+std::string Host::GetWorkspaceFilePath() const
+{
+    const std::string& folder = mOptions.mSettings.mUserPreferencesFolder;
+    return folder.empty() ? std::string() : folder + "/" + kWorkspaceFileName;
+}
+
+ErrorCode Host::Register()
+{
+    mModel->AddImplementations(gHostFactoryList);
+    mModel->AddResources(kHostPluginID, GetHostResources());
+    for (const std::string& path : mOptions.mPlugInModules) {
+        std::string error;
+        // The object model keeps the reason with its problems.
+        static_cast<void>(mModel->LoadPlugIn(path, error));
+    }
+    for (const PlugIn* plugIn : mOptions.mLinkedPlugIns) {
+        mModel->RegisterPlugIn(*plugIn);
+    }
+    if (mModel->BuildClassTable() != kSuccess) {
+        for (std::string& problem : mModel->GetProblems()) {
+            mProblems.push_back(std::move(problem));
+        }
+        return kFailure;
+    }
+    return kSuccess;
+}
+
+ErrorCode Host::CreateSession()
+{
+    ObjectModel& model = *mModel;
+    mSession = CreateObject2<ISession>(&model, kSessionBoss);
+    InterfacePtr<IPMUnknown> application(CreateObject(&model, kApplicationBoss));
+    if (!mSession || !application) {
+        mProblems.push_back("the host's session classes are missing");
+        return kFailure;
+    }
+    // Each part is in the session before the next one is made, so a part's creation can
+    // reach the ones before it.
+    ISession::Parts parts;
+    parts.mApplication = application.get();
+    mSession->SetParts(parts);
+    if (RestoreWorkspace() != kSuccess) {
+        return kFailure;
+    }
+    InterfacePtr<IPMUnknown> workspace(mWorkspaceDataBase.get(),
+                                       mWorkspaceDataBase->GetRootUID(), IID_IPMUNKNOWN);
+    parts.mWorkspace = workspace.get();
+    mSession->SetParts(parts);
+    InterfacePtr<IPMUnknown> utils(CreateObject(&model, kUtilsBoss));
+    parts.mUtils = utils.get();
+    mSession->SetParts(parts);
+    InterfacePtr<IPMUnknown> context(CreateObject(&model, kActiveContextBoss));
+    parts.mActiveContext = context.get();
+    mSession->SetParts(parts);
+    if (!utils || !context) {
+        mProblems.push_back("the host's session classes are missing");
+        return kFailure;
+    }
+    mServices->Start(model, model.GetClasses().FindClassesWith(IID_IK2SERVICEPROVIDER));
+    return kSuccess;
+}
+
+ErrorCode Host::RestoreWorkspace()
+{
+    const std::string path = GetWorkspaceFilePath();
+    if (!path.empty()) {
+        HostFolders::GetUserPreferencesFolder(/*createWhenMissing=*/true);
+    }
+    mWorkspaceDataBase = std::make_unique<IDataBase>(*mModel, "workspace");
+    std::error_code ignored;
+    if (!path.empty() && std::filesystem::exists(path, ignored)) {
+        std::string error;
+        if (ReadDataBaseFile(*mWorkspaceDataBase, path, kWorkspaceFileMagic, error) !=
+            kSuccess) {
+            // Nothing is lost: the file is kept aside for whoever wants to look at it.
+            const std::string aside = path + kUnreadableSuffix;
+            std::rename(path.c_str(), aside.c_str());
+            mProblems.push_back(error + "; kept as \"" + aside +
+                                "\", the session starts with a new workspace");
+            mWorkspaceDataBase = std::make_unique<IDataBase>(*mModel, "workspace");
+        }
+    }
+    IDataBase* db = mWorkspaceDataBase.get();
+    InterfacePtr<IWorkspace> workspace(db, db->GetRootUID(), UseDefaultIID());
+    if (workspace) {
+        return kSuccess;
+    }
+    workspace.reset(CreateObject2<IWorkspace>(db, kSessionWorkspaceBoss));
+    if (!workspace) {
+        mProblems.push_back("the host's session workspace class is missing");
+        return kFailure;
+    }
+    db->SetRootUID(::GetUID(workspace.get()));
+    db->SetModified(false);
+    return kSuccess;
+}
+
+void Host::SaveWorkspace()
+{
+    const std::string path = GetWorkspaceFilePath();
+    if (path.empty() || !mWorkspaceDataBase) {
+        return;
+    }
+    HostFolders::GetUserPreferencesFolder(/*createWhenMissing=*/true);
+    std::string error;
+    if (WriteDataBaseFile(*mWorkspaceDataBase, path, kWorkspaceFileMagic, error) != kSuccess) {
+        mProblems.push_back(error);
+        return;
+    }
+    mWorkspaceDataBase->SetModified(false);
+}
+
+void Host::TearDown()
+{
+    mServices->Stop();
+    if (mSession) {
+        mSession->SetParts(ISession::Parts());
+        mSession->Release();
+        mSession = nullptr;
+    }
+    mWorkspaceDataBase.reset();
+    if (mModel) {
+        mModel->Idle();
+        mLeakedBosses = mModel->DescribeLiveBosses();
+        mModel.reset();
+    }
+    mEnvironment.reset();
+    mRunning = false;
+    sCurrent = nullptr;
+}
+
+} // namespace host
+
+ISession* GetExecutionContextSession()
+{
+    const host::Host* host = host::Host::FindCurrent();
+    return host ? host->GetSession() : nullptr;
+}

@@ -1,0 +1,10 @@
+#include "host/services/CServiceProvider.h"
+
+#include "host/strings/PMString.h"
+
+void CServiceProvider::GetName(PMString* name)
+{
+    if (name) {
+        name->Clear();
+    }
+}

@@ -1,0 +1,250 @@
+#include "host/testkit/TestHost.h"
+
+#include "host/core/IApplication.h"
+#include "host/core/IActiveContext.h"
+#include "host/core/IDataBase.h"
+#include "host/core/ISession.h"
+#include "host/core/IWorkspace.h"
+#include "host/document/IDocument.h"
+#include "host/document/IDocumentList.h"
+#include "host/strings/PMString.h"
+#include "host/testkit/TestKitPlugIn.h"
+#include "host/ui/ModalInteractions.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <system_error>
+
+namespace host {
+
+static std::string makeFolder(const std::string& path)
+{
+    std::error_code ignored;
+    std::filesystem::create_directories(path, ignored);
+    return path;
+}
+
+TestHost::TestHost() : TestHost(TestHostOptions()) {}
+
+TestHost::TestHost(TestHostOptions options)
+{
+    const std::string& root = mRoot.Path();
+    EXPECT_FALSE(root.empty()) << "cannot make a temporary folder";
+    HostSettings& settings = mOptions.mSettings;
+    settings.mHomeFolder = makeFolder(root + "/home");
+    settings.mPluginBundleFolder = root + "/bundle";
+    makeFolder(settings.mPluginBundleFolder + "/Resources");
+    settings.mPluginResourcesFolder = makeFolder(root + "/resources");
+    settings.mUserPreferencesFolder = makeFolder(root + "/preferences");
+    mOptions.mPlugInModules = std::move(options.mPlugInModules);
+    mOptions.mLinkedPlugIns.push_back(GetTestKitPlugIn());
+    for (const PlugIn* plugIn : options.mLinkedPlugIns) {
+        mOptions.mLinkedPlugIns.push_back(plugIn);
+    }
+    mHost = std::make_unique<Host>(mOptions);
+}
+
+TestHost::~TestHost()
+{
+    Stop();
+}
+
+bool TestHost::Start()
+{
+    const std::size_t problemsBefore = mHost->GetProblems().size();
+    if (mHost->Start() == kSuccess) {
+        // Problems met while starting that did not stop the start (an unreadable workspace
+        // file) are for the test to read; they are not failures.
+        return true;
+    }
+    std::string problems;
+    const std::vector<std::string>& all = mHost->GetProblems();
+    for (std::size_t i = problemsBefore; i < all.size(); ++i) {
+        problems += "\n  " + all[i];
+    }
+    ADD_FAILURE() << "the host did not start:" << problems;
+    return false;
+}
+
+void TestHost::Stop()
+{
+    if (!IsRunning()) {
+        return;
+    }
+    const std::size_t problemsBefore = mHost->GetProblems().size();
+    mHost->Stop();
+    ReportStopFindings(problemsBefore);
+}
+
+bool TestHost::Restart()
+{
+    Stop();
+    return Start();
+}
+
+void TestHost::ReportStopFindings(std::size_t problemsBefore)
+{
+    for (const std::string& boss : mHost->GetLeakedBosses()) {
+        ADD_FAILURE() << "still referenced after the host stopped: " << boss;
+    }
+    const std::vector<std::string>& problems = mHost->GetProblems();
+    for (std::size_t i = problemsBefore; i < problems.size(); ++i) {
+        ADD_FAILURE() << "while the host stopped: " << problems[i];
+    }
+    ModalInteractions& modals = mHost->GetModalInteractions();
+    if (modals.CountUnansweredChoosers() > 0 || modals.CountUnusedAnswers() > 0) {
+        ADD_FAILURE() << modals.CountUnansweredChoosers()
+                      << " chooser(s) shown without a queued answer, "
+                      << modals.CountUnusedAnswers() << " queued answer(s) unused; shown:\n"
+                      << modals.Describe();
+    }
+    // The next session starts with a clean record.
+    mHost = std::make_unique<Host>(mOptions);
+}
+
+ISession* TestHost::GetSession() const
+{
+    return mHost->GetSession();
+}
+
+IDataBase* TestHost::GetWorkspaceDataBase() const
+{
+    return mHost->GetWorkspaceDataBase();
+}
+
+InterfacePtr<IWorkspace> TestHost::QueryWorkspace() const
+{
+    const ISession* session = GetSession();
+    return InterfacePtr<IWorkspace>(session ? session->QueryWorkspace() : nullptr);
+}
+
+std::string TestHost::PathOf(const std::string& relativePath) const
+{
+    return GetRootFolder() + "/" + relativePath;
+}
+
+void TestHost::Idle()
+{
+    if (ObjectModel* model = mHost->GetObjectModel()) {
+        model->Idle();
+    }
+}
+
+InterfacePtr<IDocumentList> TestHost::QueryDocumentList() const
+{
+    const ISession* session = GetSession();
+    InterfacePtr<IApplication> application(session ? session->QueryApplication() : nullptr);
+    return InterfacePtr<IDocumentList>(application ? application->QueryDocumentList()
+                                                   : nullptr);
+}
+
+IDocument* TestHost::NewDocument()
+{
+    InterfacePtr<IDocumentList> documents = QueryDocumentList();
+    IDocument* document = documents ? Call([&] { return documents->NewDoc(); }) : nullptr;
+    EXPECT_NE(document, nullptr) << "no new document";
+    return document;
+}
+
+IDocument* TestHost::OpenDocument(const std::string& path)
+{
+    InterfacePtr<IDocumentList> documents = QueryDocumentList();
+    IDocument* document = nullptr;
+    std::string error;
+    const ErrorCode opened = documents ? Call([&] {
+        return documents->OpenDoc(IDFile::FromPOSIXPath(path), document, error);
+    })
+                                       : kFailure;
+    EXPECT_EQ(opened, kSuccess) << "cannot open \"" << path << "\": " << error;
+    return document;
+}
+
+bool TestHost::SaveDocument(IDocument* document)
+{
+    InterfacePtr<IDocumentList> documents = QueryDocumentList();
+    std::string error;
+    const ErrorCode saved =
+        documents ? Call([&] { return documents->SaveDoc(document, error); }) : kFailure;
+    EXPECT_EQ(saved, kSuccess) << "cannot save \"" << GetDocumentName(document) << "\": " << error;
+    return saved == kSuccess;
+}
+
+bool TestHost::SaveDocumentAs(IDocument* document, const std::string& path)
+{
+    InterfacePtr<IDocumentList> documents = QueryDocumentList();
+    std::string error;
+    const ErrorCode saved = documents ? Call([&] {
+        return documents->SaveAsDoc(document, IDFile::FromPOSIXPath(path), error);
+    })
+                                      : kFailure;
+    EXPECT_EQ(saved, kSuccess) << "cannot save \"" << GetDocumentName(document) << "\" as \""
+                               << path << "\": " << error;
+    return saved == kSuccess;
+}
+
+bool TestHost::CloseDocument(IDocument* document)
+{
+    InterfacePtr<IDocumentList> documents = QueryDocumentList();
+    const ErrorCode closed =
+        documents ? Call([&] { return documents->CloseDoc(document); }) : kFailure;
+    EXPECT_EQ(closed, kSuccess) << "cannot close the document";
+    return closed == kSuccess;
+}
+
+void TestHost::SetFrontDocument(IDocument* document)
+{
+    InterfacePtr<IDocumentList> documents = QueryDocumentList();
+    if (documents) {
+        Call([&] { documents->SetFrontDoc(document); });
+    }
+}
+
+IDocument* TestHost::GetFrontDocument() const
+{
+    const ISession* session = GetSession();
+    const IActiveContext* context = session ? session->GetActiveContext() : nullptr;
+    return context ? context->GetContextDocument() : nullptr;
+}
+
+std::string TestHost::GetDocumentName(const IDocument* document)
+{
+    if (!document) {
+        return {};
+    }
+    PMString name;
+    document->GetName(name);
+    return name.GetUTF8String();
+}
+
+bool TestHost::Undo(IDataBase* db)
+{
+    return db && Call([&] { return db->GetUndoHistory().Undo(); }) == kSuccess;
+}
+
+bool TestHost::Redo(IDataBase* db)
+{
+    return db && Call([&] { return db->GetUndoHistory().Redo(); }) == kSuccess;
+}
+
+int32 TestHost::GetDirtyCount(const IDataBase* db)
+{
+    return db ? db->GetDirtyCount() : 0;
+}
+
+void TestHost::QueueAlertAnswer(int16 button)
+{
+    GetModals().QueueAlertAnswer(button);
+}
+
+void TestHost::QueueChooserAnswer(const std::string& posixPath)
+{
+    GetModals().QueueChooserAnswer(posixPath);
+}
+
+void TestHost::QueueChooserCancel()
+{
+    GetModals().QueueChooserCancel();
+}
+
+} // namespace host

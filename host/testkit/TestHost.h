@@ -1,0 +1,114 @@
+#pragma once
+
+#include "host/core/Host.h"
+#include "host/core/HostCallScope.h"
+#include "host/core/InterfacePtr.h"
+#include "host/core/ObjectModel.h"
+#include "host/testkit/TemporaryFolder.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+class IDataBase;
+class IDocument;
+class IDocumentList;
+class ISession;
+class IWorkspace;
+
+namespace host {
+
+class ModalInteractions;
+
+// The plug-ins a TestHost starts with (the test face's own classes come always).
+struct TestHostOptions {
+    std::vector<const PlugIn*> mLinkedPlugIns;
+    std::vector<std::string> mPlugInModules;
+
+    TestHostOptions& LinkPlugIn(const PlugIn* plugIn)
+    {
+        mLinkedPlugIns.push_back(plugIn);
+        return *this;
+    }
+    TestHostOptions& LoadPlugInModule(std::string path)
+    {
+        mPlugInModules.push_back(std::move(path));
+        return *this;
+    }
+};
+
+// The test face: a host::Host over temporary folders (home, plug-in bundle with "Resources",
+// plug-in resources, preferences), kept across restarts and removed when the TestHost goes.
+// HOME is the temporary home while the host runs. Calls that act as the user or the host's
+// outside world are each one call into the host, so deferred deliveries happen as each returns.
+//
+// Failures are reported to the running test (GoogleTest) and answered harmlessly (false,
+// null): a start that fails names its problems; Stop fails the test for every boss still
+// referenced, every problem the host met, every chooser shown while no answer was queued and
+// every queued answer left unused.
+class TestHost {
+public:
+    TestHost();
+    explicit TestHost(TestHostOptions options);
+    ~TestHost();
+    TestHost(const TestHost&) = delete;
+    TestHost& operator=(const TestHost&) = delete;
+
+    [[nodiscard]] bool Start();
+    void Stop();
+    // Stop, then Start over the same folders.
+    [[nodiscard]] bool Restart();
+    bool IsRunning() const { return mHost && mHost->IsRunning(); }
+
+    Host& GetHost() { return *mHost; }
+    ISession* GetSession() const;
+    IDataBase* GetWorkspaceDataBase() const;
+    InterfacePtr<IWorkspace> QueryWorkspace() const;
+
+    // The temporary folders (POSIX paths) and a path under the root for the test's own files.
+    const std::string& GetRootFolder() const { return mRoot.Path(); }
+    const HostSettings& GetSettings() const { return mOptions.mSettings; }
+    std::string PathOf(const std::string& relativePath) const;
+
+    // Runs `action` as one call into the host: what it defers is delivered when it returns.
+    template <class Action>
+    decltype(auto) Call(Action&& action)
+    {
+        HostCallScope scope(*mHost->GetObjectModel());
+        return std::forward<Action>(action)();
+    }
+    // Delivers everything deferred now.
+    void Idle();
+
+    // Documents, through the application's document list.
+    InterfacePtr<IDocumentList> QueryDocumentList() const;
+    IDocument* NewDocument();
+    IDocument* OpenDocument(const std::string& path);
+    bool SaveDocument(IDocument* document);
+    bool SaveDocumentAs(IDocument* document, const std::string& path);
+    bool CloseDocument(IDocument* document);
+    void SetFrontDocument(IDocument* document);
+    IDocument* GetFrontDocument() const;
+    static std::string GetDocumentName(const IDocument* document);
+
+    // Undo and dirty counts of a database (the workspace's or a document's).
+    bool Undo(IDataBase* db);
+    bool Redo(IDataBase* db);
+    static int32 GetDirtyCount(const IDataBase* db);
+
+    // Alerts and choosers: queued answers and what was shown.
+    ModalInteractions& GetModals() { return mHost->GetModalInteractions(); }
+    void QueueAlertAnswer(int16 button);
+    void QueueChooserAnswer(const std::string& posixPath);
+    void QueueChooserCancel();
+
+private:
+    void ReportStopFindings(std::size_t problemsBefore);
+
+    TemporaryFolder mRoot;
+    HostOptions mOptions;
+    std::unique_ptr<Host> mHost;
+};
+
+} // namespace host

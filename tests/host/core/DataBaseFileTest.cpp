@@ -1,0 +1,119 @@
+#include "host/core/DataBaseFile.h"
+
+#include "host/core/CreateObject.h"
+#include "host/core/IDataBase.h"
+#include "host/core/ISession.h"
+#include "host/core/IWorkspace.h"
+#include "host/core/UIDRef.h"
+#include "host/core/ids/DocumentIDs.h"
+#include "host/testkit/TestHost.h"
+#include "tests/host/testkit/ITestNote.h"
+#include "tests/host/testkit/SessionTestPlugIn.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+using host::TestHost;
+
+static constexpr std::string_view kMagic = "test database";
+
+static std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+static void writeFile(const std::string& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// A host whose databases hold documents' workspaces with a note (a persistent string).
+class DataBaseFileTest : public ::testing::Test {
+protected:
+    DataBaseFileTest() : mHost(host::TestHostOptions().LinkPlugIn(GetSessionTestPlugIn())) {}
+
+    void SetUp() override { ASSERT_TRUE(mHost.Start()); }
+
+    // A database with one workspace (its root) whose note is `text`.
+    std::unique_ptr<IDataBase> MakeDataBase(const std::string& text)
+    {
+        auto db = std::make_unique<IDataBase>(*GetObjectModelInstance(), "test");
+        InterfacePtr<ITestNote> note(CreateObject2<ITestNote>(db.get(), kDocWorkspaceBoss));
+        note->SetText(text);
+        db->SetRootUID(::GetUID(note.get()));
+        return db;
+    }
+    static std::string NoteOf(IDataBase& db)
+    {
+        InterfacePtr<ITestNote> note(&db, db.GetRootUID(), UseDefaultIID());
+        return note ? note->GetText() : "no note";
+    }
+
+    TestHost mHost;
+};
+
+TEST_F(DataBaseFileTest, ReadsBackWhatItWrote)
+{
+    const std::string path = mHost.PathOf("a.db");
+    std::string error;
+    ASSERT_EQ(host::WriteDataBaseFile(*MakeDataBase("spring"), path, kMagic, error), kSuccess)
+        << error;
+    IDataBase read(*GetObjectModelInstance(), "read");
+    ASSERT_EQ(host::ReadDataBaseFile(read, path, kMagic, error), kSuccess) << error;
+    EXPECT_EQ(NoteOf(read), "spring");
+    EXPECT_FALSE(read.IsModified());
+}
+
+TEST_F(DataBaseFileTest, RefusesFilesItDidNotWriteAndNamesThem)
+{
+    const std::string good = mHost.PathOf("good.db");
+    std::string error;
+    ASSERT_EQ(host::WriteDataBaseFile(*MakeDataBase("spring"), good, kMagic, error), kSuccess);
+    const std::string bytes = readFile(good);
+    std::string otherVersion = bytes;
+    otherVersion[kMagic.size()] = 2;
+
+    struct Row {
+        const char* name;
+        std::string content; // none: the file is missing
+        bool exists;
+        const char* message;
+    };
+    const Row rows[] = {
+        {"missing", "", false, "cannot read"},
+        {"empty", "", true, "is not a test database file"},
+        {"another kind", "another kind of file entirely", true, "is not a test database file"},
+        {"another version", otherVersion, true, "format version 2 is not supported"},
+        {"truncated", bytes.substr(0, bytes.size() - 3), true, "truncated"},
+        {"trailing bytes", bytes + "x", true, "unexpected data after the database"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string path = mHost.PathOf(std::string(row.name) + ".db");
+        if (row.exists) {
+            writeFile(path, row.content);
+        }
+        IDataBase db(*GetObjectModelInstance(), "read");
+        error.clear();
+        EXPECT_EQ(host::ReadDataBaseFile(db, path, kMagic, error), kFailure);
+        EXPECT_NE(error.find("\"" + path + "\""), std::string::npos) << error;
+        EXPECT_NE(error.find(row.message), std::string::npos) << error;
+    }
+}
+
+TEST_F(DataBaseFileTest, AFailedWriteLeavesTheFileAsItWas)
+{
+    // The target is a folder: the new bytes cannot replace it.
+    const std::string path = mHost.PathOf("folder.db");
+    std::filesystem::create_directory(path);
+    writeFile(path + "/inside", "kept");
+    std::string error;
+    EXPECT_EQ(host::WriteDataBaseFile(*MakeDataBase("spring"), path, kMagic, error), kFailure);
+    EXPECT_NE(error.find("cannot write \"" + path + "\""), std::string::npos) << error;
+    EXPECT_EQ(readFile(path + "/inside"), "kept");
+    EXPECT_FALSE(std::filesystem::exists(path + ".saving"));
+}

@@ -1,0 +1,135 @@
+#include "host/core/Host.h"
+
+#include "host/core/IActiveContext.h"
+#include "host/core/IApplication.h"
+#include "host/core/IDataBase.h"
+#include "host/core/ISession.h"
+#include "host/core/IWorkspace.h"
+#include "host/core/InterfacePtr.h"
+#include "host/core/ObjectModel.h"
+#include "host/core/UIDRef.h"
+#include "host/testkit/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+using host::Host;
+using host::HostOptions;
+
+// Options for a host whose folders are under `root`.
+static HostOptions optionsUnder(const host::TemporaryFolder& root)
+{
+    HostOptions options;
+    options.mSettings = host::HostSettings::DefaultsUnder(root.Path());
+    return options;
+}
+
+static std::string joined(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line + "\n";
+    }
+    return text;
+}
+
+TEST(Host, StartMakesTheSessionAndStopDropsIt)
+{
+    host::TemporaryFolder root;
+    Host host(optionsUnder(root));
+    EXPECT_EQ(GetExecutionContextSession(), nullptr);
+
+    ASSERT_EQ(host.Start(), kSuccess) << joined(host.GetProblems());
+    EXPECT_EQ(Host::FindCurrent(), &host);
+    ISession* session = GetExecutionContextSession();
+    ASSERT_NE(session, nullptr);
+    EXPECT_EQ(session, host.GetSession());
+    InterfacePtr<IWorkspace> workspace(session->QueryWorkspace());
+    ASSERT_NE(workspace, nullptr);
+    // The session workspace is the root of the workspace database.
+    EXPECT_EQ(::GetUIDRef(workspace.get()),
+              UIDRef(host.GetWorkspaceDataBase(), host.GetWorkspaceDataBase()->GetRootUID()));
+    InterfacePtr<IApplication> application(session->QueryApplication());
+    EXPECT_NE(application, nullptr);
+    ASSERT_NE(session->GetActiveContext(), nullptr);
+    EXPECT_EQ(session->GetActiveContext()->GetContextDocument(), nullptr);
+    EXPECT_NE(session->GetUtilsBoss(), nullptr);
+    workspace.reset();
+    application.reset();
+
+    host.Stop();
+    EXPECT_EQ(Host::FindCurrent(), nullptr);
+    EXPECT_EQ(GetExecutionContextSession(), nullptr);
+    EXPECT_EQ(GetObjectModelInstance(), nullptr);
+    EXPECT_EQ(joined(host.GetLeakedBosses()), "");
+    EXPECT_EQ(joined(host.GetProblems()), "");
+}
+
+TEST(Host, SetsHomeToTheHomeFolderWhileItRuns)
+{
+    host::TemporaryFolder root;
+    HostOptions options = optionsUnder(root);
+    const char* before = std::getenv("HOME");
+    const std::string homeBefore = before ? before : "";
+    Host host(options);
+    ASSERT_EQ(host.Start(), kSuccess) << joined(host.GetProblems());
+    EXPECT_EQ(std::string(std::getenv("HOME")), options.mSettings.mHomeFolder);
+    host.Stop();
+    const char* after = std::getenv("HOME");
+    EXPECT_EQ(after ? after : "", homeBefore);
+}
+
+TEST(Host, DoesNotStartAndMakesNothingWhenSomethingIsWrong)
+{
+    host::TemporaryFolder root;
+    struct Row {
+        const char* name;
+        void (*spoil)(HostOptions& options);
+        const char* problem;
+    };
+    const Row rows[] = {
+        {"relative preferences folder",
+         [](HostOptions& options) { options.mSettings.mUserPreferencesFolder = "prefs"; },
+         "prefs"},
+        {"missing plug-in module",
+         [](HostOptions& options) { options.mPlugInModules.push_back("/no/such/plugin.so"); },
+         "/no/such/plugin.so"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        HostOptions options = optionsUnder(root);
+        row.spoil(options);
+        Host host(options);
+        EXPECT_EQ(host.Start(), kFailure);
+        EXPECT_FALSE(host.IsRunning());
+        EXPECT_NE(joined(host.GetProblems()).find(row.problem), std::string::npos)
+            << joined(host.GetProblems());
+        EXPECT_EQ(Host::FindCurrent(), nullptr);
+        EXPECT_EQ(GetExecutionContextSession(), nullptr);
+        EXPECT_EQ(GetObjectModelInstance(), nullptr);
+    }
+}
+
+TEST(Host, RunsOneAtATime)
+{
+    host::TemporaryFolder root;
+    Host first(optionsUnder(root));
+    Host second(optionsUnder(root));
+    ASSERT_EQ(first.Start(), kSuccess) << joined(first.GetProblems());
+    EXPECT_EQ(second.Start(), kFailure);
+    EXPECT_EQ(joined(second.GetProblems()), "another host is running\n");
+    EXPECT_EQ(Host::FindCurrent(), &first);
+}
+
+TEST(Host, ListsTheBossesStillReferencedWhenItStops)
+{
+    host::TemporaryFolder root;
+    Host host(optionsUnder(root));
+    ASSERT_EQ(host.Start(), kSuccess) << joined(host.GetProblems());
+    InterfacePtr<IPMUnknown> kept(GetExecutionContextSession()->GetUtilsBoss(), IID_IPMUNKNOWN);
+    host.Stop();
+    EXPECT_EQ(joined(host.GetLeakedBosses()), "ClassID(0x3f43) UID(0) references 1\n");
+    // The boss outlives its host harmlessly.
+    kept.reset();
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "host/core/IPMUnknown.h"
+#include "tests/host/testkit/SessionTestIDs.h"
+
+#include <string>
+
+// A persistent text the session test plug-in adds to documents and their workspaces: empty at
+// first; setting another text calls PreDirty first.
+class ITestNote : public IPMUnknown {
+public:
+    static constexpr PMIID kDefaultIID = IID_ITESTNOTE;
+
+    virtual void SetText(const std::string& text) = 0;
+    virtual std::string GetText() const = 0;
+};

@@ -1,0 +1,202 @@
+#include "host/testkit/TestHost.h"
+
+#include "host/core/CmdUtils.h"
+#include "host/core/ICommand.h"
+#include "host/core/IDataBase.h"
+#include "host/core/IIntData.h"
+#include "host/core/ISession.h"
+#include "host/core/ISubject.h"
+#include "host/core/IWorkspace.h"
+#include "host/core/UIDList.h"
+#include "host/testkit/BroadcastRecorder.h"
+#include "host/ui/SDKFolderChooser.h"
+#include "tests/host/plugin/ITestPlugInData.h"
+#include "tests/host/testkit/SessionTestIDs.h"
+#include "tests/host/testkit/SessionTestPlugIn.h"
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+using host::TestHost;
+using host::TestHostOptions;
+
+// The test plug-in in its two forms: loaded from its module with dlopen, or linked into this
+// program. Either way it adds ITestPlugInData to the session workspace.
+enum class PlugInForm { kModule, kLinked };
+
+class PlugInOnTheSessionWorkspace : public ::testing::TestWithParam<PlugInForm> {
+protected:
+    static TestHostOptions Options()
+    {
+        TestHostOptions options = TestHostOptions().LinkPlugIn(GetSessionTestPlugIn());
+        if (GetParam() == PlugInForm::kModule) {
+            return options.LoadPlugInModule(VL_TEST_PLUGIN_MODULE);
+        }
+        return options.LinkPlugIn(GetPlugIn());
+    }
+
+    static InterfacePtr<ITestPlugInData> QueryData(const TestHost& host)
+    {
+        return InterfacePtr<ITestPlugInData>(host.QueryWorkspace(), UseDefaultIID());
+    }
+
+    // Processes the session test plug-in's command that sets the workspace's number.
+    static void SetNumber(TestHost& host, int32 number)
+    {
+        InterfacePtr<ICommand> command(CmdUtils::CreateCommand(kSetTestNumberCmdBoss));
+        ASSERT_NE(command, nullptr);
+        InterfacePtr<IIntData>(command, UseDefaultIID())->Set(number);
+        command->SetItemList(UIDList(::GetUIDRef(host.QueryWorkspace().get())));
+        EXPECT_EQ(host.Call([&] { return CmdUtils::ProcessCommand(command); }), kSuccess);
+    }
+};
+
+TEST_P(PlugInOnTheSessionWorkspace, IsCreatedDirtiedUndoneSavedAndRestored)
+{
+    TestHost host(Options());
+    ASSERT_TRUE(host.Start());
+    IDataBase* workspace = host.GetWorkspaceDataBase();
+    ASSERT_NE(QueryData(host), nullptr);
+    EXPECT_EQ(QueryData(host)->GetNumber(), 0);
+
+    SetNumber(host, 7);
+    EXPECT_EQ(QueryData(host)->GetNumber(), 7);
+    EXPECT_EQ(TestHost::GetDirtyCount(workspace), 1);
+    EXPECT_TRUE(workspace->IsModified());
+    EXPECT_TRUE(host.Undo(workspace));
+    EXPECT_EQ(QueryData(host)->GetNumber(), 0);
+    EXPECT_TRUE(host.Redo(workspace));
+    EXPECT_EQ(QueryData(host)->GetNumber(), 7);
+    SetNumber(host, 9);
+    // Setting the same number again changes nothing and is not counted.
+    SetNumber(host, 9);
+    EXPECT_EQ(TestHost::GetDirtyCount(workspace), 2);
+
+    ASSERT_TRUE(host.Restart());
+    workspace = host.GetWorkspaceDataBase();
+    EXPECT_EQ(QueryData(host)->GetNumber(), 9);
+    EXPECT_EQ(TestHost::GetDirtyCount(workspace), 0);
+    EXPECT_FALSE(workspace->IsModified());
+    EXPECT_EQ(workspace->GetUndoHistory().GetUndoCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothForms, PlugInOnTheSessionWorkspace,
+                         ::testing::Values(PlugInForm::kModule, PlugInForm::kLinked),
+                         [](const ::testing::TestParamInfo<PlugInForm>& info) {
+                             return info.param == PlugInForm::kModule ? "Module" : "Linked";
+                         });
+
+TEST(TestHost, KeepsItsFoldersAcrossRestartsAndRemovesThemAtTheEnd)
+{
+    std::string root;
+    {
+        TestHost host;
+        root = host.GetRootFolder();
+        ASSERT_TRUE(host.Start());
+        EXPECT_EQ(std::string(std::getenv("HOME")), host.GetSettings().mHomeFolder);
+        EXPECT_TRUE(std::filesystem::is_directory(host.GetSettings().mPluginBundleFolder +
+                                                  "/Resources"));
+        ASSERT_TRUE(host.Restart());
+        EXPECT_TRUE(std::filesystem::exists(host.GetSettings().mUserPreferencesFolder +
+                                            "/workspace.dat"));
+    }
+    EXPECT_FALSE(std::filesystem::exists(root));
+}
+
+TEST(TestHost, AnUnreadableWorkspaceFileIsKeptAsideAndTheSessionStartsAfresh)
+{
+    TestHost host(TestHostOptions().LinkPlugIn(GetPlugIn()));
+    const std::string file = host.GetSettings().mUserPreferencesFolder + "/workspace.dat";
+    std::ofstream(file) << "not a workspace";
+    ASSERT_TRUE(host.Start());
+    ASSERT_EQ(host.GetHost().GetProblems().size(), 1u);
+    EXPECT_EQ(host.GetHost().GetProblems()[0],
+              "\"" + file + "\" is not a VL stand-in workspace file; kept as \"" + file +
+                  ".unreadable\", the session starts with a new workspace");
+    std::ifstream aside(file + ".unreadable");
+    std::string kept;
+    std::getline(aside, kept);
+    EXPECT_EQ(kept, "not a workspace");
+    InterfacePtr<ITestPlugInData> data(host.QueryWorkspace(), UseDefaultIID());
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->GetNumber(), 0);
+}
+
+TEST(TestHost, CallDeliversLazyBroadcastsWhenItReturns)
+{
+    TestHost host;
+    ASSERT_TRUE(host.Start());
+    InterfacePtr<ISubject> subject(host.QueryWorkspace(), UseDefaultIID());
+    constexpr PMIID kProtocol{0x3B7C3C};
+    host::BroadcastRecorder recorder(subject.get(), kProtocol, ISubject::kLazyAttachment);
+    host.Call([&] {
+        subject->Change(ClassID{0x3B7C3D}, kProtocol);
+        subject->Change(ClassID{0x3B7C3E}, kProtocol);
+        EXPECT_EQ(recorder.Describe(), "");
+    });
+    EXPECT_EQ(recorder.Describe(), "lazy PMIID(0x3b7c3c): ClassID(0x3b7c3d) ClassID(0x3b7c3e); ");
+}
+
+TEST(TestHost, RecorderNamesWhatSentEachBroadcast)
+{
+    TestHost host;
+    ASSERT_TRUE(host.Start());
+    InterfacePtr<IWorkspace> workspace = host.QueryWorkspace();
+    InterfacePtr<ISubject> subject(workspace, UseDefaultIID());
+    constexpr PMIID kProtocol{0x3B7C3C};
+    host::BroadcastRecorder recorder(subject.get(), kProtocol);
+    subject->Change(ClassID{0x1}, kProtocol, workspace.get());
+    subject->Change(ClassID{0x2}, kProtocol, IID_IWORKSPACE);
+    subject->Change(ClassID{0x3}, kProtocol);
+    EXPECT_EQ(recorder.Describe(), "ClassID(0x1) on PMIID(0x3b7c3c) by ClassID(0x3f40); "
+                                   "ClassID(0x2) on PMIID(0x3b7c3c) by PMIID(0x2201); "
+                                   "ClassID(0x3) on PMIID(0x3b7c3c) by nothing; ");
+    ASSERT_EQ(recorder.GetBroadcasts().size(), 3u);
+    EXPECT_EQ(recorder.GetBroadcasts()[0].mSender, workspace.get());
+}
+
+TEST(TestHost, StopFailsTheTestForABossStillReferenced)
+{
+    EXPECT_NONFATAL_FAILURE(
+        {
+            TestHost host;
+            ASSERT_TRUE(host.Start());
+            InterfacePtr<IWorkspace> kept = host.QueryWorkspace();
+            host.Stop();
+        },
+        "still referenced after the host stopped: ClassID(0x3f40) UID(1) references 1");
+}
+
+TEST(TestHost, StopFailsTheTestForChoosersWithoutAnswersAndAnswersUnused)
+{
+    EXPECT_NONFATAL_FAILURE(
+        {
+            TestHost host;
+            ASSERT_TRUE(host.Start());
+            SDKFolderChooser().ShowDialog();
+            host.Stop();
+        },
+        "1 chooser(s) shown without a queued answer, 0 queued answer(s) unused");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            TestHost host;
+            ASSERT_TRUE(host.Start());
+            host.QueueAlertAnswer(2);
+            host.Stop();
+        },
+        "0 chooser(s) shown without a queued answer, 1 queued answer(s) unused");
+}
+
+TEST(TestHost, StartFailsTheTestNamingTheProblem)
+{
+    EXPECT_NONFATAL_FAILURE(
+        {
+            TestHost host(TestHostOptions().LoadPlugInModule("/no/such/plugin.so"));
+            EXPECT_FALSE(host.Start());
+        },
+        "/no/such/plugin.so");
+}

@@ -6,6 +6,7 @@
 #include "host/core/MemoryStream.h"
 #include "host/core/ObjectModel.h"
 #include "host/core/PersistentData.h"
+#include "host/files/IDFile.h"
 
 #include <sstream>
 
@@ -84,6 +85,11 @@ std::vector<UID> IDataBase::GetUIDs() const
         }
     }
     return uids;
+}
+
+void IDataBase::SetSysFile(const IDFile& file)
+{
+    mSysFile = file.IsEmpty() ? nullptr : std::make_unique<IDFile>(file);
 }
 
 int32 IDataBase::GetDirtyCount(UID uid) const

@@ -8,10 +8,12 @@
 #include "host/core/UID.h"
 #include "host/core/UndoHistory.h"
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+class IDFile;
 class IPMStream;
 
 namespace host {
@@ -55,6 +57,10 @@ public:
     // own boss); kInvalidUID for a database without one, such as the session workspace's.
     UID GetOwnerUID() const { return mOwnerUID; }
     void SetOwnerUID(UID uid) { mOwnerUID = uid; }
+    // The file the database was last read from or written to (a document's file); null when
+    // it has none, as for a document never saved.
+    const IDFile* GetSysFile() const { return mSysFile.get(); }
+    void SetSysFile(const IDFile& file);
 
     // Dirty state: set by PreDirty, creations, deletions, undo and redo; cleared by a save.
     bool IsModified() const { return mModified; }
@@ -96,6 +102,7 @@ private:
     uint32 mNextUID = 1;
     UID mRootUID;
     UID mOwnerUID;
+    std::unique_ptr<IDFile> mSysFile;
     bool mModified = false;
     int32 mDirtyCount = 0;
     std::unordered_map<UID, int32> mDirtyCountByUID;

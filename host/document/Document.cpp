@@ -2,13 +2,15 @@
 
 #include "host/core/CPMUnknown.h"
 #include "host/core/HostFactoryList.h"
+#include "host/core/IDataBase.h"
 #include "host/core/IPMStream.h"
 #include "host/strings/PMString.h"
 
 namespace host {
 
 // The host's IDocument (kDocumentImpl). Persistent: the document's file keeps its workspace's
-// UID, which the workspace needs to be found again after opening.
+// UID, which the workspace needs to be found again after opening. The document's file is its
+// database's (IDataBase::GetSysFile), so whoever holds any object of the document finds it.
 class Document final : public CPMUnknown<IDocument> {
 public:
     explicit Document(IPMUnknown* boss) : CPMUnknown<IDocument>(boss) {}
@@ -18,7 +20,12 @@ public:
     {
         return mWorkspace.IsValid() ? UIDRef(::GetDataBase(this), mWorkspace) : UIDRef::gNull;
     }
-    IDFile GetSysFile() const override { return mFile; }
+    IDFile GetSysFile() const override
+    {
+        const IDataBase* db = ::GetDataBase(this);
+        const IDFile* file = db ? db->GetSysFile() : nullptr;
+        return file ? *file : IDFile();
+    }
 
     void SetName(const PMString& name) override
     {
@@ -26,7 +33,12 @@ public:
         // A document's name is its own text, never a key to translate.
         mName.SetTranslatable(false);
     }
-    void SetSysFile(const IDFile& file) override { mFile = file; }
+    void SetSysFile(const IDFile& file) override
+    {
+        if (IDataBase* db = ::GetDataBase(this)) {
+            db->SetSysFile(file);
+        }
+    }
     void SetDocWorkSpace(UID workspace) override { mWorkspace = workspace; }
 
     void ReadWrite(IPMStream& stream, ImplementationID)
@@ -36,7 +48,6 @@ public:
 
 private:
     PMString mName;
-    IDFile mFile;
     UID mWorkspace;
 };
 

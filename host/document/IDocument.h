@@ -19,7 +19,8 @@ public:
     virtual void GetName(PMString& name) const = 0;
     // The document's workspace; UIDRef::gNull when the document has none.
     virtual UIDRef GetDocWorkSpace() const = 0;
-    // The file the document was last opened from or saved to; empty when never saved.
+    // The file the document was last opened from or saved to (also its database's file);
+    // empty when never saved.
     virtual IDFile GetSysFile() const = 0;
 
     // Host only: the document list sets these when it creates, opens and saves documents.

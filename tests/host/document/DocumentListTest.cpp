@@ -49,6 +49,7 @@ TEST_F(DocumentListTest, NewDocumentsAreUntitledInOrderAndHaveNoFile)
     EXPECT_EQ(TestHost::GetDocumentName(first), "Untitled-1");
     EXPECT_EQ(TestHost::GetDocumentName(second), "Untitled-2");
     EXPECT_TRUE(first->GetSysFile().IsEmpty());
+    EXPECT_EQ(::GetDataBase(first)->GetSysFile(), nullptr);
     EXPECT_EQ(mDocuments->GetDocCount(), 2);
     EXPECT_EQ(mDocuments->GetNthDoc(0), first);
     EXPECT_EQ(mDocuments->GetNthDoc(1), second);
@@ -86,6 +87,10 @@ TEST_F(DocumentListTest, ASavedDocumentReopensWithItsPersistentData)
     const std::string path = mHost.PathOf("catalog.indd");
     EXPECT_EQ(document->GetSysFile().GetPOSIXPath(), path);
     EXPECT_EQ(TestHost::GetDocumentName(document), "catalog.indd");
+    // The document's file is its database's: any object of the document leads to it.
+    const IDFile* file = db->GetSysFile();
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->GetPOSIXPath(), path);
 
     const UIDRef workspace = document->GetDocWorkSpace();
     mHost.CloseDocument(document);

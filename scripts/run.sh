@@ -11,6 +11,6 @@ cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build "$build_dir" -j "$(nproc)"
 
 if [ $# -eq 0 ]; then
-    set -- parse examples/catalogue.xml
+    set -- data examples/catalogue.xml
 fi
 exec "$build_dir/host/app/vlhost" "$@"

@@ -1,24 +1,31 @@
-#include "host/app/ParseCommand.h"
+#include "host/app/DataCommand.h"
 
 #include <iostream>
 #include <string>
 
 // vlhost: the headless runner. For now it knows one verb:
-//     vlhost parse FILE    print the element tree of an XML file and its traced messages
+//     vlhost data FILE [--fields]    load an edition data file and print a summary of it
 static int printUsage()
 {
-    std::cerr << "usage: vlhost parse FILE\n";
+    std::cerr << "usage: vlhost data FILE [--fields]\n";
     return 2;
 }
 
 int main(int argc, char** argv)
 {
-    if (argc < 2) {
+    if (argc < 3) {
         return printUsage();
     }
     const std::string verb = argv[1];
-    if (verb == "parse" && argc == 3) {
-        return vlhost::RunParseCommand(argv[2], std::cout, std::cerr);
+    if (verb != "data" || argc > 4) {
+        return printUsage();
     }
-    return printUsage();
+    bool withFields = false;
+    if (argc == 4) {
+        if (std::string(argv[3]) != "--fields") {
+            return printUsage();
+        }
+        withFields = true;
+    }
+    return vlhost::RunDataCommand(argv[2], withFields, std::cout, std::cerr);
 }

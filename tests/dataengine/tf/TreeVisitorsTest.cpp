@@ -49,7 +49,8 @@ const char* const kEdition = R"(
   <format-def>
     <form id="g"><field id="gx"/></form>
     <form id="f">
-      <field-set id="spec" seq="2"><field id="size"/><field-set id="inner"><field id="x"/></field-set>
+      <field-set id="spec" seq="2">
+        <field id="size"/><field-set id="inner"><field id="x"/></field-set>
       </field-set>
       <field id="price" seq="1"/>
     </form>
@@ -78,7 +79,10 @@ public:
     explicit RecordingVisitor(Answer answer = nullptr) : mAnswer(std::move(answer)) {}
 
     VisitResult visitDataManager(TF::DataManager*) override { return note("manager"); }
-    VisitResult visitRecordSet(TF::RecordSet* set) override { return note("set " + set->getName()); }
+    VisitResult visitRecordSet(TF::RecordSet* set) override
+    {
+        return note("set " + set->getName());
+    }
     VisitResult visitRecord(TF::Record* record) override
     {
         return note("record " + record->getName());
@@ -92,9 +96,18 @@ public:
         return note("field " + field->getNode().getText());
     }
     VisitResult visitFormatDef(TF::FormatDef*) override { return note("formatdef"); }
-    VisitResult visitFormatInfo(TF::FormatInfo* form) override { return note("form " + form->getId()); }
-    VisitResult visitFormatSet(TF::FormatSet* set) override { return note("formatset " + set->getId()); }
-    VisitResult visitFormat(TF::Format* format) override { return note("format " + format->getId()); }
+    VisitResult visitFormatInfo(TF::FormatInfo* form) override
+    {
+        return note("form " + form->getId());
+    }
+    VisitResult visitFormatSet(TF::FormatSet* set) override
+    {
+        return note("formatset " + set->getId());
+    }
+    VisitResult visitFormat(TF::Format* format) override
+    {
+        return note("format " + format->getId());
+    }
     VisitResult visitSaleHeader(TF::SaleHeader*) override { return note("saleheader"); }
 
     std::string log;

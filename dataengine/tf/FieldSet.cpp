@@ -40,27 +40,34 @@ bool FieldSet::onSetAttribute(const std::string& name, const std::string& value)
 
 std::int32_t FieldSet::onAddChild(std::unique_ptr<XF::DataObject>& child)
 {
-    if (dynamic_cast<FieldSet*>(child.get()) == nullptr &&
-        dynamic_cast<Field*>(child.get()) == nullptr) {
+    // Fields first: they are most of what a field set is offered.
+    if (dynamic_cast<Field*>(child.get()) == nullptr &&
+        dynamic_cast<FieldSet*>(child.get()) == nullptr) {
         return XF::kChildRefused;
     }
-    std::unique_ptr<FieldBase> node = XF::takeAs<FieldBase>(child);
-    FieldBase* const raw = node.get();
-    NameGroup& group = mChildrenByName[raw->getName()];
-    group.members.push_back(std::move(node));
+    FieldBase* const raw = static_cast<FieldBase*>(child.get());
+    std::unique_ptr<FieldBase> node(raw);
+    child.release();
     mChildrenInOrder.push_back(raw);
 
+    const auto [slot, isNewName] = mChildrenByName.try_emplace(raw->getName());
+    NameGroup& group = slot->second;
+    if (isNewName) {
+        group.first = std::move(node);
+        return XF::kChildAdopted;
+    }
+    group.later.push_back(std::move(node));
     const std::pair<std::uint32_t, FieldBase*> entry(raw->getIndex(), raw);
     if (!group.byIndex.empty()) {
         // After every equal index number, so the child added first keeps answering.
         group.byIndex.insert(std::upper_bound(group.byIndex.begin(), group.byIndex.end(), entry,
                                               lessByIndexNumber),
                              entry);
-    } else if (group.members.size() > kLinearGroupLimit) {
-        group.byIndex.reserve(group.members.size());
-        for (const auto& member : group.members) {
-            group.byIndex.emplace_back(member->getIndex(), member.get());
-        }
+    } else if (group.size() > kLinearGroupLimit) {
+        group.byIndex.reserve(group.size());
+        group.forEach([&group](FieldBase* member) {
+            group.byIndex.emplace_back(member->getIndex(), member);
+        });
         std::stable_sort(group.byIndex.begin(), group.byIndex.end(), lessByIndexNumber);
     }
     return XF::kChildAdopted;
@@ -155,9 +162,9 @@ std::map<std::uint32_t, FieldBase*> FieldSet::getChildrenByName(const std::strin
         return byIndex;
     }
     if (const NameGroup* group = findGroup(name)) {
-        for (const auto& member : group->members) {
-            byIndex.emplace(member->getIndex(), member.get());
-        }
+        group->forEach([&byIndex](FieldBase* member) {
+            byIndex.emplace(member->getIndex(), member);
+        });
     }
     return byIndex;
 }
@@ -177,7 +184,10 @@ FieldBase* FieldSet::getChild(const std::string& name, std::uint32_t index) cons
         }
         return nullptr;
     }
-    for (const auto& member : group->members) {
+    if (group->first->getIndex() == index) {
+        return group->first.get();
+    }
+    for (const auto& member : group->later) {
         if (member->getIndex() == index) {
             return member.get();
         }
@@ -208,9 +218,7 @@ std::vector<FieldBase*> FieldSet::getChildren() const
     std::vector<FieldBase*> children;
     children.reserve(mChildrenInOrder.size());
     for (const auto& [name, group] : mChildrenByName) {
-        for (const auto& member : group.members) {
-            children.push_back(member.get());
-        }
+        group.forEach([&children](FieldBase* member) { children.push_back(member); });
     }
     return children;
 }
@@ -240,20 +248,35 @@ void FieldSet::collectByPath(const FieldSet& set, const TXPATH& path, std::size_
 std::vector<FieldBase*> FieldSet::getDescendants() const
 {
     std::vector<FieldBase*> found;
-    collectDescendants(found);
+    walkDescendants([&found](FieldBase& node) {
+        found.push_back(&node);
+        return true;
+    });
     return found;
 }
 
-void FieldSet::collectDescendants(std::vector<FieldBase*>& found) const
+bool FieldSet::walkDescendants(const std::function<bool(FieldBase&)>& visit) const
 {
     for (const auto& [name, group] : mChildrenByName) {
-        for (const auto& member : group.members) {
-            found.push_back(member.get());
-            if (const auto* set = dynamic_cast<const FieldSet*>(member.get())) {
-                set->collectDescendants(found);
+        if (!walkMember(*group.first, visit)) {
+            return false;
+        }
+        for (const auto& member : group.later) {
+            if (!walkMember(*member, visit)) {
+                return false;
             }
         }
     }
+    return true;
+}
+
+bool FieldSet::walkMember(FieldBase& member, const std::function<bool(FieldBase&)>& visit)
+{
+    if (!visit(member)) {
+        return false;
+    }
+    const auto* set = dynamic_cast<const FieldSet*>(&member);
+    return set == nullptr || set->walkDescendants(visit);
 }
 
 const FieldSet::NameGroup* FieldSet::findGroup(const std::string& name) const

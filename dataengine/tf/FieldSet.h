@@ -4,6 +4,7 @@
 #include "dataengine/tf/FieldBase.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -48,6 +49,10 @@ public:
     // Every node below, in pre-order: each child in name order, followed by its descendants.
     virtual std::vector<FieldBase*> getDescendants() const;
 
+    // Walks the nodes below in the order of getDescendants, without collecting them, until
+    // `visit` answers false; answers whether the walk reached the end.
+    bool walkDescendants(const std::function<bool(FieldBase&)>& visit) const;
+
     std::vector<FieldBase*> getChildren() const;  // name order
     const std::vector<FieldBase*>& getChildrenInOrder() const { return mChildrenInOrder; }
     std::size_t getChildCount() const { return mChildrenInOrder.size(); }
@@ -57,17 +62,29 @@ protected:
     std::int32_t acceptChildren(Visitor& visitor);
 
 private:
-    // The children of one name, in order of addition. A large group also keeps its members
-    // sorted by index number (stable), so that a look-up by index stays logarithmic.
+    // The children of one name, in order of addition; most names have one child, kept without
+    // a further allocation. A large group also keeps its members sorted by index number
+    // (stable), so that a look-up by index stays logarithmic.
     struct NameGroup {
-        std::vector<std::unique_ptr<FieldBase>> members;
+        std::unique_ptr<FieldBase> first;
+        std::vector<std::unique_ptr<FieldBase>> later;
         std::vector<std::pair<std::uint32_t, FieldBase*>> byIndex;
+
+        std::size_t size() const { return 1 + later.size(); }
+        template <typename Visit>
+        void forEach(Visit visit) const
+        {
+            visit(first.get());
+            for (const auto& member : later) {
+                visit(member.get());
+            }
+        }
     };
 
     const NameGroup* findGroup(const std::string& name) const;
     static void collectByPath(const FieldSet& set, const TXPATH& path, std::size_t step,
                               std::vector<FieldBase*>& found);
-    void collectDescendants(std::vector<FieldBase*>& found) const;
+    static bool walkMember(FieldBase& member, const std::function<bool(FieldBase&)>& visit);
 
     std::map<std::string, NameGroup> mChildrenByName;
     std::vector<FieldBase*> mChildrenInOrder;

@@ -60,11 +60,16 @@ bool Record::onSetAttribute(const std::string& name, const std::string& value)
 
 std::int32_t Record::onAddChild(std::unique_ptr<XF::DataObject>& child)
 {
+    // Fields and field sets first: they are most of what a record is offered.
+    const std::int32_t asNode = FieldSet::onAddChild(child);
+    if (asNode != XF::kChildRefused) {
+        return asNode;
+    }
     if (auto* description = dynamic_cast<Description*>(child.get())) {
         followDescription(description);
         return XF::kChildMerged;
     }
-    return FieldSet::onAddChild(child);
+    return XF::kChildRefused;
 }
 
 std::int32_t Record::accept(Visitor& visitor)

@@ -11,6 +11,7 @@ RecordSet::~RecordSet() = default;
 void RecordSet::clear()
 {
     mSaleInfoRef.clear();
+    mRecordsById.clear();
     mRecords.clear();
     setIndex(std::string());
 }
@@ -34,12 +35,12 @@ std::int32_t RecordSet::onAddChild(std::unique_ptr<XF::DataObject>& child)
     if (record == nullptr) {
         return XF::kChildRefused;
     }
-    // The key map finds a duplicate item id; the first record of an id stays.
-    const auto [slot, inserted] = mRecords.try_emplace(record->getName());
-    if (!inserted) {
+    // The key index finds a duplicate item id; the first record of an id stays.
+    if (mRecordsById.count(record->getName()) != 0) {
         return XF::kChildRefused;
     }
-    slot->second = XF::takeAs<Record>(child);
+    const auto slot = mRecords.emplace(record->getName(), XF::takeAs<Record>(child)).first;
+    mRecordsById.emplace(slot->first, record);
     record->setRecordNumber(static_cast<std::uint32_t>(mRecords.size()));
     return XF::kChildAdopted;
 }
@@ -78,8 +79,8 @@ std::vector<Record*> RecordSet::getRecords() const
 
 Record* RecordSet::findRecord(const std::string& key) const
 {
-    const auto found = mRecords.find(key);
-    return found == mRecords.end() ? nullptr : found->second.get();
+    const auto found = mRecordsById.find(key);
+    return found == mRecordsById.end() ? nullptr : found->second;
 }
 
 const std::string& RecordSet::getExtraText() const

@@ -6,6 +6,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace TF {
@@ -17,7 +19,8 @@ inline constexpr const char* kImageRecordSetPrefix = "_!_IMG_!_";
 
 // A named set of records, the element "sale-items". It owns its records, keyed by item id
 // (byte-wise order): the first record of an item id is adopted and numbered by its position of
-// arrival, a later one with the same id is refused. Look-up by item id is logarithmic. Its path
+// arrival, a later one with the same id is refused. A hash index beside the ordered map makes
+// the look-up by item id (and so the refusal of a duplicate) constant on average. Its path
 // is its name alone as root ("//" + name), so every node below has a rooted path.
 class RecordSet : public DataDomain {
 public:
@@ -46,6 +49,7 @@ public:
 private:
     std::string mSaleInfoRef;
     std::map<std::string, std::unique_ptr<Record>> mRecords;
+    std::unordered_map<std::string_view, Record*> mRecordsById;  // views of mRecords' keys
     std::string mExtraText;
 };
 

@@ -89,24 +89,33 @@ static void writeSortKeys(const std::vector<TF::Record*>& records, const std::st
             keys.push_back(std::move(key));
         }
     }
+    std::vector<const TF::Field*> matches(keys.size());
     for (TF::Record* record : records) {
         if (record == nullptr) {
             continue;
         }
-        // One walk per record serves every key: each takes the first field of its name.
-        const std::vector<TF::FieldBase*> descendants = record->getDescendants();
-        std::string sortKey;
-        for (const SortKey& key : keys) {
-            const TF::Field* match = nullptr;
-            for (const TF::FieldBase* node : descendants) {
-                const auto* field = dynamic_cast<const TF::Field*>(node);
-                if (field != nullptr && field->getName() == key.name) {
-                    match = field;
-                    break;
+        // One walk per record serves every key: each takes the first field of its name, depth
+        // first, and the walk ends once every key has its field.
+        std::fill(matches.begin(), matches.end(), nullptr);
+        std::size_t unmatched = keys.size();
+        record->walkDescendants([&](TF::FieldBase& node) {
+            const auto* field = dynamic_cast<const TF::Field*>(&node);
+            if (field == nullptr) {
+                return true;
+            }
+            for (std::size_t k = 0; k < keys.size(); ++k) {
+                if (matches[k] == nullptr && field->getName() == keys[k].name) {
+                    matches[k] = field;
+                    --unmatched;
                 }
             }
-            appendSortKeyItem(sortKey, match != nullptr ? match->getValue() : std::string(),
-                              key.direction == kSortDescending);
+            return unmatched != 0;
+        });
+        std::string sortKey;
+        for (std::size_t k = 0; k < keys.size(); ++k) {
+            static const std::string kNoValue;
+            appendSortKeyItem(sortKey, matches[k] != nullptr ? matches[k]->getValue() : kNoValue,
+                              keys[k].direction == kSortDescending);
         }
         record->setSortKey(sortKey);
     }

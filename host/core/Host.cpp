@@ -64,6 +64,7 @@ ErrorCode Host::Start()
     }
     sCurrent = this;
     mLeakedBosses.clear();
+    mKeepWorkspaceFile = false;
     mEnvironment = std::make_unique<HostEnvironment>(mOptions.mSettings);
     mModel = std::make_unique<ObjectModel>();
     if (Register() != kSuccess || CreateSession() != kSuccess) {
@@ -167,11 +168,17 @@ ErrorCode Host::RestoreWorkspace()
         std::string error;
         if (ReadDataBaseFile(*mWorkspaceDataBase, path, kWorkspaceFileMagic, error) !=
             kSuccess) {
-            // Nothing is lost: the file is kept aside for whoever wants to look at it.
+            // Nothing is lost: the file is kept aside for whoever wants to look at it, or,
+            // when it cannot be moved, this session leaves it where it is.
             const std::string aside = path + kUnreadableSuffix;
-            std::rename(path.c_str(), aside.c_str());
-            mProblems.push_back(error + "; kept as \"" + aside +
-                                "\", the session starts with a new workspace");
+            if (std::rename(path.c_str(), aside.c_str()) != 0) {
+                mKeepWorkspaceFile = true;
+                mProblems.push_back(error + "; it cannot be moved aside, so this session starts "
+                                            "with a new workspace and does not save it");
+            } else {
+                mProblems.push_back(error + "; kept as \"" + aside +
+                                    "\", the session starts with a new workspace");
+            }
             mWorkspaceDataBase = std::make_unique<IDataBase>(*mModel, "workspace");
         }
     }
@@ -193,7 +200,7 @@ ErrorCode Host::RestoreWorkspace()
 void Host::SaveWorkspace()
 {
     const std::string path = GetWorkspaceFilePath();
-    if (path.empty() || !mWorkspaceDataBase) {
+    if (path.empty() || !mWorkspaceDataBase || mKeepWorkspaceFile) {
         return;
     }
     HostFolders::GetUserPreferencesFolder(/*createWhenMissing=*/true);

@@ -36,7 +36,8 @@ struct HostOptions {
 // in the preferences folder when there is one), the utils boss and the active context; starts
 // the service providers. Any problem stops the start: Start then answers kFailure, undoes what
 // it made and GetProblems says why. An unreadable workspace file is no such problem: it is
-// renamed "workspace.dat.unreadable", reported, and the session starts with a new workspace.
+// renamed "workspace.dat.unreadable", reported, and the session starts with a new workspace
+// (which, when the file cannot be renamed, is not saved over it).
 //
 // Stop: closes the documents (their responders hear it), writes the session workspace to
 // "workspace.dat", stops the services, drops the session, and unloads. Bosses that something
@@ -80,6 +81,8 @@ private:
 
     HostOptions mOptions;
     bool mRunning = false;
+    // An unreadable workspace file that could not be moved aside is not overwritten.
+    bool mKeepWorkspaceFile = false;
     std::unique_ptr<HostEnvironment> mEnvironment;
     std::unique_ptr<ObjectModel> mModel;
     std::unique_ptr<IDataBase> mWorkspaceDataBase;

@@ -42,7 +42,8 @@ TEST_F(DocumentSignalsTest, NewOpenAndCloseReachTheRespondersOfTheirSignal)
 
     gSignalLog.clear();
     mHost.CloseDocument(document);
-    EXPECT_EQ(gSignalLog, kAll + "ServiceID(0xe19) a.indd; " + kClose + "ServiceID(0xe19) a.indd; ");
+    EXPECT_EQ(gSignalLog,
+              kAll + "ServiceID(0xe19) a.indd; " + kClose + "ServiceID(0xe19) a.indd; ");
 
     gSignalLog.clear();
     mHost.OpenDocument(mHost.PathOf("a.indd"));

@@ -82,8 +82,8 @@ public:
             document->GetName(name);
         }
         std::ostringstream line;
-        line << host::Boss::FromInterface(this)->GetClass() << " " << signalMgr->GetServiceID() << " "
-             << name.GetUTF8String() << "; ";
+        line << host::Boss::FromInterface(this)->GetClass() << " "
+             << signalMgr->GetServiceID() << " " << name.GetUTF8String() << "; ";
         gSignalLog += line.str();
     }
 };

@@ -107,6 +107,14 @@ TEST(TestHost, KeepsItsFoldersAcrossRestartsAndRemovesThemAtTheEnd)
     EXPECT_FALSE(std::filesystem::exists(root));
 }
 
+static std::string firstLine(const std::string& path)
+{
+    std::ifstream in(path);
+    std::string line;
+    std::getline(in, line);
+    return line;
+}
+
 TEST(TestHost, AnUnreadableWorkspaceFileIsKeptAsideAndTheSessionStartsAfresh)
 {
     TestHost host(TestHostOptions().LinkPlugIn(GetPlugIn()));
@@ -117,13 +125,30 @@ TEST(TestHost, AnUnreadableWorkspaceFileIsKeptAsideAndTheSessionStartsAfresh)
     EXPECT_EQ(host.GetHost().GetProblems()[0],
               "\"" + file + "\" is not a VL stand-in workspace file; kept as \"" + file +
                   ".unreadable\", the session starts with a new workspace");
-    std::ifstream aside(file + ".unreadable");
-    std::string kept;
-    std::getline(aside, kept);
-    EXPECT_EQ(kept, "not a workspace");
+    EXPECT_EQ(firstLine(file + ".unreadable"), "not a workspace");
     InterfacePtr<ITestPlugInData> data(host.QueryWorkspace(), UseDefaultIID());
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->GetNumber(), 0);
+    data.reset();
+    host.Stop();
+    EXPECT_EQ(firstLine(file + ".unreadable"), "not a workspace");
+    EXPECT_NE(firstLine(file), "not a workspace");
+}
+
+TEST(TestHost, AnUnreadableWorkspaceFileThatCannotBeMovedIsNotOverwritten)
+{
+    TestHost host;
+    const std::string file = host.GetSettings().mUserPreferencesFolder + "/workspace.dat";
+    std::ofstream(file) << "not a workspace";
+    // A folder in the way keeps the file from being renamed.
+    std::filesystem::create_directories(file + ".unreadable/taken");
+    ASSERT_TRUE(host.Start());
+    ASSERT_EQ(host.GetHost().GetProblems().size(), 1u);
+    EXPECT_EQ(host.GetHost().GetProblems()[0],
+              "\"" + file + "\" is not a VL stand-in workspace file; it cannot be moved aside, "
+              "so this session starts with a new workspace and does not save it");
+    host.Stop();
+    EXPECT_EQ(firstLine(file), "not a workspace");
 }
 
 TEST(TestHost, CallDeliversLazyBroadcastsWhenItReturns)

@@ -125,8 +125,9 @@ struct RandomRecords {
             sets.push_back(treetest::recordSet("S" + std::to_string(i)));
         }
         for (int i = 0; i < count; ++i) {
-            auto made = treetest::record(pick(random, ids), {{"sort-index", randomList(random, indexes)},
-                                                             {"layout-index", pick(random, layouts)}});
+            auto made = treetest::record(pick(random, ids),
+                                         {{"sort-index", randomList(random, indexes)},
+                                          {"layout-index", pick(random, layouts)}});
             made->setSortKey(randomList(random, keyItems));
             const TF::Record* raw = made.get();
             std::unique_ptr<XF::DataObject> offered = std::move(made);

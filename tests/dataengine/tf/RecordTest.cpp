@@ -112,6 +112,21 @@ TEST(Record, TakesItsDescriptionWhenTheElementHasEnded)
     }
 }
 
+TEST(Record, FailedParseInsideADescriptionFreesRecordAndDescriptionInAnyOrder)
+{
+    const std::string rows[] = {
+        // The record is adopted; the description is dropped first when the parse fails.
+        "<edition><sale-items name=\"S\"><sale-item item-id=\"A\"><description>x",
+        // A refused duplicate record is dropped before the description it follows.
+        "<edition><sale-items name=\"S\"><sale-item item-id=\"A\"/>"
+        "<sale-item item-id=\"A\"><description>x</oops>",
+    };
+    for (const std::string& xml : rows) {
+        SCOPED_TRACE(xml);
+        EXPECT_EQ(nullptr, treetest::parse(xml));
+    }
+}
+
 TEST(Record, DescriptionBuiltInCodeIsFollowedUntilEitherSideGoes)
 {
     auto description = std::make_unique<TF::Description>();

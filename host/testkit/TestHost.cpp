@@ -37,6 +37,7 @@ TestHost::TestHost(TestHostOptions options)
     makeFolder(settings.mPluginBundleFolder + "/Resources");
     settings.mPluginResourcesFolder = makeFolder(root + "/resources");
     settings.mUserPreferencesFolder = makeFolder(root + "/preferences");
+    settings.mLocale = options.mLocale;
     mOptions.mPlugInModules = std::move(options.mPlugInModules);
     mOptions.mLinkedPlugIns.push_back(GetTestKitPlugIn());
     for (const PlugIn* plugIn : options.mLinkedPlugIns) {

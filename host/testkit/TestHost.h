@@ -7,6 +7,7 @@
 #include "host/testkit/TemporaryFolder.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,10 +22,11 @@ namespace host {
 
 class ModalInteractions;
 
-// The plug-ins a TestHost starts with (the test face's own classes come always).
+// The plug-ins and locale a TestHost starts with (the test face's own classes come always).
 struct TestHostOptions {
     std::vector<const PlugIn*> mLinkedPlugIns;
     std::vector<std::string> mPlugInModules;
+    std::string mLocale = kEnglishLocale;
 
     TestHostOptions& LinkPlugIn(const PlugIn* plugIn)
     {
@@ -34,6 +36,12 @@ struct TestHostOptions {
     TestHostOptions& LoadPlugInModule(std::string path)
     {
         mPlugInModules.push_back(std::move(path));
+        return *this;
+    }
+    // The session locale (English by default).
+    TestHostOptions& Locale(std::string locale)
+    {
+        mLocale = std::move(locale);
         return *this;
     }
 };
@@ -72,10 +80,14 @@ public:
     std::string PathOf(const std::string& relativePath) const;
 
     // Runs `action` as one call into the host: what it defers is delivered when it returns.
+    // Without a running host the action simply runs.
     template <class Action>
     decltype(auto) Call(Action&& action)
     {
-        HostCallScope scope(*mHost->GetObjectModel());
+        std::optional<HostCallScope> scope;
+        if (ObjectModel* model = mHost->GetObjectModel()) {
+            scope.emplace(*model);
+        }
         return std::forward<Action>(action)();
     }
     // Delivers everything deferred now.

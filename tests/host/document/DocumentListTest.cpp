@@ -1,5 +1,7 @@
 #include "host/document/IDocumentList.h"
 
+#include "host/core/CreateObject.h"
+#include "host/core/DataBaseFile.h"
 #include "host/core/IDataBase.h"
 #include "host/core/ISubject.h"
 #include "host/core/IWorkspace.h"
@@ -194,6 +196,21 @@ TEST_F(DocumentListTest, AFileThatCannotBeReadOpensNothing)
         EXPECT_EQ(mDocuments->GetDocCount(), 1);
         EXPECT_EQ(mHost.GetFrontDocument(), document);
     }
+}
+
+TEST_F(DocumentListTest, ADocumentFileWhoseRootIsNoDocumentOpensNothing)
+{
+    IDataBase db(*GetObjectModelInstance(), "no document");
+    InterfacePtr<IWorkspace> workspace(CreateObject2<IWorkspace>(&db, kDocWorkspaceBoss));
+    db.SetRootUID(::GetUID(workspace.get()));
+    workspace.reset();
+    const std::string path = mHost.PathOf("workspace-only.indd");
+    std::string error;
+    ASSERT_EQ(host::WriteDataBaseFile(db, path, host::kDocumentFileMagic, error), kSuccess);
+    IDocument* opened = nullptr;
+    EXPECT_EQ(mDocuments->OpenDoc(IDFile::FromPOSIXPath(path), opened, error), kFailure);
+    EXPECT_EQ(error, "\"" + path + "\" holds no document");
+    EXPECT_EQ(mDocuments->GetDocCount(), 0);
 }
 
 TEST_F(DocumentListTest, SaveAsRefusesTheFileOfAnotherOpenDocument)

@@ -8,6 +8,8 @@
 #include "host/core/ISubject.h"
 #include "host/core/IWorkspace.h"
 #include "host/core/UIDList.h"
+#include "host/strings/PMString.h"
+#include "host/strings/StringEnvironment.h"
 #include "host/testkit/BroadcastRecorder.h"
 #include "host/ui/SDKFolderChooser.h"
 #include "tests/host/plugin/ITestPlugInData.h"
@@ -224,4 +226,12 @@ TEST(TestHost, StartFailsTheTestNamingTheProblem)
             EXPECT_FALSE(host.Start());
         },
         "/no/such/plugin.so");
+}
+
+TEST(TestHost, StartsInTheLocaleItIsGiven)
+{
+    TestHost host(TestHostOptions().Locale("ja_JP"));
+    ASSERT_TRUE(host.Start());
+    host::StringEnvironment::FindActive()->GetStringTables().AddEntry("ja_JP", "kOKKey", "はい");
+    EXPECT_EQ(PMString("kOKKey").GetTranslatedString().GetUTF8String(), "はい");
 }

@@ -43,6 +43,10 @@ public:
     }
     InterfacePtr(const UIDRef& ref, UseDefaultIID) : InterfacePtr(ref, T::kDefaultIID) {}
 
+    // Taking over another InterfacePtr's pointer would steal its reference: query instead.
+    template <class U>
+    explicit InterfacePtr(const InterfacePtr<U>& other) = delete;
+
     InterfacePtr(const InterfacePtr& other) : mPtr(other.mPtr)
     {
         if (mPtr) {

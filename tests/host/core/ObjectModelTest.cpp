@@ -15,6 +15,8 @@
 
 static_assert(!std::is_convertible_v<ClassID, PMIID>, "ID spaces must not mix");
 static_assert(!std::is_convertible_v<uint32, ClassID>, "IDs are made explicitly");
+static_assert(!std::is_constructible_v<InterfacePtr<IPMUnknown>, InterfacePtr<ITestValue>>,
+              "adopting another InterfacePtr's pointer would steal its reference");
 
 TEST(TypedID, PrintsItsSpaceAndNumber)
 {

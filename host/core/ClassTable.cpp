@@ -107,7 +107,8 @@ const ResolvedClass* ClassTable::Resolve(ClassID id, const ImplementationRegistr
         }
     }
     visiting.pop_back();
-    auto resolved = std::make_unique<ResolvedClass>(id, definition.mParentID, std::move(interfaces));
+    auto resolved =
+        std::make_unique<ResolvedClass>(id, definition.mParentID, std::move(interfaces));
     const ResolvedClass* result = resolved.get();
     mBuilt.emplace(id, std::move(resolved));
     return result;

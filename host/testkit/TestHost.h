@@ -54,7 +54,8 @@ struct TestHostOptions {
 // Failures are reported to the running test (GoogleTest) and answered harmlessly (false,
 // null): a start that fails names its problems; Stop fails the test for every boss still
 // referenced, every problem the host met, every chooser shown while no answer was queued and
-// every queued answer left unused.
+// every queued answer left unused. After Stop the TestHost holds a fresh host::Host for the
+// next Start, so what the stopped one recorded (problems, alerts, choosers) is gone.
 class TestHost {
 public:
     TestHost();

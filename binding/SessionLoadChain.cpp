@@ -1,0 +1,11 @@
+#include "binding/SessionLoadChain.h"
+
+#include "dataengine/tf/DataManager.h"
+#include "dataengine/tf/LoadFileXMLProc.h"
+
+std::unique_ptr<TF::DataManager> CreateSessionDataManager()
+{
+    auto manager = std::make_unique<TF::DataManager>();
+    manager->addLoadProcessor(std::make_unique<TF::LoadFileXMLProc>());
+    return manager;
+}

@@ -1,0 +1,332 @@
+#include "config/CsvFileReader.h"
+
+#include "dataengine/util/TraceLog.h"
+#include "host/files/HostEnvironment.h"
+#include "host/strings/EncodingConverter.h"
+#include "host/strings/StringUtils.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <unordered_map>
+
+// The two columns every CSV data file starts with: item id and item name.
+static constexpr std::size_t kFixedColumnCount = 2;
+
+CsvRow SplitCsvCells(std::string_view line, bool* unclosedQuote)
+{
+    CsvRow cells;
+    bool quoted = false;
+    if (!line.empty()) {
+        std::string cell;
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            const char c = line[i];
+            if (c == '"') {
+                if (quoted && i + 1 < line.size() && line[i + 1] == '"') {
+                    cell.push_back('"');
+                    ++i;
+                } else {
+                    quoted = !quoted;
+                }
+            } else if (c == ',' && !quoted) {
+                cells.push_back(std::move(cell));
+                cell.clear();
+            } else {
+                cell.push_back(c);
+            }
+        }
+        cells.push_back(std::move(cell));
+    }
+    if (unclosedQuote != nullptr) {
+        *unclosedQuote = quoted;
+    }
+    return cells;
+}
+
+// The whole file; false, with the reason, when it cannot be opened or read.
+static bool readFileBytes(const std::string& path, std::string& bytes, std::string& reason)
+{
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+                                                               &std::fclose);
+    if (file == nullptr) {
+        reason = std::string("cannot be opened: ") + std::strerror(errno);
+        return false;
+    }
+    char buffer[1 << 16];
+    std::size_t count = 0;
+    while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
+        bytes.append(buffer, count);
+    }
+    if (std::ferror(file.get()) != 0) {
+        reason = std::string("cannot be read: ") + std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+// The 1-based line that holds the byte at `offset`.
+static std::int32_t lineOfOffset(std::string_view text, std::size_t offset)
+{
+    std::int32_t line = 1;
+    for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+        }
+    }
+    return line;
+}
+
+// The first line of `text` that is not valid UTF-8, or 0 when all are.
+static std::int32_t findInvalidUTF8Line(std::string_view text)
+{
+    std::size_t start = 0;
+    std::int32_t line = 1;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        if (!StringUtils::IsValidUTF8(text.substr(start, end - start))) {
+            return line;
+        }
+        start = end + 1;
+        ++line;
+    }
+    return 0;
+}
+
+// A converter from the named encoding to UTF-8; iconv's spellings differ in "-" and "_", so
+// both are tried. Null when iconv knows none of them.
+static std::unique_ptr<host::EncodingConverter> openConverter(const std::string& name)
+{
+    std::string dashed = name;
+    std::string underscored = name;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (name[i] == '_') {
+            dashed[i] = '-';
+        } else if (name[i] == '-') {
+            underscored[i] = '_';
+        }
+    }
+    for (const std::string& spelling : {name, dashed, underscored}) {
+        if (auto converter = host::EncodingConverter::Open(spelling, "UTF-8")) {
+            return converter;
+        }
+    }
+    return nullptr;
+}
+
+// Makes `text` UTF-8. The line of a failure counts the lines of the original bytes.
+static bool decodeText(std::string& text, const std::string& encodingName,
+                       const std::string& path, DataLoadFailure& failure)
+{
+    std::string name = encodingName;
+    if (name.empty()) {
+        name = host::HostEnvironment::GetActiveSettings().mPlatformEncoding;
+    }
+    if (host::EncodingConverter::IsUTF8Name(name)) {
+        if (const std::int32_t line = findInvalidUTF8Line(text); line > 0) {
+            failure = DataLoadFailure::make(DataLoadFailureKind::kBadCsvLine, path, line,
+                                            "the line is not valid UTF-8 text");
+            return false;
+        }
+        return true;
+    }
+    std::unique_ptr<host::EncodingConverter> converter = openConverter(name);
+    if (converter == nullptr) {
+        const std::string reason =
+            "vlEncodeDef.conf names the encoding \"" + name + "\", which is not known";
+        (void)TraceLog::instance().write(kTraceLevelError, "CSV: \"%s\": %s", path.c_str(),
+                                         reason.c_str());
+        failure = DataLoadFailure::make(DataLoadFailureKind::kUnknownEncoding, path, 0, reason);
+        return false;
+    }
+    std::string decoded;
+    if (converter->Convert(text, decoded)) {
+        text = std::move(decoded);
+        return true;
+    }
+    // Find the line that does not convert, so the user can mend it.
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        std::string ignored;
+        if (!converter->Convert(std::string_view(text).substr(start, end - start), ignored)) {
+            failure = DataLoadFailure::make(DataLoadFailureKind::kBadCsvLine, path,
+                                            lineOfOffset(text, start),
+                                            converter->GetErrorText());
+            return false;
+        }
+        start = end + 1;
+    }
+    failure = DataLoadFailure::make(DataLoadFailureKind::kBadCsvLine, path, 0,
+                                    converter->GetErrorText());
+    return false;
+}
+
+static bool skipByteOrderMark(std::string& text)
+{
+    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) {
+        text.erase(0, 3);
+        return true;
+    }
+    return false;
+}
+
+static bool isBlankRow(const CsvRow& cells)
+{
+    for (const std::string& cell : cells) {
+        if (!cell.empty()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Drops the empty cells after the first `columns` cells.
+static void dropSurplusEmptyCells(CsvRow& cells, std::size_t columns)
+{
+    while (cells.size() > columns && cells.back().empty()) {
+        cells.pop_back();
+    }
+}
+
+// The reason a line cannot be read as cells, or empty when it can.
+static std::string findLineProblem(std::string_view line)
+{
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(line[i]);
+        if (byte < 0x20 && byte != '\t') {
+            char text[80];
+            std::snprintf(text, sizeof text,
+                          "byte %zu is the control character 0x%02X, which cannot be kept", i + 1,
+                          byte);
+            return text;
+        }
+    }
+    return std::string();
+}
+
+namespace {
+
+// Checks rows as they come and keeps them.
+class RowCollector {
+public:
+    RowCollector(const std::string& path, CsvRows& rows) : mPath(path), mRows(rows) {}
+
+    bool add(CsvRow cells, std::int32_t line, DataLoadFailure& failure)
+    {
+        if (mRows.empty()) {
+            return addHeader(std::move(cells), line, failure);
+        }
+        dropSurplusEmptyCells(cells, mRows.front().size());
+        if (cells.size() > mRows.front().size()) {
+            return fail(line,
+                        "the line has " + std::to_string(cells.size()) +
+                            " cells, but the header names only " +
+                            std::to_string(mRows.front().size()) + " columns",
+                        failure);
+        }
+        if (cells.front().empty()) {
+            return fail(line, "the item id (the first cell) is empty", failure);
+        }
+        const auto [known, added] = mItemLines.emplace(cells.front(), line);
+        if (!added) {
+            return fail(line,
+                        "the item id \"" + cells.front() + "\" is already used on line " +
+                            std::to_string(known->second),
+                        failure);
+        }
+        mRows.push_back(std::move(cells));
+        return true;
+    }
+
+private:
+    bool addHeader(CsvRow cells, std::int32_t line, DataLoadFailure& failure)
+    {
+        dropSurplusEmptyCells(cells, 0);
+        if (cells.size() < kFixedColumnCount) {
+            return fail(line,
+                        "the header has " + std::to_string(cells.size()) +
+                            " cell(s), but needs at least two (item id and item name)",
+                        failure);
+        }
+        mRows.push_back(std::move(cells));
+        return true;
+    }
+
+    bool fail(std::int32_t line, std::string reason, DataLoadFailure& failure)
+    {
+        failure = DataLoadFailure::make(DataLoadFailureKind::kBadCsvLine, mPath, line,
+                                        std::move(reason));
+        return false;
+    }
+
+    const std::string& mPath;
+    CsvRows& mRows;
+    std::unordered_map<std::string, std::int32_t> mItemLines;
+};
+
+}  // namespace
+
+static bool splitRows(std::string_view text, const std::string& path, CsvRows& rows,
+                      DataLoadFailure& failure)
+{
+    RowCollector collector(path, rows);
+    std::string line;
+    std::size_t start = 0;
+    std::int32_t lineNumber = 1;
+    for (; start < text.size(); ++lineNumber) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        line.assign(text.substr(start, end - start));
+        line.erase(std::remove(line.begin(), line.end(), '\r'), line.end());
+        start = end + 1;
+        if (std::string problem = findLineProblem(line); !problem.empty()) {
+            failure = DataLoadFailure::make(DataLoadFailureKind::kBadCsvLine, path, lineNumber,
+                                            std::move(problem));
+            return false;
+        }
+        bool unclosedQuote = false;
+        CsvRow cells = SplitCsvCells(line, &unclosedQuote);
+        if (unclosedQuote) {
+            failure = DataLoadFailure::make(
+                DataLoadFailureKind::kBadCsvLine, path, lineNumber,
+                "a quotation mark is not closed (a cell cannot go on to the next line)");
+            return false;
+        }
+        if (isBlankRow(cells)) {
+            continue;
+        }
+        if (!collector.add(std::move(cells), lineNumber, failure)) {
+            return false;
+        }
+    }
+    if (rows.empty()) {
+        failure = DataLoadFailure::make(DataLoadFailureKind::kBadCsvLine, path, 0,
+                                        "the file has no header line");
+        return false;
+    }
+    return true;
+}
+
+bool ParseCsvFile(const std::string& path, const std::string& encodingName, CsvRows& rows,
+                  DataLoadFailure& failure)
+{
+    rows.clear();
+    std::string text;
+    std::string reason;
+    if (!readFileBytes(path, text, reason)) {
+        failure = DataLoadFailure::make(DataLoadFailureKind::kFileMissing, path, 0, reason);
+        return false;
+    }
+    skipByteOrderMark(text);
+    if (!decodeText(text, encodingName, path, failure)) {
+        return false;
+    }
+    // A converter may hand the byte order mark of a Unicode encoding on as U+FEFF.
+    skipByteOrderMark(text);
+    if (!splitRows(text, path, rows, failure)) {
+        rows.clear();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,223 @@
+#include "config/CsvFileReader.h"
+
+#include "dataengine/util/TraceLog.h"
+#include "host/files/HostEnvironment.h"
+#include "host/testkit/TemporaryFolder.h"
+#include "tests/config/LoadTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+// "[a][b]" per row, rows joined by " / ".
+static std::string describeRows(const CsvRows& rows)
+{
+    std::string text;
+    for (const CsvRow& row : rows) {
+        if (!text.empty()) {
+            text += " / ";
+        }
+        for (const std::string& cell : row) {
+            text += "[" + cell + "]";
+        }
+    }
+    return text;
+}
+
+TEST(CsvFileReader, SplitsCellsAtCommasOutsideQuotes)
+{
+    struct Row {
+        const char* name;
+        const char* line;
+        const char* expected;
+        bool unclosed;
+    };
+    const Row rows[] = {
+        {"plain cells", "a,b,c", "[a][b][c]", false},
+        {"empty line has no cell", "", "", false},
+        {"trailing comma gives a last empty cell", "a,", "[a][]", false},
+        {"quoted comma stays in the cell", "\"a,b\",c", "[a,b][c]", false},
+        {"doubled quote in quotes is one literal mark", "\"12\"\" LED\",x", "[12\" LED][x]",
+         false},
+        {"quoted cell of quotes only", "\"\"\"\"", "[\"]", false},
+        {"empty quoted cell", "\"\",b", "[][b]", false},
+        {"blanks stay", " a , b ", "[ a ][ b ]", false},
+        // Quotes switch quoting anywhere in a cell, as the original tokenizer did.
+        {"quotes inside an unquoted cell", "x\"y,z\"w", "[xy,zw]", false},
+        {"unclosed quote keeps the rest", "a,\"b,c", "[a][b,c]", true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        bool unclosed = !row.unclosed;
+        EXPECT_EQ(describeRows({SplitCsvCells(row.line, &unclosed)}), row.expected);
+        EXPECT_EQ(unclosed, row.unclosed);
+    }
+}
+
+namespace {
+
+struct ParseRow {
+    const char* name;
+    std::string content;
+    std::string encoding;
+    std::string expectedRows;  // when the parse succeeds
+    DataLoadFailureKind failureKind = DataLoadFailureKind::kNone;
+    int line = 0;
+    std::string reason;  // a part of the failure's reason
+};
+
+}  // namespace
+
+static const std::string kBOM = "\xEF\xBB\xBF";
+
+TEST(CsvFileReader, ReadsRowsReadyForConversion)
+{
+    using K = DataLoadFailureKind;
+    const ParseRow rows[] = {
+        {"byte order mark, CRLF, quoted commas and doubled quotes",
+         kBOM + "ID,NAME,SIZE\r\nA1,\"Lamp, desk\",\"12\"\" LED\"\r\n", "UTF-8",
+         "[ID][NAME][SIZE] / [A1][Lamp, desk][12\" LED]", K::kNone, 0, ""},
+        {"last line without line end", "ID,NAME\nA,a", "UTF-8", "[ID][NAME] / [A][a]",
+         K::kNone, 0, ""},
+        {"blank lines are skipped", "ID,NAME\n\nA,a\r\n\r\nB,b\n\n", "UTF-8",
+         "[ID][NAME] / [A][a] / [B][b]", K::kNone, 0, ""},
+        {"lines of empty cells are skipped", "ID,NAME,P\n,,\nA,a,1\n,\n", "UTF-8",
+         "[ID][NAME][P] / [A][a][1]", K::kNone, 0, ""},
+        {"empty cells past the header are dropped", "ID,NAME,P\nA,a,1,\nB,b,,,\n", "UTF-8",
+         "[ID][NAME][P] / [A][a][1] / [B][b][]", K::kNone, 0, ""},
+        {"header ending in a comma", "ID,NAME,\nA,a\n", "UTF-8", "[ID][NAME] / [A][a]",
+         K::kNone, 0, ""},
+        {"a row of the id only", "ID,NAME,P\nA\n", "UTF-8", "[ID][NAME][P] / [A]", K::kNone, 0, ""},
+        {"tab stays in a cell", "ID,NAME\nA,a\tb\n", "UTF-8", "[ID][NAME] / [A][a\tb]",
+         K::kNone, 0, ""},
+        {"encoding name in lower case keeps UTF-8", "ID,NAME\nA,caf\xC3\xA9\n", "utf-8",
+         "[ID][NAME] / [A][caf\xC3\xA9]", K::kNone, 0, ""},
+        {"encoding name with underscore keeps UTF-8", "ID,NAME\nA,\xE5\x95\x86\n", "Utf_8",
+         "[ID][NAME] / [A][\xE5\x95\x86]", K::kNone, 0, ""},
+        {"Shift_JIS is converted", "ID,NAME\nA,\x8F\xA4\x95\x69\n", "Shift_JIS",
+         "[ID][NAME] / [A][\xE5\x95\x86\xE5\x93\x81]", K::kNone, 0, ""},
+        {"shift-jis spelt otherwise is converted too", "ID,NAME\nA,\x8F\xA4\n", "shift-jis",
+         "[ID][NAME] / [A][\xE5\x95\x86]", K::kNone, 0, ""},
+        {"Latin-1 is converted", "ID,NAME\nA,caf\xE9\n", "ISO-8859-1",
+         "[ID][NAME] / [A][caf\xC3\xA9]", K::kNone, 0, ""},
+        // Without a host the platform encoding is UTF-8.
+        {"empty name reads the platform encoding", "ID,NAME\nA,caf\xC3\xA9\n", "",
+         "[ID][NAME] / [A][caf\xC3\xA9]", K::kNone, 0, ""},
+        {"surplus cell with text", "ID,NAME,P\nA,a,1\nB,b,2,x\n", "UTF-8", "",
+         K::kBadCsvLine, 3, "4 cells, but the header names only 3"},
+        {"header of one cell", "ID\nA\n", "UTF-8", "", K::kBadCsvLine, 1,
+         "needs at least two"},
+        {"header of one cell after blank lines", "\n\nID,\nA\n", "UTF-8", "",
+         K::kBadCsvLine, 3, "needs at least two"},
+        {"no header at all", "\r\n\r\n", "UTF-8", "", K::kBadCsvLine, 0,
+         "no header"},
+        {"repeated item id", "ID,NAME\nA,a\nB,b\nA,c\n", "UTF-8", "",
+         K::kBadCsvLine, 4, "\"A\" is already used on line 2"},
+        {"empty item id", "ID,NAME\n,a\n", "UTF-8", "", K::kBadCsvLine, 2,
+         "item id"},
+        {"unclosed quotation mark", "ID,NAME\nA,\"a\nb\"\n", "UTF-8", "",
+         K::kBadCsvLine, 2, "not closed"},
+        {"control character", "ID,NAME\nA,a\x01\n", "UTF-8", "",
+         K::kBadCsvLine, 2, "0x01"},
+        {"bytes that are not UTF-8", "ID,NAME\nA,a\nB,caf\xE9\n", "UTF-8", "",
+         K::kBadCsvLine, 3, "not valid UTF-8"},
+        {"bytes that are not Shift_JIS", "ID,NAME\nA,a\nB,\x81\n", "Shift_JIS", "",
+         K::kBadCsvLine, 3, "the Shift_JIS text"},
+        {"unknown encoding name", "ID,NAME\nA,a\n", "NO-SUCH-CODE", "",
+         K::kUnknownEncoding, 0, "\"NO-SUCH-CODE\", which is not known"},
+    };
+    host::TemporaryFolder folder;
+    const std::string path = folder.Path() + "/items.csv";
+    for (const ParseRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        WriteTestFile(path, row.content);
+        CsvRows parsed = {{"left over"}};
+        DataLoadFailure failure;
+        const bool parsedWell = ParseCsvFile(path, row.encoding, parsed, failure);
+        EXPECT_EQ(parsedWell, row.failureKind == DataLoadFailureKind::kNone) << failure;
+        EXPECT_EQ(failure.kind, row.failureKind) << failure;
+        if (parsedWell) {
+            EXPECT_EQ(describeRows(parsed), row.expectedRows);
+            continue;
+        }
+        EXPECT_TRUE(parsed.empty());
+        EXPECT_EQ(failure.file, path);
+        EXPECT_EQ(failure.line, row.line) << failure;
+        EXPECT_NE(failure.reason.find(row.reason), std::string::npos) << failure;
+    }
+}
+
+TEST(CsvFileReader, ByteOrderMarkChangesNothing)
+{
+    host::TemporaryFolder folder;
+    const std::string plainPath = folder.Path() + "/plain.csv";
+    const std::string markedPath = folder.Path() + "/marked.csv";
+    WriteTestFile(plainPath, "ID,NAME\nA,a\n");
+    WriteTestFile(markedPath, kBOM + "ID,NAME\nA,a\n");
+    CsvRows plain;
+    CsvRows marked;
+    DataLoadFailure failure;
+    ASSERT_TRUE(ParseCsvFile(plainPath, "UTF-8", plain, failure)) << failure;
+    ASSERT_TRUE(ParseCsvFile(markedPath, "UTF-8", marked, failure)) << failure;
+    EXPECT_EQ(plain, marked);
+}
+
+TEST(CsvFileReader, MissingFileIsNamed)
+{
+    host::TemporaryFolder folder;
+    CsvRows rows;
+    DataLoadFailure failure;
+    EXPECT_FALSE(ParseCsvFile(folder.Path() + "/none.csv", "UTF-8", rows, failure));
+    EXPECT_EQ(failure.kind, DataLoadFailureKind::kFileMissing) << failure;
+    EXPECT_EQ(failure.file, folder.Path() + "/none.csv");
+}
+
+TEST(CsvFileReader, UnknownEncodingIsWrittenToTheTraceLog)
+{
+    host::TemporaryFolder folder;
+    const std::string csvPath = folder.Path() + "/items.csv";
+    const std::string logPath = folder.Path() + "/trace.log";
+    WriteTestFile(csvPath, "ID,NAME\nA,a\n");
+    TraceLog::instance().setFileName(logPath);
+    CsvRows rows;
+    DataLoadFailure failure;
+    const bool parsed = ParseCsvFile(csvPath, "Klingon-8", rows, failure);
+    TraceLog::instance().setFileName(std::string());
+    EXPECT_FALSE(parsed);
+    const std::optional<std::string> log = ReadTestFile(logPath);
+    ASSERT_TRUE(log.has_value());
+    EXPECT_NE(log->find("[ERROR] CSV: \"" + csvPath +
+                        "\": vlEncodeDef.conf names the encoding \"Klingon-8\""),
+              std::string::npos)
+        << *log;
+}
+
+TEST(CsvFileReader, EncodingNameSelectsTheDecodingWhateverThePlatformEncoding)
+{
+    host::HostSettings settings;
+    settings.mPlatformEncoding = "MACINTOSH";  // a host whose platform encoding is not UTF-8
+    const host::HostEnvironment environment(settings);
+    struct Row {
+        const char* encoding;
+        const char* expectedName;
+    };
+    const Row rows[] = {
+        {"UTF-8", "caf\xC3\xA9"},
+        {"utf-8", "caf\xC3\xA9"},
+        {"utf8", "caf\xC3\xA9"},
+        {"UTF_8", "caf\xC3\xA9"},
+        // The platform encoding reads each byte as one Mac Roman character.
+        {"", "caf\xE2\x88\x9A\xC2\xA9"},
+    };
+    host::TemporaryFolder folder;
+    const std::string path = folder.Path() + "/items.csv";
+    WriteTestFile(path, "ID,NAME\nA,caf\xC3\xA9\n");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.encoding);
+        CsvRows parsed;
+        DataLoadFailure failure;
+        ASSERT_TRUE(ParseCsvFile(path, row.encoding, parsed, failure)) << failure;
+        EXPECT_EQ(parsed.at(1).at(1), row.expectedName);
+    }
+}

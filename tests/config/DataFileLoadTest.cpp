@@ -1,0 +1,179 @@
+#include "config/DataFileLoad.h"
+
+#include "binding/SessionLoadChain.h"
+#include "config/DataLoadPaths.h"
+#include "config/TemplateDefGlobals.h"
+#include "dataengine/tf/DataManager.h"
+#include "host/testkit/TemporaryFolder.h"
+#include "tests/config/DescribeData.h"
+#include "tests/config/LoadTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A data folder and a home folder (the temporary conversion folder goes there) for one test.
+class DataFileLoadTest : public ::testing::Test {
+protected:
+    DataFileLoadTest() : mHome(mRoot.Path() + "/home")
+    {
+        std::filesystem::create_directories(mRoot.Path() + "/home");
+        std::filesystem::create_directories(folder());
+        TemplateDefGlobals* settings = TemplateDefGlobals::GetInstance();
+        settings->SetEncodeDef("unset");
+        settings->SetImageDef({});
+        settings->SetTemplateDef("unset");
+    }
+
+    std::string folder() const { return mRoot.Path() + "/data"; }
+    void put(const std::string& name, const std::string& bytes)
+    {
+        WriteTestFile(folder() + "/" + name, bytes);
+    }
+    std::string stampFolder() const { return MakeTempFolderPath(true, kNow); }
+
+    static constexpr std::time_t kNow = 1772701624;
+
+    host::TemporaryFolder mRoot;
+    ScopedHome mHome;
+    std::unique_ptr<TF::DataManager> mManager = CreateSessionDataManager();
+};
+
+}  // namespace
+
+static const char* const kItemsCsv =
+    "\xEF\xBB\xBFID,NAME,SIZE,PHOTO\r\n"
+    "A1,\"Lamp, desk\",\"12\"\" LED\",a.jpg\r\n"
+    "\r\n"
+    "B2,Chair,,b.jpg\r\n";
+
+static const char* const kCatalogueXml =
+    "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<edition>\n"
+    "  <sale-items name=\"Furniture\">\n"
+    "    <sale-item item-id=\"F-1\" item-name=\"Table\" format-ref=\"furniture\">\n"
+    "      <property name=\"colour\" index=\"1\" value=\"oak\"/>\n"
+    "    </sale-item>\n"
+    "  </sale-items>\n"
+    "</edition>\n";
+
+TEST_F(DataFileLoadTest, ConvertsCsvWithItsSettingsAndRemovesTheTemporaryFolder)
+{
+    put("items.csv", kItemsCsv);
+    put("vlEncodeDef.conf", "# the CSV text\nutf-8\n");
+    put("vlImageDef.conf", "PHOTO\n");
+    put("vlTemplateDef.conf", "TEMPLATE\n");
+
+    const DataLoadFailure failure = LoadDataFileInto(*mManager, folder(), "items.csv", "doc", kNow);
+
+    EXPECT_FALSE(failure.isFailure()) << failure;
+    EXPECT_EQ(DescribeRecords(*mManager, "SHTINFCATEGORY"),
+              "A1(Lamp, desk) SIZE=12\" LED PHOTO=a.jpg; B2(Chair) SIZE= PHOTO=b.jpg");
+    EXPECT_EQ(DescribeForm(*mManager, "item"),
+              "\xE5\x95\x86\xE5\x93\x81\xE6\x83\x85\xE5\xA0\xB1: SIZE#2 PHOTO#3*");
+    EXPECT_EQ(mManager->getEntryNames(), std::vector<std::string>{"doc"});
+    TemplateDefGlobals* settings = TemplateDefGlobals::GetInstance();
+    EXPECT_EQ(settings->GetEncodeDef(), "utf-8");
+    EXPECT_EQ(settings->GetImageDef().count("PHOTO"), 1U);
+    EXPECT_EQ(settings->GetTemplateDef(), "TEMPLATE");
+    EXPECT_FALSE(std::filesystem::exists(stampFolder()));
+    EXPECT_TRUE(std::filesystem::is_directory(MakeTempFolderPath(false, kNow)));
+}
+
+TEST_F(DataFileLoadTest, ConvertsCsvNamedInCapitals)
+{
+    put("Items.CSV", kItemsCsv);
+    const DataLoadFailure failure = LoadDataFileInto(*mManager, folder(), "Items.CSV", "", kNow);
+    EXPECT_FALSE(failure.isFailure()) << failure;
+    EXPECT_EQ(mManager->getRecordSets(false).size(), 1U);
+    EXPECT_EQ(TemplateDefGlobals::GetInstance()->GetEncodeDef(), "UTF-8");
+}
+
+TEST_F(DataFileLoadTest, LoadsXmlFromItsPathWithoutReadingSettings)
+{
+    put("catalogue.xml", kCatalogueXml);
+    put("vlTemplateDef.conf", "TEMPLATE\n");
+
+    const DataLoadFailure failure =
+        LoadDataFileInto(*mManager, folder(), "catalogue.xml", "doc", kNow);
+
+    EXPECT_FALSE(failure.isFailure()) << failure;
+    EXPECT_EQ(mManager->getDataName(), folder() + "/catalogue.xml");
+    EXPECT_EQ(DescribeRecords(*mManager, "Furniture"), "F-1(Table) colour=oak");
+    EXPECT_EQ(TemplateDefGlobals::GetInstance()->GetTemplateDef(), "unset");
+    EXPECT_TRUE(std::filesystem::is_empty(stampFolder()));
+}
+
+TEST_F(DataFileLoadTest, FailedLoadNamesTheReasonAndKeepsTheLoadedData)
+{
+    struct Row {
+        const char* name;
+        const char* fileName;
+        std::string content;  // empty: no file
+        std::string encoding; // empty: no "vlEncodeDef.conf"
+        DataLoadFailureKind kind;
+        int line;
+        std::string reason;
+    };
+    using K = DataLoadFailureKind;
+    const Row rows[] = {
+        {"missing CSV file", "gone.csv", "", "", K::kFileMissing, 0, "does not exist"},
+        {"missing XML file", "gone.xml", "", "", K::kFileMissing, 0, "does not exist"},
+        {"CSV row longer than the header", "long.csv", "ID,NAME\nA,a\nB,b,c\n", "",
+         K::kBadCsvLine, 3, "3 cells, but the header names only 2"},
+        {"CSV header shorter than the fixed columns", "short.csv", "ID\nA\n", "",
+         K::kBadCsvLine, 1, "needs at least two"},
+        {"unknown CSV encoding", "items.csv", "ID,NAME\nA,a\n", "Martian", K::kUnknownEncoding,
+         0, "\"Martian\""},
+        {"malformed XML", "broken.xml", "<edition>\n  <sale-items name=\"S\">\n</edition>\n", "",
+         K::kRejectedXml, 3, "column 3: mismatched tag"},
+        {"XML with a refused element", "refused.xml",
+         "<edition><sale-item item-id=\"A\"/></edition>", "", K::kRejectedXml, 0,
+         "element \"edition\": Invalid child node:sale-item"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        put("good.xml", kCatalogueXml);
+        ASSERT_FALSE(LoadDataFileInto(*mManager, folder(), "good.xml", "doc", kNow).isFailure());
+        std::filesystem::remove(folder() + "/" + row.fileName);
+        if (!row.content.empty()) {
+            put(row.fileName, row.content);
+        }
+        std::filesystem::remove(folder() + "/vlEncodeDef.conf");
+        if (!row.encoding.empty()) {
+            put("vlEncodeDef.conf", row.encoding);
+        }
+
+        const DataLoadFailure failure =
+            LoadDataFileInto(*mManager, folder(), row.fileName, "doc", kNow);
+
+        EXPECT_EQ(failure.kind, row.kind) << failure;
+        EXPECT_EQ(failure.file, folder() + "/" + row.fileName);
+        EXPECT_EQ(failure.line, row.line) << failure;
+        EXPECT_NE(failure.reason.find(row.reason), std::string::npos) << failure;
+        EXPECT_EQ(mManager->getDataName(), folder() + "/good.xml");
+        if (GetLowerExtension(row.fileName) == "csv") {
+            EXPECT_FALSE(std::filesystem::exists(stampFolder()));
+        }
+    }
+}
+
+TEST_F(DataFileLoadTest, TemporaryFolderThatCannotBeMadeFailsOnlyCsvLoads)
+{
+    // A file where the conversion folder's parent should be.
+    WriteTestFile(mRoot.Path() + "/home/Library", "not a folder");
+    put("items.csv", kItemsCsv);
+    put("catalogue.xml", kCatalogueXml);
+
+    const DataLoadFailure csv = LoadDataFileInto(*mManager, folder(), "items.csv", "doc", kNow);
+    EXPECT_EQ(csv.kind, DataLoadFailureKind::kConversionFailed) << csv;
+    EXPECT_EQ(csv.file, stampFolder());
+
+    const DataLoadFailure xml =
+        LoadDataFileInto(*mManager, folder(), "catalogue.xml", "doc", kNow);
+    EXPECT_FALSE(xml.isFailure()) << xml;
+}

@@ -1,0 +1,29 @@
+#include "binding/VLDocumentHelpers.h"
+
+#include "host/core/IActiveContext.h"
+#include "host/core/IDataBase.h"
+#include "host/core/ISession.h"
+#include "host/core/UIDRef.h"
+#include "host/document/IDocument.h"
+
+IDocument* GetFrontDocument()
+{
+    const ISession* session = GetExecutionContextSession();
+    const IActiveContext* context = session != nullptr ? session->GetActiveContext() : nullptr;
+    return context != nullptr ? context->GetContextDocument() : nullptr;
+}
+
+PMString GetFrontDocumentName()
+{
+    PMString name;
+    if (const IDocument* document = GetFrontDocument()) {
+        document->GetName(name);
+    }
+    return name;
+}
+
+const IDFile* GetDocumentSysFile(const IPMUnknown* object)
+{
+    const IDataBase* db = object != nullptr ? GetDataBase(object) : nullptr;
+    return db != nullptr ? db->GetSysFile() : nullptr;
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "config/DataLoadFailure.h"
+#include "config/IvlDataRecordSetContena.h"
+#include "config/SortConfig.h"
+#include "host/core/CPMUnknown.h"
+#include "host/core/InterfacePtr.h"
+#include "host/files/IDFile.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class IVLDataDiff;
+
+// The session data on the session workspace (see IvlDataRecordSetContena). It owns the session's
+// data manager, made on the first load with the processors of CreateSessionDataManager; every
+// load clears it first, so it holds only the trees of the current file, one per document key
+// (the front document's file path, or its name while never saved; empty without document).
+class CDataRecordSetContena : public CPMUnknown<IvlDataRecordSetContena> {
+public:
+    explicit CDataRecordSetContena(IPMUnknown* boss);
+    ~CDataRecordSetContena() override;
+
+    void SetDataFile(const PMString& path) override;
+    void SetDataFolder(const PMString& folder) override;
+    const PMString& GetDataFolder() const override { return mDataFolder; }
+    std::vector<PMString> ListDataFiles() const override;
+    void SetDataFileName(const PMString& name) override;
+    int32 GetDataFileIndex() const override;
+    const PMString& GetDataFileName() const override { return mDataFileName; }
+    void ReloadData() override;
+    TF::DataManager* GetDataManager() override;
+    std::vector<TF::RecordSet*> GetFormats() override;
+    TF::RecordSet* GetFormatAt(int32 index) override;
+    void SetFormatName(const PMString& name) override;
+    PMString GetFormatName() override;
+    int32 GetFormatIndex() override;
+    void SetFilterOptions(const RecordFilterOptions& options) override;
+    void SetFilter(const RecordFilter& filter) override;
+    RecordFilter GetFilter() const override { return mFilter; }
+    std::vector<TF::Record*> GetRecords() override;
+    void SetSelectedRecords(const std::vector<PMString>& keys) override;
+    std::vector<PMString> GetSelectedRecords() const override { return mSelectedKeys; }
+    std::vector<TF::Record*> GetSelectedRecordObjects() override;
+    std::vector<TF::FieldBase*> GetChildFields(const TF::FieldBase* object, int32 mode) override;
+    TF::FieldBase* FindFieldByPath(const PMString& path) override;
+    std::vector<TF::FieldBase*> FindNestFields(const std::vector<PMString>& paths) override;
+    std::vector<TF::FieldBase*> FindFieldsByFormat(TF::FormatBase* format) override;
+    void RunDataProcess(TF::DiffCheckProc* process) override;
+    uint32 GetRecordDiffFlags(const TF::Record* record) override;
+    uint32 GetObjectDiffState(const TF::FieldBase* object) override;
+    void SetSortOrder(const PMString& formatName, int32 order) override;
+    int32 GetSortOrder(const PMString& formatName) const override;
+    void SetSortKeys(const PMString& formatName, const std::string& keys) override;
+    std::string GetSortKeys(const PMString& formatName) const override;
+    bool IsLoaded() const override { return mLoaded; }
+    DataLoadFailure GetLoadFailure() const override { return mLoadFailure; }
+
+    // The load: clears the data manager and reads the current folder's file (nothing without
+    // folder or file name), then sets the loaded flag and records the outcome.
+    void LoadDataFile();
+    void EnsureDataManager();
+
+private:
+    // The difference model of the workspace while its source mode is on; null otherwise.
+    InterfacePtr<IVLDataDiff> queryActiveDiff() const;
+    // The data file of the current tree as the last load stored it; empty without current data.
+    IDFile getCurrentDataFile() const;
+    void broadcast(ClassID message);
+
+    PMString mDataFilePath;
+    PMString mDataFolder;
+    PMString mDataFileName;
+    PMString mFormatName;
+    std::unique_ptr<TF::DataManager> mDataManager;
+    std::vector<PMString> mSelectedKeys;
+    RecordFilter mFilter;
+    std::map<std::string, vl::SortConfig> mSortConfigs;
+    bool mLoaded = false;
+    DataLoadFailure mLoadFailure;
+};
+
+// The key under which the session data keeps the front document's tree: the document's file
+// path (host form) once saved, else its name; as UTF-8; empty without a front document.
+std::string GetFrontDocumentDataKey();

@@ -1,0 +1,182 @@
+// The side of the session data that merges the comparison data of the difference model and
+// answers difference flags: formats, records, child fields.
+#include "config/CDataRecordSetContena.h"
+
+#include "binding/HostStringConversion.h"
+#include "binding/IDGetRecordVisitor.h"
+#include "dataengine/tf/DataManager.h"
+#include "dataengine/tf/Field.h"
+#include "dataengine/tf/GetChildFieldsVisitor.h"
+#include "dataengine/tf/Record.h"
+#include "dataengine/tf/RecordSet.h"
+#include "dataengine/tf/RecordSort.h"
+#include "reports/IVLDataDiff.h"
+
+// Bits of a difference flag word (as the difference check sets them).
+static constexpr uint32 kFlagEqual = 0x1;
+static constexpr uint32 kFlagDataOnly = 0x2;
+static constexpr uint32 kFlagDocumentOnly = 0x4;
+static constexpr uint32 kFlagDifferent = 0x8;
+
+std::vector<TF::RecordSet*> CDataRecordSetContena::GetFormats()
+{
+    TF::DataManager* manager = GetDataManager();
+    std::vector<TF::RecordSet*> formats =
+        manager != nullptr ? manager->getRecordSets(false) : std::vector<TF::RecordSet*>();
+    InterfacePtr<IVLDataDiff> diff = queryActiveDiff();
+    if (formats.empty() || diff == nullptr) {
+        return formats;
+    }
+    const uint32 view = diff->GetDiffOptions().first;
+    if (view == kVLDiffShowSessionOnly) {
+        return formats;
+    }
+    const std::vector<TF::RecordSet*> source = diff->GetDataManager()->getRecordSets(false);
+    if (view == kVLDiffShowSourceOnly) {
+        return source;
+    }
+    for (TF::RecordSet* set : source) {
+        if (set != nullptr && manager->getRecordSet(set->getName()) == nullptr) {
+            formats.push_back(set);
+        }
+    }
+    return formats;
+}
+
+std::vector<TF::Record*> CDataRecordSetContena::GetRecords()
+{
+    std::vector<TF::Record*> records;
+    const PMString formatName = GetFormatName();
+    const std::string setName = ConvertToUtf8String(formatName);
+    TF::IDGetRecordVisitor visitor(setName, mFilter);
+    if (TF::DataManager* manager = GetDataManager()) {
+        (void)manager->accept(visitor);
+        records = visitor.getRecords();
+    }
+    if (InterfacePtr<IVLDataDiff> diff = queryActiveDiff()) {
+        const uint32 view = diff->GetDiffOptions().first;
+        if (view == kVLDiffShowSourceOnly) {
+            TF::IDGetRecordVisitor sourceVisitor(setName, mFilter);
+            (void)diff->GetDataManager()->accept(sourceVisitor);
+            records = sourceVisitor.getRecords();
+        } else if (view != kVLDiffShowSessionOnly) {
+            (void)diff->GetDataManager()->accept(visitor);
+            records = visitor.getRecords();
+        }
+    }
+    SortRecords(records, static_cast<uint32>(GetSortOrder(formatName)), GetSortKeys(formatName));
+    return records;
+}
+
+std::vector<TF::FieldBase*> CDataRecordSetContena::GetChildFields(const TF::FieldBase* object,
+                                                                  int32 mode)
+{
+    // Mode 1 collects nothing.
+    if (object == nullptr || mDataManager == nullptr || mode == 1) {
+        return {};
+    }
+    InterfacePtr<IVLDataDiff> diff(this, UseDefaultIID());
+    if (diff == nullptr) {
+        return {};
+    }
+    TF::GetChildFieldsVisitor visitor(object);
+    if (diff->GetSourceMode() == 0) {
+        (void)mDataManager->accept(visitor);
+        return visitor.getFields();
+    }
+    const uint32 view = diff->GetDiffOptions().first;
+    if (view == kVLDiffShowBoth || view == kVLDiffShowSessionOnly) {
+        (void)mDataManager->accept(visitor);
+    }
+    if (view == kVLDiffShowBoth || view == kVLDiffShowSourceOnly) {
+        (void)diff->GetDataManager()->accept(visitor);
+    }
+    return visitor.getFields();
+}
+
+uint32 CDataRecordSetContena::GetObjectDiffState(const TF::FieldBase* object)
+{
+    return mDataManager != nullptr
+               ? static_cast<uint32>(mDataManager->getObjectState(object, kVLManagedSetName))
+               : 0;
+}
+
+static bool has(uint32 flags, uint32 bit)
+{
+    return (flags & bit) != 0;
+}
+
+static bool isEmptyField(const TF::FieldBase* node)
+{
+    const auto* field = dynamic_cast<const TF::Field*>(node);
+    return field != nullptr && field->getValue().empty();
+}
+
+// Whether a node below a record counts as differing, by its own flag word.
+static bool countsAsDiffering(const TF::FieldBase* node, uint32 t)
+{
+    if (has(t, kFlagDifferent) || (has(t, kFlagEqual) && has(t, kFlagDocumentOnly))) {
+        return true;
+    }
+    if (!has(t, kFlagEqual) && has(t, kFlagDocumentOnly)) {
+        return true;
+    }
+    return !has(t, kFlagEqual) && !has(t, kFlagDocumentOnly) && has(t, kFlagDataOnly) &&
+           !isEmptyField(node);
+}
+
+uint32 CDataRecordSetContena::GetRecordDiffFlags(const TF::Record* record)
+{
+    if (record == nullptr || mDataManager == nullptr) {
+        return 0;
+    }
+    // The not-difference map would name fields that never count; until the workspace carries
+    // it, every node below the record is examined.
+    const std::vector<TF::FieldBase*> nodes = record->getDescendants();
+    const auto stateOf = [this](const TF::FieldBase* node) {
+        return static_cast<uint32>(mDataManager->getObjectState(node, kVLManagedSetName));
+    };
+    const uint32 s = stateOf(record);
+    const auto anyDiffering = [&](bool skipIgnored) {
+        for (const TF::FieldBase* node : nodes) {
+            if (skipIgnored && node->isIgnoreInherited()) {
+                continue;
+            }
+            if (countsAsDiffering(node, stateOf(node))) {
+                return true;
+            }
+        }
+        return false;
+    };
+    if (has(s, kFlagDifferent) || (has(s, kFlagEqual) && has(s, kFlagDocumentOnly))) {
+        return anyDiffering(/*skipIgnored=*/false) ? kFlagDifferent : kFlagEqual;
+    }
+    if (has(s, kFlagDocumentOnly) && !has(s, kFlagEqual)) {
+        uint32 result = s;
+        for (const TF::FieldBase* node : nodes) {
+            if (node->isIgnoreInherited()) {
+                continue;
+            }
+            const uint32 t = stateOf(node);
+            if (has(t, kFlagDifferent)) {
+                result = kFlagDifferent;
+            } else if (has(t, kFlagDocumentOnly) && !has(t, kFlagEqual)) {
+                continue;
+            } else if (dynamic_cast<const TF::Field*>(node) != nullptr &&
+                       !has(t, kFlagEqual) && !has(t, kFlagDocumentOnly) &&
+                       has(t, kFlagDataOnly)) {
+                if (!isEmptyField(node)) {
+                    result = kFlagDifferent;
+                }
+            } else {
+                result = kFlagDifferent;
+            }
+        }
+        return result;
+    }
+    if (has(s, kFlagDataOnly) && !has(s, kFlagEqual) && !has(s, kFlagDocumentOnly) &&
+        !has(s, kFlagDifferent)) {
+        return s;
+    }
+    return anyDiffering(/*skipIgnored=*/true) ? kFlagDifferent : s;
+}

@@ -52,6 +52,10 @@ public:
     void setState(const TXPATH& path, std::int32_t state);
     // Records the state, or ORs it into the one recorded.
     void mergeState(const TXPATH& path, std::int32_t state);
+    // The same two for a path given as its text (the difference check builds the texts of
+    // whole subtrees and so parses no path).
+    void setState(const std::string& pathText, std::int32_t state);
+    void mergeState(const std::string& pathText, std::int32_t state);
     void clearStates();
 
     FormatDef* getFormatDef() const { return mFormatDef.get(); }

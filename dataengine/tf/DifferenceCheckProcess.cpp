@@ -15,6 +15,17 @@
 
 namespace TF {
 
+// A new managed record for the field's record, added to the set; null when the set refuses it.
+static Record* addManagedRecord(RecordSet& set, const ManagedDataField& field)
+{
+    std::unique_ptr<ManagedRecord> made =
+        createManagedRecord(field.getRecordKey(), field.getFormatRef(), field.getRecordLabel());
+    (void)made->setAttribute("sort-index", field.getSortIndex());
+    Record* const record = made.get();
+    std::unique_ptr<XF::DataObject> child = std::move(made);
+    return set.addChild(child) == XF::kChildAdopted ? record : nullptr;
+}
+
 bool DifferenceCheckProcess::exec(DocumentRoot* root)
 {
     if (root == nullptr) {
@@ -35,33 +46,50 @@ bool DifferenceCheckProcess::exec(DocumentRoot* root)
     return built;
 }
 
+// What the comparison of one managed record works with.
+struct DifferenceCheckProcess::RecordWalk {
+    DocumentRoot& root;
+    DataEntry& entry;
+    const std::string& name;  // the data record set's name
+    const Record& managedRecord;
+};
+
 bool DifferenceCheckProcess::buildManagedRecords(DocumentRoot* root, const std::string& prefix)
 {
     DataEntry* entry = root != nullptr ? root->getDataEntry() : nullptr;
     if (entry == nullptr) {
         return false;
     }
+    // The fields of one record usually come one after the other: the last set and record found
+    // are tried first.
+    std::string setName;
+    RecordSet* set = nullptr;
+    std::string key;
+    Record* record = nullptr;
     for (const ManagedDataField* field : getManagedFields(prefix)) {
         if (field == nullptr) {
             continue;
         }
-        RecordSet* set = entry->getOrCreateRecordSet(prefix + field->getRecordSetName());
-        if (set == nullptr) {
-            return false;
-        }
-        const std::string key = field->getRecordKey();
-        Record* record = set->findRecord(key);
-        if (record == nullptr) {
-            std::unique_ptr<ManagedRecord> made =
-                createManagedRecord(key, field->getFormatRef(), field->getRecordLabel());
-            (void)made->setAttribute("sort-index", field->getSortIndex());
-            record = made.get();
-            std::unique_ptr<XF::DataObject> child = std::move(made);
-            if (set->addChild(child) != XF::kChildAdopted) {
-                continue;
+        std::string fieldSetName = prefix + field->getRecordSetName();
+        if (set == nullptr || fieldSetName != setName) {
+            set = entry->getOrCreateRecordSet(fieldSetName);
+            if (set == nullptr) {
+                return false;
             }
+            setName = std::move(fieldSetName);
+            record = nullptr;
         }
-        addManagedField(record, *field);
+        std::string fieldKey = field->getRecordKey();
+        if (record == nullptr || fieldKey != key) {
+            record = set->findRecord(fieldKey);
+            if (record == nullptr) {
+                record = addManagedRecord(*set, *field);
+            }
+            key = std::move(fieldKey);
+        }
+        if (record != nullptr) {
+            addManagedField(record, *field);
+        }
     }
     return true;
 }
@@ -76,35 +104,56 @@ bool DifferenceCheckProcess::compareRecordSet(DocumentRoot* root, const std::str
     const auto managedRecords =
         root->getRecords(managedName, /*includeManaged=*/false, kSortUnchanged, "");
     for (const Record* managedRecord : managedRecords) {
-        for (const FieldBase* managed : managedRecord->getDescendants()) {
-            const TXPATH managedPath = managed->getPath();
-            TXPATH dataPath(managedPath);
-            dataPath.setRoot(name);
-            FieldBase* data = root->findNode(dataPath);
-            const std::int32_t state = compareItem(*root, name, *managedRecord, *managed, data);
-            entry->setState(managedPath, state);
-            // A difference of an ignored data item is kept on the item and not shown above it.
-            if (data != nullptr && data->isIgnoreInherited() && (state & kDiffEqual) == 0) {
-                continue;
-            }
-            for (const FieldBase* above = managed->getParentField(); above != nullptr;
-                 above = above->getParentField()) {
-                if (dynamic_cast<const FieldSet*>(above) == nullptr) {
-                    break;
-                }
-                entry->mergeState(above->getPath(), state);
-                if (above == managedRecord) {
-                    break;
-                }
-            }
+        TXPATH recordPath = managedRecord->getPath();
+        const std::string recordText = recordPath.getText();
+        recordPath.setRoot(name);
+        RecordWalk walk{*root, *entry, name, *managedRecord};
+        const auto climbed =
+            compareChildren(walk, *managedRecord, recordText, root->findNode(recordPath));
+        if (climbed) {
+            entry->mergeState(recordText, *climbed);
         }
     }
     return true;
 }
 
-std::int32_t DifferenceCheckProcess::compareItem(DocumentRoot& root, const std::string& name,
-                                                 const Record& managedRecord,
-                                                 const FieldBase& managed, FieldBase* data)
+std::optional<std::int32_t> DifferenceCheckProcess::compareChildren(RecordWalk& walk,
+                                                                    const FieldSet& managedSet,
+                                                                    const std::string& setText,
+                                                                    FieldBase* dataNode)
+{
+    // The data node at a child's path: a step below a data field ends at that field.
+    auto* dataSet = dynamic_cast<FieldSet*>(dataNode);
+    std::optional<std::int32_t> climbing;
+    for (const FieldBase* managed : managedSet.getChildren()) {
+        const TXNODE& step = managed->getNodeRef();
+        FieldBase* data =
+            dataSet != nullptr ? dataSet->getChild(step.getName(), managed->getIndex()) : dataNode;
+        const std::string text = setText + "/" + step.getText();
+        const std::int32_t state = compareItem(walk, *managed, data);
+        walk.entry.setState(text, state);
+        // A difference of an ignored data item is kept on the item and not shown above it.
+        const bool climbs =
+            data == nullptr || (state & kDiffEqual) != 0 || !data->isIgnoreInherited();
+        std::optional<std::int32_t> below;
+        if (const auto* managedChildren = dynamic_cast<const FieldSet*>(managed)) {
+            below = compareChildren(walk, *managedChildren, text, data);
+            if (below) {
+                walk.entry.mergeState(text, *below);
+            }
+        }
+        if (climbs) {
+            climbing = climbing.value_or(0) | state;
+        }
+        if (below) {
+            climbing = climbing.value_or(0) | *below;
+        }
+    }
+    return climbing;
+}
+
+std::int32_t DifferenceCheckProcess::compareItem(RecordWalk& walk, const FieldBase& managed,
+                                                 FieldBase* data)
 {
     if (data == nullptr) {
         return kDiffDocumentOnly;
@@ -118,7 +167,7 @@ std::int32_t DifferenceCheckProcess::compareItem(DocumentRoot& root, const std::
         return kDiffDifferent;
     }
     const bool mayReset = canResetIgnore();
-    if (isSameFieldValue(managedField, dataField, root.loadOption())) {
+    if (isSameFieldValue(managedField, dataField, walk.root.loadOption())) {
         if (mayReset && resetIgnoreWhenEqual() && dataField->isIgnoreInherited()) {
             dataField->setIgnoreRecursive(false, kMarkAncestors);
         }
@@ -127,8 +176,8 @@ std::int32_t DifferenceCheckProcess::compareItem(DocumentRoot& root, const std::
     if (mayReset && resetIgnoreWhenChanged() && dataField->isIgnoreInherited()) {
         // The data changed after the document took its value, and to another value than the
         // one the document took: the user's decision to ignore the old difference is void.
-        const Record* dataRecord =
-            root.findRecord(name, managedRecord.getName(), /*includeManaged=*/false);
+        const Record* dataRecord = walk.root.findRecord(
+            walk.name, walk.managedRecord.getNodeRef().getName(), /*includeManaged=*/false);
         const std::string recordDate = dataRecord != nullptr ? dataRecord->getLastDate() : "";
         if (managed.getAttribute("update-date") < recordDate &&
             managed.getAttribute("prev-value") != dataField->getValue()) {

@@ -3,6 +3,7 @@
 #include "dataengine/tf/DiffCheckProc.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@ namespace TF {
 class DataEntry;
 class Field;
 class FieldBase;
+class FieldSet;
 class ManagedDataField;
 class Record;
 
@@ -64,11 +66,17 @@ public:
                           const std::string& managedName);
 
 private:
+    struct RecordWalk;
+
+    // Compares the children of a managed field set, each before its own children and in name
+    // order, with their data nodes (found below `dataNode`, the data node of the set), records
+    // their states under their paths (`setText` + "/" + step) and answers the OR of the states
+    // that climb out of them, or nothing when none climbs.
+    std::optional<std::int32_t> compareChildren(RecordWalk& walk, const FieldSet& managedSet,
+                                                const std::string& setText, FieldBase* dataNode);
     // The state of one managed item against its data node (null when there is none), clearing
     // the data field's ignore mark where a rule says so.
-    std::int32_t compareItem(DocumentRoot& root, const std::string& name,
-                             const Record& managedRecord, const FieldBase& managed,
-                             FieldBase* data);
+    std::int32_t compareItem(RecordWalk& walk, const FieldBase& managed, FieldBase* data);
 };
 
 }  // namespace TF

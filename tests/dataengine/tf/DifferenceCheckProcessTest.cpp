@@ -129,6 +129,7 @@ static const char* const kCatalogue = R"(<edition>
         <sale-item item-id="R2" create-date="2024-01-01"><property name="a" value="A2"/>
         </sale-item>
         <sale-item item-id="R3"><property name="a" value="A3"/></sale-item>
+        <sale-item item-id="R4"><property name="a" value="A4"/></sale-item>
     </sale-items>
     <sale-items name="T"><sale-item item-id="Z"><property name="v" value="1"/></sale-item>
     </sale-items>
@@ -166,19 +167,21 @@ TEST_F(DifferenceCheck, RecordsTheStateOfEveryManagedPathAndOrsItIntoItsAncestor
     show("//S/R1/g[1]/x[1]", "X");      // equal, inside a field set that exists in the data
     show("//S/R1/h[1]", "H");           // a field against a data field set
     show("//S/R2/a[1]", "A2");
+    show("//S/R3/a[1]/sub[1]", "A3");   // below a data field: that field answers
     show("//S/R9/a[1]", "N");           // a record the data does not have
     ASSERT_TRUE(mCheck.exec(mRoot.get()));
 
     EXPECT_EQ(describeStates(*mRoot, "S"),
               "R1=0xd R1/a[1]=0x1 R1/b[1]=0x8 R1/g[1]=0x1 R1/g[1]/x[1]=0x1 R1/gone[1]=0x4 "
-              "R1/h[1]=0x8 R2=0x1 R2/a[1]=0x1 R9=0x4 R9/a[1]=0x4");
+              "R1/h[1]=0x8 R2=0x1 R2/a[1]=0x1 R3=0x9 R3/a[1]=0x9 R3/a[1]/sub[1]=0x1 R9=0x4 "
+              "R9/a[1]=0x4");
     // Items without a counterpart in the document read as data only.
-    EXPECT_EQ(state("//_!_MANAGED_!_S/R3"), 0x2);
-    EXPECT_EQ(state("//_!_MANAGED_!_S/R3/a[1]"), 0x2);
+    EXPECT_EQ(state("//_!_MANAGED_!_S/R4"), 0x2);
+    EXPECT_EQ(state("//_!_MANAGED_!_S/R4/a[1]"), 0x2);
     EXPECT_EQ(state("//_!_MANAGED_!_T/Z"), 0x2);
     EXPECT_EQ(state("//S/R1/a[1]"), 0x2) << "states are kept under the managed paths";
     EXPECT_EQ(mCheck.mPrefixes, "_!_MANAGED_!_ ");
-    EXPECT_EQ(mCheck.mLoadOptions, "opt opt opt opt ");
+    EXPECT_EQ(mCheck.mLoadOptions, "opt opt opt opt opt ");
 }
 
 TEST_F(DifferenceCheck, BuildsManagedRecordsFromTheDocumentFields)
@@ -326,5 +329,5 @@ TEST(DifferenceCheckThroughTheDataManager, StatesAreReadByManagedPath)
     EXPECT_EQ(manager.getObjectState(manager.findField(TF::TXPATH("//S/R2")), "_!_MANAGED_!_"),
               0x2);
     // Managed records join the listing of their set only where the data lacks the record.
-    EXPECT_EQ(manager.getRecords("S", true, 1, "").size(), 3u);
+    EXPECT_EQ(manager.getRecords("S", true, 1, "").size(), 4u);
 }

@@ -97,7 +97,7 @@ std::vector<TF::FieldBase*> CDataRecordSetContena::GetChildFields(const TF::Fiel
 uint32 CDataRecordSetContena::GetObjectDiffState(const TF::FieldBase* object)
 {
     return mDataManager != nullptr
-               ? static_cast<uint32>(mDataManager->getObjectState(object, kVLManagedSetName))
+               ? static_cast<uint32>(mDataManager->getObjectState(object, TF::kManagedRecordSetPrefix))
                : 0;
 }
 
@@ -134,7 +134,7 @@ uint32 CDataRecordSetContena::GetRecordDiffFlags(const TF::Record* record)
     // it, every node below the record is examined.
     const std::vector<TF::FieldBase*> nodes = record->getDescendants();
     const auto stateOf = [this](const TF::FieldBase* node) {
-        return static_cast<uint32>(mDataManager->getObjectState(node, kVLManagedSetName));
+        return static_cast<uint32>(mDataManager->getObjectState(node, TF::kManagedRecordSetPrefix));
     };
     const uint32 s = stateOf(record);
     const auto anyDiffering = [&](bool skipIgnored) {

@@ -30,7 +30,7 @@ constexpr ClassID kVLIgnoreDataChangedMessage{kVLPrefix + 0x42};  // sent by the
 constexpr ClassID kVLDataReloadedMessage{kVLPrefix + 0x43};
 constexpr ClassID kVLSortChangedMessage{kVLPrefix + 0x44};
 
-// Entry name of the managed counterpart in difference look-ups.
+// Entry name of the managed counterpart in difference look-ups (TF::kManagedRecordSetPrefix).
 inline constexpr const char* kVLManagedSetName = "_!_MANAGED_!_";
 
 // The first two fields of a RecordFilter: the difference categories and the ignore-mark flags.

@@ -1,7 +1,9 @@
 #include "config/CDataRecordSetContena.h"
 
 #include "binding/HostStringConversion.h"
+#include "dataengine/tf/DataEntry.h"
 #include "dataengine/tf/DataManager.h"
+#include "dataengine/tf/DocumentRoot.h"
 #include "dataengine/tf/FieldBase.h"
 #include "dataengine/tf/FormatInfo.h"
 #include "dataengine/tf/Record.h"
@@ -333,4 +335,58 @@ TEST_F(SessionDataTest, SelectedRecordsAndTheirFields)
 
     mHost.Call([&] { mData->RunDataProcess(nullptr); });
     EXPECT_EQ(takeMessages(), "selection, selection, processed");
+}
+
+TEST_F(SessionDataTest, RecordFlagsCombineTheCheckedStatesOfTheRecordAndItsFields)
+{
+    putDataFolder(*this);
+    mHost.Call([&] { mData->SetDataFile(PMString(folder() + "/items.csv")); });
+    TF::DataManager* manager = mData->GetDataManager();
+    ASSERT_NE(manager, nullptr);
+    TF::DataEntry* entry = manager->getCurrentData()->getDataEntry();
+    ASSERT_NE(entry, nullptr);
+    const std::vector<TF::Record*> records = mData->GetRecords();
+    ASSERT_EQ(recordNames(records), "A1 B2 C3");
+    EXPECT_EQ(mData->GetRecordDiffFlags(nullptr), 0U);
+    // Nothing checked: every node reads "data only".
+    EXPECT_EQ(mData->GetRecordDiffFlags(records[1]), 2U);
+
+    // The state of a node as the check records it: under the managed set's name.
+    const auto setState = [&](const TF::FieldBase* node, std::int32_t state) {
+        TF::TXPATH path = node->getPath();
+        path.setRoot(std::string(TF::kManagedRecordSetPrefix) + path.getRoot());
+        entry->setState(path, state);
+    };
+    struct Row {
+        const char* name;
+        std::size_t record;  // 1: B2 (every field filled), 2: C3 (SIZE empty)
+        std::int32_t recordState;
+        std::int32_t fieldState;     // of every field
+        std::int32_t sizeState;      // of SIZE
+        uint32 expected;
+    };
+    const Row rows[] = {
+        {"equal record, equal fields", 1, 1, 1, 1, 1},
+        {"equal record, a different field", 1, 1, 1, 8, 8},
+        {"different record, equal fields", 1, 8, 1, 1, 1},
+        {"equal and document-only record, a document-only field", 1, 5, 1, 4, 8},
+        {"document-only record, document-only fields", 1, 4, 4, 4, 4},
+        {"document-only record, an unchecked field", 1, 4, 4, 0, 8},
+        {"document-only record, a filled data-only field", 1, 4, 4, 2, 8},
+        {"document-only record, an empty data-only field", 2, 4, 4, 2, 4},
+        {"data-only record", 1, 2, 8, 8, 2},
+        {"unchecked record, a filled data-only field", 1, 0, 1, 2, 8},
+        {"equal record, an empty data-only field", 2, 1, 1, 2, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const TF::Record* record = records[row.record];
+        entry->clearStates();
+        setState(record, row.recordState);
+        for (const TF::FieldBase* field : record->getDescendants()) {
+            setState(field, field->getName() == "SIZE" ? row.sizeState : row.fieldState);
+        }
+        EXPECT_EQ(mData->GetRecordDiffFlags(record), row.expected);
+        EXPECT_EQ(mData->GetObjectDiffState(record), static_cast<uint32>(row.recordState));
+    }
 }

@@ -1,6 +1,10 @@
 #include "binding/NotDiffText.h"
 
+#include "config/IConfigData.h"
 #include "config/cfg/INotDiffChar.h"
+#include "host/core/ISession.h"
+#include "host/core/IWorkspace.h"
+#include "host/core/InterfacePtr.h"
 #include "host/strings/StringUtils.h"
 
 static void applyRule(WideString& text, const cfg::INotDiffChar& rule)
@@ -41,4 +45,23 @@ WideString ApplyNotDiffRules(const WideString& text,
         }
     }
     return result;
+}
+
+WideString NormalizeNotDiffText(const WideString& text, const std::string& fieldName)
+{
+    const ISession* session = GetExecutionContextSession();
+    if (session == nullptr) {
+        return text;
+    }
+    const InterfacePtr<IWorkspace> workspace(session->QueryWorkspace());
+    const InterfacePtr<IConfigData> config(workspace, UseDefaultIID());
+    if (config == nullptr) {
+        return text;
+    }
+    return ApplyNotDiffRules(text, config->GetNotDiffCharRules(fieldName));
+}
+
+int32 CompareNotDiffText(const WideString& a, const WideString& b, const std::string& fieldName)
+{
+    return NormalizeNotDiffText(a, fieldName).compare(NormalizeNotDiffText(b, fieldName));
 }

@@ -2,6 +2,7 @@
 
 #include "host/strings/WideString.h"
 
+#include <string>
 #include <vector>
 
 namespace cfg {
@@ -18,3 +19,12 @@ class INotDiffChar;
 // value1 is not replaced again by the same rule. Values are used whole, whatever their length.
 WideString ApplyNotDiffRules(const WideString& text,
                              const std::vector<const cfg::INotDiffChar*>& rules);
+
+// The text after the not-difference rules of a field (UTF-8 name): the rules listed for it and
+// then those listed for "_ALL", from the session workspace's IConfigData, fetched anew on every
+// call. Without a session, a workspace or IConfigData, the text comes back unchanged.
+WideString NormalizeNotDiffText(const WideString& text, const std::string& fieldName);
+
+// WideString::compare of the two texts, each normalised with the field's rules: 0 when they
+// differ only where a rule maps them alike.
+int32 CompareNotDiffText(const WideString& a, const WideString& b, const std::string& fieldName);

@@ -2,6 +2,7 @@
 
 // One declaration per registered implementation, in the implementation's namespace:
 //     VL_DECLARE_FACTORY_RECORD(VLFormatDefDataImpl);
+VL_DECLARE_FACTORY_RECORD(VLConfigDataImpl);
 
 // Nothing ever sets it: the references below only keep the records in a static link.
 static volatile int16 sKeepFlag = 0;
@@ -13,4 +14,5 @@ void VLKeepFactoryRecords()
     }
     // One line per registered implementation:
     //     host::KeepFactoryRecord(VL_FACTORY_RECORD_NAME(VLFormatDefDataImpl));
+    host::KeepFactoryRecord(VL_FACTORY_RECORD_NAME(VLConfigDataImpl));
 }

@@ -8,3 +8,7 @@
 constexpr uint32 kVLPrefix = 0x3B7C00;
 
 constexpr PluginID kVLPluginID{kVLPrefix};
+
+// The plug-in configuration on the session workspace (IConfigData, VLConfigDataImpl).
+constexpr PMIID IID_ICONFIGDATA{kVLPrefix + 0x1C};
+constexpr ImplementationID kVLConfigDataImpl{kVLPrefix + 0x22};

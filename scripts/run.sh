@@ -10,6 +10,9 @@ build_dir=build/release
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build "$build_dir" -j "$(nproc)"
 
+# The shipped configuration files, where the runner looks by default (kept when present).
+scripts/install-config.sh
+
 if [ $# -eq 0 ]; then
     set -- data examples/catalogue.xml
 fi

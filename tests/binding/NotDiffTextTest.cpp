@@ -88,3 +88,13 @@ TEST(NotDiffText, SkipsRulesWhoseFirstValueIsEmpty)
         EXPECT_EQ(normalize(row.rules, row.text), row.expected);
     }
 }
+
+TEST(NotDiffText, LeavesTextsUnchangedWithoutARunningHost)
+{
+    const WideString text = StringUtils::ConvertUTF8ToWideString("AB-12\xE3\x80\x80" "3");
+    EXPECT_EQ(NormalizeNotDiffText(text, "item-code"), text);
+    EXPECT_NE(CompareNotDiffText(text, StringUtils::ConvertUTF8ToWideString("AB12 3"),
+                                 "item-code"),
+              0);
+    EXPECT_EQ(CompareNotDiffText(text, text, "item-code"), 0);
+}

@@ -1,0 +1,21 @@
+# The plug-in's one test program: each plug-in folder lists its test sources (mirroring the
+# source tree) here. It drives the plug-in through the host's test face.
+vl_add_test(NAME plugin_tests
+    SOURCES
+        binding/HostStringConversionTest.cpp
+        binding/NotDiffTextTest.cpp
+        config/FileSystemHelpersTest.cpp
+        config/TemplateDefGlobalsTest.cpp
+        config/TemplateDefReadersTest.cpp
+        config/VLConfigDataTest.cpp
+        config/VLFileSystemIteratorTest.cpp
+        config/cfg/CharDefTest.cpp
+        config/cfg/ColorTest.cpp
+        config/cfg/ConfigDataFactoryTest.cpp
+        config/cfg/NotDiffCharTest.cpp
+        config/cfg/PluginConfigLoaderTest.cpp
+        config/cfg/PluginConfigTest.cpp
+    LIBRARIES
+        vlplugin
+        vlhost_testkit
+)

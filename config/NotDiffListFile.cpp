@@ -1,0 +1,55 @@
+#include "config/NotDiffListFile.h"
+
+#include <algorithm>
+#include <fstream>
+
+static constexpr const char* kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
+NotDiffListRead ReadNotDiffListFile(const std::string& path)
+{
+    NotDiffListRead result;
+    std::ifstream in(path, std::ios::binary);
+    if (!in.is_open()) {
+        result.error = "\"" + path + "\": cannot be opened";
+        return result;
+    }
+    bool inListSection = false;
+    bool headerSeen = false;
+    bool firstLine = true;
+    std::string line;
+    while (std::getline(in, line)) {
+        line.erase(std::remove(line.begin(), line.end(), '\r'), line.end());
+        if (firstLine && line.compare(0, 3, kUtf8ByteOrderMark) == 0) {
+            line.erase(0, 3);
+        }
+        firstLine = false;
+        if (!line.empty() && line.front() == '#') {
+            inListSection = line == kNotDiffListHeader;
+            headerSeen = headerSeen || inListSection;
+            continue;
+        }
+        if (inListSection) {
+            result.map.emplace(line, true);
+        }
+    }
+    if (!headerSeen) {
+        result.map.clear();
+        result.error = "\"" + path + "\": not a not-difference list: no line \"" +
+                       kNotDiffListHeader + "\"";
+    }
+    return result;
+}
+
+bool WriteNotDiffListFile(const std::string& path, const std::vector<std::string>& ids)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out.is_open()) {
+        return false;
+    }
+    out << kNotDiffListHeader << '\n';
+    for (const std::string& id : ids) {
+        out << id << '\n';
+    }
+    out.close();
+    return !out.fail();
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "host/core/ClassDefinition.h"
+#include "host/core/ids/CommandIDs.h"
+#include "resources/VLID.h"
+
+// The plug-in's own boss classes.
+
+// Command bosses of the session data: the format definition's commands, the not-difference
+// map's commands and the command that stores a document's ignore-status text.
+inline constexpr InterfaceEntry kVLSetFormatFileCmdInterfaces[] = {
+    {IID_ICOMMAND, kSetFormatFileCmdImpl},
+    {IID_ISTRINGDATA, kStringDataImpl},
+};
+inline constexpr InterfaceEntry kVLChangeFldCdFlgCmdInterfaces[] = {
+    {IID_ICOMMAND, kChangeFldCdFlgCmdImpl},
+};
+inline constexpr InterfaceEntry kVLChangeIgnFmtFldEdtFlgCmdInterfaces[] = {
+    {IID_ICOMMAND, kChangeIgnFmtFldEdtFlgCmdImpl},
+};
+inline constexpr InterfaceEntry kVLSetNotDiffFieldCmdInterfaces[] = {
+    {IID_ICOMMAND, kVLSetNotDiffFieldCmdImpl},
+    {IID_ISTRINGDATA, kStringDataImpl},
+    {IID_IBOOLDATA, kBoolDataImpl},
+};
+inline constexpr InterfaceEntry kVLImportFileNotDiffFieldCmdInterfaces[] = {
+    {IID_ICOMMAND, kVLImportFileNotDiffFieldCmdImpl},
+    {IID_ISTRINGDATA, kStringDataImpl},
+};
+inline constexpr InterfaceEntry kVLSetIgnoreDataCmdInterfaces[] = {
+    {IID_ICOMMAND, kSetIgnoreDataCmdImpl},
+    {IID_ISETIGNORECMDDATA, kSetIgnoreCmdDataImpl},
+};
+
+inline constexpr ClassDefinition kVLClasses[] = {
+    {kVLSetFormatFileCmdBoss, kInvalidClass, kVLSetFormatFileCmdInterfaces},
+    {kVLChangeFldCdFlgCmdBoss, kInvalidClass, kVLChangeFldCdFlgCmdInterfaces},
+    {kVLChangeIgnFmtFldEdtFlgCmdBoss, kInvalidClass, kVLChangeIgnFmtFldEdtFlgCmdInterfaces},
+    {kVLSetNotDiffFieldCmdBoss, kInvalidClass, kVLSetNotDiffFieldCmdInterfaces},
+    {kVLImportFileNotDiffFieldCmdBoss, kInvalidClass, kVLImportFileNotDiffFieldCmdInterfaces},
+    {kVLSetIgnoreDataCmdBoss, kInvalidClass, kVLSetIgnoreDataCmdInterfaces},
+};

@@ -1,0 +1,269 @@
+#include "config/IvlIgnoreDataUtils.h"
+
+#include "config/DocumentIgnoreData.h"
+#include "config/IvlDataRecordSetContena.h"
+#include "dataengine/tf/DataManager.h"
+#include "dataengine/tf/FieldBase.h"
+#include "dataengine/tf/GetIgnoreDataVisitor.h"
+#include "host/core/IDataBase.h"
+#include "host/core/ISubject.h"
+#include "host/core/IWorkspace.h"
+#include "host/core/PlugIn.h"
+#include "host/core/UtilsBoss.h"
+#include "host/core/ids/SessionIDs.h"
+#include "host/document/IDocument.h"
+#include "host/strings/StringUtils.h"
+#include "host/ui/ModalInteractions.h"
+#include "tests/config/LoadTestSupport.h"
+#include "tests/config/SessionCommandTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const kGoods = R"(<edition>
+  <sale-items name="Goods">
+    <sale-item item-id="G-1" item-name="Lamp">
+      <property name="title" value="Lamp"/>
+      <property-set name="size"><property name="width" value="10"/></property-set>
+    </sale-item>
+    <sale-item item-id="G-2" item-name="Chair">
+      <property name="title" value="Chair"/>
+    </sale-item>
+  </sale-items>
+</edition>
+)";
+
+// The filter of both ".ign" choosers.
+const host::ChooserFilter kIgnoreFilter{"Ignore File(*.ign)", 0, "ign", 0x54455854, 0x3F3F3F3F};
+
+// A host running the plug-in with the goods data loaded for the front document (when the test
+// makes one before loading), the ignore-data service and a recorder of the session data's
+// protocol.
+class VLIgnoreDataUtilsTest : public ::testing::Test {
+protected:
+    VLIgnoreDataUtilsTest() : mHost(host::TestHostOptions().LinkPlugIn(GetPlugIn())) {}
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(mHost.Start());
+        mWorkspace = mHost.QueryWorkspace();
+        mData = InterfacePtr<IvlDataRecordSetContena>(mWorkspace, UseDefaultIID());
+        mUtils = InterfacePtr<IvlIgnoreDataUtils>(UtilsBoss::QueryUtils<IvlIgnoreDataUtils>());
+        ASSERT_NE(mData, nullptr);
+        ASSERT_NE(mUtils, nullptr);
+        std::filesystem::create_directories(mHost.PathOf("data"));
+        WriteTestFile(mHost.PathOf("data/goods.xml"), kGoods);
+    }
+
+    void TearDown() override
+    {
+        mRecorder.reset();
+        mUtils.reset();
+        mData.reset();
+        mWorkspace.reset();
+        mHost.Stop();
+    }
+
+    // Loads the goods data for the front document and starts recording after the load.
+    void load()
+    {
+        mHost.Call([&] { mData->SetDataFile(PMString(mHost.PathOf("data/goods.xml"))); });
+        ASSERT_NE(manager(), nullptr);
+        ASSERT_NE(manager()->getCurrentData(), nullptr);
+        InterfacePtr<ISubject> subject(mWorkspace, UseDefaultIID());
+        mRecorder = std::make_unique<host::BroadcastRecorder>(subject.get(),
+                                                              IID_IVLDATARECORDSETCONTENA);
+    }
+
+    TF::DataManager* manager() { return mData->GetDataManager(); }
+
+    TF::FieldBase* node(const char* path)
+    {
+        TF::FieldBase* found = mData->FindFieldByPath(PMString(path));
+        EXPECT_NE(found, nullptr) << path;
+        return found;
+    }
+
+    // The marks of the loaded data in the form of the ignore-status text.
+    std::string marks()
+    {
+        TF::GetIgnoreDataVisitor visitor;
+        (void)manager()->accept(visitor);
+        return visitor.getIgnoreText();
+    }
+
+    static std::string documentText(const IDocument* document)
+    {
+        InterfacePtr<IVLIgnoreData> data = QueryDocumentIgnoreData(document);
+        EXPECT_NE(data, nullptr);
+        return data ? StringUtils::ConvertWideStringToUTF8(data->GetIgnoreText()) : "";
+    }
+
+    // The number of kVLIgnoreDataChangedMessage broadcasts since the last call, each checked to
+    // come from the ignore-data service.
+    int takeIgnoreMessages()
+    {
+        int count = 0;
+        for (const host::Broadcast& broadcast : mRecorder->GetBroadcasts()) {
+            if (broadcast.mMessage == kVLIgnoreDataChangedMessage) {
+                EXPECT_EQ(broadcast.mSenderClass, kUtilsBoss);
+                ++count;
+            }
+        }
+        mRecorder->Clear();
+        return count;
+    }
+
+    void toggleFields(const std::vector<TF::FieldBase*>& nodes)
+    {
+        mHost.Call([&] { mUtils->ToggleFieldsIgnore(nodes); });
+    }
+    void toggleRecords(const std::vector<TF::FieldBase*>& nodes)
+    {
+        mHost.Call([&] { mUtils->ToggleRecordsIgnore(nodes); });
+    }
+
+    host::TestHost mHost;
+    InterfacePtr<IWorkspace> mWorkspace;
+    InterfacePtr<IvlDataRecordSetContena> mData;
+    InterfacePtr<IvlIgnoreDataUtils> mUtils;
+    std::unique_ptr<host::BroadcastRecorder> mRecorder;
+};
+
+}  // namespace
+
+TEST_F(VLIgnoreDataUtilsTest, FieldTogglesClearUpwardsRecordTogglesOnlyDownwards)
+{
+    IDocument* document = mHost.NewDocument();
+    load();
+
+    toggleRecords({node("//Goods/G-1")});
+    EXPECT_EQ(marks(), "##IGNORE/2.0\n//Goods/G-1\n//Goods/G-1/title[1]\n//Goods/G-1/size[1]\n"
+                       "//Goods/G-1/size[1]/width[1]\n##IGNOREPASTE/2.0\n");
+    EXPECT_EQ(documentText(document), marks());
+
+    // Clearing a field clears its field set and record as well, not its siblings.
+    toggleFields({node("//Goods/G-1/size/width")});
+    EXPECT_EQ(marks(), "##IGNORE/2.0\n//Goods/G-1/title[1]\n##IGNOREPASTE/2.0\n");
+    EXPECT_EQ(documentText(document), marks());
+
+    // A field toggle marks the field; a record toggle of a marked record clears only the record
+    // and what lies below it.
+    toggleFields({node("//Goods/G-2/title")});
+    toggleRecords({node("//Goods/G-2")});
+    toggleRecords({node("//Goods/G-2")});
+    EXPECT_EQ(marks(), "##IGNORE/2.0\n//Goods/G-1/title[1]\n##IGNOREPASTE/2.0\n");
+    EXPECT_EQ(documentText(document), marks());
+    EXPECT_EQ(takeIgnoreMessages(), 5);
+}
+
+TEST_F(VLIgnoreDataUtilsTest, StoringAnUnchangedTextLeavesTheDocumentCleanAndUndoRevertsTheText)
+{
+    IDocument* document = mHost.NewDocument();
+    IDataBase* db = ::GetDataBase(document);
+    load();
+    toggleFields({node("//Goods/G-1/title")});
+    const std::string marked = marks();
+    EXPECT_EQ(host::TestHost::GetDirtyCount(db), 1);
+
+    // Only fields are toggled by the field toggle: a record changes nothing, yet the text is
+    // stored (equal, so no change of the document) and the change is announced.
+    toggleFields({node("//Goods/G-1"), nullptr});
+    EXPECT_EQ(marks(), marked);
+    EXPECT_EQ(host::TestHost::GetDirtyCount(db), 1);
+    EXPECT_EQ(takeIgnoreMessages(), 2);
+
+    ASSERT_TRUE(mHost.Undo(db));
+    EXPECT_EQ(documentText(document), "");
+    ASSERT_TRUE(mHost.Redo(db));
+    EXPECT_EQ(documentText(document), marked);
+}
+
+TEST_F(VLIgnoreDataUtilsTest, WithoutAFrontDocumentTogglesChangeTheDataAndAnnounceOnly)
+{
+    load();
+    toggleFields({node("//Goods/G-2/title")});
+    EXPECT_EQ(marks(), "##IGNORE/2.0\n//Goods/G-2/title[1]\n##IGNOREPASTE/2.0\n");
+    EXPECT_EQ(takeIgnoreMessages(), 1);
+}
+
+TEST_F(VLIgnoreDataUtilsTest, ImportAddsTheFilesMarksAndStoresThemInTheDocument)
+{
+    IDocument* document = mHost.NewDocument();
+    load();
+    toggleFields({node("//Goods/G-2/title")});
+    takeIgnoreMessages();
+    const std::string file = mHost.PathOf("data/marks.ign");
+    WriteTestFile(file, "##IGNORE/2.0\n//Goods/G-1/title\n//Goods/G-2/title\n//Goods/G-9\n"
+                        "##IGNOREPASTE/2.0\n//Goods/G-2\n");
+
+    mHost.QueueChooserAnswer(file);
+    mHost.Call([&] { mUtils->ImportIgnoreFile(); });
+    // Marks set before stay; the file's marks are added.
+    const std::string expected =
+        "##IGNORE/2.0\n//Goods/G-1/title[1]\n//Goods/G-2/title[1]\n"
+        "##IGNOREPASTE/2.0\n//Goods/G-2\n";
+    EXPECT_EQ(marks(), expected);
+    EXPECT_EQ(documentText(document), expected);
+    EXPECT_EQ(takeIgnoreMessages(), 1);
+    const std::vector<host::ModalRecord>& shown = mHost.GetModals().GetRecords();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].mKind, host::ModalKind::kFileOpenChooser);
+    EXPECT_EQ(shown[0].mFilters, std::vector<host::ChooserFilter>{kIgnoreFilter});
+
+    // The imported marks are the document's: they survive closing and reopening it.
+    const std::string saved = mHost.PathOf("data/goods.indd");
+    ASSERT_TRUE(mHost.SaveDocumentAs(document, saved));
+    ASSERT_TRUE(mHost.CloseDocument(document));
+    IDocument* reopened = mHost.OpenDocument(saved);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(documentText(reopened), expected);
+    // Data loaded for the reopened document carries its marks again.
+    mHost.Call([&] { mData->ReloadData(); });
+    EXPECT_EQ(manager()->getDataName(), mHost.PathOf("data/goods.xml"));
+    EXPECT_EQ(marks(), expected);
+    takeIgnoreMessages();
+
+    // A cancelled chooser imports and announces nothing.
+    mHost.QueueChooserCancel();
+    mHost.Call([&] { mUtils->ImportIgnoreFile(); });
+    EXPECT_EQ(takeIgnoreMessages(), 0);
+}
+
+TEST_F(VLIgnoreDataUtilsTest, ExportWritesTheMarksAndReportsAFileThatCannotBeWritten)
+{
+    mHost.NewDocument();
+    load();
+    toggleFields({node("//Goods/G-1/size/width")});
+    const std::string file = mHost.PathOf("data/out.ign");
+    mHost.QueueChooserAnswer(file);
+    mHost.Call([&] { mUtils->ExportIgnoreFile(); });
+    EXPECT_EQ(ReadTestFile(file),
+              "##IGNORE/2.0\n//Goods/G-1/size[1]/width[1]\n##IGNOREPASTE/2.0\n");
+    ASSERT_EQ(mHost.GetModals().GetRecords().size(), 1u);
+    EXPECT_EQ(mHost.GetModals().GetRecords()[0].mKind, host::ModalKind::kFileSaveChooser);
+    EXPECT_EQ(mHost.GetModals().GetRecords()[0].mFilters,
+              std::vector<host::ChooserFilter>{kIgnoreFilter});
+    mHost.GetModals().ClearRecords();
+
+    const std::string unwritable = mHost.PathOf("data/no such folder/out.ign");
+    mHost.QueueChooserAnswer(unwritable);
+    mHost.Call([&] { mUtils->ExportIgnoreFile(); });
+    const std::vector<host::ModalRecord>& shown = mHost.GetModals().GetRecords();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].mKind, host::ModalKind::kErrorAlert);
+    EXPECT_EQ(shown[1].mText,
+              "0x3b7c00kvlIgnoreFileNotWrittenKey: \"" + unwritable + "\"");
+    mHost.GetModals().ClearRecords();
+
+    mHost.QueueChooserCancel();
+    mHost.Call([&] { mUtils->ExportIgnoreFile(); });
+    EXPECT_EQ(mHost.GetModals().GetRecords().size(), 1u);
+    EXPECT_EQ(takeIgnoreMessages(), 1);
+}

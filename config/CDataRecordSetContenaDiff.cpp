@@ -96,9 +96,10 @@ std::vector<TF::FieldBase*> CDataRecordSetContena::GetChildFields(const TF::Fiel
 
 uint32 CDataRecordSetContena::GetObjectDiffState(const TF::FieldBase* object)
 {
-    return mDataManager != nullptr
-               ? static_cast<uint32>(mDataManager->getObjectState(object, TF::kManagedRecordSetPrefix))
-               : 0;
+    if (mDataManager == nullptr) {
+        return 0;
+    }
+    return static_cast<uint32>(mDataManager->getObjectState(object, TF::kManagedRecordSetPrefix));
 }
 
 static bool has(uint32 flags, uint32 bit)

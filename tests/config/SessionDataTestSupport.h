@@ -63,10 +63,14 @@ protected:
     static std::string messageName(ClassID message)
     {
         const std::pair<ClassID, const char*> names[] = {
-            {kVLDataFolderChangedMessage, "folder"}, {kVLDataFileChangedMessage, "file"},
-            {kVLFormatSelectedMessage, "format"},    {kVLRecordSelectionChangedMessage, "selection"},
-            {kVLRecordFilterChangedMessage, "filter"}, {kVLDataProcessedMessage, "processed"},
-            {kVLDataReloadedMessage, "reloaded"},    {kVLSortChangedMessage, "sort"},
+            {kVLDataFolderChangedMessage, "folder"},
+            {kVLDataFileChangedMessage, "file"},
+            {kVLFormatSelectedMessage, "format"},
+            {kVLRecordSelectionChangedMessage, "selection"},
+            {kVLRecordFilterChangedMessage, "filter"},
+            {kVLDataProcessedMessage, "processed"},
+            {kVLDataReloadedMessage, "reloaded"},
+            {kVLSortChangedMessage, "sort"},
         };
         for (const auto& [id, name] : names) {
             if (id == message) {

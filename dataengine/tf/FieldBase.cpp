@@ -17,8 +17,11 @@ void FieldBase::clear()
 
 const std::string& FieldBase::getPathString() const
 {
-    mPathText = getPath().getText();
-    return mPathText;
+    if (mPathText == nullptr) {
+        mPathText = std::make_unique<std::string>();
+    }
+    *mPathText = getPath().getText();
+    return *mPathText;
 }
 
 TXPATH FieldBase::getPath() const

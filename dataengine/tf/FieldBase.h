@@ -6,6 +6,7 @@
 #include "dataengine/tf/Visitor.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace TF {
@@ -59,7 +60,8 @@ private:
     TXNODE mStep;
     bool mIgnore = false;
     bool mIgnorePaste = false;
-    mutable std::string mPathText;
+    // Made on the first getPathString: most nodes of a loaded tree are never asked.
+    mutable std::unique_ptr<std::string> mPathText;
 };
 
 }  // namespace TF

@@ -21,8 +21,10 @@ FieldSet::~FieldSet() = default;
 
 void FieldSet::clear()
 {
-    mChildrenInOrder.clear();
     mChildrenByName.clear();
+    mNamedCount = 0;
+    mChildrenInOrder.clear();
+    mChildren.clear();
 }
 
 bool FieldSet::onSetAttribute(const std::string& name, const std::string& value)
@@ -46,18 +48,29 @@ std::int32_t FieldSet::onAddChild(std::unique_ptr<XF::DataObject>& child)
         return XF::kChildRefused;
     }
     FieldBase* const raw = static_cast<FieldBase*>(child.get());
-    std::unique_ptr<FieldBase> node(raw);
+    mChildren.emplace_back(raw);
     child.release();
     mChildrenInOrder.push_back(raw);
+    return XF::kChildAdopted;
+}
 
-    const auto [slot, isNewName] = mChildrenByName.try_emplace(raw->getName());
+void FieldSet::updateNameIndex() const
+{
+    for (; mNamedCount < mChildrenInOrder.size(); ++mNamedCount) {
+        fileByName(mChildrenInOrder[mNamedCount]);
+    }
+}
+
+void FieldSet::fileByName(FieldBase* child) const
+{
+    const auto [slot, isNewName] = mChildrenByName.try_emplace(child->getName());
     NameGroup& group = slot->second;
     if (isNewName) {
-        group.first = std::move(node);
-        return XF::kChildAdopted;
+        group.first = child;
+        return;
     }
-    group.later.push_back(std::move(node));
-    const std::pair<std::uint32_t, FieldBase*> entry(raw->getIndex(), raw);
+    group.later.push_back(child);
+    const std::pair<std::uint32_t, FieldBase*> entry(child->getIndex(), child);
     if (!group.byIndex.empty()) {
         // After every equal index number, so the child added first keeps answering.
         group.byIndex.insert(std::upper_bound(group.byIndex.begin(), group.byIndex.end(), entry,
@@ -70,7 +83,6 @@ std::int32_t FieldSet::onAddChild(std::unique_ptr<XF::DataObject>& child)
         });
         std::stable_sort(group.byIndex.begin(), group.byIndex.end(), lessByIndexNumber);
     }
-    return XF::kChildAdopted;
 }
 
 void FieldSet::setIgnoreRecursive(bool flag, std::int32_t mode)
@@ -185,11 +197,11 @@ FieldBase* FieldSet::getChild(const std::string& name, std::uint32_t index) cons
         return nullptr;
     }
     if (group->first->getIndex() == index) {
-        return group->first.get();
+        return group->first;
     }
-    for (const auto& member : group->later) {
+    for (FieldBase* member : group->later) {
         if (member->getIndex() == index) {
-            return member.get();
+            return member;
         }
     }
     return nullptr;
@@ -215,6 +227,7 @@ std::vector<FieldBase*> FieldSet::getChildList(bool documentOrder) const
 
 std::vector<FieldBase*> FieldSet::getChildren() const
 {
+    updateNameIndex();
     std::vector<FieldBase*> children;
     children.reserve(mChildrenInOrder.size());
     for (const auto& [name, group] : mChildrenByName) {
@@ -257,11 +270,12 @@ std::vector<FieldBase*> FieldSet::getDescendants() const
 
 bool FieldSet::walkDescendants(const std::function<bool(FieldBase&)>& visit) const
 {
+    updateNameIndex();
     for (const auto& [name, group] : mChildrenByName) {
         if (!walkMember(*group.first, visit)) {
             return false;
         }
-        for (const auto& member : group.later) {
+        for (FieldBase* member : group.later) {
             if (!walkMember(*member, visit)) {
                 return false;
             }
@@ -281,6 +295,7 @@ bool FieldSet::walkMember(FieldBase& member, const std::function<bool(FieldBase&
 
 const FieldSet::NameGroup* FieldSet::findGroup(const std::string& name) const
 {
+    updateNameIndex();
     const auto found = mChildrenByName.find(name);
     return found == mChildrenByName.end() ? nullptr : &found->second;
 }

@@ -15,9 +15,10 @@ namespace TF {
 
 // A named group of nodes, the element "property-set". It adopts fields and field sets (of any
 // kind), refuses everything else, and owns what it adopts. Children are kept twice: filed by name
-// (name order, equal names in order of addition) and in order of addition. A child is filed under
-// the name and index it has when it is adopted. Look-ups by name and index are logarithmic;
-// duplicate names and duplicate indexes are accepted, the child added first answering.
+// (name order, equal names in order of addition) and in order of addition. A child is filed by
+// name at the first look-up after its adoption, under the name and index it has then. Look-ups
+// by name and index are logarithmic; duplicate names and duplicate indexes are accepted, the
+// child added first answering.
 class FieldSet : public FieldBase {
 public:
     explicit FieldSet(const std::string& tagName = kTagFieldSet);
@@ -66,28 +67,35 @@ private:
     // a further allocation. A large group also keeps its members sorted by index number
     // (stable), so that a look-up by index stays logarithmic.
     struct NameGroup {
-        std::unique_ptr<FieldBase> first;
-        std::vector<std::unique_ptr<FieldBase>> later;
+        FieldBase* first = nullptr;
+        std::vector<FieldBase*> later;
         std::vector<std::pair<std::uint32_t, FieldBase*>> byIndex;
 
         std::size_t size() const { return 1 + later.size(); }
         template <typename Visit>
         void forEach(Visit visit) const
         {
-            visit(first.get());
-            for (const auto& member : later) {
-                visit(member.get());
+            visit(first);
+            for (FieldBase* member : later) {
+                visit(member);
             }
         }
     };
 
+    // Files the children added since the last look-up by name. The name index is built on the
+    // first look-up rather than while a file is read: a loaded tree holds millions of nodes, most
+    // of which are never looked up by name, and the index would double their memory.
+    void updateNameIndex() const;
+    void fileByName(FieldBase* child) const;
     const NameGroup* findGroup(const std::string& name) const;
     static void collectByPath(const FieldSet& set, const TXPATH& path, std::size_t step,
                               std::vector<FieldBase*>& found);
     static bool walkMember(FieldBase& member, const std::function<bool(FieldBase&)>& visit);
 
-    std::map<std::string, NameGroup> mChildrenByName;
+    std::vector<std::unique_ptr<FieldBase>> mChildren;  // owns the children, in order of addition
     std::vector<FieldBase*> mChildrenInOrder;
+    mutable std::map<std::string, NameGroup> mChildrenByName;
+    mutable std::size_t mNamedCount = 0;  // children filed in mChildrenByName
 };
 
 }  // namespace TF

@@ -7,43 +7,13 @@
 #include "dataengine/xf/TracerMessage.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
+#include <fstream>
 
 namespace TF {
 
 // Kind of a traced message that only informs.
 static constexpr std::uint32_t kTraceInformation = 0;
-
-// The whole file, byte for byte (line ends included). False, with the reason, when it cannot be
-// opened or read.
-static bool readFileBytes(const std::string& path, std::string& bytes, std::string& reason)
-{
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
-        reason = std::strerror(errno);
-        return false;
-    }
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> owner(file, &std::fclose);
-    bytes.clear();
-    if (std::fseek(file, 0, SEEK_END) == 0) {
-        const long size = std::ftell(file);
-        if (size > 0) {
-            bytes.reserve(static_cast<std::size_t>(size));
-        }
-        std::rewind(file);
-    }
-    char buffer[1 << 16];
-    std::size_t count = 0;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-        bytes.append(buffer, count);
-    }
-    if (std::ferror(file) != 0) {
-        reason = std::strerror(errno);
-        return false;
-    }
-    return true;
-}
 
 // Writes one traced message at the level of its kind; answers whether it refuses the tree.
 static bool reportMessage(const XF::TracerMessage& message)
@@ -83,17 +53,17 @@ std::int32_t LoadFileXMLProc::load(std::unique_ptr<DocumentRoot>* root,
 
 std::unique_ptr<DocumentRoot> LoadFileXMLProc::parseFile(const std::string& path)
 {
-    std::string bytes;
-    std::string reason;
-    if (!readFileBytes(path, bytes, reason)) {
+    // The file's bytes go to the parser as they are, block by block, never held whole.
+    std::ifstream in(path, std::ios::binary);
+    if (!in.is_open()) {
+        const std::string reason = std::strerror(errno);
         (void)TraceLog::instance().write(kTraceLevelError, "XMLParser:cannot read \"%s\": %s",
                                          path.c_str(), reason.c_str());
         return nullptr;
     }
     DataFactory factory;
-    XF::MXMLParser parser(bytes, &factory);
-    bytes = std::string();  // the parser keeps its own copy
-    if (!parser.parse()) {
+    XF::MXMLParser parser(std::string(), &factory);
+    if (!parser.parseStream(in)) {
         const std::string line = "XMLParser:\"" + path + "\": " + parser.getErrorText();
         (void)TraceLog::instance().write(kTraceLevelError, "%s", line.c_str());
         return nullptr;

@@ -1,6 +1,8 @@
 #include "dataengine/xf/DataObject.h"
 
+#include <algorithm>
 #include <cassert>
+#include <utility>
 
 namespace XF {
 
@@ -19,13 +21,49 @@ void DataObject::clear()
     mTracer.clear();
 }
 
+// The name part of a stored attribute, compared with a name: the text up to its zero byte.
+static int compareName(const std::string& stored, const std::string& name)
+{
+    const std::size_t length = stored.find('\0');
+    return stored.compare(0, length, name);
+}
+
+static std::vector<std::string>::const_iterator lowerBound(const std::vector<std::string>& list,
+                                                           const std::string& name)
+{
+    return std::lower_bound(list.begin(), list.end(), name,
+                            [](const std::string& stored, const std::string& wanted) {
+                                return compareName(stored, wanted) < 0;
+                            });
+}
+
+const std::string* DataObject::findAttribute(const std::string& name) const
+{
+    const auto found = lowerBound(mAttributes, name);
+    if (found == mAttributes.end() || compareName(*found, name) != 0) {
+        return nullptr;
+    }
+    return &*found;
+}
+
 std::string DataObject::getAttribute(const std::string& name) const
 {
-    const auto found = mAttributes.find(name);
-    if (found == mAttributes.end()) {
+    const std::string* stored = findAttribute(name);
+    if (stored == nullptr) {
         return std::string();
     }
-    return found->second;
+    return stored->substr(stored->find('\0') + 1);
+}
+
+std::map<std::string, std::string> DataObject::getAttributes() const
+{
+    std::map<std::string, std::string> attributes;
+    for (const std::string& stored : mAttributes) {
+        const std::size_t zero = stored.find('\0');
+        attributes.emplace_hint(attributes.end(), stored.substr(0, zero),
+                                stored.substr(zero + 1));
+    }
+    return attributes;
 }
 
 bool DataObject::onSetAttribute(const std::string& /*name*/, const std::string& /*value*/)
@@ -35,7 +73,14 @@ bool DataObject::onSetAttribute(const std::string& /*name*/, const std::string& 
 
 bool DataObject::setAttribute(const std::string& name, const std::string& value)
 {
-    mAttributes.emplace(name, value);
+    const auto position = lowerBound(mAttributes, name);
+    if (position == mAttributes.end() || compareName(*position, name) != 0) {
+        std::string stored;
+        stored.reserve(name.size() + 1 + value.size());
+        stored.append(name).push_back('\0');
+        stored.append(value);
+        mAttributes.insert(position, std::move(stored));
+    }
     if (onSetAttribute(name, value)) {
         return true;
     }

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace XF {
 
@@ -55,11 +56,18 @@ public:
     const Tracer& getTracer() const { return mTracer; }
     bool hasParent() const { return mParent != nullptr; }
     DataObject* getParent() const { return mParent; }
-    const std::map<std::string, std::string>& getAttributes() const { return mAttributes; }
+    // Every stored attribute, by name.
+    std::map<std::string, std::string> getAttributes() const;
 
 private:
+    // The stored attribute of that name, or null.
+    const std::string* findAttribute(const std::string& name) const;
+
     std::string mTagName;
-    std::map<std::string, std::string> mAttributes;
+    // Each attribute as one text, its name, a zero byte and its value (XML names and values
+    // hold no zero byte), sorted by name: a data file's tree holds millions of attributes, and
+    // most of these texts fit a string's own storage, so an attribute costs no allocation.
+    std::vector<std::string> mAttributes;
     DataObject* mParent = nullptr;
     Tracer mTracer;
 };

@@ -9,9 +9,15 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
+#include <functional>
+#include <istream>
 #include <utility>
 
 namespace XF {
+
+// Bytes read from a stream and handed to expat at a time when no block size is set.
+static constexpr std::size_t kStreamBlockSize = 64 * 1024;
 
 // The factory of the parse in progress; read by the call-backs.
 static IDataFactory* sCurrentFactory = nullptr;
@@ -179,6 +185,47 @@ IDataFactory* MXMLParser::getCurrentFactory()
 
 bool MXMLParser::parse()
 {
+    const std::size_t total = mText.size();
+    const std::size_t largest = static_cast<std::size_t>(INT_MAX / 2);
+    const std::size_t block = mBlockSize == 0 ? largest : std::min(mBlockSize, largest);
+    std::size_t offset = 0;
+    return run([&](Block& next) {
+        next.data = mText.data() + offset;
+        next.length = std::min(block, total - offset);
+        offset += next.length;
+        next.isFinal = offset == total;
+        return true;
+    });
+}
+
+bool MXMLParser::parseStream(std::istream& in)
+{
+    std::vector<char> buffer(mBlockSize == 0 ? kStreamBlockSize : mBlockSize);
+    bool ended = false;
+    return run([&](Block& next) {
+        std::size_t length = 0;
+        if (!ended) {
+            in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+            length = static_cast<std::size_t>(in.gcount());
+            if (in.bad() || (in.fail() && !in.eof())) {
+                return false;
+            }
+            // The text ends at its first zero byte, as the text of parse() does.
+            const void* zero = std::memchr(buffer.data(), '\0', length);
+            if (zero != nullptr) {
+                length = static_cast<std::size_t>(static_cast<const char*>(zero) - buffer.data());
+            }
+            ended = zero != nullptr || in.eof();
+        }
+        next.data = buffer.data();
+        next.length = length;
+        next.isFinal = ended;
+        return true;
+    });
+}
+
+bool MXMLParser::run(const std::function<bool(Block&)>& nextBlock)
+{
     mDocument.reset();
     mErrorText.clear();
     mErrorLine = 0;
@@ -199,24 +246,22 @@ bool MXMLParser::parse()
     XML_SetProcessingInstructionHandler(parser.get(), &Builder::onProcessingInstruction);
     XML_SetCdataSectionHandler(parser.get(), &Builder::onStartCdata, &Builder::onEndCdata);
 
-    const std::size_t total = mText.size();
-    const std::size_t largest = static_cast<std::size_t>(INT_MAX / 2);
-    const std::size_t block = mBlockSize == 0 ? largest : std::min(mBlockSize, largest);
-    std::size_t offset = 0;
+    Block block;
     do {
-        const std::size_t length = std::min(block, total - offset);
-        const bool isFinal = offset + length == total;
-        if (XML_Parse(parser.get(), mText.data() + offset, static_cast<int>(length),
-                      isFinal ? XML_TRUE : XML_FALSE) != XML_STATUS_OK) {
+        if (!nextBlock(block)) {
+            mErrorText = "read error";
+            return false;  // the builder frees every object built so far
+        }
+        if (XML_Parse(parser.get(), block.data, static_cast<int>(block.length),
+                      block.isFinal ? XML_TRUE : XML_FALSE) != XML_STATUS_OK) {
             mErrorLine = XML_GetCurrentLineNumber(parser.get());
             mErrorColumn = XML_GetCurrentColumnNumber(parser.get()) + 1;
             mErrorText = "line " + std::to_string(mErrorLine) + ", column " +
                          std::to_string(mErrorColumn) + ": " +
                          XML_ErrorString(XML_GetErrorCode(parser.get()));
-            return false;  // the builder frees every object built so far
+            return false;
         }
-        offset += length;
-    } while (offset < total);
+    } while (!block.isFinal);
 
     mDocument = std::move(builder.document);
     return true;

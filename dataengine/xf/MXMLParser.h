@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +37,10 @@ public:
     // True on success. On failure the error text holds expat's description with its line and
     // column, and every object built before the error has been deleted.
     [[nodiscard]] bool parse();
+    // Parses the bytes read from `in` instead of the kept text, exactly as parse() would parse
+    // them, reading one block at a time so that a large file is never held whole. The text ends
+    // at its first zero byte. A read error fails the parse with the error text "read error".
+    [[nodiscard]] bool parseStream(std::istream& in);
 
     // After a successful parse, the object made for the document (null when the factory made
     // none); the caller owns it and the tree below it. A second call answers null.
@@ -45,7 +51,8 @@ public:
     unsigned long getErrorLine() const { return mErrorLine; }
     unsigned long getErrorColumn() const { return mErrorColumn; }
 
-    // How many bytes parse() hands expat at a time; 0 (the default) means the whole text.
+    // How many bytes parse() hands expat at a time; 0 (the default) means the whole text. For
+    // parseStream() the size of the blocks read, 0 meaning 64 KiB.
     // Tests use tiny blocks to show that the tree does not depend on how the text is split.
     void setBlockSize(std::size_t bytes) { mBlockSize = bytes; }
 
@@ -54,6 +61,15 @@ public:
 
 private:
     struct Builder;
+    // One piece of the text for expat; the last one is final.
+    struct Block {
+        const char* data = nullptr;
+        std::size_t length = 0;
+        bool isFinal = false;
+    };
+
+    // The parse over the blocks that `nextBlock` hands out (false: the text cannot be read).
+    bool run(const std::function<bool(Block&)>& nextBlock);
 
     std::string mText;
     IDataFactory* mFactory;

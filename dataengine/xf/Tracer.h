@@ -3,6 +3,7 @@
 #include "dataengine/xf/TracerMessage.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,9 +15,9 @@ namespace XF {
 class Tracer {
 public:
     Tracer() = default;
-    Tracer(const Tracer&) = default;
+    Tracer(const Tracer& other);
     Tracer(Tracer&&) = default;
-    Tracer& operator=(const Tracer&) = default;
+    Tracer& operator=(const Tracer& other);
     Tracer& operator=(Tracer&&) = default;
     virtual ~Tracer();
 
@@ -26,10 +27,12 @@ public:
     void merge(Tracer& other);
 
     void clear();
-    const std::vector<TracerMessage>& getMessages() const { return mMessages; }
+    const std::vector<TracerMessage>& getMessages() const;
 
 private:
-    std::vector<TracerMessage> mMessages;
+    // Made on the first message: almost every object of a tree traces nothing, so an empty
+    // tracer holds no list.
+    std::unique_ptr<std::vector<TracerMessage>> mMessages;
 };
 
 }  // namespace XF

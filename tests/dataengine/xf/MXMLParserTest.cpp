@@ -10,8 +10,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <istream>
 #include <memory>
+#include <sstream>
+#include <streambuf>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -91,13 +95,24 @@ static std::string dump(const XF::DataObject& object)
     return out;
 }
 
+// Parses the text as given to the constructor, or read from a stream.
+static bool parseFrom(XF::MXMLParser& parser, const std::string& xml, bool fromStream)
+{
+    if (!fromStream) {
+        return parser.parse();
+    }
+    std::istringstream in(xml);
+    return parser.parseStream(in);
+}
+
 // The dump of the document's children, or "error: " and the parser's error text.
-static std::string parseToDump(const std::string& xml, std::size_t blockSize)
+static std::string parseToDump(const std::string& xml, std::size_t blockSize,
+                               bool fromStream = false)
 {
     NodeFactory factory;
-    XF::MXMLParser parser(xml, &factory);
+    XF::MXMLParser parser(fromStream ? std::string() : xml, &factory);
     parser.setBlockSize(blockSize);
-    if (!parser.parse()) {
+    if (!parseFrom(parser, xml, fromStream)) {
         return "error: " + parser.getErrorText();
     }
     const std::unique_ptr<XF::DataObject> root = parser.getDocument();
@@ -139,9 +154,12 @@ TEST(MXMLParser, BuildsTheTreeByTheParseRulesWhateverTheBlockSize)
          "a(\"caf\xc3\xa9\")"},
     };
     for (const ParseRow& row : rows) {
-        for (const std::size_t blockSize : {0, 1, 2, 3}) {
-            SCOPED_TRACE(std::string(row.name) + ", block size " + std::to_string(blockSize));
-            EXPECT_EQ(parseToDump(row.xml, blockSize), row.expected);
+        for (const bool fromStream : {false, true}) {
+            for (const std::size_t blockSize : {0, 1, 2, 3}) {
+                SCOPED_TRACE(std::string(row.name) + (fromStream ? ", from a stream" : "") +
+                             ", block size " + std::to_string(blockSize));
+                EXPECT_EQ(parseToDump(row.xml, blockSize, fromStream), row.expected);
+            }
         }
     }
 }
@@ -189,14 +207,49 @@ TEST(MXMLParser, FailedParseReportsExpatErrorAndFreesEverythingBuilt)
          "line 1, column 2: unclosed token"},
     };
     for (const ParseRow& row : rows) {
-        SCOPED_TRACE(row.name);
-        NodeFactory factory;
-        XF::MXMLParser parser(row.xml, &factory);
-        EXPECT_FALSE(parser.parse());
-        EXPECT_EQ(parser.getErrorText(), row.expected);
-        EXPECT_EQ(parser.getDocument(), nullptr);
-        EXPECT_EQ(Node::sLive, 0);
+        for (const bool fromStream : {false, true}) {
+            SCOPED_TRACE(std::string(row.name) + (fromStream ? ", from a stream" : ""));
+            NodeFactory factory;
+            XF::MXMLParser parser(fromStream ? std::string() : row.xml, &factory);
+            EXPECT_FALSE(parseFrom(parser, row.xml, fromStream));
+            EXPECT_EQ(parser.getErrorText(), row.expected);
+            EXPECT_EQ(parser.getDocument(), nullptr);
+            EXPECT_EQ(Node::sLive, 0);
+        }
     }
+}
+
+namespace {
+
+// Hands out its text, then fails as a device that cannot be read any further.
+class FailingBuffer : public std::streambuf {
+public:
+    explicit FailingBuffer(std::string text) : mText(std::move(text))
+    {
+        setg(mText.data(), mText.data(), mText.data() + mText.size());
+    }
+
+protected:
+    int_type underflow() override { throw std::ios_base::failure("device gone"); }
+
+private:
+    std::string mText;
+};
+
+}  // namespace
+
+TEST(MXMLParser, StreamThatCannotBeReadFailsAndFreesEverythingBuilt)
+{
+    NodeFactory factory;
+    XF::MXMLParser parser(std::string(), &factory);
+    parser.setBlockSize(4);
+    FailingBuffer buffer("<a><b/><c>text");
+    std::istream in(&buffer);
+    EXPECT_FALSE(parser.parseStream(in));
+    EXPECT_EQ(parser.getErrorText(), "read error");
+    EXPECT_EQ(parser.getDocument(), nullptr);
+    EXPECT_GE(factory.asked.size(), 2u);  // some elements were built before the failure
+    EXPECT_EQ(Node::sLive, 0);
 }
 
 TEST(MXMLParser, EntityExpansionBombIsStopped)

@@ -2,6 +2,9 @@
 // fields each, with every field placed in the document (one managed field per data field) and
 // every second field showing another value than the data. Prints the time per managed field at
 // each size: it should stay flat as the tree grows (the check is linear in the managed fields).
+// The first check of a tree is shown apart from the repeated ones: it finds no managed records to
+// remove, and the memory it takes is new to the process, while a repeated check reuses what the
+// previous one freed.
 
 #include "dataengine/tf/DataEntry.h"
 #include "dataengine/tf/DifferenceCheckProcess.h"
@@ -13,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -137,8 +141,12 @@ void BM_DifferenceCheck(benchmark::State& state)
         }
     }
     PlacedFieldsCheck check(fields);
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> seconds;
     for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
         benchmark::DoNotOptimize(check.exec(root.get()));
+        seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
     }
     const std::int32_t recordState =
         root->getDataEntry()->getState(TF::TXPATH("//_!_MANAGED_!_S/" + recordKey(0)));
@@ -146,54 +154,63 @@ void BM_DifferenceCheck(benchmark::State& state)
         state.SkipWithError("the check recorded unexpected states");
         return;
     }
-    const double managedFields = static_cast<double>(fields.size());
-    state.counters["managed_fields"] = managedFields;
-    state.counters["per_field"] = benchmark::Counter(
-        managedFields, benchmark::Counter::kIsIterationInvariantRate |
-                           benchmark::Counter::kInvert);
+    double repeated = 0.0;
+    for (std::size_t i = 1; i < seconds.size(); ++i) {
+        repeated += seconds[i] / static_cast<double>(seconds.size() - 1);
+    }
+    state.counters["managed_fields"] = static_cast<double>(fields.size());
+    state.counters["first_s"] = seconds.front();
+    state.counters["repeated_s"] = repeated;
 }
 
 BENCHMARK(BM_DifferenceCheck)
     ->Arg(25000)
     ->Arg(50000)
     ->Arg(100000)
-    ->Iterations(3)
+    ->Iterations(4)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// Remembers the time per managed field of each size while printing as usual.
+// Collects the times of each size while printing as usual, and prints them per managed field.
 class PerFieldReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
-            const auto fields = run.counters.find("managed_fields");
-            if (run.run_type != Run::RT_Iteration || run.error_occurred ||
-                fields == run.counters.end()) {
+            if (run.run_type != Run::RT_Iteration || run.error_occurred) {
                 continue;
             }
-            const double seconds =
-                run.real_accumulated_time / static_cast<double>(run.iterations);
-            mRows.push_back({static_cast<long>(fields->second.value / kFieldsPerRecord),
-                             fields->second.value, seconds});
+            const auto counter = [&run](const char* name) {
+                const auto found = run.counters.find(name);
+                return found == run.counters.end() ? 0.0 : found->second.value;
+            };
+            mRows.push_back({counter("managed_fields"), counter("first_s"),
+                             counter("repeated_s")});
         }
         ConsoleReporter::ReportRuns(runs);
     }
 
     void printSummary() const
     {
-        std::printf("\nrecords  managed fields  check (ms)  per managed field (ns)\n");
+        std::printf("\n%8s %15s %16s %16s %20s %20s\n", "records", "managed fields",
+                    "first check (ms)", "repeated (ms)", "first (ns/field)",
+                    "repeated (ns/field)");
         for (const Row& row : mRows) {
-            std::printf("%7ld  %14.0f  %10.1f  %22.1f\n", row.records, row.fields,
-                        row.seconds * 1e3, row.seconds * 1e9 / row.fields);
+            if (row.fields <= 0.0) {
+                continue;
+            }
+            std::printf("%8.0f %15.0f %16.1f %16.1f %20.1f %20.1f\n",
+                        row.fields / kFieldsPerRecord, row.fields, row.first * 1e3,
+                        row.repeated * 1e3, row.first * 1e9 / row.fields,
+                        row.repeated * 1e9 / row.fields);
         }
     }
 
 private:
     struct Row {
-        long records;
         double fields;
-        double seconds;
+        double first;
+        double repeated;
     };
     std::vector<Row> mRows;
 };

@@ -9,6 +9,8 @@
 // The session workspace: the plug-in's session-wide data.
 inline constexpr InterfaceEntry kVLSessionWorkspaceInterfaces[] = {
     {IID_ICONFIGDATA, kVLConfigDataImpl},
+    {IID_IVLDATARECORDSETCONTENA, kCDataRecordSetContenaImpl},
+    {IID_IVLDATADIFF, kVLDataDiffImpl},
 };
 
 inline constexpr AddInDefinition kVLAddIns[] = {

@@ -12,3 +12,13 @@ constexpr PluginID kVLPluginID{kVLPrefix};
 // The plug-in configuration on the session workspace (IConfigData, VLConfigDataImpl).
 constexpr PMIID IID_ICONFIGDATA{kVLPrefix + 0x1C};
 constexpr ImplementationID kVLConfigDataImpl{kVLPrefix + 0x22};
+
+// The session's current data on the session workspace (IvlDataRecordSetContena,
+// CDataRecordSetContena); the interface ID is also the protocol of its change messages.
+constexpr PMIID IID_IVLDATARECORDSETCONTENA{kVLPrefix + 0x3C};
+constexpr ImplementationID kCDataRecordSetContenaImpl{kVLPrefix + 0x3C};
+
+// The difference model on the session workspace (IVLDataDiff, VLDataDiff); the interface ID is
+// also the protocol of its change messages.
+constexpr PMIID IID_IVLDATADIFF{kVLPrefix + 0xBF};
+constexpr ImplementationID kVLDataDiffImpl{kVLPrefix + 0xC1};

@@ -4,6 +4,13 @@ vl_add_test(NAME plugin_tests
     SOURCES
         binding/HostStringConversionTest.cpp
         binding/NotDiffTextTest.cpp
+        binding/VLDocumentHelpersTest.cpp
+        config/CDataRecordSetContenaReloadTest.cpp
+        config/CDataRecordSetContenaTest.cpp
+        config/CsvFileReaderTest.cpp
+        config/DataFileLoadTest.cpp
+        config/DataLoadPathsTest.cpp
+        config/EditionXmlWriterTest.cpp
         config/FileSystemHelpersTest.cpp
         config/TemplateDefGlobalsTest.cpp
         config/TemplateDefReadersTest.cpp
@@ -15,6 +22,7 @@ vl_add_test(NAME plugin_tests
         config/cfg/NotDiffCharTest.cpp
         config/cfg/PluginConfigLoaderTest.cpp
         config/cfg/PluginConfigTest.cpp
+        reports/VLDataDiffTest.cpp
     LIBRARIES
         vlplugin
         vlhost_testkit

@@ -4,6 +4,7 @@
 
 #include "binding/HostStringConversion.h"
 #include "binding/IDGetRecordVisitor.h"
+#include "config/IVLIgnoreFieldMapData.h"
 #include "dataengine/tf/DataManager.h"
 #include "dataengine/tf/Field.h"
 #include "dataengine/tf/GetChildFieldsVisitor.h"
@@ -11,6 +12,8 @@
 #include "dataengine/tf/RecordSet.h"
 #include "dataengine/tf/RecordSort.h"
 #include "reports/IVLDataDiff.h"
+
+#include <algorithm>
 
 // Bits of a difference flag word (as the difference check sets them).
 static constexpr uint32 kFlagEqual = 0x1;
@@ -131,9 +134,16 @@ uint32 CDataRecordSetContena::GetRecordDiffFlags(const TF::Record* record)
     if (record == nullptr || mDataManager == nullptr) {
         return 0;
     }
-    // The not-difference map would name fields that never count; until the workspace carries
-    // it, every node below the record is examined.
-    const std::vector<TF::FieldBase*> nodes = record->getDescendants();
+    // The not-difference map names fields that never count; without it every node counts.
+    InterfacePtr<IVLIgnoreFieldMapData> notDiffMap(this, UseDefaultIID());
+    std::vector<TF::FieldBase*> nodes = record->getDescendants();
+    if (notDiffMap != nullptr) {
+        nodes.erase(std::remove_if(nodes.begin(), nodes.end(),
+                                   [&](const TF::FieldBase* node) {
+                                       return notDiffMap->IsNotDiffField(node->getName());
+                                   }),
+                    nodes.end());
+    }
     const auto stateOf = [this](const TF::FieldBase* node) {
         return static_cast<uint32>(mDataManager->getObjectState(node, TF::kManagedRecordSetPrefix));
     };

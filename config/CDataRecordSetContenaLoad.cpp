@@ -7,6 +7,8 @@
 #include "binding/VLDocumentHelpers.h"
 #include "config/DataFileLoad.h"
 #include "config/FileSystemHelpers.h"
+#include "config/IVLIgnoreFieldMapData.h"
+#include "config/TemplateDefGlobals.h"
 #include "dataengine/tf/DataManager.h"
 #include "dataengine/tf/DocumentRoot.h"
 #include "host/document/IDocument.h"
@@ -65,8 +67,13 @@ void CDataRecordSetContena::LoadDataFile()
             const FSRef reference = IDFileToFSRef(folder.GetChild(fileName));
             tree->setFileReference(TF::FileReference{reference.path});
         }
-        // The template field never counts as a difference: that needs the not-difference map
-        // on the workspace, which the session does not carry yet.
+        // The template field never counts as a difference (kept from the last CSV load, so this
+        // holds for XML loads too).
+        const std::string templateField = TemplateDefGlobals::GetInstance()->GetTemplateDef();
+        InterfacePtr<IVLIgnoreFieldMapData> notDiffMap(this, UseDefaultIID());
+        if (!templateField.empty() && notDiffMap != nullptr) {
+            notDiffMap->SetNotDiffFlag(templateField, true);
+        }
     }
     mLoaded = true;
     mLoadFailure = failure;

@@ -1,5 +1,6 @@
 #include "binding/SessionLoadChain.h"
 
+#include "binding/tf/LoadStatusFromInDeDocProc.h"
 #include "dataengine/tf/DataManager.h"
 #include "dataengine/tf/LoadFileXMLProc.h"
 
@@ -7,5 +8,6 @@ std::unique_ptr<TF::DataManager> CreateSessionDataManager()
 {
     auto manager = std::make_unique<TF::DataManager>();
     manager->addLoadProcessor(std::make_unique<TF::LoadFileXMLProc>());
+    manager->addLoadProcessor(std::make_unique<TF::LoadStatusFromInDeDocProc>());
     return manager;
 }

@@ -5,6 +5,18 @@
 VL_DECLARE_FACTORY_RECORD(VLConfigDataImpl);
 VL_DECLARE_FACTORY_RECORD(CDataRecordSetContena);
 VL_DECLARE_FACTORY_RECORD(VLDataDiff);
+VL_DECLARE_FACTORY_RECORD(VLFormatDefDataImpl);
+VL_DECLARE_FACTORY_RECORD(SetFormatFileCmdImpl);
+VL_DECLARE_FACTORY_RECORD(ChangeFldCdFlgCmd);
+VL_DECLARE_FACTORY_RECORD(ChangeIgnFmtFldEdtFlgCmd);
+VL_DECLARE_FACTORY_RECORD(VLIgnoreFieldMapData);
+VL_DECLARE_FACTORY_RECORD(VLIgnoreFieldMapDataPersist);
+VL_DECLARE_FACTORY_RECORD(VLSetNotDiffFieldCmd);
+VL_DECLARE_FACTORY_RECORD(VLImportFileNotDiffFieldCmd);
+VL_DECLARE_FACTORY_RECORD(VLIgnoreDataPersist);
+VL_DECLARE_FACTORY_RECORD(SetIgnoreCmdData);
+VL_DECLARE_FACTORY_RECORD(SetIgnoreDataCmd);
+VL_DECLARE_FACTORY_RECORD(VLIgnoreDataUtils);
 
 // Nothing ever sets it: the references below only keep the records in a static link.
 static volatile int16 sKeepFlag = 0;
@@ -19,4 +31,16 @@ void VLKeepFactoryRecords()
     host::KeepFactoryRecord(VL_FACTORY_RECORD_NAME(VLConfigDataImpl));
     host::KeepFactoryRecord(VL_FACTORY_RECORD_NAME(CDataRecordSetContena));
     host::KeepFactoryRecord(VL_FACTORY_RECORD_NAME(VLDataDiff));
+    host::KeepFactoryRecord(VL_FACTORY_RECORD_NAME(VLFormatDefDataImpl));
+    host::KeepFactoryRecord(VL_FACTORY_RECORD_NAME(SetFormatFileCmdImpl));
+    host::KeepFactoryRecord(VL_FACTORY_RECORD_NAME(ChangeFldCdFlgCmd));
+    host::KeepFactoryRecord(VL_FACTORY_RECORD_NAME(ChangeIgnFmtFldEdtFlgCmd));
+    host::KeepFactoryRecord(VL_FACTORY_RECORD_NAME(VLIgnoreFieldMapData));
+    host::KeepFactoryRecord(VL_FACTORY_RECORD_NAME(VLIgnoreFieldMapDataPersist));
+    host::KeepFactoryRecord(VL_FACTORY_RECORD_NAME(VLSetNotDiffFieldCmd));
+    host::KeepFactoryRecord(VL_FACTORY_RECORD_NAME(VLImportFileNotDiffFieldCmd));
+    host::KeepFactoryRecord(VL_FACTORY_RECORD_NAME(VLIgnoreDataPersist));
+    host::KeepFactoryRecord(VL_FACTORY_RECORD_NAME(SetIgnoreCmdData));
+    host::KeepFactoryRecord(VL_FACTORY_RECORD_NAME(SetIgnoreDataCmd));
+    host::KeepFactoryRecord(VL_FACTORY_RECORD_NAME(VLIgnoreDataUtils));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/core/ClassDefinition.h"
+#include "host/core/ids/DocumentIDs.h"
 #include "host/core/ids/SessionIDs.h"
 #include "resources/VLID.h"
 
@@ -11,8 +12,24 @@ inline constexpr InterfaceEntry kVLSessionWorkspaceInterfaces[] = {
     {IID_ICONFIGDATA, kVLConfigDataImpl},
     {IID_IVLDATARECORDSETCONTENA, kCDataRecordSetContenaImpl},
     {IID_IVLDATADIFF, kVLDataDiffImpl},
+    // After IConfigData: the not-difference map reads its default list from the configured
+    // resources folder when it is made.
+    {IID_IFORMATDEFDATA, kVLFormatDefDataImpl},
+    {IID_IVLIGNOREFIELDMAPDATA, kVLIgnoreFieldMapDataPersistImpl},
+};
+
+// A document's workspace: the plug-in's document-wide data.
+inline constexpr InterfaceEntry kVLDocWorkspaceInterfaces[] = {
+    {IID_IVLIGNOREDATA, kVLIgnoreDataPersistImpl},
+};
+
+// The utils boss: the plug-in's stateless services.
+inline constexpr InterfaceEntry kVLUtilsInterfaces[] = {
+    {IID_IVLIGNOREDATAUTILS, kVLIgnoreDataUtilsImpl},
 };
 
 inline constexpr AddInDefinition kVLAddIns[] = {
     {kSessionWorkspaceBoss, kVLSessionWorkspaceInterfaces},
+    {kDocWorkspaceBoss, kVLDocWorkspaceInterfaces},
+    {kUtilsBoss, kVLUtilsInterfaces},
 };

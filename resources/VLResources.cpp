@@ -1,6 +1,7 @@
 #include "resources/VLResources.h"
 
 #include "resources/VLAddIns.h"
+#include "resources/VLClasses.h"
 
 // Each area adds its tables here as they come: .Classes(kVLClasses).AddIns(kVLAddIns), ...
-constexpr PluginResources kVLResources = PluginResources().AddIns(kVLAddIns);
+constexpr PluginResources kVLResources = PluginResources().Classes(kVLClasses).AddIns(kVLAddIns);

@@ -5,6 +5,7 @@ vl_add_test(NAME plugin_tests
         binding/HostStringConversionTest.cpp
         binding/NotDiffTextTest.cpp
         binding/VLDocumentHelpersTest.cpp
+        binding/tf/LoadStatusFromInDeDocProcTest.cpp
         config/CDataRecordSetContenaReloadTest.cpp
         config/CDataRecordSetContenaTest.cpp
         config/CsvFileReaderTest.cpp
@@ -12,10 +13,14 @@ vl_add_test(NAME plugin_tests
         config/DataLoadPathsTest.cpp
         config/EditionXmlWriterTest.cpp
         config/FileSystemHelpersTest.cpp
+        config/NotDiffListFileTest.cpp
         config/TemplateDefGlobalsTest.cpp
         config/TemplateDefReadersTest.cpp
         config/VLConfigDataTest.cpp
         config/VLFileSystemIteratorTest.cpp
+        config/VLFormatDefDataTest.cpp
+        config/VLIgnoreDataUtilsTest.cpp
+        config/VLIgnoreFieldMapDataTest.cpp
         config/cfg/CharDefTest.cpp
         config/cfg/ColorTest.cpp
         config/cfg/ConfigDataFactoryTest.cpp

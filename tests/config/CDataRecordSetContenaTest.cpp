@@ -1,6 +1,7 @@
 #include "config/CDataRecordSetContena.h"
 
 #include "binding/HostStringConversion.h"
+#include "config/IVLIgnoreFieldMapData.h"
 #include "dataengine/tf/DataEntry.h"
 #include "dataengine/tf/DataManager.h"
 #include "dataengine/tf/DocumentRoot.h"
@@ -115,6 +116,9 @@ TEST_F(SessionDataTest, LoadsEitherDataFileOfTheFolderAsTheUserChoosesThem)
     EXPECT_EQ(IDFile(mData->GetDataFolder()).GetPOSIXPath(), folder());
     EXPECT_EQ(mData->GetDataFileName().GetUTF8String(), "items.csv");
     std::vector<PMString> listed = mData->ListDataFiles();
+    std::vector<PMString> sorted = listed;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(names(sorted), "catalogue.xml items.csv");
     EXPECT_EQ(mData->GetDataFileIndex(),
               std::find(listed.begin(), listed.end(), PMString("items.csv")) - listed.begin());
     EXPECT_TRUE(mData->IsLoaded());
@@ -128,6 +132,10 @@ TEST_F(SessionDataTest, LoadsEitherDataFileOfTheFolderAsTheUserChoosesThem)
     EXPECT_NE(mData->FindFieldByPath(ConvertToPMString(lamp->getPathString() + "/SIZE[3]")),
               nullptr);
     EXPECT_TRUE(holdsNoFile(temporaryFolder()));
+    // The template field of "vlTemplateDef.conf" never counts as a difference.
+    InterfacePtr<IVLIgnoreFieldMapData> notDiffMap(mWorkspace, UseDefaultIID());
+    ASSERT_NE(notDiffMap, nullptr);
+    EXPECT_TRUE(notDiffMap->IsNotDiffField("TEMPLATE"));
 
     mHost.Call([&] { mData->SetDataFileName(PMString("catalogue.xml")); });
 
@@ -357,6 +365,8 @@ TEST_F(SessionDataTest, RecordFlagsCombineTheCheckedStatesOfTheRecordAndItsField
         path.setRoot(std::string(TF::kManagedRecordSetPrefix) + path.getRoot());
         entry->setState(path, state);
     };
+    // PHOTO always differs; the map makes it count for nothing.
+    constexpr std::int32_t kDifferentPhoto = 8;
     struct Row {
         const char* name;
         std::size_t record;  // 1: B2 (every field filled), 2: C3 (SIZE empty)
@@ -378,13 +388,19 @@ TEST_F(SessionDataTest, RecordFlagsCombineTheCheckedStatesOfTheRecordAndItsField
         {"unchecked record, a filled data-only field", 1, 0, 1, 2, 8},
         {"equal record, an empty data-only field", 2, 1, 1, 2, 1},
     };
+    InterfacePtr<IVLIgnoreFieldMapData> notDiffMap(mWorkspace, UseDefaultIID());
+    ASSERT_NE(notDiffMap, nullptr);
+    notDiffMap->SetNotDiffFlag("PHOTO", true);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const TF::Record* record = records[row.record];
         entry->clearStates();
         setState(record, row.recordState);
         for (const TF::FieldBase* field : record->getDescendants()) {
-            setState(field, field->getName() == "SIZE" ? row.sizeState : row.fieldState);
+            const std::string& name = field->getName();
+            setState(field, name == "SIZE"    ? row.sizeState
+                            : name == "PHOTO" ? kDifferentPhoto
+                                              : row.fieldState);
         }
         EXPECT_EQ(mData->GetRecordDiffFlags(record), row.expected);
         EXPECT_EQ(mData->GetObjectDiffState(record), static_cast<uint32>(row.recordState));

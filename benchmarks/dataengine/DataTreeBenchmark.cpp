@@ -30,14 +30,14 @@ const char* const kSetName = "CATALOGUE";
 
 std::string itemId(int i)
 {
-    char text[16];
+    char text[32];
     std::snprintf(text, sizeof text, "ITEM%06d", i);
     return text;
 }
 
 std::string fieldName(int i)
 {
-    char text[16];
+    char text[32];
     std::snprintf(text, sizeof text, "field%02d", i);
     return text;
 }

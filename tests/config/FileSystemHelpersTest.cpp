@@ -15,7 +15,8 @@ TEST(FileSystemHelpers, TurnAFileIntoAHostPathAndBackIntoAUTF8Path)
         const char* host;
     } rows[] = {
         {"/Users/shared/catalogue.xml", "Macintosh HD:Users:shared:catalogue.xml"},
-        {"/tmp/a:b/\xE6\x97\xA5\xE6\x9C\xAC.csv", "Macintosh HD:tmp:a/b:\xE6\x97\xA5\xE6\x9C\xAC.csv"},
+        {"/tmp/a:b/\xE6\x97\xA5\xE6\x9C\xAC.csv",
+         "Macintosh HD:tmp:a/b:\xE6\x97\xA5\xE6\x9C\xAC.csv"},
         {"/", "Macintosh HD:"},
     };
     for (const auto& row : rows) {

@@ -121,6 +121,10 @@ TEST(VLConfigData, ServesTheShippedSampleConfigurationFromTheSessionWorkspace)
     EXPECT_NE(CompareNotDiffText(StringUtils::ConvertUTF8ToWideString("AB-12"),
                                  StringUtils::ConvertUTF8ToWideString("AB12"), "item-name"),
               0);
+    // A field that no rule lists still has the "_ALL" rule.
+    EXPECT_EQ(CompareNotDiffText(StringUtils::ConvertUTF8ToWideString("a\xE3\x80\x80" "b"),
+                                 StringUtils::ConvertUTF8ToWideString("a b"), "no-such-field"),
+              0);
 }
 
 namespace {

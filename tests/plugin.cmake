@@ -5,6 +5,7 @@ vl_add_test(NAME plugin_tests
         binding/HostStringConversionTest.cpp
         binding/NotDiffTextTest.cpp
         binding/VLDocumentHelpersTest.cpp
+        binding/VLPlugInTest.cpp
         binding/tf/LoadStatusFromInDeDocProcTest.cpp
         config/CDataRecordSetContenaReloadTest.cpp
         config/CDataRecordSetContenaTest.cpp

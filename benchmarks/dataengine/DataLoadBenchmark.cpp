@@ -84,7 +84,7 @@ std::string makeEdition(int records)
             const std::string f = std::to_string(field);
             xml += "<property name=\"field" + f + "\" value=\"" + id + "-" + f + "\"/>\n";
         }
-        xml += "<property-set name=\"spec\">\n";
+        xml += "<property-set name=\"specs\">\n";
         for (int field = 1; field <= kNestedFields; ++field) {
             const std::string f = std::to_string(field);
             xml += "<property name=\"size" + f + "\" index=\"1\" value=\"" + f +
@@ -97,7 +97,7 @@ std::string makeEdition(int records)
         const std::string f = std::to_string(field);
         xml += "  <field id=\"field" + f + "\" seq=\"" + f + "\" name=\"Field " + f + "\"/>\n";
     }
-    xml += "  <field-set id=\"spec\" seq=\"99\" name=\"Spec\">\n";
+    xml += "  <field-set id=\"specs\" seq=\"99\" name=\"Specs\">\n";
     for (int field = 1; field <= kNestedFields; ++field) {
         const std::string f = std::to_string(field);
         xml += "    <field id=\"size" + f + "\" seq=\"" + f + "\" name=\"Size " + f + "\"/>\n";

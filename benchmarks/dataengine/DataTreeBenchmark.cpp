@@ -75,12 +75,12 @@ std::unique_ptr<TF::Record> makeRecord(int id, std::mt19937& random)
     for (int f = 0; f < kDirectFields; ++f) {
         adopt(*record, makeField(fieldName(f), std::to_string(number(random))));
     }
-    auto spec = std::make_unique<TF::FieldSet>();
-    (void)spec->setAttribute("name", "spec");
+    auto specs = std::make_unique<TF::FieldSet>();
+    (void)specs->setAttribute("name", "specs");
     for (int f = 0; f < kNestedFields; ++f) {
-        adopt(*spec, makeField(fieldName(f), std::to_string(number(random))));
+        adopt(*specs, makeField(fieldName(f), std::to_string(number(random))));
     }
-    adopt(*record, std::move(spec));
+    adopt(*record, std::move(specs));
     return record;
 }
 
@@ -190,7 +190,7 @@ void BM_FindNode(benchmark::State& state)
     for (const int id : shuffledIds(7)) {
         const int f = static_cast<int>(random() % (kDirectFields + kNestedFields));
         const std::string step = f < kDirectFields ? fieldName(f) + "[1]"
-                                                   : "spec[1]/" + fieldName(f - kDirectFields);
+                                                   : "specs[1]/" + fieldName(f - kDirectFields);
         paths.emplace_back("//" + std::string(kSetName) + "/" + itemId(id) + "/" + step);
     }
     for (auto _ : state) {

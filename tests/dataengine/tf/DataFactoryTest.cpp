@@ -110,10 +110,10 @@ TEST(ManagedNodes, MakeNodesWithManagedTagsAndTheGivenStep)
     EXPECT_EQ(record->getItemName(), "Lamp");
     EXPECT_EQ(record->getType(), TF::kTypeUnknown);
 
-    const std::unique_ptr<TF::FieldSet> set = TF::createManagedFieldSet(TF::TXNODE("spec[3]"));
+    const std::unique_ptr<TF::FieldSet> set = TF::createManagedFieldSet(TF::TXNODE("specs[3]"));
     EXPECT_EQ(set->getTagName(), "MANAGED_FIELDSET");
-    EXPECT_EQ(set->getNode().getText(), "spec[3]");
-    EXPECT_EQ(TF::createManagedFieldSet(TF::TXNODE("spec"))->getNode().getText(), "spec");
+    EXPECT_EQ(set->getNode().getText(), "specs[3]");
+    EXPECT_EQ(TF::createManagedFieldSet(TF::TXNODE("specs"))->getNode().getText(), "specs");
 
     const std::unique_ptr<TF::Field> field = TF::createManagedField(TF::TXNODE("price[2]"), "12");
     EXPECT_EQ(field->getTagName(), "MANAGED_FIELD");
@@ -165,15 +165,15 @@ static std::string describe(const TF::FieldSet& set)
 TEST(ManagedNodes, AddManagedFieldBuildsThePathOnceBelowTheRecord)
 {
     std::unique_ptr<TF::ManagedRecord> record = TF::createManagedRecord("R", "form", "Record");
-    TF::addManagedField(record.get(), DocumentField("//S/R/spec[1]/size[1]", "10"));
-    TF::addManagedField(record.get(), DocumentField("//S/R/spec[1]/size[1]", "99"));
-    TF::addManagedField(record.get(), DocumentField("//S/R/spec[1]/size[2]", "20"));
-    EXPECT_EQ(describe(*record), "spec[1] (MANAGED_FIELDSET); spec[1]/size[1]=10 (MANAGED_FIELD); "
-                                 "spec[1]/size[2]=20 (MANAGED_FIELD); ");
+    TF::addManagedField(record.get(), DocumentField("//S/R/specs[1]/size[1]", "10"));
+    TF::addManagedField(record.get(), DocumentField("//S/R/specs[1]/size[1]", "99"));
+    TF::addManagedField(record.get(), DocumentField("//S/R/specs[1]/size[2]", "20"));
+    EXPECT_EQ(describe(*record), "specs[1] (MANAGED_FIELDSET); specs[1]/size[1]=10 (MANAGED_FIELD); "
+                                 "specs[1]/size[2]=20 (MANAGED_FIELD); ");
 
     const auto* size =
-        dynamic_cast<const TF::Field*>(record->getChild("spec", 1) != nullptr
-                                           ? record->findByPath(TF::TXPATH("spec/size[1]"))[0]
+        dynamic_cast<const TF::Field*>(record->getChild("specs", 1) != nullptr
+                                           ? record->findByPath(TF::TXPATH("specs/size[1]"))[0]
                                            : nullptr);
     ASSERT_NE(size, nullptr);
     EXPECT_EQ(size->getLabel(), "shown 10");
@@ -188,17 +188,17 @@ TEST(ManagedNodes, AddManagedFieldBuildsThePathOnceBelowTheRecord)
 TEST(ManagedNodes, AddManagedFieldFollowsTheLowestIndexOrMakesTheIndexAsked)
 {
     std::unique_ptr<TF::ManagedRecord> record = TF::createManagedRecord("R", "form", "Record");
-    TF::addManagedField(record.get(), DocumentField("//S/R/spec[4]/a[1]", "in 4"));
-    TF::addManagedField(record.get(), DocumentField("//S/R/spec[2]/a[1]", "in 2"));
+    TF::addManagedField(record.get(), DocumentField("//S/R/specs[4]/a[1]", "in 4"));
+    TF::addManagedField(record.get(), DocumentField("//S/R/specs[2]/a[1]", "in 2"));
     // No index: the existing child of that name with the lowest index.
-    TF::addManagedField(record.get(), DocumentField("//S/R/spec/b[1]", "b"));
+    TF::addManagedField(record.get(), DocumentField("//S/R/specs/b[1]", "b"));
     // An index no child carries: a new set with that index.
-    TF::addManagedField(record.get(), DocumentField("//S/R/spec[3]/c[1]", "c"));
+    TF::addManagedField(record.get(), DocumentField("//S/R/specs[3]/c[1]", "c"));
     // Children of one name are listed in order of addition.
-    EXPECT_EQ(describe(*record), "spec[4] (MANAGED_FIELDSET); spec[4]/a[1]=in 4 (MANAGED_FIELD); "
-                                 "spec[2] (MANAGED_FIELDSET); spec[2]/a[1]=in 2 (MANAGED_FIELD); "
-                                 "spec[2]/b[1]=b (MANAGED_FIELD); spec[3] (MANAGED_FIELDSET); "
-                                 "spec[3]/c[1]=c (MANAGED_FIELD); ");
+    EXPECT_EQ(describe(*record), "specs[4] (MANAGED_FIELDSET); specs[4]/a[1]=in 4 (MANAGED_FIELD); "
+                                 "specs[2] (MANAGED_FIELDSET); specs[2]/a[1]=in 2 (MANAGED_FIELD); "
+                                 "specs[2]/b[1]=b (MANAGED_FIELD); specs[3] (MANAGED_FIELDSET); "
+                                 "specs[3]/c[1]=c (MANAGED_FIELD); ");
 }
 
 TEST(ManagedNodes, AddManagedFieldStopsAtAFieldOnTheWay)

@@ -33,20 +33,20 @@ const char* const kEdition = R"(
   <sale-items name="S">
     <sale-item item-id="R1" format-ref="f">
       <property name="price" value="1"/>
-      <property-set name="spec">
+      <property-set name="specs">
         <property name="size" value="L"/>
         <property-set name="inner"><property name="x" value="1"/></property-set>
       </property-set>
       <property name="loose" value="no entry"/>
     </sale-item>
     <sale-item item-id="R2" format-ref="none">
-      <property-set name="spec"><property name="size" value="M"/></property-set>
+      <property-set name="specs"><property name="size" value="M"/></property-set>
     </sale-item>
   </sale-items>
   <format-def>
     <form id="f">
       <field id="price"/>
-      <field-set id="spec"><field id="size"/><field-set id="inner"><field id="x"/></field-set>
+      <field-set id="specs"><field id="size"/><field-set id="inner"><field id="x"/></field-set>
       </field-set>
     </form>
   </format-def>
@@ -113,10 +113,10 @@ TEST(DataManager, GetFormatFindsTheEntryThatDescribesANode)
     const Row rows[] = {
         {"//S/R1", "//f"},
         {"//S/R1/price", "//f/price"},
-        {"//S/R1/spec", "//f/spec"},
-        {"//S/R1/spec/inner/x", "//f/spec/inner/x"},
+        {"//S/R1/specs", "//f/specs"},
+        {"//S/R1/specs/inner/x", "//f/specs/inner/x"},
         {"//S/R1/loose", ""},    // no entry of that id
-        {"//S/R2/spec/size", ""},  // the record's form does not exist
+        {"//S/R2/specs/size", ""},  // the record's form does not exist
     };
     TextManager text;
     TF::DataManager& manager = text.manager;
@@ -189,16 +189,16 @@ TEST(DataManager, GetChildIndexesCompletesTheDataWithTheManagedCounterpart)
     TF::RecordSet* managed =
         manager.getCurrentData()->getDataEntry()->getOrCreateRecordSet("_!_MANAGED_!_S");
     std::unique_ptr<XF::DataObject> record = TF::createManagedRecord("R1", "f", "");
-    std::unique_ptr<XF::DataObject> spec = TF::createManagedFieldSet(TF::TXNODE("spec[1]"));
+    std::unique_ptr<XF::DataObject> specs = TF::createManagedFieldSet(TF::TXNODE("specs[1]"));
     for (const char* step : {"size[1]", "size[3]", "other[2]"}) {
         std::unique_ptr<XF::DataObject> field = TF::createManagedField(TF::TXNODE(step), "m");
-        ASSERT_EQ(spec->addChild(field), XF::kChildAdopted);
+        ASSERT_EQ(specs->addChild(field), XF::kChildAdopted);
     }
-    ASSERT_EQ(record->addChild(spec), XF::kChildAdopted);
+    ASSERT_EQ(record->addChild(specs), XF::kChildAdopted);
     ASSERT_EQ(managed->addChild(record), XF::kChildAdopted);
 
     const auto* dataSpec =
-        dynamic_cast<const TF::FieldSet*>(manager.findField(TF::TXPATH("//S/R1/spec")));
+        dynamic_cast<const TF::FieldSet*>(manager.findField(TF::TXPATH("//S/R1/specs")));
     ASSERT_NE(dataSpec, nullptr);
     const std::map<std::uint32_t, TF::FieldBase*> sizes =
         manager.getChildIndexes("S", dataSpec, "size");

@@ -102,7 +102,7 @@ const char* const kEdition = R"(
 <edition>
   <sale-items name="S">
     <sale-item item-id="R1">
-      <property-set name="spec"><property name="size" value="L"/></property-set>
+      <property-set name="specs"><property name="size" value="L"/></property-set>
     </sale-item>
   </sale-items>
 </edition>)";
@@ -231,9 +231,9 @@ TEST(DataManager, LoadKeepingOverridesCarriesTheIgnoreMarksIntoTheNewTree)
         SCOPED_TRACE(keep ? "keeping overrides" : "without overrides");
         TextManager text;
         TF::DataManager& manager = text.manager;
-        manager.setRecordSetFlag(TF::TXPATH("//S/R1/spec[1]"), true);
+        manager.setRecordSetFlag(TF::TXPATH("//S/R1/specs[1]"), true);
         ASSERT_TRUE(manager.execLoadProc("doc", "data.xml", "0", keep));
-        const TF::FieldBase* size = manager.findField(TF::TXPATH("//S/R1/spec/size"));
+        const TF::FieldBase* size = manager.findField(TF::TXPATH("//S/R1/specs/size"));
         ASSERT_NE(size, nullptr);
         EXPECT_EQ(size->isIgnore(), keep);
         EXPECT_EQ(manager.getCurrentData()->ignoreOverrides().size(), keep ? 1u : 0u);

@@ -17,7 +17,7 @@ using treetest::fieldSet;
 namespace {
 
 // A root with the set S (records B, A, C in that order of arrival; A holds price[1],
-// price[2] and spec[1]/x[1]), its managed counterpart (A and M) and SHTINFCATEGORY (D).
+// price[2] and specs[1]/x[1]), its managed counterpart (A and M) and SHTINFCATEGORY (D).
 struct Root {
     TF::DocumentRoot root;
     TF::DataEntry* entry = adopt(root, std::make_unique<TF::DataEntry>());
@@ -27,8 +27,8 @@ struct Root {
     TF::Record* c = adopt(*set, treetest::record("C", {{"layout-index", "2"}}));
     TF::Field* price1 = adopt(*a, field("price", "1"));
     TF::Field* price2 = adopt(*a, field("price", "2"));
-    TF::FieldSet* spec = adopt(*a, fieldSet("spec", "1"));
-    TF::Field* x = adopt(*spec, field("x", "1"));
+    TF::FieldSet* specs = adopt(*a, fieldSet("specs", "1"));
+    TF::Field* x = adopt(*specs, field("x", "1"));
     TF::RecordSet* managed = entry->getOrCreateRecordSet("_!_MANAGED_!_S");
     TF::Record* managedA = adopt(*managed, treetest::make<TF::ManagedRecord>({{"item-id", "A"}}));
     TF::Record* managedM = adopt(
@@ -85,8 +85,8 @@ TEST(DocumentRoot, FindNodeWalksOneNodePerStep)
         {"//S/A/price[2]", r.price2},
         {"//S/A/price[3]", nullptr},
         {"//S/A/price[1]/x", r.price1},  // below a field the field answers
-        {"//S/A/spec/x", r.x},
-        {"//S/A[9]/spec[1]/x[1]", r.x},  // the record step's index is not used
+        {"//S/A/specs/x", r.x},
+        {"//S/A[9]/specs[1]/x[1]", r.x},  // the record step's index is not used
         {"//S/A/nothing/x", nullptr},
         {"//S/Q", nullptr},
         {"//S", nullptr},
@@ -157,13 +157,13 @@ TEST(DocumentRoot, IgnoreOverridesAreReappliedByPath)
     };
     const Row rows[] = {
         {"false on a field clears it and everything above it",
-         {{"//S/A/spec[1]/x[1]", false}}, "B C price1 price2"},
+         {{"//S/A/specs[1]/x[1]", false}}, "B C price1 price2"},
         {"false on a record clears the record and its subtree only", {{"//S/A", false}},
          "S B C"},
-        {"false on a field set clears up and down", {{"//S/A/spec[1]", false}},
+        {"false on a field set clears up and down", {{"//S/A/specs[1]", false}},
          "B C price1 price2"},
         {"paths that find nothing are skipped", {{"//S/Nope", false}, {"//X/A", false}},
-         "S B C A price1 price2 spec x"},
+         "S B C A price1 price2 specs x"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -179,7 +179,7 @@ TEST(DocumentRoot, IgnoreOverridesAreReappliedByPath)
         std::string marked;
         const std::vector<std::pair<const char*, const TF::FieldBase*>> nodes = {
             {"S", r.set},         {"B", r.b},           {"C", r.c},     {"A", r.a},
-            {"price1", r.price1}, {"price2", r.price2}, {"spec", r.spec}, {"x", r.x}};
+            {"price1", r.price1}, {"price2", r.price2}, {"specs", r.specs}, {"x", r.x}};
         for (const auto& [name, node] : nodes) {
             if (node->isIgnore()) {
                 marked += (marked.empty() ? "" : " ") + std::string(name);
@@ -192,11 +192,11 @@ TEST(DocumentRoot, IgnoreOverridesAreReappliedByPath)
 TEST(DocumentRoot, IgnoreOverrideTrueMarksTheSubtreeAndLaterOverridesReplace)
 {
     Root r;
-    r.root.setIgnoreOverride(TF::TXPATH("//S/A/spec[1]"), false);
-    r.root.setIgnoreOverride(TF::TXPATH("//S/A/spec[1]"), true);
+    r.root.setIgnoreOverride(TF::TXPATH("//S/A/specs[1]"), false);
+    r.root.setIgnoreOverride(TF::TXPATH("//S/A/specs[1]"), true);
     EXPECT_EQ(1u, r.root.getIgnoreOverrides().size());
     r.root.applyIgnoreOverrides();
-    EXPECT_TRUE(r.spec->isIgnore());
+    EXPECT_TRUE(r.specs->isIgnore());
     EXPECT_TRUE(r.x->isIgnore());
     EXPECT_FALSE(r.a->isIgnore());
     EXPECT_FALSE(r.price1->isIgnore());

@@ -17,14 +17,14 @@ using treetest::fieldSet;
 
 namespace {
 
-// //S/R/spec[1]/{price[1], price[2], sub[1]/deep[1]} and R/other[1], in a set S.
+// //S/R/specs[1]/{price[1], price[2], sub[1]/deep[1]} and R/other[1], in a set S.
 struct Tree {
     std::unique_ptr<TF::RecordSet> set = treetest::recordSet("S");
     TF::Record* record = adopt(*set, treetest::record("R"));
-    TF::FieldSet* spec = adopt(*record, fieldSet("spec", "1"));
-    TF::Field* price1 = adopt(*spec, field("price", "1"));
-    TF::Field* price2 = adopt(*spec, field("price", "2"));
-    TF::FieldSet* sub = adopt(*spec, fieldSet("sub"));
+    TF::FieldSet* specs = adopt(*record, fieldSet("specs", "1"));
+    TF::Field* price1 = adopt(*specs, field("price", "1"));
+    TF::Field* price2 = adopt(*specs, field("price", "2"));
+    TF::FieldSet* sub = adopt(*specs, fieldSet("sub"));
     TF::Field* deep = adopt(*sub, field("deep", ""));
     TF::Field* other = adopt(*record, field("other", "1"));
 
@@ -32,7 +32,7 @@ struct Tree {
     {
         std::string text;
         const std::vector<std::pair<const char*, const TF::FieldBase*>> nodes = {
-            {"set", set.get()}, {"record", record}, {"spec", spec}, {"price1", price1},
+            {"set", set.get()}, {"record", record}, {"specs", specs}, {"price1", price1},
             {"price2", price2}, {"sub", sub},       {"deep", deep}, {"other", other}};
         for (const auto& [name, node] : nodes) {
             if (node->isIgnore()) {
@@ -56,9 +56,9 @@ TEST(FieldBase, PathsRunFromTheRecordSetDown)
     const Row rows[] = {
         {"record set", tree.set.get(), "//S"},
         {"record", tree.record, "//S/R"},
-        {"field set", tree.spec, "//S/R/spec[1]"},
-        {"field", tree.price2, "//S/R/spec[1]/price[2]"},
-        {"nested", tree.deep, "//S/R/spec[1]/sub[1]/deep[1]"},
+        {"field set", tree.specs, "//S/R/specs[1]"},
+        {"field", tree.price2, "//S/R/specs[1]/price[2]"},
+        {"nested", tree.deep, "//S/R/specs[1]/sub[1]/deep[1]"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -87,21 +87,21 @@ TEST(FieldBase, IgnoreMarksSpreadByMode)
     };
     const Row rows[] = {
         {"field upwards reaches the record set", "price1", TF::kMarkAncestors,
-         "set record spec price1"},
-        {"field set downwards covers the subtree", "spec", TF::kMarkSubtree,
-         "spec price1 price2 sub deep"},
+         "set record specs price1"},
+        {"field set downwards covers the subtree", "specs", TF::kMarkSubtree,
+         "specs price1 price2 sub deep"},
         {"record downwards", "record", TF::kMarkSubtree,
-         "record spec price1 price2 sub deep other"},
-        {"field set upwards", "sub", TF::kMarkAncestors, "set record spec sub"},
+         "record specs price1 price2 sub deep other"},
+        {"field set upwards", "sub", TF::kMarkAncestors, "set record specs sub"},
         {"field ignores the subtree mode", "price2", TF::kMarkSubtree, "price2"},
-        {"own mark only", "spec", TF::kMarkSelf, "spec"},
+        {"own mark only", "specs", TF::kMarkSelf, "specs"},
         {"record set keeps the mark to itself", "set", TF::kMarkSubtree, "set"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Tree tree;
         const std::map<std::string, TF::FieldBase*> byName = {
-            {"set", tree.set.get()}, {"record", tree.record}, {"spec", tree.spec},
+            {"set", tree.set.get()}, {"record", tree.record}, {"specs", tree.specs},
             {"price1", tree.price1}, {"price2", tree.price2}, {"sub", tree.sub}};
         byName.at(row.node)->setIgnoreRecursive(true, row.mode);
         EXPECT_EQ(row.marked, tree.marks());
@@ -116,7 +116,7 @@ TEST(FieldBase, IgnoreIsInheritedFromAncestorsAndSeenFromAbove)
     EXPECT_TRUE(tree.deep->isIgnoreInherited());
     EXPECT_FALSE(tree.deep->isIgnore());
     EXPECT_FALSE(tree.set->isIgnoreInherited());
-    EXPECT_TRUE(tree.spec->hasIgnoredDescendant());
+    EXPECT_TRUE(tree.specs->hasIgnoredDescendant());
     EXPECT_FALSE(fieldSet("empty")->hasIgnoredDescendant());
 
     tree.record->setIgnore(false);
@@ -132,7 +132,7 @@ TEST(FieldBase, IgnorePasteMarksAreTwinsOfTheIgnoreMarks)
     Tree tree;
     tree.price1->setIgnorePasteRecursive(true, TF::kMarkAncestors);
     EXPECT_TRUE(tree.set->isIgnorePaste());
-    EXPECT_TRUE(tree.spec->isIgnorePaste());
+    EXPECT_TRUE(tree.specs->isIgnorePaste());
     EXPECT_FALSE(tree.price2->isIgnorePaste());
     EXPECT_TRUE(tree.price2->isIgnorePasteInherited());
     EXPECT_FALSE(tree.record->isIgnore());
@@ -171,7 +171,7 @@ TEST(FieldBase, KindsComeFromTheDataFileTagTable)
 TEST(FieldBase, ParentObjectIsTypedOrNull)
 {
     Tree tree;
-    EXPECT_EQ(tree.spec, tree.price1->getParentObject());
+    EXPECT_EQ(tree.specs, tree.price1->getParentObject());
     EXPECT_EQ(nullptr, tree.set->getParentObject());
     TF::DataEntry entry;
     TF::RecordSet* inEntry = adopt(entry, treetest::recordSet("E"));

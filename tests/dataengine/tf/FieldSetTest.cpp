@@ -160,8 +160,8 @@ TEST(FieldSet, LargeGroupsOfOneNameAnswerLikeAWalkInOrderOfAddition)
 TEST(FieldSet, FindByPathFollowsEveryIndexOfAStepWithoutIndex)
 {
     TF::FieldSet top;
-    TF::FieldSet* spec1 = adopt(top, fieldSet("spec", "1"));
-    TF::FieldSet* spec2 = adopt(top, fieldSet("spec", "2"));
+    TF::FieldSet* spec1 = adopt(top, fieldSet("specs", "1"));
+    TF::FieldSet* spec2 = adopt(top, fieldSet("specs", "2"));
     adopt(*spec2, field("price", "2", "s2p2"));
     adopt(*spec2, field("price", "1", "s2p1"));
     adopt(*spec1, field("price", "1", "s1p1"));
@@ -172,13 +172,13 @@ TEST(FieldSet, FindByPathFollowsEveryIndexOfAStepWithoutIndex)
         std::string expected;
     };
     const Row rows[] = {
-        {"spec/price", "s1p1 s2p1 s2p2"},  // by set index, then by field index
-        {"spec[2]/price", "s2p1 s2p2"},
-        {"spec/price[2]", "s2p2"},
-        {"//Root/spec[1]/price", "s1p1"},  // the root is not used
+        {"specs/price", "s1p1 s2p1 s2p2"},  // by set index, then by field index
+        {"specs[2]/price", "s2p1 s2p2"},
+        {"specs/price[2]", "s2p2"},
+        {"//Root/specs[1]/price", "s1p1"},  // the root is not used
         {"price", "p1"},
         {"price/deeper", ""},  // a field reached while steps remain adds nothing
-        {"spec", "spec[1] spec[2]"},
+        {"specs", "specs[1] specs[2]"},
         {"nothing/price", ""},
         {"", ""},
     };

@@ -89,20 +89,20 @@ TEST(FormatSet, AllFormatsReplaceGroupsByTheirEntries)
 {
     TF::FormatInfo form;
     adopt(form, format("z", "5"));
-    TF::FormatSet* spec = adopt(form, group("spec", "1"));
-    adopt(*spec, format("weight", "4"));
-    adopt(*spec, format("price", "2"));
-    TF::FormatSet* inner = adopt(*spec, group("inner", "0"));
+    TF::FormatSet* specs = adopt(form, group("specs", "1"));
+    adopt(*specs, format("weight", "4"));
+    adopt(*specs, format("price", "2"));
+    TF::FormatSet* inner = adopt(*specs, group("inner", "0"));
     adopt(*inner, format("deep", "3"));
     EXPECT_EQ("price deep weight z", ids(form.getAllFormats()));
-    EXPECT_EQ("inner price weight", ids(spec->getFormats()));
+    EXPECT_EQ("inner price weight", ids(specs->getFormats()));
 }
 
 TEST(FormatSet, FindsEntriesByIdNotByName)
 {
     TF::FormatInfo form;
-    TF::FormatSet* spec = adopt(form, group("spec"));
-    TF::Format* price = adopt(*spec, format("price"));
+    TF::FormatSet* specs = adopt(form, group("specs"));
+    TF::Format* price = adopt(*specs, format("price"));
     TF::Format* first = adopt(form, format("dup"));
     adopt(form, format("dup"));
 
@@ -113,7 +113,7 @@ TEST(FormatSet, FindsEntriesByIdNotByName)
         const TF::FormatBase* expected;
     };
     const Row rows[] = {
-        {"direct child", "spec", false, spec},
+        {"direct child", "specs", false, specs},
         {"nested without recursion", "price", false, nullptr},
         {"nested with recursion", "price", true, price},
         {"display names do not count", "Name of price", true, nullptr},
@@ -130,9 +130,9 @@ TEST(FormatBase, PathsRunFromTheFormDown)
 {
     TF::FormatInfo form;
     (void)form.setAttribute("id", "item");
-    TF::FormatSet* spec = adopt(form, group("spec"));
-    TF::Format* price = adopt(*spec, format("price"));
-    TF::Format* indexed = adopt(*spec, format("a[2]"));
+    TF::FormatSet* specs = adopt(form, group("specs"));
+    TF::Format* price = adopt(*specs, format("price"));
+    TF::Format* indexed = adopt(*specs, format("a[2]"));
     auto loose = group("loose");
     TF::Format* inLoose = adopt(*loose, format("x"));
 
@@ -144,9 +144,9 @@ TEST(FormatBase, PathsRunFromTheFormDown)
     };
     const Row rows[] = {
         {"form", &form, "//item", ""},
-        {"group", spec, "//item/spec", "spec"},
-        {"field", price, "//item/spec/price", "spec/price"},
-        {"id parsed as a step", indexed, "//item/spec/a[2]", "spec/a[2]"},
+        {"group", specs, "//item/specs", "specs"},
+        {"field", price, "//item/specs/price", "specs/price"},
+        {"id parsed as a step", indexed, "//item/specs/a[2]", "specs/a[2]"},
         {"outside any form", inLoose, "loose/x", "loose/x"},
     };
     for (const Row& row : rows) {
@@ -164,17 +164,17 @@ TEST(FormatSet, AcceptWalksChildrenInSequenceOrder)
 {
     TF::FormatInfo form;
     (void)form.setAttribute("id", "F");
-    TF::FormatSet* spec = adopt(form, group("spec", "2"));
-    adopt(*spec, format("y", "2"));
-    adopt(*spec, format("x", "1"));
+    TF::FormatSet* specs = adopt(form, group("specs", "2"));
+    adopt(*specs, format("y", "2"));
+    adopt(*specs, format("x", "1"));
     adopt(form, format("first", "1"));
 
     treetest::RecordingVisitor visitor;
     EXPECT_EQ(TF::kEnterChildren, form.accept(visitor));
-    EXPECT_EQ("form F; format first; group spec; format x; format y", visitor.log);
+    EXPECT_EQ("form F; format first; group specs; format x; format y", visitor.log);
 
     treetest::RecordingVisitor stopping;
     stopping.answers = {{"x", TF::kStopLevel}};
     EXPECT_EQ(TF::kSkipChildren, form.accept(stopping));
-    EXPECT_EQ("form F; format first; group spec; format x", stopping.log);
+    EXPECT_EQ("form F; format first; group specs; format x", stopping.log);
 }

@@ -13,14 +13,14 @@
 #include <memory>
 #include <string>
 
-// Inside "spec" the fields come in the file as w, h (the walk's order) but by name as h, w.
+// Inside "specs" the fields come in the file as w, h (the walk's order) but by name as h, w.
 static const char* const kCatalogue = R"(<edition>
     <format-def><form id="F"><field id="title"/></form></format-def>
     <sale-items name="S">
         <sale-item item-id="B2"><property name="price" value="10"/></sale-item>
         <sale-item item-id="A1">
             <property name="title" value="t"/>
-            <property-set name="spec"><property name="w"/><property name="h"/></property-set>
+            <property-set name="specs"><property name="w"/><property name="h"/></property-set>
         </sale-item>
     </sale-items>
 </edition>)";
@@ -39,9 +39,9 @@ TEST(GetIgnoreDataVisitor, ListsOwnMarksOfEveryRecordSetInWalkOrder)
         node->setIgnorePaste(ignorePaste);
     };
     mark("//S/B2/price[1]", true, true);
-    mark("//S/A1/spec[1]", false, true);
-    mark("//S/A1/spec[1]/h[1]", true, false);
-    mark("//S/A1/spec[1]/w[1]", true, false);
+    mark("//S/A1/specs[1]", false, true);
+    mark("//S/A1/specs[1]/h[1]", true, false);
+    mark("//S/A1/specs[1]/w[1]", true, false);
     // A custom set made on demand is walked too.
     TF::RecordSet* custom = root->getDataEntry()->getOrCreateRecordSet("_!_MANAGED_!_S");
     auto record = std::make_unique<TF::Record>();
@@ -55,12 +55,12 @@ TEST(GetIgnoreDataVisitor, ListsOwnMarksOfEveryRecordSetInWalkOrder)
 
     EXPECT_EQ(visitor.getIgnoreText(),
               "##IGNORE/2.0\n"
-              "//S/A1/spec[1]/w[1]\n"
-              "//S/A1/spec[1]/h[1]\n"
+              "//S/A1/specs[1]/w[1]\n"
+              "//S/A1/specs[1]/h[1]\n"
               "//S/B2/price[1]\n"
               "//_!_MANAGED_!_S/M\n"
               "##IGNOREPASTE/2.0\n"
-              "//S/A1/spec[1]\n"
+              "//S/A1/specs[1]\n"
               "//S/B2/price[1]\n");
 }
 

@@ -75,14 +75,14 @@ TEST(LoadFileXMLProc, LoadsTheSpringCatalogueWithOneWarningPerUnknownAttribute)
     EXPECT_EQ(lamp->getAttribute("stock"), "12");
     EXPECT_EQ(pathsOf(lamp->getDescendants()),
               (std::vector<std::string>{"//Lamps/L-100/photo[1]", "//Lamps/L-100/price[1]",
-                                        "//Lamps/L-100/spec[1]",
-                                        "//Lamps/L-100/spec[1]/colour[1]",
-                                        "//Lamps/L-100/spec[1]/colour[1]/name[1]",
-                                        "//Lamps/L-100/spec[1]/colour[1]/name[2]",
-                                        "//Lamps/L-100/spec[1]/height[1]",
+                                        "//Lamps/L-100/specs[1]",
+                                        "//Lamps/L-100/specs[1]/colour[1]",
+                                        "//Lamps/L-100/specs[1]/colour[1]/name[1]",
+                                        "//Lamps/L-100/specs[1]/colour[1]/name[2]",
+                                        "//Lamps/L-100/specs[1]/height[1]",
                                         "//Lamps/L-100/title[1]"}));
     const auto* black = dynamic_cast<const TF::Field*>(
-        root->findNode(TF::TXPATH("//Lamps/L-100/spec/colour/name[2]")));
+        root->findNode(TF::TXPATH("//Lamps/L-100/specs/colour/name[2]")));
     ASSERT_NE(black, nullptr);
     EXPECT_EQ(black->getValue(), "black");
     const auto* price =

@@ -12,7 +12,7 @@ static const char* const kCatalogue = R"(<edition>
     <sale-items name="S">
         <sale-item item-id="A1">
             <property name="title" value="t"/>
-            <property-set name="spec"><property name="w"/><property name="h"/></property-set>
+            <property-set name="specs"><property name="w"/><property name="h"/></property-set>
         </sale-item>
         <sale-item item-id="B2"><property name="price" index="2"/></sale-item>
     </sale-items>
@@ -54,8 +54,8 @@ TEST(LoadStatusFileProc, SetsMarksOnlyUnderTheTwoCurrentSections)
         {"a header with a trailing blank is another section", "##IGNORE/2.0 \n//S/A1\n", ""},
         {"a '#' after the first character is no header",
          "##IGNORE/2.0\n #x\n//S/A1\n", "//S/A1 I"},
-        {"a field set's path marks the set alone", "##IGNOREPASTE/2.0\n//S/A1/spec[1]\n",
-         "//S/A1/spec[1] P"},
+        {"a field set's path marks the set alone", "##IGNOREPASTE/2.0\n//S/A1/specs[1]\n",
+         "//S/A1/specs[1] P"},
         {"a path without root looks in SHTINFCATEGORY", "##IGNORE/2.0\nC/x[1]\nA1\n",
          "//SHTINFCATEGORY/C/x[1] I"},
         {"unknown paths and empty lines are skipped",
@@ -77,12 +77,12 @@ TEST(LoadStatusFileProc, ReadingNeverClearsAMarkOrPassesItOn)
 {
     auto root = parseCatalogue();
     root->findNode(TF::TXPATH("//S/B2"))->setIgnorePaste(true);
-    std::istringstream in("##IGNORE/2.0\n//S/A1/spec[1]\n");
+    std::istringstream in("##IGNORE/2.0\n//S/A1/specs[1]\n");
     TF::LoadStatusFileProc reader;
     EXPECT_TRUE(reader.parseStatusText(in, root.get()));
 
-    EXPECT_EQ(describeMarks(*root), "//S/A1/spec[1] I; //S/B2 P");
-    const TF::FieldBase* w = root->findNode(TF::TXPATH("//S/A1/spec[1]/w[1]"));
+    EXPECT_EQ(describeMarks(*root), "//S/A1/specs[1] I; //S/B2 P");
+    const TF::FieldBase* w = root->findNode(TF::TXPATH("//S/A1/specs[1]/w[1]"));
     EXPECT_FALSE(w->isIgnore());
     EXPECT_TRUE(w->isIgnoreInherited());
 }

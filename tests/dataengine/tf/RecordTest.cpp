@@ -155,20 +155,20 @@ TEST(Record, DescriptionBuiltInCodeIsFollowedUntilEitherSideGoes)
 TEST(Record, FindsFieldsByPathAndByFormatEntry)
 {
     auto made = treetest::record("A");
-    TF::FieldSet* spec = adopt(*made, fieldSet("spec", "1"));
-    adopt(*spec, field("price", "1"));
-    adopt(*spec, field("price", "2"));
+    TF::FieldSet* specs = adopt(*made, fieldSet("specs", "1"));
+    adopt(*specs, field("price", "1"));
+    adopt(*specs, field("price", "2"));
     adopt(*made, field("name", "1"));
 
-    EXPECT_EQ("A/spec[1]/price[1] A/spec[1]/price[2]",
-              stepTexts(made->findFieldsByPath(TF::TXPATH("spec/price"))));
+    EXPECT_EQ("A/specs[1]/price[1] A/specs[1]/price[2]",
+              stepTexts(made->findFieldsByPath(TF::TXPATH("specs/price"))));
 
     TF::FormatInfo form;
     (void)form.setAttribute("id", "F1");
-    TF::FormatSet* group = adopt(form, treetest::make<TF::FormatSet>({{"id", "spec"}}));
+    TF::FormatSet* group = adopt(form, treetest::make<TF::FormatSet>({{"id", "specs"}}));
     TF::Format* price = adopt(*group, treetest::make<TF::Format>({{"id", "price"}}));
     TF::Format* name = adopt(form, treetest::make<TF::Format>({{"id", "name"}}));
-    EXPECT_EQ("A/spec[1]/price[1] A/spec[1]/price[2]", stepTexts(made->getFieldsByFormat(price)));
+    EXPECT_EQ("A/specs[1]/price[1] A/specs[1]/price[2]", stepTexts(made->getFieldsByFormat(price)));
     EXPECT_EQ("A/name[1]", stepTexts(made->getFieldsByFormat(name)));
     EXPECT_EQ("", stepTexts(made->getFieldsByFormat(nullptr)));
 }

@@ -13,14 +13,14 @@
 #include <memory>
 #include <string>
 
-// B2 comes first in the file (record number 1) but after A1 by key; inside "spec" the fields
+// B2 comes first in the file (record number 1) but after A1 by key; inside "specs" the fields
 // come in the file as w, h but by name as h, w.
 static const char* const kCatalogue = R"(<edition>
     <sale-items name="S">
         <sale-item item-id="B2"><property name="price" value="10"/></sale-item>
         <sale-item item-id="A1">
             <property name="title" value="t"/>
-            <property-set name="spec"><property name="w"/><property name="h"/></property-set>
+            <property-set name="specs"><property name="w"/><property name="h"/></property-set>
         </sale-item>
     </sale-items>
     <sale-items name="T"><sale-item item-id="Z"><property name="x"/></sale-item></sale-items>
@@ -38,9 +38,9 @@ static void markCatalogue(TF::DocumentRoot& root)
     };
     mark("//S/A1", true, false);
     mark("//S/B2/price[1]", true, true);
-    mark("//S/A1/spec[1]", false, true);
-    mark("//S/A1/spec[1]/h[1]", true, false);
-    mark("//S/A1/spec[1]/w[1]", true, false);
+    mark("//S/A1/specs[1]", false, true);
+    mark("//S/A1/specs[1]/h[1]", true, false);
+    mark("//S/A1/specs[1]/w[1]", true, false);
     mark("//T/Z/x[1]", false, true);
     TF::RecordSet* custom = root.getDataEntry()->getOrCreateRecordSet("_!_MANAGED_!_S");
     auto record = std::make_unique<TF::Record>();
@@ -75,11 +75,11 @@ TEST_F(SaveStatusFileProcFiles, WritesOwnMarksOfDataRecordsInRecordNumberAndName
               "##IGNORE/2.0\n"
               "//S/B2/price[1]\n"
               "//S/A1\n"
-              "//S/A1/spec[1]/h[1]\n"
-              "//S/A1/spec[1]/w[1]\n"
+              "//S/A1/specs[1]/h[1]\n"
+              "//S/A1/specs[1]/w[1]\n"
               "##IGNOREPASTE/2.0\n"
               "//S/B2/price[1]\n"
-              "//S/A1/spec[1]\n"
+              "//S/A1/specs[1]\n"
               "//T/Z/x[1]\n");
     EXPECT_EQ(mTrace.text(), "[INFO] STATUS_SAVE:" + file + "\n");
 }
@@ -109,7 +109,7 @@ TEST_F(SaveStatusFileProcFiles, ExportToAChosenFileImportsBackThroughTheDataMana
 
     // Everything comes back but the managed set's record, which is not written.
     EXPECT_EQ(describeMarks(*importing->getCurrentData()),
-              "//S/A1 I; //S/A1/spec[1] P; //S/A1/spec[1]/h[1] I; //S/A1/spec[1]/w[1] I; "
+              "//S/A1 I; //S/A1/specs[1] P; //S/A1/specs[1]/h[1] I; //S/A1/specs[1]/w[1] I; "
               "//S/B2/price[1] IP; //T/Z/x[1] P");
 }
 

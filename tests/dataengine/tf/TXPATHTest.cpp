@@ -72,10 +72,10 @@ TEST(TXPATH, BuildingStepByStepGivesTheCanonicalText)
     path.addNode(TF::TXNODE("ITEM01"));
     EXPECT_EQ(path.getText(), "ITEM01");
     path.setRoot("Set");
-    path.addNode(TF::TXNODE("spec[1]"));
-    EXPECT_EQ(path.getText(), "//Set/ITEM01/spec[1]");
+    path.addNode(TF::TXNODE("specs[1]"));
+    EXPECT_EQ(path.getText(), "//Set/ITEM01/specs[1]");
     path.setRoot("");
-    EXPECT_EQ(path.getText(), "ITEM01/spec[1]");
+    EXPECT_EQ(path.getText(), "ITEM01/specs[1]");
     path.clear();
     EXPECT_EQ(path.getText(), "");
     EXPECT_TRUE(path.isEmpty());

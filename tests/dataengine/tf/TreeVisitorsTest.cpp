@@ -35,7 +35,7 @@ const char* const kEdition = R"(
     </sale-item>
     <sale-item item-id="R1" format-ref="f">
       <property name="price" value="10"/>
-      <property-set name="spec">
+      <property-set name="specs">
         <property name="size" value="L"/>
         <property-set name="inner"><property name="x" value="1"/></property-set>
       </property-set>
@@ -49,7 +49,7 @@ const char* const kEdition = R"(
   <format-def>
     <form id="g"><field id="gx"/></form>
     <form id="f">
-      <field-set id="spec" seq="2">
+      <field-set id="specs" seq="2">
         <field id="size"/><field-set id="inner"><field id="x"/></field-set>
       </field-set>
       <field id="price" seq="1"/>
@@ -139,9 +139,9 @@ TEST(DataManagerWalk, VisitsTheFormatDefinitionThenEveryRecordSetButNotTheSaleHe
     RecordingVisitor visitor;
     EXPECT_EQ(loaded.manager.accept(visitor), TF::kSkipChildren);  // the last set has no records
     EXPECT_EQ(visitor.log,
-              "manager; formatdef; form f; format price; formatset spec; format size; "
+              "manager; formatdef; form f; format price; formatset specs; format size; "
               "formatset inner; format x; form g; format gx; set S; record R1; field price[1]; "
-              "fieldset spec[1]; field size[1]; fieldset inner[1]; field x[1]; field loose[1]; "
+              "fieldset specs[1]; field size[1]; fieldset inner[1]; field x[1]; field loose[1]; "
               "record R2; field price[1]; record R3; field price[1]; set T");
 }
 
@@ -157,18 +157,18 @@ TEST(DataManagerWalk, FollowsTheWalkResultsOfTheVisits)
     const Row rows[] = {
         {"manager not entered", "manager", TF::kSkipChildren, TF::kSkipChildren, "manager"},
         {"stop the level at a field", "field size[1]", TF::kStopLevel, TF::kSkipChildren,
-         "manager; formatdef; set S; record R1; field price[1]; fieldset spec[1]; field size[1]; "
+         "manager; formatdef; set S; record R1; field price[1]; fieldset specs[1]; field size[1]; "
          "field loose[1]; record R2; field price[1]; record R3; field price[1]; set T"},
-        {"skip a field set's children", "fieldset spec[1]", TF::kSkipChildren, TF::kSkipChildren,
-         "manager; formatdef; set S; record R1; field price[1]; fieldset spec[1]; field loose[1]; "
+        {"skip a field set's children", "fieldset specs[1]", TF::kSkipChildren, TF::kSkipChildren,
+         "manager; formatdef; set S; record R1; field price[1]; fieldset specs[1]; field loose[1]; "
          "record R2; field price[1]; record R3; field price[1]; set T"},
         {"stop the walk at a field", "field size[1]", TF::kStopWalk, TF::kStopWalk,
-         "manager; formatdef; set S; record R1; field price[1]; fieldset spec[1]; field size[1]"},
+         "manager; formatdef; set S; record R1; field price[1]; fieldset specs[1]; field size[1]"},
         {"stop the level at a record", "record R1", TF::kStopLevel, TF::kSkipChildren,
          "manager; formatdef; set S; record R1; set T"},
         // The format definition's answer is not looked at.
         {"format definition stops", "formatdef", TF::kStopWalk, TF::kSkipChildren,
-         "manager; formatdef; set S; record R1; field price[1]; fieldset spec[1]; "
+         "manager; formatdef; set S; record R1; field price[1]; fieldset specs[1]; "
          "field size[1]; fieldset inner[1]; field x[1]; field loose[1]; record R2; "
          "field price[1]; record R3; field price[1]; set T"},
     };
@@ -195,8 +195,8 @@ TEST(FindFormatVisitor, FindsTheFieldEntryOfAPathInTheFormatDefinition)
         bool found;
     };
     const Row rows[] = {
-        {"//f/spec/inner/x", true}, {"//f/price", true},  {"//g/gx", true},
-        {"//g/price", false},       {"//f/spec", false},  {"//f/x", false},
+        {"//f/specs/inner/x", true}, {"//f/price", true},  {"//g/gx", true},
+        {"//g/price", false},       {"//f/specs", false},  {"//f/x", false},
     };
     Loaded loaded;
     TF::FormatDef* formatDef = loaded.manager.getFormatDef();
@@ -233,11 +233,11 @@ TEST(FindFieldsByFormatVisitor, CollectsNodesNamedByFieldEntriesAndEntersEverySe
     Loaded loaded;
     const TF::FormatInfo* form = loaded.manager.getFormatInfo("f");
     std::vector<TF::FormatBase*> formats = formatsOf(form);
-    formats.push_back(form->findFormat("spec", false));  // a group entry contributes nothing
+    formats.push_back(form->findFormat("specs", false));  // a group entry contributes nothing
     TF::FindFieldsByFormatVisitor visitor(formats);
     EXPECT_EQ(loaded.record("R1")->accept(visitor), TF::kSkipChildren);
     EXPECT_EQ(pathsOf(visitor.getFields()),
-              (Texts{"//S/R1/price[1]", "//S/R1/spec[1]/size[1]", "//S/R1/spec[1]/inner[1]/x[1]"}));
+              (Texts{"//S/R1/price[1]", "//S/R1/specs[1]/size[1]", "//S/R1/specs[1]/inner[1]/x[1]"}));
 }
 
 TEST(FindFieldsByFormatVisitor, CollectsAMatchingFieldSetAndWhatItHolds)
@@ -252,7 +252,7 @@ TEST(FindFieldsByFormatVisitor, CollectsAMatchingFieldSetAndWhatItHolds)
                                            static_cast<TF::FormatBase*>(x.get())});
     (void)loaded.record("R1")->accept(visitor);
     EXPECT_EQ(pathsOf(visitor.getFields()),
-              (Texts{"//S/R1/spec[1]/inner[1]", "//S/R1/spec[1]/inner[1]/x[1]"}));
+              (Texts{"//S/R1/specs[1]/inner[1]", "//S/R1/specs[1]/inner[1]/x[1]"}));
 }
 
 // Run on the manager: a node text is listed once (the first record in walk order holding it),
@@ -263,18 +263,18 @@ TEST(FindFieldsByFormatVisitor, OverTheManagerListsEachNodeTextOnceAndOnlyDescri
     TF::FindFieldsByFormatVisitor visitor(formatsOf(loaded.manager.getFormatInfo("f")));
     (void)loaded.manager.accept(visitor);
     EXPECT_EQ(pathsOf(visitor.getFields()),
-              (Texts{"//S/R1/price[1]", "//S/R1/spec[1]/size[1]", "//S/R1/spec[1]/inner[1]/x[1]"}));
+              (Texts{"//S/R1/price[1]", "//S/R1/specs[1]/size[1]", "//S/R1/specs[1]/inner[1]/x[1]"}));
 }
 
 TEST(FindNestFieldsVisitor, CollectsTheNodesOfTheGivenPathsThatAFormatDescribes)
 {
     Loaded loaded;
     TF::FindNestFieldsVisitor visitor({"//S/R3/price[1]", "//S/R2/price[1]", "//S/R1/loose[1]",
-                                       "//S/R1/spec[1]", "//S/R1/spec[1]/inner[1]/x[1]"});
+                                       "//S/R1/specs[1]", "//S/R1/specs[1]/inner[1]/x[1]"});
     (void)loaded.manager.accept(visitor);
     // price[1] of R3 shares its node text with price[1] of R1, which is not asked for.
     EXPECT_EQ(pathsOf(visitor.getFields()),
-              (Texts{"//S/R1/spec[1]", "//S/R1/spec[1]/inner[1]/x[1]", "//S/R3/price[1]"}));
+              (Texts{"//S/R1/specs[1]", "//S/R1/specs[1]/inner[1]/x[1]", "//S/R3/price[1]"}));
 }
 
 TEST(GetChildFieldsVisitor, CollectsTheDirectChildrenOfTheTarget)
@@ -284,9 +284,9 @@ TEST(GetChildFieldsVisitor, CollectsTheDirectChildrenOfTheTarget)
         Texts children;
     };
     const Row rows[] = {
-        {"//S/R1/spec", {"//S/R1/spec[1]/size[1]", "//S/R1/spec[1]/inner[1]"}},
-        {"//S/R1", {"//S/R1/price[1]", "//S/R1/spec[1]"}},  // loose[1] has no entry
-        {"//S/R1/spec/inner", {"//S/R1/spec[1]/inner[1]/x[1]"}},
+        {"//S/R1/specs", {"//S/R1/specs[1]/size[1]", "//S/R1/specs[1]/inner[1]"}},
+        {"//S/R1", {"//S/R1/price[1]", "//S/R1/specs[1]"}},  // loose[1] has no entry
+        {"//S/R1/specs/inner", {"//S/R1/specs[1]/inner[1]/x[1]"}},
         {"//S/R3", {"//S/R3/price[1]"}},
     };
     Loaded loaded;

@@ -2,6 +2,8 @@
 
 #include "resources/VLAddIns.h"
 #include "resources/VLClasses.h"
+#include "resources/VLStrings.h"
 
 // Each area adds its tables here as they come: .Classes(kVLClasses).AddIns(kVLAddIns), ...
-constexpr PluginResources kVLResources = PluginResources().Classes(kVLClasses).AddIns(kVLAddIns);
+constexpr PluginResources kVLResources =
+    PluginResources().Classes(kVLClasses).AddIns(kVLAddIns).StringTables(kVLStringTables);

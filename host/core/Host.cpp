@@ -118,6 +118,11 @@ ErrorCode Host::Register()
         }
         return kFailure;
     }
+    // In registration order, so a plug-in's text for a key replaces the host's.
+    StringTableRegistry& strings = mEnvironment->GetStrings().GetStringTables();
+    for (const StringTable& table : mModel->GetStringTables()) {
+        strings.AddTable(table);
+    }
     return kSuccess;
 }
 

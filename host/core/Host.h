@@ -32,7 +32,8 @@ struct HostOptions {
 //
 // Start: checks the settings and makes them the active host environment; registers the host's
 // implementations and classes, then each plug-in (modules first, then linked ones); builds the
-// class table; creates the application, the session workspace (restored from "workspace.dat"
+// class table; adds the string tables of the host and the plug-ins to the session's string
+// tables; creates the application, the session workspace (restored from "workspace.dat"
 // in the preferences folder when there is one), the utils boss and the active context; starts
 // the service providers. Any problem stops the start: Start then answers kFailure, undoes what
 // it made and GetProblems says why. An unreadable workspace file is no such problem: it is

@@ -56,6 +56,9 @@ void ObjectModel::AddResources(PluginID plugIn, const PluginResources& resources
 {
     mPlugIns.push_back(plugIn);
     mClasses.AddDefinitions(resources);
+    for (const StringTable& table : resources.GetStringTables()) {
+        mStringTables.push_back(table);
+    }
 }
 
 void ObjectModel::RegisterPlugIn(const PlugIn& plugIn)

@@ -4,6 +4,7 @@
 #include "host/core/DeferredQueue.h"
 #include "host/core/ImplementationRegistry.h"
 #include "host/core/PlugIn.h"
+#include "host/strings/StringTable.h"
 
 #include <memory>
 #include <string>
@@ -43,6 +44,8 @@ public:
     // Problems found by registration and by BuildClassTable.
     std::vector<std::string> GetProblems() const;
     std::vector<PluginID> GetPlugInIDs() const { return mPlugIns; }
+    // The string tables of everything registered, in registration order (the host's first).
+    const std::vector<StringTable>& GetStringTables() const { return mStringTables; }
 
     const ImplementationRegistry& GetImplementations() const { return mImplementations; }
     const ClassTable& GetClasses() const { return mClasses; }
@@ -77,6 +80,7 @@ private:
     ImplementationRegistry mImplementations;
     ClassTable mClasses;
     std::vector<PluginID> mPlugIns;
+    std::vector<StringTable> mStringTables;
     std::vector<std::string> mLoadProblems;
     std::vector<std::unique_ptr<PlugInModule>> mModules;
     std::unordered_set<Boss*> mLiveBosses;

@@ -2,10 +2,11 @@
 
 #include "host/core/ClassDefinition.h"
 #include "host/core/TableRef.h"
+#include "host/strings/StringTable.h"
 
-// The resource tables one library hands to the host when it registers: boss classes and
-// add-ins. Later areas (actions, menus, views, string tables, ...) add their tables here. Every
-// table is empty unless set, and a resources file states only the tables it has:
+// The resource tables one library hands to the host when it registers: boss classes, add-ins
+// and string tables (one per locale). Later areas (actions, menus, views, ...) add their tables
+// here. Every table is empty unless set, and a resources file states only the tables it has:
 //     constexpr PluginResources kResources = PluginResources().Classes(kClasses).AddIns(kAddIns);
 class PluginResources {
 public:
@@ -23,11 +24,19 @@ public:
         copy.mAddIns = addIns;
         return copy;
     }
+    constexpr PluginResources StringTables(TableRef<StringTable> tables) const
+    {
+        PluginResources copy = *this;
+        copy.mStringTables = tables;
+        return copy;
+    }
 
     constexpr TableRef<ClassDefinition> GetClasses() const { return mClasses; }
     constexpr TableRef<AddInDefinition> GetAddIns() const { return mAddIns; }
+    constexpr TableRef<StringTable> GetStringTables() const { return mStringTables; }
 
 private:
     TableRef<ClassDefinition> mClasses;
     TableRef<AddInDefinition> mAddIns;
+    TableRef<StringTable> mStringTables;
 };

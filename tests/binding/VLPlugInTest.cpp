@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <sstream>
 
 // Collects what the plug-in hands over when it registers.
@@ -15,12 +16,14 @@ public:
         mRecords.push_back(&record);
         mLog << "record ";
     }
-    void AddResources(PluginID plugIn, const PluginResources&) override
+    void AddResources(PluginID plugIn, const PluginResources& resources) override
     {
         mLog << "resources of " << plugIn;
+        mResources = resources;
     }
 
     std::vector<const FactoryRecord*> mRecords;
+    PluginResources mResources;
     std::ostringstream mLog;
 };
 
@@ -54,4 +57,22 @@ TEST(VLPlugIn, CallingTheKeepFunctionHasNoEffect)
     CollectingRegistrar after;
     GetPlugIn()->Register(after);
     EXPECT_EQ(before.mRecords, after.mRecords);
+}
+
+TEST(VLPlugIn, HandsAnEnglishTextForEachOfItsKeysOnce)
+{
+    CollectingRegistrar registrar;
+    GetPlugIn()->Register(registrar);
+    ASSERT_EQ(registrar.mResources.GetStringTables().size(), 1u);
+    const StringTable& english = registrar.mResources.GetStringTables()[0];
+    EXPECT_EQ(std::string(english.mLocale), kEnglishLocale);
+    ASSERT_FALSE(english.mEntries.empty());
+    std::set<std::string> keys;
+    for (const StringTableEntry& entry : english.mEntries) {
+        const std::string key = entry.mKey;
+        SCOPED_TRACE(key);
+        EXPECT_EQ(key.rfind("0x3b7c00k", 0), 0u);
+        EXPECT_TRUE(keys.insert(key).second);
+        EXPECT_FALSE(std::string(entry.mText).empty());
+    }
 }

@@ -258,8 +258,9 @@ TEST_F(VLIgnoreDataUtilsTest, ExportWritesTheMarksAndReportsAFileThatCannotBeWri
     const std::vector<host::ModalRecord>& shown = mHost.GetModals().GetRecords();
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[1].mKind, host::ModalKind::kErrorAlert);
+    // The plug-in's string table gives the key its text; the path follows as it is.
     EXPECT_EQ(shown[1].mText,
-              "0x3b7c00kvlIgnoreFileNotWrittenKey: \"" + unwritable + "\"");
+              "The ignore file could not be written: \"" + unwritable + "\"");
     mHost.GetModals().ClearRecords();
 
     mHost.QueueChooserCancel();

@@ -7,7 +7,9 @@
 #include "host/core/IWorkspace.h"
 #include "host/core/InterfacePtr.h"
 #include "host/core/ObjectModel.h"
+#include "host/core/PlugIn.h"
 #include "host/core/UIDRef.h"
+#include "host/strings/PMString.h"
 #include "host/testkit/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -132,4 +134,44 @@ TEST(Host, ListsTheBossesStillReferencedWhenItStops)
     EXPECT_EQ(joined(host.GetLeakedBosses()), "ClassID(0x3f43) UID(0) references 1\n");
     // The boss outlives its host harmlessly.
     kept.reset();
+}
+
+TEST(Host, TranslatesKeysWithThePlugInsStringTables)
+{
+    host::TemporaryFolder root;
+    struct Form {
+        const char* name;
+        void (*add)(HostOptions& options);
+    };
+    const Form forms[] = {
+        {"linked", [](HostOptions& options) { options.mLinkedPlugIns.push_back(GetPlugIn()); }},
+        {"module",
+         [](HostOptions& options) { options.mPlugInModules.push_back(VL_TEST_PLUGIN_MODULE); }},
+    };
+    struct Case {
+        const char* name;
+        const char* locale;
+        const char* key;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"session locale", "de_DE", "kTestPlugInGreetingKey", "Hallo"},
+        {"English", kEnglishLocale, "kTestPlugInGreetingKey", "Hello"},
+        {"locale lacks it: English", "de_DE", "kTestPlugInFarewellKey", "Goodbye"},
+        {"no table has it: the key", "de_DE", "kTestPlugInMissingKey", "kTestPlugInMissingKey"},
+    };
+    for (const Form& form : forms) {
+        for (const Case& row : cases) {
+            SCOPED_TRACE(std::string(form.name) + ": " + row.name);
+            HostOptions options = optionsUnder(root);
+            options.mSettings.mLocale = row.locale;
+            form.add(options);
+            Host host(options);
+            ASSERT_EQ(host.Start(), kSuccess) << joined(host.GetProblems());
+            EXPECT_EQ(PMString(row.key).GetTranslatedString().GetUTF8String(), row.shown);
+            host.Stop();
+            // The tables go with the session.
+            EXPECT_EQ(PMString(row.key).GetTranslatedString().GetUTF8String(), row.key);
+        }
+    }
 }

@@ -26,7 +26,8 @@ public:
     {
         std::ostringstream line;
         line << "resources of " << plugIn << ": " << resources.GetClasses().size()
-             << " classes, " << resources.GetAddIns().size() << " add-ins";
+             << " classes, " << resources.GetAddIns().size() << " add-ins, "
+             << resources.GetStringTables().size() << " string tables";
         mLog += line.str();
     }
 
@@ -44,7 +45,7 @@ TEST(PlugIn, HandsEveryRecordNewestFirstThenItsResources)
         RecordingRegistrar registrar;
         plugIn.Register(registrar);
         EXPECT_EQ(registrar.mLog, "ImplementationID(0x2); ImplementationID(0x1); "
-                                  "resources of PluginID(0x42): 0 classes, 0 add-ins");
+                                  "resources of PluginID(0x42): 0 classes, 0 add-ins, 0 string tables");
         EXPECT_EQ(keepCalls, 0);
     }
     // The keep function runs with the plug-in object's destructor.
@@ -56,7 +57,8 @@ TEST(PlugIn, TestPlugInKeepsItsRecordsWhenLinkedStatically)
     RecordingRegistrar registrar;
     GetPlugIn()->Register(registrar);
     EXPECT_EQ(registrar.mLog, "ImplementationID(0x7e0001) persistent; "
-                              "resources of PluginID(0x7e0000): 0 classes, 1 add-ins");
+                              "resources of PluginID(0x7e0000): 0 classes, 1 add-ins, "
+                              "2 string tables");
 }
 
 // The host's implementations and a workspace class for the test plug-in to extend.

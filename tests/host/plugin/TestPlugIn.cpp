@@ -14,7 +14,20 @@ static constexpr InterfaceEntry kWorkspaceInterfaces[] = {
 static constexpr AddInDefinition kAddIns[] = {
     {kSessionWorkspaceBoss, kWorkspaceInterfaces},
 };
-static constexpr PluginResources kResources = PluginResources().AddIns(kAddIns);
+// English answers every key; German has one of them.
+static constexpr StringTableEntry kEnglishStrings[] = {
+    {"kTestPlugInGreetingKey", "Hello"},
+    {"kTestPlugInFarewellKey", "Goodbye"},
+};
+static constexpr StringTableEntry kGermanStrings[] = {
+    {"kTestPlugInGreetingKey", "Hallo"},
+};
+static constexpr StringTable kStringTables[] = {
+    {kEnglishLocale, kEnglishStrings},
+    {"de_DE", kGermanStrings},
+};
+static constexpr PluginResources kResources =
+    PluginResources().AddIns(kAddIns).StringTables(kStringTables);
 
 // Never set: the keep function refers to every record without doing anything.
 static volatile int16 sKeepFlag = 0;

@@ -44,8 +44,9 @@ TEST(PlugIn, HandsEveryRecordNewestFirstThenItsResources)
         const PlugIn plugIn(PluginID{0x42}, list, PluginResources(), [] { ++keepCalls; });
         RecordingRegistrar registrar;
         plugIn.Register(registrar);
-        EXPECT_EQ(registrar.mLog, "ImplementationID(0x2); ImplementationID(0x1); "
-                                  "resources of PluginID(0x42): 0 classes, 0 add-ins, 0 string tables");
+        EXPECT_EQ(registrar.mLog,
+                  "ImplementationID(0x2); ImplementationID(0x1); "
+                  "resources of PluginID(0x42): 0 classes, 0 add-ins, 0 string tables");
         EXPECT_EQ(keepCalls, 0);
     }
     // The keep function runs with the plug-in object's destructor.

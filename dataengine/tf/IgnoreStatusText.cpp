@@ -35,6 +35,21 @@ std::string IgnoreStatusText::getText() const
     return text;
 }
 
+std::string IgnoreStatusText::chooseFileName(const char* givenPath, const std::string& ownPath,
+                                             const std::string& dataFilePath)
+{
+    if (givenPath != nullptr && *givenPath != '\0') {
+        return givenPath;
+    }
+    if (!ownPath.empty()) {
+        return ownPath;
+    }
+    if (!dataFilePath.empty()) {
+        return makeFileName(dataFilePath);
+    }
+    return std::string();
+}
+
 std::string IgnoreStatusText::makeFileName(const std::string& dataFilePath)
 {
     std::filesystem::path path(dataFilePath);

@@ -29,6 +29,11 @@ public:
     // ("/data/v1.2/marks" gives "/data/v1.2/marks.ign").
     static std::string makeFileName(const std::string& dataFilePath);
 
+    // The status file a processor reads or writes: the path it is given, else its own path,
+    // else the name derived from the data file; empty when there is none of the three.
+    static std::string chooseFileName(const char* givenPath, const std::string& ownPath,
+                                      const std::string& dataFilePath);
+
 private:
     std::ostringstream mIgnoreList;
     std::ostringstream mIgnorePasteList;

@@ -22,14 +22,9 @@ bool LoadStatusFileProc::readStatus(DocumentRoot* root, const char* path)
     if (root == nullptr) {
         return false;
     }
-    std::string fileName;
-    if (path != nullptr && *path != '\0') {
-        fileName = path;
-    } else if (!mFilePath.empty()) {
-        fileName = mFilePath;
-    } else if (!root->getDataFilePath().empty()) {
-        fileName = IgnoreStatusText::makeFileName(root->getDataFilePath());
-    } else {
+    const std::string fileName =
+        IgnoreStatusText::chooseFileName(path, mFilePath, root->getDataFilePath());
+    if (fileName.empty()) {
         return true;
     }
     std::ifstream in(fileName, std::ios::binary);

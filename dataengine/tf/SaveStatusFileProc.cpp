@@ -35,14 +35,9 @@ std::int32_t SaveStatusFileProc::save(DocumentRoot* root, const char* path)
     if (root == nullptr) {
         return kProcessFailed;
     }
-    std::string fileName;
-    if (path != nullptr && *path != '\0') {
-        fileName = path;
-    } else if (!mFilePath.empty()) {
-        fileName = mFilePath;
-    } else if (!root->getDataFilePath().empty()) {
-        fileName = IgnoreStatusText::makeFileName(root->getDataFilePath());
-    } else {
+    const std::string fileName =
+        IgnoreStatusText::chooseFileName(path, mFilePath, root->getDataFilePath());
+    if (fileName.empty()) {
         return kProcessFailed;
     }
     (void)TraceLog::instance().write(kTraceLevelInfo, "STATUS_SAVE:%s", fileName.c_str());

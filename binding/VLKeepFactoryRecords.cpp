@@ -17,6 +17,18 @@ VL_DECLARE_FACTORY_RECORD(VLIgnoreDataPersist);
 VL_DECLARE_FACTORY_RECORD(SetIgnoreCmdData);
 VL_DECLARE_FACTORY_RECORD(SetIgnoreDataCmd);
 VL_DECLARE_FACTORY_RECORD(VLIgnoreDataUtils);
+VL_DECLARE_FACTORY_RECORD(VLImgLstOptionData);
+VL_DECLARE_FACTORY_RECORD(VLImgLstOptionDataPersist);
+VL_DECLARE_FACTORY_RECORD(VLImageDataImpl);
+VL_DECLARE_FACTORY_RECORD(VLImgEditAppLIstData);
+VL_DECLARE_FACTORY_RECORD(SetImgLstPanelOptionCmd);
+VL_DECLARE_FACTORY_RECORD(VLTmplFileListData);
+VL_DECLARE_FACTORY_RECORD(VLTmplPlaceOptionDataImpl);
+VL_DECLARE_FACTORY_RECORD(VLTmplPlaceOptionDataPersistImpl);
+VL_DECLARE_FACTORY_RECORD(SetTmplFolderPathCmd);
+VL_DECLARE_FACTORY_RECORD(ChangeTmplPreviewFlagCmd);
+VL_DECLARE_FACTORY_RECORD(SetTmplPlaceOptionCmd);
+VL_DECLARE_FACTORY_RECORD(CSetTmplPlaceToolOptionCmd);
 
 // Nothing ever sets it: the references below only keep the records in a static link.
 static volatile int16 sKeepFlag = 0;
@@ -43,4 +55,16 @@ void VLKeepFactoryRecords()
     host::KeepFactoryRecord(VL_FACTORY_RECORD_NAME(SetIgnoreCmdData));
     host::KeepFactoryRecord(VL_FACTORY_RECORD_NAME(SetIgnoreDataCmd));
     host::KeepFactoryRecord(VL_FACTORY_RECORD_NAME(VLIgnoreDataUtils));
+    host::KeepFactoryRecord(VL_FACTORY_RECORD_NAME(VLImgLstOptionData));
+    host::KeepFactoryRecord(VL_FACTORY_RECORD_NAME(VLImgLstOptionDataPersist));
+    host::KeepFactoryRecord(VL_FACTORY_RECORD_NAME(VLImageDataImpl));
+    host::KeepFactoryRecord(VL_FACTORY_RECORD_NAME(VLImgEditAppLIstData));
+    host::KeepFactoryRecord(VL_FACTORY_RECORD_NAME(SetImgLstPanelOptionCmd));
+    host::KeepFactoryRecord(VL_FACTORY_RECORD_NAME(VLTmplFileListData));
+    host::KeepFactoryRecord(VL_FACTORY_RECORD_NAME(VLTmplPlaceOptionDataImpl));
+    host::KeepFactoryRecord(VL_FACTORY_RECORD_NAME(VLTmplPlaceOptionDataPersistImpl));
+    host::KeepFactoryRecord(VL_FACTORY_RECORD_NAME(SetTmplFolderPathCmd));
+    host::KeepFactoryRecord(VL_FACTORY_RECORD_NAME(ChangeTmplPreviewFlagCmd));
+    host::KeepFactoryRecord(VL_FACTORY_RECORD_NAME(SetTmplPlaceOptionCmd));
+    host::KeepFactoryRecord(VL_FACTORY_RECORD_NAME(CSetTmplPlaceToolOptionCmd));
 }

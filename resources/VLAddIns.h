@@ -16,6 +16,10 @@ inline constexpr InterfaceEntry kVLSessionWorkspaceInterfaces[] = {
     // resources folder when it is made.
     {IID_IFORMATDEFDATA, kVLFormatDefDataImpl},
     {IID_IVLIGNOREFIELDMAPDATA, kVLIgnoreFieldMapDataPersistImpl},
+    {IID_IIMAGELISTOPTIONDATA, kVLImgLstOptionDataPersistImpl},
+    {IID_IVLIMAGEDATA, kVLImageDataImpl},
+    {IID_ITMPLFILELISTDATA, kVLTmplFileListDataImpl},
+    {IID_IVLTMPLPLACEOPTIONDATA, kVLTmplPlaceOptionDataPersistImpl},
 };
 
 // A document's workspace: the plug-in's document-wide data.

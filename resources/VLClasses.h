@@ -32,6 +32,27 @@ inline constexpr InterfaceEntry kVLSetIgnoreDataCmdInterfaces[] = {
     {IID_ISETIGNORECMDDATA, kSetIgnoreCmdDataImpl},
 };
 
+// Command bosses of the image list options and of the template list data and place options.
+inline constexpr InterfaceEntry kSetImgLstPanelOptionCmdInterfaces[] = {
+    {IID_ICOMMAND, kSetImgLstPanelOptionCmdImpl},
+    {IID_IIMAGELISTOPTIONDATA, kVLImgLstOptionDataImpl},
+};
+inline constexpr InterfaceEntry kVLSetTmplFolderPathCmdInterfaces[] = {
+    {IID_ICOMMAND, kSetTmplFolderPathCmdImpl},
+    {IID_ISTRINGDATA, kStringDataImpl},
+};
+inline constexpr InterfaceEntry kVLChangeTmplPreviewFlagCmdInterfaces[] = {
+    {IID_ICOMMAND, kChangeTmplPreviewFlagCmdImpl},
+};
+inline constexpr InterfaceEntry kVLSetTmplPlaceOptionCmdInterfaces[] = {
+    {IID_ICOMMAND, kSetTmplPlaceOptionCmdImpl},
+    {IID_IVLTMPLPLACEOPTIONDATA, kVLTmplPlaceOptionDataImpl},
+};
+inline constexpr InterfaceEntry kVLSetTmplPlaceToolOptionCmdInterfaces[] = {
+    {IID_ICOMMAND, kCSetTmplPlaceToolOptionCmdImpl},
+    {IID_IINTDATA, kIntDataImpl},
+};
+
 inline constexpr ClassDefinition kVLClasses[] = {
     {kVLSetFormatFileCmdBoss, kInvalidClass, kVLSetFormatFileCmdInterfaces},
     {kVLChangeFldCdFlgCmdBoss, kInvalidClass, kVLChangeFldCdFlgCmdInterfaces},
@@ -39,4 +60,9 @@ inline constexpr ClassDefinition kVLClasses[] = {
     {kVLSetNotDiffFieldCmdBoss, kInvalidClass, kVLSetNotDiffFieldCmdInterfaces},
     {kVLImportFileNotDiffFieldCmdBoss, kInvalidClass, kVLImportFileNotDiffFieldCmdInterfaces},
     {kVLSetIgnoreDataCmdBoss, kInvalidClass, kVLSetIgnoreDataCmdInterfaces},
+    {kSetImgLstPanelOptionCmdBoss, kInvalidClass, kSetImgLstPanelOptionCmdInterfaces},
+    {kVLSetTmplFolderPathCmdBoss, kInvalidClass, kVLSetTmplFolderPathCmdInterfaces},
+    {kVLChangeTmplPreviewFlagCmdBoss, kInvalidClass, kVLChangeTmplPreviewFlagCmdInterfaces},
+    {kVLSetTmplPlaceOptionCmdBoss, kInvalidClass, kVLSetTmplPlaceOptionCmdInterfaces},
+    {kVLSetTmplPlaceToolOptionCmdBoss, kInvalidClass, kVLSetTmplPlaceToolOptionCmdInterfaces},
 };

@@ -57,3 +57,35 @@ constexpr ImplementationID kSetIgnoreCmdDataImpl{kVLPrefix + 0x24};
 constexpr ImplementationID kSetIgnoreDataCmdImpl{kVLPrefix + 0x25};
 constexpr ImplementationID kVLIgnoreDataUtilsImpl{kVLPrefix + 0x26};
 constexpr ClassID kVLSetIgnoreDataCmdBoss{kVLPrefix + 0x1C};
+
+// The image list's workspace data (layouttools/images): the list options (IImageListOptionData,
+// persistent on the workspace; the interface ID is also the protocol of the option command's
+// message), the image data (IvlImageData; also the protocol of its message), the editor
+// application list (IvlImgEditAppListData) and the command that stores the list options.
+constexpr PMIID IID_IIMAGELISTOPTIONDATA{kVLPrefix + 0x86};
+constexpr PMIID IID_IVLIMAGEDATA{kVLPrefix + 0x87};
+constexpr PMIID IID_IVLIMGEDITAPPLISTDATA{kVLPrefix + 0x88};
+constexpr ImplementationID kVLImageDataImpl{kVLPrefix + 0x8B};
+constexpr ImplementationID kVLImgLstOptionDataImpl{kVLPrefix + 0x8C};
+constexpr ImplementationID kVLImgEditAppLIstDataImpl{kVLPrefix + 0x8F};
+constexpr ImplementationID kVLImgLstOptionDataPersistImpl{kVLPrefix + 0x90};
+constexpr ImplementationID kSetImgLstPanelOptionCmdImpl{kVLPrefix + 0x93};
+constexpr ClassID kSetImgLstPanelOptionCmdBoss{kVLPrefix + 0x88};
+
+// The template list's workspace data (layouttools/templates): the template folder, preview flag
+// and selected file (ITmplFileListData, persistent) and the place options (IVLTmplPlaceOptionData;
+// the workspace has the persistent implementation, the place-option command the plain one). Each
+// interface ID is also the protocol of its messages. Their four commands follow.
+constexpr PMIID IID_ITMPLFILELISTDATA{kVLPrefix + 0xA4};
+constexpr PMIID IID_IVLTMPLPLACEOPTIONDATA{kVLPrefix + 0xA5};
+constexpr ImplementationID kVLTmplFileListDataImpl{kVLPrefix + 0xB3};
+constexpr ImplementationID kVLTmplPlaceOptionDataImpl{kVLPrefix + 0xAD};
+constexpr ImplementationID kVLTmplPlaceOptionDataPersistImpl{kVLPrefix + 0x13C};
+constexpr ImplementationID kSetTmplFolderPathCmdImpl{kVLPrefix + 0xAA};
+constexpr ImplementationID kChangeTmplPreviewFlagCmdImpl{kVLPrefix + 0xAB};
+constexpr ImplementationID kSetTmplPlaceOptionCmdImpl{kVLPrefix + 0xAC};
+constexpr ImplementationID kCSetTmplPlaceToolOptionCmdImpl{kVLPrefix + 0x140};
+constexpr ClassID kVLSetTmplFolderPathCmdBoss{kVLPrefix + 0xA5};
+constexpr ClassID kVLChangeTmplPreviewFlagCmdBoss{kVLPrefix + 0xA6};
+constexpr ClassID kVLSetTmplPlaceOptionCmdBoss{kVLPrefix + 0xA7};
+constexpr ClassID kVLSetTmplPlaceToolOptionCmdBoss{kVLPrefix + 0x13D};

@@ -28,6 +28,13 @@ vl_add_test(NAME plugin_tests
         config/cfg/NotDiffCharTest.cpp
         config/cfg/PluginConfigLoaderTest.cpp
         config/cfg/PluginConfigTest.cpp
+        layouttools/images/OpenActionNameTest.cpp
+        layouttools/images/VLImageDataTest.cpp
+        layouttools/images/VLImgEditAppLIstDataTest.cpp
+        layouttools/images/VLImgLstOptionDataTest.cpp
+        layouttools/templates/TmplPlaceOptionFileTest.cpp
+        layouttools/templates/VLTmplFileListDataTest.cpp
+        layouttools/templates/VLTmplPlaceOptionDataTest.cpp
         reports/VLDataDiffTest.cpp
     LIBRARIES
         vlplugin

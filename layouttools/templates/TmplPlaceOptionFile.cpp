@@ -1,0 +1,109 @@
+#include "layouttools/templates/TmplPlaceOptionFile.h"
+
+#include "dataengine/util/TraceLog.h"
+#include "host/files/HostFolders.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <memory>
+
+static constexpr const char* kOptionFileSubpath = "/VERSOLIN/TmplPlaceOption.dat";
+// The longest preferences-folder path the file's path is built from, in bytes.
+static constexpr std::size_t kMaxPreferencesPathBytes = 1024;
+static constexpr std::size_t kOptionFileBytes = 8;
+static constexpr mode_t kOptionFolderMode = 0755;
+
+std::string GetTmplPlaceOptionFilePath()
+{
+    const IDFile folder = host::HostFolders::GetUserPreferencesFolder(/*createWhenMissing=*/true);
+    const std::string& path = folder.GetPOSIXPath();
+    if (path.empty() || path.size() > kMaxPreferencesPathBytes) {
+        return std::string();
+    }
+    return path + kOptionFileSubpath;
+}
+
+static int32 DecodeInt32(const unsigned char* bytes)
+{
+    const uint32 bits = static_cast<uint32>(bytes[0]) | (static_cast<uint32>(bytes[1]) << 8) |
+                        (static_cast<uint32>(bytes[2]) << 16) |
+                        (static_cast<uint32>(bytes[3]) << 24);
+    return static_cast<int32>(bits);
+}
+
+static void EncodeInt32(int32 value, unsigned char* bytes)
+{
+    const auto bits = static_cast<uint32>(value);
+    for (int shift = 0; shift < 4; ++shift) {
+        bytes[shift] = static_cast<unsigned char>(bits >> (8 * shift));
+    }
+}
+
+bool ReadTmplPlaceOptionFile(int32& flags, int32& referencePoint)
+{
+    const std::string path = GetTmplPlaceOptionFilePath();
+    if (path.empty()) {
+        return false;
+    }
+    std::ifstream file(path, std::ios::binary);
+    unsigned char bytes[kOptionFileBytes] = {};
+    if (!file.read(reinterpret_cast<char*>(bytes), sizeof bytes)) {
+        return false;
+    }
+    const int32 point = DecodeInt32(bytes + 4);
+    flags = DecodeInt32(bytes) & kTmplPlaceKnownFlags;
+    referencePoint = point < kTmplReferencePointFirst || point > kTmplReferencePointLast
+                         ? kDefaultTmplReferencePoint
+                         : point;
+    return true;
+}
+
+// The folder part of a path: up to its last '/' or '\\'; the whole path without either.
+static std::string FolderOf(const std::string& path)
+{
+    const std::size_t separator = path.find_last_of("/\\");
+    return separator == std::string::npos ? path : path.substr(0, separator);
+}
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+static void ReportNotWritten(const std::string& path, const char* reason)
+{
+    (void)TraceLog::instance().write(kTraceLevelError,
+                                     "template place options: \"%s\": cannot be written: %s",
+                                     path.c_str(), reason);
+}
+
+void WriteTmplPlaceOptionFile(int32 flags, int32 referencePoint)
+{
+    const std::string path = GetTmplPlaceOptionFilePath();
+    if (path.empty()) {
+        ReportNotWritten(kOptionFileSubpath + 1, "no preferences folder");
+        return;
+    }
+    // Usually the folder exists already; a real problem shows when the file is opened.
+    (void)::mkdir(FolderOf(path).c_str(), kOptionFolderMode);
+
+    unsigned char bytes[kOptionFileBytes] = {};
+    EncodeInt32(flags, bytes);
+    EncodeInt32(referencePoint, bytes + 4);
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
+    if (!file) {
+        ReportNotWritten(path, std::strerror(errno));
+        return;
+    }
+    if (std::fwrite(bytes, 1, sizeof bytes, file.get()) != sizeof bytes ||
+        std::fflush(file.get()) != 0) {
+        ReportNotWritten(path, std::strerror(errno));
+        return;
+    }
+    if (std::fclose(file.release()) != 0) {
+        ReportNotWritten(path, std::strerror(errno));
+    }
+}

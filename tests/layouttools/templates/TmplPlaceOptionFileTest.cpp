@@ -1,0 +1,109 @@
+#include "layouttools/templates/TmplPlaceOptionFile.h"
+
+#include "dataengine/util/TraceLog.h"
+#include "host/core/PlugIn.h"
+#include "tests/layouttools/templates/TmplPlaceOptionTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace {
+
+class TmplPlaceOptionFile : public ::testing::Test {
+protected:
+    TmplPlaceOptionFile() : mHost(host::TestHostOptions().LinkPlugIn(GetPlugIn())), mFile(mHost)
+    {
+    }
+    void SetUp() override { ASSERT_TRUE(mHost.Start()); }
+    void TearDown() override { mHost.Stop(); }
+
+    host::TestHost mHost;
+    TmplPlaceOptionFileAccess mFile;
+};
+
+// Sets the process's file-creation mask while it lives.
+class ScopedUmask {
+public:
+    explicit ScopedUmask(mode_t mask) : mPrevious(::umask(mask)) {}
+    ScopedUmask(const ScopedUmask&) = delete;
+    ScopedUmask& operator=(const ScopedUmask&) = delete;
+    ~ScopedUmask() { ::umask(mPrevious); }
+
+private:
+    mode_t mPrevious;
+};
+
+}  // namespace
+
+TEST_F(TmplPlaceOptionFile, ReadsTheFirstEightBytesAndMendsWhatPlacementCannotUse)
+{
+    struct Row {
+        const char* name;
+        std::optional<std::string> bytes;  // nullopt: no file
+        bool read;
+        int32 flags;
+        int32 point;
+    };
+    const Row rows[] = {
+        {"no file", std::nullopt, false, -7, -7},
+        {"7 bytes", TmplPlaceOptionBytes(0x10001, 8).substr(0, 7), false, -7, -7},
+        {"8 bytes", TmplPlaceOptionBytes(0x10001, 8), true, 0x10001, 8},
+        {"12 bytes", TmplPlaceOptionBytes(0x10100, 0) + "\x05\x00\x00\x00", true, 0x10100, 0},
+        {"point 12", TmplPlaceOptionBytes(0x10000, 12), true, 0x10000, 4},
+        {"point -1", TmplPlaceOptionBytes(0, 0xFFFFFFFF), true, 0, 4},
+        {"unknown flag bits", TmplPlaceOptionBytes(0xFFFFFFFF, 6), true, 0x10107, 6},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::filesystem::remove(mFile.Path());
+        if (row.bytes) {
+            mFile.Put(*row.bytes);
+        }
+        int32 flags = -7;  // outputs stay as they were when nothing is read
+        int32 point = -7;
+        EXPECT_EQ(ReadTmplPlaceOptionFile(flags, point), row.read);
+        EXPECT_EQ(flags, row.flags);
+        EXPECT_EQ(point, row.point);
+    }
+}
+
+TEST_F(TmplPlaceOptionFile, WritesEightLittleEndianBytesIntoAFolderMadeWithMode0755)
+{
+    ASSERT_FALSE(std::filesystem::exists(mFile.Folder()));
+    {
+        // Without a mask the folder's mode is exactly what the writer asks for.
+        ScopedUmask noMask(0);
+        WriteTmplPlaceOptionFile(0x10001, 8);
+    }
+    EXPECT_EQ(mFile.Bytes(), "01 00 01 00 08 00 00 00");
+    struct stat folder {};
+    ASSERT_EQ(::stat(mFile.Folder().c_str(), &folder), 0);
+    EXPECT_EQ(folder.st_mode & 07777, 0755u);
+
+    mFile.Put(std::string(20, 'x'));
+    WriteTmplPlaceOptionFile(0x10107, 4);
+    EXPECT_EQ(mFile.Bytes(), "07 01 01 00 04 00 00 00");
+}
+
+TEST_F(TmplPlaceOptionFile, AFileThatCannotBeWrittenIsLoggedWithItsPathAndTheReason)
+{
+    // A plain file where the folder should be.
+    std::filesystem::create_directories(mHost.GetSettings().mUserPreferencesFolder);
+    WriteTestFile(mFile.Folder(), "in the way");
+    const std::string logPath = mHost.PathOf("trace.log");
+    TraceLog::instance().setFileName(logPath);
+    WriteTmplPlaceOptionFile(0x10000, 5);
+    TraceLog::instance().setFileName(std::string());
+
+    const std::optional<std::string> log = ReadTestFile(logPath);
+    ASSERT_TRUE(log.has_value());
+    EXPECT_NE(log->find("[ERROR] template place options: \"" + mFile.Path() +
+                        "\": cannot be written: Not a directory"),
+              std::string::npos)
+        << *log;
+}

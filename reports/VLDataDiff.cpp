@@ -1,9 +1,17 @@
 #include "reports/VLDataDiff.h"
 
+#include "binding/HostStringConversion.h"
 #include "binding/VLFactoryList.h"
+#include "config/FileSystemHelpers.h"
+#include "config/IvlDataRecordSetContena.h"
 #include "dataengine/tf/DataManager.h"
-#include "dataengine/tf/FieldBase.h"
+#include "dataengine/tf/Field.h"
+#include "dataengine/tf/FieldSet.h"
 #include "dataengine/tf/LoadFileXMLProc.h"
+#include "dataengine/tf/Record.h"
+#include "dataengine/tf/RecordSet.h"
+#include "dataengine/tf/RecordSort.h"
+#include "dataengine/tf/TXPATH.h"
 #include "host/core/ISession.h"
 #include "host/core/ISubject.h"
 #include "host/core/IWorkspace.h"
@@ -12,6 +20,8 @@
 // Entry name and load option of the source data.
 static constexpr const char* kSourceEntryName = "!";
 static constexpr const char* kSourceLoadOption = "0";
+// The records of a set in the order of the data file.
+static constexpr std::int32_t kDataOrder = static_cast<std::int32_t>(kSortUnchanged);
 
 VLDataDiff::VLDataDiff(IPMUnknown* boss) : CPMUnknown<IVLDataDiff>(boss) {}
 
@@ -27,7 +37,7 @@ void VLDataDiff::SetTargetName(const PMString& name)
 {
     mTargetName = name;
     mLoaded = false;
-    broadcast(kVLDiffTargetChangedMessage);
+    BroadcastChange(kVLDiffTargetChangedMessage);
 }
 
 void VLDataDiff::SetSourceMode(int16 mode)
@@ -36,7 +46,7 @@ void VLDataDiff::SetSourceMode(int16 mode)
         return;
     }
     mSourceMode = mode;
-    broadcast(kVLDiffSettingsChangedMessage);
+    BroadcastChange(kVLDiffSettingsChangedMessage);
 }
 
 void VLDataDiff::SetDiffOptions(const DiffOptions& options)
@@ -45,44 +55,137 @@ void VLDataDiff::SetDiffOptions(const DiffOptions& options)
         return;
     }
     mOptions = options;
-    broadcast(kVLDiffSettingsChangedMessage);
+    BroadcastChange(kVLDiffSettingsChangedMessage);
 }
 
 TF::DataManager* VLDataDiff::GetDataManager()
 {
     if (mDataManager == nullptr) {
-        mDataManager = std::make_unique<TF::DataManager>();
-        mDataManager->addLoadProcessor(std::make_unique<TF::LoadFileXMLProc>());
+        CreateDataManager();
     }
     if (!mLoaded) {
-        mLoaded = true;
-        mDataManager->clear();
-        if (!mFolder.IsEmpty() && !mTargetName.IsEmpty()) {
-            const IDFile source = mFolder.GetChild(mTargetName.GetUTF8String());
-            (void)mDataManager->execLoadProc(kSourceEntryName, source.GetPOSIXPath(),
-                                             kSourceLoadOption, /*keepOverrides=*/false);
-        }
+        LoadSource();
     }
     return mDataManager.get();
 }
 
-void VLDataDiff::BuildDifference() {}
+void VLDataDiff::CreateDataManager()
+{
+    mDataManager = std::make_unique<TF::DataManager>();
+    mDataManager->addLoadProcessor(std::make_unique<TF::LoadFileXMLProc>());
+}
+
+// The folder as a POSIX path: the text from its first '/' on; empty when it holds none.
+static std::string sourceFolderPath(const IDFile& folder)
+{
+    if (folder.IsEmpty()) {
+        return {};
+    }
+    const std::string path = IDFileToUTF8Path(IDFileToIDPath(folder));
+    const std::size_t slash = path.find('/');
+    return slash == std::string::npos ? std::string() : path.substr(slash);
+}
+
+void VLDataDiff::LoadSource()
+{
+    if (mDataManager == nullptr) {
+        CreateDataManager();
+    }
+    mDataManager->clear();
+    const std::string folderPath = sourceFolderPath(mFolder);
+    const std::string fileName = ConvertToUtf8String(mTargetName);
+    if (!folderPath.empty() && !fileName.empty()) {
+        // A failed load leaves the manager without data (the manager traces why): the states
+        // are then those of an empty source.
+        (void)mDataManager->execLoadProc(kSourceEntryName, folderPath + "/" + fileName,
+                                         kSourceLoadOption, /*keepOverrides=*/false);
+    }
+    mLoaded = true;
+    BuildDifference();
+}
+
+void VLDataDiff::BuildDifference()
+{
+    InterfacePtr<IvlDataRecordSetContena> session(this, UseDefaultIID());
+    mDifferences.clear();
+    if (mSourceMode == 0 || session == nullptr) {
+        return;
+    }
+    TF::DataManager* destination = session->GetDataManager();
+    const bool wasLoaded = mLoaded;
+    TF::DataManager* source = GetDataManager();
+    // Loading the source has just rebuilt the map from it, exactly as the rest of this would.
+    if (!wasLoaded || !mLoaded || destination == nullptr) {
+        return;
+    }
+    for (TF::RecordSet* set : session->GetFormats()) {
+        if (set == nullptr) {
+            continue;
+        }
+        const std::string& setName = set->getName();
+        for (TF::Record* record :
+             source->getRecords(setName, /*withManaged=*/false, kDataOrder, std::string())) {
+            const bool shared =
+                destination->findRecord(setName, record->getName(), /*withManaged=*/false) !=
+                nullptr;
+            InsertState(record->getPathString(), shared ? kVLDiffBoth : kVLDiffSourceOnly);
+            record->walkDescendants([&](TF::FieldBase& node) {
+                uint32 state = kVLDiffSourceOnly;
+                if (const TF::FieldBase* counterpart = destination->findField(node.getPath())) {
+                    state = kVLDiffBoth;
+                    const auto* sourceField = dynamic_cast<const TF::Field*>(&node);
+                    const auto* sessionField = dynamic_cast<const TF::Field*>(counterpart);
+                    if (sourceField != nullptr && sessionField != nullptr &&
+                        sourceField->getValue() != sessionField->getValue()) {
+                        state = kVLDiffValueDiffers;
+                    }
+                }
+                InsertState(node.getPathString(), state);
+                for (TF::FieldBase* above = node.getParentField();
+                     dynamic_cast<TF::FieldSet*>(above) != nullptr;
+                     above = above->getParentField()) {
+                    MergeState(above->getPathString(), state);
+                }
+                return true;
+            });
+        }
+    }
+}
 
 uint32 VLDataDiff::GetDifferenceState(const TF::FieldBase* node) const
 {
     if (node == nullptr) {
         return kVLDiffDestinationOnly;
     }
-    const auto found = mDifferences.find(node->getPathString());
+    InterfacePtr<IvlDataRecordSetContena> session(this, UseDefaultIID());
+    if (session == nullptr) {
+        return kVLDiffDestinationOnly;
+    }
+    TF::TXPATH path(node->getPathString());
+    const TF::RecordSet* selected = session->GetFormatAt(session->GetFormatIndex());
+    if (selected == nullptr) {
+        return kVLDiffDestinationOnly;
+    }
+    // Managed twins ("_!_MANAGED_!_" + name) and source nodes read the session's key.
+    path.setRoot(selected->getName());
+    const auto found = mDifferences.find(path.getText());
     return found == mDifferences.end() ? kVLDiffDestinationOnly : found->second;
 }
 
-void VLDataDiff::SetDifferenceState(const std::string& pathText, uint32 state)
+void VLDataDiff::InsertState(const std::string& pathText, uint32 state)
 {
-    mDifferences[pathText] = state;
+    mDifferences.emplace(pathText, state);
 }
 
-void VLDataDiff::broadcast(ClassID message)
+void VLDataDiff::MergeState(const std::string& pathText, uint32 state)
+{
+    const auto [entry, inserted] = mDifferences.emplace(pathText, state);
+    if (!inserted) {
+        entry->second |= state;
+    }
+}
+
+void VLDataDiff::BroadcastChange(ClassID message)
 {
     ISession* session = GetExecutionContextSession();
     InterfacePtr<IWorkspace> workspace(session != nullptr ? session->QueryWorkspace() : nullptr);

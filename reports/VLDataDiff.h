@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
-// The difference model as far as the session needs it for now: it keeps folder, name, mode and
-// options with their messages, loads the source into its own data manager when asked for it,
-// and answers each node's state from its difference map. It does not compare yet:
-// BuildDifference leaves the map as it is, so every node is kVLDiffDestinationOnly unless a
-// state was put in with SetDifferenceState (tests install their answers that way).
+// The difference model on the session workspace (see IVLDataDiff). It owns the source's data
+// manager (one load processor, the XML loader; no processor reads ignore status, so source nodes
+// never carry ignore marks; no image record manager yet, so the source has no image records)
+// and the map from path text to state. Host thread only; re-entered only by the nested rebuild
+// that loading the source runs, which leaves the same map as the rebuild that caused it.
 class VLDataDiff : public CPMUnknown<IVLDataDiff> {
 public:
     explicit VLDataDiff(IPMUnknown* boss);
@@ -29,16 +29,21 @@ public:
     void BuildDifference() override;
     uint32 GetDifferenceState(const TF::FieldBase* node) const override;
 
-    // Puts the state of a path text ("//" + record set name + "/" + steps) into the map.
-    void SetDifferenceState(const std::string& pathText, uint32 state);
-
 private:
-    void broadcast(ClassID message);
+    void CreateDataManager();
+    // Clears the data manager, loads the source file when folder and name are both set, sets
+    // the loaded flag and rebuilds the states.
+    void LoadSource();
+    // Stores the state under the path unless the path has one already.
+    void InsertState(const std::string& pathText, uint32 state);
+    // Stores the state under the path, ORed into the one stored there.
+    void MergeState(const std::string& pathText, uint32 state);
+    void BroadcastChange(ClassID message);
 
     IDFile mFolder;
     PMString mTargetName;
     int16 mSourceMode = 0;
-    DiffOptions mOptions{0, 0};
+    DiffOptions mOptions{kVLDiffShowBoth, 0};
     std::unique_ptr<TF::DataManager> mDataManager;
     bool mLoaded = false;
     std::map<std::string, uint32> mDifferences;

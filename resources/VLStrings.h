@@ -20,6 +20,23 @@ inline constexpr StringTableEntry kVLEnglishStrings[] = {
     {"0x3b7c00kvlImgEditOpenActionNameKey", "Open with %s"},
     // Alerts.
     {"0x3b7c00kvlIgnoreFileNotWrittenKey", "The ignore file could not be written"},
+    // The Excel difference report: column headers, sheet titles and the legend.
+    {"0x3b7c00kVLCsvIDColumnNameKey", "ID"},
+    {"0x3b7c00kVLCsvNameColumnNameKey", "Name"},
+    {"0x3b7c00kVLDiffReportFieldColumnSuffixKey", " (field)"},
+    {"0x3b7c00kVLDiffReportDescriptionSheetNameKey", "Description"},
+    {"0x3b7c00kVLDiffReportContentSheetNameKey", "Differences"},
+    {"0x3b7c00kVLDiffReportDescriptionColorTitleNameKey", "Colours of the difference sheet"},
+    {"0x3b7c00kVLDiffReportDescriptionColorHeaderNameKey", "Colour"},
+    {"0x3b7c00kVLDiffReportDescriptionMeaningHeaderNameKey", "Meaning"},
+    {"0x3b7c00kVLDiffReportDescriptionEqualMessageKey", "Data and document agree"},
+    {"0x3b7c00kVLDiffReportDescriptionDiffMessageKey", "Data and document differ"},
+    {"0x3b7c00kVLDiffReportDescriptionDataOnlyMessageKey", "Only in the data"},
+    {"0x3b7c00kVLDiffReportDescriptionDocumentOnlyMessageKey", "Only in the document"},
+    {"0x3b7c00kVLDiffReportDescriptionIgnoreMessageKey", "Not compared"},
+    {"0x3b7c00kVLDiffReportDescriptionDataTitleNameKey", "Rows of the difference sheet"},
+    {"0x3b7c00kVLDiffReportDescriptionDataMessageKey",
+     "Each record takes two rows: the data's values above, the document's values below."},
 };
 
 inline constexpr StringTable kVLStringTables[] = {

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "reports/excel/DiffReportCell.h"
+#include "reports/excel/DiffReportTable.h"
+#include "reports/excel/DiffReportTexts.h"
+
+#include <string>
+#include <vector>
+
+// The sheets of the Excel difference report, built from the data table (T1) and the document
+// table (T2): the description sheet, then the content sheet. The content sheet has its header
+// in row 2 from column B (grey fill, thin border, bold), then per record of the data a pair of
+// rows, the data's values above the document's, both rows of a column with one fill: green for
+// a column only the document's records have, grey for an excluded data value, none for equal
+// texts, blue for different texts, red when the document lacks the record or the column. Then
+// a pair per record only the document has: an empty upper row, every column green. With
+// `allRecords` false a record whose two rows agree in every column (the template field
+// `templateField` aside) is left out; a document-only record is always written.
+std::vector<DiffReportSheet> BuildDiffReportSheets(const DiffReportTable& data,
+                                                   const DiffReportTable& document,
+                                                   bool allRecords, const DiffReportTexts& texts,
+                                                   const std::string& templateField);
+
+// The columns of T1 in their order, then those of T2 that T1 lacks, in T2's order.
+std::vector<DiffReportColumn> MergeDiffReportColumns(const DiffReportTable& data,
+                                                     const DiffReportTable& document);
+
+// Whether the two rows (null: a row without values) have the same text in every column but the
+// template field's; excluded values take part.
+bool DiffReportRowsEqual(const std::vector<DiffReportColumn>& columns,
+                         const DiffReportTable::Row* dataRow,
+                         const DiffReportTable::Row* documentRow,
+                         const std::string& templateField);
+
+// The header of each column: the ID and Name texts, and each field's name; a field whose name
+// equals another column's header gets the field suffix appended (again, until it is unique).
+std::vector<std::string> MakeDiffReportHeaders(const std::vector<DiffReportColumn>& columns,
+                                               const DiffReportTexts& texts);

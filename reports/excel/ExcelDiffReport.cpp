@@ -1,0 +1,63 @@
+#include "reports/excel/ExcelDiffReport.h"
+
+#include "config/IvlDataRecordSetContena.h"
+#include "config/TemplateDefGlobals.h"
+#include "dataengine/tf/DataManager.h"
+#include "dataengine/tf/RecordSet.h"
+#include "dataengine/tf/RecordSort.h"
+#include "dataengine/util/TraceLog.h"
+#include "host/core/ISession.h"
+#include "host/core/IWorkspace.h"
+#include "host/core/InterfacePtr.h"
+#include "reports/excel/DiffReportContentSheet.h"
+#include "reports/excel/DiffReportTableBuilder.h"
+#include "reports/excel/DiffReportTexts.h"
+#include "reports/excel/StyledWorkbookWriter.h"
+
+#include <vector>
+
+// The records of a set in the order of the data file.
+static constexpr std::int32_t kDataOrder = static_cast<std::int32_t>(kSortUnchanged);
+
+static bool fail(std::string text, std::string* errorText)
+{
+    (void)TraceLog::instance().write(kTraceLevelError, "Excel difference report: %s",
+                                     text.c_str());
+    if (errorText != nullptr) {
+        *errorText = std::move(text);
+    }
+    return false;
+}
+
+bool WriteExcelDiffReport(const std::string& path, const std::string& recordSetName,
+                          bool allRecords, std::string* errorText)
+{
+    ISession* session = GetExecutionContextSession();
+    InterfacePtr<IWorkspace> workspace(session != nullptr ? session->QueryWorkspace() : nullptr);
+    InterfacePtr<IvlDataRecordSetContena> sessionData(workspace, UseDefaultIID());
+    TF::DataManager* manager = sessionData != nullptr ? sessionData->GetDataManager() : nullptr;
+    if (manager == nullptr) {
+        return fail("no session data", errorText);
+    }
+    const std::vector<TF::Record*> dataRecords =
+        manager->getRecords(recordSetName, /*withManaged=*/false, kDataOrder, std::string());
+    if (dataRecords.empty()) {
+        return fail("no record in the set \"" + recordSetName + "\"", errorText);
+    }
+    const std::vector<TF::Record*> documentRecords =
+        manager->getRecords(TF::kManagedRecordSetPrefix + recordSetName, /*withManaged=*/true,
+                            kDataOrder, std::string());
+    const DiffReportTable data = BuildDiffReportTable(dataRecords, /*markExcluded=*/true);
+    const DiffReportTable document = BuildDiffReportTable(documentRecords, /*markExcluded=*/true);
+    const std::vector<DiffReportSheet> sheets =
+        BuildDiffReportSheets(data, document, allRecords, LoadDiffReportTexts(),
+                              TemplateDefGlobals::GetInstance()->GetTemplateDef());
+    std::string writeError;
+    if (!WriteStyledWorkbook(sheets, path, &writeError)) {
+        return fail(writeError, errorText);
+    }
+    if (errorText != nullptr) {
+        errorText->clear();
+    }
+    return true;
+}

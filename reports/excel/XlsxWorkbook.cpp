@@ -1,0 +1,244 @@
+#include "reports/excel/XlsxWorkbook.h"
+
+#include "reports/excel/DiffReportCell.h"
+
+#include <xlsxwriter.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <system_error>
+
+namespace {
+
+// A temporary file beside the target, made empty with the process's usual permissions and
+// removed again unless Keep was called.
+class TemporaryFile {
+public:
+    explicit TemporaryFile(const std::string& target) : mTarget(target)
+    {
+        const std::filesystem::path targetPath(target);
+        const std::string stem = (targetPath.parent_path() / ".").string() +
+                                 targetPath.filename().string() + "." +
+                                 std::to_string(getpid()) + ".";
+        constexpr int kAttempts = 100;
+        for (int attempt = 0; attempt < kAttempts; ++attempt) {
+            const std::string candidate = stem + std::to_string(attempt) + ".tmp";
+            const int descriptor = open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+            if (descriptor >= 0) {
+                close(descriptor);
+                mPath = candidate;
+                return;
+            }
+            mError = errno;
+            if (mError != EEXIST) {
+                return;
+            }
+        }
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    ~TemporaryFile()
+    {
+        if (!mPath.empty()) {
+            unlink(mPath.c_str());
+        }
+    }
+
+    bool IsOpen() const { return !mPath.empty(); }
+    const std::string& GetPath() const { return mPath; }
+    int GetError() const { return mError; }
+    // Moves the file to the target's name; true when it is there.
+    bool MoveToTarget(std::error_code& error)
+    {
+        std::filesystem::rename(mPath, mTarget, error);
+        if (error) {
+            return false;
+        }
+        mPath.clear();
+        return true;
+    }
+
+private:
+    std::string mTarget;
+    std::string mPath;
+    int mError = 0;
+};
+
+}  // namespace
+
+struct XlsxWorkbook::State {
+    std::string path;
+    TemporaryFile file;
+    lxw_workbook* workbook = nullptr;
+    lxw_worksheet* sheet = nullptr;
+    std::string sheetTitle;
+    std::map<CellStyle, lxw_format*> formats;
+    std::string error;
+
+    explicit State(const std::string& target) : path(target), file(target) {}
+
+    bool Fail(std::string text)
+    {
+        if (error.empty()) {
+            error = std::move(text);
+        }
+        return false;
+    }
+    bool FailWith(const std::string& what, lxw_error code)
+    {
+        return Fail(what + ": " + lxw_strerror(code));
+    }
+    // The format of a style, made on first use; null for the plain style.
+    lxw_format* FormatOf(const CellStyle& style);
+};
+
+// libxlsxwriter reads the colour 0 as "no colour" and spells black its own way.
+static lxw_color_t libraryColor(const RgbColor& color)
+{
+    const std::uint32_t hex = color.ToHex();
+    return hex == 0 ? static_cast<lxw_color_t>(LXW_COLOR_BLACK) : hex;
+}
+
+static std::uint8_t libraryBorder(BorderLineKind kind)
+{
+    switch (kind) {
+    case BorderLineKind::kNone:
+        return LXW_BORDER_NONE;
+    case BorderLineKind::kThin:
+        return LXW_BORDER_THIN;
+    case BorderLineKind::kDotted:
+        return LXW_BORDER_DOTTED;
+    }
+    return LXW_BORDER_NONE;
+}
+
+lxw_format* XlsxWorkbook::State::FormatOf(const CellStyle& style)
+{
+    if (style == CellStyle()) {
+        return nullptr;
+    }
+    const auto found = formats.find(style);
+    if (found != formats.end()) {
+        return found->second;
+    }
+    lxw_format* format = workbook_add_format(workbook);
+    if (format == nullptr) {
+        return nullptr;
+    }
+    if (style.fill) {
+        format_set_pattern(format, LXW_PATTERN_SOLID);
+        format_set_bg_color(format, libraryColor(*style.fill));
+    }
+    format_set_left(format, libraryBorder(style.border.left));
+    format_set_right(format, libraryBorder(style.border.right));
+    format_set_top(format, libraryBorder(style.border.top));
+    format_set_bottom(format, libraryBorder(style.border.bottom));
+    if (style.font.bold) {
+        format_set_bold(format);
+    }
+    formats.emplace(style, format);
+    return format;
+}
+
+XlsxWorkbook::XlsxWorkbook(const std::string& path) : mState(std::make_unique<State>(path))
+{
+    State& state = *mState;
+    if (!state.file.IsOpen()) {
+        state.Fail("cannot write \"" + path + "\": " + std::strerror(state.file.GetError()));
+        return;
+    }
+    state.workbook = workbook_new(state.file.GetPath().c_str());
+    if (state.workbook == nullptr) {
+        state.Fail("cannot make a workbook for \"" + path + "\"");
+    }
+}
+
+XlsxWorkbook::~XlsxWorkbook()
+{
+    // workbook_close is the library's only way to free a workbook; the temporary file it writes
+    // is removed with the TemporaryFile.
+    if (mState->workbook != nullptr) {
+        (void)workbook_close(mState->workbook);
+    }
+}
+
+bool XlsxWorkbook::AddSheet(const std::string& title)
+{
+    State& state = *mState;
+    if (state.workbook == nullptr || !state.error.empty()) {
+        return false;
+    }
+    if (title.empty()) {
+        return state.Fail("sheet title is empty");
+    }
+    const lxw_error validation = workbook_validate_sheet_name(state.workbook, title.c_str());
+    if (validation != LXW_NO_ERROR) {
+        return state.FailWith("sheet title \"" + title + "\"", validation);
+    }
+    lxw_worksheet* sheet = workbook_add_worksheet(state.workbook, title.c_str());
+    if (sheet == nullptr) {
+        return state.Fail("cannot add the sheet \"" + title + "\"");
+    }
+    state.sheet = sheet;
+    state.sheetTitle = title;
+    return true;
+}
+
+bool XlsxWorkbook::WriteText(std::int32_t row, std::int32_t column, const std::string& text,
+                             const CellStyle& style)
+{
+    State& state = *mState;
+    if (state.workbook == nullptr || !state.error.empty()) {
+        return false;
+    }
+    if (state.sheet == nullptr) {
+        return state.Fail("no sheet to write into");
+    }
+    const std::string where = "sheet \"" + state.sheetTitle + "\", cell " +
+                              ColumnLetters(column) + std::to_string(row);
+    if (row < 1 || row > LXW_ROW_MAX || column < 1 || column > LXW_COL_MAX) {
+        return state.FailWith(where, LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE);
+    }
+    lxw_format* format = state.FormatOf(style);
+    if (format == nullptr && style != CellStyle()) {
+        return state.Fail(where + ": cannot make its format");
+    }
+    const lxw_error result =
+        worksheet_write_string(state.sheet, static_cast<lxw_row_t>(row - 1),
+                               static_cast<lxw_col_t>(column - 1), text.c_str(), format);
+    if (result != LXW_NO_ERROR) {
+        return state.FailWith(where, result);
+    }
+    return true;
+}
+
+bool XlsxWorkbook::Close()
+{
+    State& state = *mState;
+    if (state.workbook == nullptr) {
+        return state.Fail("\"" + state.path + "\" is closed");
+    }
+    const lxw_error result = workbook_close(state.workbook);
+    state.workbook = nullptr;
+    if (!state.error.empty()) {
+        return false;
+    }
+    if (result != LXW_NO_ERROR) {
+        return state.FailWith("cannot write \"" + state.path + "\"", result);
+    }
+    std::error_code moveError;
+    if (!state.file.MoveToTarget(moveError)) {
+        return state.Fail("cannot write \"" + state.path + "\": " + moveError.message());
+    }
+    return true;
+}
+
+const std::string& XlsxWorkbook::GetErrorText() const
+{
+    return mState->error;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "reports/excel/CellStyle.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+// One ".xlsx" workbook written through libxlsxwriter; the only place that includes the
+// library. It starts with no sheet; the first sheet added is the active one. Every value is
+// written as a string; an empty text with a style makes a blank styled cell; each distinct
+// style becomes one cell format.
+//
+// The file is built under a temporary name in the target's folder and takes the target's name
+// only once the library has written it completely, so a failure leaves no file of its own and
+// leaves an existing file at the target as it was. The first failure of any call is kept:
+// later calls answer false at once and GetErrorText says what failed. A workbook destroyed
+// without Close is discarded the same way.
+class XlsxWorkbook {
+public:
+    explicit XlsxWorkbook(const std::string& path);
+    ~XlsxWorkbook();
+    XlsxWorkbook(const XlsxWorkbook&) = delete;
+    XlsxWorkbook& operator=(const XlsxWorkbook&) = delete;
+
+    // Adds a sheet after the others and makes it the one WriteText writes into. Refused (false)
+    // for an empty title, a title over 31 characters, one holding any of [ ] : * ? / \ or
+    // starting or ending with an apostrophe, and one equal to another sheet's ignoring case.
+    [[nodiscard]] bool AddSheet(const std::string& title);
+    // Writes the text (UTF-8) as a string at a 1-based row and column of the last sheet added.
+    [[nodiscard]] bool WriteText(std::int32_t row, std::int32_t column, const std::string& text,
+                                 const CellStyle& style);
+    // Writes the file and gives it the target's name. False when anything failed before or
+    // while writing; nothing can be written after it.
+    [[nodiscard]] bool Close();
+
+    // What failed first, naming the file, sheet or cell; empty while nothing failed.
+    const std::string& GetErrorText() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> mState;
+};

@@ -36,6 +36,11 @@ vl_add_test(NAME plugin_tests
         layouttools/templates/VLTmplFileListDataTest.cpp
         layouttools/templates/VLTmplPlaceOptionDataTest.cpp
         reports/VLDataDiffTest.cpp
+        reports/excel/DiffReportCellTest.cpp
+        reports/excel/DiffReportContentSheetTest.cpp
+        reports/excel/DiffReportTableBuilderTest.cpp
+        reports/excel/ExcelDiffReportTest.cpp
+        reports/excel/StyledWorkbookWriterTest.cpp
     LIBRARIES
         vlplugin
         vlhost_testkit

@@ -9,7 +9,6 @@
 #include "host/files/FileUtils.h"
 #include "host/files/IDFile.h"
 #include "reports/IVLDataDiff.h"
-#include "reports/VLDataDiff.h"
 #include "tests/config/SessionDataTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -138,15 +137,13 @@ TEST_F(SessionDataTest, ComparisonDataJoinsTheListsWhileTheSourceModeIsOn)
     mHost.Call([&] { mData->SetDataFile(PMString(folder() + "/catalogue.xml")); });
     InterfacePtr<IVLDataDiff> diff(mWorkspace, UseDefaultIID());
     ASSERT_NE(diff, nullptr);
-    auto* model = dynamic_cast<VLDataDiff*>(diff.get());
-    ASSERT_NE(model, nullptr);
     mHost.Call([&] {
         diff->SetDataFile(IDFile::FromPOSIXPath(folder()));
         diff->SetTargetName(PMString("source.xml"));
     });
     const TF::Record* sessionTable = mData->GetRecords().at(0);
-    model->SetDifferenceState("//Furniture/F-1", kVLDiffValueDiffers);
-    model->SetDifferenceState("//Furniture/F-2", kVLDiffBoth);
+    // States once compared: F-1 0x10006 (its size only in the source), F-2 0x10001 (only in
+    // the session), F-9 0x10002 (only in the source).
 
     struct Row {
         const char* name;
@@ -162,11 +159,12 @@ TEST_F(SessionDataTest, ComparisonDataJoinsTheListsWhileTheSourceModeIsOn)
         {"the source only", 1, {1, 0}, "Furniture Outdoor", "F-1 F-9", "size"},
         {"the session only", 1, {2, 0}, "Furniture Lighting", "F-1 F-2", "colour"},
         {"other data-side value", 1, {7, 0}, "Furniture Lighting Outdoor", "F-1 F-2 F-9", ""},
-        {"drop equal records", 1, {0, 1}, "Furniture Lighting Outdoor", "F-1 F-9",
+        {"drop equal records", 1, {0, 1}, "Furniture Lighting Outdoor", "F-1 F-2 F-9",
          "colour size"},
-        {"equal records only", 1, {0, 2}, "Furniture Lighting Outdoor", "F-2", "colour size"},
-        {"source-only records only", 1, {0, 3}, "Furniture Lighting Outdoor", "", "colour size"},
-        {"session-only records only", 1, {0, 4}, "Furniture Lighting Outdoor", "F-9",
+        {"equal records only", 1, {0, 2}, "Furniture Lighting Outdoor", "", "colour size"},
+        {"source-only records only", 1, {0, 3}, "Furniture Lighting Outdoor", "F-9",
+         "colour size"},
+        {"session-only records only", 1, {0, 4}, "Furniture Lighting Outdoor", "F-2",
          "colour size"},
         {"combined states only", 1, {0, 5}, "Furniture Lighting Outdoor", "F-1", "colour size"},
     };

@@ -1,0 +1,147 @@
+#include "reports/excel/ExcelDiffReport.h"
+
+#include "tests/config/SessionDataTestSupport.h"
+#include "tests/reports/DocumentCheckSupport.h"
+#include "tests/reports/excel/WorkbookDump.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+// F-1 and F-2 in the data; the document shows F-1 with another price and F-9, which the data
+// lacks; F-1's empty note is not in the document.
+const char* const kCatalogue = R"(<edition>
+  <sale-items name="Furniture">
+    <sale-item item-id="F-1" item-name="Table">
+      <property name="colour" value="oak"/>
+      <property name="price" value="120"/>
+      <property name="note" value=""/>
+    </sale-item>
+    <sale-item item-id="F-2" item-name="Stool">
+      <property name="colour" value="pine"/>
+      <property name="price" value="40"/>
+    </sale-item>
+  </sale-items>
+</edition>)";
+
+class ExcelDiffReportTest : public SessionDataTest {
+protected:
+    void SetUp() override
+    {
+        SessionDataTest::SetUp();
+        put("catalogue.xml", kCatalogue);
+        mHost.Call([&] { mData->SetDataFile(PMString(folder() + "/catalogue.xml")); });
+        ShownFieldsCheck check;
+        check.Show("//Furniture/F-1/colour[1]", "oak", "Table");
+        check.Show("//Furniture/F-1/price[1]", "125", "Table");
+        check.Show("//Furniture/F-9/colour[1]", "teak", "Bench");
+        check.Show("//Furniture/F-9/width[1]", "90", "Bench");
+        mHost.Call([&] { mData->RunDataProcess(&check); });
+    }
+
+    std::string reportPath() const { return mHost.PathOf("report.xlsx"); }
+};
+
+}  // namespace
+
+TEST_F(ExcelDiffReportTest, WritesTheLegendAndEveryRecordBesideTheDocumentsCopy)
+{
+    std::string error = "not set";
+    EXPECT_TRUE(mHost.Call(
+        [&] { return WriteExcelDiffReport(reportPath(), "Furniture", /*allRecords=*/true, &error); }));
+    EXPECT_EQ(error, "");
+    const std::string thin = "border=thin,thin,thin,thin";
+    const std::string upper = "border=thin,thin,thin,dotted";
+    const std::string lower = "border=thin,thin,dotted,thin";
+    EXPECT_EQ(DumpWorkbook(reportPath()),
+              "sheet Description active\n"
+              "B2 \"Colours of the difference sheet\"\n"
+              "B4 \"Colour\" " + thin + "\n"
+              "C4 \"Meaning\" " + thin + "\n"
+              "B5 \"\" " + thin + "\n"
+              "C5 \"Data and document agree\" " + thin + "\n"
+              "B6 \"\" fill=5767FF " + thin + "\n"
+              "C6 \"Data and document differ\" " + thin + "\n"
+              "B7 \"\" fill=DE6C6C " + thin + "\n"
+              "C7 \"Only in the data\" " + thin + "\n"
+              "B8 \"\" fill=00B050 " + thin + "\n"
+              "C8 \"Only in the document\" " + thin + "\n"
+              "B9 \"\" fill=A6A6A6 " + thin + "\n"
+              "C9 \"Not compared\" " + thin + "\n"
+              "B12 \"Rows of the difference sheet\"\n"
+              "B14 \"Each record takes two rows: the data's values above, the document's "
+              "values below.\"\n"
+              "sheet Differences\n"
+              "B2 \"ID\" fill=D9D9D9 " + thin + " bold\n"
+              "C2 \"Name\" fill=D9D9D9 " + thin + " bold\n"
+              "D2 \"colour\" fill=D9D9D9 " + thin + " bold\n"
+              "E2 \"price\" fill=D9D9D9 " + thin + " bold\n"
+              "F2 \"note\" fill=D9D9D9 " + thin + " bold\n"
+              "G2 \"width\" fill=D9D9D9 " + thin + " bold\n"
+              // F-1: equal, a changed price, an empty note only the data has (not compared),
+              // a width only the document's records have.
+              "B3 \"F-1\" " + upper + "\n"
+              "C3 \"Table\" " + upper + "\n"
+              "D3 \"oak\" " + upper + "\n"
+              "E3 \"120\" fill=5767FF " + upper + "\n"
+              "F3 \"\" fill=A6A6A6 " + upper + "\n"
+              "G3 \"\" fill=00B050 " + upper + "\n"
+              "B4 \"F-1\" " + lower + "\n"
+              "C4 \"Table\" " + lower + "\n"
+              "D4 \"oak\" " + lower + "\n"
+              "E4 \"125\" fill=5767FF " + lower + "\n"
+              "F4 \"\" fill=A6A6A6 " + lower + "\n"
+              "G4 \"\" fill=00B050 " + lower + "\n"
+              // F-2: only in the data.
+              "B5 \"F-2\" fill=DE6C6C " + upper + "\n"
+              "C5 \"Stool\" fill=DE6C6C " + upper + "\n"
+              "D5 \"pine\" fill=DE6C6C " + upper + "\n"
+              "E5 \"40\" fill=DE6C6C " + upper + "\n"
+              "F5 \"\" fill=DE6C6C " + upper + "\n"
+              "G5 \"\" fill=00B050 " + upper + "\n"
+              "B6 \"\" fill=DE6C6C " + lower + "\n"
+              "C6 \"\" fill=DE6C6C " + lower + "\n"
+              "D6 \"\" fill=DE6C6C " + lower + "\n"
+              "E6 \"\" fill=DE6C6C " + lower + "\n"
+              "F6 \"\" fill=DE6C6C " + lower + "\n"
+              "G6 \"\" fill=00B050 " + lower + "\n"
+              // F-9: only in the document.
+              "B7 \"\" fill=00B050 " + upper + "\n"
+              "C7 \"\" fill=00B050 " + upper + "\n"
+              "D7 \"\" fill=00B050 " + upper + "\n"
+              "E7 \"\" fill=00B050 " + upper + "\n"
+              "F7 \"\" fill=00B050 " + upper + "\n"
+              "G7 \"\" fill=00B050 " + upper + "\n"
+              "B8 \"F-9\" fill=00B050 " + lower + "\n"
+              "C8 \"Bench\" fill=00B050 " + lower + "\n"
+              "D8 \"teak\" fill=00B050 " + lower + "\n"
+              "E8 \"\" fill=00B050 " + lower + "\n"
+              "F8 \"\" fill=00B050 " + lower + "\n"
+              "G8 \"90\" fill=00B050 " + lower + "\n");
+}
+
+TEST_F(ExcelDiffReportTest, AnswersFalseAndLeavesNoFileWhenNothingCanBeWritten)
+{
+    struct Row {
+        const char* name;
+        std::string path;
+        const char* recordSet;
+        const char* error;  // a part of the error text
+    };
+    const Row rows[] = {
+        {"no record in the set", reportPath(), "Lighting", "no record in the set \"Lighting\""},
+        {"missing folder", mHost.PathOf("missing/report.xlsx"), "Furniture",
+         "missing/report.xlsx\": No such file or directory"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::string error;
+        EXPECT_FALSE(mHost.Call(
+            [&] { return WriteExcelDiffReport(row.path, row.recordSet, true, &error); }));
+        EXPECT_NE(error.find(row.error), std::string::npos) << error;
+        EXPECT_FALSE(std::filesystem::exists(row.path));
+    }
+}

@@ -3,6 +3,7 @@
 #include "dataengine/tf/DifferenceCheckProcess.h"
 #include "dataengine/tf/ManagedDataField.h"
 #include "dataengine/tf/TXPATH.h"
+#include "tests/config/SessionDataTestSupport.h"
 
 #include <memory>
 #include <string>
@@ -67,4 +68,18 @@ public:
 
 private:
     std::vector<std::unique_ptr<ShownDataField>> mFields;
+};
+
+// The session data loaded from an edition file ("catalogue.xml" in the data folder), then
+// compared with the fields a document shows.
+class CheckedSessionTest : public SessionDataTest {
+protected:
+    void loadAndCheck(const char* edition, ShownFieldsCheck& check)
+    {
+        put("catalogue.xml", edition);
+        mHost.Call([&] {
+            mData->SetDataFile(PMString(folder() + "/catalogue.xml"));
+            mData->RunDataProcess(&check);
+        });
+    }
 };

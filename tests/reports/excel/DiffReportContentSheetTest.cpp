@@ -83,10 +83,12 @@ std::string describeRows(const DiffReportSheet& sheet)
 
 TEST(DiffReportContentSheet, ColoursEveryColumnOfARecordPairByItsComparison)
 {
-    const DiffReportTable data = makeTable(
-        {"size", "price", "note"}, {{"F-1", "Table", "L", "120", "~"}, {"F-2", "Stool", "S", "40"}});
-    const DiffReportTable document = makeTable(
-        {"size", "price", "colour"}, {{"F-1", "Table", "L", "125", "oak"}, {"D-1", "Bench", "M"}});
+    const DiffReportTable data =
+        makeTable({"size", "price", "note"},
+                  {{"F-1", "Table", "L", "120", "~"}, {"F-2", "Stool", "S", "40"}});
+    const DiffReportTable document =
+        makeTable({"size", "price", "colour"},
+                  {{"F-1", "Table", "L", "125", "oak"}, {"D-1", "Bench", "M"}});
     const std::vector<DiffReportSheet> sheets =
         BuildDiffReportSheets(data, document, /*allRecords=*/true, englishTexts(), "");
     ASSERT_EQ(sheets.size(), 2U);

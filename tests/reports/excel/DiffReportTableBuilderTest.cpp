@@ -5,7 +5,6 @@
 #include "dataengine/tf/FieldBase.h"
 #include "dataengine/tf/Record.h"
 #include "reports/DiffColorIndex.h"
-#include "tests/config/SessionDataTestSupport.h"
 #include "tests/reports/DocumentCheckSupport.h"
 
 #include <gtest/gtest.h>
@@ -38,17 +37,15 @@ const char* const kCatalogue = R"(<edition>
 
 // The session data loaded from the catalogue; the document shows F-1's colour with another
 // value and its blank field as it is.
-class DiffReportTableTest : public SessionDataTest {
+class DiffReportTableTest : public CheckedSessionTest {
 protected:
     void SetUp() override
     {
-        SessionDataTest::SetUp();
-        put("catalogue.xml", kCatalogue);
-        mHost.Call([&] { mData->SetDataFile(PMString(folder() + "/catalogue.xml")); });
+        CheckedSessionTest::SetUp();
         ShownFieldsCheck check;
         check.Show("//Furniture/F-1/colour[1]", "teak", "Table");
         check.Show("//Furniture/F-1/blank[1]", "", "Table");
-        mHost.Call([&] { mData->RunDataProcess(&check); });
+        loadAndCheck(kCatalogue, check);
         mRecords = mData->GetDataManager()->getRecords("Furniture", false, 1, "");
         ASSERT_EQ(mRecords.size(), 2U);
     }

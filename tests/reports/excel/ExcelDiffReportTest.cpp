@@ -1,6 +1,5 @@
 #include "reports/excel/ExcelDiffReport.h"
 
-#include "tests/config/SessionDataTestSupport.h"
 #include "tests/reports/DocumentCheckSupport.h"
 #include "tests/reports/excel/WorkbookDump.h"
 
@@ -27,19 +26,17 @@ const char* const kCatalogue = R"(<edition>
   </sale-items>
 </edition>)";
 
-class ExcelDiffReportTest : public SessionDataTest {
+class ExcelDiffReportTest : public CheckedSessionTest {
 protected:
     void SetUp() override
     {
-        SessionDataTest::SetUp();
-        put("catalogue.xml", kCatalogue);
-        mHost.Call([&] { mData->SetDataFile(PMString(folder() + "/catalogue.xml")); });
+        CheckedSessionTest::SetUp();
         ShownFieldsCheck check;
         check.Show("//Furniture/F-1/colour[1]", "oak", "Table");
         check.Show("//Furniture/F-1/price[1]", "125", "Table");
         check.Show("//Furniture/F-9/colour[1]", "teak", "Bench");
         check.Show("//Furniture/F-9/width[1]", "90", "Bench");
-        mHost.Call([&] { mData->RunDataProcess(&check); });
+        loadAndCheck(kCatalogue, check);
     }
 
     std::string reportPath() const { return mHost.PathOf("report.xlsx"); }
@@ -50,8 +47,9 @@ protected:
 TEST_F(ExcelDiffReportTest, WritesTheLegendAndEveryRecordBesideTheDocumentsCopy)
 {
     std::string error = "not set";
-    EXPECT_TRUE(mHost.Call(
-        [&] { return WriteExcelDiffReport(reportPath(), "Furniture", /*allRecords=*/true, &error); }));
+    EXPECT_TRUE(mHost.Call([&] {
+        return WriteExcelDiffReport(reportPath(), "Furniture", /*allRecords=*/true, &error);
+    }));
     EXPECT_EQ(error, "");
     const std::string thin = "border=thin,thin,thin,thin";
     const std::string upper = "border=thin,thin,thin,dotted";

@@ -17,8 +17,8 @@ extern char** environ;
 inline std::string DumpWorkbook(const std::string& path)
 {
     const char* sourceDir = std::getenv("VL_SOURCE_DIR");
-    const std::string script =
-        std::string(sourceDir != nullptr ? sourceDir : ".") + "/tests/reports/excel/dump_workbook.py";
+    const std::string script = std::string(sourceDir != nullptr ? sourceDir : ".") +
+                               "/tests/reports/excel/dump_workbook.py";
     int output[2];
     if (pipe(output) != 0) {
         return "cannot read: no pipe";

@@ -157,5 +157,8 @@ std::vector<DiffReportSheet> BuildDiffReportSheets(const DiffReportTable& data,
         }
         row += 2;
     }
-    return {BuildDescriptionSheet(kHeaderRow, kFirstColumn, texts), std::move(content)};
+    std::vector<DiffReportSheet> sheets;
+    sheets.push_back(BuildDescriptionSheet(kHeaderRow, kFirstColumn, texts));
+    sheets.push_back(std::move(content));
+    return sheets;
 }

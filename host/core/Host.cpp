@@ -67,6 +67,7 @@ ErrorCode Host::Start()
     mKeepWorkspaceFile = false;
     mEnvironment = std::make_unique<HostEnvironment>(mOptions.mSettings);
     mModel = std::make_unique<ObjectModel>();
+    mModel->SetProblemSink([this](std::string problem) { mProblems.push_back(std::move(problem)); });
     if (Register() != kSuccess || CreateSession() != kSuccess) {
         TearDown();
         return kFailure;
@@ -103,7 +104,10 @@ std::string Host::GetWorkspaceFilePath() const
 ErrorCode Host::Register()
 {
     mModel->AddImplementations(gHostFactoryList);
-    mModel->AddResources(kHostPluginID, GetHostResources());
+    for (const HostAreaResources* area = HostAreaResources::First(); area;
+         area = area->GetNext()) {
+        mModel->AddResources(kHostPluginID, area->GetResources());
+    }
     for (const std::string& path : mOptions.mPlugInModules) {
         std::string error;
         // The object model keeps the reason with its problems.

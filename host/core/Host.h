@@ -68,7 +68,8 @@ public:
     std::string GetWorkspaceFilePath() const;
 
     // Everything that went wrong since the host was made: at start, reading and writing the
-    // workspace file.
+    // workspace file, and what the object model reported while the host ran (see
+    // ObjectModel::ReportProblem).
     const std::vector<std::string>& GetProblems() const { return mProblems; }
     // After Stop: one line per boss still referenced when the host stopped.
     const std::vector<std::string>& GetLeakedBosses() const { return mLeakedBosses; }

@@ -2,19 +2,30 @@
 
 #include "host/core/ids/CommandIDs.h"
 #include "host/core/ids/CoreIDs.h"
-#include "host/core/ids/DocumentIDs.h"
-#include "host/core/ids/ServiceIDs.h"
 #include "host/core/ids/SessionIDs.h"
 
 namespace host {
 
-// Session.
+// Constant-initialised, so records of any translation unit can link themselves in.
+static const HostAreaResources* sFirstArea = nullptr;
+
+HostAreaResources::HostAreaResources(const char* area, const PluginResources& resources)
+    : mArea(area), mResources(resources), mNext(sFirstArea)
+{
+    sFirstArea = this;
+}
+
+const HostAreaResources* HostAreaResources::First()
+{
+    return sFirstArea;
+}
+
+// The core area: session, application, workspaces, utils boss and active context.
 static constexpr InterfaceEntry kSessionInterfaces[] = {
     {IID_ISESSION, kSessionImpl},
 };
 static constexpr InterfaceEntry kApplicationInterfaces[] = {
     {IID_IAPPLICATION, kApplicationImpl},
-    {IID_IDOCUMENTLIST, kDocumentListImpl},
 };
 static constexpr InterfaceEntry kSessionWorkspaceInterfaces[] = {
     {IID_IWORKSPACE, kWorkspaceImpl},
@@ -28,38 +39,16 @@ static constexpr InterfaceEntry kActiveContextInterfaces[] = {
     {IID_ISUBJECT, kSubjectImpl},
 };
 
-// Documents.
-static constexpr InterfaceEntry kDocInterfaces[] = {
-    {IID_IDOCUMENT, kDocumentImpl},
-    {IID_ISUBJECT, kSubjectImpl},
-};
-static constexpr InterfaceEntry kDocWorkspaceInterfaces[] = {
-    {IID_IWORKSPACE, kWorkspaceImpl},
-    {IID_ISUBJECT, kSubjectImpl},
-};
-
-// Services.
-static constexpr InterfaceEntry kDocumentSignalMgrInterfaces[] = {
-    {IID_ISIGNALMGR, kSignalMgrImpl},
-    {IID_IDOCUMENTSIGNALDATA, kDocumentSignalDataImpl},
-};
-
-static constexpr ClassDefinition kHostClasses[] = {
+static constexpr ClassDefinition kCoreClasses[] = {
     {kSessionBoss, kInvalidClass, kSessionInterfaces},
     {kApplicationBoss, kInvalidClass, kApplicationInterfaces},
     {kSessionWorkspaceBoss, kInvalidClass, kSessionWorkspaceInterfaces},
     {kUtilsBoss, kInvalidClass, kUtilsInterfaces},
     {kActiveContextBoss, kInvalidClass, kActiveContextInterfaces},
-    {kDocBoss, kInvalidClass, kDocInterfaces},
-    {kDocWorkspaceBoss, kInvalidClass, kDocWorkspaceInterfaces},
-    {kDocumentSignalMgrBoss, kInvalidClass, kDocumentSignalMgrInterfaces},
 };
 
-static constexpr PluginResources kHostResources = PluginResources().Classes(kHostClasses);
+static constexpr PluginResources kCoreResources = PluginResources().Classes(kCoreClasses);
 
-const PluginResources& GetHostResources()
-{
-    return kHostResources;
-}
+HOST_REGISTER_AREA_RESOURCES(Core, kCoreResources);
 
 } // namespace host

@@ -98,6 +98,13 @@ int32 IDataBase::GetDirtyCount(UID uid) const
     return it == mDirtyCountByUID.end() ? 0 : it->second;
 }
 
+void IDataBase::ResetDirtyCounts()
+{
+    mDirtyCount = 0;
+    mDirtyCountOutsideCommands = 0;
+    mDirtyCountByUID.clear();
+}
+
 void IDataBase::Write(IPMStream& stream) const
 {
     uint32 nextUID = mNextUID;
@@ -197,6 +204,9 @@ void IDataBase::PreDirty(const Boss& boss, const Boss::Part& part)
     ++mDirtyCountByUID[boss.GetUID()];
     mModified = true;
     const host::CommandProcessor& commands = mModel.GetCommandProcessor();
+    if (commands.GetDepth() == 0) {
+        ++mDirtyCountOutsideCommands;
+    }
     if (!commands.IsRecording() || !part.mRecord->IsPersistent() ||
         !mUndo.NeedsSnapshot(boss.GetUID(), part.mInterfaceID, commands.GetMark())) {
         return;

@@ -68,6 +68,12 @@ public:
     // The number of PreDirty calls on this database, and on one UID.
     int32 GetDirtyCount() const { return mDirtyCount; }
     int32 GetDirtyCount(UID uid) const;
+    // The number of PreDirty calls made while no command or sequence ran: changes that no undo
+    // can revert (the test face reads it to catch code that changes data outside commands).
+    int32 GetDirtyCountOutsideCommands() const { return mDirtyCountOutsideCommands; }
+    // Sets every dirty count to 0, as for a database just read from its file (a new document
+    // once the host has set it up; a fixture once it is built).
+    void ResetDirtyCounts();
 
     host::UndoHistory& GetUndoHistory() { return mUndo; }
     const host::UndoHistory& GetUndoHistory() const { return mUndo; }
@@ -105,6 +111,7 @@ private:
     std::unique_ptr<IDFile> mSysFile;
     bool mModified = false;
     int32 mDirtyCount = 0;
+    int32 mDirtyCountOutsideCommands = 0;
     std::unordered_map<UID, int32> mDirtyCountByUID;
     host::UndoHistory mUndo;
 };

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <iostream>
 #include <sstream>
 
 namespace host {
@@ -54,7 +55,10 @@ void ObjectModel::AddImplementation(const FactoryRecord& record)
 
 void ObjectModel::AddResources(PluginID plugIn, const PluginResources& resources)
 {
-    mPlugIns.push_back(plugIn);
+    // The host registers each of its areas under its one ID.
+    if (std::find(mPlugIns.begin(), mPlugIns.end(), plugIn) == mPlugIns.end()) {
+        mPlugIns.push_back(plugIn);
+    }
     mClasses.AddDefinitions(resources);
     for (const StringTable& table : resources.GetStringTables()) {
         mStringTables.push_back(table);
@@ -125,6 +129,15 @@ void ObjectModel::LeaveHostCall()
     if (mHostCallDepth == 0) {
         mDeferred.Flush();
     }
+}
+
+void ObjectModel::ReportProblem(std::string problem)
+{
+    if (mProblemSink) {
+        mProblemSink(std::move(problem));
+        return;
+    }
+    std::cerr << "vlhost: " << problem << "\n";
 }
 
 void ObjectModel::BossCreated(Boss& boss)

@@ -6,6 +6,7 @@
 #include "host/core/PlugIn.h"
 #include "host/strings/StringTable.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_set>
@@ -69,6 +70,12 @@ public:
     // Delivers everything deferred now.
     void Idle() { mDeferred.Flush(); }
 
+    // Problems met while the host runs (a stored block that its implementation reads short or
+    // long, ...): each goes to the sink when one is set (host::Host keeps them with its
+    // problems), else to standard error. Never silent.
+    void ReportProblem(std::string problem);
+    void SetProblemSink(std::function<void(std::string)> sink) { mProblemSink = std::move(sink); }
+
     // A number never handed out before by this object model (keys of deferred work).
     uint64 NextSerial() { return ++mSerial; }
 
@@ -88,6 +95,7 @@ private:
     DeferredQueue mDeferred;
     int32 mHostCallDepth = 0;
     uint64 mSerial = 0;
+    std::function<void(std::string)> mProblemSink;
 };
 
 } // namespace host

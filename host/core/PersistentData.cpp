@@ -1,7 +1,11 @@
 #include "host/core/PersistentData.h"
 
 #include "host/core/FactoryRecord.h"
+#include "host/core/IDataBase.h"
 #include "host/core/MemoryStream.h"
+#include "host/core/ObjectModel.h"
+
+#include <sstream>
 
 namespace host {
 
@@ -18,13 +22,36 @@ std::vector<uchar> WritePart(const Boss::Part& part)
     return writer.TakeBytes();
 }
 
-void ReadPart(const Boss::Part& part, const std::vector<uchar>& bytes)
+static void ReportBlockSize(const Boss& boss, const Boss::Part& part, std::size_t size,
+                            std::size_t read, bool pastEnd)
+{
+    ObjectModel* model = ObjectModel::Current();
+    if (!model) {
+        return;
+    }
+    const IDataBase* db = boss.GetDataBase();
+    std::ostringstream problem;
+    problem << "database \"" << (db ? db->GetName() : std::string("none")) << "\", "
+            << boss.GetUID() << " of " << boss.GetClass() << ": "
+            << part.mRecord->mImplementationID << " ";
+    if (pastEnd) {
+        problem << "read past the end of its " << size << "-byte block";
+    } else {
+        problem << "read " << read << " of its " << size << " bytes";
+    }
+    model->ReportProblem(problem.str());
+}
+
+void ReadPart(const Boss& boss, const Boss::Part& part, const std::vector<uchar>& bytes)
 {
     if (!part.mRecord->IsPersistent()) {
         return;
     }
     MemoryStream reader = MemoryStream::Reader(bytes);
     part.mRecord->mReadWrite(part.mImplementation, reader, part.mRecord->mImplementationID);
+    if (reader.IsBad() || reader.Position() != bytes.size()) {
+        ReportBlockSize(boss, part, bytes.size(), reader.Position(), reader.IsBad());
+    }
 }
 
 void WritePersistentData(const Boss& boss, IPMStream& stream)
@@ -70,7 +97,7 @@ ErrorCode ReadPersistentData(const Boss& boss, IPMStream& stream)
         if (!part || part->mRecord->mImplementationID != implementationID) {
             continue;
         }
-        ReadPart(*part, std::vector<uchar>(block.begin(), block.end()));
+        ReadPart(boss, *part, std::vector<uchar>(block.begin(), block.end()));
     }
     return kSuccess;
 }

@@ -2,8 +2,13 @@
 
 #include "host/core/Boss.h"
 #include "host/core/IDataBase.h"
+#include "host/core/ISubject.h"
+#include "host/core/InterfacePtr.h"
 #include "host/core/MemoryStream.h"
 #include "host/core/PersistentData.h"
+#include "host/core/ids/CommandIDs.h"
+#include "host/core/ids/DocumentIDs.h"
+#include "host/core/ids/SessionIDs.h"
 
 namespace host {
 
@@ -65,6 +70,7 @@ ErrorCode UndoHistory::Undo()
     mUndo.pop_back();
     mRedo.push_back({step.mName, Apply(step.mRecords)});
     mDataBase.SetModified(true);
+    Broadcast(kUndoneMessage);
     return kSuccess;
 }
 
@@ -77,6 +83,7 @@ ErrorCode UndoHistory::Redo()
     mRedo.pop_back();
     mUndo.push_back({step.mName, Apply(step.mRecords)});
     mDataBase.SetModified(true);
+    Broadcast(kRedoneMessage);
     return kSuccess;
 }
 
@@ -102,6 +109,17 @@ void UndoHistory::Clear()
     mRedo.clear();
 }
 
+void UndoHistory::Broadcast(ClassID message) const
+{
+    const bool hasOwner = mDataBase.GetOwnerUID().IsValid();
+    const UID broadcaster = hasOwner ? mDataBase.GetOwnerUID() : mDataBase.GetRootUID();
+    const PMIID protocol = hasOwner ? IID_IDOCUMENT : IID_IWORKSPACE;
+    InterfacePtr<ISubject> subject(&mDataBase, broadcaster, IID_ISUBJECT);
+    if (subject) {
+        subject->Change(message, protocol, protocol);
+    }
+}
+
 std::vector<UndoRecord> UndoHistory::Apply(const std::vector<UndoRecord>& records)
 {
     std::vector<UndoRecord> inverse;
@@ -122,7 +140,7 @@ UndoRecord UndoHistory::ApplyOne(const UndoRecord& record)
         const Boss::Part* part = boss ? boss->FindPart(record.mInterfaceID) : nullptr;
         if (part) {
             inverse.mBytes = WritePart(*part);
-            ReadPart(*part, record.mBytes);
+            ReadPart(*boss, *part, record.mBytes);
         }
         break;
     }

@@ -39,6 +39,13 @@ struct UndoStep {
 // (wholly, or from a serial number on, for an aborted sequence). Undo applies the latest step
 // backwards and turns it into a redo step; redo does the reverse; a new step clears the redo
 // steps. Undo and redo are refused while a step is open.
+//
+// Undo and redo broadcast, once the step is applied, on the subject of the database's owner
+// (a document's own boss, on protocol IID_IDOCUMENT) or, for a database without an owner, of its
+// root (the session workspace, on protocol IID_IWORKSPACE): message kUndoneMessage or
+// kRedoneMessage, changed-by the interface ID of that protocol. Regular observers hear it at
+// once, lazy ones at the end of the outermost host call, so that panels following a document
+// or the workspace refresh.
 class UndoHistory {
 public:
     explicit UndoHistory(IDataBase& db) : mDataBase(db) {}
@@ -68,6 +75,7 @@ private:
     // Applies the records backwards; answers the records that reverse what it did.
     std::vector<UndoRecord> Apply(const std::vector<UndoRecord>& records);
     UndoRecord ApplyOne(const UndoRecord& record);
+    void Broadcast(ClassID message) const;
 
     IDataBase& mDataBase;
     bool mHasOpenStep = false;

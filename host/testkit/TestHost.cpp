@@ -11,9 +11,8 @@
 #include "host/testkit/TestKitPlugIn.h"
 #include "host/ui/ModalInteractions.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <sstream>
 #include <system_error>
 
 namespace host {
@@ -28,16 +27,23 @@ static std::string makeFolder(const std::string& path)
 TestHost::TestHost() : TestHost(TestHostOptions()) {}
 
 TestHost::TestHost(TestHostOptions options)
+    : mFailures(options.mFailureSink ? options.mFailureSink : &mGoogleTestSink)
 {
     const std::string& root = mRoot.Path();
-    EXPECT_FALSE(root.empty()) << "cannot make a temporary folder";
+    if (root.empty()) {
+        Fail("cannot make a temporary folder");
+    }
     HostSettings& settings = mOptions.mSettings;
-    settings.mHomeFolder = makeFolder(root + "/home");
-    settings.mPluginBundleFolder = root + "/bundle";
-    makeFolder(settings.mPluginBundleFolder + "/Resources");
-    settings.mPluginResourcesFolder = makeFolder(root + "/resources");
-    settings.mUserPreferencesFolder = makeFolder(root + "/preferences");
-    settings.mLocale = options.mLocale;
+    if (options.mSettings) {
+        settings = *options.mSettings;
+    } else {
+        settings.mHomeFolder = makeFolder(root + "/home");
+        settings.mPluginBundleFolder = root + "/bundle";
+        makeFolder(settings.mPluginBundleFolder + "/Resources");
+        settings.mPluginResourcesFolder = makeFolder(root + "/resources");
+        settings.mUserPreferencesFolder = makeFolder(root + "/preferences");
+        settings.mLocale = options.mLocale;
+    }
     mOptions.mPlugInModules = std::move(options.mPlugInModules);
     mOptions.mLinkedPlugIns.push_back(GetTestKitPlugIn());
     for (const PlugIn* plugIn : options.mLinkedPlugIns) {
@@ -64,7 +70,7 @@ bool TestHost::Start()
     for (std::size_t i = problemsBefore; i < all.size(); ++i) {
         problems += "\n  " + all[i];
     }
-    ADD_FAILURE() << "the host did not start:" << problems;
+    Fail("the host did not start:" + problems);
     return false;
 }
 
@@ -87,18 +93,20 @@ bool TestHost::Restart()
 void TestHost::ReportStopFindings(std::size_t problemsBefore)
 {
     for (const std::string& boss : mHost->GetLeakedBosses()) {
-        ADD_FAILURE() << "still referenced after the host stopped: " << boss;
+        Fail("still referenced after the host stopped: " + boss);
     }
     const std::vector<std::string>& problems = mHost->GetProblems();
     for (std::size_t i = problemsBefore; i < problems.size(); ++i) {
-        ADD_FAILURE() << "while the host stopped: " << problems[i];
+        Fail("while the host stopped: " + problems[i]);
     }
     ModalInteractions& modals = mHost->GetModalInteractions();
     if (modals.CountUnansweredChoosers() > 0 || modals.CountUnusedAnswers() > 0) {
-        ADD_FAILURE() << modals.CountUnansweredChoosers()
-                      << " chooser(s) shown without a queued answer, "
-                      << modals.CountUnusedAnswers() << " queued answer(s) unused; shown:\n"
-                      << modals.Describe();
+        std::ostringstream message;
+        message << modals.CountUnansweredChoosers()
+                << " chooser(s) shown without a queued answer, " << modals.CountUnusedAnswers()
+                << " queued answer(s) unused; shown:\n"
+                << modals.Describe();
+        Fail(message.str());
     }
     // The next session starts with a clean record.
     mHost = std::make_unique<Host>(mOptions);
@@ -144,7 +152,9 @@ IDocument* TestHost::NewDocument()
 {
     InterfacePtr<IDocumentList> documents = QueryDocumentList();
     IDocument* document = documents ? Call([&] { return documents->NewDoc(); }) : nullptr;
-    EXPECT_NE(document, nullptr) << "no new document";
+    if (!document) {
+        Fail("no new document");
+    }
     return document;
 }
 
@@ -157,7 +167,9 @@ IDocument* TestHost::OpenDocument(const std::string& path)
         return documents->OpenDoc(IDFile::FromPOSIXPath(path), document, error);
     })
                                        : kFailure;
-    EXPECT_EQ(opened, kSuccess) << "cannot open \"" << path << "\": " << error;
+    if (opened != kSuccess) {
+        Fail("cannot open \"" + path + "\": " + error);
+    }
     return document;
 }
 
@@ -167,7 +179,9 @@ bool TestHost::SaveDocument(IDocument* document)
     std::string error;
     const ErrorCode saved =
         documents ? Call([&] { return documents->SaveDoc(document, error); }) : kFailure;
-    EXPECT_EQ(saved, kSuccess) << "cannot save \"" << GetDocumentName(document) << "\": " << error;
+    if (saved != kSuccess) {
+        Fail("cannot save \"" + GetDocumentName(document) + "\": " + error);
+    }
     return saved == kSuccess;
 }
 
@@ -179,8 +193,9 @@ bool TestHost::SaveDocumentAs(IDocument* document, const std::string& path)
         return documents->SaveAsDoc(document, IDFile::FromPOSIXPath(path), error);
     })
                                       : kFailure;
-    EXPECT_EQ(saved, kSuccess) << "cannot save \"" << GetDocumentName(document) << "\" as \""
-                               << path << "\": " << error;
+    if (saved != kSuccess) {
+        Fail("cannot save \"" + GetDocumentName(document) + "\" as \"" + path + "\": " + error);
+    }
     return saved == kSuccess;
 }
 
@@ -189,7 +204,9 @@ bool TestHost::CloseDocument(IDocument* document)
     InterfacePtr<IDocumentList> documents = QueryDocumentList();
     const ErrorCode closed =
         documents ? Call([&] { return documents->CloseDoc(document); }) : kFailure;
-    EXPECT_EQ(closed, kSuccess) << "cannot close the document";
+    if (closed != kSuccess) {
+        Fail("cannot close the document");
+    }
     return closed == kSuccess;
 }
 
@@ -231,6 +248,11 @@ bool TestHost::Redo(IDataBase* db)
 int32 TestHost::GetDirtyCount(const IDataBase* db)
 {
     return db ? db->GetDirtyCount() : 0;
+}
+
+int32 TestHost::GetDirtyCountOutsideCommands(const IDataBase* db)
+{
+    return db ? db->GetDirtyCountOutsideCommands() : 0;
 }
 
 void TestHost::QueueAlertAnswer(int16 button)

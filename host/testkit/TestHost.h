@@ -4,6 +4,7 @@
 #include "host/core/HostCallScope.h"
 #include "host/core/InterfacePtr.h"
 #include "host/core/ObjectModel.h"
+#include "host/testkit/FailureSink.h"
 #include "host/testkit/TemporaryFolder.h"
 
 #include <memory>
@@ -22,11 +23,15 @@ namespace host {
 
 class ModalInteractions;
 
-// The plug-ins and locale a TestHost starts with (the test face's own classes come always).
+// The plug-ins and locale a TestHost starts with (the test face's own classes come always),
+// where it reports failures (GoogleTest's sink when none is given) and, for the runner, the
+// folders to use instead of temporary ones.
 struct TestHostOptions {
     std::vector<const PlugIn*> mLinkedPlugIns;
     std::vector<std::string> mPlugInModules;
     std::string mLocale = kEnglishLocale;
+    FailureSink* mFailureSink = nullptr; // borrowed; outlives the TestHost
+    std::optional<HostSettings> mSettings;
 
     TestHostOptions& LinkPlugIn(const PlugIn* plugIn)
     {
@@ -44,18 +49,32 @@ struct TestHostOptions {
         mLocale = std::move(locale);
         return *this;
     }
+    TestHostOptions& ReportTo(FailureSink& sink)
+    {
+        mFailureSink = &sink;
+        return *this;
+    }
+    // These settings (folders, locale, ...) instead of temporary folders; the locale above is
+    // ignored then.
+    TestHostOptions& UseSettings(HostSettings settings)
+    {
+        mSettings = std::move(settings);
+        return *this;
+    }
 };
 
 // The test face: a host::Host over temporary folders (home, plug-in bundle with "Resources",
-// plug-in resources, preferences), kept across restarts and removed when the TestHost goes.
-// HOME is the temporary home while the host runs. Calls that act as the user or the host's
-// outside world are each one call into the host, so deferred deliveries happen as each returns.
+// plug-in resources, preferences), kept across restarts and removed when the TestHost goes
+// (or over the folders the options give, which stay). HOME is the host's home while the host
+// runs. Calls that act as the user or the host's outside world are each one call into the
+// host, so deferred deliveries happen as each returns.
 //
-// Failures are reported to the running test (GoogleTest) and answered harmlessly (false,
-// null): a start that fails names its problems; Stop fails the test for every boss still
-// referenced, every problem the host met, every chooser shown while no answer was queued and
-// every queued answer left unused. After Stop the TestHost holds a fresh host::Host for the
-// next Start, so what the stopped one recorded (problems, alerts, choosers) is gone.
+// Failures go to the failure sink (the running GoogleTest test by default) and are answered
+// harmlessly (false, null): a start that fails names its problems; Stop reports every boss
+// still referenced, every problem the host met while stopping, every chooser shown while no
+// answer was queued and every queued answer left unused. After Stop the TestHost holds a fresh
+// host::Host for the next Start, so what the stopped one recorded (problems, alerts, choosers)
+// is gone.
 class TestHost {
 public:
     TestHost();
@@ -109,6 +128,12 @@ public:
     bool Undo(IDataBase* db);
     bool Redo(IDataBase* db);
     static int32 GetDirtyCount(const IDataBase* db);
+    // PreDirty calls made on the database while no command ran (changes no undo reverts).
+    static int32 GetDirtyCountOutsideCommands(const IDataBase* db);
+
+    // Reports a failure through the failure sink.
+    void Fail(const std::string& message) { mFailures->Fail(message); }
+    FailureSink& GetFailureSink() { return *mFailures; }
 
     // Alerts and choosers: queued answers and what was shown.
     ModalInteractions& GetModals() { return mHost->GetModalInteractions(); }
@@ -119,6 +144,8 @@ public:
 private:
     void ReportStopFindings(std::size_t problemsBefore);
 
+    GoogleTestFailureSink mGoogleTestSink;
+    FailureSink* mFailures;
     TemporaryFolder mRoot;
     HostOptions mOptions;
     std::unique_ptr<Host> mHost;

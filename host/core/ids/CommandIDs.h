@@ -22,3 +22,8 @@ constexpr PMIID IID_IDOCUMENTCOMMANDPROTOCOL{0x2C2A};
 // Utility (on the utils boss) that broadcasts a change to the document owning some items.
 constexpr PMIID IID_IDOCUMENTNOTIFYUTILS{0x2C2F};
 constexpr ImplementationID kDocumentNotifyUtilsImpl{0x2C2F};
+
+// Messages of the stand-in's own, broadcast when a step of a database's history is undone or
+// redone (see host::UndoHistory).
+constexpr ClassID kUndoneMessage{0x3F01};
+constexpr ClassID kRedoneMessage{0x3F02};

@@ -7,7 +7,9 @@
 #include "host/core/IIntData.h"
 #include "host/core/IStringData.h"
 #include "host/core/ISubject.h"
+#include "host/core/LazyNotificationData.h"
 #include "host/core/UIDList.h"
+#include "host/core/ids/DocumentIDs.h"
 #include "tests/host/core/CoreTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -185,4 +187,24 @@ TEST_F(CommandTest, DocumentNotifyUtilsBroadcastsOnTheOwnerOfTheItems)
     utils->NotifyDocumentObservers(static_cast<IDataBase*>(nullptr), kMessage, kProtocol,
                                    nullptr);
     EXPECT_EQ(mLog.str(), "0:7d0200 0:7d0200 ");
+}
+
+TEST_F(CommandTest, UndoAndRedoBroadcastOnTheOwnerAtOnceAndLazily)
+{
+    ASSERT_EQ(CmdUtils::ProcessCommand(CreateTestCommand(mItems, 2)), kSuccess);
+    InterfacePtr<IObserver> observer = CreateObserver();
+    RecordingObserver* recording = RecordingObserver::From(observer.get());
+    recording->mOnUpdate = [this](ClassID message, ISubject*, PMIID, ChangedBy changedBy) {
+        mLog << "now " << std::hex << message.Get() << " by " << changedBy << "; ";
+    };
+    recording->mOnLazyUpdate = [this](ISubject*, PMIID, const LazyNotificationData* data) {
+        mLog << "later " << data->GetMessages().size() << "; ";
+    };
+    InterfacePtr<ISubject>(mOwner, IID_ISUBJECT)
+        ->AttachObserver(ISubject::kBothAttachments, observer, IID_IDOCUMENT);
+
+    ASSERT_EQ(mDataBase->GetUndoHistory().Undo(), kSuccess);
+    ASSERT_EQ(mDataBase->GetUndoHistory().Redo(), kSuccess);
+    mModel->Idle();
+    EXPECT_EQ(mLog.str(), "now 3f01 by PMIID(0xe02); now 3f02 by PMIID(0xe02); later 2; ");
 }

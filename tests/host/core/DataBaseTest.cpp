@@ -264,3 +264,46 @@ TEST_F(DataBaseTest, UIDListKeepsOrderAndFindsUIDs)
     EXPECT_TRUE(list.IsEmpty());
     EXPECT_EQ(list.GetDataBase(), mDataBase.get());
 }
+
+TEST_F(DataBaseTest, ReportsABlockThatItsImplementationReadsShortOrLong)
+{
+    std::vector<std::string> problems;
+    mModel->SetProblemSink([&problems](std::string problem) { problems.push_back(problem); });
+    InterfacePtr<ITestValue> item = CreateItem(*mDataBase, 1);
+    const host::Boss* boss = host::Boss::FromInterface(item.get());
+    // The value implementation reads an int32 and a length-prefixed text: 8 bytes for "".
+    struct Row {
+        const char* name;
+        std::vector<uchar> block;
+        int32 value;
+        const char* problem;
+    };
+    const Row rows[] = {
+        {"exact", {7, 0, 0, 0, 0, 0, 0, 0}, 7, ""},
+        {"too long", {8, 0, 0, 0, 0, 0, 0, 0, 0xAA, 0xBB}, 8,
+         "database \"test\", UID(1) of ClassID(0x7d0010): ImplementationID(0x7d0001) read 8 of "
+         "its 10 bytes"},
+        {"too short", {9, 0, 0, 0}, 9,
+         "database \"test\", UID(1) of ClassID(0x7d0010): ImplementationID(0x7d0001) read past "
+         "the end of its 4-byte block"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        problems.clear();
+        host::MemoryStream writer = host::MemoryStream::Writer();
+        int32 count = 1;
+        PMIID interfaceID = IID_ITESTVALUE;
+        ImplementationID implementationID = kTestValueImpl;
+        std::string block(row.block.begin(), row.block.end());
+        writer.XferInt32(count);
+        writer.XferID(interfaceID);
+        writer.XferID(implementationID);
+        writer.XferString(block);
+        host::MemoryStream reader = host::MemoryStream::Reader(writer.TakeBytes());
+        ASSERT_EQ(host::ReadPersistentData(*boss, reader), kSuccess);
+        // What was read is kept.
+        EXPECT_EQ(item->Get(), row.value);
+        EXPECT_EQ(problems.empty() ? std::string() : problems.front(), row.problem);
+        EXPECT_LE(problems.size(), 1u);
+    }
+}

@@ -50,12 +50,29 @@ TEST_F(UndoTest, RecordsAnImplementationOncePerStep)
     EXPECT_EQ(mItem->Get(), 1);
 }
 
-TEST_F(UndoTest, ChangesOutsideCommandsAreNotUndoable)
+TEST_F(UndoTest, ChangesOutsideCommandsAreNotUndoableAndAreCounted)
 {
+    // Setting up the item (outside commands) counted already.
+    const int32 outsideBefore = mDataBase->GetDirtyCountOutsideCommands();
+    const int32 dirtyBefore = mDataBase->GetDirtyCount();
     mItem->Set(9);
     EXPECT_EQ(History().GetUndoCount(), 0);
     EXPECT_EQ(History().Undo(), kFailure);
     EXPECT_EQ(mItem->Get(), 9);
+    EXPECT_EQ(mDataBase->GetDirtyCountOutsideCommands() - outsideBefore, 1);
+
+    // Inside a command (or a sequence) a change is undoable and not counted as outside.
+    ASSERT_EQ(SetValue(2), kSuccess);
+    ICommandSequence* sequence = CmdUtils::BeginCommandSequence();
+    mItem->Set(4);
+    CmdUtils::EndCommandSequence(sequence);
+    EXPECT_EQ(mDataBase->GetDirtyCountOutsideCommands() - outsideBefore, 1);
+    EXPECT_EQ(mDataBase->GetDirtyCount() - dirtyBefore, 3);
+
+    mDataBase->ResetDirtyCounts();
+    EXPECT_EQ(mDataBase->GetDirtyCount(), 0);
+    EXPECT_EQ(mDataBase->GetDirtyCount(GetUID(mItem.get())), 0);
+    EXPECT_EQ(mDataBase->GetDirtyCountOutsideCommands(), 0);
 }
 
 TEST_F(UndoTest, UndoDeletesCreatedObjectsAndRecreatesDeletedOnes)

@@ -8,6 +8,7 @@
 #include "host/core/ISubject.h"
 #include "host/core/IWorkspace.h"
 #include "host/core/UIDList.h"
+#include "host/document/IDocument.h"
 #include "host/strings/PMString.h"
 #include "host/strings/StringEnvironment.h"
 #include "host/testkit/BroadcastRecorder.h"
@@ -22,6 +23,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 using host::TestHost;
 using host::TestHostOptions;
@@ -234,4 +236,36 @@ TEST(TestHost, StartsInTheLocaleItIsGiven)
     ASSERT_TRUE(host.Start());
     host::StringEnvironment::FindActive()->GetStringTables().AddEntry("ja_JP", "kOKKey", "はい");
     EXPECT_EQ(PMString("kOKKey").GetTranslatedString().GetUTF8String(), "はい");
+}
+
+TEST(TestHost, ReportsToTheFailureSinkItIsGiven)
+{
+    std::ostringstream out;
+    host::StreamFailureSink sink(out);
+    {
+        TestHost host(TestHostOptions().ReportTo(sink));
+        ASSERT_TRUE(host.Start());
+        IDocument* document = host.NewDocument();
+        // Never saved, so it has no file to save to.
+        EXPECT_FALSE(host.SaveDocument(document));
+        host.Fail("a finding of the caller");
+    }
+    EXPECT_EQ(sink.GetFailureCount(), 2);
+    EXPECT_EQ(out.str(),
+              "vlhost: cannot save \"Untitled-1\": \"Untitled-1\" was never saved and has no "
+              "file\n"
+              "vlhost: a finding of the caller\n");
+}
+
+TEST(TestHost, UsesTheFoldersOfGivenSettings)
+{
+    TestHost temporary;
+    const host::HostSettings settings = host::HostSettings::DefaultsUnder(temporary.PathOf("me"));
+    TestHost host(TestHostOptions().UseSettings(settings));
+    ASSERT_TRUE(host.Start());
+    EXPECT_EQ(host.GetSettings(), settings);
+    EXPECT_EQ(host.GetHost().GetWorkspaceFilePath(),
+              temporary.PathOf("me/.vlhost/preferences/workspace.dat"));
+    host.Stop();
+    EXPECT_TRUE(std::filesystem::exists(temporary.PathOf("me/.vlhost/preferences/workspace.dat")));
 }

@@ -13,7 +13,9 @@
 #include "host/core/ids/ServiceIDs.h"
 #include "host/document/DocumentFile.h"
 #include "host/document/IDocument.h"
+#include "host/document/IDocumentSetup.h"
 #include "host/services/DocumentSignals.h"
+#include "host/services/ServiceInterfaces.h"
 #include "host/strings/PMString.h"
 
 #include <algorithm>
@@ -97,7 +99,12 @@ IDocument* DocumentList::NewDoc()
     entry.mDataBase->SetOwnerUID(documentUID);
     entry.mDocument->SetDocWorkSpace(::GetUID(workspace.get()));
     entry.mDocument->SetName(PMString(name));
+    for (const InterfacePtr<IDocumentSetup>& setup :
+         QueryServiceInterfaces<IDocumentSetup>(kDocumentSetupService)) {
+        setup->SetUpNewDocument(entry.mDocument.get());
+    }
     entry.mDataBase->SetModified(false);
+    entry.mDataBase->ResetDirtyCounts();
     return Add(std::move(entry), kNewDocSignalResponderService);
 }
 

@@ -33,7 +33,8 @@ public:
     // The open document of a file, or null.
     virtual IDocument* FindDoc(const IDFile& file) const = 0;
 
-    // A new empty document named "Untitled-<n>" (n counts the session's new documents).
+    // A new document named "Untitled-<n>" (n counts the session's new documents), set up by
+    // the areas' IDocumentSetup hooks (one spread with one page, one layer, ...).
     virtual IDocument* NewDoc() = 0;
     // Opens a document file; when the file is already open, answers its document and brings
     // it to the front without signalling again.

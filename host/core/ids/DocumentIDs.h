@@ -14,3 +14,8 @@ constexpr ClassID kDocWorkspaceBoss{0x3F61};
 
 constexpr ImplementationID kDocumentImpl{0x3F60};
 constexpr ImplementationID kDocumentListImpl{0x3F61};
+
+// The hook through which areas set up every new document before it is announced
+// (IDocumentSetup, served under kDocumentSetupService).
+constexpr PMIID IID_IDOCUMENTSETUP{0x3F62};
+constexpr ServiceID kDocumentSetupService{0x3F60};

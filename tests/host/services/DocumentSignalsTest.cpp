@@ -78,7 +78,8 @@ TEST_F(DocumentSignalsTest, AReopenedDocumentIsSignalledOnlyOnce)
 TEST_F(DocumentSignalsTest, TheRegistryAsksEachProviderOnceForItsServices)
 {
     host::ServiceRegistry& registry = mHost.GetHost().GetServiceRegistry();
-    EXPECT_EQ(registry.GetProviderCount(), 2);
+    // The test plug-in's two and the host's own layout set-up of new documents.
+    EXPECT_EQ(registry.GetProviderCount(), 3);
     struct Row {
         ServiceID signal;
         std::string providers;

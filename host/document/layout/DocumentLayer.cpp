@@ -1,0 +1,49 @@
+#include "host/document/layout/IDocumentLayer.h"
+
+#include "host/core/CPMUnknown.h"
+#include "host/core/HostFactoryList.h"
+#include "host/core/IPMStream.h"
+
+namespace host {
+
+// The host's IDocumentLayer (kDocumentLayerImpl). A new layer shows and is not locked.
+class DocumentLayer final : public CPMUnknown<IDocumentLayer> {
+public:
+    explicit DocumentLayer(IPMUnknown* boss) : CPMUnknown<IDocumentLayer>(boss) {}
+
+    PMString GetName() const override { return mName; }
+    bool16 IsVisible() const override { return mVisible; }
+    bool16 IsLocked() const override { return mLocked; }
+    void SetName(const PMString& name) override
+    {
+        PreDirty();
+        mName = name;
+        mName.SetTranslatable(false);
+    }
+    void SetVisible(bool16 visible) override
+    {
+        PreDirty();
+        mVisible = visible ? kTrue : kFalse;
+    }
+    void SetLocked(bool16 locked) override
+    {
+        PreDirty();
+        mLocked = locked ? kTrue : kFalse;
+    }
+
+    void ReadWrite(IPMStream& stream, ImplementationID)
+    {
+        mName.ReadWrite(stream);
+        stream.XferBool(mVisible);
+        stream.XferBool(mLocked);
+    }
+
+private:
+    PMString mName;
+    bool16 mVisible = kTrue;
+    bool16 mLocked = kFalse;
+};
+
+HOST_REGISTER_PERSISTENT_IMPLEMENTATION(DocumentLayer, kDocumentLayerImpl);
+
+} // namespace host

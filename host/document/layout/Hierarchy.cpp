@@ -1,0 +1,157 @@
+#include "host/document/layout/IHierarchy.h"
+
+#include "host/core/CPMUnknown.h"
+#include "host/core/HostFactoryList.h"
+#include "host/core/IDataBase.h"
+#include "host/core/InterfacePtr.h"
+#include "host/core/UIDList.h"
+#include "host/document/layout/ISpread.h"
+#include "host/document/layout/ISpreadLayer.h"
+#include "host/document/layout/LayoutStreams.h"
+
+#include <algorithm>
+
+namespace host {
+
+// The host's IHierarchy (kHierarchyImpl), on spreads, spread layers, pages and page items.
+class Hierarchy final : public CPMUnknown<IHierarchy> {
+public:
+    explicit Hierarchy(IPMUnknown* boss) : CPMUnknown<IHierarchy>(boss) {}
+
+    int32 GetChildCount() const override { return static_cast<int32>(mChildren.size()); }
+    UID GetChildUID(int32 index) const override
+    {
+        if (index < 0 || index >= GetChildCount()) {
+            return kInvalidUID;
+        }
+        return mChildren[static_cast<std::size_t>(index)];
+    }
+    int32 GetChildIndex(UID child) const override
+    {
+        const auto found = std::find(mChildren.begin(), mChildren.end(), child);
+        return found == mChildren.end() ? -1 : static_cast<int32>(found - mChildren.begin());
+    }
+    IHierarchy* QueryChild(int32 index) const override
+    {
+        return InterfacePtr<IHierarchy>(::GetDataBase(this), GetChildUID(index), UseDefaultIID())
+            .forget();
+    }
+    UID GetParentUID() const override { return mParent; }
+    IHierarchy* QueryParent() const override
+    {
+        return InterfacePtr<IHierarchy>(::GetDataBase(this), mParent, UseDefaultIID()).forget();
+    }
+    UID GetSpreadUID() const override { return FindSelfOrAncestorWith(IID_ISPREAD); }
+    UID GetLayerUID() const override { return FindSelfOrAncestorWith(IID_ISPREADLAYER); }
+    void GetDescendents(UIDList* list, PMIID interfaceID) const override;
+    void GetAncestors(UIDList* list, PMIID interfaceID) const override;
+
+    void AddChild(IHierarchy* child, int32 index) override;
+    void Remove() override;
+    void SetLinks(UID parent, const std::vector<UID>& children) override
+    {
+        PreDirty();
+        mParent = parent;
+        mChildren = children;
+    }
+
+    void ReadWrite(IPMStream& stream, ImplementationID)
+    {
+        stream.XferID(mParent);
+        XferUIDs(stream, mChildren);
+    }
+
+private:
+    UID FindSelfOrAncestorWith(PMIID interfaceID) const;
+    static std::vector<UID> ChildrenOf(const IHierarchy& hierarchy);
+
+    UID mParent;
+    std::vector<UID> mChildren;
+};
+
+void Hierarchy::GetDescendents(UIDList* list, PMIID interfaceID) const
+{
+    IDataBase* db = ::GetDataBase(this);
+    if (!list || !db) {
+        return;
+    }
+    for (UID child : mChildren) {
+        InterfacePtr<IHierarchy> hierarchy(db, child, UseDefaultIID());
+        if (InterfacePtr<IPMUnknown>(db, child, interfaceID)) {
+            list->Insert(child);
+        }
+        if (hierarchy) {
+            hierarchy->GetDescendents(list, interfaceID);
+        }
+    }
+}
+
+void Hierarchy::GetAncestors(UIDList* list, PMIID interfaceID) const
+{
+    IDataBase* db = ::GetDataBase(this);
+    if (!list || !db) {
+        return;
+    }
+    InterfacePtr<IHierarchy> ancestor(QueryParent());
+    while (ancestor) {
+        const UID uid = ::GetUID(ancestor.get());
+        if (InterfacePtr<IPMUnknown>(db, uid, interfaceID)) {
+            list->Insert(uid);
+        }
+        ancestor.reset(ancestor->QueryParent());
+    }
+}
+
+void Hierarchy::AddChild(IHierarchy* child, int32 index)
+{
+    if (!child || ::GetDataBase(child) != ::GetDataBase(this)) {
+        return;
+    }
+    const UID childUID = ::GetUID(child);
+    child->SetLinks(::GetUID(this), ChildrenOf(*child));
+    PreDirty();
+    const bool append = index < 0 || index >= GetChildCount();
+    mChildren.insert(append ? mChildren.end() : mChildren.begin() + index, childUID);
+}
+
+void Hierarchy::Remove()
+{
+    InterfacePtr<IHierarchy> parent(QueryParent());
+    if (parent) {
+        std::vector<UID> siblings = ChildrenOf(*parent);
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), ::GetUID(this)),
+                       siblings.end());
+        parent->SetLinks(parent->GetParentUID(), siblings);
+    }
+    if (mParent.IsValid()) {
+        PreDirty();
+        mParent = kInvalidUID;
+    }
+}
+
+UID Hierarchy::FindSelfOrAncestorWith(PMIID interfaceID) const
+{
+    IDataBase* db = ::GetDataBase(this);
+    UID current = ::GetUID(this);
+    while (db && current.IsValid()) {
+        if (InterfacePtr<IPMUnknown>(db, current, interfaceID)) {
+            return current;
+        }
+        InterfacePtr<IHierarchy> hierarchy(db, current, UseDefaultIID());
+        current = hierarchy ? hierarchy->GetParentUID() : kInvalidUID;
+    }
+    return kInvalidUID;
+}
+
+std::vector<UID> Hierarchy::ChildrenOf(const IHierarchy& hierarchy)
+{
+    std::vector<UID> children;
+    for (int32 i = 0; i < hierarchy.GetChildCount(); ++i) {
+        children.push_back(hierarchy.GetChildUID(i));
+    }
+    return children;
+}
+
+HOST_REGISTER_PERSISTENT_IMPLEMENTATION(Hierarchy, kHierarchyImpl);
+
+} // namespace host

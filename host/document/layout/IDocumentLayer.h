@@ -1,0 +1,23 @@
+#pragma once
+
+#include "host/core/IPMUnknown.h"
+#include "host/core/Types.h"
+#include "host/core/ids/LayoutIDs.h"
+#include "host/strings/PMString.h"
+
+// A document layer (kDocumentLayerBoss, persistent): its name, whether it shows and whether
+// it is locked. Page items of a locked layer cannot be moved, resized or deleted (the layout
+// commands fail with 1 and change nothing). A layer's name is its own text, never translated.
+class IDocumentLayer : public IPMUnknown {
+public:
+    static constexpr PMIID kDefaultIID = IID_IDOCUMENTLAYER;
+
+    virtual PMString GetName() const = 0;
+    virtual bool16 IsVisible() const = 0;
+    virtual bool16 IsLocked() const = 0;
+
+    // Host only: record the old state for undo, then set it.
+    virtual void SetName(const PMString& name) = 0;
+    virtual void SetVisible(bool16 visible) = 0;
+    virtual void SetLocked(bool16 locked) = 0;
+};

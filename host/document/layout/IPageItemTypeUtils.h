@@ -1,0 +1,21 @@
+#pragma once
+
+#include "host/core/IPMUnknown.h"
+#include "host/core/Types.h"
+#include "host/core/ids/LayoutIDs.h"
+
+class UIDRef;
+
+// Type tests of page items (utils boss). Each answers false for a reference that instantiates
+// nothing. A text frame is a text frame and a frame that holds text, and not a graphic frame;
+// a graphic frame (with or without content) is only a graphic frame; a group is only a group
+// (the container test); rectangles and placed content pass none of the tests.
+class IPageItemTypeUtils : public IPMUnknown {
+public:
+    static constexpr PMIID kDefaultIID = IID_IPAGEITEMTYPEUTILS;
+
+    virtual bool16 IsGroup(const UIDRef& item) const = 0;
+    virtual bool16 IsTextFrame(const UIDRef& item) const = 0;
+    virtual bool16 IsTextHoldingFrame(const UIDRef& item) const = 0;
+    virtual bool16 IsGraphicFrame(const UIDRef& item) const = 0;
+};

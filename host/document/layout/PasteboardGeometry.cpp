@@ -1,0 +1,37 @@
+#include "host/document/layout/PasteboardGeometry.h"
+
+#include "host/core/InterfacePtr.h"
+#include "host/core/UIDRef.h"
+#include "host/document/layout/IGeometry.h"
+#include "host/document/layout/ITransform.h"
+
+PMRect GetPasteboardBounds(const IPMUnknown* object)
+{
+    InterfacePtr<IGeometry> geometry(object, UseDefaultIID());
+    InterfacePtr<ITransform> transform(object, UseDefaultIID());
+    if (!geometry || !transform) {
+        return PMRect();
+    }
+    return geometry->GetBoundsFor(transform->InnerToPasteboardMatrix());
+}
+
+PMRect GetPasteboardBounds(const UIDRef& object)
+{
+    return GetPasteboardBounds(InterfacePtr<IPMUnknown>(object, IID_IPMUNKNOWN));
+}
+
+void TransformInnerRectToPasteboard(const IPMUnknown* object, PMRect* rect)
+{
+    InterfacePtr<ITransform> transform(object, UseDefaultIID());
+    if (transform && rect) {
+        *rect = transform->InnerToPasteboardMatrix().Transform(*rect);
+    }
+}
+
+void TransformInnerPointToPasteboard(const IPMUnknown* object, PMPoint* point)
+{
+    InterfacePtr<ITransform> transform(object, UseDefaultIID());
+    if (transform && point) {
+        *point = transform->InnerToPasteboardMatrix().Transform(*point);
+    }
+}

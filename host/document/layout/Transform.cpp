@@ -1,0 +1,51 @@
+#include "host/document/layout/ITransform.h"
+
+#include "host/core/CPMUnknown.h"
+#include "host/core/HostFactoryList.h"
+#include "host/core/InterfacePtr.h"
+#include "host/document/layout/IHierarchy.h"
+#include "host/document/layout/LayoutStreams.h"
+
+namespace host {
+
+// The host's ITransform (kTransformImpl).
+class Transform final : public CPMUnknown<ITransform> {
+public:
+    explicit Transform(IPMUnknown* boss) : CPMUnknown<ITransform>(boss) {}
+
+    PMMatrix GetInnerToParentMatrix() const override { return mMatrix; }
+    PMMatrix InnerToPasteboardMatrix() const override;
+    PMMatrix PasteboardToInnerMatrix() const override
+    {
+        return InnerToPasteboardMatrix().Inverse();
+    }
+    void SetInnerToParentMatrix(const PMMatrix& matrix) override
+    {
+        PreDirty();
+        mMatrix = matrix;
+    }
+
+    void ReadWrite(IPMStream& stream, ImplementationID) { XferMatrix(stream, mMatrix); }
+
+private:
+    PMMatrix mMatrix;
+};
+
+PMMatrix Transform::InnerToPasteboardMatrix() const
+{
+    PMMatrix matrix = mMatrix;
+    InterfacePtr<IHierarchy> hierarchy(this, UseDefaultIID());
+    InterfacePtr<IHierarchy> ancestor(hierarchy ? hierarchy->QueryParent() : nullptr);
+    while (ancestor) {
+        InterfacePtr<ITransform> transform(ancestor, UseDefaultIID());
+        if (transform) {
+            matrix = matrix * transform->GetInnerToParentMatrix();
+        }
+        ancestor.reset(ancestor->QueryParent());
+    }
+    return matrix;
+}
+
+HOST_REGISTER_PERSISTENT_IMPLEMENTATION(Transform, kTransformImpl);
+
+} // namespace host

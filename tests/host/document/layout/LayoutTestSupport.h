@@ -1,0 +1,34 @@
+#pragma once
+
+#include "host/core/IDataBase.h"
+#include "host/core/UIDList.h"
+#include "host/core/UIDRef.h"
+#include "host/testkit/LayoutBuilder.h"
+#include "host/testkit/TestHost.h"
+#include "tests/host/document/layout/LayoutTestPlugIn.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+// A running host with the layout test plug-in, and a new document to build on.
+class LayoutTest : public ::testing::Test {
+protected:
+    LayoutTest()
+        : mHost(host::TestHostOptions().LinkPlugIn(GetLayoutTestPlugIn())),
+          mStarted(mHost.Start()),
+          mLayout(mHost)
+    {
+        gPageItemHookLog.clear();
+        gPageItemHookFails = false;
+    }
+
+    IDataBase* db() const { return mLayout.GetDataBase(); }
+    UIDList ListOf(const UIDRef& item) const { return UIDList(item); }
+    // The database's UIDs as "#n".
+    static std::string Name(const UIDRef& item) { return "#" + std::to_string(item.GetUID().Get()); }
+
+    host::TestHost mHost;
+    bool mStarted;
+    host::LayoutBuilder mLayout;
+};

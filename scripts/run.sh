@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the release configuration and runs the vlhost runner on the
-# example catalogue. Extra arguments replace the default ones.
+# Installs what is missing, builds the release configuration and runs the vlhost runner: first
+# on the example catalogue (data), then the example session script (a layout made, saved and
+# opened again on the stand-in host with the plug-in). Extra arguments replace the default
+# runs and are passed to the runner.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,7 +15,10 @@ cmake --build "$build_dir" -j "$(nproc)"
 # The shipped configuration files, where the runner looks by default (kept when present).
 scripts/install-config.sh
 
-if [ $# -eq 0 ]; then
-    set -- data examples/catalogue.xml
+runner="$build_dir/host/app/vlhost"
+if [ $# -gt 0 ]; then
+    exec "$runner" "$@"
 fi
-exec "$build_dir/host/app/vlhost" "$@"
+"$runner" data examples/catalogue.xml
+echo
+"$runner" run examples/layout.vls

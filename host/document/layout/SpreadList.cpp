@@ -89,7 +89,10 @@ public:
     }
 
 private:
-    InterfacePtr<ISpreadList> List() const { return InterfacePtr<ISpreadList>(this, UseDefaultIID()); }
+    InterfacePtr<ISpreadList> List() const
+    {
+        return InterfacePtr<ISpreadList>(this, UseDefaultIID());
+    }
 };
 
 HOST_REGISTER_PERSISTENT_IMPLEMENTATION(SpreadList, kSpreadListImpl);

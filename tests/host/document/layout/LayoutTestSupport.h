@@ -24,9 +24,11 @@ protected:
     }
 
     IDataBase* db() const { return mLayout.GetDataBase(); }
-    UIDList ListOf(const UIDRef& item) const { return UIDList(item); }
-    // The database's UIDs as "#n".
-    static std::string Name(const UIDRef& item) { return "#" + std::to_string(item.GetUID().Get()); }
+    // An item as "#<uid>", as the read-backs name it.
+    static std::string Name(const UIDRef& item)
+    {
+        return "#" + std::to_string(item.GetUID().Get());
+    }
 
     host::TestHost mHost;
     bool mStarted;

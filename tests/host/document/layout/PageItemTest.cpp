@@ -54,8 +54,10 @@ TEST_F(PageItemTest, EachKindAnswersItsTypeTestsAndInterfaces)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         std::string tests;
-        for (bool16 answer : {types->IsGroup(row.item), types->IsTextFrame(row.item),
-                              types->IsTextHoldingFrame(row.item), types->IsGraphicFrame(row.item)}) {
+        const bool16 answers[] = {types->IsGroup(row.item), types->IsTextFrame(row.item),
+                                  types->IsTextHoldingFrame(row.item),
+                                  types->IsGraphicFrame(row.item)};
+        for (bool16 answer : answers) {
             tests += answer ? "1" : "0";
         }
         EXPECT_EQ(tests, row.typeTests);

@@ -1,0 +1,140 @@
+#include "host/app/ScriptRunner.h"
+
+#include "host/app/ScriptWords.h"
+#include "host/core/IDataBase.h"
+#include "host/core/UIDRef.h"
+#include "host/document/IDocument.h"
+#include "host/testkit/LayoutBuilder.h"
+#include "host/testkit/LayoutReadBack.h"
+#include "host/testkit/TestHost.h"
+
+#include <fstream>
+#include <ostream>
+
+namespace vlhost {
+
+ScriptRunner::ScriptRunner(host::TestHost& host, std::ostream& out, std::ostream& err)
+    : mHost(host), mOut(out), mErr(err)
+{
+}
+
+int ScriptRunner::Run(const std::string& scriptPath)
+{
+    std::ifstream script(scriptPath);
+    if (!script) {
+        mErr << "vlhost: cannot read \"" << scriptPath << "\"\n";
+        return 1;
+    }
+    std::string text;
+    for (int number = 1; std::getline(script, text); ++number) {
+        std::vector<std::string> words = SplitWords(text);
+        if (words.empty()) {
+            continue;
+        }
+        Line line{words.front(), std::vector<std::string>(words.begin() + 1, words.end())};
+        std::string problem;
+        if (!RunLine(line, problem)) {
+            mErr << scriptPath << ":" << number << ": " << line.mVerb << ": " << problem << "\n";
+            return 1;
+        }
+    }
+    return 0;
+}
+
+bool ScriptRunner::RunLine(const Line& line, std::string& problem)
+{
+    static const char* const kDocumentVerbs[] = {"new", "open", "save", "close", "undo",
+                                                 "redo", "print", "spread", "layer"};
+    static const char* const kItemVerbs[] = {"graphic-frame", "text-frame", "rectangle"};
+    for (const char* verb : kDocumentVerbs) {
+        if (line.mVerb == verb) {
+            return RunDocumentVerb(line, problem);
+        }
+    }
+    for (const char* verb : kItemVerbs) {
+        if (line.mVerb == verb) {
+            return RunItemVerb(line, problem);
+        }
+    }
+    return RunEditVerb(line, problem);
+}
+
+bool ScriptRunner::RunDocumentVerb(const Line& line, std::string& problem)
+{
+    const std::vector<std::string>& words = line.mWords;
+    if (line.mVerb == "new") {
+        return mHost.NewDocument() != nullptr;
+    }
+    if (line.mVerb == "open") {
+        if (words.size() != 1) {
+            problem = "give the document's path";
+            return false;
+        }
+        return mHost.OpenDocument(PathOf(words[0])) != nullptr;
+    }
+    IDocument* document = FrontDocument(problem);
+    if (!document) {
+        return false;
+    }
+    host::LayoutBuilder layout(mHost, document);
+    if (line.mVerb == "save") {
+        return words.empty() ? mHost.SaveDocument(document)
+                             : mHost.SaveDocumentAs(document, PathOf(words[0]));
+    }
+    if (line.mVerb == "close") {
+        return mHost.CloseDocument(document);
+    }
+    if (line.mVerb == "undo" || line.mVerb == "redo") {
+        IDataBase* db = ::GetDataBase(document);
+        const bool done = line.mVerb == "undo" ? mHost.Undo(db) : mHost.Redo(db);
+        problem = "nothing to " + line.mVerb;
+        return done;
+    }
+    if (line.mVerb == "print") {
+        mOut << host::DescribeLayout(document, [this](UID uid) { return NameOf(uid); });
+        return true;
+    }
+    if (line.mVerb == "spread") {
+        int32 pages = 1;
+        if (!words.empty() && !ReadCount(words[0], pages, problem)) {
+            return false;
+        }
+        problem = "the host made no spread";
+        return layout.AddSpread(pages).GetUID().IsValid();
+    }
+    // layer NAME [locked]
+    if (words.empty() || (words.size() == 2 && words[1] != "locked") || words.size() > 2) {
+        problem = "give the layer's name, and \"locked\" for a locked layer";
+        return false;
+    }
+    const host::LayerLock lock =
+        words.size() == 2 ? host::LayerLock::kLocked : host::LayerLock::kUnlocked;
+    problem = "the host made no layer";
+    return layout.AddLayer(words[0], lock).GetUID().IsValid();
+}
+
+IDocument* ScriptRunner::FrontDocument(std::string& problem) const
+{
+    IDocument* document = mHost.GetFrontDocument();
+    if (!document) {
+        problem = "no document is open";
+    }
+    return document;
+}
+
+std::string ScriptRunner::PathOf(const std::string& word) const
+{
+    return !word.empty() && word.front() == '/' ? word : mHost.PathOf(word);
+}
+
+std::string ScriptRunner::NameOf(UID uid) const
+{
+    for (const auto& [name, item] : mItems) {
+        if (item == uid) {
+            return name;
+        }
+    }
+    return "#" + std::to_string(uid.Get());
+}
+
+} // namespace vlhost

@@ -1,0 +1,63 @@
+#include "host/app/ScriptWords.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+
+namespace vlhost {
+
+bool ReadNumber(const std::string& word, PMReal& number, std::string& problem)
+{
+    char* end = nullptr;
+    errno = 0;
+    number = std::strtod(word.c_str(), &end);
+    if (word.empty() || *end != '\0' || errno != 0 || !std::isfinite(number)) {
+        problem = "\"" + word + "\" is no number";
+        return false;
+    }
+    return true;
+}
+
+bool ReadCount(const std::string& word, int32& count, std::string& problem)
+{
+    char* end = nullptr;
+    errno = 0;
+    const long value = std::strtol(word.c_str(), &end, 10);
+    if (word.empty() || *end != '\0' || errno != 0 || value < 0 || value > 10000) {
+        problem = "\"" + word + "\" is no count";
+        return false;
+    }
+    count = static_cast<int32>(value);
+    return true;
+}
+
+bool ReadRect(const std::vector<std::string>& words, std::size_t first, PMRect& rect,
+              std::string& problem)
+{
+    if (words.size() < first + 4) {
+        problem = "bounds need four numbers: left top right bottom";
+        return false;
+    }
+    PMReal values[4] = {};
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (!ReadNumber(words[first + i], values[i], problem)) {
+            return false;
+        }
+    }
+    rect = PMRect(values[0], values[1], values[2], values[3]);
+    return true;
+}
+
+std::vector<std::string> SplitWords(const std::string& line)
+{
+    std::istringstream in(line.substr(0, line.find('#')));
+    std::vector<std::string> words;
+    std::string word;
+    while (in >> word) {
+        words.push_back(word);
+    }
+    return words;
+}
+
+} // namespace vlhost

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "host/core/Types.h"
+#include "host/core/geometry/PMRect.h"
+
+#include <string>
+#include <vector>
+
+// Reading the words of a runner script line. Each answers false for a word that is not what
+// it should be, and sets `problem` to say which and why.
+namespace vlhost {
+
+bool ReadNumber(const std::string& word, PMReal& number, std::string& problem);
+bool ReadCount(const std::string& word, int32& count, std::string& problem);
+// Four numbers from `words` at `first`: left, top, right, bottom.
+bool ReadRect(const std::vector<std::string>& words, std::size_t first, PMRect& rect,
+              std::string& problem);
+// The line's words split at spaces and tabs, without the comment from '#' on.
+std::vector<std::string> SplitWords(const std::string& line);
+
+} // namespace vlhost

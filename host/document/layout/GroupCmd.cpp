@@ -7,6 +7,7 @@
 #include "host/document/layout/ITransform.h"
 #include "host/document/layout/LayoutCommandSupport.h"
 #include "host/document/layout/LayoutQueries.h"
+#include "host/document/layout/PasteboardGeometry.h"
 
 namespace host {
 

@@ -8,9 +8,9 @@
 #include "host/core/UIDList.h"
 #include "host/core/UtilsBoss.h"
 #include "host/core/ids/DocumentIDs.h"
-#include "host/document/layout/IHierarchy.h"
 #include "host/document/layout/ITransform.h"
 #include "host/document/layout/LayoutQueries.h"
+#include "host/document/layout/PasteboardGeometry.h"
 
 namespace host {
 
@@ -41,21 +41,6 @@ void NotifyLayoutChange(ICommand* command, const UIDList& items)
     if (boss && notify) {
         notify->NotifyDocumentObservers(items, boss->GetClass(), IID_IDOCUMENT, command);
     }
-}
-
-PMMatrix ParentToPasteboardMatrix(const IPMUnknown* object)
-{
-    PMMatrix matrix;
-    InterfacePtr<IHierarchy> hierarchy(object, UseDefaultIID());
-    InterfacePtr<IHierarchy> ancestor(hierarchy ? hierarchy->QueryParent() : nullptr);
-    while (ancestor) {
-        InterfacePtr<ITransform> transform(ancestor, UseDefaultIID());
-        if (transform) {
-            matrix = matrix * transform->GetInnerToParentMatrix();
-        }
-        ancestor.reset(ancestor->QueryParent());
-    }
-    return matrix;
 }
 
 void ApplyPasteboardMap(IPMUnknown* object, const PMMatrix& map)

@@ -19,9 +19,6 @@ void FailCommand();
 // observers at once, lazy ones at the end of the outermost host call). Nothing for items of
 // no document.
 void NotifyLayoutChange(ICommand* command, const UIDList& items);
-// The composed inner-to-parent matrices of the object's ancestors: its parent's inner
-// coordinates to the pasteboard.
-PMMatrix ParentToPasteboardMatrix(const IPMUnknown* object);
 // Changes the object's inner-to-parent matrix so that its pasteboard coordinates p become
 // map(p). Under parents that add no transformation this only composes the object's matrix with
 // `map`, so moves add their translations exactly.

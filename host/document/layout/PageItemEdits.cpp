@@ -11,6 +11,7 @@
 #include "host/document/layout/ITransform.h"
 #include "host/document/layout/LayoutCommandSupport.h"
 #include "host/document/layout/LayoutQueries.h"
+#include "host/document/layout/PasteboardGeometry.h"
 #include "host/services/ServiceInterfaces.h"
 
 #include <set>

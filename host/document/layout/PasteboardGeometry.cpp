@@ -3,7 +3,23 @@
 #include "host/core/InterfacePtr.h"
 #include "host/core/UIDRef.h"
 #include "host/document/layout/IGeometry.h"
+#include "host/document/layout/IHierarchy.h"
 #include "host/document/layout/ITransform.h"
+
+PMMatrix ParentToPasteboardMatrix(const IPMUnknown* object)
+{
+    PMMatrix matrix;
+    InterfacePtr<IHierarchy> hierarchy(object, UseDefaultIID());
+    InterfacePtr<IHierarchy> ancestor(hierarchy ? hierarchy->QueryParent() : nullptr);
+    while (ancestor) {
+        InterfacePtr<ITransform> transform(ancestor, UseDefaultIID());
+        if (transform) {
+            matrix = matrix * transform->GetInnerToParentMatrix();
+        }
+        ancestor.reset(ancestor->QueryParent());
+    }
+    return matrix;
+}
 
 PMRect GetPasteboardBounds(const IPMUnknown* object)
 {

@@ -15,6 +15,10 @@ class UIDRef;
 PMRect GetPasteboardBounds(const IPMUnknown* object);
 PMRect GetPasteboardBounds(const UIDRef& object);
 
+// The composed inner-to-parent matrices of the object's ancestors: from its parent's inner
+// coordinates to the pasteboard (the identity for an object on a spread layer).
+PMMatrix ParentToPasteboardMatrix(const IPMUnknown* object);
+
 // Maps a rectangle (its bounding box) or a point from the object's inner coordinates to the
 // pasteboard; unchanged for an object without ITransform.
 void TransformInnerRectToPasteboard(const IPMUnknown* object, PMRect* rect);

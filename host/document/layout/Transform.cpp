@@ -3,7 +3,7 @@
 #include "host/core/CPMUnknown.h"
 #include "host/core/HostFactoryList.h"
 #include "host/core/InterfacePtr.h"
-#include "host/document/layout/IHierarchy.h"
+#include "host/document/layout/PasteboardGeometry.h"
 #include "host/document/layout/LayoutStreams.h"
 
 namespace host {
@@ -33,17 +33,7 @@ private:
 
 PMMatrix Transform::InnerToPasteboardMatrix() const
 {
-    PMMatrix matrix = mMatrix;
-    InterfacePtr<IHierarchy> hierarchy(this, UseDefaultIID());
-    InterfacePtr<IHierarchy> ancestor(hierarchy ? hierarchy->QueryParent() : nullptr);
-    while (ancestor) {
-        InterfacePtr<ITransform> transform(ancestor, UseDefaultIID());
-        if (transform) {
-            matrix = matrix * transform->GetInnerToParentMatrix();
-        }
-        ancestor.reset(ancestor->QueryParent());
-    }
-    return matrix;
+    return mMatrix * ParentToPasteboardMatrix(this);
 }
 
 HOST_REGISTER_PERSISTENT_IMPLEMENTATION(Transform, kTransformImpl);

@@ -73,6 +73,8 @@ TEST_F(LayoutPersistenceTest, ALayoutSurvivesSaveCloseAndReopenWithItsUIDs)
         reopenedItems.emplace_back(reopenedDB, item.GetUID());
     }
     EXPECT_EQ(Snapshot(reopened, reopenedItems), before);
+    // Every stored block was read exactly.
+    EXPECT_TRUE(mHost.GetHost().GetProblems().empty());
     InterfacePtr<ILayerList> reopenedLayers(reopened, UseDefaultIID());
     EXPECT_EQ(reopenedLayers->FindByName(PMString("A")), 2);
 

@@ -53,8 +53,11 @@ static void AddEmptiedGroups(IDataBase* db, std::set<UID>& doomed, std::vector<U
 ErrorCode DeletePageItems(const UIDList& items)
 {
     IDataBase* db = items.GetDataBase();
+    if (items.IsEmpty()) {
+        return kSuccess;
+    }
     if (!db) {
-        return items.IsEmpty() ? kSuccess : kFailure;
+        return kFailure;
     }
     std::set<UID> doomed;
     std::vector<UID> roots;

@@ -177,6 +177,7 @@ TEST_F(EditCommandTest, WatchedCommandsAreAnnouncedBeforeAndAfterDo)
 {
     const UIDRef frame = mLayout.AddGraphicFrame(PMRect(0, 0, 100, 50));
     const UIDRef content = mLayout.AddPlacedContent(frame, PMRect(10, 10, 30, 20));
+    gPageItemHookLog.clear();
     host::BroadcastRecorder commands(DocumentSubject(), IID_IDOCUMENTCOMMANDPROTOCOL);
     std::string states;
     commands.SetOnBroadcast([&](const host::Broadcast& broadcast) {
@@ -193,6 +194,11 @@ TEST_F(EditCommandTest, WatchedCommandsAreAnnouncedBeforeAndAfterDo)
               kSuccess);
     EXPECT_FALSE(content.ExistsInDB());
     EXPECT_EQ(host::ChildrenOf(frame), "");
+    EXPECT_EQ(gPageItemHookLog, "delete " + Name(content) + "; ");
+    // An empty frame: nothing to clear, nothing for the hooks.
+    ASSERT_EQ(host::LayoutActions::Process(mHost, kClearFrameContentCmdBoss, UIDList(frame)),
+              kSuccess);
+    EXPECT_EQ(gPageItemHookLog, "delete " + Name(content) + "; ");
     ASSERT_EQ(host::LayoutActions::Delete(mHost, UIDList(frame), /*asUser=*/true), kSuccess);
     EXPECT_FALSE(frame.ExistsInDB());
     const std::string watched = "ClassID(0x3708) on PMIID(0x2c2a) by ClassID(0x3708); ";
@@ -200,9 +206,11 @@ TEST_F(EditCommandTest, WatchedCommandsAreAnnouncedBeforeAndAfterDo)
               watched + watched +
                   "ClassID(0x370f) on PMIID(0x2c2a) by ClassID(0x370f); "
                   "ClassID(0x370f) on PMIID(0x2c2a) by ClassID(0x370f); "
+                  "ClassID(0x370f) on PMIID(0x2c2a) by ClassID(0x370f); "
+                  "ClassID(0x370f) on PMIID(0x2c2a) by ClassID(0x370f); "
                   "ClassID(0xf03) on PMIID(0x2c2a) by ClassID(0xf03); "
                   "ClassID(0xf03) on PMIID(0x2c2a) by ClassID(0xf03); ");
-    EXPECT_EQ(states, "0 1 0 1 0 1 ");
+    EXPECT_EQ(states, "0 1 0 1 0 1 0 1 ");
 }
 
 TEST_F(EditCommandTest, LayoutChangesAndUndoReachLazyObserversOfTheDocument)

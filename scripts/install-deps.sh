@@ -7,6 +7,7 @@ packages=(
     libexpat1-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     libboost-dev libboost-filesystem-dev libboost-date-time-dev
+    libcairo2-dev
 )
 
 missing=()

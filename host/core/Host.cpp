@@ -19,6 +19,7 @@
 #include "host/services/IK2ServiceProvider.h"
 #include "host/services/ServiceRegistry.h"
 #include "host/ui/ModalInteractions.h"
+#include "host/ui/UIResources.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -104,6 +105,7 @@ ErrorCode Host::Register()
 {
     mModel->AddImplementations(gHostFactoryList);
     mModel->AddResources(kHostPluginID, GetHostResources());
+    mModel->AddResources(kHostPluginID, GetUIResources());
     for (const std::string& path : mOptions.mPlugInModules) {
         std::string error;
         // The object model keeps the reason with its problems.

@@ -5,6 +5,7 @@
 #include "host/core/ImplementationRegistry.h"
 #include "host/core/PlugIn.h"
 #include "host/strings/StringTable.h"
+#include "host/ui/views/ViewRegistry.h"
 
 #include <memory>
 #include <string>
@@ -49,6 +50,8 @@ public:
 
     const ImplementationRegistry& GetImplementations() const { return mImplementations; }
     const ClassTable& GetClasses() const { return mClasses; }
+    // The view resources of everything registered, checked by BuildClassTable.
+    const ViewRegistry& GetViews() const { return mViews; }
 
     // A new non-persistent boss (the caller holds its one reference), or null for a class
     // that is not in the class table.
@@ -79,6 +82,7 @@ public:
 private:
     ImplementationRegistry mImplementations;
     ClassTable mClasses;
+    ViewRegistry mViews;
     std::vector<PluginID> mPlugIns;
     std::vector<StringTable> mStringTables;
     std::vector<std::string> mLoadProblems;

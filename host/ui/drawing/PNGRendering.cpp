@@ -3,6 +3,7 @@
 #include "host/ui/drawing/ImageRecord.h"
 
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <memory>
 
@@ -69,11 +70,13 @@ static void drawImage(cairo_t* cr, const DrawingOperation& operation)
     cairo_translate(cr, operation.mRect.Left(), operation.mRect.Top());
     cairo_scale(cr, operation.mScaleX, operation.mScaleY);
     cairo_set_source_surface(cr, image.get(), 0, 0);
+    // Each pixel a sharp square: renderings are compared pixel by pixel.
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
     cairo_paint(cr);
     cairo_restore(cr);
 }
 
-static void render(cairo_t* cr, const DrawingOperation& operation)
+static void renderOne(cairo_t* cr, const DrawingOperation& operation)
 {
     switch (operation.mKind) {
     case DrawingKind::kFill:
@@ -105,8 +108,8 @@ static void render(cairo_t* cr, const DrawingOperation& operation)
     }
 }
 
-ErrorCode WriteDrawingToPNG(const std::vector<DrawingOperation>& operations, int32 width,
-                            int32 height, const std::string& path, std::string& error)
+static ErrorCode render(const std::vector<DrawingOperation>& operations, int32 width,
+                        int32 height, const std::string& path, std::string& error)
 {
     if (width <= 0 || height <= 0 || width > kMaxCanvasSide || height > kMaxCanvasSide) {
         error = "cannot render a canvas of " + std::to_string(width) + " x " +
@@ -122,7 +125,7 @@ ErrorCode WriteDrawingToPNG(const std::vector<DrawingOperation>& operations, int
     cairo_set_source_rgb(cr.get(), 1, 1, 1);
     cairo_paint(cr.get());
     for (const DrawingOperation& operation : operations) {
-        render(cr.get(), operation);
+        renderOne(cr.get(), operation);
     }
     cairo_surface_flush(surface.get());
     const cairo_status_t written = cairo_surface_write_to_png(surface.get(), path.c_str());
@@ -131,6 +134,18 @@ ErrorCode WriteDrawingToPNG(const std::vector<DrawingOperation>& operations, int
         return kFailure;
     }
     return kSuccess;
+}
+
+ErrorCode WriteDrawingToPNG(const std::vector<DrawingOperation>& operations, int32 width,
+                            int32 height, const std::string& path, std::string& error)
+{
+    const ErrorCode written = render(operations, width, height, path, error);
+    // The host is the only user of cairo and fontconfig, and no cairo object outlives a
+    // rendering: dropping their caches keeps a rendering from holding memory for good (the
+    // next rendering loads the fonts again, which costs a few milliseconds).
+    cairo_debug_reset_static_data();
+    FcFini();
+    return written;
 }
 
 } // namespace host

@@ -102,7 +102,7 @@ void ViewRegistry::CheckWidget(const std::string& where, const WidgetDefinition&
     for (PMIID needed : RequiredWidgetInterfaces(widget.mKind)) {
         if (resolved->FindIndex(needed) < 0) {
             mProblems.push_back(where + ": class " + hex(widgetClass) + " lacks interface " +
-                                hex(needed) + " of a " + GetWidgetKindName(widget.mKind));
+                                hex(needed) + " (kind " + GetWidgetKindName(widget.mKind) + ")");
         }
     }
     if (holdsOthers && resolved->FindIndex(IID_IPANELCONTROLDATA) < 0) {
@@ -113,7 +113,7 @@ void ViewRegistry::CheckWidget(const std::string& where, const WidgetDefinition&
                             " is not 0, 1 or 2");
     }
     if (!isList(widget.mKind) && (!widget.mEntries.empty() || widget.mSelected != -1)) {
-        mProblems.push_back(where + ": a " + GetWidgetKindName(widget.mKind) +
+        mProblems.push_back(where + ": kind " + GetWidgetKindName(widget.mKind) +
                             " has no entries to hold or select");
     }
     const int32 entryCount = static_cast<int32>(widget.mEntries.size());
@@ -144,7 +144,7 @@ void ViewRegistry::CheckClusters(const std::string& where, const ViewDefinition&
                 mProblems.push_back(at + ": appears " + std::to_string(count) +
                                     " times in the view (must be once)");
             } else if (radio->mKind != WidgetKind::kRadioButton) {
-                mProblems.push_back(at + ": is a " + GetWidgetKindName(radio->mKind) +
+                mProblems.push_back(at + ": is of kind " + GetWidgetKindName(radio->mKind) +
                                     ", not a radio button");
             }
         }

@@ -85,7 +85,8 @@ ErrorCode ObjectModel::BuildClassTable()
 {
     const ErrorCode built = mClasses.Build(mImplementations);
     const ErrorCode viewsChecked = mViews.Check(mClasses);
-    if (built != kSuccess || viewsChecked != kSuccess || !mImplementations.Problems().empty() || !mLoadProblems.empty()) {
+    if (built != kSuccess || viewsChecked != kSuccess || !mImplementations.Problems().empty() ||
+        !mLoadProblems.empty()) {
         return kFailure;
     }
     return kSuccess;

@@ -41,6 +41,7 @@ public:
     void RegisterPlugIn(const PlugIn& plugIn);
     // Loads a plug-in module with dlopen and registers it; on failure `error` says why.
     [[nodiscard]] ErrorCode LoadPlugIn(const std::string& path, std::string& error);
+    // Builds the class table, then checks the view resources against it (ViewRegistry::Check).
     [[nodiscard]] ErrorCode BuildClassTable();
     // Problems found by registration and by BuildClassTable.
     std::vector<std::string> GetProblems() const;

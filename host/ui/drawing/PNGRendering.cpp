@@ -119,7 +119,8 @@ static ErrorCode render(const std::vector<DrawingOperation>& operations, int32 w
     SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
     ContextPtr cr(cairo_create(surface.get()));
     if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) {
-        error = std::string("cannot make a canvas: ") + cairo_status_to_string(cairo_status(cr.get()));
+        error = std::string("cannot make a canvas: ") +
+                cairo_status_to_string(cairo_status(cr.get()));
         return kFailure;
     }
     cairo_set_source_rgb(cr.get(), 1, 1, 1);

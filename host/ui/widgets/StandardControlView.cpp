@@ -71,7 +71,10 @@ public:
     }
 
 private:
-    static PMReal Baseline(const PMRect& frame) { return frame.GetVCenter() + kBaselineBelowCentre; }
+    static PMReal Baseline(const PMRect& frame)
+    {
+        return frame.GetVCenter() + kBaselineBelowCentre;
+    }
     static PMRect BoxAt(const PMRect& frame, PMReal left)
     {
         const PMReal top = frame.GetVCenter() - kBoxSide / 2;

@@ -60,6 +60,7 @@ void ObjectModel::AddResources(PluginID plugIn, const PluginResources& resources
         mPlugIns.push_back(plugIn);
     }
     mClasses.AddDefinitions(resources);
+    mViews.Add(plugIn, resources.GetViews());
     for (const StringTable& table : resources.GetStringTables()) {
         mStringTables.push_back(table);
     }
@@ -85,7 +86,9 @@ ErrorCode ObjectModel::LoadPlugIn(const std::string& path, std::string& error)
 ErrorCode ObjectModel::BuildClassTable()
 {
     const ErrorCode built = mClasses.Build(mImplementations);
-    if (built != kSuccess || !mImplementations.Problems().empty() || !mLoadProblems.empty()) {
+    const ErrorCode viewsChecked = mViews.Check(mClasses);
+    if (built != kSuccess || viewsChecked != kSuccess || !mImplementations.Problems().empty() ||
+        !mLoadProblems.empty()) {
         return kFailure;
     }
     return kSuccess;
@@ -98,6 +101,8 @@ std::vector<std::string> ObjectModel::GetProblems() const
     problems.insert(problems.end(), implementations.begin(), implementations.end());
     const auto& classes = mClasses.Problems();
     problems.insert(problems.end(), classes.begin(), classes.end());
+    const auto& views = mViews.Problems();
+    problems.insert(problems.end(), views.begin(), views.end());
     return problems;
 }
 

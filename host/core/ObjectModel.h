@@ -5,6 +5,7 @@
 #include "host/core/ImplementationRegistry.h"
 #include "host/core/PlugIn.h"
 #include "host/strings/StringTable.h"
+#include "host/ui/views/ViewRegistry.h"
 
 #include <functional>
 #include <memory>
@@ -41,6 +42,7 @@ public:
     void RegisterPlugIn(const PlugIn& plugIn);
     // Loads a plug-in module with dlopen and registers it; on failure `error` says why.
     [[nodiscard]] ErrorCode LoadPlugIn(const std::string& path, std::string& error);
+    // Builds the class table, then checks the view resources against it (ViewRegistry::Check).
     [[nodiscard]] ErrorCode BuildClassTable();
     // Problems found by registration and by BuildClassTable.
     std::vector<std::string> GetProblems() const;
@@ -50,6 +52,8 @@ public:
 
     const ImplementationRegistry& GetImplementations() const { return mImplementations; }
     const ClassTable& GetClasses() const { return mClasses; }
+    // The view resources of everything registered, checked by BuildClassTable.
+    const ViewRegistry& GetViews() const { return mViews; }
 
     // A new non-persistent boss (the caller holds its one reference), or null for a class
     // that is not in the class table.
@@ -86,6 +90,7 @@ public:
 private:
     ImplementationRegistry mImplementations;
     ClassTable mClasses;
+    ViewRegistry mViews;
     std::vector<PluginID> mPlugIns;
     std::vector<StringTable> mStringTables;
     std::vector<std::string> mLoadProblems;

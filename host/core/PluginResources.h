@@ -3,10 +3,11 @@
 #include "host/core/ClassDefinition.h"
 #include "host/core/TableRef.h"
 #include "host/strings/StringTable.h"
+#include "host/ui/views/ViewDefinition.h"
 
-// The resource tables one library hands to the host when it registers: boss classes, add-ins
-// and string tables (one per locale). Later areas (actions, menus, views, ...) add their tables
-// here. Every table is empty unless set, and a resources file states only the tables it has:
+// The resource tables one library hands to the host when it registers: boss classes, add-ins,
+// string tables (one per locale) and view resources. Later areas (actions, menus, ...) add their
+// tables here. Every table is empty unless set, and a resources file states only the tables it has:
 //     constexpr PluginResources kResources = PluginResources().Classes(kClasses).AddIns(kAddIns);
 class PluginResources {
 public:
@@ -31,12 +32,21 @@ public:
         return copy;
     }
 
+    constexpr PluginResources Views(TableRef<ViewDefinition> views) const
+    {
+        PluginResources copy = *this;
+        copy.mViews = views;
+        return copy;
+    }
+
     constexpr TableRef<ClassDefinition> GetClasses() const { return mClasses; }
     constexpr TableRef<AddInDefinition> GetAddIns() const { return mAddIns; }
     constexpr TableRef<StringTable> GetStringTables() const { return mStringTables; }
+    constexpr TableRef<ViewDefinition> GetViews() const { return mViews; }
 
 private:
     TableRef<ClassDefinition> mClasses;
     TableRef<AddInDefinition> mAddIns;
     TableRef<StringTable> mStringTables;
+    TableRef<ViewDefinition> mViews;
 };

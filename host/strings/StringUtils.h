@@ -1,11 +1,17 @@
 #pragma once
 
+#include "host/core/Types.h"
 #include "host/strings/UTF32TextChar.h"
 
 #include <string>
 #include <string_view>
 
+class IGraphicsPort;
+class PMPoint;
+class PMString;
 class WideString;
+struct InterfaceFontInfo;
+struct RGBColor;
 
 // Conversions between the host's string forms: UTF-8 bytes, UTF-16 code units, code points
 // (WideString) and the host's platform encoding. Stateless; every function replaces its result.
@@ -51,4 +57,14 @@ public:
     // Low-level forms on plain code-point strings, for code that holds no WideString.
     static void AppendUTF8(std::u32string_view codePoints, std::string& result);
     static void AppendCodePoints(std::string_view utf8, std::u32string& result);
+
+    // Draw a text (translated when translatable) with its baseline starting at `baseline`, in
+    // `font`: in an explicit colour, anti-aliased, or in a colour of the session's interface
+    // colour table. The port's colour is left as it was; a null port draws nothing. Defined
+    // with the drawing (host/ui/drawing/DrawString.cpp).
+    static void PMDrawStringRGB(IGraphicsPort* port, const PMString& text,
+                                const PMPoint& baseline, const InterfaceFontInfo& font,
+                                const RGBColor& color);
+    static void PMDrawString(IGraphicsPort* port, const PMString& text, const PMPoint& baseline,
+                             const InterfaceFontInfo& font, int32 colorIndex);
 };

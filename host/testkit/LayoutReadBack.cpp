@@ -43,7 +43,7 @@ std::string ChildrenOf(const UIDRef& item)
     return children;
 }
 
-std::string FormatNumber(PMReal value)
+std::string FormatCoordinate(PMReal value)
 {
     const PMReal rounded = std::round(value * 1000.0) / 1000.0;
     char text[64];
@@ -58,8 +58,8 @@ std::string FormatNumber(PMReal value)
 
 std::string FormatRect(const PMRect& rect)
 {
-    return "(" + FormatNumber(rect.Left()) + ", " + FormatNumber(rect.Top()) + ", " +
-           FormatNumber(rect.Right()) + ", " + FormatNumber(rect.Bottom()) + ")";
+    return "(" + FormatCoordinate(rect.Left()) + ", " + FormatCoordinate(rect.Top()) + ", " +
+           FormatCoordinate(rect.Right()) + ", " + FormatCoordinate(rect.Bottom()) + ")";
 }
 
 static const char* KindOf(const IPMUnknown* item)

@@ -21,7 +21,7 @@ PMMatrix MatrixOf(const UIDRef& item);
 std::string ChildrenOf(const UIDRef& item);
 
 // A number as a person reads it: at most three decimals, no trailing zeros ("10", "10.5").
-std::string FormatNumber(PMReal value);
+std::string FormatCoordinate(PMReal value);
 std::string FormatRect(const PMRect& rect);
 
 // The document's layout, one line per object, nested by two spaces: each spread with its pages'

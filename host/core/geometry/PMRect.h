@@ -43,6 +43,10 @@ public:
     constexpr PMReal Width() const { return mRight - mLeft; }
     constexpr PMReal Height() const { return mBottom - mTop; }
     constexpr bool IsEmpty() const { return !(Width() > 0.0) || !(Height() > 0.0); }
+    constexpr PMPoint LeftTop() const { return PMPoint(mLeft, mTop); }
+    constexpr PMPoint RightBottom() const { return PMPoint(mRight, mBottom); }
+    constexpr PMReal GetHCenter() const { return (mLeft + mRight) / 2; }
+    constexpr PMReal GetVCenter() const { return (mTop + mBottom) / 2; }
 
     // The point of that index; the centre for a number outside 0..8.
     PMPoint GetPoint(PointIndex index) const;
@@ -50,6 +54,11 @@ public:
     void Union(const PMRect& other);
     // Moves the rectangle by (dx, dy).
     void MoveRel(PMReal dx, PMReal dy);
+    // Moves the rectangle so that its top-left corner is `leftTop`, keeping its size.
+    void MoveTo(const PMPoint& leftTop) { MoveRel(leftTop.X() - mLeft, leftTop.Y() - mTop); }
+    // Keep the top-left corner.
+    void SetWidth(PMReal width) { mRight = mLeft + width; }
+    void SetHeight(PMReal height) { mBottom = mTop + height; }
 
     friend bool operator==(const PMRect& a, const PMRect& b);
     friend bool operator!=(const PMRect& a, const PMRect& b) { return !(a == b); }

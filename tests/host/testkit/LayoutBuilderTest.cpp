@@ -40,7 +40,7 @@ TEST(LayoutBuilder, FinishLeavesTheDocumentAsIfFreshlyOpened)
     EXPECT_EQ(db->GetUndoHistory().GetUndoCount(), 0);
     EXPECT_EQ(host::TestHost::GetDirtyCount(db), 0);
     EXPECT_EQ(host::LayerNameOf(frame), "A");
-    EXPECT_EQ(host::FormatNumber(1.0 / 3.0), "0.333");
-    EXPECT_EQ(host::FormatNumber(-0.0001), "0");
-    EXPECT_EQ(host::FormatNumber(12.5), "12.5");
+    EXPECT_EQ(host::FormatCoordinate(1.0 / 3.0), "0.333");
+    EXPECT_EQ(host::FormatCoordinate(-0.0001), "0");
+    EXPECT_EQ(host::FormatCoordinate(12.5), "12.5");
 }

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "host/core/IPMUnknown.h"
+#include "host/core/ids/UIIDs.h"
+#include "host/strings/PMString.h"
+
+// A font the font manager found (IFontMgr::QueryFont).
+class IPMFont : public IPMUnknown {
+public:
+    static constexpr PMIID kDefaultIID = IID_IPMFONT;
+
+    virtual PMString GetFontName() const = 0;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "host/core/Types.h"
+
+#include <string>
+
+class IControlView;
+class PMString;
+
+namespace host {
+
+// What a user does to a widget, handled as the host handles it, for the test face and the
+// runner. A widget that is hidden (itself or a container above it) or disabled (likewise)
+// takes no input, and neither does a kind that has no such input; each answers kSuccess, or
+// kFailure with `refusal` saying why and nothing changed. Every change notifies, so observers
+// hear it inside the call.
+
+// A check box toggles (a mixed one turns on); a radio button turns on (its cluster follows); a
+// button is pressed (PressButton); an icon check box toggles its boolean state (until widgets
+// have event handlers, the host's own handling).
+[[nodiscard]] ErrorCode ClickWidget(IControlView* widget, std::string& refusal);
+
+// An edit, number, measurement or combo box gets the whole text at once, not translatable: one
+// text change for observers.
+[[nodiscard]] ErrorCode TypeIntoWidget(IControlView* widget, const PMString& text,
+                                       std::string& refusal);
+
+// A drop-down or combo box selects the entry; an index outside the list is refused.
+[[nodiscard]] ErrorCode ChooseListEntry(IControlView* widget, int32 index, std::string& refusal);
+
+// A button press: kTurnedOnMessage on the button's subject for the tri-state protocol, then
+// for the boolean protocol (observers attach to buttons with either); the states stay.
+void PressButton(IControlView* button);
+
+} // namespace host

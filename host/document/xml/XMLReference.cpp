@@ -27,7 +27,7 @@ UIDRef XMLReference::GetUIDRef() const
 IIDXMLElement* XMLReference::Instantiate() const
 {
     IDataBase* db = GetDataBase();
-    if (!db || !mUID.IsValid()) {
+    if (!db || !mUID.IsValid() || mIndex != 0) {
         return nullptr;
     }
     return static_cast<IIDXMLElement*>(db->Instantiate(mUID, IID_IIDXMLELEMENT));

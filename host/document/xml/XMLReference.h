@@ -29,7 +29,8 @@ public:
     UIDRef GetUIDRef() const;
 
     // The element (IIDXMLElement) with one reference added for the caller to adopt, or null:
-    // for the nil reference, a deleted element, a closed database, or a UID that is no element.
+    // for the nil reference, a deleted element, a closed database, a UID that is no element,
+    // or an index other than 0 (which names nothing that this host makes).
     IIDXMLElement* Instantiate() const;
 
     // Writes whether the reference has a database, then its UID and index. Reading gives the

@@ -28,12 +28,12 @@ public:
     }
     WideString GetAttributeValue(const WideString& name) const override
     {
-        const auto found = FindAttribute(name);
-        return found == mAttributes.end() ? WideString() : found->second;
+        const int32 index = FindAttribute(name);
+        return index < 0 ? WideString() : mAttributes[static_cast<std::size_t>(index)].second;
     }
     bool16 HasAttribute(const WideString& name) const override
     {
-        return FindAttribute(name) == mAttributes.end() ? kFalse : kTrue;
+        return FindAttribute(name) < 0 ? kFalse : kTrue;
     }
 
     XMLReference GetParent() const override { return ReferenceTo(mParent); }
@@ -75,10 +75,9 @@ public:
     void SetAttribute(const WideString& name, const WideString& value) override
     {
         PreDirty();
-        const auto found = std::find_if(mAttributes.begin(), mAttributes.end(),
-                                        [&](const Attribute& a) { return a.first == name; });
-        if (found != mAttributes.end()) {
-            found->second = value;
+        const int32 index = FindAttribute(name);
+        if (index >= 0) {
+            mAttributes[static_cast<std::size_t>(index)].second = value;
             return;
         }
         mAttributes.emplace_back(name, value);
@@ -106,10 +105,12 @@ public:
 private:
     using Attribute = std::pair<WideString, WideString>;
 
-    std::vector<Attribute>::const_iterator FindAttribute(const WideString& name) const
+    // The index of the attribute of that name, or -1.
+    int32 FindAttribute(const WideString& name) const
     {
-        return std::find_if(mAttributes.begin(), mAttributes.end(),
-                            [&](const Attribute& a) { return a.first == name; });
+        const auto found = std::find_if(mAttributes.begin(), mAttributes.end(),
+                                        [&](const Attribute& a) { return a.first == name; });
+        return found == mAttributes.end() ? -1 : static_cast<int32>(found - mAttributes.begin());
     }
     XMLReference ReferenceTo(UID uid) const
     {
@@ -134,7 +135,8 @@ void XMLElement::ReadWrite(IPMStream& stream, ImplementationID)
     stream.XferInt32(count);
     if (stream.IsReading()) {
         mAttributes.clear();
-        if (count < 0 || static_cast<std::size_t>(count) > stream.Available() / kMinimumAttributeSize) {
+        const std::size_t room = stream.Available() / kMinimumAttributeSize;
+        if (count < 0 || static_cast<std::size_t>(count) > room) {
             stream.SetBad();
             count = 0;
         }

@@ -365,7 +365,8 @@ TEST_F(XMLElementCommandTest, EveryObjectOfTheDocumentAnswersThePresenceInterfac
     // What has no element answers none.
     EXPECT_EQ(utils->GetRootElement(mHost.GetWorkspaceDataBase()), XMLReference());
     EXPECT_EQ(utils->GetRootElement(nullptr), XMLReference());
-    EXPECT_FALSE(InterfacePtr<IXMLReferenceData>(utils->QueryXMLReferenceData(mLayout.GetSpread(0))));
+    EXPECT_FALSE(
+        InterfacePtr<IXMLReferenceData>(utils->QueryXMLReferenceData(mLayout.GetSpread(0))));
     EXPECT_EQ(utils->GetContentPageItem(mLayout.GetSpread(0)), kInvalidUID);
     EXPECT_EQ(utils->GetElementPageItem(Root()), UIDRef::gNull);
 }

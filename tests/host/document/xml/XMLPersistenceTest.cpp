@@ -40,12 +40,15 @@ TEST_F(XMLPersistenceTest, SaveCloseAndReopenKeepTheStructure)
     // The references read back name elements of the reopened document.
     const XMLReference root = host::XMLActions::RootOf(reopened);
     EXPECT_EQ(root.GetDataBase(), reopenedDB);
-    const XMLReference reopenedPhoto = host::XMLActions::ElementOf(UIDRef(reopenedDB, photo.GetUID()));
+    const XMLReference reopenedPhoto =
+        host::XMLActions::ElementOf(UIDRef(reopenedDB, photo.GetUID()));
     EXPECT_EQ(reopenedPhoto, XMLReference(reopenedDB, photoElement.GetUID()));
     InterfacePtr<IIDXMLElement> element = Element(reopenedPhoto);
     ASSERT_TRUE(element);
     EXPECT_EQ(element->GetParent(), XMLReference(reopenedDB, product.GetUID()));
-    EXPECT_EQ(InterfacePtr<ITestElementValue>(reopenedPhoto.GetUIDRef(), UseDefaultIID())->Get(), 7);
+    InterfacePtr<ITestElementValue> value(reopenedPhoto.GetUIDRef(), UseDefaultIID());
+    ASSERT_TRUE(value);
+    EXPECT_EQ(value->Get(), 7);
     // The reopened structure takes commands as before.
     EXPECT_EQ(host::XMLActions::Untag(mHost, XMLReference(reopenedDB, product.GetUID())),
               kSuccess);

@@ -37,8 +37,9 @@ TEST_F(XMLReferenceTest, EqualityTakesAllThreePartsAndTheNilReferenceIsAllZero)
     EXPECT_EQ(reference.GetUIDRef(), UIDRef(db(), UID(5)));
 
     // The order: by UID, then index; equal references are neither before nor after.
-    const std::set<XMLReference> sorted = {XMLReference(db(), UID(7)), XMLReference(db(), UID(5), 1),
-                                           reference, XMLReference(db(), UID(5))};
+    const std::set<XMLReference> sorted = {XMLReference(db(), UID(7)),
+                                           XMLReference(db(), UID(5), 1), reference,
+                                           XMLReference(db(), UID(5))};
     std::ostringstream order;
     for (const XMLReference& each : sorted) {
         order << each.GetUID().Get() << "/" << each.GetIndex() << " ";

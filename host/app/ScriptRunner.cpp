@@ -46,6 +46,8 @@ bool ScriptRunner::RunLine(const Line& line, std::string& problem)
     static const char* const kDocumentVerbs[] = {"new", "open", "save", "close", "undo",
                                                  "redo", "print", "spread", "layer"};
     static const char* const kItemVerbs[] = {"graphic-frame", "text-frame", "rectangle"};
+    static const char* const kXMLVerbs[] = {"tag", "retag", "untag", "attribute",
+                                            "print-structure"};
     for (const char* verb : kDocumentVerbs) {
         if (line.mVerb == verb) {
             return RunDocumentVerb(line, problem);
@@ -54,6 +56,11 @@ bool ScriptRunner::RunLine(const Line& line, std::string& problem)
     for (const char* verb : kItemVerbs) {
         if (line.mVerb == verb) {
             return RunItemVerb(line, problem);
+        }
+    }
+    for (const char* verb : kXMLVerbs) {
+        if (line.mVerb == verb) {
+            return RunXMLVerb(line, problem);
         }
     }
     return RunEditVerb(line, problem);

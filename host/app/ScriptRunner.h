@@ -1,6 +1,8 @@
 #pragma once
 
 #include "host/core/UID.h"
+#include "host/core/UIDRef.h"
+#include "host/document/xml/XMLReference.h"
 
 #include <iosfwd>
 #include <map>
@@ -35,11 +37,18 @@ namespace vlhost {
 //   resize ITEM W H [POINT]                   keeping POINT (default top-left) in place
 //   duplicate ITEM COPY [DX DY]               a copy in the same parent, named COPY
 //   delete ITEM...
+//   tag ITEM TAG [in ITEM] [at N]             an element over ITEM, the child of the other
+//                                             item's element (default the root) at N (default
+//                                             last)
+//   retag ITEM TAG | untag ITEM               the item's element: a new tag | removed, keeping
+//                                             the item, its children moved up
+//   attribute ITEM NAME [VALUE...]            an attribute of the item's element
 //   undo | redo                               on the front document
 //   print                                     the front document's layout, to `out`
+//   print-structure                           the front document's XML structure, to `out`
 // Relative paths are in a scratch folder of the run; without "on" or "spread" items go onto
-// "Layer 1" of the first spread. A layout command the host refuses (a locked layer, ...) fails
-// the line.
+// "Layer 1" of the first spread. A command the host refuses (a locked layer, a tag that is no
+// XML name, ...) fails the line.
 class ScriptRunner {
 public:
     ScriptRunner(host::TestHost& host, std::ostream& out, std::ostream& err);
@@ -57,6 +66,11 @@ private:
     bool RunDocumentVerb(const Line& line, std::string& problem);
     bool RunItemVerb(const Line& line, std::string& problem);
     bool RunEditVerb(const Line& line, std::string& problem);
+    bool RunXMLVerb(const Line& line, std::string& problem);
+    bool RunTagVerb(const Line& line, std::string& problem);
+    // The item a script word names, and its element; false with `problem` when there is none.
+    bool FindItem(const std::string& word, UIDRef& item, std::string& problem) const;
+    bool FindElement(const std::string& word, XMLReference& element, std::string& problem) const;
 
     IDocument* FrontDocument(std::string& problem) const;
     std::string PathOf(const std::string& word) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/core/DataBaseHandle.h"
 #include "host/core/TypedID.h"
 #include "host/core/Types.h"
 #include "host/core/UID.h"
@@ -8,12 +9,19 @@
 #include <cstring>
 #include <string>
 #include <type_traits>
+#include <utility>
+
+class IDataBase;
 
 // A binary stream that one read/write function uses in both directions: every Xfer call writes
 // its argument when the stream is writing and overwrites it when the stream is reading.
 // Numbers are little-endian; bool16 travels as 16 bits; strings and byte blocks are prefixed
 // with their length as int32. A read past the end marks the stream bad and yields zeros (and
 // empty strings), so a truncated stream never reads garbage or memory it does not own.
+//
+// A stream that carries the persistent data of a boss knows the boss's database (the host sets
+// it for every implementation it reads or writes), so that values naming objects of "this
+// database", such as XMLReference, can be read back without a database of their own.
 class IPMStream {
 public:
     virtual ~IPMStream() = default;
@@ -28,6 +36,11 @@ public:
     virtual std::size_t Available() const = 0;
     virtual bool16 IsBad() const = 0;
     virtual void SetBad() = 0;
+
+    // The database whose boss the stream reads or writes; null for a stream of no database or
+    // once that database has gone.
+    IDataBase* GetDataBase() const { return mDataBase ? mDataBase->Get() : nullptr; }
+    void SetDataBase(host::DataBaseHandlePtr db) { mDataBase = std::move(db); }
 
     void XferBool(bool16& value) { XferInt16(value); }
     void XferInt16(int16& value) { XferLittleEndian(value); }
@@ -75,6 +88,8 @@ public:
     }
 
 private:
+    host::DataBaseHandlePtr mDataBase;
+
     template <class N>
     void XferLittleEndian(N& value)
     {

@@ -48,6 +48,7 @@ void ReadPart(const Boss& boss, const Boss::Part& part, const std::vector<uchar>
         return;
     }
     MemoryStream reader = MemoryStream::Reader(bytes);
+    reader.SetDataBase(boss.GetDataBaseHandle());
     part.mRecord->mReadWrite(part.mImplementation, reader, part.mRecord->mImplementationID);
     if (reader.IsBad() || reader.Position() != bytes.size()) {
         ReportBlockSize(boss, part, bytes.size(), reader.Position(), reader.IsBad());

@@ -15,10 +15,11 @@ namespace host {
 
 // The bytes of one implementation (empty when it is not persistent).
 std::vector<uchar> WritePart(const Boss::Part& part);
-// Replaces the implementation's persistent fields with `bytes`. An implementation that reads
-// fewer bytes than the block holds, or tries to read past its end (a block written by another
-// version of the code, or damage), keeps what it read; the host reports it with the boss's
-// database, UID and class and the implementation (ObjectModel::ReportProblem).
+// Replaces the implementation's persistent fields with `bytes`, through a stream that knows the
+// boss's database (IPMStream::GetDataBase). An implementation that reads fewer bytes than the
+// block holds, or tries to read past its end (a block written by another version of the code,
+// or damage), keeps what it read; the host reports it with the boss's database, UID and class
+// and the implementation (ObjectModel::ReportProblem).
 void ReadPart(const Boss& boss, const Boss::Part& part, const std::vector<uchar>& bytes);
 
 void WritePersistentData(const Boss& boss, IPMStream& stream);

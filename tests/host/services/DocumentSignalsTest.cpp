@@ -78,8 +78,9 @@ TEST_F(DocumentSignalsTest, AReopenedDocumentIsSignalledOnlyOnce)
 TEST_F(DocumentSignalsTest, TheRegistryAsksEachProviderOnceForItsServices)
 {
     host::ServiceRegistry& registry = mHost.GetHost().GetServiceRegistry();
-    // The test plug-in's two and the host's own layout set-up of new documents.
-    EXPECT_EQ(registry.GetProviderCount(), 3);
+    // The test plug-in's two and the host's own: the layout's and the XML structure's set-up
+    // of new documents, and the XML structure's page-item hook.
+    EXPECT_EQ(registry.GetProviderCount(), 5);
     struct Row {
         ServiceID signal;
         std::string providers;

@@ -1,0 +1,169 @@
+#include "host/document/xml/IIDXMLElement.h"
+
+#include "host/core/CPMUnknown.h"
+#include "host/core/HostFactoryList.h"
+#include "host/core/IPMStream.h"
+#include "host/core/UIDRef.h"
+#include "host/document/layout/LayoutStreams.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace host {
+
+// The host's IIDXMLElement (kXMLElementImpl, the one implementation of every element).
+// Persistent: tag, attributes, parent, children and content, read and written as one block.
+class XMLElement final : public CPMUnknown<IIDXMLElement> {
+public:
+    explicit XMLElement(IPMUnknown* boss) : CPMUnknown<IIDXMLElement>(boss) {}
+
+    XMLReference GetXMLReference() const override { return XMLReference(::GetUIDRef(this)); }
+    WideString GetTagString() const override { return mTag; }
+
+    int32 GetAttributeCount() const override { return static_cast<int32>(mAttributes.size()); }
+    WideString GetAttributeNameAt(int32 index) const override
+    {
+        const bool inside = index >= 0 && index < GetAttributeCount();
+        return inside ? mAttributes[static_cast<std::size_t>(index)].first : WideString();
+    }
+    WideString GetAttributeValue(const WideString& name) const override
+    {
+        const int32 index = FindAttribute(name);
+        return index < 0 ? WideString() : mAttributes[static_cast<std::size_t>(index)].second;
+    }
+    bool16 HasAttribute(const WideString& name) const override
+    {
+        return FindAttribute(name) < 0 ? kFalse : kTrue;
+    }
+
+    XMLReference GetParent() const override { return ReferenceTo(mParent); }
+    int32 GetChildCount() const override { return static_cast<int32>(mChildren.size()); }
+    XMLReference GetNthChild(int32 index) const override
+    {
+        const bool inside = index >= 0 && index < GetChildCount();
+        return inside ? ReferenceTo(mChildren[static_cast<std::size_t>(index)]) : XMLReference();
+    }
+    int32 FindChild(const XMLReference& child) const override
+    {
+        if (child.GetDataBase() != ::GetDataBase(this) || !child.GetUID().IsValid()) {
+            return -1;
+        }
+        const auto found = std::find(mChildren.begin(), mChildren.end(), child.GetUID());
+        return found == mChildren.end() ? -1 : static_cast<int32>(found - mChildren.begin());
+    }
+
+    ContentKind GetContentKind() const override { return mContentKind; }
+    UID GetContentItem() const override
+    {
+        const bool hasItem =
+            mContentKind == ContentKind::kPageItem || mContentKind == ContentKind::kStory;
+        return hasItem ? mContent : kInvalidUID;
+    }
+    bool16 IsInStory() const override { return GetStory().IsValid() ? kTrue : kFalse; }
+    UID GetStory() const override
+    {
+        const bool inStory =
+            mContentKind == ContentKind::kStory || mContentKind == ContentKind::kTextRange;
+        return inStory ? mContent : kInvalidUID;
+    }
+
+    void SetTag(const WideString& tag) override
+    {
+        PreDirty();
+        mTag = tag;
+    }
+    void SetAttribute(const WideString& name, const WideString& value) override
+    {
+        PreDirty();
+        const int32 index = FindAttribute(name);
+        if (index >= 0) {
+            mAttributes[static_cast<std::size_t>(index)].second = value;
+            return;
+        }
+        mAttributes.emplace_back(name, value);
+    }
+    void SetContent(ContentKind kind, UID item) override
+    {
+        PreDirty();
+        mContentKind = kind;
+        mContent = kind == ContentKind::kNone ? kInvalidUID : item;
+    }
+    void SetParentUID(UID parent) override
+    {
+        PreDirty();
+        mParent = parent;
+    }
+    std::vector<UID> GetChildUIDs() const override { return mChildren; }
+    void SetChildUIDs(const std::vector<UID>& children) override
+    {
+        PreDirty();
+        mChildren = children;
+    }
+
+    void ReadWrite(IPMStream& stream, ImplementationID);
+
+private:
+    using Attribute = std::pair<WideString, WideString>;
+
+    // The index of the attribute of that name, or -1.
+    int32 FindAttribute(const WideString& name) const
+    {
+        const auto found = std::find_if(mAttributes.begin(), mAttributes.end(),
+                                        [&](const Attribute& a) { return a.first == name; });
+        return found == mAttributes.end() ? -1 : static_cast<int32>(found - mAttributes.begin());
+    }
+    XMLReference ReferenceTo(UID uid) const
+    {
+        return uid.IsValid() ? XMLReference(::GetDataBase(this), uid) : XMLReference();
+    }
+
+    WideString mTag;
+    std::vector<Attribute> mAttributes;
+    UID mParent;
+    std::vector<UID> mChildren;
+    ContentKind mContentKind = ContentKind::kNone;
+    UID mContent;
+};
+
+// The smallest attribute: two empty texts, each an int32 count.
+static constexpr std::size_t kMinimumAttributeSize = 8;
+
+void XMLElement::ReadWrite(IPMStream& stream, ImplementationID)
+{
+    mTag.ReadWrite(stream);
+    int32 count = GetAttributeCount();
+    stream.XferInt32(count);
+    if (stream.IsReading()) {
+        mAttributes.clear();
+        const std::size_t room = stream.Available() / kMinimumAttributeSize;
+        if (count < 0 || static_cast<std::size_t>(count) > room) {
+            stream.SetBad();
+            count = 0;
+        }
+        mAttributes.resize(static_cast<std::size_t>(count));
+    }
+    for (Attribute& attribute : mAttributes) {
+        attribute.first.ReadWrite(stream);
+        attribute.second.ReadWrite(stream);
+    }
+    stream.XferID(mParent);
+    XferUIDs(stream, mChildren);
+    int32 kind = static_cast<int32>(mContentKind);
+    stream.XferInt32(kind);
+    stream.XferID(mContent);
+    if (stream.IsReading()) {
+        const bool known = kind >= static_cast<int32>(ContentKind::kNone) &&
+                           kind <= static_cast<int32>(ContentKind::kTextRange);
+        if (!known) {
+            // Damage or a newer kind: the element keeps no content rather than a wrong one.
+            stream.SetBad();
+            kind = static_cast<int32>(ContentKind::kNone);
+            mContent = kInvalidUID;
+        }
+        mContentKind = static_cast<ContentKind>(kind);
+    }
+}
+
+HOST_REGISTER_PERSISTENT_IMPLEMENTATION(XMLElement, kXMLElementImpl);
+
+} // namespace host

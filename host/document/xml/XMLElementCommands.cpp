@@ -1,0 +1,88 @@
+#include "host/document/xml/IXMLElementCommands.h"
+
+#include "host/core/CPMUnknown.h"
+#include "host/core/CmdUtils.h"
+#include "host/core/HostFactoryList.h"
+#include "host/core/ICommand.h"
+#include "host/core/InterfacePtr.h"
+#include "host/core/UIDList.h"
+#include "host/document/xml/IXMLElementCmdData.h"
+#include "host/strings/WideString.h"
+
+namespace host {
+
+// The host's IXMLElementCommands (kXMLElementCommandsImpl, on the utils boss): stateless.
+class XMLElementCommands final : public CPMUnknown<IXMLElementCommands> {
+public:
+    explicit XMLElementCommands(IPMUnknown* boss) : CPMUnknown<IXMLElementCommands>(boss) {}
+
+    ErrorCode CreateElement(const WideString& tag, UID content, const XMLReference& parent,
+                            int32 index, bool16 notify, XMLReference* created) override
+    {
+        XMLElementCmdArguments arguments;
+        arguments.mTag = tag;
+        arguments.mContent = content;
+        arguments.mParent = parent;
+        arguments.mIndex = index;
+        arguments.mNotify = notify;
+        InterfacePtr<ICommand> command(CmdUtils::CreateCommand(kCreateElementCmdBoss));
+        InterfacePtr<IXMLElementCmdData> data(command, UseDefaultIID());
+        const ErrorCode result = Process(command, data, arguments, parent);
+        if (created) {
+            *created = result == kSuccess ? data->GetCreated() : XMLReference();
+        }
+        return result;
+    }
+    ErrorCode SetElementTag(const XMLReference& element, const WideString& tag) override
+    {
+        XMLElementCmdArguments arguments;
+        arguments.mElement = element;
+        arguments.mTag = tag;
+        return Process(kSetElementTagCmdBoss, arguments);
+    }
+    ErrorCode SetAttributeValue(const XMLReference& element, const WideString& name,
+                                const WideString& value) override
+    {
+        XMLElementCmdArguments arguments;
+        arguments.mElement = element;
+        arguments.mName = name;
+        arguments.mValue = value;
+        return Process(kSetElementAttributeCmdBoss, arguments);
+    }
+    ErrorCode RemoveElement(const XMLReference& element, bool16 keepContent,
+                            bool16 removeChildren, bool16 removeEmptiedParent,
+                            bool16 notify) override
+    {
+        XMLElementCmdArguments arguments;
+        arguments.mElement = element;
+        arguments.mKeepContent = keepContent;
+        arguments.mRemoveChildren = removeChildren;
+        arguments.mRemoveEmptiedParent = removeEmptiedParent;
+        arguments.mNotify = notify;
+        return Process(kRemoveElementCmdBoss, arguments);
+    }
+
+private:
+    static ErrorCode Process(ClassID commandClass, const XMLElementCmdArguments& arguments)
+    {
+        InterfacePtr<ICommand> command(CmdUtils::CreateCommand(commandClass));
+        InterfacePtr<IXMLElementCmdData> data(command, UseDefaultIID());
+        return Process(command, data, arguments, arguments.mElement);
+    }
+    // Processes the command on `target` (its item list); 1 when it could not be made.
+    static ErrorCode Process(const InterfacePtr<ICommand>& command,
+                             const InterfacePtr<IXMLElementCmdData>& data,
+                             const XMLElementCmdArguments& arguments, const XMLReference& target)
+    {
+        if (!command || !data) {
+            return kFailure;
+        }
+        data->Set(arguments);
+        command->SetItemList(UIDList(target.GetUIDRef()));
+        return CmdUtils::ProcessCommand(command);
+    }
+};
+
+HOST_REGISTER_IMPLEMENTATION(XMLElementCommands, kXMLElementCommandsImpl);
+
+} // namespace host

@@ -1,0 +1,228 @@
+#include "host/document/xml/XMLStructureEdits.h"
+
+#include "host/core/Boss.h"
+#include "host/core/IDataBase.h"
+#include "host/core/InterfacePtr.h"
+#include "host/core/MemoryStream.h"
+#include "host/core/PersistentData.h"
+#include "host/core/UIDRef.h"
+#include "host/document/IDocument.h"
+#include "host/document/layout/LayoutQueries.h"
+#include "host/document/xml/IIDXMLElement.h"
+#include "host/document/xml/IXMLReferenceData.h"
+#include "host/document/xml/XMLNames.h"
+#include "host/strings/WideString.h"
+
+#include <algorithm>
+
+namespace host {
+
+static constexpr const char* kRootTag = "Root";
+
+using ContentKind = IIDXMLElement::ContentKind;
+
+static InterfacePtr<IIDXMLElement> QueryElement(const XMLReference& element)
+{
+    return InterfacePtr<IIDXMLElement>(element.Instantiate());
+}
+
+XMLReference FindElementOfContent(const UIDRef& item)
+{
+    InterfacePtr<IXMLReferenceData> data(item, UseDefaultIID());
+    InterfacePtr<IIDXMLElement> element(data ? data->GetReference().Instantiate() : nullptr);
+    if (!element || element->GetContentItem() != item.GetUID()) {
+        return XMLReference();
+    }
+    return element->GetXMLReference();
+}
+
+// What an object can be as an element's content; kNone for an object that cannot be one.
+static ContentKind ContentKindOf(const IPMUnknown* item)
+{
+    return IsPageItem(item) ? ContentKind::kPageItem : ContentKind::kNone;
+}
+
+// Makes `child` the child of `parent` at `index` (-1 or the child count append).
+static void InsertChild(IIDXMLElement* parent, IIDXMLElement* child, int32 index)
+{
+    std::vector<UID> children = parent->GetChildUIDs();
+    const bool append = index < 0 || index >= static_cast<int32>(children.size());
+    children.insert(append ? children.end() : children.begin() + index, ::GetUID(child));
+    parent->SetChildUIDs(children);
+    child->SetParentUID(::GetUID(parent));
+}
+
+// Points the content's XML reference data at the element (or, for the nil reference, at none).
+static void LinkContent(IDataBase* db, UID content, const XMLReference& element)
+{
+    InterfacePtr<IXMLReferenceData> data(db, content, UseDefaultIID());
+    if (data) {
+        data->SetReference(element);
+    }
+}
+
+ErrorCode CreateElement(const WideString& tag, UID content, const XMLReference& parent,
+                        int32 index, XMLReference& created)
+{
+    created = XMLReference();
+    IDataBase* db = parent.GetDataBase();
+    InterfacePtr<IIDXMLElement> parentElement = QueryElement(parent);
+    if (!parentElement || !IsXMLName(tag) || index > parentElement->GetChildCount()) {
+        return kFailure;
+    }
+    ContentKind kind = ContentKind::kNone;
+    if (content.IsValid()) {
+        InterfacePtr<IPMUnknown> item(db, content, IID_IPMUNKNOWN);
+        kind = ContentKindOf(item);
+        InterfacePtr<IXMLReferenceData> data(item, UseDefaultIID());
+        const bool tagged = FindElementOfContent(UIDRef(db, content)).GetUID().IsValid();
+        if (kind == ContentKind::kNone || !data || tagged) {
+            return kFailure;
+        }
+    }
+    InterfacePtr<IIDXMLElement> element(
+        static_cast<IIDXMLElement*>(db->CreateObject(kXMLElementBoss, IID_IIDXMLELEMENT)));
+    if (!element) {
+        return kFailure;
+    }
+    element->SetTag(tag);
+    element->SetContent(kind, content);
+    InsertChild(parentElement, element, std::max(index, 0));
+    created = element->GetXMLReference();
+    if (content.IsValid()) {
+        LinkContent(db, content, created);
+    }
+    return kSuccess;
+}
+
+ErrorCode SetElementTag(const XMLReference& element, const WideString& tag)
+{
+    InterfacePtr<IIDXMLElement> target = QueryElement(element);
+    if (!target || !IsXMLName(tag)) {
+        return kFailure;
+    }
+    target->SetTag(tag);
+    return kSuccess;
+}
+
+ErrorCode SetElementAttribute(const XMLReference& element, const WideString& name,
+                              const WideString& value)
+{
+    InterfacePtr<IIDXMLElement> target = QueryElement(element);
+    if (!target || !IsXMLName(name)) {
+        return kFailure;
+    }
+    target->SetAttribute(name, value);
+    return kSuccess;
+}
+
+// Deletes the element's boss (after its descendants when they go too), first clearing the XML
+// reference data of its content when that names it.
+static void DeleteElement(IDataBase* db, IIDXMLElement* element, bool withDescendants)
+{
+    if (withDescendants) {
+        for (UID child : element->GetChildUIDs()) {
+            InterfacePtr<IIDXMLElement> descendant(db, child, UseDefaultIID());
+            if (descendant) {
+                DeleteElement(db, descendant, true);
+            }
+        }
+    }
+    const UID content = element->GetContentItem();
+    if (content.IsValid() && FindElementOfContent(UIDRef(db, content)).GetUID().IsValid()) {
+        LinkContent(db, content, XMLReference());
+    }
+    static_cast<void>(db->DeleteUID(::GetUID(element)));
+}
+
+// Takes the element out of its parent, its children (unless they go with it) in its place.
+static void Unlink(IDataBase* db, IIDXMLElement* element, IIDXMLElement* parent,
+                   bool removeChildren)
+{
+    std::vector<UID> siblings = parent->GetChildUIDs();
+    const auto at = std::find(siblings.begin(), siblings.end(), ::GetUID(element));
+    const std::vector<UID> children = element->GetChildUIDs();
+    const auto next = siblings.erase(at);
+    if (!removeChildren) {
+        siblings.insert(next, children.begin(), children.end());
+        for (UID child : children) {
+            InterfacePtr<IIDXMLElement> moved(db, child, UseDefaultIID());
+            if (moved) {
+                moved->SetParentUID(::GetUID(parent));
+            }
+        }
+    }
+    parent->SetChildUIDs(siblings);
+}
+
+ErrorCode RemoveElement(const XMLReference& element, bool removeChildren, bool removeEmptiedParent)
+{
+    IDataBase* db = element.GetDataBase();
+    InterfacePtr<IIDXMLElement> target = QueryElement(element);
+    InterfacePtr<IIDXMLElement> parent(target ? target->GetParent().Instantiate() : nullptr);
+    if (!target || !parent || parent->FindChild(element) < 0) {
+        return kFailure;
+    }
+    Unlink(db, target, parent, removeChildren);
+    DeleteElement(db, target, removeChildren);
+    while (removeEmptiedParent && parent->GetChildCount() == 0 &&
+           parent->GetContentKind() == ContentKind::kNone) {
+        InterfacePtr<IIDXMLElement> grandParent(parent->GetParent().Instantiate());
+        if (!grandParent) {
+            break;
+        }
+        Unlink(db, parent, grandParent, true);
+        DeleteElement(db, parent, true);
+        parent = grandParent;
+    }
+    return kSuccess;
+}
+
+XMLReference CopyElement(const XMLReference& original, UID content, const XMLReference& parent,
+                         int32 index)
+{
+    IDataBase* db = parent.GetDataBase();
+    const IDataBase* sourceDB = original.GetDataBase();
+    const Boss* source = sourceDB ? sourceDB->FindBoss(original.GetUID()) : nullptr;
+    InterfacePtr<IIDXMLElement> parentElement = QueryElement(parent);
+    InterfacePtr<IIDXMLElement> sourceElement = QueryElement(original);
+    if (!source || !parentElement || !sourceElement) {
+        return XMLReference();
+    }
+    InterfacePtr<IIDXMLElement> copy(
+        static_cast<IIDXMLElement*>(db->CreateObject(source->GetClass(), IID_IIDXMLELEMENT)));
+    const Boss* copyBoss = Boss::FromInterface(copy);
+    if (!copyBoss) {
+        return XMLReference();
+    }
+    MemoryStream writer = MemoryStream::Writer();
+    WritePersistentData(*source, writer);
+    MemoryStream reader = MemoryStream::Reader(writer.TakeBytes());
+    if (ReadPersistentData(*copyBoss, reader) != kSuccess) {
+        return XMLReference();
+    }
+    copy->SetChildUIDs({});
+    copy->SetContent(content.IsValid() ? sourceElement->GetContentKind() : ContentKind::kNone,
+                     content);
+    InsertChild(parentElement, copy, index);
+    if (content.IsValid()) {
+        LinkContent(db, content, copy->GetXMLReference());
+    }
+    return copy->GetXMLReference();
+}
+
+void CreateRootElement(IDocument* document)
+{
+    IDataBase* db = ::GetDataBase(document);
+    InterfacePtr<IXMLReferenceData> rootData(document, UseDefaultIID());
+    InterfacePtr<IIDXMLElement> root(
+        db ? static_cast<IIDXMLElement*>(db->CreateObject(kXMLElementBoss, IID_IIDXMLELEMENT))
+           : nullptr);
+    if (!rootData || !root) {
+        return;
+    }
+    root->SetTag(WideString(kRootTag));
+    rootData->SetReference(root->GetXMLReference());
+}
+
+} // namespace host

@@ -1,0 +1,54 @@
+#include "tests/host/document/xml/XMLTestPlugIn.h"
+
+#include "host/core/CPMUnknown.h"
+#include "host/core/ClassDefinition.h"
+#include "host/core/IPMStream.h"
+#include "host/core/PlugIn.h"
+#include "host/core/ids/XMLIDs.h"
+
+FactoryList gXMLTestFactoryList;
+
+class TestElementValue final : public CPMUnknown<ITestElementValue> {
+public:
+    explicit TestElementValue(IPMUnknown* boss) : CPMUnknown<ITestElementValue>(boss) {}
+
+    void Set(int32 value) override
+    {
+        PreDirty();
+        mValue = value;
+    }
+    int32 Get() const override { return mValue; }
+
+    void ReadWrite(IPMStream& stream, ImplementationID) { stream.XferInt32(mValue); }
+
+private:
+    int32 mValue = 0;
+};
+
+VL_REGISTER_PERSISTENT_IMPLEMENTATION(gXMLTestFactoryList, TestElementValue,
+                                      kTestElementValueImpl);
+
+static constexpr InterfaceEntry kElementInterfaces[] = {
+    {IID_ITESTELEMENTVALUE, kTestElementValueImpl},
+};
+static constexpr AddInDefinition kAddIns[] = {
+    {kXMLElementBoss, kElementInterfaces},
+};
+static constexpr PluginResources kResources = PluginResources().AddIns(kAddIns);
+
+// Never set: the keep function refers to every record without doing anything.
+static volatile int16 sKeepFlag = 0;
+
+static void KeepXMLTestRecords()
+{
+    if (sKeepFlag != 0) {
+        host::KeepFactoryRecord(VL_FACTORY_RECORD_NAME(TestElementValue));
+    }
+}
+
+static PlugIn sPlugIn(kXMLTestPluginID, gXMLTestFactoryList, kResources, &KeepXMLTestRecords);
+
+const PlugIn* GetXMLTestPlugIn()
+{
+    return &sPlugIn;
+}

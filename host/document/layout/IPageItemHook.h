@@ -4,6 +4,7 @@
 #include "host/core/ids/LayoutIDs.h"
 
 class UIDList;
+class UIDRef;
 
 // A hook through which another area of the host (the XML structure, stories, ...) keeps its own
 // data consistent with the page items. A boss serving kPageItemHookService with this interface
@@ -14,6 +15,9 @@ class IPageItemHook : public IPMUnknown {
 public:
     static constexpr PMIID kDefaultIID = IID_IPAGEITEMHOOK;
 
+    // After a page item was made (by the new-item command, the document set-up or the test
+    // face's builder), with its parts (a text frame's multi-column item and columns).
+    virtual void DidCreatePageItem(const UIDRef& /*item*/) {}
     // Before page items are deleted (by the delete commands, by deleting a layer, by removing a
     // frame's content): every item that goes, the items named and all their descendants and
     // the groups left empty, parents before their children. They are still whole.

@@ -7,12 +7,14 @@
 #include "host/document/layout/IGeometry.h"
 #include "host/document/layout/IHierarchy.h"
 #include "host/document/layout/ILayerList.h"
+#include "host/document/layout/IPageItemHook.h"
 #include "host/document/layout/IMultiColumnData.h"
 #include "host/document/layout/ISpread.h"
 #include "host/document/layout/ISpreadLayer.h"
 #include "host/document/layout/ISpreadList.h"
 #include "host/document/layout/ITransform.h"
 #include "host/document/layout/LayoutQueries.h"
+#include "host/services/ServiceInterfaces.h"
 #include "host/strings/PMString.h"
 
 #include <algorithm>
@@ -135,6 +137,10 @@ UIDRef CreatePageItem(ClassID itemClass, IHierarchy* parent, const PMRect& bound
     parent->AddChild(item, index);
     if (IsKindOf(item, kTextFrameBoss) && !AddTextFrameParts(item, columnCount, gutter)) {
         return UIDRef::gNull;
+    }
+    for (const InterfacePtr<IPageItemHook>& hook :
+         QueryServiceInterfaces<IPageItemHook>(kPageItemHookService)) {
+        hook->DidCreatePageItem(::GetUIDRef(item.get()));
     }
     return ::GetUIDRef(item.get());
 }

@@ -3,6 +3,7 @@
 #include "host/core/IPMUnknown.h"
 #include "host/core/Types.h"
 #include "host/core/UID.h"
+#include "host/core/UIDRef.h"
 #include "host/core/ids/XMLIDs.h"
 #include "host/document/xml/XMLReference.h"
 #include "host/strings/WideString.h"
@@ -17,6 +18,10 @@ struct XMLElementCmdArguments {
     UID mContent;
     XMLReference mParent;
     int32 mIndex = 0;
+    // Create over text: the story and the range [mStart, mEnd).
+    UIDRef mStory;
+    int32 mStart = 0;
+    int32 mEnd = 0;
     // Set an attribute: its name and value.
     WideString mName;
     WideString mValue;

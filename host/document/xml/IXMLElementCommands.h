@@ -3,6 +3,7 @@
 #include "host/core/IPMUnknown.h"
 #include "host/core/Types.h"
 #include "host/core/UID.h"
+#include "host/core/UIDRef.h"
 #include "host/core/ids/XMLIDs.h"
 #include "host/document/xml/XMLReference.h"
 
@@ -28,6 +29,14 @@ public:
     [[nodiscard]] virtual ErrorCode CreateElement(const WideString& tag, UID content,
                                                   const XMLReference& parent, int32 index,
                                                   bool16 notify, XMLReference* created) = 0;
+    // A new element tagged `tag` over the text [start, end) of `story` (see XMLTextEdits.h:
+    // its markers, its place under the deepest element holding the range, in text order, and
+    // what is refused). `parent` is not used: the text decides the place. `created`, when
+    // given, receives the new element (nil on failure).
+    [[nodiscard]] virtual ErrorCode CreateTextElement(const WideString& tag, const UIDRef& story,
+                                                      int32 start, int32 end,
+                                                      const XMLReference& parent,
+                                                      XMLReference* created, bool16 notify) = 0;
     [[nodiscard]] virtual ErrorCode SetElementTag(const XMLReference& element,
                                                   const WideString& tag) = 0;
     [[nodiscard]] virtual ErrorCode SetAttributeValue(const XMLReference& element,

@@ -6,7 +6,10 @@
 #include "host/core/ids/XMLIDs.h"
 #include "host/document/xml/XMLReference.h"
 
+#include <vector>
+
 class IDataBase;
+class ITextModel;
 class IXMLReferenceData;
 
 // The XML utilities (on the utils boss): between a document's objects and its XML structure.
@@ -23,11 +26,21 @@ public:
     // The root element of a document's structure; nil for a database without one (the session
     // workspace's).
     virtual XMLReference GetRootElement(IDataBase* db) const = 0;
-    // The page item that holds a content item: a page item holds itself (a story, once there
-    // are stories, is held by its first frame); kInvalidUID for anything else.
+    // The page item that holds a content item: a page item holds itself, a story its first
+    // frame; kInvalidUID for anything else.
     virtual UID GetContentPageItem(const UIDRef& content) const = 0;
     // The page item that holds an element's content: a page-item element's page item, a story
     // element's first frame; UIDRef::gNull for text-range elements and elements without
     // content.
     virtual UIDRef GetElementPageItem(const XMLReference& element) const = 0;
+    // The range operation over [start, end) of a story (`model`; null: the story that
+    // `element` lies in). `element` becomes the deepest element whose content contains the
+    // range (a text element when start marker < start and end <= end marker, else the story's
+    // element, else nil); `list`, when given, receives the elements lying wholly inside the
+    // range (both markers), in text order: all of them with `nested`, else only the top-level
+    // ones. Answers the number of top-level ones (those whose parent is not in the range).
+    // A range outside [0, length] or reversed answers 0 and leaves `element` and `list` alone.
+    virtual int32 GetElementsInRange(XMLReference& element, int32 start, int32 end,
+                                     const ITextModel* model, bool16 nested,
+                                     std::vector<XMLReference>* list) const = 0;
 };

@@ -7,9 +7,11 @@
 #include "host/core/UIDList.h"
 #include "host/core/UtilsBoss.h"
 #include "host/core/ids/DocumentIDs.h"
+#include "host/core/ids/TextIDs.h"
 #include "host/core/ids/XMLIDs.h"
 #include "host/document/xml/IXMLElementCmdData.h"
 #include "host/document/xml/XMLStructureEdits.h"
+#include "host/document/xml/XMLTextEdits.h"
 
 namespace host {
 
@@ -69,6 +71,27 @@ protected:
     PMString* CreateName() override { return new PMString("New Element"); }
 };
 
+// kCreateTextElementCmdBoss: a new element over a story's text (tag, story, start, end).
+class CreateTextElementCmd final : public XMLElementCmd {
+public:
+    explicit CreateTextElementCmd(IPMUnknown* boss) : XMLElementCmd(boss) {}
+
+protected:
+    ErrorCode Change(IXMLElementCmdData& data) override
+    {
+        const XMLElementCmdArguments& arguments = data.Get();
+        XMLReference created;
+        const ErrorCode result = CreateTextElement(arguments.mTag, arguments.mStory,
+                                                   arguments.mStart, arguments.mEnd, created);
+        if (result == kSuccess) {
+            data.SetCreated(created);
+            SetItemList(UIDList(created.GetUIDRef()));
+        }
+        return result;
+    }
+    PMString* CreateName() override { return new PMString("New Element"); }
+};
+
 // kSetElementTagCmdBoss: the element's new tag.
 class SetElementTagCmd final : public XMLElementCmd {
 public:
@@ -115,6 +138,7 @@ protected:
 };
 
 HOST_REGISTER_IMPLEMENTATION(CreateElementCmd, kCreateElementCmdImpl);
+HOST_REGISTER_IMPLEMENTATION(CreateTextElementCmd, kCreateTextElementCmdImpl);
 HOST_REGISTER_IMPLEMENTATION(SetElementTagCmd, kSetElementTagCmdImpl);
 HOST_REGISTER_IMPLEMENTATION(SetElementAttributeCmd, kSetElementAttributeCmdImpl);
 HOST_REGISTER_IMPLEMENTATION(RemoveElementCmd, kRemoveElementCmdImpl);

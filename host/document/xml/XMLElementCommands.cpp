@@ -6,6 +6,7 @@
 #include "host/core/ICommand.h"
 #include "host/core/InterfacePtr.h"
 #include "host/core/UIDList.h"
+#include "host/core/ids/TextIDs.h"
 #include "host/document/xml/IXMLElementCmdData.h"
 #include "host/strings/WideString.h"
 
@@ -28,6 +29,25 @@ public:
         InterfacePtr<ICommand> command(CmdUtils::CreateCommand(kCreateElementCmdBoss));
         InterfacePtr<IXMLElementCmdData> data(command, UseDefaultIID());
         const ErrorCode result = Process(command, data, arguments, parent);
+        if (created) {
+            *created = result == kSuccess ? data->GetCreated() : XMLReference();
+        }
+        return result;
+    }
+    ErrorCode CreateTextElement(const WideString& tag, const UIDRef& story, int32 start,
+                                int32 end, const XMLReference&, XMLReference* created,
+                                bool16 notify) override
+    {
+        XMLElementCmdArguments arguments;
+        arguments.mTag = tag;
+        arguments.mStory = story;
+        arguments.mStart = start;
+        arguments.mEnd = end;
+        arguments.mNotify = notify;
+        InterfacePtr<ICommand> command(CmdUtils::CreateCommand(kCreateTextElementCmdBoss));
+        InterfacePtr<IXMLElementCmdData> data(command, UseDefaultIID());
+        const ErrorCode result =
+            Process(command, data, arguments, XMLReference(story.GetDataBase(), story.GetUID()));
         if (created) {
             *created = result == kSuccess ? data->GetCreated() : XMLReference();
         }

@@ -8,6 +8,7 @@
 #include "host/core/UIDRef.h"
 #include "host/document/IDocument.h"
 #include "host/document/layout/LayoutQueries.h"
+#include "host/document/text/ITextModel.h"
 #include "host/document/xml/IIDXMLElement.h"
 #include "host/document/xml/IXMLReferenceData.h"
 #include "host/document/xml/XMLNames.h"
@@ -39,7 +40,11 @@ XMLReference FindElementOfContent(const UIDRef& item)
 // What an object can be as an element's content; kNone for an object that cannot be one.
 static ContentKind ContentKindOf(const IPMUnknown* item)
 {
-    return IsPageItem(item) ? ContentKind::kPageItem : ContentKind::kNone;
+    if (IsPageItem(item)) {
+        return ContentKind::kPageItem;
+    }
+    return InterfacePtr<ITextModel>(item, UseDefaultIID()) ? ContentKind::kStory
+                                                           : ContentKind::kNone;
 }
 
 // Makes `child` the child of `parent` at `index` (-1 or the child count append).
@@ -116,6 +121,19 @@ ErrorCode SetElementAttribute(const XMLReference& element, const WideString& nam
     return kSuccess;
 }
 
+// Takes a text element's two markers out of its story (its text stays).
+static void RemoveMarkers(IDataBase* db, IIDXMLElement* element)
+{
+    InterfacePtr<ITextModel> model(db, element->GetStory(), UseDefaultIID());
+    const UID uid = ::GetUID(element);
+    for (const bool16 endMarker : {kTrue, kFalse}) {
+        const int32 at = model ? model->FindMarker(uid, endMarker) : -1;
+        if (at >= 0) {
+            model->RemoveRaw(at, 1);
+        }
+    }
+}
+
 // Deletes the element's boss (after its descendants when they go too), first clearing the XML
 // reference data of its content when that names it.
 static void DeleteElement(IDataBase* db, IIDXMLElement* element, bool withDescendants)
@@ -131,6 +149,9 @@ static void DeleteElement(IDataBase* db, IIDXMLElement* element, bool withDescen
     const UID content = element->GetContentItem();
     if (content.IsValid() && FindElementOfContent(UIDRef(db, content)).GetUID().IsValid()) {
         LinkContent(db, content, XMLReference());
+    }
+    if (element->GetContentKind() == ContentKind::kTextRange) {
+        RemoveMarkers(db, element);
     }
     static_cast<void>(db->DeleteUID(::GetUID(element)));
 }
@@ -205,7 +226,7 @@ XMLReference CopyElement(const XMLReference& original, UID content, const XMLRef
     copy->SetContent(content.IsValid() ? sourceElement->GetContentKind() : ContentKind::kNone,
                      content);
     InsertChild(parentElement, copy, index);
-    if (content.IsValid()) {
+    if (content.IsValid() && copy->GetContentKind() != ContentKind::kTextRange) {
         LinkContent(db, content, copy->GetXMLReference());
     }
     return copy->GetXMLReference();

@@ -18,12 +18,12 @@ namespace host {
 // element's content item is the item. Nil when there is none.
 XMLReference FindElementOfContent(const UIDRef& item);
 
-// A new element tagged `tag` with `content` (a page item of the parent's database, not yet the
+// A new element tagged `tag` with `content` (a page item or story of the parent's database, not yet the
 // content of another element; kInvalidUID: no content), the child of `parent` at `index` (the
 // child count appends, a negative index means 0); the content's XML reference data then names
 // the element. Refused: a tag that is no XML name, a parent that is no element, an index above
-// the child count, a content that is no page item of the parent's database or already has an
-// element.
+// the child count, a content that is no page item or story of the parent's database or already
+// has an element.
 [[nodiscard]] ErrorCode CreateElement(const WideString& tag, UID content,
                                       const XMLReference& parent, int32 index,
                                       XMLReference& created);
@@ -31,8 +31,8 @@ XMLReference FindElementOfContent(const UIDRef& item);
 [[nodiscard]] ErrorCode SetElementTag(const XMLReference& element, const WideString& tag);
 [[nodiscard]] ErrorCode SetElementAttribute(const XMLReference& element, const WideString& name,
                                             const WideString& value);
-// Removes the element; its content stays, and no longer names an element. Its children move up
-// into its place in its parent, in their order, or with `removeChildren` go with it (their
+// Removes the element; its content stays, and no longer names an element (a text element's
+// two markers go, its text stays). Its children move up into its place in its parent, in their order, or with `removeChildren` go with it (their
 // content stays too). With `removeEmptiedParent`, a parent left without children and without
 // content goes as well, and so on up, never the root. Refused: an element that is not there,
 // and the root.
@@ -40,7 +40,7 @@ XMLReference FindElementOfContent(const UIDRef& item);
                                       bool removeEmptiedParent);
 // A new element holding a copy of every persistent data of `original` (tag, attributes, and
 // the data other libraries add to elements), without children, with `content` (of the
-// original's kind; a page item) as its content, the child of `parent` at `index` (-1 appends).
+// original's kind: a page item, a story, or for a text element the story its markers are in), the child of `parent` at `index` (-1 appends).
 // Nil when it cannot be made.
 XMLReference CopyElement(const XMLReference& original, UID content, const XMLReference& parent,
                          int32 index);

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "host/core/IPMUnknown.h"
+#include "host/core/Types.h"
+#include "host/core/UID.h"
+#include "host/core/ids/TextIDs.h"
+#include "host/strings/UTF32TextChar.h"
+#include "host/strings/WideString.h"
+
+#include <vector>
+
+// The text of a story (on kTextStoryBoss, persistent): code points, one per index (a character
+// outside the Basic Multilingual Plane is one character and one index), always ending in the
+// end-of-story character kEndOfStory, which is counted in the length and never replaced.
+//
+// XML-marked text: an element over a range of the text occupies a zero-width marker character
+// (kTextMarker) at each end, counted in indices and length; the model knows which element owns
+// each marker (the first of an element's two markers is its start marker). Index p belongs to
+// an element when its start marker < p <= its end marker.
+//
+// The story names its thread: the text frames that show it, in order. Attribute runs come
+// with composition; the stored form already keeps their place (a run count, 0 for now).
+//
+// Only the host's text commands and hooks change a story (the host-only functions), inside a
+// command, so that every change is undone with it.
+class ITextModel : public IPMUnknown {
+public:
+    static constexpr PMIID kDefaultIID = IID_ITEXTMODEL;
+
+    static constexpr UTF32TextChar kEndOfStory = U'\r';
+    static constexpr UTF32TextChar kTextMarker = 0xFEFF;
+
+    // Every index: text, markers and the end-of-story character.
+    virtual int32 TotalLength() const = 0;
+    // The code point at an index; 0 outside the story.
+    virtual UTF32TextChar GetChar(int32 index) const = 0;
+    // Up to `length` code points from `start`, markers included (clipped to the story).
+    virtual WideString GetText(int32 start, int32 length) const = 0;
+    // The element that owns the marker at an index; kInvalidUID for any other character.
+    virtual UID GetMarkerElement(int32 index) const = 0;
+    // The index of an element's start or end marker; -1 when the story has no such marker.
+    virtual int32 FindMarker(UID element, bool16 endMarker) const = 0;
+    // The deepest text element that an index belongs to; kInvalidUID when none does.
+    virtual UID GetElementHoldingIndex(int32 index) const = 0;
+
+    // The story's thread: its text frames in order.
+    virtual std::vector<UID> GetFrames() const = 0;
+
+    // The part of the story holding an index: a new non-persistent object (one reference for
+    // the caller) whose XML reference data (IXMLReferenceData) names the deepest element that
+    // the index belongs to, else the story's own element, else none. Null outside the story.
+    virtual IPMUnknown* QueryStoryPart(int32 index) const = 0;
+
+    // Host only (each records the story for undo). `markers` holds, per inserted code point,
+    // the element whose marker it is (kInvalidUID for text); empty means plain text.
+    virtual void InsertRaw(int32 index, const std::u32string& text,
+                           const std::vector<UID>& markers) = 0;
+    virtual void RemoveRaw(int32 start, int32 length) = 0;
+    // Renames the owner of markers (a copied element's markers get the copy's UID).
+    virtual void SetMarkerElement(int32 index, UID element) = 0;
+    virtual void SetFrames(const std::vector<UID>& frames) = 0;
+};

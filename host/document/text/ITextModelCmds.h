@@ -1,0 +1,43 @@
+#pragma once
+
+#include "host/core/IPMUnknown.h"
+#include "host/core/Types.h"
+#include "host/core/ids/TextIDs.h"
+
+#include <memory>
+
+class ICommand;
+class WideString;
+
+// The text commands of a story (on kTextStoryBoss): each answers a new command (one reference
+// for the caller to process) that changes the story's text as ReplaceStoryText does
+// (StoryEdits.h): the end-of-story character is never replaced, a replacement inside an
+// element stays inside it, elements lying wholly inside a replaced range go with it. A range
+// reaching the end-of-story character, or outside the story, fails the command with 1.
+//
+// The command is one undo step. Item list: the story. Broadcasts: on the document's subject,
+// protocol IID_IDOCUMENTCOMMANDPROTOCOL, state 0 before Do and 1 after (the command
+// processor); after a successful Do, kReplaceTextCmdBoss on protocol IID_IDOCUMENT, changed-by
+// the command.
+class ITextModelCmds : public IPMUnknown {
+public:
+    static constexpr PMIID kDefaultIID = IID_ITEXTMODELCMDS;
+
+    // Replaces `length` indices from `start` with `text` (null: nothing).
+    virtual ICommand* ReplaceCmd(int32 start, int32 length,
+                                 const std::shared_ptr<WideString>& text) const = 0;
+    // Inserts before the character at `position`.
+    virtual ICommand* InsertCmd(int32 position, const std::shared_ptr<WideString>& text) const = 0;
+    virtual ICommand* DeleteCmd(int32 start, int32 length) const = 0;
+};
+
+// The data of kReplaceTextCmdBoss (not persistent).
+class ITextCmdData : public IPMUnknown {
+public:
+    static constexpr PMIID kDefaultIID = IID_ITEXTCMDDATA;
+
+    virtual void Set(int32 start, int32 length, const std::shared_ptr<WideString>& text) = 0;
+    virtual int32 GetStart() const = 0;
+    virtual int32 GetLength() const = 0;
+    virtual std::shared_ptr<WideString> GetText() const = 0;
+};

@@ -1,0 +1,187 @@
+#include "host/document/text/StoryEdits.h"
+
+#include "host/core/Boss.h"
+#include "host/core/CreateObject.h"
+#include "host/core/IDataBase.h"
+#include "host/core/MemoryStream.h"
+#include "host/core/PersistentData.h"
+#include "host/document/text/ITextFrameStory.h"
+#include "host/document/text/ITextModel.h"
+#include "host/document/xml/IIDXMLElement.h"
+#include "host/document/xml/IXMLReferenceData.h"
+#include "host/document/xml/XMLStructureEdits.h"
+#include "host/strings/WideString.h"
+
+#include <algorithm>
+#include <map>
+
+namespace host {
+
+InterfacePtr<ITextModel> QueryStoryOfFrame(const UIDRef& frame)
+{
+    InterfacePtr<ITextFrameStory> story(frame, UseDefaultIID());
+    return InterfacePtr<ITextModel>(frame.GetDataBase(),
+                                    story ? story->GetTextContentUID() : kInvalidUID,
+                                    UseDefaultIID());
+}
+
+UIDRef CreateStory(const UIDRef& frame)
+{
+    IDataBase* db = frame.GetDataBase();
+    InterfacePtr<ITextFrameStory> frameStory(frame, UseDefaultIID());
+    InterfacePtr<ITextModel> model(frameStory ? CreateObject2<ITextModel>(db, kTextStoryBoss)
+                                              : nullptr);
+    if (!model) {
+        return UIDRef::gNull;
+    }
+    model->SetFrames({frame.GetUID()});
+    frameStory->SetTextContentUID(::GetUID(model.get()));
+    return ::GetUIDRef(model.get());
+}
+
+// Each element owning a marker in [start, start + length), with how many of its markers lie
+// there, in the order of their first marker.
+static std::vector<std::pair<UID, int32>> MarkersIn(const ITextModel* model, int32 start,
+                                                    int32 length)
+{
+    std::vector<std::pair<UID, int32>> owners;
+    for (int32 i = start; i < start + length; ++i) {
+        const UID owner = model->GetMarkerElement(i);
+        if (!owner.IsValid()) {
+            continue;
+        }
+        auto known = std::find_if(owners.begin(), owners.end(),
+                                  [&](const auto& entry) { return entry.first == owner; });
+        if (known == owners.end()) {
+            owners.emplace_back(owner, 1);
+        } else {
+            ++known->second;
+        }
+    }
+    return owners;
+}
+
+ErrorCode ReplaceStoryText(ITextModel* model, int32 start, int32 length, const WideString& text)
+{
+    IDataBase* db = ::GetDataBase(model);
+    if (!model || !db || start < 0 || length < 0 || start + length > model->TotalLength() - 1) {
+        return kFailure;
+    }
+    // The elements wholly inside go first (with their markers and their descendants).
+    int32 left = length;
+    for (const auto& [owner, count] : MarkersIn(model, start, length)) {
+        const XMLReference element(db, owner);
+        if (count == 2 && InterfacePtr<IIDXMLElement>(element.Instantiate())) {
+            const int32 before = model->TotalLength();
+            if (RemoveElement(element, /*removeChildren=*/true, false) != kSuccess) {
+                return kFailure;
+            }
+            left -= before - model->TotalLength();
+        }
+    }
+    // Then the text, keeping the markers of elements reaching out of the range.
+    for (int32 i = start + left; i-- > start;) {
+        if (!model->GetMarkerElement(i).IsValid()) {
+            model->RemoveRaw(i, 1);
+        }
+    }
+    if (!text.IsEmpty()) {
+        model->InsertRaw(start, text.GetCodePoints(), {});
+    }
+    return kSuccess;
+}
+
+ErrorCode DeleteStory(const UIDRef& story)
+{
+    IDataBase* db = story.GetDataBase();
+    InterfacePtr<ITextModel> model(story, UseDefaultIID());
+    if (!model) {
+        return kFailure;
+    }
+    for (const auto& entry : MarkersIn(model, 0, model->TotalLength())) {
+        const XMLReference element(db, entry.first);
+        if (InterfacePtr<IIDXMLElement>(element.Instantiate()) &&
+            RemoveElement(element, /*removeChildren=*/true, false) != kSuccess) {
+            return kFailure;
+        }
+    }
+    const XMLReference storyElement = FindElementOfContent(story);
+    if (storyElement.GetUID().IsValid() &&
+        RemoveElement(storyElement, /*removeChildren=*/false, false) != kSuccess) {
+        return kFailure;
+    }
+    return db->DeleteUID(story.GetUID());
+}
+
+// A new boss of the source's class holding a copy of its persistent data.
+static InterfacePtr<IPMUnknown> CopyBoss(IDataBase* db, UID original)
+{
+    const Boss* source = db->FindBoss(original);
+    InterfacePtr<IPMUnknown> created(source ? db->CreateObject(source->GetClass()) : nullptr);
+    const Boss* copy = Boss::FromInterface(created);
+    if (!copy) {
+        return InterfacePtr<IPMUnknown>();
+    }
+    MemoryStream writer = MemoryStream::Writer();
+    WritePersistentData(*source, writer);
+    MemoryStream reader = MemoryStream::Reader(writer.TakeBytes());
+    if (ReadPersistentData(*copy, reader) != kSuccess) {
+        return InterfacePtr<IPMUnknown>();
+    }
+    return created;
+}
+
+UIDRef CopyStory(const UIDRef& story, const UIDRef& frame)
+{
+    IDataBase* db = story.GetDataBase();
+    InterfacePtr<ITextFrameStory> frameStory(frame, UseDefaultIID());
+    InterfacePtr<IPMUnknown> created = CopyBoss(db, story.GetUID());
+    InterfacePtr<ITextModel> copy(created, UseDefaultIID());
+    InterfacePtr<IXMLReferenceData> copyData(created, UseDefaultIID());
+    if (!copy || !frameStory || !copyData) {
+        return UIDRef::gNull;
+    }
+    const UID copyUID = ::GetUID(copy.get());
+    copy->SetFrames({frame.GetUID()});
+    copyData->SetReference(XMLReference());
+    frameStory->SetTextContentUID(copyUID);
+
+    // Original element UID -> its copy; parents are copied before their children.
+    std::map<UID, XMLReference> copies;
+    std::vector<UID> originals;
+    const XMLReference storyElement = FindElementOfContent(story);
+    if (storyElement.GetUID().IsValid()) {
+        originals.push_back(storyElement.GetUID());
+    }
+    for (const auto& entry : MarkersIn(copy, 0, copy->TotalLength())) {
+        originals.push_back(entry.first);
+    }
+    for (UID uid : originals) {
+        const XMLReference original(db, uid);
+        InterfacePtr<IIDXMLElement> element(original.Instantiate());
+        if (!element) {
+            return UIDRef::gNull;
+        }
+        const XMLReference parent = element->GetParent();
+        const auto parentCopy = copies.find(parent.GetUID());
+        InterfacePtr<IIDXMLElement> parentElement(parent.Instantiate());
+        const XMLReference made =
+            parentCopy != copies.end()
+                ? CopyElement(original, copyUID, parentCopy->second, -1)
+                : CopyElement(original, copyUID, parent,
+                              parentElement ? parentElement->FindChild(original) + 1 : -1);
+        if (!made.GetUID().IsValid()) {
+            return UIDRef::gNull;
+        }
+        copies[uid] = made;
+    }
+    for (int32 i = 0; i < copy->TotalLength(); ++i) {
+        const UID owner = copy->GetMarkerElement(i);
+        if (owner.IsValid()) {
+            copy->SetMarkerElement(i, copies[owner].GetUID());
+        }
+    }
+    return UIDRef(db, copyUID);
+}
+
+} // namespace host

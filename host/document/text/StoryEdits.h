@@ -1,0 +1,37 @@
+#pragma once
+
+#include "host/core/InterfacePtr.h"
+#include "host/core/Types.h"
+#include "host/core/UID.h"
+#include "host/core/UIDRef.h"
+
+class ITextModel;
+class WideString;
+
+// The changes of stories, for the text commands and the hooks (inside a running command, so
+// every change is recorded for undo). Each checks before it changes anything: kFailure means
+// nothing changed. None sets the global error code; the callers do.
+namespace host {
+
+// The story of a text frame, or null.
+InterfacePtr<ITextModel> QueryStoryOfFrame(const UIDRef& frame);
+
+// A new story holding only its end-of-story character, shown by the text frame `frame`.
+UIDRef CreateStory(const UIDRef& frame);
+
+// Replaces `length` indices from `start` by `text`. The end-of-story character is never
+// replaced: the range must lie in [0, length - 1]. Text elements lying wholly inside the range
+// (both markers) go with it (the structure loses them); the markers of elements reaching out
+// of the range stay, and the new text goes in at `start`, so a replacement inside an element
+// stays inside it. An empty text deletes; an empty range inserts.
+[[nodiscard]] ErrorCode ReplaceStoryText(ITextModel* model, int32 start, int32 length,
+                                         const WideString& text);
+
+// Deletes a story with its text elements and its own element (their children move up).
+[[nodiscard]] ErrorCode DeleteStory(const UIDRef& story);
+
+// A copy of a story (its text, markers and the copies of its elements, each with a copy of its
+// element's data) shown by `frame` alone. The copy of the story's element goes right after it.
+UIDRef CopyStory(const UIDRef& story, const UIDRef& frame);
+
+} // namespace host

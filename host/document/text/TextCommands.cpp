@@ -1,0 +1,150 @@
+#include "host/document/text/ITextModelCmds.h"
+
+#include "host/core/Boss.h"
+#include "host/core/CPMUnknown.h"
+#include "host/core/CmdUtils.h"
+#include "host/core/Command.h"
+#include "host/core/ErrorUtils.h"
+#include "host/core/HostFactoryList.h"
+#include "host/core/IDocumentNotifyUtils.h"
+#include "host/core/InterfacePtr.h"
+#include "host/core/UIDList.h"
+#include "host/core/UtilsBoss.h"
+#include "host/core/ids/DocumentIDs.h"
+#include "host/document/text/ITextFrameStory.h"
+#include "host/document/text/ITextModel.h"
+#include "host/document/text/StoryEdits.h"
+#include "host/strings/WideString.h"
+
+#include <algorithm>
+
+namespace host {
+
+// The host's ITextModelCmds (kTextModelCmdsImpl, on stories).
+class TextModelCmds final : public CPMUnknown<ITextModelCmds> {
+public:
+    explicit TextModelCmds(IPMUnknown* boss) : CPMUnknown<ITextModelCmds>(boss) {}
+
+    ICommand* ReplaceCmd(int32 start, int32 length,
+                         const std::shared_ptr<WideString>& text) const override
+    {
+        InterfacePtr<ICommand> command(CmdUtils::CreateCommand(kReplaceTextCmdBoss));
+        InterfacePtr<ITextCmdData> data(command, UseDefaultIID());
+        if (!data) {
+            return nullptr;
+        }
+        data->Set(start, length, text);
+        command->SetItemList(UIDList(::GetUIDRef(this)));
+        return command.forget();
+    }
+    ICommand* InsertCmd(int32 position, const std::shared_ptr<WideString>& text) const override
+    {
+        return ReplaceCmd(position, 0, text);
+    }
+    ICommand* DeleteCmd(int32 start, int32 length) const override
+    {
+        return ReplaceCmd(start, length, nullptr);
+    }
+};
+
+// ITextCmdData (kTextCmdDataImpl).
+class TextCmdData final : public CPMUnknown<ITextCmdData> {
+public:
+    explicit TextCmdData(IPMUnknown* boss) : CPMUnknown<ITextCmdData>(boss) {}
+
+    void Set(int32 start, int32 length, const std::shared_ptr<WideString>& text) override
+    {
+        mStart = start;
+        mLength = length;
+        mText = text;
+    }
+    int32 GetStart() const override { return mStart; }
+    int32 GetLength() const override { return mLength; }
+    std::shared_ptr<WideString> GetText() const override { return mText; }
+
+private:
+    int32 mStart = 0;
+    int32 mLength = 0;
+    std::shared_ptr<WideString> mText;
+};
+
+// Broadcasts the command's class on the document of its item list (protocol IID_IDOCUMENT).
+static void NotifyDocument(Command& command)
+{
+    const Boss* boss = Boss::FromInterface(&command);
+    InterfacePtr<IDocumentNotifyUtils> notify(UtilsBoss::QueryUtils<IDocumentNotifyUtils>());
+    if (boss && notify) {
+        notify->NotifyDocumentObservers(*command.GetItemList(), boss->GetClass(), IID_IDOCUMENT,
+                                        &command);
+    }
+}
+
+// kReplaceTextCmdBoss: see ITextModelCmds.
+class ReplaceTextCmd final : public Command {
+public:
+    explicit ReplaceTextCmd(IPMUnknown* boss) : Command(boss) {}
+
+protected:
+    void Do() override
+    {
+        InterfacePtr<ITextCmdData> data(this, UseDefaultIID());
+        InterfacePtr<ITextModel> model(GetItemCount() == 1 ? GetItemList()->GetRef(0) : UIDRef(),
+                                       UseDefaultIID());
+        const WideString text = data && data->GetText() ? *data->GetText() : WideString();
+        if (!data || !model ||
+            ReplaceStoryText(model, data->GetStart(), data->GetLength(), text) != kSuccess) {
+            ErrorUtils::PMSetGlobalErrorCode(kFailure);
+        }
+    }
+    void DoNotify() override { NotifyDocument(*this); }
+    PMString* CreateName() override { return new PMString("Replace Text"); }
+};
+
+// kLinkTextFramesCmdBoss: item list (first frame, next frame). The next frame, whose story
+// must hold no text and no element (only its end-of-story character), comes after the first
+// frame in the first frame's thread; its own story is deleted. Refused (1): not two text
+// frames of one database, the same story, a next frame with text. Broadcasts as
+// kReplaceTextCmdBoss does.
+class LinkTextFramesCmd final : public Command {
+public:
+    explicit LinkTextFramesCmd(IPMUnknown* boss) : Command(boss) {}
+
+protected:
+    void Do() override
+    {
+        if (GetItemCount() != 2 || Link(GetItemList()->GetRef(0), GetItemList()->GetRef(1)) !=
+                                       kSuccess) {
+            ErrorUtils::PMSetGlobalErrorCode(kFailure);
+        }
+    }
+    void DoNotify() override { NotifyDocument(*this); }
+    PMString* CreateName() override { return new PMString("Link Text Frames"); }
+
+private:
+    static ErrorCode Link(const UIDRef& first, const UIDRef& next)
+    {
+        InterfacePtr<ITextModel> story = QueryStoryOfFrame(first);
+        InterfacePtr<ITextModel> nextStory = QueryStoryOfFrame(next);
+        InterfacePtr<ITextFrameStory> nextFrame(next, UseDefaultIID());
+        if (!story || !nextStory || story.get() == nextStory.get() || nextStory->TotalLength() != 1 ||
+            nextStory->GetFrames().size() != 1) {
+            return kFailure;
+        }
+        if (DeleteStory(::GetUIDRef(nextStory.get())) != kSuccess) {
+            return kFailure;
+        }
+        std::vector<UID> frames = story->GetFrames();
+        const auto at = std::find(frames.begin(), frames.end(), first.GetUID());
+        frames.insert(at == frames.end() ? at : at + 1, next.GetUID());
+        story->SetFrames(frames);
+        nextFrame->SetTextContentUID(::GetUID(story.get()));
+        return kSuccess;
+    }
+};
+
+HOST_REGISTER_IMPLEMENTATION(TextModelCmds, kTextModelCmdsImpl);
+HOST_REGISTER_IMPLEMENTATION(TextCmdData, kTextCmdDataImpl);
+HOST_REGISTER_IMPLEMENTATION(ReplaceTextCmd, kReplaceTextCmdImpl);
+HOST_REGISTER_IMPLEMENTATION(LinkTextFramesCmd, kLinkTextFramesCmdImpl);
+
+} // namespace host

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "host/core/Types.h"
+#include "host/core/UIDRef.h"
+#include "host/document/xml/XMLReference.h"
+
+#include <vector>
+
+class WideString;
+
+// The changes of the structure over stories' text, for the element commands (inside a running
+// command, so every change is recorded for undo). Each checks before it changes anything:
+// kFailure means nothing changed. None sets the global error code; the callers do.
+namespace host {
+
+// A new element tagged `tag` over the text [start, end) of `story`: its markers go in at start
+// and end (the text then lies at start + 1 .. end), and it becomes the child of the deepest
+// element holding `start` (else of the story's element) at the index matching text order; the
+// elements lying wholly inside the range become its children. A story without an element is
+// first tagged "Story", appended to the root. Refused: a tag that is no XML name, a range
+// outside [0, length - 1] or reversed, a range holding only one marker of an element.
+[[nodiscard]] ErrorCode CreateTextElement(const WideString& tag, const UIDRef& story,
+                                          int32 start, int32 end, XMLReference& created);
+
+// A copy of `original`, a text element or an element without content: a text element's copy
+// has its own copy of the original's text (markers and the copies of the elements inside
+// included) right after the original's end marker, and goes right after the original in the
+// same parent; an element without content is copied alone, as the child of `parent` at
+// `index` (-1 appends). `created` receives every new element, the copy of `original` first.
+// Refused: page-item and story elements, the root, a parent that is not there.
+[[nodiscard]] ErrorCode DuplicateElement(const XMLReference& original, const XMLReference& parent,
+                                         int32 index, std::vector<XMLReference>& created);
+
+} // namespace host

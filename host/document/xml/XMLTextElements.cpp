@@ -1,0 +1,185 @@
+#include "host/document/xml/XMLTextEdits.h"
+
+#include "host/core/IDataBase.h"
+#include "host/core/InterfacePtr.h"
+#include "host/document/text/ITextModel.h"
+#include "host/document/xml/IIDXMLElement.h"
+#include "host/document/xml/IXMLReferenceData.h"
+#include "host/document/xml/XMLNames.h"
+#include "host/document/xml/XMLStructureEdits.h"
+#include "host/strings/WideString.h"
+
+#include <map>
+
+namespace host {
+
+using ContentKind = IIDXMLElement::ContentKind;
+
+static constexpr const char* kStoryTag = "Story";
+
+// Whether every element with a marker in [start, end) has both its markers there.
+static bool HoldsWholeElements(const ITextModel* model, int32 start, int32 end)
+{
+    std::map<UID, int32> seen;
+    for (int32 i = start; i < end; ++i) {
+        const UID owner = model->GetMarkerElement(i);
+        if (owner.IsValid()) {
+            ++seen[owner];
+        }
+    }
+    for (const auto& entry : seen) {
+        if (entry.second != 2) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The story's element, tagging the story "Story" (appended to the root) when it has none.
+static XMLReference StoryElement(const UIDRef& story)
+{
+    const XMLReference existing = FindElementOfContent(story);
+    if (existing.GetUID().IsValid()) {
+        return existing;
+    }
+    IDataBase* db = story.GetDataBase();
+    InterfacePtr<IXMLReferenceData> rootData(db, db->GetRootUID(), UseDefaultIID());
+    InterfacePtr<IIDXMLElement> root(rootData ? rootData->GetReference().Instantiate() : nullptr);
+    XMLReference created;
+    if (!root || CreateElement(WideString(kStoryTag), story.GetUID(), root->GetXMLReference(),
+                               root->GetChildCount(), created) != kSuccess) {
+        return XMLReference();
+    }
+    return created;
+}
+
+ErrorCode CreateTextElement(const WideString& tag, const UIDRef& story, int32 start, int32 end,
+                            XMLReference& created)
+{
+    created = XMLReference();
+    IDataBase* db = story.GetDataBase();
+    InterfacePtr<ITextModel> model(story, UseDefaultIID());
+    if (!model || !IsXMLName(tag) || start < 0 || end < start ||
+        end > model->TotalLength() - 1 || !HoldsWholeElements(model, start, end)) {
+        return kFailure;
+    }
+    const UID holder = model->GetElementHoldingIndex(start);
+    const XMLReference parentRef = holder.IsValid() ? XMLReference(db, holder) : StoryElement(story);
+    InterfacePtr<IIDXMLElement> parent(parentRef.Instantiate());
+    InterfacePtr<IIDXMLElement> element(
+        parent ? static_cast<IIDXMLElement*>(db->CreateObject(kXMLElementBoss, IID_IIDXMLELEMENT))
+               : nullptr);
+    if (!element) {
+        return kFailure;
+    }
+    const UID uid = ::GetUID(element.get());
+    element->SetTag(tag);
+    element->SetContent(ContentKind::kTextRange, story.GetUID());
+    model->InsertRaw(end, std::u32string(1, ITextModel::kTextMarker), {uid});
+    model->InsertRaw(start, std::u32string(1, ITextModel::kTextMarker), {uid});
+    const int32 startMarker = start;
+    const int32 endMarker = end + 1;
+
+    // The parent's text children inside the range move under the new element; the new element
+    // goes before the first child whose text follows it.
+    std::vector<UID> siblings;
+    std::vector<UID> inside;
+    int32 index = -1;
+    for (UID child : parent->GetChildUIDs()) {
+        const int32 at = model->FindMarker(child, kFalse);
+        if (at > startMarker && at < endMarker) {
+            inside.push_back(child);
+            continue;
+        }
+        if (at > endMarker && index < 0) {
+            index = static_cast<int32>(siblings.size());
+        }
+        siblings.push_back(child);
+    }
+    siblings.insert(index < 0 ? siblings.end() : siblings.begin() + index, uid);
+    parent->SetChildUIDs(siblings);
+    element->SetParentUID(::GetUID(parent.get()));
+    element->SetChildUIDs(inside);
+    for (UID child : inside) {
+        InterfacePtr<IIDXMLElement> moved(db, child, UseDefaultIID());
+        if (moved) {
+            moved->SetParentUID(uid);
+        }
+    }
+    created = element->GetXMLReference();
+    return kSuccess;
+}
+
+// Copies `original` and its descendants (text elements of `model`) as the child of `parent`
+// at `index`, recording original -> copy.
+static bool CopyTree(const XMLReference& original, UID story, const XMLReference& parent,
+                     int32 index, std::map<UID, UID>& copies, std::vector<XMLReference>& created)
+{
+    InterfacePtr<IIDXMLElement> element(original.Instantiate());
+    const XMLReference copy = element ? CopyElement(original, story, parent, index)
+                                      : XMLReference();
+    if (!copy.GetUID().IsValid()) {
+        return false;
+    }
+    copies[original.GetUID()] = copy.GetUID();
+    created.push_back(copy);
+    for (int32 i = 0; i < element->GetChildCount(); ++i) {
+        if (!CopyTree(element->GetNthChild(i), story, copy, -1, copies, created)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+ErrorCode DuplicateElement(const XMLReference& original, const XMLReference& parent, int32 index,
+                           std::vector<XMLReference>& created)
+{
+    created.clear();
+    IDataBase* db = original.GetDataBase();
+    InterfacePtr<IIDXMLElement> element(original.Instantiate());
+    InterfacePtr<IIDXMLElement> ownParent(element ? element->GetParent().Instantiate() : nullptr);
+    if (!ownParent) {
+        return kFailure;
+    }
+    switch (element->GetContentKind()) {
+    case ContentKind::kNone: {
+        InterfacePtr<IIDXMLElement> target(parent.Instantiate());
+        if (!target || index > target->GetChildCount()) {
+            return kFailure;
+        }
+        const XMLReference copy = CopyElement(original, kInvalidUID, parent, index);
+        if (!copy.GetUID().IsValid()) {
+            return kFailure;
+        }
+        created.push_back(copy);
+        return kSuccess;
+    }
+    case ContentKind::kPageItem:
+    case ContentKind::kStory:
+        return kFailure;
+    case ContentKind::kTextRange:
+        break;
+    }
+    InterfacePtr<ITextModel> model(db, element->GetStory(), UseDefaultIID());
+    const int32 startMarker = model ? model->FindMarker(original.GetUID(), kFalse) : -1;
+    const int32 endMarker = model ? model->FindMarker(original.GetUID(), kTrue) : -1;
+    if (startMarker < 0 || endMarker < 0) {
+        return kFailure;
+    }
+    std::map<UID, UID> copies;
+    if (!CopyTree(original, element->GetStory(), ownParent->GetXMLReference(),
+                  ownParent->FindChild(original) + 1, copies, created)) {
+        return kFailure;
+    }
+    const int32 length = endMarker - startMarker + 1;
+    const WideString text = model->GetText(startMarker, length);
+    std::vector<UID> owners;
+    for (int32 i = startMarker; i <= endMarker; ++i) {
+        const UID owner = model->GetMarkerElement(i);
+        owners.push_back(owner.IsValid() ? copies[owner] : kInvalidUID);
+    }
+    model->InsertRaw(endMarker + 1, text.GetCodePoints(), owners);
+    return kSuccess;
+}
+
+} // namespace host

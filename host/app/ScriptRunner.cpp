@@ -48,6 +48,7 @@ bool ScriptRunner::RunLine(const Line& line, std::string& problem)
     static const char* const kItemVerbs[] = {"graphic-frame", "text-frame", "rectangle"};
     static const char* const kXMLVerbs[] = {"tag", "retag", "untag", "attribute",
                                             "print-structure"};
+    static const char* const kTextVerbs[] = {"type", "replace", "mark", "fill", "print-story"};
     for (const char* verb : kDocumentVerbs) {
         if (line.mVerb == verb) {
             return RunDocumentVerb(line, problem);
@@ -56,6 +57,11 @@ bool ScriptRunner::RunLine(const Line& line, std::string& problem)
     for (const char* verb : kItemVerbs) {
         if (line.mVerb == verb) {
             return RunItemVerb(line, problem);
+        }
+    }
+    for (const char* verb : kTextVerbs) {
+        if (line.mVerb == verb) {
+            return RunTextVerb(line, problem);
         }
     }
     for (const char* verb : kXMLVerbs) {

@@ -43,12 +43,20 @@ namespace vlhost {
 //   retag ITEM TAG | untag ITEM               the item's element: a new tag | removed, keeping
 //                                             the item, its children moved up
 //   attribute ITEM NAME [VALUE...]            an attribute of the item's element
+//   type ITEM INDEX TEXT...                   TEXT (the rest of the line) typed into the story
+//                                             of the text frame ITEM before index INDEX
+//   replace ITEM START LENGTH [TEXT...]       LENGTH indices from START replaced by TEXT
+//   mark ITEM START END TAG                   an element over the story's text [START, END)
+//   fill ITEM MARKED...                       marked text typed at the story's end, its
+//                                             elements made: "Price: [vl-field-price|4980]"
+//   print-story ITEM                          the story, its markers shown as in `fill`
 //   undo | redo                               on the front document
 //   print                                     the front document's layout, to `out`
 //   print-structure                           the front document's XML structure, to `out`
 // Relative paths are in a scratch folder of the run; without "on" or "spread" items go onto
-// "Layer 1" of the first spread. A command the host refuses (a locked layer, a tag that is no
-// XML name, ...) fails the line.
+// "Layer 1" of the first spread. Story indices count the element markers (one at each end of
+// an element) and end before the story's end-of-story character. A command the host refuses
+// (a locked layer, a tag that is no XML name, a range crossing an element, ...) fails the line.
 class ScriptRunner {
 public:
     ScriptRunner(host::TestHost& host, std::ostream& out, std::ostream& err);
@@ -68,6 +76,7 @@ private:
     bool RunEditVerb(const Line& line, std::string& problem);
     bool RunXMLVerb(const Line& line, std::string& problem);
     bool RunTagVerb(const Line& line, std::string& problem);
+    bool RunTextVerb(const Line& line, std::string& problem);
     // The item a script word names, and its element; false with `problem` when there is none.
     bool FindItem(const std::string& word, UIDRef& item, std::string& problem) const;
     bool FindElement(const std::string& word, XMLReference& element, std::string& problem) const;

@@ -126,7 +126,8 @@ private:
         InterfacePtr<ITextModel> story = QueryStoryOfFrame(first);
         InterfacePtr<ITextModel> nextStory = QueryStoryOfFrame(next);
         InterfacePtr<ITextFrameStory> nextFrame(next, UseDefaultIID());
-        if (!story || !nextStory || story.get() == nextStory.get() || nextStory->TotalLength() != 1 ||
+        if (first.GetDataBase() != next.GetDataBase() || !story || !nextStory ||
+            story.get() == nextStory.get() || nextStory->TotalLength() != 1 ||
             nextStory->GetFrames().size() != 1) {
             return kFailure;
         }

@@ -54,7 +54,9 @@ public:
     {
         for (int32 i = 0; i < originals.Length() && i < copies.Length(); ++i) {
             InterfacePtr<ITextModel> story = QueryStoryOfFrame(originals.GetRef(i));
-            if (story && !CopyStory(::GetUIDRef(story.get()), copies.GetRef(i)).GetUID().IsValid()) {
+            const bool copied =
+                !story || CopyStory(::GetUIDRef(story.get()), copies.GetRef(i)).GetUID().IsValid();
+            if (!copied) {
                 ErrorUtils::PMSetGlobalErrorCode(kFailure);
                 return;
             }

@@ -64,7 +64,8 @@ ErrorCode CreateTextElement(const WideString& tag, const UIDRef& story, int32 st
         return kFailure;
     }
     const UID holder = model->GetElementHoldingIndex(start);
-    const XMLReference parentRef = holder.IsValid() ? XMLReference(db, holder) : StoryElement(story);
+    const XMLReference parentRef =
+        holder.IsValid() ? XMLReference(db, holder) : StoryElement(story);
     InterfacePtr<IIDXMLElement> parent(parentRef.Instantiate());
     InterfacePtr<IIDXMLElement> element(
         parent ? static_cast<IIDXMLElement*>(db->CreateObject(kXMLElementBoss, IID_IIDXMLELEMENT))

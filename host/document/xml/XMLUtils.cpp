@@ -62,9 +62,9 @@ int32 XMLUtils::GetElementsInRange(XMLReference& element, int32 start, int32 end
                                    std::vector<XMLReference>* list) const
 {
     InterfacePtr<IIDXMLElement> given(model ? nullptr : element.Instantiate());
+    const UID givenStory = given ? given->GetStory() : kInvalidUID;
     InterfacePtr<ITextModel> story(
-        model ? ::GetUIDRef(model) : UIDRef(element.GetDataBase(), given ? given->GetStory() : kInvalidUID),
-        UseDefaultIID());
+        model ? ::GetUIDRef(model) : UIDRef(element.GetDataBase(), givenStory), UseDefaultIID());
     if (!story || start < 0 || end < start || end > story->TotalLength()) {
         return 0;
     }

@@ -309,3 +309,58 @@ TEST_F(TextElementTest, MarkersAndElementsSurviveSaveCloseAndReopen)
               kSuccess);
     EXPECT_EQ(host::TextActions::DescribeStory(story), "\U0001F600 [vl-field-a|\U0001F601] c");
 }
+
+TEST_F(TextElementTest, ReplacingTakesTheElementsWhollyInsideAndKeepsTheOthersMarkers)
+{
+    struct Row {
+        const char* name;
+        int32 start;
+        int32 length;
+        const char* after;
+        int32 elementsLeft;
+    };
+    // "[a|x[b|y]] [c|z]": a 0..5 holding b 2..4, c 7..9.
+    const Row rows[] = {
+        {"a whole element and its child", 0, 6, "-- [c|z]", 1},
+        {"a child with the text around it", 1, 5, "[a|--] [c|z]", 2},
+        {"across an end and a start marker", 3, 5, "[a|x[b|--]][c|z]", 3},
+        {"everything", 0, 10, "--", 0},
+    };
+    const std::vector<XMLReference> marked = Fill("[a|x[b|y]] [c|z]");
+    const XMLReference story = Element(marked[0])->GetParent();
+    auto countElements = [&] {
+        int32 count = 0;
+        for (const XMLReference& element : marked) {
+            count += Element(element) ? 1 : 0;
+        }
+        return count;
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_EQ(host::TextActions::Replace(mHost, mStory, row.start, row.length, "--"),
+                  kSuccess);
+        EXPECT_EQ(Shown(), row.after);
+        EXPECT_EQ(countElements(), row.elementsLeft);
+        ASSERT_TRUE(mHost.Undo(db()));
+        EXPECT_EQ(Shown(), "[a|x[b|y]] [c|z]");
+        EXPECT_EQ(countElements(), 3);
+        EXPECT_EQ(Element(marked[1])->GetParent(), marked[0]);
+        EXPECT_EQ(Element(story)->GetChildCount(), 2);
+    }
+}
+
+TEST_F(TextElementTest, AStoryIsTaggedOnceAndItsElementHoldsTheTextElements)
+{
+    XMLReference story;
+    ASSERT_EQ(host::XMLActions::Tag(mHost, mStory, "Story", Root(), -1, story), kSuccess);
+    EXPECT_EQ(Element(story)->GetContentKind(), IIDXMLElement::ContentKind::kStory);
+    EXPECT_EQ(Element(story)->GetContentItem(), mStory.GetUID());
+    XMLReference again;
+    EXPECT_EQ(host::XMLActions::Tag(mHost, mStory, "Story", Root(), -1, again), kFailure);
+    const std::vector<XMLReference> marked = Fill("[f|1]");
+    EXPECT_EQ(Element(marked[0])->GetParent(), story);
+    EXPECT_EQ(Element(Root())->GetChildCount(), 1);
+    // A text element has no content item of its own; it lies in the story.
+    EXPECT_EQ(Element(marked[0])->GetContentItem(), kInvalidUID);
+    EXPECT_TRUE(Element(marked[0])->IsInStory());
+}

@@ -20,7 +20,10 @@ protected:
         mLayout.Finish();
     }
 
-    InterfacePtr<ITextModel> Model() const { return InterfacePtr<ITextModel>(mStory, UseDefaultIID()); }
+    InterfacePtr<ITextModel> Model() const
+    {
+        return InterfacePtr<ITextModel>(mStory, UseDefaultIID());
+    }
     std::string Shown() const { return host::TextActions::DescribeStory(mStory); }
     std::vector<XMLReference> Fill(const std::string& marked)
     {

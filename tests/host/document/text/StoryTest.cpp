@@ -1,5 +1,8 @@
 #include "host/core/CmdUtils.h"
 #include "host/core/ICommand.h"
+#include "host/core/ISubject.h"
+#include "host/core/ids/CommandIDs.h"
+#include "host/core/ids/DocumentIDs.h"
 #include "host/core/ids/CoreIDs.h"
 #include "host/core/ids/LayoutIDs.h"
 #include "host/core/ids/TextIDs.h"
@@ -9,10 +12,11 @@
 #include "host/document/text/TextIterator.h"
 #include "host/document/text/TextRange.h"
 #include "host/strings/UnicodeSavvyString.h"
+#include "host/testkit/BroadcastRecorder.h"
 #include "host/testkit/LayoutActions.h"
 #include "tests/host/document/text/TextTestSupport.h"
 
-#include <cstring>
+#include <sstream>
 
 // Stories: the text model, text frames and threads, the text commands with undo, ranges,
 // iterators and persistence.
@@ -213,4 +217,23 @@ TEST_F(StoryTest, StoriesAndThreadsSurviveSaveCloseAndReopen)
     EXPECT_EQ(host::TextActions::DescribeStory(story), "Stuhl f\u00fcr 49,80 \u20ac");
     EXPECT_EQ(FramesOf(story), (std::vector<UID>{mFrame.GetUID(), second.GetUID()}));
     EXPECT_TRUE(mHost.GetHost().GetProblems().empty());
+}
+
+TEST_F(StoryTest, ATextCommandIsAnnouncedOnTheDocumentAndARefusedOneChangesNothing)
+{
+    InterfacePtr<ISubject> subject(mLayout.GetDocument(), UseDefaultIID());
+    host::BroadcastRecorder commandProtocol(subject, IID_IDOCUMENTCOMMANDPROTOCOL);
+    host::BroadcastRecorder changes(subject, IID_IDOCUMENT);
+    ASSERT_EQ(host::TextActions::Type(mHost, mStory, 0, "a"), kSuccess);
+    EXPECT_EQ(host::TextActions::Type(mHost, mStory, 5, "b"), kFailure);
+    std::ostringstream expected;
+    expected << kReplaceTextCmdBoss << " on " << IID_IDOCUMENTCOMMANDPROTOCOL << " by "
+             << kReplaceTextCmdBoss << "; ";
+    // Before and after the one that was done; only before the refused one.
+    EXPECT_EQ(commandProtocol.Describe(), expected.str() + expected.str() + expected.str());
+    std::ostringstream change;
+    change << kReplaceTextCmdBoss << " on " << IID_IDOCUMENT << " by " << kReplaceTextCmdBoss
+           << "; ";
+    EXPECT_EQ(changes.Describe(), change.str());
+    EXPECT_EQ(Shown(), "a");
 }

@@ -13,7 +13,7 @@ public:
     {
     }
 
-    int32 Start(void* = nullptr) const { return mStart; }
+    int32 Start() const { return mStart; }
     int32 End() const { return mEnd; }
     int32 Length() const { return mEnd - mStart; }
     Lean GetLean() const { return mLean; }

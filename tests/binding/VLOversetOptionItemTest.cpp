@@ -112,6 +112,11 @@ TEST_F(VLOversetOptionItemCmdTest, AddModifyAndDeleteKeepTheListFreeOfEqualItems
     EXPECT_EQ(Describe(*list), "0/8/size 4/20/size 2/80/scale");
     EXPECT_EQ(list->GetItem(3).kind, -1);
     EXPECT_EQ(list->GetItem(-1).kind, -1);
+    // Undo reads the stored lists back: the first one, of no items, empties the list.
+    while (UndoCount() > 0) {
+        ASSERT_TRUE(mHost.Undo(db()));
+    }
+    EXPECT_EQ(Describe(*list), "");
 }
 
 // Each command announces its boss ID on the list's protocol, first on the frame's own subject,

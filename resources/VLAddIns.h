@@ -2,7 +2,9 @@
 
 #include "host/core/ClassDefinition.h"
 #include "host/core/ids/DocumentIDs.h"
+#include "host/core/ids/LayoutIDs.h"
 #include "host/core/ids/SessionIDs.h"
+#include "host/core/ids/XMLIDs.h"
 #include "resources/VLID.h"
 
 // Interfaces the plug-in adds to host classes.
@@ -30,10 +32,30 @@ inline constexpr InterfaceEntry kVLDocWorkspaceInterfaces[] = {
 // The utils boss: the plug-in's stateless services.
 inline constexpr InterfaceEntry kVLUtilsInterfaces[] = {
     {IID_IVLIGNOREDATAUTILS, kVLIgnoreDataUtilsImpl},
+    {IID_IVLTMPLFMTDEFCMDS, kVLTmplFmtDefCmdsImpl},
+};
+
+// Every XML element: what a data-field element keeps (its field map, format map and frame
+// definition; the getters read through to the frame that holds the element's content).
+inline constexpr InterfaceEntry kVLXMLElementInterfaces[] = {
+    {IID_IVLFIELDMAPDATA, kVLFieldMapDataPersistImpl},
+    {IID_IVLFORMATMAPDATA, kVLFormatMapDataPersistImpl},
+    {IID_IVLTMPLFMTDEFDATA, kVLTmplFmtDefDataImpl},
+};
+
+// Every page item: the frame's copies of its data field's maps and frame definition, and its
+// overset options.
+inline constexpr InterfaceEntry kVLPageItemInterfaces[] = {
+    {IID_IVLFIELDMAPDATA, kVLFieldMapDataPersistImpl},
+    {IID_IVLFORMATMAPDATA, kVLFormatMapDataPersistImpl},
+    {IID_IVLTMPLFMTDEFDATA, kVLTmplFmtDefDataImpl},
+    {IID_IVLOVERSETOPTIONITEMLIST, kVLOversetOptionItemListImpl},
 };
 
 inline constexpr AddInDefinition kVLAddIns[] = {
     {kSessionWorkspaceBoss, kVLSessionWorkspaceInterfaces},
     {kDocWorkspaceBoss, kVLDocWorkspaceInterfaces},
     {kUtilsBoss, kVLUtilsInterfaces},
+    {kXMLElementBoss, kVLXMLElementInterfaces},
+    {kPageItemBoss, kVLPageItemInterfaces},
 };

@@ -53,6 +53,57 @@ inline constexpr InterfaceEntry kVLSetTmplPlaceToolOptionCmdInterfaces[] = {
     {IID_IINTDATA, kIntDataImpl},
 };
 
+// Command bosses of the data on data-field elements and frames: the field map's command, the
+// frame-definition commands (each with the element link and its value) and the overset option
+// commands.
+inline constexpr InterfaceEntry kVLSetFieldMapCmdInterfaces[] = {
+    {IID_ICOMMAND, kVLSetFieldMapCmdImpl},
+    {IID_IVLDATAFIELD, kVLDataFieldImpl},
+    {IID_IVLFIELDMAPDATA, kVLFieldMapDataImpl},
+};
+inline constexpr InterfaceEntry kVLTFDSetDeleteBlankItemFlgCmdInterfaces[] = {
+    {IID_ICOMMAND, kVLTFDSetDeleteBlankItemFlgCmdImpl},
+    {IID_IVLDATAFIELD, kVLDataFieldImpl},
+    {IID_IBOOLDATA, kBoolDataImpl},
+};
+inline constexpr InterfaceEntry kVLTFDSetDeleteBlankLineFlgCmdInterfaces[] = {
+    {IID_ICOMMAND, kVLTFDSetDeleteBlankLineFlgCmdImpl},
+    {IID_IVLDATAFIELD, kVLDataFieldImpl},
+    {IID_IBOOLDATA, kBoolDataImpl},
+};
+inline constexpr InterfaceEntry kVLTFDSetAutoAppendLFCmdInterfaces[] = {
+    {IID_ICOMMAND, kVLTFDSetAutoAppendLFCmdImpl},
+    {IID_IVLDATAFIELD, kVLDataFieldImpl},
+    {IID_IBOOLDATA, kBoolDataImpl},
+};
+inline constexpr InterfaceEntry kVLTFDSetFrameResizeOptionCmdInterfaces[] = {
+    {IID_ICOMMAND, kVLTFDSetFrameResizeOptionCmdImpl},
+    {IID_IVLDATAFIELD, kVLDataFieldImpl},
+    {IID_IINTDATA, kIntDataImpl},
+};
+inline constexpr InterfaceEntry kVLTFDSetImgPlaceIndexCmdInterfaces[] = {
+    {IID_ICOMMAND, kVLTFDSetImgPlaceIndexCmdImpl},
+    {IID_IVLDATAFIELD, kVLDataFieldImpl},
+    {IID_IINTDATA, kIntDataImpl},
+};
+inline constexpr InterfaceEntry kVLTFDSetImgScaleTypeCmdInterfaces[] = {
+    {IID_ICOMMAND, kVLTFDSetImgScaleTypeCmdImpl},
+    {IID_IVLDATAFIELD, kVLDataFieldImpl},
+    {IID_IINTDATA, kIntDataImpl},
+};
+inline constexpr InterfaceEntry kVLAddOversetOptionItemCmdInterfaces[] = {
+    {IID_ICOMMAND, kVLAddOversetOptionItemCmdImpl},
+    {IID_IVLOVERSETOPTIONITEMDATA, kVLOversetOptionItemDataImpl},
+};
+inline constexpr InterfaceEntry kVLModifyOversetOptionItemCmdInterfaces[] = {
+    {IID_ICOMMAND, kVLModifyOversetOptionItemCmdImpl},
+    {IID_IVLOVERSETOPTIONITEMDATA, kVLOversetOptionItemDataImpl},
+};
+inline constexpr InterfaceEntry kVLDeleteOversetOptionItemCmdInterfaces[] = {
+    {IID_ICOMMAND, kVLDeleteOversetOptionItemCmdImpl},
+    {IID_IVLOVERSETOPTIONITEMDATA, kVLOversetOptionItemDataImpl},
+};
+
 inline constexpr ClassDefinition kVLClasses[] = {
     {kVLSetFormatFileCmdBoss, kInvalidClass, kVLSetFormatFileCmdInterfaces},
     {kVLChangeFldCdFlgCmdBoss, kInvalidClass, kVLChangeFldCdFlgCmdInterfaces},
@@ -65,4 +116,14 @@ inline constexpr ClassDefinition kVLClasses[] = {
     {kVLChangeTmplPreviewFlagCmdBoss, kInvalidClass, kVLChangeTmplPreviewFlagCmdInterfaces},
     {kVLSetTmplPlaceOptionCmdBoss, kInvalidClass, kVLSetTmplPlaceOptionCmdInterfaces},
     {kVLSetTmplPlaceToolOptionCmdBoss, kInvalidClass, kVLSetTmplPlaceToolOptionCmdInterfaces},
+    {kVLSetFieldMapCmdBoss, kInvalidClass, kVLSetFieldMapCmdInterfaces},
+    {kVLTFDSetDeleteBlankItemFlgCmdBoss, kInvalidClass, kVLTFDSetDeleteBlankItemFlgCmdInterfaces},
+    {kVLTFDSetDeleteBlankLineFlgCmdBoss, kInvalidClass, kVLTFDSetDeleteBlankLineFlgCmdInterfaces},
+    {kVLTFDSetAutoAppendLFCmdBoss, kInvalidClass, kVLTFDSetAutoAppendLFCmdInterfaces},
+    {kVLTFDSetFrameResizeOptionCmdBoss, kInvalidClass, kVLTFDSetFrameResizeOptionCmdInterfaces},
+    {kVLTFDSetImgPlaceIndexCmdBoss, kInvalidClass, kVLTFDSetImgPlaceIndexCmdInterfaces},
+    {kVLTFDSetImgScaleTypeCmdBoss, kInvalidClass, kVLTFDSetImgScaleTypeCmdInterfaces},
+    {kVLAddOversetOptionItemCmdBoss, kInvalidClass, kVLAddOversetOptionItemCmdInterfaces},
+    {kVLModifyOversetOptionItemCmdBoss, kInvalidClass, kVLModifyOversetOptionItemCmdInterfaces},
+    {kVLDeleteOversetOptionItemCmdBoss, kInvalidClass, kVLDeleteOversetOptionItemCmdInterfaces},
 };

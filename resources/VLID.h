@@ -89,3 +89,55 @@ constexpr ClassID kVLSetTmplFolderPathCmdBoss{kVLPrefix + 0xA5};
 constexpr ClassID kVLChangeTmplPreviewFlagCmdBoss{kVLPrefix + 0xA6};
 constexpr ClassID kVLSetTmplPlaceOptionCmdBoss{kVLPrefix + 0xA7};
 constexpr ClassID kVLSetTmplPlaceToolOptionCmdBoss{kVLPrefix + 0x13D};
+
+// Data on data-field elements and the frames that hold them. The data-field link (IVLDataField:
+// the plain implementation on command bosses, the persistent one registered for the document),
+// the field map and the format map (each with a plain implementation for command bosses and a
+// persistent one on elements and page items) and the command that sets the field map; the
+// field map's interface ID is also the protocol of that command's message.
+constexpr PMIID IID_IVLDATAFIELD{kVLPrefix + 0x15};
+constexpr PMIID IID_IVLFIELDMAPDATA{kVLPrefix + 0x16};
+constexpr PMIID IID_IVLFORMATMAPDATA{kVLPrefix + 0x17};
+constexpr ImplementationID kVLDataFieldImpl{kVLPrefix + 0x14};
+constexpr ImplementationID kVLDataFieldPersistImpl{kVLPrefix + 0x15};
+constexpr ImplementationID kVLFieldMapDataImpl{kVLPrefix + 0x17};
+constexpr ImplementationID kVLFieldMapDataPersistImpl{kVLPrefix + 0x18};
+constexpr ImplementationID kVLFormatMapDataImpl{kVLPrefix + 0x1B};
+constexpr ImplementationID kVLFormatMapDataPersistImpl{kVLPrefix + 0x1C};
+constexpr ImplementationID kVLSetFieldMapCmdImpl{kVLPrefix + 0x1D};
+constexpr ClassID kVLSetFieldMapCmdBoss{kVLPrefix + 0x1A};
+constexpr ClassID kVLFieldMapChangedMessage{kVLPrefix + 0x1A};
+
+// The frame definition on data-field elements and page items (IvlTmplFmtDefData; its interface
+// ID is also the protocol of its commands, whose message is each command's boss ID), the
+// command wrappers on the utils boss (IvlTmplFmtDefCmds) and the six frame-definition commands.
+constexpr PMIID IID_IVLTMPLFMTDEFDATA{kVLPrefix + 0x20};
+constexpr PMIID IID_IVLTMPLFMTDEFCMDS{kVLPrefix + 0x151};
+constexpr ImplementationID kVLTmplFmtDefDataImpl{kVLPrefix + 0x150};
+constexpr ImplementationID kVLTFDSetDeleteBlankItemFlgCmdImpl{kVLPrefix + 0x153};
+constexpr ImplementationID kVLTFDSetDeleteBlankLineFlgCmdImpl{kVLPrefix + 0x154};
+constexpr ImplementationID kVLTFDSetAutoAppendLFCmdImpl{kVLPrefix + 0x155};
+constexpr ImplementationID kVLTFDSetFrameResizeOptionCmdImpl{kVLPrefix + 0x156};
+constexpr ImplementationID kVLTFDSetImgPlaceIndexCmdImpl{kVLPrefix + 0x157};
+constexpr ImplementationID kVLTFDSetImgScaleTypeCmdImpl{kVLPrefix + 0x158};
+constexpr ImplementationID kVLTmplFmtDefCmdsImpl{kVLPrefix + 0x159};
+constexpr ClassID kVLTFDSetDeleteBlankItemFlgCmdBoss{kVLPrefix + 0x150};
+constexpr ClassID kVLTFDSetDeleteBlankLineFlgCmdBoss{kVLPrefix + 0x151};
+constexpr ClassID kVLTFDSetAutoAppendLFCmdBoss{kVLPrefix + 0x152};
+constexpr ClassID kVLTFDSetFrameResizeOptionCmdBoss{kVLPrefix + 0x153};
+constexpr ClassID kVLTFDSetImgPlaceIndexCmdBoss{kVLPrefix + 0x154};
+constexpr ClassID kVLTFDSetImgScaleTypeCmdBoss{kVLPrefix + 0x155};
+
+// The overset options of a frame: the persistent list on page items (its interface ID is also
+// the protocol of the three commands, whose message is each command's boss ID), the command
+// data and the add, modify and delete commands.
+constexpr PMIID IID_IVLOVERSETOPTIONITEMDATA{kVLPrefix + 0x152};
+constexpr PMIID IID_IVLOVERSETOPTIONITEMLIST{kVLPrefix + 0x153};
+constexpr ImplementationID kVLOversetOptionItemDataImpl{kVLPrefix + 0x15A};
+constexpr ImplementationID kVLOversetOptionItemListImpl{kVLPrefix + 0x15B};
+constexpr ImplementationID kVLAddOversetOptionItemCmdImpl{kVLPrefix + 0x15C};
+constexpr ImplementationID kVLModifyOversetOptionItemCmdImpl{kVLPrefix + 0x15D};
+constexpr ImplementationID kVLDeleteOversetOptionItemCmdImpl{kVLPrefix + 0x15E};
+constexpr ClassID kVLAddOversetOptionItemCmdBoss{kVLPrefix + 0x156};
+constexpr ClassID kVLModifyOversetOptionItemCmdBoss{kVLPrefix + 0x157};
+constexpr ClassID kVLDeleteOversetOptionItemCmdBoss{kVLPrefix + 0x158};

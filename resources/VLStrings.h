@@ -16,6 +16,16 @@ inline constexpr StringTableEntry kVLEnglishStrings[] = {
     {"0x3b7c00kVLChangeTmplPreviewFlagCmdKey", "Change Template Preview"},
     {"0x3b7c00kVLSetTmplPlaceOptionCmdKey", "Set Template Place Options"},
     {"0x3b7c00kvlSetTmplPlaceToolOptionCmdNameKey", "Set Template Reference Point"},
+    {"0x3b7c00kVLSetFieldMapCmdNameKey", "Set Field Map"},
+    {"0x3b7c00kvlTFDSetDeleteBlankItemFlgCmdNameKey", "Set Delete Blank Item"},
+    {"0x3b7c00kvlTFDSetDeleteBlankLineFlgCmdNameKey", "Set Delete Blank Lines"},
+    {"0x3b7c00kvlTFDSetAutoAppendLFCmdNameKey", "Set Append Line Feed"},
+    {"0x3b7c00kvlTFDSetFrameResizeOptionCmdNameKey", "Set Frame Resize Option"},
+    {"0x3b7c00kvlTFDSetImgPlaceIndexCmdNameKey", "Set Image Position"},
+    {"0x3b7c00kvlTFDSetImgScaleTypeCmdNameKey", "Set Image Scaling"},
+    {"0x3b7c00kvlAddOversetOptionItemCmdNameKey", "Add Overset Option"},
+    {"0x3b7c00kvlModifyOversetOptionItemCmdNameKey", "Change Overset Option"},
+    {"0x3b7c00kvlDeleteOversetOptionItemCmdNameKey", "Delete Overset Option"},
     // Menu texts; "%s" stands for the editor application's name.
     {"0x3b7c00kvlImgEditOpenActionNameKey", "Open with %s"},
     // Alerts.

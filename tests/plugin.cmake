@@ -2,10 +2,15 @@
 # source tree) here. It drives the plug-in through the host's test face.
 vl_add_test(NAME plugin_tests
     SOURCES
+        binding/ElementDataPersistenceTest.cpp
         binding/HostStringConversionTest.cpp
         binding/NotDiffTextTest.cpp
         binding/VLDocumentHelpersTest.cpp
+        binding/VLFieldMapDataTest.cpp
+        binding/VLFormatMapDataTest.cpp
+        binding/VLOversetOptionItemTest.cpp
         binding/VLPlugInTest.cpp
+        binding/VLTmplFmtDefDataTest.cpp
         binding/tf/LoadStatusFromInDeDocProcTest.cpp
         config/CDataRecordSetContenaReloadTest.cpp
         config/CDataRecordSetContenaTest.cpp

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "host/core/IPMUnknown.h"
+#include "host/core/Types.h"
+#include "host/strings/WideString.h"
+#include "resources/VLID.h"
+
+// The field map of a data field: which record and which field of the data it came from. Kept on
+// data-field elements and on the frames that hold their content (persistent), and on the
+// command boss of VLSetFieldMapCmd (plain). The getters of an element whose content is held by
+// a frame that carries a field map answer the frame's values.
+class IvlFieldMapData : public IPMUnknown {
+public:
+    static constexpr PMIID kDefaultIID = IID_IVLFIELDMAPDATA;
+
+    // Nothing happens when all nine equal the stored ones; otherwise PreDirty, then all nine
+    // are stored.
+    virtual void SetFieldMap(const WideString& recordKey, const WideString& recordLabel,
+                             const WideString& dataValue, const WideString& dataLabel,
+                             const WideString& dataPath, const WideString& recordDate,
+                             const WideString& sortIndex, int32 intValue,
+                             const WideString& formatRef) = 0;
+    virtual const WideString& GetRecordKey() const = 0;
+    virtual const WideString& GetRecordLabel() const = 0;
+    virtual const WideString& GetDataValue() const = 0;
+    virtual const WideString& GetDataLabel() const = 0;
+    virtual const WideString& GetDataPath() const = 0;
+    virtual const WideString& GetRecordDate() const = 0;
+    virtual const WideString& GetSortIndex() const = 0;
+    virtual int32 GetIntValue() const = 0;
+    virtual const WideString& GetFormatRef() const = 0;
+};

@@ -22,12 +22,11 @@ static std::string_view trimSpaces(std::string_view text)
 }
 
 // "-0" and "-0.0..." are zero without a sign.
-static std::string dropNegativeZero(std::string text)
+static void dropNegativeZero(std::string& text)
 {
     if (!text.empty() && text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos) {
         text.erase(0, 1);
     }
-    return text;
 }
 
 std::string FormatNumber(PMReal value)
@@ -39,7 +38,9 @@ std::string FormatNumber(PMReal value)
     // Without a precision, to_chars writes the shortest text that reads back to the value.
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
                                       std::chars_format::fixed);
-    return dropNegativeZero(std::string(buffer, result.ptr));
+    std::string text(buffer, result.ptr);
+    dropNegativeZero(text);
+    return text;
 }
 
 std::string FormatMeasurement(PMReal points)
@@ -55,7 +56,8 @@ std::string FormatMeasurement(PMReal points)
     if (!text.empty() && text.back() == '.') {
         text.pop_back();
     }
-    return dropNegativeZero(std::move(text));
+    dropNegativeZero(text);
+    return text;
 }
 
 std::optional<PMReal> ParseNumber(std::string_view text)

@@ -9,7 +9,8 @@
 // panel, dialog or list row, by resource ID. The host makes widgets from them (see
 // InstantiateView); the tables are borrowed from their library for as long as it is loaded.
 
-// A row style of a tree view: the view resource of the rows drawn in that style.
+// A row style of a tree view: the view resource of the rows drawn in that style, defined by the
+// same plug-in as the tree's view; its root widget is a row (has the row's node data).
 struct RowStyleDefinition {
     int32 mStyle;
     RsrcID mRowView;
@@ -42,7 +43,10 @@ struct WidgetDefinition {
     RsrcID mPicture;
     bool mEnabled = true;
     bool mVisible = true;
+    // A tree view's row styles, and whether it shows its root node as a row (most lists hide
+    // it: the rows are the root's children).
     TableRef<RowStyleDefinition> mRowStyles;
+    bool mShowRoot = false;
 
     constexpr WidgetDefinition Class(ClassID widgetClass) const
     {
@@ -112,6 +116,12 @@ struct WidgetDefinition {
     {
         WidgetDefinition copy = *this;
         copy.mRowStyles = styles;
+        return copy;
+    }
+    constexpr WidgetDefinition ShowRoot() const
+    {
+        WidgetDefinition copy = *this;
+        copy.mShowRoot = true;
         return copy;
     }
 };

@@ -1,10 +1,12 @@
 #include "host/ui/views/ViewRegistry.h"
 
 #include "host/core/ClassTable.h"
+#include "host/core/ids/TreeViewIDs.h"
 #include "host/core/ids/UIIDs.h"
 #include "host/ui/views/WidgetClasses.h"
 
 #include <algorithm>
+#include <functional>
 #include <sstream>
 
 namespace host {
@@ -43,6 +45,19 @@ const ViewDefinition* ViewRegistry::Find(PluginID plugIn, RsrcID resourceID) con
         }
     }
     return nullptr;
+}
+
+PluginID ViewRegistry::FindPlugInOf(const WidgetDefinition* widget) const
+{
+    // std::less orders pointers into different tables too.
+    const std::less<const WidgetDefinition*> before;
+    for (const Entry& entry : mViews) {
+        const TableRef<WidgetDefinition>& rows = entry.mView->mWidgets;
+        if (!before(widget, rows.begin()) && before(widget, rows.end())) {
+            return entry.mPlugIn;
+        }
+    }
+    return PluginID();
 }
 
 ErrorCode ViewRegistry::Check(const ClassTable& classes)
@@ -85,6 +100,7 @@ void ViewRegistry::CheckView(const Entry& entry, const ClassTable& classes)
         const bool holdsOthers = row + 1 < view.mWidgets.size() &&
                                  view.mWidgets[row + 1].mDepth > widget.mDepth;
         CheckWidget(at, widget, holdsOthers, classes);
+        CheckRowStyles(at, entry.mPlugIn, widget, classes);
     }
     CheckClusters(where, view);
 }
@@ -108,6 +124,9 @@ void ViewRegistry::CheckWidget(const std::string& where, const WidgetDefinition&
     if (holdsOthers && resolved->FindIndex(IID_IPANELCONTROLDATA) < 0) {
         mProblems.push_back(where + ": holds widgets but is no container");
     }
+    if (holdsOthers && widget.mKind == WidgetKind::kTreeView) {
+        mProblems.push_back(where + ": a tree view holds only the rows it makes");
+    }
     if (isTriState(widget.mKind) && (widget.mState < 0 || widget.mState > 2)) {
         mProblems.push_back(where + ": tri-state " + std::to_string(widget.mState) +
                             " is not 0, 1 or 2");
@@ -120,6 +139,38 @@ void ViewRegistry::CheckWidget(const std::string& where, const WidgetDefinition&
     if (isList(widget.mKind) && (widget.mSelected < -1 || widget.mSelected >= entryCount)) {
         mProblems.push_back(where + ": selected entry " + std::to_string(widget.mSelected) +
                             " is not one of its " + std::to_string(entryCount) + " entries");
+    }
+}
+
+void ViewRegistry::CheckRowStyles(const std::string& where, PluginID plugIn,
+                                  const WidgetDefinition& widget, const ClassTable& classes)
+{
+    if (widget.mKind != WidgetKind::kTreeView) {
+        if (!widget.mRowStyles.empty() || widget.mShowRoot) {
+            mProblems.push_back(where + ": kind " + GetWidgetKindName(widget.mKind) +
+                                " has no rows (row styles and a shown root are for tree views)");
+        }
+        return;
+    }
+    for (const RowStyleDefinition& style : widget.mRowStyles) {
+        const std::string at = where + ", row style " + std::to_string(style.mStyle);
+        const ViewDefinition* rowView = Find(plugIn, style.mRowView);
+        if (!rowView) {
+            mProblems.push_back(at + ": no view " + hex(style.mRowView) + " in the plug-in");
+            continue;
+        }
+        if (rowView->mWidgets.empty()) {
+            continue; // reported with that view
+        }
+        const WidgetDefinition& root = rowView->mWidgets[0];
+        const ClassID rowClass = root.mClass.IsValid() ? root.mClass
+                                                       : StandardWidgetClass(root.mKind);
+        const ResolvedClass* resolved = classes.Find(rowClass);
+        if (resolved && resolved->FindIndex(IID_ITREENODEIDDATA) < 0) {
+            mProblems.push_back(at + ": view " + hex(style.mRowView) + " is no row (class " +
+                                hex(rowClass) + " lacks interface " +
+                                hex(IID_ITREENODEIDDATA) + ")");
+        }
     }
 }
 

@@ -23,13 +23,18 @@ public:
     // tree (one root at depth 0 first, each row at most one level below the one before); a row
     // that holds others is a container; each widget's class exists and has the interfaces of its
     // kind (RequiredWidgetInterfaces); a tri-state is 0, 1 or 2; entries and a selection only
-    // on drop-downs and combo boxes, the selection -1 or an entry's index; each radio cluster
-    // member is a radio button that appears once in the view and in one cluster. kFailure when
-    // anything is wrong (see Problems).
+    // on drop-downs and combo boxes, the selection -1 or an entry's index; row styles and a
+    // shown root only on tree views, which hold no widgets of the view, each row style's view defined by the same plug-in, with a
+    // row (a root widget with node data) at its root; each radio cluster member is a radio
+    // button that appears once in the view and in one cluster. kFailure when anything is wrong
+    // (see Problems).
     [[nodiscard]] ErrorCode Check(const ClassTable& classes);
 
     // The view, or null when that plug-in defines none with that ID.
     const ViewDefinition* Find(PluginID plugIn, RsrcID resourceID) const;
+    // The plug-in whose view holds this widget row (a row of a registered view's table), or
+    // the invalid ID.
+    PluginID FindPlugInOf(const WidgetDefinition* widget) const;
 
     const std::vector<std::string>& Problems() const { return mProblems; }
 
@@ -42,6 +47,8 @@ private:
     void CheckView(const Entry& entry, const ClassTable& classes);
     void CheckWidget(const std::string& where, const WidgetDefinition& widget, bool holdsOthers,
                      const ClassTable& classes);
+    void CheckRowStyles(const std::string& where, PluginID plugIn, const WidgetDefinition& widget,
+                        const ClassTable& classes);
     void CheckClusters(const std::string& where, const ViewDefinition& view);
 
     std::vector<Entry> mViews;

@@ -1,6 +1,7 @@
 #include "host/ui/views/WidgetClasses.h"
 
 #include "host/core/ids/CoreIDs.h"
+#include "host/core/ids/TreeViewIDs.h"
 #include "host/core/ids/UIIDs.h"
 
 namespace host {
@@ -31,6 +32,8 @@ ClassID StandardWidgetClass(WidgetKind kind)
         return kComboBoxWidgetBoss;
     case WidgetKind::kHostedView:
         return kHostedWidgetBoss;
+    case WidgetKind::kTreeView:
+        return kTreeViewWidgetBoss;
     }
     return kInvalidClass;
 }
@@ -54,6 +57,11 @@ static constexpr PMIID kComboBoxNeeds[] = {IID_ICONTROLVIEW,          IID_IWIDGE
                                            IID_ISUBJECT,              IID_ITEXTCONTROLDATA,
                                            IID_ISTRINGLISTCONTROLDATA, IID_IDROPDOWNLISTCONTROLLER};
 static constexpr PMIID kHostedNeeds[] = {IID_ICONTROLVIEW, IID_IWIDGETPARENT, IID_ISUBJECT};
+// The hierarchy adapter is the plug-in's and may be missing: such a tree shows no rows.
+static constexpr PMIID kTreeViewNeeds[] = {IID_ICONTROLVIEW,        IID_IWIDGETPARENT,
+                                           IID_ISUBJECT,            IID_IPANELCONTROLDATA,
+                                           IID_ITREEVIEWCONTROLLER, IID_ITREEVIEWMGR,
+                                           IID_ITREEVIEWWIDGETMGR};
 
 TableRef<PMIID> RequiredWidgetInterfaces(WidgetKind kind)
 {
@@ -79,6 +87,8 @@ TableRef<PMIID> RequiredWidgetInterfaces(WidgetKind kind)
         return kComboBoxNeeds;
     case WidgetKind::kHostedView:
         return kHostedNeeds;
+    case WidgetKind::kTreeView:
+        return kTreeViewNeeds;
     }
     return {};
 }

@@ -6,6 +6,15 @@
 #include "host/ui/widgets/IPanelControlData.h"
 #include "host/ui/widgets/IWidgetParent.h"
 
+// The view of the container that holds `widget`, without a reference; null for none. The
+// container holds the widget, so its view outlives the call.
+static IControlView* findParentOf(const IControlView* widget)
+{
+    InterfacePtr<IWidgetParent> link(widget, UseDefaultIID());
+    InterfacePtr<IControlView> parent(link ? link->GetParent() : nullptr, UseDefaultIID());
+    return parent.get();
+}
+
 void DVControlView::Init(WidgetID widgetID, const PMRect& frame, RsrcID picture)
 {
     mWidgetID = widgetID;
@@ -40,6 +49,36 @@ void DVControlView::Resize(const PMPoint& dimensions, bool16 invalidate)
     frame.SetWidth(dimensions.X());
     frame.SetHeight(dimensions.Y());
     SetFrame(frame, invalidate);
+}
+
+PMPoint DVControlView::GetWindowOrigin() const
+{
+    // The top-level container's frame does not move its own coordinates.
+    PMPoint origin;
+    const IControlView* current = this;
+    while (const IControlView* parent = findParentOf(current)) {
+        origin = origin + PMPoint(current->GetFrame().Left(), current->GetFrame().Top());
+        current = parent;
+    }
+    return origin;
+}
+
+PMPoint DVControlView::LocalToWindow(const PMPoint& local) const
+{
+    return local + GetWindowOrigin();
+}
+
+PMPoint DVControlView::WindowToLocal(const PMPoint& window) const
+{
+    return window - GetWindowOrigin();
+}
+
+PMRect DVControlView::ParentToWindow(const PMRect& inParent) const
+{
+    const PMPoint own(GetFrame().Left(), GetFrame().Top());
+    const PMPoint shift = GetWindowOrigin() - own;
+    return PMRect(inParent.Left() + shift.X(), inParent.Top() + shift.Y(),
+                  inParent.Right() + shift.X(), inParent.Bottom() + shift.Y());
 }
 
 void DVControlView::Enable(bool16 enable, bool16 invalidate)
@@ -97,10 +136,7 @@ void DVControlView::Draw(IPMUnknown*)
 
 IControlView* DVControlView::FindParentView() const
 {
-    InterfacePtr<IWidgetParent> link(this, UseDefaultIID());
-    InterfacePtr<IControlView> parent(link ? link->GetParent() : nullptr, UseDefaultIID());
-    // The container holds this widget, so its view outlives the call.
-    return parent.get();
+    return findParentOf(this);
 }
 
 namespace host {

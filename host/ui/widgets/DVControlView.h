@@ -28,6 +28,10 @@ public:
     void MoveTo(const PMPoint& leftTop, bool16 invalidate) override;
     void Resize(const PMPoint& dimensions, bool16 invalidate) override;
 
+    PMPoint LocalToWindow(const PMPoint& local) const override;
+    PMPoint WindowToLocal(const PMPoint& window) const override;
+    PMRect ParentToWindow(const PMRect& inParent) const override;
+
     void Enable(bool16 enable, bool16 invalidate) override;
     void Disable(bool16 invalidate) override { Enable(kFalse, invalidate); }
     bool16 IsEnabled() const override { return mEnabled; }
@@ -52,6 +56,9 @@ protected:
     IControlView* FindParentView() const;
 
 private:
+    // Where this widget's own (0, 0) lies in window coordinates.
+    PMPoint GetWindowOrigin() const;
+
     WidgetID mWidgetID;
     const WidgetDefinition* mDefinition = nullptr;
     PMRect mFrame;

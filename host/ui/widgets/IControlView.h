@@ -35,6 +35,16 @@ public:
     // Keeps the top-left corner; `dimensions` is (width, height).
     virtual void Resize(const PMPoint& dimensions, bool16 invalidate = kTrue) = 0;
 
+    // Coordinates. A widget's own coordinates put its frame's top-left corner at (0, 0); the
+    // window's are the own coordinates of the top-level container (the widget that nothing
+    // holds), whose frame only gives its size. The mouse (events, GetMousePosition) is in
+    // window coordinates.
+    virtual PMPoint LocalToWindow(const PMPoint& local) const = 0;
+    virtual PMPoint WindowToLocal(const PMPoint& window) const = 0;
+    // A rectangle in the coordinates of the widget's container, such as the widget's frame, in
+    // window coordinates.
+    virtual PMRect ParentToWindow(const PMRect& inParent) const = 0;
+
     // Enabling and disabling apply to the widget and every widget below it.
     virtual void Enable(bool16 enable = kTrue, bool16 invalidate = kTrue) = 0;
     virtual void Disable(bool16 invalidate = kTrue) = 0;

@@ -37,6 +37,11 @@ public:
         case WidgetKind::kPanel:
             Fill(port, frame, IInterfaceColors::kPanelBackground);
             return;
+        case WidgetKind::kTreeView:
+            // The rows draw themselves over it.
+            Fill(port, frame, IInterfaceColors::kWhite);
+            Frame(port, frame);
+            return;
         case WidgetKind::kStaticText:
             DrawLabel(port, GetText(), PMPoint(0, Baseline(frame)));
             return;

@@ -42,7 +42,7 @@ static bool isEnabledInTree(const IControlView* widget)
     return true;
 }
 
-static bool takesInput(const IControlView* widget, std::string& refusal)
+bool CanTakeInput(const IControlView* widget, std::string& refusal)
 {
     if (!widget) {
         refusal = "no widget";
@@ -70,11 +70,9 @@ void PressButton(IControlView* button)
     }
 }
 
-ErrorCode ClickWidget(IControlView* widget, std::string& refusal)
+// The host's own handling of a click on a widget without an event handler.
+static ErrorCode clickKind(IControlView* widget, std::string& refusal)
 {
-    if (!takesInput(widget, refusal)) {
-        return kFailure;
-    }
     // Held: observers may release the widget's tree.
     InterfacePtr<IControlView> view(widget, UseDefaultIID());
     InterfacePtr<ITriStateControlData> triState(view, UseDefaultIID());
@@ -114,15 +112,33 @@ ErrorCode ClickWidget(IControlView* widget, std::string& refusal)
     case WidgetKind::kDropDown:
     case WidgetKind::kComboBox:
     case WidgetKind::kHostedView:
+    case WidgetKind::kTreeView:
         break;
     }
     refuse(refusal, view, "takes no clicks");
     return kFailure;
 }
 
+ErrorCode ClickWidget(IControlView* widget, std::string& refusal, ClickKind kind)
+{
+    if (!CanTakeInput(widget, refusal)) {
+        return kFailure;
+    }
+    if (SendClick(widget, kind)) {
+        return kSuccess;
+    }
+    // Held: the first click's observers may release the widget's tree.
+    InterfacePtr<IControlView> view(widget, UseDefaultIID());
+    const ErrorCode first = clickKind(view, refusal);
+    if (first != kSuccess || kind != ClickKind::kDoubleClick) {
+        return first;
+    }
+    return clickKind(view, refusal);
+}
+
 ErrorCode TypeIntoWidget(IControlView* widget, const PMString& text, std::string& refusal)
 {
-    if (!takesInput(widget, refusal)) {
+    if (!CanTakeInput(widget, refusal)) {
         return kFailure;
     }
     InterfacePtr<ITextControlData> data(widget, UseDefaultIID());
@@ -148,6 +164,7 @@ ErrorCode TypeIntoWidget(IControlView* widget, const PMString& text, std::string
     case WidgetKind::kIconCheckBox:
     case WidgetKind::kDropDown:
     case WidgetKind::kHostedView:
+    case WidgetKind::kTreeView:
         break;
     }
     refuse(refusal, widget, "takes no typing");
@@ -156,7 +173,7 @@ ErrorCode TypeIntoWidget(IControlView* widget, const PMString& text, std::string
 
 ErrorCode ChooseListEntry(IControlView* widget, int32 index, std::string& refusal)
 {
-    if (!takesInput(widget, refusal)) {
+    if (!CanTakeInput(widget, refusal)) {
         return kFailure;
     }
     InterfacePtr<IStringListControlData> list(widget, UseDefaultIID());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/core/Types.h"
+#include "host/ui/events/MouseInput.h"
 
 #include <string>
 
@@ -15,10 +16,16 @@ namespace host {
 // kFailure with `refusal` saying why and nothing changed. Every change notifies, so observers
 // hear it inside the call.
 
-// A check box toggles (a mixed one turns on); a radio button turns on (its cluster follows); a
-// button is pressed (PressButton); an icon check box toggles its boolean state (until widgets
-// have event handlers, the host's own handling).
-[[nodiscard]] ErrorCode ClickWidget(IControlView* widget, std::string& refusal);
+// Whether the widget takes input now (it and every container above it visible and enabled);
+// false with `refusal` saying why.
+bool CanTakeInput(const IControlView* widget, std::string& refusal);
+
+// A click goes to the widget's event handler when it has one (SendClick: any widget, any kind
+// of click). Otherwise the host handles the kind: a check box toggles (a mixed one turns on); a
+// radio button turns on (its cluster follows); a button is pressed (PressButton); an icon check
+// box toggles its boolean state; a shift-click is a click and a double click two clicks.
+[[nodiscard]] ErrorCode ClickWidget(IControlView* widget, std::string& refusal,
+                                    ClickKind kind = ClickKind::kClick);
 
 // An edit, number, measurement or combo box gets the whole text at once, not translatable: one
 // text change for observers.

@@ -29,6 +29,8 @@ const char* GetWidgetKindName(WidgetKind kind)
         return "combo box";
     case WidgetKind::kHostedView:
         return "hosted view";
+    case WidgetKind::kTreeView:
+        return "tree view";
     }
     return "unknown kind";
 }

@@ -29,6 +29,9 @@ enum class WidgetKind : int32 {
     kComboBox,
     // A widget whose view (the plug-in's class) draws it.
     kHostedView,
+    // A list or tree of rows that the host makes from the plug-in's hierarchy adapter (see
+    // ITreeViewMgr); its rows are its children.
+    kTreeView,
 };
 
 // "panel", "static text", "edit box", ...

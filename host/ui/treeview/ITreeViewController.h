@@ -1,0 +1,35 @@
+#pragma once
+
+#include "host/core/IPMUnknown.h"
+#include "host/core/ids/TreeViewIDs.h"
+#include "host/ui/treeview/NodeIDClass.h"
+
+// The selection of a tree view, on the tree widget's boss: an ordered list of nodes that have
+// rows (or had them before ITreeViewMgr::ClearTree), in the order they were selected. A
+// selected row is highlighted (IControlView::SetHighlighted).
+//
+// A notified change broadcasts kTreeSelectionChangedMessage on the tree's subject (protocol
+// IID_ITREEVIEWCONTROLLER, changed by this interface), once per call and only when the
+// selection really changed. Rebuilding the rows (ITreeViewMgr) keeps the nodes that still have
+// rows, silently. Observers hear the change synchronously and may change the selection or
+// rebuild the tree again from inside.
+class ITreeViewController : public IPMUnknown {
+public:
+    static constexpr PMIID kDefaultIID = IID_ITREEVIEWCONTROLLER;
+
+    // The selected nodes in selection order.
+    virtual NodeIDList GetSelectedItems() const = 0;
+    virtual int32 CountSelected() const = 0;
+    virtual bool16 IsSelected(const NodeID& node) const = 0;
+
+    // Adds the node at the end of the selection; nothing for a node without a row (the
+    // invalid node, a hidden root, a node below a collapsed row) or one already selected.
+    virtual void Select(const NodeID& node, bool16 invalidate = kTrue, bool16 notify = kTrue) = 0;
+    virtual void Deselect(const NodeID& node, bool16 invalidate = kTrue,
+                          bool16 notify = kTrue) = 0;
+    virtual void DeselectAll(bool16 invalidate = kTrue, bool16 notify = kTrue) = 0;
+    // Makes the node the only selected one (one broadcast at most); nothing for a node without
+    // a row.
+    virtual void SelectOnly(const NodeID& node, bool16 invalidate = kTrue,
+                            bool16 notify = kTrue) = 0;
+};

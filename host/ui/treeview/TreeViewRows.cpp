@@ -1,0 +1,279 @@
+#include "host/ui/treeview/TreeViewRows.h"
+
+#include "host/ui/treeview/ITreeViewHierarchyAdapter.h"
+#include "host/ui/treeview/ITreeViewWidgetMgr.h"
+#include "host/ui/views/ViewDefinition.h"
+#include "host/ui/widgets/IPanelControlData.h"
+
+#include <utility>
+
+namespace host {
+
+// The entries of the walk before a rebuild, and for each one the selected or expanded entries
+// among its children (the only ones a new node needs to be matched with).
+struct TreeViewRows::OldEntries {
+    std::vector<Entry> mEntries;
+    std::vector<std::vector<int32>> mKeptChildren;
+    // The new entry of each old one, or -1.
+    std::vector<int32> mNewIndex;
+};
+
+TreeViewRows::~TreeViewRows() = default;
+
+int32 TreeViewRows::FindEntry(const NodeID& node) const
+{
+    const auto count = mEntries.size();
+    if (!node.IsValid() || count == 0) {
+        return -1;
+    }
+    const std::size_t start = mFindHint < count ? mFindHint : 0;
+    for (std::size_t step = 0; step < count; ++step) {
+        const std::size_t i = (start + step) % count;
+        if (static_cast<int32>(i) >= FirstShown() && mEntries[i].mNode == node) {
+            mFindHint = i + 1;
+            return static_cast<int32>(i);
+        }
+    }
+    return -1;
+}
+
+bool TreeViewRows::IsEqualToAncestor(const NodeID& node, int32 parent) const
+{
+    for (int32 p = parent; p >= 0; p = mEntries[p].mParent) {
+        if (mEntries[p].mNode == node) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void TreeViewRows::ClearTree(bool16 invalidate)
+{
+    if (mBuilding) {
+        return;
+    }
+    RemoveRows(0, static_cast<int32>(mEntries.size()));
+    mCleared = true;
+    InterfacePtr<IControlView> tree(mTree, UseDefaultIID());
+    if (invalidate && tree) {
+        tree->Invalidate();
+    }
+}
+
+void TreeViewRows::ChangeRoot(bool16 invalidate)
+{
+    if (mBuilding) {
+        return;
+    }
+    RemoveRows(0, static_cast<int32>(mEntries.size()));
+    InterfacePtr<ITreeViewHierarchyAdapter> adapter(mTree, UseDefaultIID());
+    InterfacePtr<IControlView> tree(mTree, UseDefaultIID());
+    const WidgetDefinition* definition = tree ? tree->GetDefinition() : nullptr;
+    OldEntries old;
+    {
+        BuildingScope building(mBuilding);
+        old.mEntries = std::move(mEntries);
+        mEntries.clear();
+        old.mKeptChildren.resize(old.mEntries.size());
+        old.mNewIndex.assign(old.mEntries.size(), -1);
+        for (std::size_t i = 0; i < old.mEntries.size(); ++i) {
+            const Entry& entry = old.mEntries[i];
+            if (entry.mParent >= 0 && (entry.mSelected || entry.mExpanded)) {
+                old.mKeptChildren[entry.mParent].push_back(static_cast<int32>(i));
+            }
+        }
+        mShowRoot = definition && definition->mShowRoot;
+        mCleared = false;
+        mFindHint = 0;
+        if (adapter) {
+            adapter->RowsWillChange();
+        }
+        NodeID root = adapter ? adapter->GetRootNode() : NodeID();
+        if (root.IsValid()) {
+            Entry entry;
+            entry.mDepth = mShowRoot ? 0 : -1;
+            entry.mExpanded = true;
+            // The roots take each other's place; the old root's selection goes only to an
+            // equal one.
+            if (!old.mEntries.empty() && old.mEntries[0].mNode == root) {
+                entry.mSelected = mShowRoot && old.mEntries[0].mSelected;
+                old.mNewIndex[0] = 0;
+            }
+            entry.mNode = std::move(root);
+            mEntries.push_back(std::move(entry));
+            Walk(0, old.mEntries.empty() ? -1 : 0, *adapter, old);
+        }
+    }
+    std::vector<int32> selection;
+    for (int32 entry : mSelection) {
+        const int32 kept = old.mNewIndex[static_cast<std::size_t>(entry)];
+        if (kept >= 0 && mEntries[kept].mSelected) {
+            selection.push_back(kept);
+        }
+    }
+    mSelection = std::move(selection);
+    MakeRows(FirstShown(), static_cast<int32>(mEntries.size()));
+    if (invalidate && tree) {
+        tree->Invalidate();
+    }
+}
+
+void TreeViewRows::Walk(int32 parent, int32 oldParent, const ITreeViewHierarchyAdapter& adapter,
+                        OldEntries& old)
+{
+    static const std::vector<int32> kNone;
+    const std::vector<int32>& candidates =
+        oldParent >= 0 ? old.mKeptChildren[static_cast<std::size_t>(oldParent)] : kNone;
+    std::vector<bool> matched(candidates.size(), false);
+    std::size_t cursor = 0;
+    const int32 count = adapter.GetNumChildren(mEntries[parent].mNode);
+    for (int32 n = 0; n < count; ++n) {
+        NodeID child = adapter.GetNthChild(mEntries[parent].mNode, n);
+        if (!child.IsValid()) {
+            continue;
+        }
+        // Children mostly keep their order: try the next candidate first, then all others.
+        int32 match = -1;
+        for (std::size_t step = 0; step < candidates.size() && match < 0; ++step) {
+            const std::size_t c = (cursor + step) % candidates.size();
+            if (!matched[c] && old.mEntries[candidates[c]].mNode == child) {
+                matched[c] = true;
+                cursor = c + 1;
+                match = candidates[c];
+            }
+        }
+        Entry entry;
+        entry.mParent = parent;
+        entry.mDepth = mEntries[parent].mDepth + 1;
+        entry.mLoop = IsEqualToAncestor(child, parent);
+        if (match >= 0) {
+            const Entry& before = old.mEntries[static_cast<std::size_t>(match)];
+            entry.mExpanded = before.mExpanded && !entry.mLoop;
+            entry.mSelected = before.mSelected;
+        }
+        entry.mNode = std::move(child);
+        const auto index = static_cast<int32>(mEntries.size());
+        const bool expanded = entry.mExpanded;
+        mEntries.push_back(std::move(entry));
+        if (match >= 0) {
+            old.mNewIndex[static_cast<std::size_t>(match)] = index;
+        }
+        if (expanded) {
+            Walk(index, match, adapter, old);
+        }
+    }
+}
+
+void TreeViewRows::AddChildren(int32 parent, const ITreeViewHierarchyAdapter& adapter)
+{
+    std::vector<Entry> children;
+    const int32 count = adapter.GetNumChildren(mEntries[parent].mNode);
+    for (int32 n = 0; n < count; ++n) {
+        NodeID child = adapter.GetNthChild(mEntries[parent].mNode, n);
+        if (!child.IsValid()) {
+            continue;
+        }
+        Entry entry;
+        entry.mParent = parent;
+        entry.mDepth = mEntries[parent].mDepth + 1;
+        entry.mLoop = IsEqualToAncestor(child, parent);
+        entry.mNode = std::move(child);
+        children.push_back(std::move(entry));
+    }
+    const auto added = static_cast<int32>(children.size());
+    const int32 first = parent + 1;
+    for (Entry& entry : mEntries) {
+        if (entry.mParent >= first) {
+            entry.mParent += added;
+        }
+    }
+    for (int32& entry : mSelection) {
+        if (entry >= first) {
+            entry += added;
+        }
+    }
+    mEntries.insert(mEntries.begin() + first, std::make_move_iterator(children.begin()),
+                    std::make_move_iterator(children.end()));
+}
+
+void TreeViewRows::ExpandNode(const NodeID& node)
+{
+    const int32 entry = mBuilding ? -1 : FindEntry(node);
+    if (entry < 0 || mEntries[entry].mExpanded || mEntries[entry].mLoop) {
+        return;
+    }
+    mEntries[entry].mExpanded = true;
+    InterfacePtr<ITreeViewHierarchyAdapter> adapter(mTree, UseDefaultIID());
+    if (mCleared || !adapter) {
+        return;
+    }
+    const std::size_t before = mEntries.size();
+    {
+        BuildingScope building(mBuilding);
+        AddChildren(entry, *adapter);
+    }
+    MakeRows(entry + 1, entry + 1 + static_cast<int32>(mEntries.size() - before));
+}
+
+void TreeViewRows::CollapseNode(const NodeID& node)
+{
+    const int32 entry = mBuilding ? -1 : FindEntry(node);
+    if (entry < 0 || entry == 0 || !mEntries[entry].mExpanded) {
+        return;
+    }
+    mEntries[entry].mExpanded = false;
+    auto end = entry + 1;
+    while (end < static_cast<int32>(mEntries.size()) &&
+           mEntries[end].mDepth > mEntries[entry].mDepth) {
+        ++end;
+    }
+    const int32 removed = end - (entry + 1);
+    RemoveRows(entry + 1, end);
+    std::vector<int32> selection;
+    for (int32 selected : mSelection) {
+        if (selected < entry + 1) {
+            selection.push_back(selected);
+        } else if (selected >= end) {
+            selection.push_back(selected - removed);
+        }
+    }
+    const bool deselected = selection.size() != mSelection.size();
+    mSelection = std::move(selection);
+    mEntries.erase(mEntries.begin() + entry + 1, mEntries.begin() + end);
+    for (Entry& kept : mEntries) {
+        if (kept.mParent >= end) {
+            kept.mParent -= removed;
+        }
+    }
+    PlaceRows(entry + 1);
+    if (deselected) {
+        Notify(kTrue, kTrue);
+    }
+}
+
+bool TreeViewRows::IsExpanded(const NodeID& node) const
+{
+    const int32 entry = FindEntry(node);
+    return entry >= 0 && mEntries[entry].mExpanded;
+}
+
+IControlView* TreeViewRows::FindRowWidget(const NodeID& node) const
+{
+    const int32 entry = FindEntry(node);
+    return entry >= 0 ? mEntries[entry].mRow.get() : nullptr;
+}
+
+int32 TreeViewRows::GetRowCount() const
+{
+    if (mCleared || mEntries.empty()) {
+        return 0;
+    }
+    return static_cast<int32>(mEntries.size()) - FirstShown();
+}
+
+int32 TreeViewRows::GetRowEntry(int32 row) const
+{
+    return row >= 0 && row < GetRowCount() ? row + FirstShown() : -1;
+}
+
+} // namespace host

@@ -1,0 +1,105 @@
+// The selection half of TreeViewRows (see ITreeViewController for the rules).
+#include "host/ui/treeview/TreeViewRows.h"
+
+#include "host/core/ISubject.h"
+#include "host/ui/treeview/ITreeViewController.h"
+
+#include <algorithm>
+
+namespace host {
+
+NodeIDList TreeViewRows::GetSelectedItems() const
+{
+    NodeIDList nodes;
+    nodes.reserve(mSelection.size());
+    for (int32 entry : mSelection) {
+        nodes.push_back(mEntries[entry].mNode);
+    }
+    return nodes;
+}
+
+bool TreeViewRows::IsSelected(const NodeID& node) const
+{
+    return std::any_of(mSelection.begin(), mSelection.end(),
+                       [&](int32 entry) { return mEntries[entry].mNode == node; });
+}
+
+void TreeViewRows::SetHighlighted(int32 entry, bool highlighted)
+{
+    mEntries[entry].mSelected = highlighted;
+    if (IControlView* row = mEntries[entry].mRow.get()) {
+        row->SetHighlighted(highlighted ? kTrue : kFalse);
+    }
+}
+
+bool TreeViewRows::Select(const NodeID& node, bool16 invalidate, bool16 notify)
+{
+    const int32 entry = FindEntry(node);
+    if (entry < 0 || mEntries[entry].mSelected) {
+        return false;
+    }
+    mSelection.push_back(entry);
+    SetHighlighted(entry, true);
+    Notify(invalidate, notify);
+    return true;
+}
+
+bool TreeViewRows::Deselect(const NodeID& node, bool16 invalidate, bool16 notify)
+{
+    const auto found = std::find_if(mSelection.begin(), mSelection.end(),
+                                    [&](int32 entry) { return mEntries[entry].mNode == node; });
+    if (found == mSelection.end()) {
+        return false;
+    }
+    const int32 entry = *found;
+    mSelection.erase(found);
+    SetHighlighted(entry, false);
+    Notify(invalidate, notify);
+    return true;
+}
+
+bool TreeViewRows::DeselectAll(bool16 invalidate, bool16 notify)
+{
+    if (mSelection.empty()) {
+        return false;
+    }
+    std::vector<int32> selection;
+    selection.swap(mSelection);
+    for (int32 entry : selection) {
+        SetHighlighted(entry, false);
+    }
+    Notify(invalidate, notify);
+    return true;
+}
+
+bool TreeViewRows::SelectOnly(const NodeID& node, bool16 invalidate, bool16 notify)
+{
+    const int32 entry = FindEntry(node);
+    if (entry < 0 || (mSelection.size() == 1 && mSelection[0] == entry)) {
+        return false;
+    }
+    std::vector<int32> selection;
+    selection.swap(mSelection);
+    for (int32 was : selection) {
+        SetHighlighted(was, false);
+    }
+    mSelection.push_back(entry);
+    SetHighlighted(entry, true);
+    Notify(invalidate, notify);
+    return true;
+}
+
+void TreeViewRows::Notify(bool16 invalidate, bool16 notify)
+{
+    InterfacePtr<IControlView> tree(mTree, UseDefaultIID());
+    if (invalidate && tree) {
+        tree->Invalidate();
+    }
+    InterfacePtr<ISubject> subject(mTree, UseDefaultIID());
+    InterfacePtr<ITreeViewController> controller(mTree, UseDefaultIID());
+    if (notify && subject) {
+        subject->Change(kTreeSelectionChangedMessage, IID_ITREEVIEWCONTROLLER, controller.get());
+    }
+}
+
+} // namespace host

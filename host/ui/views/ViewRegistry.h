@@ -24,10 +24,10 @@ public:
     // that holds others is a container; each widget's class exists and has the interfaces of its
     // kind (RequiredWidgetInterfaces); a tri-state is 0, 1 or 2; entries and a selection only
     // on drop-downs and combo boxes, the selection -1 or an entry's index; row styles and a
-    // shown root only on tree views, which hold no widgets of the view, each row style's view defined by the same plug-in, with a
-    // row (a root widget with node data) at its root; each radio cluster member is a radio
-    // button that appears once in the view and in one cluster. kFailure when anything is wrong
-    // (see Problems).
+    // shown root only on tree views, which hold no widgets of the view; each row style's view
+    // defined by the same plug-in, with a row (a root widget with node data) at its root; each
+    // radio cluster member is a radio button that appears once in the view and in one cluster.
+    // kFailure when anything is wrong (see Problems).
     [[nodiscard]] ErrorCode Check(const ClassTable& classes);
 
     // The view, or null when that plug-in defines none with that ID.

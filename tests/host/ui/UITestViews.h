@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/core/ids/TreeViewIDs.h"
 #include "host/core/ids/UIIDs.h"
 #include "host/strings/StringTable.h"
 #include "host/ui/views/ViewDefinition.h"
@@ -46,15 +47,15 @@ inline constexpr RadioClusterDefinition kTestPanelClusters[] = {{kTestRadioMembe
 
 // A list row: a name (widget W of every row) and an icon check box.
 inline constexpr WidgetDefinition kTestRowWidgets[] = {
-    Widget(0, WidgetKind::kPanel, kRowWidgetID, {0, 0, 200, 20}),
+    Widget(0, WidgetKind::kPanel, kRowWidgetID, {0, 0, 200, 20}).Class(kTreeNodeWidgetBoss),
     Widget(1, WidgetKind::kStaticText, kRowNameWidgetID, {20, 0, 200, 20}),
     Widget(1, WidgetKind::kIconCheckBox, kRowBoxWidgetID, {2, 2, 18, 18}).Picture(kBoxOffPicture),
 };
 
-// A panel holding an empty list that takes rows of style 1 (kTestRowView).
+// A panel holding an empty tree view that takes rows of style 1 (kTestRowView).
 inline constexpr WidgetDefinition kTestListWidgets[] = {
     Widget(0, WidgetKind::kPanel, kListPanelWidgetID, {0, 0, 220, 100}).Class(kTestPanelBoss),
-    Widget(1, WidgetKind::kPanel, kListWidgetID, {10, 10, 210, 90}).RowStyles(kTestRowStyles),
+    Widget(1, WidgetKind::kTreeView, kListWidgetID, {10, 10, 210, 90}).RowStyles(kTestRowStyles),
 };
 
 inline constexpr ViewDefinition kUITestViews[] = {

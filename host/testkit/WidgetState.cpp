@@ -2,6 +2,8 @@
 
 #include "host/core/InterfacePtr.h"
 #include "host/ui/drawing/WidgetDrawing.h"
+#include "host/ui/treeview/ITreeNodeIDData.h"
+#include "host/ui/treeview/ITreeViewMgr.h"
 #include "host/ui/widgets/IBooleanControlData.h"
 #include "host/ui/widgets/IControlView.h"
 #include "host/ui/widgets/IDropDownListController.h"
@@ -13,6 +15,7 @@
 #include "host/ui/widgets/IWidgetColorData.h"
 #include "host/ui/widgets/IWidgetFileData.h"
 #include "host/ui/widgets/IWidgetFontData.h"
+#include "host/ui/widgets/IWidgetParent.h"
 
 #include <sstream>
 
@@ -43,6 +46,19 @@ static void readColors(const IControlView* widget, WidgetState& state)
             state.mFonts[colorState] = GetInterfaceFont(fonts->GetFontID(colorState));
         }
     }
+}
+
+static void readNode(const IControlView* widget, WidgetState& state)
+{
+    InterfacePtr<ITreeNodeIDData> node(widget, UseDefaultIID());
+    if (!node) {
+        return;
+    }
+    state.mNode = node->Get().GetDescription().GetUTF8String();
+    InterfacePtr<IWidgetParent> parent(widget, UseDefaultIID());
+    InterfacePtr<ITreeViewMgr> tree(
+        parent ? static_cast<ITreeViewMgr*>(parent->QueryParentFor(IID_ITREEVIEWMGR)) : nullptr);
+    state.mNodeExpanded = tree && tree->IsExpanded(node->Get());
 }
 
 WidgetState ReadWidgetState(const IControlView* widget)
@@ -98,6 +114,7 @@ WidgetState ReadWidgetState(const IControlView* widget)
         state.mHasFile = true;
         state.mFile = file->GetIDFile().GetPOSIXPath();
     }
+    readNode(widget, state);
     return state;
 }
 
@@ -132,6 +149,9 @@ std::string DescribeWidgetState(const WidgetState& state)
     }
     if (state.mPicture.IsValid()) {
         out << " picture " << state.mPicture.Get();
+    }
+    if (state.mNode) {
+        out << " node \"" << *state.mNode << "\"" << (state.mNodeExpanded ? " expanded" : "");
     }
     if (state.mHasFile && !state.mFile.empty()) {
         out << " file \"" << state.mFile << "\"";

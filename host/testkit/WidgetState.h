@@ -59,6 +59,10 @@ struct WidgetState {
 
     bool mHasFile = false;
     std::string mFile;
+
+    // A tree row's node (its description), and whether the tree shows it expanded.
+    std::optional<std::string> mNode;
+    bool mNodeExpanded = false;
 };
 
 WidgetState ReadWidgetState(const IControlView* widget);
@@ -66,6 +70,7 @@ WidgetState ReadWidgetState(const IControlView* widget);
 // One line: kind, ID, shown text, frame and what is set, e.g.
 //     check box 0x7e0011 "Show all" (10, 10, 150, 30) on
 //     drop-down 0x7e0012 (10, 40, 150, 60) entries ["A", "B"] selected 1 disabled
+//     panel 0x7a0030 (0, 20, 200, 40) node "a/a1" expanded highlighted
 std::string DescribeWidgetState(const WidgetState& state);
 
 // The widget and every widget below it, one DescribeWidgetState line each, indented two

@@ -2,24 +2,17 @@
 #include "host/ui/treeview/TreeViewRows.h"
 
 #include "host/core/IObserver.h"
+#include "host/core/ObjectModel.h"
 #include "host/ui/treeview/CTreeViewWidgetMgr.h"
 #include "host/ui/treeview/ITreeNodeIDData.h"
 #include "host/ui/views/ViewInstantiation.h"
 #include "host/ui/widgets/IPanelControlData.h"
 
 #include <algorithm>
-#include <iostream>
 #include <sstream>
 #include <utility>
 
 namespace host {
-
-// A tree that cannot make its rows (a style without a row view, a row view that makes no row)
-// is a fault of the plug-in's resources or widget manager; it is reported, never silent.
-static void reportProblem(const std::string& problem)
-{
-    std::cerr << "vlhost: " << problem << "\n";
-}
 
 // Every widget of the row, the row first, then level by level; held.
 static std::vector<InterfacePtr<IControlView>> collectWidgets(IControlView* row)
@@ -104,7 +97,10 @@ bool TreeViewRows::MakeRow(int32 entry, ITreeViewWidgetMgr& widgets, PMReal top,
         } else {
             message << "cannot make rows: " << problem;
         }
-        reportProblem(message.str());
+        // A fault of the plug-in's resources or widget manager: reported, never silent.
+        if (ObjectModel* model = ObjectModel::Current()) {
+            model->ReportProblem(message.str());
+        }
         return false;
     }
     Entry& made = mEntries[entry];

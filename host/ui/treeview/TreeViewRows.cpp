@@ -22,15 +22,11 @@ TreeViewRows::~TreeViewRows() = default;
 
 int32 TreeViewRows::FindEntry(const NodeID& node) const
 {
-    const auto count = mEntries.size();
-    if (!node.IsValid() || count == 0) {
+    if (!node.IsValid()) {
         return -1;
     }
-    const std::size_t start = mFindHint < count ? mFindHint : 0;
-    for (std::size_t step = 0; step < count; ++step) {
-        const std::size_t i = (start + step) % count;
-        if (static_cast<int32>(i) >= FirstShown() && mEntries[i].mNode == node) {
-            mFindHint = i + 1;
+    for (auto i = static_cast<std::size_t>(FirstShown()); i < mEntries.size(); ++i) {
+        if (mEntries[i].mNode == node) {
             return static_cast<int32>(i);
         }
     }
@@ -84,7 +80,6 @@ void TreeViewRows::ChangeRoot(bool16 invalidate)
         }
         mShowRoot = definition && definition->mShowRoot;
         mCleared = false;
-        mFindHint = 0;
         if (adapter) {
             adapter->RowsWillChange();
         }

@@ -78,8 +78,7 @@ private:
 
     // The first entry that has a row (1 when the root is hidden).
     int32 FirstShown() const { return mShowRoot ? 0 : 1; }
-    // The shown entry of the node, or -1 (searched from the last one found, so that walks in
-    // display order stay cheap).
+    // The first shown entry of the node in display order, or -1.
     int32 FindEntry(const NodeID& node) const;
     bool IsEqualToAncestor(const NodeID& node, int32 parent) const;
     void Walk(int32 parent, int32 oldParent, const ITreeViewHierarchyAdapter& adapter,
@@ -108,7 +107,6 @@ private:
     bool mCleared = true;
     bool mBuilding = false;
     bool mStylesRegistered = false;
-    mutable std::size_t mFindHint = 0;
 };
 
 // The rows of the tree view whose boss this is (through its host manager), or null.

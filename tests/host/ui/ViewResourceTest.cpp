@@ -131,6 +131,22 @@ constexpr WidgetDefinition kGood[] = {
     Widget(0, WidgetKind::kPanel, WidgetID{1}, {0, 0, 10, 10}),
 };
 constexpr ViewDefinition kTwiceDefined[] = {{RsrcID{7}, kGood, {}}, {RsrcID{7}, kGood, {}}};
+// View 8 (kGood) is defined beside each broken view: a view, but no row.
+constexpr RowStyleDefinition kStyleOfView8[] = {{1, RsrcID{8}}};
+constexpr RowStyleDefinition kStyleOfView99[] = {{1, RsrcID{99}}};
+constexpr WidgetDefinition kRowStylesOnPanel[] = {
+    Widget(0, WidgetKind::kPanel, WidgetID{1}, {0, 0, 10, 10}).RowStyles(kStyleOfView8),
+};
+constexpr WidgetDefinition kTreeHoldsWidgets[] = {
+    Widget(0, WidgetKind::kTreeView, WidgetID{1}, {0, 0, 10, 10}),
+    Widget(1, WidgetKind::kCheckBox, WidgetID{2}, {0, 0, 10, 10}),
+};
+constexpr WidgetDefinition kMissingRowView[] = {
+    Widget(0, WidgetKind::kTreeView, WidgetID{1}, {0, 0, 10, 10}).RowStyles(kStyleOfView99),
+};
+constexpr WidgetDefinition kNotARowView[] = {
+    Widget(0, WidgetKind::kTreeView, WidgetID{1}, {0, 0, 10, 10}).RowStyles(kStyleOfView8),
+};
 } // namespace broken
 
 TEST(ViewResources, ABrokenViewStopsTheStartAndSaysWhatIsWrong)
@@ -168,11 +184,21 @@ TEST(ViewResources, ABrokenViewStopsTheStartAndSaysWhatIsWrong)
          "radio cluster member 0x9: appears 0 times in the view (must be once)"},
         {"a member of two clusters", {RsrcID{7}, broken::kRadios, broken::kTwoClusters},
          "radio cluster member 0x2: in more than one cluster"},
+        {"row styles on a panel", {RsrcID{7}, broken::kRowStylesOnPanel, {}},
+         "row 0 (widget 0x1): kind panel has no rows (row styles and a shown root are for tree "
+         "views)"},
+        {"a tree view holding a widget", {RsrcID{7}, broken::kTreeHoldsWidgets, {}},
+         "row 0 (widget 0x1): a tree view holds only the rows it makes"},
+        {"a row style of a view not defined", {RsrcID{7}, broken::kMissingRowView, {}},
+         "row 0 (widget 0x1), row style 1: no view 0x63 in the plug-in"},
+        {"a row style of a view that is no row", {RsrcID{7}, broken::kNotARowView, {}},
+         "row 0 (widget 0x1), row style 1: view 0x8 is no row (class 0x3d00 lacks interface "
+         "0x671)"},
     };
     FactoryList noRecords;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const ViewDefinition views[] = {row.view};
+        const ViewDefinition views[] = {row.view, {RsrcID{8}, broken::kGood, {}}};
         PlugIn plugIn(kUITestPlugInID, noRecords, PluginResources().Views(views), nullptr);
         host::TemporaryFolder root;
         host::HostOptions options;

@@ -14,31 +14,21 @@
 
 namespace host {
 
-// Every widget of the row, the row first, then level by level; held.
-static std::vector<InterfacePtr<IControlView>> collectWidgets(IControlView* row)
+// Attaches or detaches the observers of the widget and every widget below it, the widget
+// first. Each widget is held while its observer runs.
+static void attachObservers(IControlView* widget, bool attach)
 {
-    std::vector<InterfacePtr<IControlView>> widgets;
-    widgets.emplace_back(row, UseDefaultIID());
-    for (std::size_t i = 0; i < widgets.size(); ++i) {
-        InterfacePtr<IPanelControlData> children(widgets[i], UseDefaultIID());
-        for (int32 c = 0; children && c < children->Length(); ++c) {
-            widgets.emplace_back(children->GetWidget(c), UseDefaultIID());
-        }
+    InterfacePtr<IObserver> observer(widget, IID_IOBSERVER);
+    if (observer && attach) {
+        observer->AutoAttach();
+    } else if (observer) {
+        observer->AutoDetach();
     }
-    return widgets;
-}
-
-static void attachObservers(IControlView* row, bool attach)
-{
-    for (const InterfacePtr<IControlView>& widget : collectWidgets(row)) {
-        InterfacePtr<IObserver> observer(widget, IID_IOBSERVER);
-        if (!observer) {
-            continue;
-        }
-        if (attach) {
-            observer->AutoAttach();
-        } else {
-            observer->AutoDetach();
+    InterfacePtr<IPanelControlData> children(widget, UseDefaultIID());
+    for (int32 i = 0; children && i < children->Length(); ++i) {
+        InterfacePtr<IControlView> child(children->GetWidget(i), UseDefaultIID());
+        if (child) {
+            attachObservers(child, attach);
         }
     }
 }

@@ -5,15 +5,23 @@
 #include "host/ui/views/ViewDefinition.h"
 #include "host/ui/widgets/IPanelControlData.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace host {
 
-// The entries of the walk before a rebuild, and for each one the selected or expanded entries
-// among its children (the only ones a new node needs to be matched with).
+// The entries of the walk before a rebuild, and the selected or expanded ones among them (the
+// only ones a new node needs to be matched with), by parent.
 struct TreeViewRows::OldEntries {
+    struct Kept {
+        int32 mParent;
+        int32 mEntry;
+        bool mMatched;
+    };
+
     std::vector<Entry> mEntries;
-    std::vector<std::vector<int32>> mKeptChildren;
+    // By parent, and in display order among one parent's children.
+    std::vector<Kept> mKept;
     // The new entry of each old one, or -1.
     std::vector<int32> mNewIndex;
 };
@@ -70,14 +78,18 @@ void TreeViewRows::ChangeRoot(bool16 invalidate)
         BuildingScope building(mBuilding);
         old.mEntries = std::move(mEntries);
         mEntries.clear();
-        old.mKeptChildren.resize(old.mEntries.size());
+        mEntries.reserve(old.mEntries.size());
         old.mNewIndex.assign(old.mEntries.size(), -1);
         for (std::size_t i = 0; i < old.mEntries.size(); ++i) {
             const Entry& entry = old.mEntries[i];
             if (entry.mParent >= 0 && (entry.mSelected || entry.mExpanded)) {
-                old.mKeptChildren[entry.mParent].push_back(static_cast<int32>(i));
+                old.mKept.push_back({entry.mParent, static_cast<int32>(i), false});
             }
         }
+        std::stable_sort(old.mKept.begin(), old.mKept.end(),
+                         [](const OldEntries::Kept& a, const OldEntries::Kept& b) {
+                             return a.mParent < b.mParent;
+                         });
         mShowRoot = definition && definition->mShowRoot;
         mCleared = false;
         if (adapter) {
@@ -116,10 +128,15 @@ void TreeViewRows::ChangeRoot(bool16 invalidate)
 void TreeViewRows::Walk(int32 parent, int32 oldParent, const ITreeViewHierarchyAdapter& adapter,
                         OldEntries& old)
 {
-    static const std::vector<int32> kNone;
-    const std::vector<int32>& candidates =
-        oldParent >= 0 ? old.mKeptChildren[static_cast<std::size_t>(oldParent)] : kNone;
-    std::vector<bool> matched(candidates.size(), false);
+    // The old parent's kept children: [first, first + count).
+    const auto first = std::lower_bound(
+        old.mKept.begin(), old.mKept.end(), oldParent,
+        [](const OldEntries::Kept& kept, int32 parent) { return kept.mParent < parent; });
+    std::size_t kept = 0;
+    while (oldParent >= 0 && first + kept != old.mKept.end() &&
+           first[kept].mParent == oldParent) {
+        ++kept;
+    }
     std::size_t cursor = 0;
     const int32 count = adapter.GetNumChildren(mEntries[parent].mNode);
     for (int32 n = 0; n < count; ++n) {
@@ -129,12 +146,12 @@ void TreeViewRows::Walk(int32 parent, int32 oldParent, const ITreeViewHierarchyA
         }
         // Children mostly keep their order: try the next candidate first, then all others.
         int32 match = -1;
-        for (std::size_t step = 0; step < candidates.size() && match < 0; ++step) {
-            const std::size_t c = (cursor + step) % candidates.size();
-            if (!matched[c] && old.mEntries[candidates[c]].mNode == child) {
-                matched[c] = true;
-                cursor = c + 1;
-                match = candidates[c];
+        for (std::size_t step = 0; step < kept && match < 0; ++step) {
+            OldEntries::Kept& candidate = first[(cursor + step) % kept];
+            if (!candidate.mMatched && old.mEntries[candidate.mEntry].mNode == child) {
+                candidate.mMatched = true;
+                cursor = (cursor + step) % kept + 1;
+                match = candidate.mEntry;
             }
         }
         Entry entry;

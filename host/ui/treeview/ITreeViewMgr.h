@@ -39,9 +39,9 @@ public:
     // nodes that still exist stay so, others are dropped, and nothing is broadcast.
     virtual void ChangeRoot(bool16 invalidate = kTrue) = 0;
 
-    // Shows the node's children below its row (one level; their own expansion is kept from
-    // before when they were expanded in the same place). Nothing for a node without a row or one
-    // equal to an ancestor. While the tree is cleared it only marks the node.
+    // Shows the node's children below its row, collapsed (one level). Nothing for a node
+    // without a row, one already expanded or one equal to an ancestor. While the tree is cleared
+    // it only marks the node, whose children come with the next ChangeRoot.
     virtual void ExpandNode(const NodeID& node) = 0;
     // Removes the rows below the node and forgets their expansion; selected nodes among them
     // are deselected with one notified change.

@@ -42,6 +42,8 @@ struct TestTreeData {
     // Paths whose row check box is on.
     std::set<std::string> mChecked;
     bool mAcceptsDrops = true;
+    // The widget manager asks the tree to rebuild and clear while it fills each row.
+    bool mRebuildWhileFilling = false;
     // Adapter calls by operation name ("parent", "children", "nth child", ...).
     std::map<std::string, int> mCalls;
     // "apply a; attach a; ..." as the test classes act.

@@ -40,6 +40,12 @@ public:
         }
         TestTreeData& data = model->Data();
         data.Log("apply " + test->GetPath());
+        InterfacePtr<ITreeViewMgr> manager(this, UseDefaultIID());
+        if (data.mRebuildWhileFilling) {
+            manager->ChangeRoot();
+            manager->ClearTree();
+            manager->ExpandNode(TestTreeNode::Create("a"));
+        }
         PMString name(test->GetPath());
         name.SetTranslatable(false);
         SetNodeName(rowWidgets, name);

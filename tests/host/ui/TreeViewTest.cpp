@@ -38,6 +38,17 @@ TEST_F(TreeTest, EachRowIsFilledOnceBeforeItsObserversAttach)
     EXPECT_EQ(mTree->Rows()[3].Find(kTreeRowBoxWidgetID)->mBoolean, true);
 }
 
+TEST_F(TreeTest, ChangesOfRowsAskedForWhileRowsAreMadeAreIgnored)
+{
+    Data().mRebuildWhileFilling = true;
+    Data().TakeLog();
+
+    Rebuild();
+
+    EXPECT_EQ(Shown(), "a b c");
+    EXPECT_EQ(Data().TakeLog(), "apply a; attach a; apply b; attach b; apply c; attach c; ");
+}
+
 TEST_F(TreeTest, TheWalkGoesOnlyDownAndAsksForExpandedNodesOnly)
 {
     Rebuild();

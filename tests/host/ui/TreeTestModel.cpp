@@ -30,10 +30,10 @@ void TestTreeNode::Write(IPMStream* stream) const
     stream->XferString(path);
 }
 
-void TestTreeData::SetTree(const std::string& spec)
+void TestTreeData::SetTree(const std::string& shape)
 {
     mChildren.clear();
-    std::istringstream groups(spec);
+    std::istringstream groups(shape);
     std::string group;
     while (std::getline(groups, group, ';')) {
         std::istringstream words(group);

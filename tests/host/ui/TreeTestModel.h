@@ -50,7 +50,7 @@ struct TestTreeData {
     std::string mLog;
 
     // "root: a b; a: a/a1 -" sets the children of each named path ("-" for an empty path).
-    void SetTree(const std::string& spec);
+    void SetTree(const std::string& shape);
     void Log(const std::string& entry) { mLog += entry + "; "; }
     std::string TakeLog();
 };

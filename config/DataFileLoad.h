@@ -2,6 +2,8 @@
 
 #include "config/DataLoadFailure.h"
 
+#include "host/services/system/IHostClock.h"
+
 #include <ctime>
 #include <string>
 
@@ -25,7 +27,7 @@ class DataManager;
                                                const std::string& folderPath,
                                                const std::string& fileName,
                                                const std::string& entryKey,
-                                               std::time_t now = std::time(nullptr));
+                                               std::time_t now = host::CurrentTime());
 
 // Why the edition file at `path` does not load: not readable, not well-formed (with expat's
 // line, column and description), not an edition, or the first child an element refused. The

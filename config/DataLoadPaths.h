@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/services/system/IHostClock.h"
+
 #include <ctime>
 #include <string>
 
@@ -14,6 +16,7 @@ std::string GetLowerExtension(const std::string& name);
 
 // The temporary folder: HOME (the system's temporary folder when HOME is unset or empty), then
 // "/Library/Application Support/Tivra/temp" and, with a time stamp, "/" and the local time `now`
-// as year, month, day, hour, minute and second, each in decimal without leading zeros and
-// nothing between them (5 March 2026, 09:07:04 gives "202635974"). Only builds the text.
-std::string MakeTempFolderPath(bool withTimeStamp, std::time_t now = std::time(nullptr));
+// (by default the host clock's) as year, month, day, hour, minute and second, each in decimal
+// without leading zeros and nothing between them (5 March 2026, 09:07:04 gives "202635974").
+// Only builds the text.
+std::string MakeTempFolderPath(bool withTimeStamp, std::time_t now = host::CurrentTime());

@@ -61,6 +61,7 @@ void ObjectModel::AddResources(PluginID plugIn, const PluginResources& resources
     }
     mClasses.AddDefinitions(resources);
     mViews.Add(plugIn, resources.GetViews());
+    mActions.Add(plugIn, resources.GetActions());
     for (const StringTable& table : resources.GetStringTables()) {
         mStringTables.push_back(table);
     }
@@ -87,7 +88,8 @@ ErrorCode ObjectModel::BuildClassTable()
 {
     const ErrorCode built = mClasses.Build(mImplementations);
     const ErrorCode viewsChecked = mViews.Check(mClasses);
-    if (built != kSuccess || viewsChecked != kSuccess || !mImplementations.Problems().empty() ||
+    const ErrorCode actionsChecked = mActions.Check(mClasses);
+    if (built != kSuccess || viewsChecked != kSuccess || actionsChecked != kSuccess || !mImplementations.Problems().empty() ||
         !mLoadProblems.empty()) {
         return kFailure;
     }
@@ -103,6 +105,8 @@ std::vector<std::string> ObjectModel::GetProblems() const
     problems.insert(problems.end(), classes.begin(), classes.end());
     const auto& views = mViews.Problems();
     problems.insert(problems.end(), views.begin(), views.end());
+    const auto& actions = mActions.Problems();
+    problems.insert(problems.end(), actions.begin(), actions.end());
     return problems;
 }
 

@@ -5,6 +5,7 @@
 #include "host/core/ImplementationRegistry.h"
 #include "host/core/PlugIn.h"
 #include "host/strings/StringTable.h"
+#include "host/ui/actions/ActionRegistry.h"
 #include "host/ui/views/ViewRegistry.h"
 
 #include <functional>
@@ -42,7 +43,8 @@ public:
     void RegisterPlugIn(const PlugIn& plugIn);
     // Loads a plug-in module with dlopen and registers it; on failure `error` says why.
     [[nodiscard]] ErrorCode LoadPlugIn(const std::string& path, std::string& error);
-    // Builds the class table, then checks the view resources against it (ViewRegistry::Check).
+    // Builds the class table, then checks the view resources and the actions against it
+    // (ViewRegistry::Check, ActionRegistry::Check).
     [[nodiscard]] ErrorCode BuildClassTable();
     // Problems found by registration and by BuildClassTable.
     std::vector<std::string> GetProblems() const;
@@ -54,6 +56,8 @@ public:
     const ClassTable& GetClasses() const { return mClasses; }
     // The view resources of everything registered, checked by BuildClassTable.
     const ViewRegistry& GetViews() const { return mViews; }
+    // The actions of everything registered, checked by BuildClassTable.
+    const ActionRegistry& GetActions() const { return mActions; }
 
     // A new non-persistent boss (the caller holds its one reference), or null for a class
     // that is not in the class table.
@@ -91,6 +95,7 @@ private:
     ImplementationRegistry mImplementations;
     ClassTable mClasses;
     ViewRegistry mViews;
+    ActionRegistry mActions;
     std::vector<PluginID> mPlugIns;
     std::vector<StringTable> mStringTables;
     std::vector<std::string> mLoadProblems;

@@ -3,10 +3,11 @@
 #include "host/core/ClassDefinition.h"
 #include "host/core/TableRef.h"
 #include "host/strings/StringTable.h"
+#include "host/ui/actions/ActionDefinition.h"
 #include "host/ui/views/ViewDefinition.h"
 
 // The resource tables one library hands to the host when it registers: boss classes, add-ins,
-// string tables (one per locale) and view resources. Later areas (actions, menus, ...) add their
+// string tables (one per locale), view resources and actions. Later areas (actions, menus, ...) add their
 // tables here. Every table is empty unless set, and a resources file states only the tables it has:
 //     constexpr PluginResources kResources = PluginResources().Classes(kClasses).AddIns(kAddIns);
 class PluginResources {
@@ -39,14 +40,23 @@ public:
         return copy;
     }
 
+    constexpr PluginResources Actions(TableRef<ActionDefinition> actions) const
+    {
+        PluginResources copy = *this;
+        copy.mActions = actions;
+        return copy;
+    }
+
     constexpr TableRef<ClassDefinition> GetClasses() const { return mClasses; }
     constexpr TableRef<AddInDefinition> GetAddIns() const { return mAddIns; }
     constexpr TableRef<StringTable> GetStringTables() const { return mStringTables; }
     constexpr TableRef<ViewDefinition> GetViews() const { return mViews; }
+    constexpr TableRef<ActionDefinition> GetActions() const { return mActions; }
 
 private:
     TableRef<ClassDefinition> mClasses;
     TableRef<AddInDefinition> mAddIns;
     TableRef<StringTable> mStringTables;
     TableRef<ViewDefinition> mViews;
+    TableRef<ActionDefinition> mActions;
 };

@@ -7,6 +7,7 @@
 #include "host/core/IWorkspace.h"
 #include "host/document/IDocument.h"
 #include "host/document/IDocumentList.h"
+#include "host/services/system/IHostClock.h"
 #include "host/strings/PMString.h"
 #include "host/testkit/TestKitPlugIn.h"
 #include "host/ui/ModalInteractions.h"
@@ -268,6 +269,30 @@ void TestHost::QueueChooserAnswer(const std::string& posixPath)
 void TestHost::QueueChooserCancel()
 {
     GetModals().QueueChooserCancel();
+}
+
+void TestHost::SetClock(std::time_t time)
+{
+    InterfacePtr<IHostClock> clock(GetSession(), IID_IHOSTCLOCK);
+    if (!clock) {
+        Fail("SetClock: no host runs");
+        return;
+    }
+    clock->SetTime(time);
+}
+
+void TestHost::UseSystemClock()
+{
+    InterfacePtr<IHostClock> clock(GetSession(), IID_IHOSTCLOCK);
+    if (clock) {
+        clock->UseSystemTime();
+    }
+}
+
+std::vector<ProcessRun> TestHost::GetProcessRuns() const
+{
+    InterfacePtr<IProcessRunner> runner(GetSession(), IID_IPROCESSRUNNER);
+    return runner ? runner->GetRuns() : std::vector<ProcessRun>();
 }
 
 } // namespace host

@@ -5,8 +5,10 @@
 #include "host/core/InterfacePtr.h"
 #include "host/core/ObjectModel.h"
 #include "host/testkit/FailureSink.h"
+#include "host/services/system/IProcessRunner.h"
 #include "host/testkit/TemporaryFolder.h"
 
+#include <ctime>
 #include <memory>
 #include <optional>
 #include <string>
@@ -140,6 +142,12 @@ public:
     void QueueAlertAnswer(int16 button);
     void QueueChooserAnswer(const std::string& posixPath);
     void QueueChooserCancel();
+
+    // The host clock (IHostClock): fixed at `time` until UseSystemClock.
+    void SetClock(std::time_t time);
+    void UseSystemClock();
+    // The programs run through the session's process runner, in order.
+    std::vector<ProcessRun> GetProcessRuns() const;
 
 private:
     void ReportStopFindings(std::size_t problemsBefore);

@@ -1,5 +1,6 @@
 #include "config/DataLoadPaths.h"
 
+#include "host/testkit/TestHost.h"
 #include "tests/config/LoadTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -47,4 +48,21 @@ TEST(DataLoadPaths, TempFolderLiesUnderHomeOrTheSystemTemporaryFolder)
     EXPECT_EQ(MakeTempFolderPath(false, now),
               std::filesystem::temp_directory_path().string() +
                   "/Library/Application Support/Tivra/temp");
+}
+
+TEST(DataLoadPaths, TheTimeStampComesFromTheHostClock)
+{
+    host::TestHost testHost;
+    ASSERT_TRUE(testHost.Start());
+    std::tm local{};
+    local.tm_year = 2031 - 1900;
+    local.tm_mon = 10;
+    local.tm_mday = 12;
+    local.tm_hour = 23;
+    local.tm_min = 0;
+    local.tm_sec = 59;
+    local.tm_isdst = -1;
+    testHost.SetClock(std::mktime(&local));
+    const ScopedHome home(std::string("/home/u"));
+    EXPECT_EQ(MakeTempFolderPath(true), "/home/u/Library/Application Support/Tivra/temp/203111122359");
 }

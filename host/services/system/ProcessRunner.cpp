@@ -1,0 +1,168 @@
+#include "host/services/system/IProcessRunner.h"
+
+#include "host/core/CPMUnknown.h"
+#include "host/core/HostFactoryList.h"
+#include "host/core/ISession.h"
+#include "host/core/InterfacePtr.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace host {
+
+namespace {
+
+// Both ends of a pipe, closed when it goes.
+struct Pipe {
+    int mRead = -1;
+    int mWrite = -1;
+    ~Pipe()
+    {
+        CloseRead();
+        CloseWrite();
+    }
+    bool Open()
+    {
+        int ends[2];
+        if (pipe2(ends, O_CLOEXEC) != 0) {
+            return false;
+        }
+        mRead = ends[0];
+        mWrite = ends[1];
+        return true;
+    }
+    void CloseRead()
+    {
+        if (mRead >= 0) {
+            close(mRead);
+            mRead = -1;
+        }
+    }
+    void CloseWrite()
+    {
+        if (mWrite >= 0) {
+            close(mWrite);
+            mWrite = -1;
+        }
+    }
+};
+
+// Reads both pipes until both are at their end (so that a child filling one pipe cannot block
+// while the other is read).
+void drain(Pipe& output, Pipe& error, ProcessResult& result)
+{
+    pollfd fds[2] = {{output.mRead, POLLIN, 0}, {error.mRead, POLLIN, 0}};
+    std::string* targets[2] = {&result.mOutput, &result.mError};
+    int open = 2;
+    while (open > 0) {
+        if (poll(fds, 2, -1) < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return;
+        }
+        for (int i = 0; i < 2; ++i) {
+            if (fds[i].fd < 0 || fds[i].revents == 0) {
+                continue;
+            }
+            char buffer[4096];
+            const ssize_t count = read(fds[i].fd, buffer, sizeof buffer);
+            if (count > 0) {
+                targets[i]->append(buffer, static_cast<std::size_t>(count));
+            } else if (count == 0 || errno != EINTR) {
+                fds[i].fd = -1;
+                --open;
+            }
+        }
+    }
+}
+
+int32 waitFor(pid_t child)
+{
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR) {
+            return 127;
+        }
+    }
+    if (WIFSIGNALED(status)) {
+        return 128 + WTERMSIG(status);
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 127;
+}
+
+} // namespace
+
+ProcessResult SpawnProcess(const std::vector<std::string>& arguments)
+{
+    ProcessResult result;
+    if (arguments.empty()) {
+        result.mError = "no program to run";
+        return result;
+    }
+    Pipe output;
+    Pipe error;
+    if (!output.Open() || !error.Open()) {
+        result.mExitCode = 126;
+        result.mError = "cannot make pipes for the program's output";
+        return result;
+    }
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, output.mWrite, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, error.mWrite, STDERR_FILENO);
+    pid_t child = 0;
+    const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    output.CloseWrite();
+    error.CloseWrite();
+    if (spawned != 0) {
+        result.mExitCode = spawned == ENOENT ? 127 : 126;
+        result.mError = arguments[0] + ": cannot run the program (errno " +
+                        std::to_string(spawned) + ")";
+        return result;
+    }
+    drain(output, error, result);
+    result.mExitCode = waitFor(child);
+    return result;
+}
+
+// The host's IProcessRunner (kProcessRunnerImpl on kSessionBoss).
+class ProcessRunner final : public CPMUnknown<IProcessRunner> {
+public:
+    explicit ProcessRunner(IPMUnknown* boss) : CPMUnknown<IProcessRunner>(boss) {}
+
+    ProcessResult Run(const std::vector<std::string>& arguments) override
+    {
+        ProcessResult result = SpawnProcess(arguments);
+        mRuns.push_back({arguments, result});
+        return result;
+    }
+    const std::vector<ProcessRun>& GetRuns() const override { return mRuns; }
+
+private:
+    std::vector<ProcessRun> mRuns;
+};
+
+HOST_REGISTER_IMPLEMENTATION(ProcessRunner, kProcessRunnerImpl);
+
+ProcessResult RunProcess(const std::vector<std::string>& arguments)
+{
+    InterfacePtr<IProcessRunner> runner(GetExecutionContextSession(), IID_IPROCESSRUNNER);
+    return runner ? runner->Run(arguments) : SpawnProcess(arguments);
+}
+
+} // namespace host

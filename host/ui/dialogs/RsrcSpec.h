@@ -1,0 +1,32 @@
+#pragma once
+
+#include "host/core/TypedID.h"
+#include "host/core/Types.h"
+#include "host/ui/dialogs/MLocaleSetting.h"
+
+// The type of view resources.
+constexpr uint32 kViewRsrcType = 0x56494557; // 'VIEW'
+
+// Names one resource of a plug-in: its locale, the plug-in, the resource type, the resource ID
+// and whether a resource of another locale may stand in when the locale has none. The stand-in's
+// view resources are the same in every locale.
+class RsrcSpec {
+public:
+    RsrcSpec(PMLocaleId locale, PluginID plugIn, uint32 type, RsrcID id, bool16 fallBack)
+        : mLocale(std::move(locale)), mPlugIn(plugIn), mType(type), mID(id), mFallBack(fallBack)
+    {
+    }
+
+    const PMLocaleId& GetLocale() const { return mLocale; }
+    PluginID GetPluginID() const { return mPlugIn; }
+    uint32 GetType() const { return mType; }
+    RsrcID GetRsrcID() const { return mID; }
+    bool16 GetFallBack() const { return mFallBack; }
+
+private:
+    PMLocaleId mLocale;
+    PluginID mPlugIn;
+    uint32 mType;
+    RsrcID mID;
+    bool16 mFallBack;
+};

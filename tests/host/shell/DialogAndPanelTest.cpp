@@ -1,0 +1,60 @@
+#include "host/core/CreateObject.h"
+#include "host/core/IApplication.h"
+#include "host/core/ISession.h"
+#include "host/core/InterfacePtr.h"
+#include "host/core/ObjectModel.h"
+#include "host/core/UtilsBoss.h"
+#include "host/core/ids/UIIDs.h"
+#include "host/testkit/TestHost.h"
+#include "host/ui/dialogs/IDialogMgr.h"
+#include "host/ui/dialogs/RsrcSpec.h"
+#include "host/ui/panels/IPanelList.h"
+#include "host/ui/panels/IPanelUtils.h"
+#include "host/ui/widgets/IControlView.h"
+#include "tests/host/shell/ShellTestIDs.h"
+#include "tests/host/shell/ShellTestPlugIn.h"
+
+#include <gtest/gtest.h>
+
+using host::TestHost;
+
+TEST(DialogMgrTest, TheLocaleIsTheSessionsAndAnUndefinedViewGivesNoDialog)
+{
+    TestHost testHost(host::TestHostOptions().LinkPlugIn(GetShellTestPlugIn()).Locale("de_DE"));
+    ASSERT_TRUE(testHost.Start());
+    EXPECT_EQ(MLocaleSetting::GetLocale().GetName(), "de_DE");
+
+    InterfacePtr<IApplication> application(testHost.GetSession()->QueryApplication());
+    InterfacePtr<IDialogMgr> dialogs(application, UseDefaultIID());
+    ASSERT_TRUE(dialogs);
+    const RsrcSpec spec(MLocaleSetting::GetLocale(), kShellTestPluginID, kViewRsrcType,
+                        RsrcID{4100}, kTrue);
+    InterfacePtr<IDialog> dialog(
+        dialogs->CreateNewDialog(spec, IDialog::kMovableModal, kTrue, kTrue, kFalse));
+    EXPECT_EQ(dialog.get(), nullptr);
+}
+
+TEST(PanelUtilsTest, APanelIsFoundByItsWidgetIDOnlyWhileItIsRegistered)
+{
+    TestHost testHost;
+    ASSERT_TRUE(testHost.Start());
+    InterfacePtr<IPanelUtils> utils(UtilsBoss::QueryUtils<IPanelUtils>());
+    ASSERT_TRUE(utils);
+    const WidgetID panelID{0x7B00BE};
+    EXPECT_EQ(InterfacePtr<IControlView>(utils->QueryPanelByWidgetID(panelID)).get(), nullptr);
+
+    InterfacePtr<IControlView> panel(
+        CreateObject2<IControlView>(host::ObjectModel::Current(), kPanelWidgetBoss));
+    ASSERT_TRUE(panel);
+    panel->Init(panelID, PMRect(0, 0, 200, 100), RsrcID{});
+    InterfacePtr<IPanelList> panels(testHost.GetSession(), UseDefaultIID());
+    panels->AddPanel(panel);
+    panels->AddPanel(panel);
+    EXPECT_EQ(panels->GetPanelCount(), 1);
+    EXPECT_EQ(InterfacePtr<IControlView>(utils->QueryPanelByWidgetID(panelID)).get(), panel.get());
+    EXPECT_EQ(InterfacePtr<IControlView>(utils->QueryPanelByWidgetID(WidgetID{0x7B00BF})).get(),
+              nullptr);
+
+    panels->RemovePanel(panel);
+    EXPECT_EQ(InterfacePtr<IControlView>(utils->QueryPanelByWidgetID(panelID)).get(), nullptr);
+}

@@ -54,6 +54,9 @@ bool ScriptRunner::RunLine(const Line& line, std::string& problem)
             return RunDocumentVerb(line, problem);
         }
     }
+    if (line.mVerb == "actions" || line.mVerb == "action") {
+        return RunActionVerb(line, problem);
+    }
     for (const char* verb : kItemVerbs) {
         if (line.mVerb == verb) {
             return RunItemVerb(line, problem);

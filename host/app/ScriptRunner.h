@@ -53,6 +53,9 @@ namespace vlhost {
 //   undo | redo                               on the front document
 //   print                                     the front document's layout, to `out`
 //   print-structure                           the front document's XML structure, to `out`
+//   actions                                   every action with its state and name, to `out`
+//   action ID|NAME                            chooses the action as from its menu (fails when
+//                                             it is unknown or disabled)
 // Relative paths are in a scratch folder of the run; without "on" or "spread" items go onto
 // "Layer 1" of the first spread. Story indices count the element markers (one at each end of
 // an element) and end before the story's end-of-story character. A command the host refuses
@@ -80,6 +83,7 @@ private:
     // The item a script word names, and its element; false with `problem` when there is none.
     bool FindItem(const std::string& word, UIDRef& item, std::string& problem) const;
     bool FindElement(const std::string& word, XMLReference& element, std::string& problem) const;
+    bool RunActionVerb(const Line& line, std::string& problem);
 
     IDocument* FrontDocument(std::string& problem) const;
     std::string PathOf(const std::string& word) const;

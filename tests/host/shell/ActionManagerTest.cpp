@@ -104,7 +104,7 @@ TEST_F(ActionManagerTest, ActionsAreListedAndFoundByIDAndName)
     EXPECT_EQ(mActions->FindActionByName(PMString("Relay action")), kShellTestRelayAction);
     EXPECT_EQ(mActions->FindActionByName(PMString("relay action")), kInvalidAction);
 
-    const ActionID unknown{0x7B00FF};
+    const ActionID unknown{0x7900FF};
     EXPECT_FALSE(mActions->IsValidAction(unknown));
     EXPECT_EQ(Choose(unknown), Result::kUnknownAction);
     EXPECT_EQ(InterfacePtr<IActionComponent>(mActions->QueryActionComponent(unknown)).get(),

@@ -40,7 +40,7 @@ TEST(PanelUtilsTest, APanelIsFoundByItsWidgetIDOnlyWhileItIsRegistered)
     ASSERT_TRUE(testHost.Start());
     InterfacePtr<IPanelUtils> utils(UtilsBoss::QueryUtils<IPanelUtils>());
     ASSERT_TRUE(utils);
-    const WidgetID panelID{0x7B00BE};
+    const WidgetID panelID{0x7900BE};
     EXPECT_EQ(InterfacePtr<IControlView>(utils->QueryPanelByWidgetID(panelID)).get(), nullptr);
 
     InterfacePtr<IControlView> panel(
@@ -52,7 +52,7 @@ TEST(PanelUtilsTest, APanelIsFoundByItsWidgetIDOnlyWhileItIsRegistered)
     panels->AddPanel(panel);
     EXPECT_EQ(panels->GetPanelCount(), 1);
     EXPECT_EQ(InterfacePtr<IControlView>(utils->QueryPanelByWidgetID(panelID)).get(), panel.get());
-    EXPECT_EQ(InterfacePtr<IControlView>(utils->QueryPanelByWidgetID(WidgetID{0x7B00BF})).get(),
+    EXPECT_EQ(InterfacePtr<IControlView>(utils->QueryPanelByWidgetID(WidgetID{0x7900BF})).get(),
               nullptr);
 
     panels->RemovePanel(panel);

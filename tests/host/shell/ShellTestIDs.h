@@ -5,7 +5,7 @@
 
 // IDs of the shell-services test plug-in: its actions and their components, a tracker
 // registration, a preflight rule service with its rule class, and a script provider.
-constexpr uint32 kShellTestPrefix = 0x7B0000;
+constexpr uint32 kShellTestPrefix = 0x790000;
 
 constexpr PluginID kShellTestPluginID{kShellTestPrefix};
 

@@ -5,6 +5,7 @@
 #include "host/core/InterfacePtr.h"
 #include "host/strings/PMString.h"
 #include "host/testkit/TestHost.h"
+#include "host/ui/ModalInteractions.h"
 #include "host/ui/actions/ActionStateList.h"
 #include "host/ui/actions/IActionManager.h"
 
@@ -35,7 +36,8 @@ static std::string joined(const std::vector<std::string>& words)
 }
 
 // actions: every action with its state for the current context ("enabled", "disabled",
-// "checked") and its name as shown. action ID|NAME: chooses it as from its menu.
+// "checked") and its name as shown. action ID|NAME: chooses it as from its menu and writes the
+// alerts and choosers it showed, one a line, each with the text the user saw.
 bool ScriptRunner::RunActionVerb(const Line& line, std::string& problem)
 {
     ISession* session = mHost.GetSession();
@@ -74,8 +76,13 @@ bool ScriptRunner::RunActionVerb(const Line& line, std::string& problem)
         problem = "no action \"" + name + "\"";
         return false;
     }
+    const std::size_t shownBefore = mHost.GetModals().GetRecords().size();
     const IActionManager::ChooseResult result =
         mHost.Call([&] { return actions->ChooseAction(context, action); });
+    const std::vector<host::ModalRecord>& shown = mHost.GetModals().GetRecords();
+    for (std::size_t i = shownBefore; i < shown.size(); ++i) {
+        mOut << "  " << shown[i].mKind << " \"" << shown[i].mText << "\"\n";
+    }
     switch (result) {
     case IActionManager::ChooseResult::kPerformed:
         return true;

@@ -55,7 +55,8 @@ namespace vlhost {
 //   print-structure                           the front document's XML structure, to `out`
 //   actions                                   every action with its state and name, to `out`
 //   action ID|NAME                            chooses the action as from its menu (fails when
-//                                             it is unknown or disabled)
+//                                             it is unknown or disabled); the alerts it showed,
+//                                             to `out`
 // Relative paths are in a scratch folder of the run; without "on" or "spread" items go onto
 // "Layer 1" of the first spread. Story indices count the element markers (one at each end of
 // an element) and end before the story's end-of-story character. A command the host refuses

@@ -89,8 +89,8 @@ ErrorCode ObjectModel::BuildClassTable()
     const ErrorCode built = mClasses.Build(mImplementations);
     const ErrorCode viewsChecked = mViews.Check(mClasses);
     const ErrorCode actionsChecked = mActions.Check(mClasses);
-    if (built != kSuccess || viewsChecked != kSuccess || actionsChecked != kSuccess || !mImplementations.Problems().empty() ||
-        !mLoadProblems.empty()) {
+    if (built != kSuccess || viewsChecked != kSuccess || actionsChecked != kSuccess ||
+        !mImplementations.Problems().empty() || !mLoadProblems.empty()) {
         return kFailure;
     }
     return kSuccess;

@@ -7,7 +7,7 @@
 #include "host/ui/views/ViewDefinition.h"
 
 // The resource tables one library hands to the host when it registers: boss classes, add-ins,
-// string tables (one per locale), view resources and actions. Later areas (actions, menus, ...) add their
+// string tables (one per locale), view resources and actions. Later areas (menus, ...) add their
 // tables here. Every table is empty unless set, and a resources file states only the tables it has:
 //     constexpr PluginResources kResources = PluginResources().Classes(kClasses).AddIns(kAddIns);
 class PluginResources {

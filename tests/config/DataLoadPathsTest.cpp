@@ -64,5 +64,6 @@ TEST(DataLoadPaths, TheTimeStampComesFromTheHostClock)
     local.tm_isdst = -1;
     testHost.SetClock(std::mktime(&local));
     const ScopedHome home(std::string("/home/u"));
-    EXPECT_EQ(MakeTempFolderPath(true), "/home/u/Library/Application Support/Tivra/temp/2031111223059");
+    EXPECT_EQ(MakeTempFolderPath(true),
+              "/home/u/Library/Application Support/Tivra/temp/2031111223059");
 }

@@ -25,7 +25,10 @@ public:
     [[nodiscard]] ErrorCode GetBoolean(bool16& value) const;
     [[nodiscard]] ErrorCode GetReal(PMReal& value) const;
 
-    friend bool operator==(const ScriptData& a, const ScriptData& b) { return a.mValue == b.mValue; }
+    friend bool operator==(const ScriptData& a, const ScriptData& b)
+    {
+        return a.mValue == b.mValue;
+    }
     friend std::ostream& operator<<(std::ostream& out, const ScriptData& data);
 
 private:

@@ -47,8 +47,9 @@ public:
 private:
     std::vector<InterfacePtr<IControlView>>::iterator Position(IControlView* panel)
     {
-        return std::find_if(mPanels.begin(), mPanels.end(),
-                            [panel](const InterfacePtr<IControlView>& p) { return p.get() == panel; });
+        return std::find_if(
+            mPanels.begin(), mPanels.end(),
+            [panel](const InterfacePtr<IControlView>& entry) { return entry.get() == panel; });
     }
 
     std::vector<InterfacePtr<IControlView>> mPanels;

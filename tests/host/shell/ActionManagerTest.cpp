@@ -126,9 +126,9 @@ TEST(ActionRegistryTest, ABrokenActionTableStopsTheStartNamingEachFault)
                           .ReportTo(sink));
     EXPECT_FALSE(testHost.Start());
     const std::string text = reported.str();
-    for (const char* fault : {"ActionID(0x7a0001) of PluginID(0x7a0000): the action ID is defined twice",
-                              "the action ID 0 is not valid",
-                              "the component class ClassID(0x7a0099) does not exist"}) {
+    for (const char* fault :
+         {"ActionID(0x7a0001) of PluginID(0x7a0000): the action ID is defined twice",
+          "the action ID 0 is not valid", "the component class ClassID(0x7a0099) does not exist"}) {
         EXPECT_NE(text.find(fault), std::string::npos) << fault << " in:\n" << text;
     }
 }

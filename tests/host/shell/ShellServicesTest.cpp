@@ -58,7 +58,8 @@ TEST_F(ShellServicesTest, PreflightRulesAreListedAndMadeInADocumentDataBase)
     IDocument* document = mHost.NewDocument();
     ASSERT_NE(document, nullptr);
     IDataBase* db = ::GetDataBase(document);
-    InterfacePtr<IPreflightRuleData> rule = host::CreatePreflightRule(WideString("TEST_Rule_B"), db);
+    InterfacePtr<IPreflightRuleData> rule =
+        host::CreatePreflightRule(WideString("TEST_Rule_B"), db);
     ASSERT_TRUE(rule);
     EXPECT_EQ(::GetDataBase(rule), db);
     EXPECT_NE(::GetUID(rule), kInvalidUID);
@@ -106,7 +107,8 @@ TEST_F(ShellServicesTest, AScriptRequestReachesItsProviderAndBringsBackItsAnswer
     const Row rows[] = {
         {"no parameter", host::CallScriptMethod(kShellTestEchoMethod, {}),
          kScriptParameterMissingError, 0},
-        {"a number", host::CallScriptMethod(kShellTestEchoMethod, {{kShellTestTextParameter, number}}),
+        {"a number",
+         host::CallScriptMethod(kShellTestEchoMethod, {{kShellTestTextParameter, number}}),
          kScriptDataTypeError, 1},
         {"unknown method", host::CallScriptMethod(ScriptID{0x78787878}, {}),
          kScriptNotHandledError, 0},

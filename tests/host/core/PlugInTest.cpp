@@ -58,7 +58,8 @@ TEST(PlugIn, TestPlugInKeepsItsRecordsWhenLinkedStatically)
     RecordingRegistrar registrar;
     GetPlugIn()->Register(registrar);
     EXPECT_EQ(registrar.mLog, "ImplementationID(0x7e0001) persistent; "
-                              "resources of PluginID(0x7e0000): 0 classes, 1 add-ins, "
+                              "ImplementationID(0x7e0002); "
+                              "resources of PluginID(0x7e0000): 1 classes, 1 add-ins, "
                               "2 string tables");
 }
 

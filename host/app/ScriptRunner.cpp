@@ -57,6 +57,9 @@ bool ScriptRunner::RunLine(const Line& line, std::string& problem)
     if (line.mVerb == "actions" || line.mVerb == "action") {
         return RunActionVerb(line, problem);
     }
+    if (line.mVerb == "dialog") {
+        return RunDialogVerb(line, problem);
+    }
     for (const char* verb : kItemVerbs) {
         if (line.mVerb == verb) {
             return RunItemVerb(line, problem);

@@ -57,6 +57,11 @@ namespace vlhost {
 //   action ID|NAME                            chooses the action as from its menu (fails when
 //                                             it is unknown or disabled); the alerts it showed,
 //                                             to `out`
+//   dialog VIEW STEP... ok|cancel             answers the next modal dialog of the view: the
+//                                             steps (click WIDGET, type WIDGET TEXT with TEXT
+//                                             one word, choose WIDGET INDEX) then OK or Cancel,
+//                                             "dialog VIEW: OK" (or Cancel) to `out`; a refused
+//                                             step or OK fails the run and cancels the dialog
 // Relative paths are in a scratch folder of the run; without "on" or "spread" items go onto
 // "Layer 1" of the first spread. Story indices count the element markers (one at each end of
 // an element) and end before the story's end-of-story character. A command the host refuses
@@ -85,6 +90,7 @@ private:
     bool FindItem(const std::string& word, UIDRef& item, std::string& problem) const;
     bool FindElement(const std::string& word, XMLReference& element, std::string& problem) const;
     bool RunActionVerb(const Line& line, std::string& problem);
+    bool RunDialogVerb(const Line& line, std::string& problem);
 
     IDocument* FrontDocument(std::string& problem) const;
     std::string PathOf(const std::string& word) const;

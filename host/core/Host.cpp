@@ -19,6 +19,7 @@
 #include "host/services/IK2ServiceProvider.h"
 #include "host/services/ServiceRegistry.h"
 #include "host/ui/ModalInteractions.h"
+#include "host/ui/dialogs/IDialogMgr.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -85,6 +86,10 @@ void Host::Stop()
         // One call into the host: what the closing defers is delivered before the session goes.
         HostCallScope call(*mModel);
         InterfacePtr<IApplication> application(mSession->QueryApplication());
+        InterfacePtr<IDialogMgr> dialogs(application, UseDefaultIID());
+        if (dialogs) {
+            dialogs->CloseAll();
+        }
         InterfacePtr<IDocumentList> documents(application ? application->QueryDocumentList()
                                                           : nullptr);
         if (documents) {

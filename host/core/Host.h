@@ -40,9 +40,10 @@ struct HostOptions {
 // renamed "workspace.dat.unreadable", reported, and the session starts with a new workspace
 // (which, when the file cannot be renamed, is not saved over it).
 //
-// Stop: closes the documents (their responders hear it), writes the session workspace to
-// "workspace.dat", stops the services, drops the session, and unloads. Bosses that something
-// still references then are listed by GetLeakedBosses; their modules stay loaded.
+// Stop: closes the dialogs still open (without applying) and the documents (their responders
+// hear it), writes the session workspace to "workspace.dat", stops the services, drops the
+// session, and unloads. Bosses that something still references then are listed by
+// GetLeakedBosses; their modules stay loaded.
 class Host {
 public:
     explicit Host(HostOptions options);

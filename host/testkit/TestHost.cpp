@@ -9,8 +9,11 @@
 #include "host/document/IDocumentList.h"
 #include "host/services/system/IHostClock.h"
 #include "host/strings/PMString.h"
+#include "host/testkit/DialogRobot.h"
 #include "host/testkit/TestKitPlugIn.h"
 #include "host/ui/ModalInteractions.h"
+#include "host/ui/dialogs/IDialogMgr.h"
+#include "host/ui/dialogs/IDialogUsers.h"
 
 #include <filesystem>
 #include <sstream>
@@ -64,6 +67,10 @@ bool TestHost::Start()
     if (mHost->Start() == kSuccess) {
         // Problems met while starting that did not stop the start (an unreadable workspace
         // file) are for the test to read; they are not failures.
+        InterfacePtr<IDialogUsers> users(GetSession(), UseDefaultIID());
+        if (users) {
+            users->SetFailureHandler([this](const std::string& message) { Fail(message); });
+        }
         return true;
     }
     std::string problems;
@@ -81,8 +88,11 @@ void TestHost::Stop()
         return;
     }
     const std::size_t problemsBefore = mHost->GetProblems().size();
+    InterfacePtr<IDialogUsers> users(GetSession(), UseDefaultIID());
+    const int32 unusedScripts = users ? users->CountWaiting() : 0;
+    users.reset();
     mHost->Stop();
-    ReportStopFindings(problemsBefore);
+    ReportStopFindings(problemsBefore, unusedScripts);
 }
 
 bool TestHost::Restart()
@@ -91,8 +101,11 @@ bool TestHost::Restart()
     return Start();
 }
 
-void TestHost::ReportStopFindings(std::size_t problemsBefore)
+void TestHost::ReportStopFindings(std::size_t problemsBefore, int32 unusedScripts)
 {
+    if (unusedScripts > 0) {
+        Fail(std::to_string(unusedScripts) + " dialog script(s) queued with Expect never ran");
+    }
     for (const std::string& boss : mHost->GetLeakedBosses()) {
         Fail("still referenced after the host stopped: " + boss);
     }
@@ -293,6 +306,27 @@ std::vector<ProcessRun> TestHost::GetProcessRuns() const
 {
     InterfacePtr<IProcessRunner> runner(GetSession(), IID_IPROCESSRUNNER);
     return runner ? runner->GetRuns() : std::vector<ProcessRun>();
+}
+
+void TestHost::Expect(RsrcID resourceID, std::function<void(DialogRobot& dialog)> script)
+{
+    InterfacePtr<IDialogUsers> users(GetSession(), UseDefaultIID());
+    if (!users) {
+        Fail("Expect: no host runs");
+        return;
+    }
+    users->Expect(resourceID, [this, script = std::move(script)](IDialog& dialog) {
+        DialogRobot robot(*this, dialog);
+        script(robot);
+    });
+}
+
+InterfacePtr<IDialog> TestHost::QueryOpenDialog(RsrcID resourceID) const
+{
+    ISession* session = GetSession();
+    InterfacePtr<IApplication> application(session ? session->QueryApplication() : nullptr);
+    InterfacePtr<IDialogMgr> dialogs(application, UseDefaultIID());
+    return InterfacePtr<IDialog>(dialogs ? dialogs->QueryOpenDialog(resourceID) : nullptr);
 }
 
 } // namespace host

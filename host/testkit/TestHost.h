@@ -9,6 +9,7 @@
 #include "host/testkit/TemporaryFolder.h"
 
 #include <ctime>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 #include <vector>
 
 class IDataBase;
+class IDialog;
 class IDocument;
 class IDocumentList;
 class ISession;
@@ -23,6 +25,7 @@ class IWorkspace;
 
 namespace host {
 
+class DialogRobot;
 class ModalInteractions;
 
 // The plug-ins and locale a TestHost starts with (the test face's own classes come always),
@@ -149,8 +152,17 @@ public:
     // The programs run through the session's process runner, in order.
     std::vector<ProcessRun> GetProcessRuns() const;
 
+    // Modal dialogs: `script` answers the next modal dialog of the view `resourceID`, inside its
+    // open, through a DialogRobot, and ends with Ok() or Cancel() (IDialogUsers). A modal dialog
+    // with no script queued, a script that leaves its dialog open, and (at Stop) a script that
+    // never ran fail the test.
+    void Expect(RsrcID resourceID, std::function<void(DialogRobot& dialog)> script);
+    // The most recently opened dialog of the view that is still open (a modeless one stays
+    // open after the action that opened it returns), or null.
+    InterfacePtr<IDialog> QueryOpenDialog(RsrcID resourceID) const;
+
 private:
-    void ReportStopFindings(std::size_t problemsBefore);
+    void ReportStopFindings(std::size_t problemsBefore, int32 unusedScripts);
 
     GoogleTestFailureSink mGoogleTestSink;
     FailureSink* mFailures;

@@ -2,38 +2,99 @@
 
 #include "host/core/CPMUnknown.h"
 #include "host/core/HostFactoryList.h"
+#include "host/core/InterfacePtr.h"
 #include "host/core/ObjectModel.h"
 #include "host/ui/dialogs/RsrcSpec.h"
+#include "host/ui/views/ViewInstantiation.h"
+#include "host/ui/widgets/IControlView.h"
+
+#include <algorithm>
+#include <sstream>
+#include <vector>
 
 namespace host {
 
-// The host's IDialogMgr (kDialogMgrImpl on kApplicationBoss). Dialogs are not made yet: a
-// request for a view resource that no resource table defines answers nil, as every request
-// does until dialogs come.
+// The host's IDialogMgr (kDialogMgrImpl on kApplicationBoss).
 class DialogMgr final : public CPMUnknown<IDialogMgr> {
 public:
     explicit DialogMgr(IPMUnknown* boss) : CPMUnknown<IDialogMgr>(boss) {}
 
-    IDialog* CreateNewDialog(const RsrcSpec& spec, IDialog::DialogType, bool16, bool16,
+    void CloseAll() override
+    {
+        while (!mOpen.empty()) {
+            InterfacePtr<IDialog> dialog = mOpen.back();
+            dialog->Close();
+            // A dialog that did not leave the list (it was never told it is open) leaves it now.
+            if (!mOpen.empty() && mOpen.back().get() == dialog.get()) {
+                mOpen.pop_back();
+            }
+        }
+    }
+
+    IDialog* CreateNewDialog(const RsrcSpec& spec, IDialog::DialogType type, bool16, bool16,
                              bool16) override
     {
-        const ViewDefinition* view = FindView(spec);
-        if (!view) {
+        ObjectModel* model = ObjectModel::Current();
+        if (!model || spec.GetType() != kViewRsrcType ||
+            !model->GetViews().Find(spec.GetPluginID(), spec.GetRsrcID())) {
             return nullptr;
         }
-        // Making the dialog boss and its widget tree from `view` comes with the dialogs.
+        std::string problem;
+        InterfacePtr<IControlView> root(
+            InstantiateView(spec.GetPluginID(), spec.GetRsrcID(), &problem));
+        InterfacePtr<IDialog> dialog(root, UseDefaultIID());
+        if (!dialog) {
+            std::ostringstream message;
+            message << "no dialog of view " << spec.GetRsrcID() << " of " << spec.GetPluginID()
+                    << ": "
+                    << (root ? "its root widget's class does not derive from the dialog boss"
+                             : problem);
+            model->ReportProblem(message.str());
+            return nullptr;
+        }
+        dialog->SetUp(spec.GetPluginID(), spec.GetRsrcID(), type);
+        return dialog.forget();
+    }
+
+    void DialogOpened(IDialog* dialog) override
+    {
+        if (dialog && Position(dialog) == mOpen.end()) {
+            dialog->AddRef();
+            mOpen.emplace_back(dialog);
+        }
+    }
+
+    void DialogClosed(IDialog* dialog) override
+    {
+        const auto found = Position(dialog);
+        if (found != mOpen.end()) {
+            mOpen.erase(found);
+        }
+    }
+
+    int32 GetOpenDialogCount() const override { return static_cast<int32>(mOpen.size()); }
+
+    IDialog* QueryOpenDialog(RsrcID resourceID) const override
+    {
+        for (auto dialog = mOpen.rbegin(); dialog != mOpen.rend(); ++dialog) {
+            if ((*dialog)->GetResourceID() == resourceID) {
+                (*dialog)->AddRef();
+                return dialog->get();
+            }
+        }
         return nullptr;
     }
 
 private:
-    static const ViewDefinition* FindView(const RsrcSpec& spec)
+    std::vector<InterfacePtr<IDialog>>::iterator Position(IDialog* dialog)
     {
-        const ObjectModel* model = ObjectModel::Current();
-        if (!model || spec.GetType() != kViewRsrcType) {
-            return nullptr;
-        }
-        return model->GetViews().Find(spec.GetPluginID(), spec.GetRsrcID());
+        return std::find_if(mOpen.begin(), mOpen.end(),
+                            [dialog](const InterfacePtr<IDialog>& open) {
+                                return open.get() == dialog;
+                            });
     }
+
+    std::vector<InterfacePtr<IDialog>> mOpen;
 };
 
 HOST_REGISTER_IMPLEMENTATION(DialogMgr, kDialogMgrImpl);

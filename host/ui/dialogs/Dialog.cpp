@@ -1,0 +1,130 @@
+#include "host/ui/dialogs/IDialog.h"
+
+#include "host/core/CPMUnknown.h"
+#include "host/core/HostFactoryList.h"
+#include "host/core/IApplication.h"
+#include "host/core/IObserver.h"
+#include "host/core/ISession.h"
+#include "host/core/InterfacePtr.h"
+#include "host/ui/dialogs/IDialogController.h"
+#include "host/ui/dialogs/IDialogMgr.h"
+#include "host/ui/dialogs/IDialogUsers.h"
+#include "host/ui/widgets/IControlView.h"
+
+namespace host {
+
+// The host's IDialog (kDialogImpl on kDialogBoss); see IDialog for the life cycle.
+class Dialog final : public CPMUnknown<IDialog> {
+public:
+    explicit Dialog(IPMUnknown* boss) : CPMUnknown<IDialog>(boss) {}
+
+    void Open(IPMUnknown*, bool16) override
+    {
+        if (mOpen) {
+            return;
+        }
+        InterfacePtr<IDialog> keep(this, UseDefaultIID());
+        mOpen = true;
+        mRefused = WidgetID();
+        if (InterfacePtr<IDialogMgr> manager = QueryManager()) {
+            manager->DialogOpened(this);
+        }
+        InterfacePtr<IDialogController> controller(this, UseDefaultIID());
+        if (controller) {
+            controller->InitializeDialogFields(Context());
+        }
+        InterfacePtr<IObserver> observer(this, UseDefaultIID());
+        if (observer) {
+            observer->AutoAttach();
+        }
+        if (mType != kMovableModal) {
+            return;
+        }
+        InterfacePtr<IDialogUsers> users(GetExecutionContextSession(), UseDefaultIID());
+        if (!users || !users->RunUser(*this)) {
+            Close();
+        }
+    }
+
+    void WaitForDialog(bool16) override {}
+
+    void Close() override
+    {
+        if (!mOpen) {
+            return;
+        }
+        InterfacePtr<IDialog> keep(this, UseDefaultIID());
+        InterfacePtr<IObserver> observer(this, UseDefaultIID());
+        if (observer) {
+            observer->AutoDetach();
+        }
+        mOpen = false;
+        if (InterfacePtr<IDialogMgr> manager = QueryManager()) {
+            manager->DialogClosed(this);
+        }
+    }
+
+    bool16 IsOpen() const override { return mOpen; }
+
+    IControlView* GetDialogPanel() override
+    {
+        InterfacePtr<IControlView> panel(this, UseDefaultIID());
+        return panel.get();
+    }
+    DialogType GetDialogType() const override { return mType; }
+    PluginID GetPluginID() const override { return mPlugIn; }
+    RsrcID GetResourceID() const override { return mResourceID; }
+
+    WidgetID PressOK() override
+    {
+        if (!mOpen) {
+            return WidgetID();
+        }
+        InterfacePtr<IDialog> keep(this, UseDefaultIID());
+        InterfacePtr<IDialogController> controller(this, UseDefaultIID());
+        if (controller) {
+            mRefused = controller->ValidateDialogFields(Context());
+            if (mRefused.IsValid()) {
+                return mRefused;
+            }
+            controller->ApplyDialogFields(Context(), kOKButtonWidgetID);
+        }
+        Close();
+        return WidgetID();
+    }
+
+    void PressCancel() override { Close(); }
+
+    WidgetID GetRefusedWidget() const override { return mRefused; }
+
+    void SetUp(PluginID plugIn, RsrcID resourceID, DialogType type) override
+    {
+        mPlugIn = plugIn;
+        mResourceID = resourceID;
+        mType = type;
+    }
+
+private:
+    static IActiveContext* Context()
+    {
+        ISession* session = GetExecutionContextSession();
+        return session ? session->GetActiveContext() : nullptr;
+    }
+
+    static InterfacePtr<IDialogMgr> QueryManager()
+    {
+        ISession* session = GetExecutionContextSession();
+        InterfacePtr<IApplication> application(session ? session->QueryApplication() : nullptr);
+        return InterfacePtr<IDialogMgr>(application, UseDefaultIID());
+    }
+
+    bool mOpen = false;
+    DialogType mType = kMovableModal;
+    PluginID mPlugIn;
+    RsrcID mResourceID;
+    WidgetID mRefused;
+};
+
+HOST_REGISTER_IMPLEMENTATION(Dialog, kDialogImpl);
+
+} // namespace host

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "host/core/TypedID.h"
+
+// IDs of the dialog test plug-in: a name dialog with its own controller and observer and OK and
+// Cancel buttons, a plain dialog with the host's observer and no buttons, and a view that is no
+// dialog.
+constexpr uint32 kDialogTestPrefix = 0x780000;
+
+constexpr PluginID kDialogTestPluginID{kDialogTestPrefix};
+
+constexpr ClassID kNameDialogBoss{kDialogTestPrefix + 0x01};
+constexpr ClassID kPlainDialogBoss{kDialogTestPrefix + 0x02};
+
+constexpr ImplementationID kNameControllerImpl{kDialogTestPrefix + 0x01};
+constexpr ImplementationID kNameObserverImpl{kDialogTestPrefix + 0x02};
+constexpr ImplementationID kPlainControllerImpl{kDialogTestPrefix + 0x03};
+
+constexpr RsrcID kNameDialogView{3100};
+constexpr RsrcID kPlainDialogView{3200};
+constexpr RsrcID kNotADialogView{3300};
+
+constexpr WidgetID kNameDialogWidgetID{kDialogTestPrefix + 0x01};
+constexpr WidgetID kNameBoxWidgetID{kDialogTestPrefix + 0x02};
+constexpr WidgetID kLoudBoxWidgetID{kDialogTestPrefix + 0x03};
+constexpr WidgetID kCountBoxWidgetID{kDialogTestPrefix + 0x04};
+constexpr WidgetID kSizeListWidgetID{kDialogTestPrefix + 0x05};
+constexpr WidgetID kPlainDialogWidgetID{kDialogTestPrefix + 0x06};
+constexpr WidgetID kNotADialogWidgetID{kDialogTestPrefix + 0x07};

@@ -210,10 +210,11 @@ TEST_F(DialogTest, TheControllersWidgetHelpersReachTheDialogsWidgetsAndTolerateM
     InterfacePtr<IDialogController> controller(dialog, UseDefaultIID());
     ASSERT_TRUE(controller);
 
+    using State = ITriStateControlData;
     controller->SetTriStateControlData(kLoudBoxWidgetID, kTrue);
-    EXPECT_EQ(controller->GetTriStateControlData(kLoudBoxWidgetID), ITriStateControlData::kSelected);
-    controller->SetTriStateControlData(kLoudBoxWidgetID, ITriStateControlData::kUnknown);
-    EXPECT_EQ(controller->GetTriStateControlData(kLoudBoxWidgetID), ITriStateControlData::kUnknown);
+    EXPECT_EQ(controller->GetTriStateControlData(kLoudBoxWidgetID), State::kSelected);
+    controller->SetTriStateControlData(kLoudBoxWidgetID, State::kUnknown);
+    EXPECT_EQ(controller->GetTriStateControlData(kLoudBoxWidgetID), State::kUnknown);
     controller->SetTextControlData(kNameBoxWidgetID, PMString("Di"));
     EXPECT_EQ(controller->GetTextControlData(kNameBoxWidgetID), PMString("Di"));
     controller->SetTextValue(kCountBoxWidgetID, 2.5);
@@ -228,7 +229,7 @@ TEST_F(DialogTest, TheControllersWidgetHelpersReachTheDialogsWidgetsAndTolerateM
     const WidgetID missing{kDialogTestPrefix + 0x99};
     controller->SetTriStateControlData(missing, kTrue);
     controller->SetTextControlData(missing, PMString("x"));
-    EXPECT_EQ(controller->GetTriStateControlData(missing), ITriStateControlData::kUnselected);
+    EXPECT_EQ(controller->GetTriStateControlData(missing), State::kUnselected);
     EXPECT_EQ(controller->GetTextControlData(missing), PMString());
     EXPECT_EQ(controller->GetTextValue(missing, nullptr, &valid), 0);
     EXPECT_FALSE(valid);

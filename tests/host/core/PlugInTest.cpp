@@ -57,10 +57,9 @@ TEST(PlugIn, TestPlugInKeepsItsRecordsWhenLinkedStatically)
 {
     RecordingRegistrar registrar;
     GetPlugIn()->Register(registrar);
-    EXPECT_EQ(registrar.mLog, "ImplementationID(0x7e0003); "
-                              "ImplementationID(0x7e0001) persistent; "
+    EXPECT_EQ(registrar.mLog, "ImplementationID(0x7e0001) persistent; "
                               "ImplementationID(0x7e0002); "
-                              "resources of PluginID(0x7e0000): 2 classes, 1 add-ins, "
+                              "resources of PluginID(0x7e0000): 1 classes, 1 add-ins, "
                               "2 string tables");
 }
 

@@ -10,18 +10,9 @@ constexpr PluginID kTestPlugInID{kTestPlugInPrefix};
 constexpr PMIID IID_ITESTPLUGINDATA{kTestPlugInPrefix + 0x01};
 constexpr ImplementationID kTestPlugInDataImpl{kTestPlugInPrefix + 0x01};
 
-// Three actions, performed by one component: greeting (always enabled) and farewell (enabled
-// while a document is in front) each show an information alert with their name; asking opens
-// the name dialog and, when it is confirmed, greets the name given.
+// Two actions, performed by one component: greeting (always enabled) and farewell (enabled while
+// a document is in front); each shows an information alert with its name.
 constexpr ClassID kTestPlugInActionsBoss{kTestPlugInPrefix + 0x01};
 constexpr ImplementationID kTestPlugInActionsImpl{kTestPlugInPrefix + 0x02};
 constexpr ActionID kTestPlugInGreetAction{kTestPlugInPrefix + 0x01};
 constexpr ActionID kTestPlugInFarewellAction{kTestPlugInPrefix + 0x02};
-constexpr ActionID kTestPlugInAskAction{kTestPlugInPrefix + 0x03};
-
-// The name dialog: a name box, OK and Cancel; an empty name is refused.
-constexpr ClassID kTestPlugInDialogBoss{kTestPlugInPrefix + 0x02};
-constexpr ImplementationID kTestPlugInDialogControllerImpl{kTestPlugInPrefix + 0x03};
-constexpr RsrcID kTestPlugInNameDialogView{100};
-constexpr WidgetID kTestPlugInNameDialogWidgetID{kTestPlugInPrefix + 0x01};
-constexpr WidgetID kTestPlugInNameBoxWidgetID{kTestPlugInPrefix + 0x02};

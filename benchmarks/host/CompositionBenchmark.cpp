@@ -38,7 +38,8 @@ public:
         layout.AddSpread(kFrames);
         for (int i = 0; i < kFrames; ++i) {
             const PMReal left = 612.0 * i + 36.0;
-            mFrames.push_back(layout.OnSpread(1).AddTextFrame(PMRect(left, 900, left + 200, 1200)));
+            mFrames.push_back(
+                layout.OnSpread(1).AddTextFrame(PMRect(left, 900, left + 200, 1200)));
         }
         layout.Finish();
         for (int i = 1; i < kFrames; ++i) {
@@ -59,7 +60,10 @@ public:
         }
     }
 
-    InterfacePtr<ITextModel> Model() const { return InterfacePtr<ITextModel>(mStory, UseDefaultIID()); }
+    InterfacePtr<ITextModel> Model() const
+    {
+        return InterfacePtr<ITextModel>(mStory, UseDefaultIID());
+    }
     const UIDRef& LastFrame() const { return mFrames.back(); }
 
 private:

@@ -50,12 +50,14 @@ static bool ReadAttribute(const std::string& name, const std::string& word, Clas
     return false;
 }
 
-// link ITEM NEXT | text-attribute ITEM START LENGTH NAME VALUE | print-columns ITEM
+// link ITEM NEXT | columns ITEM COUNT | text-attribute ITEM START LENGTH NAME VALUE |
+// print-columns ITEM
 bool ScriptRunner::RunCompositionVerb(const Line& line, std::string& problem)
 {
     const std::vector<std::string>& words = line.mWords;
     const std::size_t wanted = line.mVerb == "print-columns" ? 1
                                : line.mVerb == "link"         ? 2
+                               : line.mVerb == "columns"      ? 2
                                                               : 5;
     if (words.size() != wanted) {
         problem = "expected " + std::to_string(wanted) + " words (see the runner's verbs)";
@@ -81,6 +83,12 @@ bool ScriptRunner::RunCompositionVerb(const Line& line, std::string& problem)
             return false;
         }
         result = CompositionActions::Link(mHost, frame, next);
+    } else if (line.mVerb == "columns") {
+        int32 count = 0;
+        if (!ReadCount(words[1], count, problem)) {
+            return false;
+        }
+        result = CompositionActions::SetColumns(mHost, frame, count);
     } else {
         int32 start = 0;
         int32 length = 0;

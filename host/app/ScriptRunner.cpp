@@ -49,7 +49,8 @@ bool ScriptRunner::RunLine(const Line& line, std::string& problem)
     static const char* const kXMLVerbs[] = {"tag", "retag", "untag", "attribute",
                                             "print-structure"};
     static const char* const kTextVerbs[] = {"type", "replace", "mark", "fill", "print-story"};
-    static const char* const kCompositionVerbs[] = {"link", "text-attribute", "print-columns"};
+    static const char* const kCompositionVerbs[] = {"link", "columns", "text-attribute",
+                                                    "print-columns"};
     for (const char* verb : kDocumentVerbs) {
         if (line.mVerb == verb) {
             return RunDocumentVerb(line, problem);

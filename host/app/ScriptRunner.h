@@ -52,6 +52,7 @@ namespace vlhost {
 //   print-story ITEM                          the story, its markers shown as in `fill`
 //   link ITEM NEXT                            the empty text frame NEXT after ITEM in ITEM's
 //                                             thread: it shows the text ITEM's thread leaves
+//   columns ITEM COUNT                        the text frame's number of columns (1 to 40)
 //   text-attribute ITEM START LENGTH NAME VALUE
 //                                             a text attribute over the story's indices: NAME
 //                                             point-size (pt), horizontal-scale and

@@ -3,9 +3,11 @@
 #include "host/core/CmdUtils.h"
 #include "host/core/CreateObject.h"
 #include "host/core/ICommand.h"
+#include "host/core/IIntData.h"
 #include "host/core/InterfacePtr.h"
 #include "host/core/ObjectModel.h"
 #include "host/core/UIDList.h"
+#include "host/core/ids/CompositionIDs.h"
 #include "host/core/ids/TextIDs.h"
 #include "host/document/layout/IHierarchy.h"
 #include "host/document/text/ITextModelCmds.h"
@@ -64,6 +66,20 @@ ErrorCode Link(TestHost& host, const UIDRef& first, const UIDRef& next)
         UIDList frames(first);
         frames.Insert(next.GetUID());
         command->SetItemList(frames);
+        return CmdUtils::ProcessCommand(command);
+    });
+}
+
+ErrorCode SetColumns(TestHost& host, const UIDRef& frame, int32 count)
+{
+    return host.Call([&] {
+        InterfacePtr<ICommand> command(CmdUtils::CreateCommand(kSetTextColumnsCmdBoss));
+        InterfacePtr<IIntData> data(command, UseDefaultIID());
+        if (!data) {
+            return kFailure;
+        }
+        data->Set(count);
+        command->SetItemList(UIDList(frame));
         return CmdUtils::ProcessCommand(command);
     });
 }

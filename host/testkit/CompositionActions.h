@@ -26,6 +26,9 @@ std::optional<PMReal> ReadAttribute(const UIDRef& story, int32 start, int32 end,
 // Links the text frame `next` after `first` in first's thread (next's story must be empty).
 ErrorCode Link(TestHost& host, const UIDRef& first, const UIDRef& next);
 
+// Gives the text frame `count` columns (the column-count command).
+ErrorCode SetColumns(TestHost& host, const UIDRef& frame, int32 count);
+
 // A text frame's columns with the story indices each shows, and whether the frame has overset
 // text: "[0, 16) [16, 20) overset" or "[0, 20) fits". Empty for anything but a text frame.
 std::string DescribeColumns(const UIDRef& frame);

@@ -53,6 +53,8 @@ constexpr ClassID kApplyTextAttributesCmdBoss{0x3C40};
 // What the line iterator answers (not persistent).
 constexpr ClassID kComposedLineBoss{0x3C41};
 constexpr ClassID kComposedRunBoss{0x3C42};
+// Sets the number of columns of text frames (IIntData: the count).
+constexpr ClassID kSetTextColumnsCmdBoss{0x3C43};
 
 // Implementations.
 constexpr ImplementationID kTextAttrRealNumberImpl{0x3C40};
@@ -69,3 +71,4 @@ constexpr ImplementationID kComposedLineImpl{0x3C4A};
 constexpr ImplementationID kRunListImpl{0x3C4B};
 constexpr ImplementationID kComposedRunImpl{0x3C4C};
 constexpr ImplementationID kGlyphAdvancesImpl{0x3C4D};
+constexpr ImplementationID kSetTextColumnsCmdImpl{0x3C4E};

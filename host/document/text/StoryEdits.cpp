@@ -1,10 +1,14 @@
 #include "host/document/text/StoryEdits.h"
 
 #include "host/core/Boss.h"
+#include "host/core/Command.h"
 #include "host/core/CreateObject.h"
+#include "host/core/IDocumentNotifyUtils.h"
 #include "host/core/IDataBase.h"
 #include "host/core/MemoryStream.h"
 #include "host/core/PersistentData.h"
+#include "host/core/UtilsBoss.h"
+#include "host/core/ids/DocumentIDs.h"
 #include "host/document/text/ITextFrameStory.h"
 #include "host/document/text/ITextModel.h"
 #include "host/document/xml/IIDXMLElement.h"
@@ -182,6 +186,16 @@ UIDRef CopyStory(const UIDRef& story, const UIDRef& frame)
         }
     }
     return UIDRef(db, copyUID);
+}
+
+void NotifyDocumentOfCommand(Command& command)
+{
+    const Boss* boss = Boss::FromInterface(&command);
+    InterfacePtr<IDocumentNotifyUtils> notify(UtilsBoss::QueryUtils<IDocumentNotifyUtils>());
+    if (boss && notify) {
+        notify->NotifyDocumentObservers(*command.GetItemList(), boss->GetClass(), IID_IDOCUMENT,
+                                        &command);
+    }
 }
 
 } // namespace host

@@ -5,6 +5,7 @@
 #include "host/core/UID.h"
 #include "host/core/UIDRef.h"
 
+class Command;
 class ITextModel;
 class WideString;
 
@@ -33,5 +34,9 @@ UIDRef CreateStory(const UIDRef& frame);
 // A copy of a story (its text, markers and the copies of its elements, each with a copy of its
 // element's data) shown by `frame` alone. The copy of the story's element goes right after it.
 UIDRef CopyStory(const UIDRef& story, const UIDRef& frame);
+
+// Broadcasts the command's class on the document of its item list (protocol IID_IDOCUMENT,
+// changed-by the command), as the text commands do after a successful Do.
+void NotifyDocumentOfCommand(Command& command);
 
 } // namespace host

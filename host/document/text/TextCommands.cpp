@@ -1,16 +1,12 @@
 #include "host/document/text/ITextModelCmds.h"
 
-#include "host/core/Boss.h"
 #include "host/core/CPMUnknown.h"
 #include "host/core/CmdUtils.h"
 #include "host/core/Command.h"
 #include "host/core/ErrorUtils.h"
 #include "host/core/HostFactoryList.h"
-#include "host/core/IDocumentNotifyUtils.h"
 #include "host/core/InterfacePtr.h"
 #include "host/core/UIDList.h"
-#include "host/core/UtilsBoss.h"
-#include "host/core/ids/DocumentIDs.h"
 #include "host/document/text/ITextFrameStory.h"
 #include "host/document/text/ITextModel.h"
 #include "host/document/text/StoryEdits.h"
@@ -109,17 +105,6 @@ private:
     std::shared_ptr<WideString> mText;
 };
 
-// Broadcasts the command's class on the document of its item list (protocol IID_IDOCUMENT).
-static void NotifyDocument(Command& command)
-{
-    const Boss* boss = Boss::FromInterface(&command);
-    InterfacePtr<IDocumentNotifyUtils> notify(UtilsBoss::QueryUtils<IDocumentNotifyUtils>());
-    if (boss && notify) {
-        notify->NotifyDocumentObservers(*command.GetItemList(), boss->GetClass(), IID_IDOCUMENT,
-                                        &command);
-    }
-}
-
 // kReplaceTextCmdBoss: see ITextModelCmds.
 class ReplaceTextCmd final : public Command {
 public:
@@ -137,7 +122,7 @@ protected:
             ErrorUtils::PMSetGlobalErrorCode(kFailure);
         }
     }
-    void DoNotify() override { NotifyDocument(*this); }
+    void DoNotify() override { NotifyDocumentOfCommand(*this); }
     PMString* CreateName() override { return new PMString("Replace Text"); }
 };
 
@@ -159,7 +144,7 @@ protected:
         model->ApplyAttributesRaw(data->GetStart(), data->GetLength(),
                                   data->GetList()->GetValues());
     }
-    void DoNotify() override { NotifyDocument(*this); }
+    void DoNotify() override { NotifyDocumentOfCommand(*this); }
     PMString* CreateName() override { return new PMString("Apply Text Attributes"); }
 
 private:
@@ -195,7 +180,7 @@ protected:
             ErrorUtils::PMSetGlobalErrorCode(kFailure);
         }
     }
-    void DoNotify() override { NotifyDocument(*this); }
+    void DoNotify() override { NotifyDocumentOfCommand(*this); }
     PMString* CreateName() override { return new PMString("Link Text Frames"); }
 
 private:

@@ -45,9 +45,10 @@ bool TextAttributes::IsAcceptable(ClassID attributeClass, PMReal value)
     if (!std::isfinite(value)) {
         return false;
     }
-    const bool mustBePositive =
-        attributeClass == kTextAttrPointSizeBoss || attributeClass == kTextAttrHorizontalScaleBoss ||
-        attributeClass == kTextAttrVerticalScaleBoss || attributeClass == kTextAttrAutoLeadingBoss;
+    const bool mustBePositive = attributeClass == kTextAttrPointSizeBoss ||
+                                attributeClass == kTextAttrHorizontalScaleBoss ||
+                                attributeClass == kTextAttrVerticalScaleBoss ||
+                                attributeClass == kTextAttrAutoLeadingBoss;
     return !mustBePositive || value > 0.0;
 }
 

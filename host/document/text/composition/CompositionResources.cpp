@@ -7,7 +7,7 @@
 namespace host {
 
 // The text attributes and composition area: attribute bosses, the attribute report, the apply
-// command, the columns' text, the frame lists of stories and the composed lines.
+// command, the column-count command, the columns' text, the frame lists of stories and the composed lines.
 
 static constexpr InterfaceEntry kTextAttributeInterfaces[] = {
     {IID_ITEXTATTRIBUTE, kTextAttributeImpl},
@@ -16,6 +16,10 @@ static constexpr InterfaceEntry kTextAttributeInterfaces[] = {
 static constexpr InterfaceEntry kApplyTextAttributesCmdInterfaces[] = {
     {IID_ICOMMAND, kApplyTextAttributesCmdImpl},
     {IID_IAPPLYATTRIBUTESCMDDATA, kApplyAttributesCmdDataImpl},
+};
+static constexpr InterfaceEntry kSetTextColumnsCmdInterfaces[] = {
+    {IID_ICOMMAND, kSetTextColumnsCmdImpl},
+    {IID_IINTDATA, kIntDataImpl},
 };
 static constexpr InterfaceEntry kComposedLineInterfaces[] = {
     {IID_ICOMPOSEDLINE, kComposedLineImpl},
@@ -46,6 +50,7 @@ static constexpr ClassDefinition kCompositionClasses[] = {
     {kTextAttrAutoLeadingBoss, kInvalidClass, kTextAttributeInterfaces},
     {kTextAttrLeadingBoss, kInvalidClass, kTextAttributeInterfaces},
     {kApplyTextAttributesCmdBoss, kInvalidClass, kApplyTextAttributesCmdInterfaces},
+    {kSetTextColumnsCmdBoss, kInvalidClass, kSetTextColumnsCmdInterfaces},
     {kComposedLineBoss, kInvalidClass, kComposedLineInterfaces},
     {kComposedRunBoss, kInvalidClass, kComposedRunInterfaces},
 };

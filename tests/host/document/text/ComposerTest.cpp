@@ -2,6 +2,7 @@
 
 #include "host/document/text/attributes/AttributeRuns.h"
 #include "host/strings/StringUtils.h"
+#include "host/strings/WideString.h"
 
 #include <gtest/gtest.h>
 

@@ -79,8 +79,8 @@ TEST_F(CompositionTest, ATableOfFramesThatFitOrAreOverset)
         // Two columns of 100 pt (212 - 12 pt gutter).
         {"a second column goes on", 212, 20, 2, "abcdefghijklmnopqrstuvwxyz0123", ClassID(), 0,
          "[0, 16) [16, 30) fits"},
-        {"two columns still overset", 212, 20, 2, "abcdefghijklmnopqrstuvwxyz0123456789", ClassID(),
-         0, "[0, 16) [16, 32) overset"},
+        {"two columns still overset", 212, 20, 2, "abcdefghijklmnopqrstuvwxyz0123456789",
+         ClassID(), 0, "[0, 16) [16, 32) overset"},
         // Two full lines of 14.4 pt in 28.8 pt: the column ends at the story's end.
         {"ending exactly at the story's end", 100, 28.8, 1, "abcdefghijklmnopABCDEFGHIJKLMNOP",
          ClassID(), 0, "[0, 32) fits"},
@@ -305,4 +305,38 @@ TEST_F(CompositionTest, LinesOfAMovedFrameMoveWithIt)
     ASSERT_TRUE(line);
     EXPECT_EQ(line->GetTransform().GetTranslation(), PMPoint(15, 207 + 14.4));
     EXPECT_EQ(line->GetTextSpan(), 3);
+}
+
+TEST_F(CompositionTest, ChangingTheColumnCountRecomposesAndUndoes)
+{
+    const UIDRef frame = AddFrame(212, 20, 1, "abcdefghijklmnopqrstuvwxyz0123");
+    // One column 212 pt wide holds 30 characters on one line.
+    EXPECT_EQ(CompositionActions::DescribeColumns(frame), "[0, 30) fits");
+    const int32 steps = UndoCount();
+    ASSERT_EQ(CompositionActions::SetColumns(mHost, frame, 3), kSuccess);
+    EXPECT_EQ(UndoCount(), steps + 1);
+    // Three columns of (212 - 24) / 3 = 62.67 pt: 10 characters each.
+    EXPECT_EQ(CompositionActions::DescribeColumns(frame), "[0, 10) [10, 20) [20, 30) fits");
+    ASSERT_EQ(CompositionActions::SetColumns(mHost, frame, 2), kSuccess);
+    EXPECT_EQ(CompositionActions::DescribeColumns(frame), "[0, 16) [16, 30) fits");
+    ASSERT_TRUE(mHost.Undo(db()));
+    EXPECT_EQ(CompositionActions::DescribeColumns(frame), "[0, 10) [10, 20) [20, 30) fits");
+    ASSERT_TRUE(mHost.Undo(db()));
+    EXPECT_EQ(CompositionActions::DescribeColumns(frame), "[0, 30) fits");
+
+    struct Row {
+        const char* name;
+        UIDRef item;
+        int32 count;
+    };
+    const Row refused[] = {
+        {"no columns", frame, 0},
+        {"too many columns", frame, 41},
+        {"not a text frame", mLayout.AddGraphicFrame(PMRect(0, 0, 10, 10)), 2},
+    };
+    for (const Row& row : refused) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(CompositionActions::SetColumns(mHost, row.item, row.count), kFailure);
+    }
+    EXPECT_EQ(CompositionActions::DescribeColumns(frame), "[0, 30) fits");
 }

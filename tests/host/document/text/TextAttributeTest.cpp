@@ -4,6 +4,7 @@
 #include "host/core/ICommandSequence.h"
 #include "host/core/MemoryStream.h"
 #include "host/core/ObjectModel.h"
+#include "host/document/IDocument.h"
 #include "host/document/text/ITextModelCmds.h"
 #include "host/document/text/attributes/AttributeBossList.h"
 #include "host/document/text/attributes/AttributeRuns.h"

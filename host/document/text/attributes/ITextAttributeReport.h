@@ -18,9 +18,9 @@ public:
     // whose values of the class differ from their predecessor's, plus one (1: one value).
     // With `uniformOnly`, a range over more than one value answers null.
     //
-    // Null for an empty range, a range not inside the story, and a class that has no value
-    // anywhere (neither set on the range's first run nor a story default). `lean` is kept for
-    // the call's shape; the range decides.
+    // Null for an empty range, a range not inside the story, and a class without a value at the
+    // range's start (neither set on the run there nor a story default: the six classes of
+    // TextAttributes.h always have one). `lean` is kept for the call's shape; the range decides.
     virtual IPMUnknown* QueryAttributeAt(int32 start, int32 end, RangeData::Lean lean,
                                          ClassID attributeClass, int32& valueCount,
                                          bool16 uniformOnly) const = 0;

@@ -21,7 +21,7 @@
 //
 // The story names its thread: the text frames that show it, in order. Its attribute runs
 // (AttributeRuns.h) cover every index; inserted text takes the attributes of the character
-// before it. Composition (composition/Composer.h) reads the text, the runs and the thread.
+// before it, and text replacing a range those of the range's first character. Composition (composition/Composer.h) reads the text, the runs and the thread.
 //
 // Only the host's text commands and hooks change a story (the host-only functions), inside a
 // command, so that every change is undone with it.
@@ -70,4 +70,7 @@ public:
     // Sets `attributes` over `length` indices from `start` (clipped to the story).
     virtual void ApplyAttributesRaw(int32 start, int32 length,
                                     const TextAttributes& attributes) = 0;
+    // Gives `length` indices from `start` exactly `attributes` (clipped to the story).
+    virtual void SetAttributesRaw(int32 start, int32 length,
+                                  const TextAttributes& attributes) = 0;
 };

@@ -83,7 +83,9 @@ ErrorCode ReplaceStoryText(ITextModel* model, int32 start, int32 length, const W
             left -= before - model->TotalLength();
         }
     }
-    // Then the text, keeping the markers of elements reaching out of the range.
+    // Then the text, keeping the markers of elements reaching out of the range. The new text
+    // takes the attributes of the first character it replaces.
+    const TextAttributes replaced = model->GetAttributeRuns().AttributesAt(start);
     for (int32 i = start + left; i-- > start;) {
         if (!model->GetMarkerElement(i).IsValid()) {
             model->RemoveRaw(i, 1);
@@ -91,6 +93,9 @@ ErrorCode ReplaceStoryText(ITextModel* model, int32 start, int32 length, const W
     }
     if (!text.IsEmpty()) {
         model->InsertRaw(start, text.GetCodePoints(), {});
+        if (length > 0) {
+            model->SetAttributesRaw(start, static_cast<int32>(text.Length()), replaced);
+        }
     }
     return kSuccess;
 }

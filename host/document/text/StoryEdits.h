@@ -24,7 +24,9 @@ UIDRef CreateStory(const UIDRef& frame);
 // replaced: the range must lie in [0, length - 1]. Text elements lying wholly inside the range
 // (both markers) go with it (the structure loses them); the markers of elements reaching out
 // of the range stay, and the new text goes in at `start`, so a replacement inside an element
-// stays inside it. An empty text deletes; an empty range inserts.
+// stays inside it. An empty text deletes; an empty range inserts. Inserted text takes the
+// attributes of the character before it; text replacing a range takes those of the range's
+// first character.
 [[nodiscard]] ErrorCode ReplaceStoryText(ITextModel* model, int32 start, int32 length,
                                          const WideString& text);
 

@@ -118,6 +118,11 @@ public:
         PreDirty();
         mRuns.Apply(start, length, attributes);
     }
+    void SetAttributesRaw(int32 start, int32 length, const TextAttributes& attributes) override
+    {
+        PreDirty();
+        mRuns.Replace(start, length, attributes);
+    }
 
     void ReadWrite(IPMStream& stream, ImplementationID);
 

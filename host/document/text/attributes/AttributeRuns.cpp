@@ -81,6 +81,21 @@ void AttributeRuns::Apply(int32 start, int32 length, const TextAttributes& attri
     Normalise();
 }
 
+void AttributeRuns::Replace(int32 start, int32 length, const TextAttributes& attributes)
+{
+    const int32 from = std::clamp(start, 0, mTotalLength);
+    const int32 to = std::clamp(start + std::max(length, 0), from, mTotalLength);
+    if (from == to) {
+        return;
+    }
+    const std::size_t first = SplitAt(from);
+    const std::size_t last = SplitAt(to);
+    mRuns.erase(mRuns.begin() + static_cast<std::ptrdiff_t>(first),
+                mRuns.begin() + static_cast<std::ptrdiff_t>(last));
+    mRuns.insert(mRuns.begin() + static_cast<std::ptrdiff_t>(first), Run{to - from, attributes});
+    Normalise();
+}
+
 std::size_t AttributeRuns::SplitAt(int32 index)
 {
     int32 start = 0;

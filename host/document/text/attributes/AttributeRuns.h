@@ -13,7 +13,8 @@ class IPMStream;
 // spans of equal attributes. A value; every change keeps the total length given.
 //
 // Inserted characters take the attributes of the character before them (the first character's
-// when inserted at 0), as typing does.
+// when inserted at 0), as typing does; the story's text commands give text that replaces a
+// range the attributes of the range's first character (Replace).
 class AttributeRuns {
 public:
     struct Run {
@@ -44,6 +45,8 @@ public:
     void Remove(int32 start, int32 length);
     // Sets `attributes` over [start, start + length) (clipped), keeping other classes.
     void Apply(int32 start, int32 length, const TextAttributes& attributes);
+    // Gives [start, start + length) (clipped) exactly `attributes`.
+    void Replace(int32 start, int32 length, const TextAttributes& attributes);
 
     // Reads or writes the runs. Reading runs that do not cover exactly `textLength` indices
     // marks the stream bad and leaves one run without attributes over `textLength`.

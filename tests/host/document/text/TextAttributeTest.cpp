@@ -61,6 +61,9 @@ TEST(AttributeRuns, KeepMaximalRunsThroughApplyInsertAndRemove)
         {"removing part of a run",
          [](AttributeRuns& runs, const TextAttributes&) { runs.Remove(3, 1); },
          "2{} 2" + small + "5{} "},
+        {"replacing sets exactly",
+         [](AttributeRuns& runs, const TextAttributes&) { runs.Replace(3, 4, TextAttributes()); },
+         "2{} 1" + small + "7{} "},
         {"an empty apply changes nothing",
          [](AttributeRuns& runs, const TextAttributes& v) { runs.Apply(4, 0, v); },
          "2{} 3" + small + "5{} "},
@@ -251,7 +254,7 @@ TEST_F(TextAttributeTest, TheApplyCommandRefusesBadRangesValuesAndStrands)
     EXPECT_FALSE(InterfacePtr<ICommand>(commands->ApplyCmd(0, 1, nullptr, kCharAttrStrandBoss)));
 }
 
-TEST_F(TextAttributeTest, TypedTextTakesTheAttributesBeforeItAndAttributesSurviveReopening)
+TEST_F(TextAttributeTest, NewTextTakesTheAttributesItFollowsOrReplacesAndAllSurviveReopening)
 {
     Fill("chair");
     ASSERT_EQ(SetPointSize(0, 5, 9.0), kSuccess);
@@ -259,6 +262,12 @@ TEST_F(TextAttributeTest, TypedTextTakesTheAttributesBeforeItAndAttributesSurviv
     EXPECT_EQ(PointSize(5, 6), 9.0);
     ASSERT_EQ(host::TextActions::Type(mHost, mStory, 0, "A "), kSuccess);
     EXPECT_EQ(PointSize(0, 1), 9.0);
+    // Replacing text keeps the attributes of the first character replaced.
+    ASSERT_EQ(SetPointSize(2, 1, 7.0), kSuccess);
+    ASSERT_EQ(host::TextActions::Replace(mHost, mStory, 2, 6, "stool"), kSuccess);
+    EXPECT_EQ(Shown(), "A stool");
+    EXPECT_EQ(PointSize(2, 7), 7.0);
+    ASSERT_EQ(host::TextActions::Replace(mHost, mStory, 2, 5, "chairs"), kSuccess);
 
     const std::string path = mHost.PathOf("attributes.indd");
     ASSERT_TRUE(mHost.SaveDocumentAs(mLayout.GetDocument(), path));
@@ -267,6 +276,7 @@ TEST_F(TextAttributeTest, TypedTextTakesTheAttributesBeforeItAndAttributesSurviv
     ASSERT_TRUE(reopened);
     const UIDRef story(::GetDataBase(reopened), mStory.GetUID());
     EXPECT_EQ(CompositionActions::ReadAttribute(story, 0, 8, kTextAttrPointSizeBoss), 9.0);
+    EXPECT_EQ(CompositionActions::ReadAttribute(story, 2, 8, kTextAttrPointSizeBoss), 7.0);
     EXPECT_EQ(CompositionActions::ReadAttribute(story, 8, 9, kTextAttrPointSizeBoss), 12.0);
     EXPECT_TRUE(mHost.GetHost().GetProblems().empty());
 }

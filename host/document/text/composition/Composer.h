@@ -31,7 +31,8 @@ class AttributeRuns;
 //     last break opportunity, which lies right after a space and right before a CJK character
 //     that follows a CJK character; a line without one ends right before the character;
 //   - characters that take no room never break a line; element markers at the very end of the
-//     text (nothing after them but markers) join the line before them.
+//     text (nothing after them but markers) join the line before them (a text of nothing but
+//     markers is one line).
 //
 // Columns. The columns of the thread, in order (each frame's columns left to right, frame
 // after frame), take lines from the start of the story. A column composes lines at its own

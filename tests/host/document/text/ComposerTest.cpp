@@ -80,6 +80,7 @@ TEST(Composer, BreaksLinesAtSpacesBetweenCJKCharactersAndAtLineEnds)
         {"markers before a cut stay on the earlier line", U"abcdefghij\uFEFFk", 60,
          "abcdefghij^|k"},
         {"the first character always goes on", U"漢字", 5, "漢|字"},
+        {"a text of markers only is one line", U"\uFEFF\uFEFF", 60, "^^"},
         {"an empty story has no lines", U"", 60, ""},
     };
     for (const Row& row : rows) {

@@ -49,6 +49,8 @@ bool ScriptRunner::RunLine(const Line& line, std::string& problem)
     static const char* const kXMLVerbs[] = {"tag", "retag", "untag", "attribute",
                                             "print-structure"};
     static const char* const kTextVerbs[] = {"type", "replace", "mark", "fill", "print-story"};
+    static const char* const kCompositionVerbs[] = {"link", "columns", "text-attribute",
+                                                    "print-columns"};
     for (const char* verb : kDocumentVerbs) {
         if (line.mVerb == verb) {
             return RunDocumentVerb(line, problem);
@@ -68,6 +70,11 @@ bool ScriptRunner::RunLine(const Line& line, std::string& problem)
     for (const char* verb : kTextVerbs) {
         if (line.mVerb == verb) {
             return RunTextVerb(line, problem);
+        }
+    }
+    for (const char* verb : kCompositionVerbs) {
+        if (line.mVerb == verb) {
+            return RunCompositionVerb(line, problem);
         }
     }
     for (const char* verb : kXMLVerbs) {

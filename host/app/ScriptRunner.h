@@ -50,6 +50,17 @@ namespace vlhost {
 //   fill ITEM MARKED...                       marked text typed at the story's end, its
 //                                             elements made: "Price: [vl-field-price|4980]"
 //   print-story ITEM                          the story, its markers shown as in `fill`
+//   link ITEM NEXT                            the empty text frame NEXT after ITEM in ITEM's
+//                                             thread: it shows the text ITEM's thread leaves
+//   columns ITEM COUNT                        the text frame's number of columns (1 to 40)
+//   text-attribute ITEM START LENGTH NAME VALUE
+//                                             a text attribute over the story's indices: NAME
+//                                             point-size (pt), horizontal-scale and
+//                                             vertical-scale (%), tracking (1/1000 em),
+//                                             leading (pt, or "auto"), auto-leading (%)
+//   print-columns ITEM                        the text frame's columns with the story indices
+//                                             each shows, "[0, 16) [16, 20)", and "overset"
+//                                             when text is left after its thread, else "fits"
 //   undo | redo                               on the front document
 //   print                                     the front document's layout, to `out`
 //   print-structure                           the front document's XML structure, to `out`
@@ -86,6 +97,7 @@ private:
     bool RunXMLVerb(const Line& line, std::string& problem);
     bool RunTagVerb(const Line& line, std::string& problem);
     bool RunTextVerb(const Line& line, std::string& problem);
+    bool RunCompositionVerb(const Line& line, std::string& problem);
     // The item a script word names, and its element; false with `problem` when there is none.
     bool FindItem(const std::string& word, UIDRef& item, std::string& problem) const;
     bool FindElement(const std::string& word, XMLReference& element, std::string& problem) const;

@@ -4,6 +4,7 @@
 #include "host/core/Types.h"
 #include "host/core/UID.h"
 #include "host/core/ids/TextIDs.h"
+#include "host/document/text/attributes/AttributeRuns.h"
 #include "host/strings/UTF32TextChar.h"
 #include "host/strings/WideString.h"
 
@@ -18,8 +19,9 @@
 // each marker (the first of an element's two markers is its start marker). Index p belongs to
 // an element when its start marker < p <= its end marker.
 //
-// The story names its thread: the text frames that show it, in order. Attribute runs come
-// with composition; the stored form already keeps their place (a run count, 0 for now).
+// The story names its thread: the text frames that show it, in order. Its attribute runs
+// (AttributeRuns.h) cover every index; inserted text takes the attributes of the character
+// before it, and text replacing a range those of the range's first character. Composition (composition/Composer.h) reads the text, the runs and the thread.
 //
 // Only the host's text commands and hooks change a story (the host-only functions), inside a
 // command, so that every change is undone with it.
@@ -46,6 +48,12 @@ public:
     // The story's thread: its text frames in order.
     virtual std::vector<UID> GetFrames() const = 0;
 
+    // The story's attribute runs.
+    virtual const AttributeRuns& GetAttributeRuns() const = 0;
+    // A strand of the story as `interfaceID` (one reference for the caller): the strand of
+    // composed lines (kComposedLinesStrandBoss) answers IComposedLineStrand; null otherwise.
+    virtual IPMUnknown* QueryStrand(ClassID strand, PMIID interfaceID) const = 0;
+
     // The part of the story holding an index: a new non-persistent object (one reference for
     // the caller) whose XML reference data (IXMLReferenceData) names the deepest element that
     // the index belongs to, else the story's own element, else none. Null outside the story.
@@ -59,4 +67,10 @@ public:
     // Renames the owner of markers (a copied element's markers get the copy's UID).
     virtual void SetMarkerElement(int32 index, UID element) = 0;
     virtual void SetFrames(const std::vector<UID>& frames) = 0;
+    // Sets `attributes` over `length` indices from `start` (clipped to the story).
+    virtual void ApplyAttributesRaw(int32 start, int32 length,
+                                    const TextAttributes& attributes) = 0;
+    // Gives `length` indices from `start` exactly `attributes` (clipped to the story).
+    virtual void SetAttributesRaw(int32 start, int32 length,
+                                  const TextAttributes& attributes) = 0;
 };

@@ -2,10 +2,12 @@
 
 #include "host/core/IPMUnknown.h"
 #include "host/core/Types.h"
+#include "host/core/ids/CompositionIDs.h"
 #include "host/core/ids/TextIDs.h"
 
 #include <memory>
 
+class AttributeBossList;
 class ICommand;
 class WideString;
 
@@ -19,6 +21,12 @@ class WideString;
 // protocol IID_IDOCUMENTCOMMANDPROTOCOL, state 0 before Do and 1 after (the command
 // processor); after a successful Do, kReplaceTextCmdBoss on protocol IID_IDOCUMENT, changed-by
 // the command.
+//
+// The apply command (kApplyTextAttributesCmdBoss) sets the attributes of a list over a range
+// (TextAttributes.h gives the units), keeping the classes the list does not name. The range
+// must lie inside the story (it may include the end-of-story character) and every value must
+// be acceptable (TextAttributes::IsAcceptable), else it fails with 1 and changes nothing. One
+// undo step; broadcasts as the replace command does, with its own class.
 class ITextModelCmds : public IPMUnknown {
 public:
     static constexpr PMIID kDefaultIID = IID_ITEXTMODELCMDS;
@@ -29,6 +37,11 @@ public:
     // Inserts before the character at `position`.
     virtual ICommand* InsertCmd(int32 position, const std::shared_ptr<WideString>& text) const = 0;
     virtual ICommand* DeleteCmd(int32 start, int32 length) const = 0;
+    // Applies `list` to `length` indices from `start` in the strand `strand`, which must be the
+    // character-attribute strand kCharAttrStrandBoss (null for any other strand or no list).
+    virtual ICommand* ApplyCmd(int32 start, int32 length,
+                               const std::shared_ptr<const AttributeBossList>& list,
+                               ClassID strand) const = 0;
 };
 
 // The data of kReplaceTextCmdBoss (not persistent).
@@ -40,4 +53,16 @@ public:
     virtual int32 GetStart() const = 0;
     virtual int32 GetLength() const = 0;
     virtual std::shared_ptr<WideString> GetText() const = 0;
+};
+
+// The data of kApplyTextAttributesCmdBoss (not persistent).
+class IApplyAttributesCmdData : public IPMUnknown {
+public:
+    static constexpr PMIID kDefaultIID = IID_IAPPLYATTRIBUTESCMDDATA;
+
+    virtual void Set(int32 start, int32 length,
+                     const std::shared_ptr<const AttributeBossList>& list) = 0;
+    virtual int32 GetStart() const = 0;
+    virtual int32 GetLength() const = 0;
+    virtual std::shared_ptr<const AttributeBossList> GetList() const = 0;
 };

@@ -1,10 +1,14 @@
 #include "host/document/text/StoryEdits.h"
 
 #include "host/core/Boss.h"
+#include "host/core/Command.h"
 #include "host/core/CreateObject.h"
+#include "host/core/IDocumentNotifyUtils.h"
 #include "host/core/IDataBase.h"
 #include "host/core/MemoryStream.h"
 #include "host/core/PersistentData.h"
+#include "host/core/UtilsBoss.h"
+#include "host/core/ids/DocumentIDs.h"
 #include "host/document/text/ITextFrameStory.h"
 #include "host/document/text/ITextModel.h"
 #include "host/document/xml/IIDXMLElement.h"
@@ -79,7 +83,9 @@ ErrorCode ReplaceStoryText(ITextModel* model, int32 start, int32 length, const W
             left -= before - model->TotalLength();
         }
     }
-    // Then the text, keeping the markers of elements reaching out of the range.
+    // Then the text, keeping the markers of elements reaching out of the range. The new text
+    // takes the attributes of the first character it replaces.
+    const TextAttributes replaced = model->GetAttributeRuns().AttributesAt(start);
     for (int32 i = start + left; i-- > start;) {
         if (!model->GetMarkerElement(i).IsValid()) {
             model->RemoveRaw(i, 1);
@@ -87,6 +93,9 @@ ErrorCode ReplaceStoryText(ITextModel* model, int32 start, int32 length, const W
     }
     if (!text.IsEmpty()) {
         model->InsertRaw(start, text.GetCodePoints(), {});
+        if (length > 0) {
+            model->SetAttributesRaw(start, static_cast<int32>(text.Length()), replaced);
+        }
     }
     return kSuccess;
 }
@@ -182,6 +191,16 @@ UIDRef CopyStory(const UIDRef& story, const UIDRef& frame)
         }
     }
     return UIDRef(db, copyUID);
+}
+
+void NotifyDocumentOfCommand(Command& command)
+{
+    const Boss* boss = Boss::FromInterface(&command);
+    InterfacePtr<IDocumentNotifyUtils> notify(UtilsBoss::QueryUtils<IDocumentNotifyUtils>());
+    if (boss && notify) {
+        notify->NotifyDocumentObservers(*command.GetItemList(), boss->GetClass(), IID_IDOCUMENT,
+                                        &command);
+    }
 }
 
 } // namespace host

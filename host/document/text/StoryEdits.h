@@ -5,6 +5,7 @@
 #include "host/core/UID.h"
 #include "host/core/UIDRef.h"
 
+class Command;
 class ITextModel;
 class WideString;
 
@@ -23,7 +24,9 @@ UIDRef CreateStory(const UIDRef& frame);
 // replaced: the range must lie in [0, length - 1]. Text elements lying wholly inside the range
 // (both markers) go with it (the structure loses them); the markers of elements reaching out
 // of the range stay, and the new text goes in at `start`, so a replacement inside an element
-// stays inside it. An empty text deletes; an empty range inserts.
+// stays inside it. An empty text deletes; an empty range inserts. Inserted text takes the
+// attributes of the character before it; text replacing a range takes those of the range's
+// first character.
 [[nodiscard]] ErrorCode ReplaceStoryText(ITextModel* model, int32 start, int32 length,
                                          const WideString& text);
 
@@ -33,5 +36,9 @@ UIDRef CreateStory(const UIDRef& frame);
 // A copy of a story (its text, markers and the copies of its elements, each with a copy of its
 // element's data) shown by `frame` alone. The copy of the story's element goes right after it.
 UIDRef CopyStory(const UIDRef& story, const UIDRef& frame);
+
+// Broadcasts the command's class on the document of its item list (protocol IID_IDOCUMENT,
+// changed-by the command), as the text commands do after a successful Do.
+void NotifyDocumentOfCommand(Command& command);
 
 } // namespace host

@@ -1,19 +1,16 @@
 #include "host/document/text/ITextModelCmds.h"
 
-#include "host/core/Boss.h"
 #include "host/core/CPMUnknown.h"
 #include "host/core/CmdUtils.h"
 #include "host/core/Command.h"
 #include "host/core/ErrorUtils.h"
 #include "host/core/HostFactoryList.h"
-#include "host/core/IDocumentNotifyUtils.h"
 #include "host/core/InterfacePtr.h"
 #include "host/core/UIDList.h"
-#include "host/core/UtilsBoss.h"
-#include "host/core/ids/DocumentIDs.h"
 #include "host/document/text/ITextFrameStory.h"
 #include "host/document/text/ITextModel.h"
 #include "host/document/text/StoryEdits.h"
+#include "host/document/text/attributes/AttributeBossList.h"
 #include "host/strings/WideString.h"
 
 #include <algorithm>
@@ -45,6 +42,46 @@ public:
     {
         return ReplaceCmd(start, length, nullptr);
     }
+    ICommand* ApplyCmd(int32 start, int32 length,
+                       const std::shared_ptr<const AttributeBossList>& list,
+                       ClassID strand) const override
+    {
+        if (strand != kCharAttrStrandBoss || !list) {
+            return nullptr;
+        }
+        InterfacePtr<ICommand> command(CmdUtils::CreateCommand(kApplyTextAttributesCmdBoss));
+        InterfacePtr<IApplyAttributesCmdData> data(command, UseDefaultIID());
+        if (!data) {
+            return nullptr;
+        }
+        data->Set(start, length, list);
+        command->SetItemList(UIDList(::GetUIDRef(this)));
+        return command.forget();
+    }
+};
+
+// IApplyAttributesCmdData (kApplyAttributesCmdDataImpl).
+class ApplyAttributesCmdData final : public CPMUnknown<IApplyAttributesCmdData> {
+public:
+    explicit ApplyAttributesCmdData(IPMUnknown* boss) : CPMUnknown<IApplyAttributesCmdData>(boss)
+    {
+    }
+
+    void Set(int32 start, int32 length,
+             const std::shared_ptr<const AttributeBossList>& list) override
+    {
+        mStart = start;
+        mLength = length;
+        mList = list;
+    }
+    int32 GetStart() const override { return mStart; }
+    int32 GetLength() const override { return mLength; }
+    std::shared_ptr<const AttributeBossList> GetList() const override { return mList; }
+
+private:
+    int32 mStart = 0;
+    int32 mLength = 0;
+    std::shared_ptr<const AttributeBossList> mList;
 };
 
 // ITextCmdData (kTextCmdDataImpl).
@@ -68,17 +105,6 @@ private:
     std::shared_ptr<WideString> mText;
 };
 
-// Broadcasts the command's class on the document of its item list (protocol IID_IDOCUMENT).
-static void NotifyDocument(Command& command)
-{
-    const Boss* boss = Boss::FromInterface(&command);
-    InterfacePtr<IDocumentNotifyUtils> notify(UtilsBoss::QueryUtils<IDocumentNotifyUtils>());
-    if (boss && notify) {
-        notify->NotifyDocumentObservers(*command.GetItemList(), boss->GetClass(), IID_IDOCUMENT,
-                                        &command);
-    }
-}
-
 // kReplaceTextCmdBoss: see ITextModelCmds.
 class ReplaceTextCmd final : public Command {
 public:
@@ -96,8 +122,45 @@ protected:
             ErrorUtils::PMSetGlobalErrorCode(kFailure);
         }
     }
-    void DoNotify() override { NotifyDocument(*this); }
+    void DoNotify() override { NotifyDocumentOfCommand(*this); }
     PMString* CreateName() override { return new PMString("Replace Text"); }
+};
+
+// kApplyTextAttributesCmdBoss: see ITextModelCmds.
+class ApplyTextAttributesCmd final : public Command {
+public:
+    explicit ApplyTextAttributesCmd(IPMUnknown* boss) : Command(boss) {}
+
+protected:
+    void Do() override
+    {
+        InterfacePtr<IApplyAttributesCmdData> data(this, UseDefaultIID());
+        InterfacePtr<ITextModel> model(GetItemCount() == 1 ? GetItemList()->GetRef(0) : UIDRef(),
+                                       UseDefaultIID());
+        if (!data || !data->GetList() || !model || !Acceptable(*data, *model)) {
+            ErrorUtils::PMSetGlobalErrorCode(kFailure);
+            return;
+        }
+        model->ApplyAttributesRaw(data->GetStart(), data->GetLength(),
+                                  data->GetList()->GetValues());
+    }
+    void DoNotify() override { NotifyDocumentOfCommand(*this); }
+    PMString* CreateName() override { return new PMString("Apply Text Attributes"); }
+
+private:
+    static bool Acceptable(const IApplyAttributesCmdData& data, const ITextModel& model)
+    {
+        if (data.GetStart() < 0 || data.GetLength() < 0 ||
+            data.GetStart() + data.GetLength() > model.TotalLength()) {
+            return false;
+        }
+        for (const auto& [attributeClass, value] : data.GetList()->GetValues().GetValues()) {
+            if (!TextAttributes::IsAcceptable(attributeClass, value)) {
+                return false;
+            }
+        }
+        return true;
+    }
 };
 
 // kLinkTextFramesCmdBoss: item list (first frame, next frame). The next frame, whose story
@@ -117,7 +180,7 @@ protected:
             ErrorUtils::PMSetGlobalErrorCode(kFailure);
         }
     }
-    void DoNotify() override { NotifyDocument(*this); }
+    void DoNotify() override { NotifyDocumentOfCommand(*this); }
     PMString* CreateName() override { return new PMString("Link Text Frames"); }
 
 private:
@@ -147,5 +210,7 @@ HOST_REGISTER_IMPLEMENTATION(TextModelCmds, kTextModelCmdsImpl);
 HOST_REGISTER_IMPLEMENTATION(TextCmdData, kTextCmdDataImpl);
 HOST_REGISTER_IMPLEMENTATION(ReplaceTextCmd, kReplaceTextCmdImpl);
 HOST_REGISTER_IMPLEMENTATION(LinkTextFramesCmd, kLinkTextFramesCmdImpl);
+HOST_REGISTER_IMPLEMENTATION(ApplyAttributesCmdData, kApplyAttributesCmdDataImpl);
+HOST_REGISTER_IMPLEMENTATION(ApplyTextAttributesCmd, kApplyTextAttributesCmdImpl);
 
 } // namespace host

@@ -7,6 +7,7 @@
 #include "host/core/InterfacePtr.h"
 #include "host/core/ObjectModel.h"
 #include "host/core/UIDRef.h"
+#include "host/core/ids/CompositionIDs.h"
 #include "host/document/layout/IHierarchy.h"
 #include "host/document/layout/LayoutStreams.h"
 #include "host/document/text/ITextFrameStory.h"
@@ -17,8 +18,8 @@
 namespace host {
 
 // The host's ITextModel (kTextModelImpl). Persistent: the code points (each a uint32), the
-// marker owner of each index, the thread's frames, and an attribute-run count (always 0 until
-// attributes come). A story always holds at least its end-of-story character.
+// marker owner of each index, the thread's frames, and the attribute runs. A story always holds
+// at least its end-of-story character.
 class TextModel final : public CPMUnknown<ITextModel> {
 public:
     explicit TextModel(IPMUnknown* boss) : CPMUnknown<ITextModel>(boss) {}
@@ -69,6 +70,13 @@ public:
     }
 
     std::vector<UID> GetFrames() const override { return mFrames; }
+    const AttributeRuns& GetAttributeRuns() const override { return mRuns; }
+    IPMUnknown* QueryStrand(ClassID strand, PMIID interfaceID) const override
+    {
+        return strand == kComposedLinesStrandBoss && interfaceID == IID_ICOMPOSEDLINESTRAND
+                   ? QueryInterface(interfaceID)
+                   : nullptr;
+    }
     IPMUnknown* QueryStoryPart(int32 index) const override;
 
     void InsertRaw(int32 index, const std::u32string& text,
@@ -81,6 +89,7 @@ public:
         owners.resize(text.size());
         mMarkers.insert(mMarkers.begin() + static_cast<std::ptrdiff_t>(at), owners.begin(),
                         owners.end());
+        mRuns.Insert(static_cast<int32>(at), static_cast<int32>(text.size()));
     }
     void RemoveRaw(int32 start, int32 length) override
     {
@@ -89,6 +98,7 @@ public:
         const int32 to = std::clamp(start + std::max(length, 0), from, TotalLength());
         mText.erase(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from));
         mMarkers.erase(mMarkers.begin() + from, mMarkers.begin() + to);
+        mRuns.Remove(from, to - from);
     }
     void SetMarkerElement(int32 index, UID element) override
     {
@@ -102,6 +112,17 @@ public:
         PreDirty();
         mFrames = frames;
     }
+    void ApplyAttributesRaw(int32 start, int32 length,
+                            const TextAttributes& attributes) override
+    {
+        PreDirty();
+        mRuns.Apply(start, length, attributes);
+    }
+    void SetAttributesRaw(int32 start, int32 length, const TextAttributes& attributes) override
+    {
+        PreDirty();
+        mRuns.Replace(start, length, attributes);
+    }
 
     void ReadWrite(IPMStream& stream, ImplementationID);
 
@@ -111,6 +132,7 @@ private:
     std::u32string mText{ITextModel::kEndOfStory};
     std::vector<UID> mMarkers{kInvalidUID};
     std::vector<UID> mFrames;
+    AttributeRuns mRuns;
 };
 
 void TextModel::ReadWrite(IPMStream& stream, ImplementationID)
@@ -133,9 +155,8 @@ void TextModel::ReadWrite(IPMStream& stream, ImplementationID)
         mText[static_cast<std::size_t>(i)] = static_cast<UTF32TextChar>(code);
     }
     XferUIDs(stream, mFrames);
-    int32 runCount = 0;
-    stream.XferInt32(runCount);
-    if (stream.IsReading() && (runCount != 0 || mText.back() != kEndOfStory)) {
+    mRuns.ReadWrite(stream, TotalLength());
+    if (stream.IsReading() && mText.back() != kEndOfStory) {
         stream.SetBad();
     }
 }

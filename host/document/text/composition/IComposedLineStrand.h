@@ -1,0 +1,22 @@
+#pragma once
+
+#include "host/core/IPMUnknown.h"
+#include "host/core/Types.h"
+#include "host/core/ids/CompositionIDs.h"
+
+#include <memory>
+
+class ComposedLineIterator;
+
+// The strand of composed lines of a story (0x247, on kTextStoryBoss; the text model's
+// QueryStrand gives it for kComposedLinesStrandBoss): iterators over the lines that the
+// composer makes (Composer.h), in text order, frame after frame.
+class IComposedLineStrand : public IPMUnknown {
+public:
+    static constexpr PMIID kDefaultIID = IID_ICOMPOSEDLINESTRAND;
+
+    // A new iterator for the caller to own; it composes the story now and keeps that
+    // composition (a later change of the story shows in a new iterator). `options` is kept for
+    // the call's shape.
+    virtual std::unique_ptr<ComposedLineIterator> NewLineIterator(int32 options = 0) const = 0;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "host/core/InterfacePtr.h"
+#include "host/core/UID.h"
+#include "host/core/UIDRef.h"
+#include "host/core/geometry/PMMatrix.h"
+#include "host/core/geometry/PMRect.h"
+#include "host/document/text/composition/Composer.h"
+
+#include <vector>
+
+class IPMUnknown;
+class ITextModel;
+
+// Composing a story in its document: the columns of its thread with their places, and the
+// composer's answer for them (Composer.h). Computed afresh at each call.
+namespace host {
+
+// A column of a story's thread: its bounds in its own inner coordinates and where they lie.
+struct ThreadColumn {
+    UID mColumn;
+    UID mFrame;
+    PMRect mBounds;
+    PMMatrix mInnerToPasteboard;
+};
+
+struct StoryComposition {
+    std::vector<ThreadColumn> mColumns;
+    Composition mComposition;
+};
+
+// The columns of the story's thread in order: the children of each frame's multi-column item.
+std::vector<ThreadColumn> ColumnsOfThread(const ITextModel* model);
+StoryComposition ComposeStory(const ITextModel* model);
+
+// A line's transformation: from the line's origin (its x position 0 at its bottom) to
+// pasteboard coordinates.
+PMMatrix LineToPasteboard(const ThreadColumn& column, const ComposedLine& line);
+
+// The story that a column of a text frame shows (through its frame), or null.
+InterfacePtr<ITextModel> QueryStoryOfColumn(const IPMUnknown* column);
+
+// Whether the text frame is the last of its thread and its story has text left after the
+// thread's last column.
+bool HasOversetText(const UIDRef& frame);
+
+} // namespace host

@@ -8,7 +8,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libboost-dev libboost-filesystem-dev libboost-date-time-dev
     libxlsxwriter-dev python3-openpyxl
-    libcairo2-dev
+    libcairo2-dev libstb-dev libtiff-dev
 )
 
 missing=()

@@ -1,0 +1,198 @@
+#include "host/core/Boss.h"
+#include "host/core/CPMUnknown.h"
+#include "host/core/HostFactoryList.h"
+#include "host/core/IPMStream.h"
+#include "host/core/InterfacePtr.h"
+#include "host/document/graphics/AttributeBossList.h"
+#include "host/document/graphics/IAttributeListData.h"
+#include "host/document/graphics/IGraphicAttributeValue.h"
+#include "host/document/graphics/IGraphicAttributes.h"
+
+#include <cstring>
+#include <map>
+
+// Graphic attributes: their kinds and names, the attributes of page items, attributes as
+// objects and lists of them.
+namespace host {
+
+namespace {
+struct AttributeInfo {
+    ClassID mClass;
+    GraphicAttributeKind mKind;
+    const char* mName;
+};
+constexpr AttributeInfo kAttributes[] = {
+    {kFillSwatchAttrBoss, GraphicAttributeKind::kSwatch, "fill"},
+    {kStrokeSwatchAttrBoss, GraphicAttributeKind::kSwatch, "stroke"},
+    {kStrokeWeightAttrBoss, GraphicAttributeKind::kReal, "stroke-weight"},
+    {kOpacityAttrBoss, GraphicAttributeKind::kReal, "opacity"},
+    {kNonprintingAttrBoss, GraphicAttributeKind::kBoolean, "nonprinting"},
+};
+} // namespace
+
+GraphicAttributeKind GetGraphicAttributeKind(ClassID attribute)
+{
+    for (const AttributeInfo& info : kAttributes) {
+        if (info.mClass == attribute) {
+            return info.mKind;
+        }
+    }
+    return GraphicAttributeKind::kUnknown;
+}
+
+const char* GetGraphicAttributeName(ClassID attribute)
+{
+    for (const AttributeInfo& info : kAttributes) {
+        if (info.mClass == attribute) {
+            return info.mName;
+        }
+    }
+    return "";
+}
+
+ClassID FindGraphicAttribute(const char* name)
+{
+    for (const AttributeInfo& info : kAttributes) {
+        if (std::strcmp(info.mName, name) == 0) {
+            return info.mClass;
+        }
+    }
+    return kInvalidClass;
+}
+
+// IGraphicAttributes (kGraphicAttributesImpl, on page items), persistent: per attribute its
+// class, then swatch UID, real and boolean.
+class GraphicAttributes final : public CPMUnknown<IGraphicAttributes> {
+public:
+    explicit GraphicAttributes(IPMUnknown* boss) : CPMUnknown<IGraphicAttributes>(boss) {}
+
+    bool16 GetAttribute(ClassID attribute, GraphicAttributeValue& value) const override
+    {
+        const auto found = mAttributes.find(attribute);
+        if (found == mAttributes.end()) {
+            return kFalse;
+        }
+        value = found->second;
+        return kTrue;
+    }
+    std::vector<ClassID> GetAttributeClasses() const override
+    {
+        std::vector<ClassID> classes;
+        for (const auto& [attribute, value] : mAttributes) {
+            classes.push_back(attribute);
+        }
+        return classes;
+    }
+    void SetAttribute(ClassID attribute, const GraphicAttributeValue& value) override
+    {
+        PreDirty();
+        mAttributes[attribute] = value;
+    }
+
+    void ReadWrite(IPMStream& stream, ImplementationID)
+    {
+        int32 count = static_cast<int32>(mAttributes.size());
+        stream.XferInt32(count);
+        if (stream.IsReading()) {
+            mAttributes.clear();
+            // Each attribute takes 4 + 4 + 8 + 2 bytes.
+            if (count < 0 || static_cast<std::size_t>(count) > stream.Available() / 18) {
+                stream.SetBad();
+                return;
+            }
+            for (int32 i = 0; i < count; ++i) {
+                ClassID attribute;
+                GraphicAttributeValue value;
+                XferAttribute(stream, attribute, value);
+                mAttributes[attribute] = value;
+            }
+            return;
+        }
+        for (auto& [attribute, value] : mAttributes) {
+            ClassID key = attribute;
+            XferAttribute(stream, key, value);
+        }
+    }
+
+private:
+    static void XferAttribute(IPMStream& stream, ClassID& attribute, GraphicAttributeValue& value)
+    {
+        stream.XferID(attribute);
+        stream.XferID(value.mSwatch);
+        stream.XferReal(value.mReal);
+        stream.XferBool(value.mBoolean);
+    }
+
+    std::map<ClassID, GraphicAttributeValue> mAttributes;
+};
+
+// IGraphicAttributeValue (kGraphicAttributeValueImpl, on attribute bosses), not persistent.
+class GraphicAttributeValueImpl final : public CPMUnknown<IGraphicAttributeValue> {
+public:
+    explicit GraphicAttributeValueImpl(IPMUnknown* boss) : CPMUnknown<IGraphicAttributeValue>(boss)
+    {
+    }
+
+    ClassID GetAttributeClass() const override
+    {
+        const Boss* boss = Boss::FromInterface(this);
+        return boss ? boss->GetClass() : kInvalidClass;
+    }
+    const GraphicAttributeValue& GetValue() const override { return mValue; }
+    void SetValue(const GraphicAttributeValue& value) override { mValue = value; }
+
+private:
+    GraphicAttributeValue mValue;
+};
+
+// IAttributeListData (kAttributeListDataImpl), not persistent.
+class AttributeListData final : public CPMUnknown<IAttributeListData> {
+public:
+    explicit AttributeListData(IPMUnknown* boss) : CPMUnknown<IAttributeListData>(boss) {}
+
+    void AddAttribute(const IPMUnknown* attribute) override { mList.ApplyAttribute(attribute); }
+    void SetAttributeList(const AttributeBossList& attributes) override { mList = attributes; }
+    const AttributeBossList* GetAttributeList() const override { return &mList; }
+    void SetOptions(bool16 intoGroups, bool16 notify) override
+    {
+        mIntoGroups = intoGroups;
+        mNotify = notify;
+    }
+    bool16 GetIntoGroups() const override { return mIntoGroups; }
+    bool16 GetNotify() const override { return mNotify; }
+
+private:
+    AttributeBossList mList;
+    bool16 mIntoGroups = kFalse;
+    bool16 mNotify = kTrue;
+};
+
+HOST_REGISTER_PERSISTENT_IMPLEMENTATION(GraphicAttributes, kGraphicAttributesImpl);
+HOST_REGISTER_IMPLEMENTATION(GraphicAttributeValueImpl, kGraphicAttributeValueImpl);
+HOST_REGISTER_IMPLEMENTATION(AttributeListData, kAttributeListDataImpl);
+
+} // namespace host
+
+void AttributeBossList::ApplyAttribute(const IPMUnknown* attribute)
+{
+    InterfacePtr<IGraphicAttributeValue> value(attribute, UseDefaultIID());
+    if (!value) {
+        return;
+    }
+    InterfacePtr<IPMUnknown> held(attribute, IID_IPMUNKNOWN);
+    for (InterfacePtr<IPMUnknown>& existing : mAttributes) {
+        InterfacePtr<IGraphicAttributeValue> existingValue(existing, UseDefaultIID());
+        if (existingValue->GetAttributeClass() == value->GetAttributeClass()) {
+            existing = held;
+            return;
+        }
+    }
+    mAttributes.push_back(held);
+}
+
+const IPMUnknown* AttributeBossList::GetAttribute(int32 index) const
+{
+    return index >= 0 && index < CountBossAttributes()
+               ? mAttributes[static_cast<std::size_t>(index)].get()
+               : nullptr;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "host/core/IPMUnknown.h"
+#include "host/core/Types.h"
+#include "host/core/ids/GraphicsIDs.h"
+
+class AttributeBossList;
+class UIDList;
+
+// Attribute lists (utils boss, 0x10818): building the opacity attribute and applying a list.
+class IAttributeUtils : public IPMUnknown {
+public:
+    static constexpr PMIID kDefaultIID = IID_IATTRIBUTEUTILS;
+
+    // A new opacity attribute (percent, kOpacityAttrBoss); the caller owns the reference.
+    virtual IPMUnknown* CreateOpacityAttribute(PMReal percent) = 0;
+    // Sets the attributes on the items through the apply-attributes command (on the items
+    // themselves; broadcasting when `notify`); answers its error code (kFailure without
+    // attributes list).
+    virtual ErrorCode ApplyAttributes(const AttributeBossList* attributes, const UIDList& items,
+                                      bool16 notify) = 0;
+};

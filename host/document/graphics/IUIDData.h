@@ -1,0 +1,15 @@
+#pragma once
+
+#include "host/core/IPMUnknown.h"
+#include "host/core/UIDRef.h"
+#include "host/core/ids/GraphicsIDs.h"
+
+// An object reference as command data (IID_IUIDDATA): on the swatch commands, the swatch list
+// (the document workspace that carries it). UIDRef::gNull at first.
+class IUIDData : public IPMUnknown {
+public:
+    static constexpr PMIID kDefaultIID = IID_IUIDDATA;
+
+    virtual void Set(const UIDRef& ref) = 0;
+    virtual UIDRef GetRef() const = 0;
+};

@@ -1,0 +1,142 @@
+#include "host/document/graphics/ImageFileSize.h"
+
+#include "host/files/IDFile.h"
+
+#include <stb_image.h>
+#include <tiffio.h>
+
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace host {
+
+namespace {
+
+constexpr PMReal kPointsPerInch = 72.0;
+constexpr PMReal kCentimetresPerInch = 2.54;
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+
+enum class HeaderKind { kStbImage, kTIFF, kOther };
+
+// What the file's first bytes say it is: only the formats stb_image reads here count (not its
+// looser ones, such as TGA, which other files could pass for).
+HeaderKind KindOfHeader(const unsigned char* bytes, std::size_t count)
+{
+    const auto startsWith = [&](const char* magic, std::size_t length) {
+        return count >= length && std::memcmp(bytes, magic, length) == 0;
+    };
+    if (startsWith("\x89PNG\r\n\x1a\n", 8) || startsWith("\xff\xd8\xff", 3) ||
+        startsWith("GIF87a", 6) || startsWith("GIF89a", 6) || startsWith("BM", 2) ||
+        startsWith("8BPS", 4)) {
+        return HeaderKind::kStbImage;
+    }
+    if (startsWith("II*\0", 4) || startsWith("MM\0*", 4) || startsWith("II+\0", 4) ||
+        startsWith("MM\0+", 4)) {
+        return HeaderKind::kTIFF;
+    }
+    return HeaderKind::kOther;
+}
+
+bool ReadWithStbImage(std::FILE* file, ImageFileSize& size)
+{
+    int width = 0;
+    int height = 0;
+    int components = 0;
+    if (std::fseek(file, 0, SEEK_SET) != 0 ||
+        !stbi_info_from_file(file, &width, &height, &components) || width <= 0 || height <= 0) {
+        return false;
+    }
+    size.mWidth = width;
+    size.mHeight = height;
+    return true;
+}
+
+int IgnoreTIFFMessage(TIFF*, void*, const char*, const char*, va_list)
+{
+    return 1;
+}
+
+// Pixels per inch from a TIFF resolution and unit; 72 when the file gives none it can mean.
+PMReal PixelsPerInch(float resolution, uint16_t unit)
+{
+    if (!(resolution > 0.0f)) {
+        return kPointsPerInch;
+    }
+    if (unit == RESUNIT_INCH) {
+        return resolution;
+    }
+    if (unit == RESUNIT_CENTIMETER) {
+        return resolution * kCentimetresPerInch;
+    }
+    return kPointsPerInch;
+}
+
+bool ReadWithLibTIFF(const IDFile& file, ImageFileSize& size)
+{
+    std::unique_ptr<TIFFOpenOptions, void (*)(TIFFOpenOptions*)> options(TIFFOpenOptionsAlloc(),
+                                                                         TIFFOpenOptionsFree);
+    if (!options) {
+        return false;
+    }
+    TIFFOpenOptionsSetErrorHandlerExtR(options.get(), IgnoreTIFFMessage, nullptr);
+    TIFFOpenOptionsSetWarningHandlerExtR(options.get(), IgnoreTIFFMessage, nullptr);
+    std::unique_ptr<TIFF, void (*)(TIFF*)> tiff(
+        TIFFOpenExt(file.GetPOSIXPath().c_str(), "r", options.get()), TIFFClose);
+    uint32_t width = 0;
+    uint32_t height = 0;
+    if (!tiff || !TIFFGetField(tiff.get(), TIFFTAG_IMAGEWIDTH, &width) ||
+        !TIFFGetField(tiff.get(), TIFFTAG_IMAGELENGTH, &height) || width == 0 || height == 0) {
+        return false;
+    }
+    float xResolution = 0.0f;
+    float yResolution = 0.0f;
+    uint16_t unit = RESUNIT_INCH;
+    TIFFGetFieldDefaulted(tiff.get(), TIFFTAG_RESOLUTIONUNIT, &unit);
+    if (!TIFFGetField(tiff.get(), TIFFTAG_XRESOLUTION, &xResolution)) {
+        xResolution = 0.0f;
+    }
+    if (!TIFFGetField(tiff.get(), TIFFTAG_YRESOLUTION, &yResolution)) {
+        yResolution = xResolution;
+    }
+    size.mWidth = width * kPointsPerInch / PixelsPerInch(xResolution, unit);
+    size.mHeight = height * kPointsPerInch / PixelsPerInch(yResolution, unit);
+    return true;
+}
+
+} // namespace
+
+ImageFileSize ReadImageFileSize(const IDFile& file)
+{
+    ImageFileSize size;
+    FilePtr opened(file.IsEmpty() ? nullptr : std::fopen(file.GetPOSIXPath().c_str(), "rb"));
+    if (!opened) {
+        return size;
+    }
+    std::array<unsigned char, 8> header{};
+    const std::size_t count = std::fread(header.data(), 1, header.size(), opened.get());
+    bool read = false;
+    switch (KindOfHeader(header.data(), count)) {
+    case HeaderKind::kStbImage:
+        read = ReadWithStbImage(opened.get(), size);
+        break;
+    case HeaderKind::kTIFF:
+        opened.reset();
+        read = ReadWithLibTIFF(file, size);
+        break;
+    case HeaderKind::kOther:
+        break;
+    }
+    if (!read) {
+        return ImageFileSize();
+    }
+    size.mFromFile = true;
+    return size;
+}
+
+} // namespace host

@@ -51,6 +51,15 @@ bool ScriptRunner::RunLine(const Line& line, std::string& problem)
     static const char* const kTextVerbs[] = {"type", "replace", "mark", "fill", "print-story"};
     static const char* const kCompositionVerbs[] = {"link", "columns", "text-attribute",
                                                     "print-columns"};
+    static const char* const kGraphicsVerbs[] = {"swatch",         "graphic-attribute",
+                                                 "image",          "place",
+                                                 "update-link",    "print-swatches",
+                                                 "print-links",    "print-attributes"};
+    for (const char* verb : kGraphicsVerbs) {
+        if (line.mVerb == verb) {
+            return RunGraphicsVerb(line, problem);
+        }
+    }
     for (const char* verb : kDocumentVerbs) {
         if (line.mVerb == verb) {
             return RunDocumentVerb(line, problem);

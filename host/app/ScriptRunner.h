@@ -61,6 +61,18 @@ namespace vlhost {
 //   print-columns ITEM                        the text frame's columns with the story indices
 //                                             each shows, "[0, 16) [16, 20)", and "overset"
 //                                             when text is left after its thread, else "fits"
+//   swatch NAME R G B                         the document's swatch of that name, made (RGB,
+//                                             each 0 to 1) when there is none
+//   graphic-attribute ITEM NAME VALUE         fill or stroke (a swatch's name, or none),
+//                                             stroke-weight (points), opacity (percent) or
+//                                             nonprinting (yes or no)
+//   image W H PATH...                         writes a PNG of W x H pixels (a file to place)
+//   place FRAME PATH...                       the file placed into the graphic frame FRAME,
+//                                             replacing its content, with a link to the file
+//   update-link FRAME                         the size of FRAME's linked file read again
+//   print-swatches                            the front document's swatches, to `out`
+//   print-links ITEM | print-attributes ITEM  the item's (a frame's content's) links | its
+//                                             graphic attributes, to `out`
 //   undo | redo                               on the front document
 //   print                                     the front document's layout, to `out`
 //   print-structure                           the front document's XML structure, to `out`
@@ -76,7 +88,8 @@ namespace vlhost {
 // Relative paths are in a scratch folder of the run; without "on" or "spread" items go onto
 // "Layer 1" of the first spread. Story indices count the element markers (one at each end of
 // an element) and end before the story's end-of-story character. A command the host refuses
-// (a locked layer, a tag that is no XML name, a range crossing an element, ...) fails the line.
+// (a locked layer, a tag that is no XML name, a range crossing an element, a file that does
+// not exist, ...) fails the line.
 class ScriptRunner {
 public:
     ScriptRunner(host::TestHost& host, std::ostream& out, std::ostream& err);
@@ -98,6 +111,7 @@ private:
     bool RunTagVerb(const Line& line, std::string& problem);
     bool RunTextVerb(const Line& line, std::string& problem);
     bool RunCompositionVerb(const Line& line, std::string& problem);
+    bool RunGraphicsVerb(const Line& line, std::string& problem);
     // The item a script word names, and its element; false with `problem` when there is none.
     bool FindItem(const std::string& word, UIDRef& item, std::string& problem) const;
     bool FindElement(const std::string& word, XMLReference& element, std::string& problem) const;

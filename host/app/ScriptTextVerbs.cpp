@@ -8,16 +8,6 @@ namespace vlhost {
 
 namespace TextActions = host::TextActions;
 
-// The words from `first` on, joined by single spaces.
-static std::string RestOf(const std::vector<std::string>& words, std::size_t first)
-{
-    std::string text;
-    for (std::size_t i = first; i < words.size(); ++i) {
-        text += (i > first ? " " : "") + words[i];
-    }
-    return text;
-}
-
 // type ITEM INDEX TEXT... | replace ITEM START LENGTH [TEXT...] | mark ITEM START END TAG |
 // fill ITEM MARKED... | print-story ITEM
 bool ScriptRunner::RunTextVerb(const Line& line, std::string& problem)

@@ -49,6 +49,15 @@ bool ReadRect(const std::vector<std::string>& words, std::size_t first, PMRect& 
     return true;
 }
 
+std::string RestOf(const std::vector<std::string>& words, std::size_t first)
+{
+    std::string text;
+    for (std::size_t i = first; i < words.size(); ++i) {
+        text += (i > first ? " " : "") + words[i];
+    }
+    return text;
+}
+
 std::vector<std::string> SplitWords(const std::string& line)
 {
     std::istringstream in(line.substr(0, line.find('#')));

@@ -15,6 +15,8 @@ bool ReadCount(const std::string& word, int32& count, std::string& problem);
 // Four numbers from `words` at `first`: left, top, right, bottom.
 bool ReadRect(const std::vector<std::string>& words, std::size_t first, PMRect& rect,
               std::string& problem);
+// The words from `first` on, joined by single spaces (a text or a path at a line's end).
+std::string RestOf(const std::vector<std::string>& words, std::size_t first);
 // The line's words split at spaces and tabs, without the comment from '#' on.
 std::vector<std::string> SplitWords(const std::string& line);
 

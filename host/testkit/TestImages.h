@@ -1,0 +1,20 @@
+#pragma once
+
+#include "host/core/Types.h"
+
+#include <string>
+
+// Small image files that tests and scripts write for themselves (no binary fixtures). Each
+// answers false when the file cannot be written.
+namespace host {
+
+enum class TestImageFormat { kPNG, kJPEG, kBMP };
+
+// An image of the format, `width` by `height` pixels of one grey.
+bool WriteTestImage(const std::string& path, TestImageFormat format, int32 width,
+                    int32 height);
+// A TIFF image of `width` by `height` pixels; with `pixelsPerInch` above 0 it says that
+// resolution (in inches), else it gives none.
+bool WriteTestTIFF(const std::string& path, int32 width, int32 height, PMReal pixelsPerInch);
+
+} // namespace host

@@ -1,6 +1,8 @@
 #include "host/testkit/TestImages.h"
 
 #include <stb_image_write.h>
+// libtiff's old integer type names (int32, ...) would clash with the host's own.
+#define TIFF_DISABLE_DEPRECATED
 #include <tiffio.h>
 
 #include <memory>

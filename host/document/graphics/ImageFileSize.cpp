@@ -3,6 +3,8 @@
 #include "host/files/IDFile.h"
 
 #include <stb_image.h>
+// libtiff's old integer type names (int32, ...) would clash with the host's own.
+#define TIFF_DISABLE_DEPRECATED
 #include <tiffio.h>
 
 #include <array>

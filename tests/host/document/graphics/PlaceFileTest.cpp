@@ -38,7 +38,8 @@ protected:
         if (!hierarchy || hierarchy->GetChildCount() == 0) {
             return "-";
         }
-        InterfacePtr<IContentBounds> content(hierarchy->QueryChild(0), IID_ICONTENTBOUNDS);
+        InterfacePtr<IHierarchy> child(hierarchy->QueryChild(0));
+        InterfacePtr<IContentBounds> content(child, UseDefaultIID());
         return std::to_string(hierarchy->GetChildCount()) + " " +
                (content ? host::FormatRect(content->GetPasteboardBounds()) : "no bounds");
     }

@@ -6,6 +6,7 @@
 #include "host/document/IDocument.h"
 #include "host/document/graphics/GraphicAttributeValue.h"
 #include "host/document/graphics/ISwatchList.h"
+#include "host/strings/PMString.h"
 #include "host/testkit/GraphicsActions.h"
 #include "host/testkit/GraphicsReadBack.h"
 #include "host/testkit/TestHost.h"

@@ -15,8 +15,8 @@ public:
     // A new opacity attribute (percent, kOpacityAttrBoss); the caller owns the reference.
     virtual IPMUnknown* CreateOpacityAttribute(PMReal percent) = 0;
     // Sets the attributes on the items through the apply-attributes command (on the items
-    // themselves; broadcasting when `notify`); answers its error code (kFailure without
-    // attributes list).
-    virtual ErrorCode ApplyAttributes(const AttributeBossList* attributes, const UIDList& items,
-                                      bool16 notify) = 0;
+    // themselves; broadcasting when `notify`); answers its error code (kFailure without an
+    // attribute list).
+    [[nodiscard]] virtual ErrorCode ApplyAttributes(const AttributeBossList* attributes,
+                                                    const UIDList& items, bool16 notify) = 0;
 };

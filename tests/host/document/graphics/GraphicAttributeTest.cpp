@@ -49,7 +49,8 @@ static UIDRef DrawMark(host::TestHost& host, const UIDRef& layer, const PMRect& 
         InterfacePtr<ICommand> weight(
             graphics->CreateStrokeWeightCommand(1.0, &items, kTrue, kTrue));
         ErrorCode status = CmdUtils::ProcessCommand(weight);
-        InterfacePtr<ICommand> fill(graphics->CreateFillSwatchCommand(swatch, &items, kTrue, kTrue));
+        InterfacePtr<ICommand> fill(
+            graphics->CreateFillSwatchCommand(swatch, &items, kTrue, kTrue));
         status = status == kSuccess ? CmdUtils::ProcessCommand(fill) : status;
         InterfacePtr<ICommand> apply(CmdUtils::CreateCommand(kApplyAttributesCmdBoss));
         InterfacePtr<IAttributeListData> list(apply, UseDefaultIID());

@@ -117,8 +117,8 @@ TEST_F(PlaceFileTest, AMissingFileAnswersOneAndChangesNothing)
 
 TEST_F(PlaceFileTest, FileNamesWithSpacesQuotesAndOtherLettersKeepTheirNames)
 {
-    const char* const names[] = {"two words.png", "it's \"quoted\".png", "Ünïcødé 写真 #1%.png",
-                                 "colon: here.png"};
+    const char* const names[] = {"two words.png", "it's \"quoted\".png",
+                                 "Ünïcødé 写真 #1%.png", "colon: here.png"};
     for (const char* name : names) {
         SCOPED_TRACE(name);
         const UIDRef frame = mLayout.AddGraphicFrame(PMRect(0, 0, 100, 100));
@@ -128,7 +128,8 @@ TEST_F(PlaceFileTest, FileNamesWithSpacesQuotesAndOtherLettersKeepTheirNames)
         ASSERT_EQ(links.size(), 1u);
         EXPECT_EQ(links[0].mFileName, name);
         // The plug-in's way back to the file: "file://" + name 0, as a host path, as a file.
-        const PMString hostPath = FileUtils::FileURLToPMString(PMString("file://" + links[0].mURLPath));
+        const PMString hostPath =
+            FileUtils::FileURLToPMString(PMString("file://" + links[0].mURLPath));
         EXPECT_EQ(FileUtils::PMStringToIDFile(hostPath).GetPOSIXPath(), path);
         EXPECT_EQ(ContentOf(frame), "1 (0, 0, 5, 6)");
     }
@@ -169,9 +170,8 @@ TEST_F(PlaceFileTest, UpdatingALinkReadsTheFilesSizeAgainOrAnswersOneWhenItIsGon
     const UIDRef frame = mLayout.AddGraphicFrame(PMRect(10, 10, 110, 110));
     const std::string path = WritePNG("a.png", 10, 20);
     ASSERT_EQ(GraphicsActions::PlaceFile(mHost, frame, path), kSuccess);
-    ASSERT_EQ(host::LayoutActions::ScaleAboutTopLeft(mHost, UIDList(UIDRef(db(), ContentUID(frame))),
-                                                     2, 2),
-              kSuccess);
+    const UIDList content(UIDRef(db(), ContentUID(frame)));
+    ASSERT_EQ(host::LayoutActions::ScaleAboutTopLeft(mHost, content, 2, 2), kSuccess);
     EXPECT_EQ(ContentOf(frame), "1 (10, 10, 30, 50)");
     WritePNG("a.png", 30, 5);
     ASSERT_EQ(GraphicsActions::UpdateLink(mHost, frame), kSuccess);

@@ -72,7 +72,7 @@ protected:
             FailCommand();
             return;
         }
-        const AttributeBossList& attributes = *data->GetAttributeList();
+        const GraphicAttributeList& attributes = *data->GetAttributeList();
         for (int32 a = 0; a < attributes.CountBossAttributes(); ++a) {
             InterfacePtr<IGraphicAttributeValue> value(attributes.GetAttribute(a),
                                                        UseDefaultIID());

@@ -87,7 +87,7 @@ public:
         value.mReal = percent;
         return CreateAttribute(kOpacityAttrBoss, value);
     }
-    ErrorCode ApplyAttributes(const AttributeBossList* attributes, const UIDList& items,
+    ErrorCode ApplyAttributes(const GraphicAttributeList* attributes, const UIDList& items,
                               bool16 notify) override
     {
         InterfacePtr<ICommand> command(CmdUtils::CreateCommand(kApplyAttributesCmdBoss));

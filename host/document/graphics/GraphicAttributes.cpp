@@ -3,7 +3,7 @@
 #include "host/core/HostFactoryList.h"
 #include "host/core/IPMStream.h"
 #include "host/core/InterfacePtr.h"
-#include "host/document/graphics/AttributeBossList.h"
+#include "host/document/graphics/GraphicAttributeList.h"
 #include "host/document/graphics/IAttributeListData.h"
 #include "host/document/graphics/IGraphicAttributeValue.h"
 #include "host/document/graphics/IGraphicAttributes.h"
@@ -151,8 +151,8 @@ public:
     explicit AttributeListData(IPMUnknown* boss) : CPMUnknown<IAttributeListData>(boss) {}
 
     void AddAttribute(const IPMUnknown* attribute) override { mList.ApplyAttribute(attribute); }
-    void SetAttributeList(const AttributeBossList& attributes) override { mList = attributes; }
-    const AttributeBossList* GetAttributeList() const override { return &mList; }
+    void SetAttributeList(const GraphicAttributeList& attributes) override { mList = attributes; }
+    const GraphicAttributeList* GetAttributeList() const override { return &mList; }
     void SetOptions(bool16 intoGroups, bool16 notify) override
     {
         mIntoGroups = intoGroups;
@@ -162,7 +162,7 @@ public:
     bool16 GetNotify() const override { return mNotify; }
 
 private:
-    AttributeBossList mList;
+    GraphicAttributeList mList;
     bool16 mIntoGroups = kFalse;
     bool16 mNotify = kTrue;
 };
@@ -173,7 +173,7 @@ HOST_REGISTER_IMPLEMENTATION(AttributeListData, kAttributeListDataImpl);
 
 } // namespace host
 
-void AttributeBossList::ApplyAttribute(const IPMUnknown* attribute)
+void GraphicAttributeList::ApplyAttribute(const IPMUnknown* attribute)
 {
     InterfacePtr<IGraphicAttributeValue> value(attribute, UseDefaultIID());
     if (!value) {
@@ -190,7 +190,7 @@ void AttributeBossList::ApplyAttribute(const IPMUnknown* attribute)
     mAttributes.push_back(held);
 }
 
-const IPMUnknown* AttributeBossList::GetAttribute(int32 index) const
+const IPMUnknown* GraphicAttributeList::GetAttribute(int32 index) const
 {
     return index >= 0 && index < CountBossAttributes()
                ? mAttributes[static_cast<std::size_t>(index)].get()

@@ -4,7 +4,7 @@
 #include "host/core/Types.h"
 #include "host/core/ids/GraphicsIDs.h"
 
-class AttributeBossList;
+class GraphicAttributeList;
 class UIDList;
 
 // Attribute lists (utils boss, 0x10818): building the opacity attribute and applying a list.
@@ -17,6 +17,6 @@ public:
     // Sets the attributes on the items through the apply-attributes command (on the items
     // themselves; broadcasting when `notify`); answers its error code (kFailure without an
     // attribute list).
-    [[nodiscard]] virtual ErrorCode ApplyAttributes(const AttributeBossList* attributes,
+    [[nodiscard]] virtual ErrorCode ApplyAttributes(const GraphicAttributeList* attributes,
                                                     const UIDList& items, bool16 notify) = 0;
 };

@@ -192,7 +192,7 @@ TEST_F(GraphicAttributeTest, AttributesGoWithCopiesAndTheFile)
     EXPECT_TRUE(mHost.GetHost().GetProblems().empty());
 }
 
-TEST(AttributeBossListTest, AnAttributeOfAClassListedReplacesItInPlace)
+TEST(GraphicAttributeListTest, AnAttributeOfAClassListedReplacesItInPlace)
 {
     host::TestHost host;
     ASSERT_TRUE(host.Start());
@@ -201,7 +201,7 @@ TEST(AttributeBossListTest, AnAttributeOfAClassListedReplacesItInPlace)
     InterfacePtr<IPMUnknown> half(attributes->CreateOpacityAttribute(50));
     InterfacePtr<IPMUnknown> stroke(graphics->CreateStrokeSwatchAttribute(UID(7)));
     InterfacePtr<IPMUnknown> quarter(attributes->CreateOpacityAttribute(25));
-    AttributeBossList list;
+    GraphicAttributeList list;
     list.ApplyAttribute(half);
     list.ApplyAttribute(stroke);
     list.ApplyAttribute(quarter);

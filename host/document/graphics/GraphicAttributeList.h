@@ -10,7 +10,7 @@ class IPMUnknown;
 // A list of graphic attributes (bosses with IGraphicAttributeValue), at most one per attribute
 // class, in the order they were first applied. A copyable value; it holds a reference of its
 // own to each attribute.
-class AttributeBossList {
+class GraphicAttributeList {
 public:
     // Adds the attribute (one reference of the list's own), replacing one of the same class
     // in its place; an object that is no attribute is ignored.

@@ -232,6 +232,13 @@ XMLReference CopyElement(const XMLReference& original, UID content, const XMLRef
     return copy->GetXMLReference();
 }
 
+XMLReference RootElementOf(IDataBase* db)
+{
+    InterfacePtr<IXMLReferenceData> rootData(db, db ? db->GetRootUID() : kInvalidUID,
+                                             UseDefaultIID());
+    return rootData ? rootData->GetReference() : XMLReference();
+}
+
 void CreateRootElement(IDocument* document)
 {
     IDataBase* db = ::GetDataBase(document);

@@ -96,7 +96,7 @@ void SelectionManager::SelectAll(IActiveContext* context, bool16 includeLocked)
                 continue;
             }
             for (int32 i = 0; i < layer->GetChildCount(); ++i) {
-                InterfacePtr<IPMUnknown> item(layer->QueryChild(i), IID_IPMUNKNOWN);
+                InterfacePtr<IHierarchy> item(layer->QueryChild(i));
                 if (IsPageItem(item)) {
                     items.push_back(layer->GetChildUID(i));
                 }

@@ -1,4 +1,5 @@
 #include "host/core/ISession.h"
+#include "host/document/layout/IHierarchy.h"
 #include "host/document/layout/PasteboardGeometry.h"
 #include "host/document/xml/IIDXMLElement.h"
 #include "host/selection/IClipboardController.h"
@@ -138,6 +139,54 @@ TEST_F(ClipboardTest, PastedItemsKeepTheirPlaceOnTheSpreadAndTheirLayerByName)
         EXPECT_EQ(host::LayerNameOf(pasted.GetRef(0)), test.mPhotoLayer) << test.mWhat;
         EXPECT_EQ(host::LayerNameOf(pasted.GetRef(1)), "Layer 1") << test.mWhat;
     }
+}
+
+TEST_F(ClipboardTest, ElementsOfCopiedItemsStayNestedAndPasteGoesToTheTargetsDocument)
+{
+    ASSERT_TRUE(mStarted);
+    const UIDRef a = mLayout.AddRectangle(PMRect(10, 10, 60, 60));
+    const UIDRef b = mLayout.AddRectangle(PMRect(70, 10, 120, 60));
+    const UIDRef group = mLayout.Group({a, b});
+    XMLReference swatches;
+    XMLReference colour;
+    ASSERT_EQ(host::XMLActions::Tag(mHost, group, "Swatches",
+                                    host::XMLActions::RootOf(mLayout.GetDocument()), -1,
+                                    swatches),
+              kSuccess);
+    ASSERT_EQ(host::XMLActions::Tag(mHost, b, "colour", swatches, -1, colour), kSuccess);
+    IDocument* target = mLayout.GetDocument();
+    const std::size_t objects = db()->GetObjectCount();
+
+    // The items come from another document in front; the paste goes to the target's view and
+    // becomes that document's selection, not the front one's.
+    host::LayoutBuilder source(mHost);
+    const UIDRef box = source.AddRectangle(PMRect(0, 0, 5, 5));
+    SelectionActions::Select(mHost, List({box}));
+    mHost.SetFrontDocument(target);
+    SelectionActions::Select(mHost, List({group}));
+    ASSERT_EQ(SelectionActions::Copy(mHost), kSuccess);
+    mHost.SetFrontDocument(source.GetDocument());
+    ASSERT_EQ(SelectionActions::Paste(mHost, target), kSuccess);
+
+    EXPECT_EQ(Selected(), Items({box}));
+    const std::vector<UID> selected = SelectionActions::GetSelection(target).mItems;
+    ASSERT_EQ(selected.size(), 1u);
+    const UIDRef copy(db(), selected[0]);
+    EXPECT_EQ(db()->GetObjectCount(), objects + 5); // the group, two rectangles, two elements
+    const std::vector<UID> children = [&] {
+        std::vector<UID> uids;
+        InterfacePtr<IHierarchy> copied(copy, UseDefaultIID());
+        for (int32 i = 0; copied && i < copied->GetChildCount(); ++i) {
+            uids.push_back(copied->GetChildUID(i));
+        }
+        return uids;
+    }();
+    ASSERT_EQ(children.size(), 2u);
+    const auto name = [](UID uid) { return "#" + std::to_string(uid.Get()); };
+    EXPECT_EQ(host::DescribeStructure(target),
+              "Root\n  Swatches -> " + name(group.GetUID()) + "\n    colour -> " +
+                  name(b.GetUID()) + "\n  Swatches -> " + name(copy.GetUID()) +
+                  "\n    colour -> " + name(children[1]) + "\n");
 }
 
 TEST_F(ClipboardTest, CutRemovesTheOriginalInOneUndoStep)

@@ -14,6 +14,10 @@
 #include "host/document/layout/ISpreadList.h"
 #include "host/document/layout/LayoutQueries.h"
 #include "host/document/layout/PageItemEdits.h"
+#include "host/document/text/ITextModel.h"
+#include "host/document/text/StoryEdits.h"
+#include "host/document/xml/IIDXMLElement.h"
+#include "host/document/xml/XMLStructureEdits.h"
 #include "host/strings/PMString.h"
 
 namespace host {
@@ -93,6 +97,44 @@ UIDList CopyToDestinations(const UIDList& items, const std::vector<Destination>&
     return copies;
 }
 
+// Puts the element of `copy` (a page item or story) right after the element of `original` in
+// its parent, when the copy's element lies at the end of the root, where a paste puts it.
+ErrorCode PlaceElementAfterOriginal(const UIDRef& original, const UIDRef& copy)
+{
+    const XMLReference originalElement = FindElementOfContent(original);
+    const XMLReference copyElement = FindElementOfContent(copy);
+    InterfacePtr<IIDXMLElement> element(originalElement.Instantiate());
+    InterfacePtr<IIDXMLElement> copied(copyElement.Instantiate());
+    InterfacePtr<IIDXMLElement> parent(element ? element->GetParent().Instantiate() : nullptr);
+    if (!parent || !copied || copied->GetParent() != RootElementOf(copy.GetDataBase())) {
+        return kSuccess;
+    }
+    return MoveElement(copyElement, element->GetParent(),
+                       parent->FindChild(originalElement) + 1);
+}
+
+// For a paste into the document the items were copied from: each copy's element (and its
+// story's) goes right after its original's, as a duplicate's does.
+ErrorCode PlaceElementsAfterOriginals(const ScrapContent& scrap, const UIDList& copies)
+{
+    IDataBase* db = copies.GetDataBase();
+    if (!scrap.mSource || scrap.mSource->Get() != db) {
+        return kSuccess;
+    }
+    for (int32 i = 0; i < copies.Length(); ++i) {
+        const UIDRef original(db, scrap.mOriginals[static_cast<std::size_t>(i)]);
+        InterfacePtr<ITextModel> originalStory = QueryStoryOfFrame(original);
+        InterfacePtr<ITextModel> copiedStory = QueryStoryOfFrame(copies.GetRef(i));
+        if (PlaceElementAfterOriginal(original, copies.GetRef(i)) != kSuccess ||
+            (originalStory && copiedStory &&
+             PlaceElementAfterOriginal(::GetUIDRef(originalStory.get()),
+                                       ::GetUIDRef(copiedStory.get())) != kSuccess)) {
+            return kFailure;
+        }
+    }
+    return kSuccess;
+}
+
 } // namespace
 
 ErrorCode CopyToScrap(const UIDList& items, ScrapContent& scrap)
@@ -133,6 +175,8 @@ ErrorCode CopyToScrap(const UIDList& items, ScrapContent& scrap)
         return kFailure;
     }
     made.mItems = copies.GetUIDs();
+    made.mSource = source->GetHandle();
+    made.mOriginals = topmost.GetUIDs();
     MemoryStream writer = MemoryStream::Writer();
     scrapDB.Write(writer);
     made.mDataBase = writer.TakeBytes();
@@ -178,7 +222,8 @@ ErrorCode PasteScrap(const ScrapContent& scrap, IDocument* document, UID spread,
         items.Insert(item);
     }
     const UIDList copies = CopyToDestinations(items, destinations);
-    if (copies.Length() != items.Length()) {
+    if (copies.Length() != items.Length() ||
+        PlaceElementsAfterOriginals(scrap, copies) != kSuccess) {
         ErrorUtils::PMSetGlobalErrorCode(kFailure);
         return kFailure;
     }

@@ -189,6 +189,34 @@ TEST_F(ClipboardTest, ElementsOfCopiedItemsStayNestedAndPasteGoesToTheTargetsDoc
                   "\n    colour -> " + name(children[1]) + "\n");
 }
 
+TEST_F(ClipboardTest, PastedIntoItsOwnDocumentACopysElementFollowsTheOriginals)
+{
+    ASSERT_TRUE(mStarted);
+    const UIDRef photo = AddTaggedFrame(mLayout, PMRect(40, 50, 140, 150));
+    const UIDRef frame = mLayout.AddTextFrame(PMRect(40, 200, 240, 300));
+    ASSERT_EQ(host::TextActions::Fill(mHost, host::TextActions::StoryOf(frame), "[price|5]"),
+              kSuccess);
+    XMLReference note;
+    ASSERT_EQ(host::XMLActions::AddElement(mHost, host::XMLActions::RootOf(mLayout.GetDocument()),
+                                           "note", note),
+              kSuccess);
+    SelectionActions::Select(mHost, List({photo, frame}));
+    ASSERT_EQ(SelectionActions::Copy(mHost), kSuccess);
+    ASSERT_EQ(SelectionActions::Paste(mHost), kSuccess);
+
+    const UIDList pasted = SelectionActions::GetSelectedItems();
+    ASSERT_EQ(pasted.Length(), 2);
+    const auto name = [](UID uid) { return "#" + std::to_string(uid.Get()); };
+    const UIDRef story = host::TextActions::StoryOf(frame);
+    const UIDRef storyCopy = host::TextActions::StoryOf(pasted.GetRef(1));
+    EXPECT_EQ(host::DescribeStructure(mLayout.GetDocument()),
+              "Root\n  vl-field-photo -> " + name(photo.GetUID()) + "\n  vl-field-photo -> " +
+                  name(pasted.At(0)) + "\n  Story -> story " + name(story.GetUID()) +
+                  "\n    price -> text of story " + name(story.GetUID()) + "\n  Story -> story " +
+                  name(storyCopy.GetUID()) + "\n    price -> text of story " +
+                  name(storyCopy.GetUID()) + "\n  note\n");
+}
+
 TEST_F(ClipboardTest, CutRemovesTheOriginalInOneUndoStep)
 {
     ASSERT_TRUE(mStarted);

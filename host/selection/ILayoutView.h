@@ -11,7 +11,9 @@ class IDocument;
 // The layout view of one open document (kLayoutViewBoss, a widget: it also carries
 // IControlView). The stand-in keeps one per open document (ILayoutViewList) and no window: the
 // view holds the document's selection, its active spread and the scrolls asked of it. It is
-// the paste target of the clipboard and the object the selection test utilities test.
+// the paste target of the clipboard and the object the selection test utilities test. Its
+// observer (IObserver) follows undo and redo in the document, which may change what the
+// stored selection names.
 class ILayoutView : public IPMUnknown {
 public:
     static constexpr PMIID kDefaultIID = IID_ILAYOUTVIEW;

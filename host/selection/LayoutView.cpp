@@ -1,17 +1,22 @@
 #include "host/selection/ILayoutView.h"
 
+#include "host/core/CObserver.h"
 #include "host/core/CPMUnknown.h"
 #include "host/core/CreateObject.h"
 #include "host/core/HostFactoryList.h"
 #include "host/core/IApplication.h"
 #include "host/core/IDataBase.h"
 #include "host/core/ISession.h"
+#include "host/core/ISubject.h"
+#include "host/core/ids/CommandIDs.h"
+#include "host/core/ids/DocumentIDs.h"
 #include "host/core/InterfacePtr.h"
 #include "host/core/ObjectModel.h"
 #include "host/document/IDocument.h"
 #include "host/document/IDocumentList.h"
 #include "host/document/layout/ISpreadList.h"
 #include "host/selection/ILayoutViewList.h"
+#include "host/selection/ISelectionManager.h"
 
 #include <algorithm>
 #include <vector>
@@ -65,6 +70,14 @@ public:
     {
         IDataBase* db = ::GetDataBase(document);
         mDataBase = db ? db->GetHandle() : DataBaseHandlePtr();
+        // Undo and redo can take selected items away (or bring back items the selection no
+        // longer names): the view's observer hears of them (attachments are weak, so the view
+        // may go first).
+        InterfacePtr<ISubject> subject(document, UseDefaultIID());
+        InterfacePtr<IObserver> observer(this, UseDefaultIID());
+        if (subject && observer) {
+            subject->AttachObserver(observer, IID_IDOCUMENT);
+        }
     }
 
 private:
@@ -73,6 +86,27 @@ private:
     int32 mScrollCount = 0;
     UID mScrolledSpread;
     SelectionState mSelection;
+};
+
+// The layout view's observer (kLayoutViewObserverImpl on kLayoutViewBoss): after an undo or a
+// redo in its document, the stored selection drops what no longer exists and the selection
+// manager is asked for a delivery.
+class LayoutViewObserver final : public CObserver {
+public:
+    explicit LayoutViewObserver(IPMUnknown* boss) : CObserver(boss) {}
+
+    void Update(ClassID message, ISubject* /*subject*/, PMIID /*protocol*/,
+                ChangedBy /*changedBy*/) override
+    {
+        InterfacePtr<ILayoutView> view(this, UseDefaultIID());
+        if (!view || (message != kUndoneMessage && message != kRedoneMessage)) {
+            return;
+        }
+        view->SetSelection(Validated(view->GetSelection(), ::GetDataBase(view->GetDocument())));
+        if (ISelectionManager* manager = GetActiveSelectionManager()) {
+            manager->SelectionMayHaveChanged();
+        }
+    }
 };
 
 // The host's ILayoutViewList (kLayoutViewListImpl on kApplicationBoss).
@@ -145,5 +179,6 @@ ILayoutView* GetLayoutViewOf(const IDataBase* db)
 
 HOST_REGISTER_IMPLEMENTATION(LayoutView, kLayoutViewImpl);
 HOST_REGISTER_IMPLEMENTATION(LayoutViewList, kLayoutViewListImpl);
+HOST_REGISTER_IMPLEMENTATION(LayoutViewObserver, kLayoutViewObserverImpl);
 
 } // namespace host

@@ -30,11 +30,13 @@ struct Destination {
     PMPoint mOffset;
 };
 
+} // namespace
+
 // The name of the scrap documents (never shown).
-constexpr const char* kScrapName = "Clipboard";
+static constexpr const char* kScrapName = "Clipboard";
 
 // The first spread of a document database's document, or null.
-InterfacePtr<ISpread> QueryFirstSpread(IDataBase* db)
+static InterfacePtr<ISpread> QueryFirstSpread(IDataBase* db)
 {
     InterfacePtr<ISpreadList> spreads(db, db ? db->GetRootUID() : kInvalidUID, UseDefaultIID());
     if (!spreads || spreads->GetSpreadCount() == 0) {
@@ -45,8 +47,9 @@ InterfacePtr<ISpread> QueryFirstSpread(IDataBase* db)
 
 // The spread layer of `spread` for the document's layer named `name` when it is unlocked,
 // else for the first unlocked content layer; null when there is none.
-InterfacePtr<IHierarchy> QueryPasteLayer(const IDocument* document, const ISpread& spread,
-                                         const std::string& name)
+static InterfacePtr<IHierarchy> QueryPasteLayer(const IDocument* document,
+                                                const ISpread& spread,
+                                                const std::string& name)
 {
     InterfacePtr<ILayerList> layers(document, UseDefaultIID());
     if (!layers) {
@@ -67,7 +70,8 @@ InterfacePtr<IHierarchy> QueryPasteLayer(const IDocument* document, const ISprea
 // Copies each item to its destination, consecutive items with the same destination in one go
 // (so that the copies of elements nested in each other stay nested). The copies in item
 // order, or an empty list when a copy failed (the global error code says why).
-UIDList CopyToDestinations(const UIDList& items, const std::vector<Destination>& destinations)
+static UIDList CopyToDestinations(const UIDList& items,
+                                  const std::vector<Destination>& destinations)
 {
     IDataBase* targetDB =
         destinations.empty() ? nullptr : ::GetDataBase(destinations.front().mParent.get());
@@ -99,7 +103,7 @@ UIDList CopyToDestinations(const UIDList& items, const std::vector<Destination>&
 
 // Puts the element of `copy` (a page item or story) right after the element of `original` in
 // its parent, when the copy's element lies at the end of the root, where a paste puts it.
-ErrorCode PlaceElementAfterOriginal(const UIDRef& original, const UIDRef& copy)
+static ErrorCode PlaceElementAfterOriginal(const UIDRef& original, const UIDRef& copy)
 {
     const XMLReference originalElement = FindElementOfContent(original);
     const XMLReference copyElement = FindElementOfContent(copy);
@@ -115,7 +119,7 @@ ErrorCode PlaceElementAfterOriginal(const UIDRef& original, const UIDRef& copy)
 
 // For a paste into the document the items were copied from: each copy's element (and its
 // story's) goes right after its original's, as a duplicate's does.
-ErrorCode PlaceElementsAfterOriginals(const ScrapContent& scrap, const UIDList& copies)
+static ErrorCode PlaceElementsAfterOriginals(const ScrapContent& scrap, const UIDList& copies)
 {
     IDataBase* db = copies.GetDataBase();
     if (!scrap.mSource || scrap.mSource->Get() != db) {
@@ -134,8 +138,6 @@ ErrorCode PlaceElementsAfterOriginals(const ScrapContent& scrap, const UIDList& 
     }
     return kSuccess;
 }
-
-} // namespace
 
 ErrorCode CopyToScrap(const UIDList& items, ScrapContent& scrap)
 {

@@ -32,6 +32,7 @@ static constexpr InterfaceEntry kTextSelectionInterfaces[] = {
 };
 static constexpr InterfaceEntry kLayoutViewInterfaces[] = {
     {IID_ILAYOUTVIEW, kLayoutViewImpl},
+    {IID_IOBSERVER, kLayoutViewObserverImpl},
 };
 static constexpr InterfaceEntry kPasteCmdInterfaces[] = {
     {IID_ICOMMAND, kPasteCmdImpl},

@@ -5,6 +5,7 @@
 #include "host/document/text/ITextModel.h"
 
 #include <algorithm>
+#include <ostream>
 
 namespace host {
 
@@ -77,6 +78,11 @@ std::string Describe(const SelectionState& state)
                std::to_string(state.mStart) + ", " + std::to_string(state.mEnd) + ")";
     }
     return "nothing";
+}
+
+std::ostream& operator<<(std::ostream& out, const SelectionState& state)
+{
+    return out << Describe(state);
 }
 
 } // namespace host

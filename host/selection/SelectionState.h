@@ -3,6 +3,7 @@
 #include "host/core/Types.h"
 #include "host/core/UID.h"
 
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -35,5 +36,6 @@ SelectionState Validated(const SelectionState& state, IDataBase* db);
 
 // "nothing", "items #12 #15" or "text of story #20 [3, 7)", for the test face.
 std::string Describe(const SelectionState& state);
+std::ostream& operator<<(std::ostream& out, const SelectionState& state);
 
 } // namespace host

@@ -68,3 +68,4 @@ constexpr ImplementationID kSendToBackCmdImpl{0x3C91};
 constexpr ImplementationID kSelectionPageItemHookImpl{0x3C92};
 constexpr ImplementationID kSelectionPageItemHookProviderImpl{0x3C93};
 constexpr ImplementationID kIntegratorTargetScriptImpl{0x3C94};
+constexpr ImplementationID kLayoutViewObserverImpl{0x3C95};

@@ -247,6 +247,18 @@ TEST_F(SelectionTest, DeletingASelectedItemLeavesTheSelectionAndNotifiesOnce)
     ASSERT_EQ(host::LayoutActions::Delete(mHost, List({frame}), /*asUser=*/true), kSuccess);
     EXPECT_EQ(recorder.GetBroadcasts().size(), 1u);
     EXPECT_EQ(Selected(), "nothing");
+
+    // An undo that takes a selected item away changes the selection too.
+    const UIDRef made = mLayout.AddRectangle(PMRect(300, 300, 320, 320));
+    SelectionActions::Select(mHost, List({b, made}));
+    recorder.Clear();
+    ASSERT_TRUE(mHost.Undo(db()));
+    EXPECT_FALSE(db()->IsValidUID(made.GetUID()));
+    EXPECT_EQ(recorder.GetBroadcasts().size(), 1u);
+    EXPECT_EQ(Selected(), Items({b}));
+    // Redo brings the item back, not its selection.
+    ASSERT_TRUE(mHost.Redo(db()));
+    EXPECT_EQ(Selected(), Items({b}));
 }
 
 TEST_F(SelectionTest, SendToBackPutsTheSelectionBehindTheOtherItemsOfItsLayer)

@@ -147,7 +147,13 @@ TEST_F(SelectionTest, SelectAllLeavesOutLockedLayersAndEachDocumentKeepsItsSelec
     IDocument* first = mLayout.GetDocument();
     SelectionActions::SelectAll(mHost);
     EXPECT_EQ(Selected(), Items({a}));
-    (void)note;
+    // Asked to, the manager takes locked layers too; asked for another context, nothing.
+    IActiveContext* context = mHost.GetSession()->GetActiveContext();
+    mHost.Call([&] { Manager()->SelectAll(nullptr, kTrue); });
+    EXPECT_EQ(Selected(), Items({a}));
+    mHost.Call([&] { Manager()->SelectAll(context, kTrue); });
+    EXPECT_EQ(Selected(), Items({a, note}));
+    SelectionActions::DeselectAll(mHost);
 
     host::LayoutBuilder second(mHost); // a new document, in front
     const UIDRef b = second.AddRectangle(PMRect(0, 0, 50, 50));
@@ -155,9 +161,8 @@ TEST_F(SelectionTest, SelectAllLeavesOutLockedLayersAndEachDocumentKeepsItsSelec
     SelectionActions::Select(mHost, List({b}));
     EXPECT_EQ(Selected(), Items({b}));
     // Selecting items of the other document changes that document's selection.
-    SelectionActions::DeselectAll(mHost);
     SelectionActions::Select(mHost, List({a}), Selection::kAddTo);
-    EXPECT_EQ(Selected(), "nothing");
+    EXPECT_EQ(Selected(), Items({b}));
     EXPECT_EQ(host::Describe(SelectionActions::GetSelection(first)), Items({a}));
     mHost.SetFrontDocument(first);
     EXPECT_EQ(Selected(), Items({a}));

@@ -56,7 +56,7 @@ bool ScriptRunner::RunItemVerb(const Line& line, std::string& problem)
         problem = "the host made no item";
         return false;
     }
-    mItems[words[0]] = item.GetUID();
+    Name(words[0], item.GetUID());
     return true;
 }
 
@@ -104,7 +104,7 @@ bool ScriptRunner::RunEditVerb(const Line& line, std::string& problem)
         result = line.mVerb == "delete" ? LayoutActions::Delete(mHost, list)
                                         : LayoutActions::Group(mHost, list, group);
         if (result == kSuccess && line.mVerb == "group") {
-            mItems[verbWords[0]] = group.GetUID();
+            Name(verbWords[0], group.GetUID());
         }
     } else if (line.mVerb == "duplicate") {
         if (verbWords.size() != 2 && verbWords.size() != 4) {
@@ -119,7 +119,7 @@ bool ScriptRunner::RunEditVerb(const Line& line, std::string& problem)
         UIDRef copy;
         result = LayoutActions::Duplicate(mHost, list.GetRef(0), PMPoint(a, b), copy);
         if (result == kSuccess) {
-            mItems[verbWords[1]] = copy.GetUID();
+            Name(verbWords[1], copy.GetUID());
         }
     } else {
         // move, move-to, scale, resize: ITEM A B [POINT]

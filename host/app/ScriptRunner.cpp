@@ -60,6 +60,9 @@ bool ScriptRunner::RunLine(const Line& line, std::string& problem)
             return RunGraphicsVerb(line, problem);
         }
     }
+    static const char* const kSelectionVerbs[] = {
+        "select", "select-add", "deselect", "select-none", "select-all", "select-text", "copy",
+        "cut",    "paste",      "send-to-back", "print-selection"};
     for (const char* verb : kDocumentVerbs) {
         if (line.mVerb == verb) {
             return RunDocumentVerb(line, problem);
@@ -84,6 +87,11 @@ bool ScriptRunner::RunLine(const Line& line, std::string& problem)
     for (const char* verb : kCompositionVerbs) {
         if (line.mVerb == verb) {
             return RunCompositionVerb(line, problem);
+        }
+    }
+    for (const char* verb : kSelectionVerbs) {
+        if (line.mVerb == verb) {
+            return RunSelectionVerb(line, problem);
         }
     }
     for (const char* verb : kXMLVerbs) {
@@ -164,12 +172,22 @@ std::string ScriptRunner::PathOf(const std::string& word) const
 
 std::string ScriptRunner::NameOf(UID uid) const
 {
+    std::string latest = "#" + std::to_string(uid.Get());
+    int32 latestAt = -1;
     for (const auto& [name, item] : mItems) {
-        if (item == uid) {
-            return name;
+        const int32 at = mNamedAt.at(name);
+        if (item == uid && at > latestAt) {
+            latest = name;
+            latestAt = at;
         }
     }
-    return "#" + std::to_string(uid.Get());
+    return latest;
+}
+
+void ScriptRunner::Name(const std::string& name, UID uid)
+{
+    mItems[name] = uid;
+    mNamedAt[name] = ++mNameCount;
 }
 
 } // namespace vlhost

@@ -73,6 +73,17 @@ namespace vlhost {
 //   print-swatches                            the front document's swatches, to `out`
 //   print-links ITEM | print-attributes ITEM  the item's (a frame's content's) links | its
 //                                             graphic attributes, to `out`
+//   select ITEM... | select-add ITEM...       the items selected | added to the selection
+//   deselect ITEM... | select-none            the items | everything deselected
+//   select-all                                every item on an unlocked layer selected
+//   select-text ITEM START END                the text [START, END) of the story of ITEM
+//   copy | cut                                the selected items to the clipboard (cut
+//                                             deletes them, one undo step)
+//   paste [NAME...]                           the clipboard's items into the front document
+//                                             (any open document's copies), selected, named
+//                                             NAME... in order
+//   send-to-back                              the selected items behind their layer's others
+//   print-selection                           the front document's selection, to `out`
 //   undo | redo                               on the front document
 //   print                                     the front document's layout, to `out`
 //   print-structure                           the front document's XML structure, to `out`
@@ -112,6 +123,8 @@ private:
     bool RunTextVerb(const Line& line, std::string& problem);
     bool RunCompositionVerb(const Line& line, std::string& problem);
     bool RunGraphicsVerb(const Line& line, std::string& problem);
+    bool RunSelectionVerb(const Line& line, std::string& problem);
+    std::string DescribeSelection() const;
     // The item a script word names, and its element; false with `problem` when there is none.
     bool FindItem(const std::string& word, UIDRef& item, std::string& problem) const;
     bool FindElement(const std::string& word, XMLReference& element, std::string& problem) const;
@@ -120,13 +133,18 @@ private:
 
     IDocument* FrontDocument(std::string& problem) const;
     std::string PathOf(const std::string& word) const;
+    // The item's name: the one given last to its UID (items of two documents may share a UID).
     std::string NameOf(UID uid) const;
+    void Name(const std::string& name, UID uid);
 
     host::TestHost& mHost;
     std::ostream& mOut;
     std::ostream& mErr;
     // Item names of the script; UIDs stay valid across save, close and open.
     std::map<std::string, UID> mItems;
+    // When each name was given (a count of the names given).
+    std::map<std::string, int32> mNamedAt;
+    int32 mNameCount = 0;
 };
 
 } // namespace vlhost

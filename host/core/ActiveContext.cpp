@@ -1,20 +1,44 @@
 #include "host/core/IActiveContext.h"
 
 #include "host/core/CPMUnknown.h"
+#include "host/core/CreateObject.h"
 #include "host/core/HostFactoryList.h"
 #include "host/core/ISubject.h"
 #include "host/core/InterfacePtr.h"
+#include "host/core/ObjectModel.h"
+#include "host/core/ids/SelectionIDs.h"
 #include "host/document/IDocument.h"
+#include "host/selection/ILayoutView.h"
+#include "host/selection/ILayoutViewList.h"
+#include "host/selection/ISelectionManager.h"
+#include "host/ui/widgets/IControlView.h"
 
 namespace host {
 
 // The host's IActiveContext (kActiveContextImpl on kActiveContextBoss). It holds a reference
-// to the front document, which the document list clears before the document closes.
+// to the front document, which the document list clears before the document closes, and the
+// selection manager, made when first asked for (the class table is complete by then).
 class ActiveContext final : public CPMUnknown<IActiveContext> {
 public:
     explicit ActiveContext(IPMUnknown* boss) : CPMUnknown<IActiveContext>(boss) {}
 
     IDocument* GetContextDocument() const override { return mDocument.get(); }
+
+    ISelectionManager* GetContextSelection() const override
+    {
+        if (!mSelection) {
+            mSelection = InterfacePtr<ISelectionManager>(CreateObject2<ISelectionManager>(
+                GetObjectModelInstance(), kAbstractSelectionBoss));
+        }
+        return mSelection.get();
+    }
+
+    IControlView* GetContextView() const override
+    {
+        InterfacePtr<IControlView> view(host::GetLayoutView(mDocument.get()), UseDefaultIID());
+        // The view list keeps the view while the document is open.
+        return view.get();
+    }
 
     void SetContextDocument(IDocument* document) override
     {
@@ -30,6 +54,7 @@ public:
 
 private:
     InterfacePtr<IDocument> mDocument;
+    mutable InterfacePtr<ISelectionManager> mSelection;
 };
 
 HOST_REGISTER_IMPLEMENTATION(ActiveContext, kActiveContextImpl);

@@ -1,21 +1,18 @@
 #include "host/document/IDocumentList.h"
 
 #include "host/core/CPMUnknown.h"
-#include "host/core/CreateObject.h"
 #include "host/core/DataBaseFile.h"
 #include "host/core/HostFactoryList.h"
 #include "host/core/IActiveContext.h"
 #include "host/core/IDataBase.h"
 #include "host/core/ISession.h"
-#include "host/core/IWorkspace.h"
 #include "host/core/InterfacePtr.h"
 #include "host/core/ObjectModel.h"
 #include "host/core/ids/ServiceIDs.h"
 #include "host/document/DocumentFile.h"
 #include "host/document/IDocument.h"
-#include "host/document/IDocumentSetup.h"
+#include "host/document/NewDocumentObjects.h"
 #include "host/services/DocumentSignals.h"
-#include "host/services/ServiceInterfaces.h"
 #include "host/strings/PMString.h"
 
 #include <algorithm>
@@ -87,24 +84,11 @@ IDocument* DocumentList::NewDoc()
     const std::string name = "Untitled-" + std::to_string(mUntitledCount + 1);
     OpenDocument entry;
     entry.mDataBase = std::make_unique<IDataBase>(*model, name);
-    entry.mDocument.reset(CreateObject2<IDocument>(entry.mDataBase.get(), kDocBoss));
-    InterfacePtr<IWorkspace> workspace(
-        CreateObject2<IWorkspace>(entry.mDataBase.get(), kDocWorkspaceBoss));
-    if (!entry.mDocument || !workspace) {
+    entry.mDocument = CreateDocumentObjects(*entry.mDataBase, name);
+    if (!entry.mDocument) {
         return nullptr;
     }
     ++mUntitledCount;
-    const UID documentUID = ::GetUID(entry.mDocument.get());
-    entry.mDataBase->SetRootUID(documentUID);
-    entry.mDataBase->SetOwnerUID(documentUID);
-    entry.mDocument->SetDocWorkSpace(::GetUID(workspace.get()));
-    entry.mDocument->SetName(PMString(name));
-    for (const InterfacePtr<IDocumentSetup>& setup :
-         QueryServiceInterfaces<IDocumentSetup>(kDocumentSetupService)) {
-        setup->SetUpNewDocument(entry.mDocument.get());
-    }
-    entry.mDataBase->SetModified(false);
-    entry.mDataBase->ResetDirtyCounts();
     return Add(std::move(entry), kNewDocSignalResponderService);
 }
 

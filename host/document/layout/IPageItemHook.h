@@ -24,6 +24,8 @@ public:
     virtual void WillDeletePageItems(const UIDList& items) = 0;
     // After page items were duplicated: `copies` at index i is the copy of `originals` at i,
     // for every item copied, descendants included, parents before their children. The copies
-    // are complete, with the plug-in data of their originals.
+    // are complete, with the plug-in data of their originals. The copies may lie in another
+    // database than the originals (the clipboard copies between documents): the data the hook
+    // keeps for a copy then goes into the copies' database.
     virtual void DidDuplicatePageItems(const UIDList& originals, const UIDList& copies) = 0;
 };

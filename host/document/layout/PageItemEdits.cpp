@@ -101,12 +101,13 @@ ErrorCode DeletePageItems(const UIDList& items)
     return kSuccess;
 }
 
-// A new boss of the original's class holding a copy of all its persistent data, detached.
-static InterfacePtr<IHierarchy> CopyBoss(IDataBase* db, UID original)
+// A new boss of the original's class in `targetDB` holding a copy of all its persistent data,
+// detached.
+static InterfacePtr<IHierarchy> CopyBoss(IDataBase* sourceDB, IDataBase* targetDB, UID original)
 {
-    const Boss* source = db->FindBoss(original);
+    const Boss* source = sourceDB->FindBoss(original);
     InterfacePtr<IPMUnknown> created(
-        source ? db->CreateObject(source->GetClass(), IID_IPMUNKNOWN) : nullptr);
+        source ? targetDB->CreateObject(source->GetClass(), IID_IPMUNKNOWN) : nullptr);
     const Boss* copy = Boss::FromInterface(created);
     if (!copy) {
         return InterfacePtr<IHierarchy>();
@@ -128,7 +129,7 @@ static InterfacePtr<IHierarchy> CopyBoss(IDataBase* db, UID original)
 static InterfacePtr<IHierarchy> CopySubtree(IDataBase* db, UID original, IHierarchy* parent,
                                             int32 index, UIDList& originals, UIDList& copies)
 {
-    InterfacePtr<IHierarchy> copy = CopyBoss(db, original);
+    InterfacePtr<IHierarchy> copy = CopyBoss(db, copies.GetDataBase(), original);
     InterfacePtr<IHierarchy> source(db, original, UseDefaultIID());
     if (!copy || !source) {
         return InterfacePtr<IHierarchy>();
@@ -147,9 +148,14 @@ static InterfacePtr<IHierarchy> CopySubtree(IDataBase* db, UID original, IHierar
 UIDList CopyPageItems(const UIDList& items, IHierarchy* target, const PMPoint& offset)
 {
     IDataBase* db = items.GetDataBase();
-    UIDList result(db);
+    IDataBase* targetDB = target ? ::GetDataBase(target) : db;
+    UIDList result(targetDB);
     UIDList originals(db);
-    UIDList copies(db);
+    UIDList copies(targetDB);
+    if (!db || !targetDB) {
+        ErrorUtils::PMSetGlobalErrorCode(kFailure);
+        return result;
+    }
     for (int32 i = 0; i < items.Length(); ++i) {
         InterfacePtr<IHierarchy> original(items.GetRef(i), UseDefaultIID());
         InterfacePtr<ITransform> placement(original, UseDefaultIID());
@@ -157,7 +163,7 @@ UIDList CopyPageItems(const UIDList& items, IHierarchy* target, const PMPoint& o
         IHierarchy* parent = target ? target : ownParent.get();
         if (!placement || !parent) {
             ErrorUtils::PMSetGlobalErrorCode(kFailure);
-            return UIDList(db);
+            return UIDList(targetDB);
         }
         const PMMatrix toPasteboard = placement->InnerToPasteboardMatrix();
         InterfacePtr<IHierarchy> copy =
@@ -165,7 +171,7 @@ UIDList CopyPageItems(const UIDList& items, IHierarchy* target, const PMPoint& o
         InterfacePtr<ITransform> copyPlacement(copy, UseDefaultIID());
         if (!copyPlacement) {
             ErrorUtils::PMSetGlobalErrorCode(kFailure);
-            return UIDList(db);
+            return UIDList(targetDB);
         }
         if (parent != ownParent.get()) {
             copyPlacement->SetInnerToParentMatrix(toPasteboard *
@@ -178,7 +184,7 @@ UIDList CopyPageItems(const UIDList& items, IHierarchy* target, const PMPoint& o
          QueryServiceInterfaces<IPageItemHook>(kPageItemHookService)) {
         hook->DidDuplicatePageItems(originals, copies);
         if (ErrorUtils::PMGetGlobalErrorCode() != kSuccess) {
-            return UIDList(db);
+            return UIDList(targetDB);
         }
     }
     return result;

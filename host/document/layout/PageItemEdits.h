@@ -18,7 +18,9 @@ namespace host {
 // Copies each item with its descendants and every persistent implementation's data (the
 // plug-in's included) under `target` (null: the original's own parent), in front, moved by
 // `offset` on the pasteboard, then tells the hooks. Answers the copies of the items, in list
-// order, or an empty list when it failed (the global error code says why).
+// order, or an empty list when it failed (the global error code says why). `target` may lie in
+// another database (the clipboard's copies): the copies are made there, under new UIDs, keeping
+// their pasteboard place; the hooks then hear of originals and copies of two databases.
 UIDList CopyPageItems(const UIDList& items, IHierarchy* target, const PMPoint& offset);
 
 } // namespace host

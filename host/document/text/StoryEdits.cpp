@@ -122,11 +122,12 @@ ErrorCode DeleteStory(const UIDRef& story)
     return db->DeleteUID(story.GetUID());
 }
 
-// A new boss of the source's class holding a copy of its persistent data.
-static InterfacePtr<IPMUnknown> CopyBoss(IDataBase* db, UID original)
+// A new boss of the source's class in `targetDB` holding a copy of its persistent data.
+static InterfacePtr<IPMUnknown> CopyBoss(IDataBase* sourceDB, IDataBase* targetDB, UID original)
 {
-    const Boss* source = db->FindBoss(original);
-    InterfacePtr<IPMUnknown> created(source ? db->CreateObject(source->GetClass()) : nullptr);
+    const Boss* source = sourceDB->FindBoss(original);
+    InterfacePtr<IPMUnknown> created(source ? targetDB->CreateObject(source->GetClass())
+                                            : nullptr);
     const Boss* copy = Boss::FromInterface(created);
     if (!copy) {
         return InterfacePtr<IPMUnknown>();
@@ -143,8 +144,12 @@ static InterfacePtr<IPMUnknown> CopyBoss(IDataBase* db, UID original)
 UIDRef CopyStory(const UIDRef& story, const UIDRef& frame)
 {
     IDataBase* db = story.GetDataBase();
+    IDataBase* targetDB = frame.GetDataBase();
     InterfacePtr<ITextFrameStory> frameStory(frame, UseDefaultIID());
-    InterfacePtr<IPMUnknown> created = CopyBoss(db, story.GetUID());
+    if (!db || !targetDB) {
+        return UIDRef::gNull;
+    }
+    InterfacePtr<IPMUnknown> created = CopyBoss(db, targetDB, story.GetUID());
     InterfacePtr<ITextModel> copy(created, UseDefaultIID());
     InterfacePtr<IXMLReferenceData> copyData(created, UseDefaultIID());
     if (!copy || !frameStory || !copyData) {
@@ -175,10 +180,11 @@ UIDRef CopyStory(const UIDRef& story, const UIDRef& frame)
         const auto parentCopy = copies.find(parent.GetUID());
         InterfacePtr<IIDXMLElement> parentElement(parent.Instantiate());
         const XMLReference made =
-            parentCopy != copies.end()
-                ? CopyElement(original, copyUID, parentCopy->second, -1)
-                : CopyElement(original, copyUID, parent,
-                              parentElement ? parentElement->FindChild(original) + 1 : -1);
+            parentCopy != copies.end() ? CopyElement(original, copyUID, parentCopy->second, -1)
+            : db != targetDB ? CopyElement(original, copyUID, RootElementOf(targetDB), -1)
+                             : CopyElement(original, copyUID, parent,
+                                           parentElement ? parentElement->FindChild(original) + 1
+                                                         : -1);
         if (!made.GetUID().IsValid()) {
             return UIDRef::gNull;
         }
@@ -190,7 +196,7 @@ UIDRef CopyStory(const UIDRef& story, const UIDRef& frame)
             copy->SetMarkerElement(i, copies[owner].GetUID());
         }
     }
-    return UIDRef(db, copyUID);
+    return UIDRef(targetDB, copyUID);
 }
 
 void NotifyDocumentOfCommand(Command& command)

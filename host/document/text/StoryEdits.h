@@ -34,7 +34,9 @@ UIDRef CreateStory(const UIDRef& frame);
 [[nodiscard]] ErrorCode DeleteStory(const UIDRef& story);
 
 // A copy of a story (its text, markers and the copies of its elements, each with a copy of its
-// element's data) shown by `frame` alone. The copy of the story's element goes right after it.
+// element's data) shown by `frame` alone, in the frame's database. The copy of the story's
+// element goes right after it, or, when the frame lies in another database (the clipboard),
+// at the end of that database's root element.
 UIDRef CopyStory(const UIDRef& story, const UIDRef& frame);
 
 // Broadcasts the command's class on the document of its item list (protocol IID_IDOCUMENT,

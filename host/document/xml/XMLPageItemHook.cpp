@@ -24,7 +24,8 @@ namespace host {
 // into their place. Duplicating gives each copy of a tagged item a new element holding copies
 // of the original element's data (tag, attributes, the plug-in's data): the child of the copy
 // of the original element's parent when that parent's item was copied in the same command
-// (after the copies already there), else right after the original element in its parent. A
+// (after the copies already there), else right after the original element in its parent, or,
+// for copies in another database (the clipboard), appended to that database's root element. A
 // copy of an untagged item stays untagged. A structure that cannot be changed fails the
 // command with 1.
 class XMLPageItemHook final : public CPMUnknown<IPageItemHook> {
@@ -70,6 +71,8 @@ void XMLPageItemHook::DidDuplicatePageItems(const UIDList& originals, const UIDL
         const XMLReference copy =
             parentCopy != copied.end()
                 ? CopyElement(original, copies.At(i), parentCopy->second, -1)
+            : originals.GetDataBase() != copies.GetDataBase()
+                ? CopyElement(original, copies.At(i), RootElementOf(copies.GetDataBase()), -1)
                 : CopyElement(original, copies.At(i), parent,
                               parentElement ? parentElement->FindChild(original) + 1 : -1);
         if (!copy.GetUID().IsValid()) {

@@ -232,6 +232,37 @@ XMLReference CopyElement(const XMLReference& original, UID content, const XMLRef
     return copy->GetXMLReference();
 }
 
+ErrorCode MoveElement(const XMLReference& element, const XMLReference& parent, int32 index)
+{
+    InterfacePtr<IIDXMLElement> moved = QueryElement(element);
+    InterfacePtr<IIDXMLElement> target = QueryElement(parent);
+    InterfacePtr<IIDXMLElement> oldParent =
+        moved ? QueryElement(moved->GetParent()) : InterfacePtr<IIDXMLElement>();
+    if (!moved || !target || !oldParent || parent.GetDataBase() != element.GetDataBase()) {
+        return kFailure;
+    }
+    for (XMLReference above = parent; above.GetUID().IsValid();) {
+        if (above == element) {
+            return kFailure;
+        }
+        InterfacePtr<IIDXMLElement> step = QueryElement(above);
+        above = step ? step->GetParent() : XMLReference();
+    }
+    std::vector<UID> siblings = oldParent->GetChildUIDs();
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), element.GetUID()),
+                   siblings.end());
+    oldParent->SetChildUIDs(siblings);
+    InsertChild(target, moved, index);
+    return kSuccess;
+}
+
+XMLReference RootElementOf(IDataBase* db)
+{
+    InterfacePtr<IXMLReferenceData> rootData(db, db ? db->GetRootUID() : kInvalidUID,
+                                             UseDefaultIID());
+    return rootData ? rootData->GetReference() : XMLReference();
+}
+
 void CreateRootElement(IDocument* document)
 {
     IDataBase* db = ::GetDataBase(document);

@@ -4,6 +4,7 @@
 #include "host/core/UID.h"
 #include "host/document/xml/XMLReference.h"
 
+class IDataBase;
 class IDocument;
 class UIDRef;
 class WideString;
@@ -44,6 +45,16 @@ XMLReference FindElementOfContent(const UIDRef& item);
 // at `index` (-1 appends). Nil when it cannot be made.
 XMLReference CopyElement(const XMLReference& original, UID content, const XMLReference& parent,
                          int32 index);
+
+// Moves the element, with its children, to be the child of `parent` at `index` (-1 appends;
+// counted after the element left its place). Refused: an element or parent that is not there,
+// the root, and a parent inside the element.
+[[nodiscard]] ErrorCode MoveElement(const XMLReference& element, const XMLReference& parent,
+                                    int32 index);
+
+// The root element of a document's database (named by the document's XML reference data), or
+// nil.
+XMLReference RootElementOf(IDataBase* db);
 
 // Gives a new document its root element, tagged "Root", without content, named by the document's
 // XML reference data. Made directly, while the document is set up.

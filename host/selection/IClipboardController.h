@@ -1,0 +1,25 @@
+#pragma once
+
+#include "host/core/IPMUnknown.h"
+#include "host/core/Types.h"
+#include "host/core/ids/SelectionIDs.h"
+
+namespace host {
+struct ScrapContent;
+}
+
+// The session's clipboard (on kSessionBoss): one scrap, kept across documents until the next
+// copy or cut replaces it (see host/selection/Scrap.h). The scrap suite fills and reads it.
+class IClipboardController : public IPMUnknown {
+public:
+    static constexpr PMIID kDefaultIID = IID_ICLIPBOARDCONTROLLER;
+
+    virtual bool16 HasContent() const = 0;
+    // The number of top-level items the clipboard holds.
+    virtual int32 GetItemCount() const = 0;
+    virtual void Clear() = 0;
+
+    // Host only.
+    virtual const host::ScrapContent& GetScrap() const = 0;
+    virtual void SetScrap(const host::ScrapContent& scrap) = 0;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "host/core/IPMUnknown.h"
+#include "host/core/UIDRef.h"
+#include "host/core/ids/SelectionIDs.h"
+
+// The data of the paste command (kPasteCmdBoss): the spread the clipboard's items go onto.
+// The command pastes what the session's clipboard holds when it runs; afterwards its item
+// list holds the pasted items.
+class IPasteCmdData : public IPMUnknown {
+public:
+    static constexpr PMIID kDefaultIID = IID_IPASTECMDDATA;
+
+    virtual void SetTargetSpread(const UIDRef& spread) = 0;
+    virtual const UIDRef& GetTargetSpread() const = 0;
+};

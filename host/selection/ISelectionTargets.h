@@ -1,0 +1,38 @@
+#pragma once
+
+#include "host/core/IPMUnknown.h"
+#include "host/core/Types.h"
+#include "host/core/UIDList.h"
+#include "host/core/UIDRef.h"
+#include "host/core/ids/SelectionIDs.h"
+#include "host/document/text/RangeData.h"
+
+class ITextModel;
+
+// On kLayoutSelectionBoss: the selected page items.
+class ILayoutTarget : public IPMUnknown {
+public:
+    static constexpr PMIID kDefaultIID = IID_ILAYOUTTARGET;
+
+    // Whether text-wrap standoffs go with their items; the stand-in has no standoffs, so the
+    // choice changes nothing.
+    enum StandoffChoice : int32 { kStripStandoffs = 0, kAddStandoffs = 1, kOnlyStandoffs = 2 };
+
+    // The selected page items of the front document, in selection order (without items
+    // deleted meanwhile). `filter` is kept for the callers' sake and changes nothing.
+    virtual UIDList GetUIDList(StandoffChoice choice, int32 filter = 0) const = 0;
+};
+
+// On kTextSelectionBoss: the selected text.
+class ITextTarget : public IPMUnknown {
+public:
+    static constexpr PMIID kDefaultIID = IID_ITEXTTARGET;
+
+    // The story's text model, with one reference for the caller; null without a text
+    // selection.
+    virtual ITextModel* QueryTextModel() const = 0;
+    // The story, UIDRef::gNull without a text selection.
+    virtual UIDRef GetTextModel() const = 0;
+    // The selected range [start, end) in story indices; (0, 0) without a text selection.
+    virtual RangeData GetRange() const = 0;
+};

@@ -5,12 +5,14 @@
 #include "host/core/ids/SelectionIDs.h"
 #include "host/core/ids/ServiceIDs.h"
 #include "host/core/ids/SessionIDs.h"
+#include "host/core/ids/ShellIDs.h"
 #include "host/core/ids/UIIDs.h"
 
 namespace host {
 
 // The selection area: the abstract and concrete selection bosses, the layout views, the
-// selection utilities, the clipboard, and the commands that paste and send to back.
+// selection utilities, the clipboard, the commands that paste and send to back, and the host's
+// paste actions.
 
 static constexpr InterfaceEntry kAbstractSelectionInterfaces[] = {
     {IID_ISELECTIONMANAGER, kSelectionManagerImpl},
@@ -46,6 +48,10 @@ static constexpr InterfaceEntry kSelectionPageItemHookInterfaces[] = {
     {IID_IPAGEITEMHOOK, kSelectionPageItemHookImpl},
 };
 
+static constexpr InterfaceEntry kPasteActionComponentInterfaces[] = {
+    {IID_IACTIONCOMPONENT, kPasteActionComponentImpl},
+};
+
 static constexpr ClassDefinition kSelectionClasses[] = {
     {kAbstractSelectionBoss, kInvalidClass, kAbstractSelectionInterfaces},
     {kLayoutSelectionBoss, kInvalidClass, kLayoutSelectionInterfaces},
@@ -55,6 +61,15 @@ static constexpr ClassDefinition kSelectionClasses[] = {
     {kPasteCmdBoss, kInvalidClass, kPasteCmdInterfaces},
     {kSendToBackCmdBoss, kInvalidClass, kSendToBackCmdInterfaces},
     {kSelectionPageItemHookBoss, kInvalidClass, kSelectionPageItemHookInterfaces},
+    {kPasteActionComponentBoss, kInvalidClass, kPasteActionComponentInterfaces},
+};
+
+// The host's paste actions, enabled while the clipboard holds items and a document is in front.
+static constexpr ActionDefinition kSelectionActions[] = {
+    {kPasteActionID, kPasteActionComponentBoss, "Paste", "Main:&Edit",
+     ActionEnabling::kCustomEnabling},
+    {kPasteInPlaceActionID, kPasteActionComponentBoss, "Paste in Place", "Main:&Edit",
+     ActionEnabling::kCustomEnabling},
 };
 
 static constexpr InterfaceEntry kApplicationSelectionInterfaces[] = {
@@ -74,7 +89,8 @@ static constexpr AddInDefinition kSelectionAddIns[] = {
 };
 
 static constexpr PluginResources kSelectionResources =
-    PluginResources().Classes(kSelectionClasses).AddIns(kSelectionAddIns);
+    PluginResources().Classes(kSelectionClasses).AddIns(kSelectionAddIns).Actions(
+        kSelectionActions);
 
 HOST_REGISTER_AREA_RESOURCES(Selection, kSelectionResources);
 

@@ -41,6 +41,8 @@ constexpr ClassID kPasteCmdBoss{0x3C85};
 constexpr ClassID kSendToBackCmdBoss{0x3C86};
 // Keeps selections in step with deleted page items (a service of kPageItemHookService).
 constexpr ClassID kSelectionPageItemHookBoss{0x3C87};
+// The action component of the host's paste actions (kPasteActionID, kPasteInPlaceActionID).
+constexpr ClassID kPasteActionComponentBoss{0x3C88};
 
 // Message of the selection manager's subject (protocol IID_ISELECTIONMANAGER) when the
 // selection changed.
@@ -69,3 +71,4 @@ constexpr ImplementationID kSelectionPageItemHookImpl{0x3C92};
 constexpr ImplementationID kSelectionPageItemHookProviderImpl{0x3C93};
 constexpr ImplementationID kIntegratorTargetScriptImpl{0x3C94};
 constexpr ImplementationID kLayoutViewObserverImpl{0x3C95};
+constexpr ImplementationID kPasteActionComponentImpl{0x3C96};

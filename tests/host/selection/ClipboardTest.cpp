@@ -1,3 +1,4 @@
+#include "host/core/IApplication.h"
 #include "host/core/ISession.h"
 #include "host/document/layout/IHierarchy.h"
 #include "host/document/layout/PasteboardGeometry.h"
@@ -7,6 +8,7 @@
 #include "host/testkit/TextActions.h"
 #include "host/testkit/XMLActions.h"
 #include "host/testkit/XMLReadBack.h"
+#include "host/ui/actions/IActionManager.h"
 #include "tests/host/selection/SelectionTestSupport.h"
 
 namespace SelectionActions = host::SelectionActions;
@@ -267,6 +269,39 @@ TEST_F(ClipboardTest, WhatCannotBeCopiedCutOrPastedChangesNothing)
     EXPECT_EQ(db()->GetObjectCount(), objects);
     EXPECT_EQ(db()->GetUndoHistory().GetUndoCount(), 0);
     EXPECT_EQ(mHost.GetDirtyCountOutsideCommands(db()), 0);
+}
+
+TEST_F(ClipboardTest, TheHostsPasteActionsPasteTheClipboardAndSelectWhatTheyPasted)
+{
+    ASSERT_TRUE(mStarted);
+    const UIDRef original = AddTaggedFrame(mLayout, PMRect(40, 50, 140, 150));
+    const auto choose = [&](ActionID action) {
+        return mHost.Call([&] {
+            ISession* session = GetExecutionContextSession();
+            InterfacePtr<IApplication> application(session->QueryApplication());
+            InterfacePtr<IActionManager> actions(application, UseDefaultIID());
+            return actions->ChooseAction(session->GetActiveContext(), action);
+        });
+    };
+    using Result = IActionManager::ChooseResult;
+
+    // An empty clipboard leaves both actions disabled.
+    EXPECT_EQ(choose(kPasteActionID), Result::kDisabled);
+    EXPECT_EQ(choose(kPasteInPlaceActionID), Result::kDisabled);
+
+    SelectionActions::Select(mHost, List({original}));
+    ASSERT_EQ(SelectionActions::Copy(mHost), kSuccess);
+    for (const ActionID action : {kPasteActionID, kPasteInPlaceActionID}) {
+        SCOPED_TRACE(action.Get());
+        const int32 undoSteps = db()->GetUndoHistory().GetUndoCount();
+        EXPECT_EQ(choose(action), Result::kPerformed);
+        const UIDList pasted = SelectionActions::GetSelectedItems();
+        ASSERT_EQ(pasted.Length(), 1);
+        EXPECT_NE(pasted.At(0), original.GetUID());
+        EXPECT_EQ(host::FormatRect(::GetPasteboardBounds(pasted.GetRef(0))),
+                  "(40, 50, 140, 150)");
+        EXPECT_EQ(db()->GetUndoHistory().GetUndoCount(), undoSteps + 1);
+    }
 }
 
 } // namespace

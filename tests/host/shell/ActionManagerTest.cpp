@@ -96,10 +96,13 @@ TEST_F(ActionManagerTest, PerformingAnotherComponentsActionPassesTheSameContextW
 
 TEST_F(ActionManagerTest, ActionsAreListedAndFoundByIDAndName)
 {
-    ASSERT_EQ(mActions->GetActionCount(), 5);
-    EXPECT_EQ(mActions->GetNthAction(0), kShellTestCustomAction);
-    EXPECT_EQ(mActions->GetNthAction(4), kShellTestOtherAction);
-    EXPECT_EQ(mActions->GetNthAction(5), kInvalidAction);
+    // The host's paste actions first, then the test plug-in's five.
+    ASSERT_EQ(mActions->GetActionCount(), 7);
+    EXPECT_EQ(mActions->GetNthAction(0), kPasteActionID);
+    EXPECT_EQ(mActions->GetNthAction(1), kPasteInPlaceActionID);
+    EXPECT_EQ(mActions->GetNthAction(2), kShellTestCustomAction);
+    EXPECT_EQ(mActions->GetNthAction(6), kShellTestOtherAction);
+    EXPECT_EQ(mActions->GetNthAction(7), kInvalidAction);
     EXPECT_EQ(mActions->GetActionName(kShellTestRelayAction), PMString("Relay action"));
     EXPECT_EQ(mActions->FindActionByName(PMString("Relay action")), kShellTestRelayAction);
     EXPECT_EQ(mActions->FindActionByName(PMString("relay action")), kInvalidAction);

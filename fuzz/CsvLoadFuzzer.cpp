@@ -119,8 +119,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case DataLoadFailureKind::kBadCsvLine:
     case DataLoadFailureKind::kUnknownEncoding:
         vlfuzz::Check(manager.getCurrentData() == nullptr, "a refused CSV file left data");
-        vlfuzz::Check(!failure.reason.empty() && failure.file == g_folder + "/items.csv",
-                      "a refused CSV file is not named with a reason");
+        if (failure.reason.empty() || failure.file != g_folder + "/items.csv") {
+            vlfuzz::Fail("a refused CSV file is not named with a reason: " + failure.describe());
+        }
         break;
     case DataLoadFailureKind::kRejectedXml:
         vlfuzz::Fail("the converted file of an accepted CSV file was refused: " +

@@ -1,8 +1,9 @@
 // Fuzz target "host_path": a path text as it crosses the host API (either form, any bytes),
 // converted both ways by the host's file utilities and by the plug-in's path helpers. An
 // absolute file comes back as the same file from its host path text, from its file URL and from
-// its IDPath, except where the host form itself names it twice: "/Volumes/<boot volume>" is
-// the boot volume "/".
+// its IDPath, except where the path forms themselves name it twice: "/Volumes/<boot volume>" is
+// the boot volume "/", and the host form of a volume whose name starts with ':' starts with
+// '/', which a path text handed in reads as a POSIX path.
 #include "fuzz/FuzzSupport.h"
 
 #include "config/FileSystemHelpers.h"
@@ -34,6 +35,9 @@ static void checkRoundTrips(const IDFile& file)
         return;
     }
     const PMString hostText = FileUtils::SysFileToPMString(file);
+    if (host::HostPath::IsPOSIXPathText(hostText.GetUTF8Ref())) {
+        return;
+    }
     vlfuzz::Check(FileUtils::PMStringToIDFile(hostText) == file,
                   "a file does not come back from its host path text");
     const PMString fromURL = FileUtils::FileURLToPMString(PMString(FileUtils::IDFileToFileURL(file)));

@@ -73,7 +73,11 @@ ErrorCode ReadDataBaseFile(IDataBase& db, const std::string& path, std::string_v
     }
     int32 version = 0;
     reader.XferInt32(version);
-    if (reader.IsBad() || version != kDataBaseFileVersion) {
+    if (reader.IsBad()) {
+        error = quoted(path) + " is truncated: its format version is missing";
+        return kFailure;
+    }
+    if (version != kDataBaseFileVersion) {
         error = quoted(path) + ": format version " + std::to_string(version) +
                 " is not supported";
         return kFailure;

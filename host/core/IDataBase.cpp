@@ -159,6 +159,9 @@ ErrorCode IDataBase::Read(IPMStream& stream, std::string& error)
         stream.XferID(entry.mUID);
         stream.XferID(entry.mClassID);
         stream.XferString(entry.mBlock);
+        if (stream.IsBad()) {
+            break;  // reported as truncated below, not as the zeros read past the end
+        }
         if (!entry.mUID.IsValid() || entry.mUID.Get() >= nextUID ||
             (!entries.empty() && !(entries.back().mUID < entry.mUID))) {
             std::ostringstream message;

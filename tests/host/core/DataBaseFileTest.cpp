@@ -88,6 +88,8 @@ TEST_F(DataBaseFileTest, RefusesFilesItDidNotWriteAndNamesThem)
         {"empty", "", true, "is not a test database file"},
         {"another kind", "another kind of file entirely", true, "is not a test database file"},
         {"another version", otherVersion, true, "format version 2 is not supported"},
+        {"cut inside the version", bytes.substr(0, kMagic.size() + 2), true,
+         "is truncated: its format version is missing"},
         {"truncated", bytes.substr(0, bytes.size() - 3), true, "truncated"},
         {"trailing bytes", bytes + "x", true, "unexpected data after the database"},
     };

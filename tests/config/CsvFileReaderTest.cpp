@@ -123,7 +123,7 @@ TEST(CsvFileReader, ReadsRowsReadyForConversion)
         // The converted edition file could not hold them.
         {"character U+FFFF", "ID,NAME\nA,a\xEF\xBF\xBF\n", "UTF-8", "", K::kBadCsvLine, 2,
          "byte 4 starts the character U+FFFF"},
-        {"character U+FFFE from UTF-16", std::string("I\0D\0,\0N\0\n\0A\0,\0\xFE\xFF", 18),
+        {"character U+FFFE from UTF-16", std::string("I\0D\0,\0N\0\n\0A\0,\0\xFE\xFF", 16),
          "UTF-16LE", "", K::kBadCsvLine, 2, "byte 3 starts the character U+FFFE"},
         {"bytes that are not UTF-8", "ID,NAME\nA,a\nB,caf\xE9\n", "UTF-8", "",
          K::kBadCsvLine, 3, "not valid UTF-8"},

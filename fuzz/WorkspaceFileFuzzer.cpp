@@ -33,8 +33,9 @@ static bool runHost(const std::string& workspaceFile)
         vlfuzz::Fail("a boss is left referenced: " + host.GetLeakedBosses().front());
     }
     for (const std::string& problem : host.GetProblems()) {
-        vlfuzz::Check(problem.find(workspaceFile) != std::string::npos,
-                      "a workspace problem does not name the file");
+        if (problem.find(workspaceFile) == std::string::npos) {
+            vlfuzz::Fail("a workspace problem does not name the file: " + problem);
+        }
     }
     return !host.GetProblems().empty();
 }

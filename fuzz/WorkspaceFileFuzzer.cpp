@@ -2,8 +2,8 @@
 // when the host starts with the plug-in. Whatever the file holds, the host starts. A file it
 // cannot read is reported, naming it, and kept aside as "workspace.dat.unreadable" with its
 // bytes unchanged; the session then starts with a new workspace. A file it can read is written
-// back at the stop and reads again at the next start without a problem. No boss is left
-// referenced after a stop.
+// back at the stop (stored blocks read short or long are reported, naming the file) and reads
+// again at the next start without a problem. No boss is left referenced after a stop.
 #include "fuzz/FuzzHost.h"
 #include "fuzz/FuzzSupport.h"
 
@@ -20,7 +20,7 @@ static std::string describeProblems(const host::Host& host)
     return text;
 }
 
-// Starts and stops a host; answers whether it met a problem with the workspace file.
+// Starts and stops a host; answers whether it met a problem (each names the workspace file).
 static bool runHost(const std::string& workspaceFile)
 {
     host::Host host(vlfuzz::MakeHostOptions());
@@ -50,7 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     vlfuzz::WriteScratchFile("host/preferences/workspace.dat", bytes);
 
-    if (runHost(file)) {
+    const bool metProblem = runHost(file);
+    if (std::filesystem::exists(aside, ignored)) {
+        vlfuzz::Check(metProblem, "a workspace file was put aside without a word");
         vlfuzz::Check(vlfuzz::ReadWholeFile(aside) == bytes,
                       "an unreadable workspace file was not kept aside as it was");
     }

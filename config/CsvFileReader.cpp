@@ -145,7 +145,10 @@ static bool decodeText(std::string& text, const std::string& encodingName,
         text = std::move(decoded);
         return true;
     }
-    // Find the line that does not convert, so the user can mend it.
+    // Find the line that does not convert, so the user can mend it. In an encoding whose line
+    // feed is not one byte (UTF-16) every line may convert alone: then the whole text's error
+    // stands.
+    const std::string wholeTextError = converter->GetErrorText();
     std::size_t start = 0;
     while (start < text.size()) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
@@ -158,8 +161,7 @@ static bool decodeText(std::string& text, const std::string& encodingName,
         }
         start = end + 1;
     }
-    failure = DataLoadFailure::make(DataLoadFailureKind::kBadCsvLine, path, 0,
-                                    converter->GetErrorText());
+    failure = DataLoadFailure::make(DataLoadFailureKind::kBadCsvLine, path, 0, wholeTextError);
     return false;
 }
 
@@ -190,16 +192,25 @@ static void dropSurplusEmptyCells(CsvRow& cells, std::size_t columns)
     }
 }
 
-// The reason a line cannot be read as cells, or empty when it can.
+// The reason a line (valid UTF-8) cannot be read as cells, or empty when it can: a control
+// character, or U+FFFE or U+FFFF, which no XML file may hold, so the converted file could not
+// be read.
 static std::string findLineProblem(std::string_view line)
 {
     for (std::size_t i = 0; i < line.size(); ++i) {
         const auto byte = static_cast<unsigned char>(line[i]);
+        char text[80];
         if (byte < 0x20 && byte != '\t') {
-            char text[80];
             std::snprintf(text, sizeof text,
                           "byte %zu is the control character 0x%02X, which cannot be kept", i + 1,
                           byte);
+            return text;
+        }
+        const std::string_view rest = line.substr(i);
+        if (rest.compare(0, 3, "\xEF\xBF\xBE") == 0 || rest.compare(0, 3, "\xEF\xBF\xBF") == 0) {
+            std::snprintf(text, sizeof text,
+                          "byte %zu starts the character U+FFF%c, which cannot be kept", i + 1,
+                          rest[2] == '\xBE' ? 'E' : 'F');
             return text;
         }
     }

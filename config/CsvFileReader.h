@@ -28,8 +28,9 @@ CsvRow SplitCsvCells(std::string_view line, bool* unclosedQuote = nullptr);
 // - empty cells beyond the header's last column are dropped (a line ending in ",").
 // Fails, with the failure filled in and `rows` emptied, for: a file that cannot be read, an
 // encoding name iconv does not know (also written to the trace log), bytes that are not text of
-// the encoding, a line with an unclosed quotation mark or a control character (other than the
-// tab), a file without header, a header of fewer than two cells (item id and item name), a line
-// with more cells than the header, an empty or repeated item id.
+// the encoding, a line with an unclosed quotation mark, a control character (other than the
+// tab) or U+FFFE or U+FFFF (no XML file may hold them), a file without header, a header of
+// fewer than two cells (item id and item name), a line with more cells than the header, an empty
+// or repeated item id.
 [[nodiscard]] bool ParseCsvFile(const std::string& path, const std::string& encodingName,
                                 CsvRows& rows, DataLoadFailure& failure);

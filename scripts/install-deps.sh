@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, asking apt only when one is missing.
+# With --fuzz also clang and its runtime libraries (libFuzzer), which only fuzzing needs.
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,9 @@ packages=(
     libxlsxwriter-dev python3-openpyxl
     libcairo2-dev libstb-dev libtiff-dev
 )
+if [ "${1:-}" = "--fuzz" ]; then
+    packages+=(clang libclang-rt-dev)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

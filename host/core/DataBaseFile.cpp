@@ -2,11 +2,13 @@
 
 #include "host/core/IDataBase.h"
 #include "host/core/MemoryStream.h"
+#include "host/core/ObjectModel.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <vector>
 
@@ -16,6 +18,37 @@ static std::string quoted(const std::string& path)
 {
     return "\"" + path + "\"";
 }
+
+namespace {
+
+// While it lives, the problems that reading a file's objects reports (a stored block read short
+// or long) are held back; when it goes they are reported, each naming the file, to whoever took
+// the problems before.
+class FileProblems {
+public:
+    FileProblems(ObjectModel& model, const std::string& path)
+        : mModel(model), mPath(path), mPrevious(model.GetProblemSink())
+    {
+        mModel.SetProblemSink([this](std::string problem) { mHeld.push_back(std::move(problem)); });
+    }
+    FileProblems(const FileProblems&) = delete;
+    FileProblems& operator=(const FileProblems&) = delete;
+    ~FileProblems()
+    {
+        mModel.SetProblemSink(mPrevious);
+        for (const std::string& problem : mHeld) {
+            mModel.ReportProblem(quoted(mPath) + ": " + problem);
+        }
+    }
+
+private:
+    ObjectModel& mModel;
+    const std::string& mPath;
+    std::function<void(std::string)> mPrevious;
+    std::vector<std::string> mHeld;
+};
+
+}  // namespace
 
 ErrorCode WriteDataBaseFile(const IDataBase& db, const std::string& path,
                             std::string_view magic, std::string& error)
@@ -73,12 +106,17 @@ ErrorCode ReadDataBaseFile(IDataBase& db, const std::string& path, std::string_v
     }
     int32 version = 0;
     reader.XferInt32(version);
-    if (reader.IsBad() || version != kDataBaseFileVersion) {
+    if (reader.IsBad()) {
+        error = quoted(path) + " is truncated: its format version is missing";
+        return kFailure;
+    }
+    if (version != kDataBaseFileVersion) {
         error = quoted(path) + ": format version " + std::to_string(version) +
                 " is not supported";
         return kFailure;
     }
     std::string reason;
+    const FileProblems problems(db.GetObjectModel(), path);
     if (db.Read(reader, reason) != kSuccess) {
         error = quoted(path) + ": " + reason;
         return kFailure;

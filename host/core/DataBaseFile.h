@@ -21,7 +21,8 @@ constexpr int32 kDataBaseFileVersion = 1;
 
 // Reads a file written with the same magic into `db`, which must be new; on failure the caller
 // discards `db`, which may hold part of the file. A file of another kind, of another version,
-// truncated, or with bytes after the database is refused.
+// truncated, or with bytes after the database is refused. The problems reading its objects
+// reports (ObjectModel::ReportProblem) start with the file's quoted path.
 [[nodiscard]] ErrorCode ReadDataBaseFile(IDataBase& db, const std::string& path,
                                          std::string_view magic, std::string& error);
 

@@ -8,15 +8,19 @@
 #include "host/core/PersistentData.h"
 #include "host/files/IDFile.h"
 
+#include <iterator>
 #include <sstream>
 
 using host::Boss;
+
+// The next UID once every UID has been handed out: it is never handed out itself, so the next
+// UID always fits its 32 bits (and a database that used them all still reads back).
+static constexpr uint32 kNoMoreUIDs = 0xFFFFFFFF;
 
 IDataBase::IDataBase(host::ObjectModel& model, std::string name)
     : mModel(model),
       mName(std::move(name)),
       mHandle(std::make_shared<host::DataBaseHandle>(this)),
-      mObjects(1),
       mUndo(*this)
 {
 }
@@ -32,7 +36,7 @@ IDataBase::~IDataBase()
 IPMUnknown* IDataBase::CreateObject(ClassID classID, PMIID interfaceID)
 {
     const host::ResolvedClass* definition = mModel.GetClasses().Find(classID);
-    if (!definition) {
+    if (!definition || mNextUID == kNoMoreUIDs) {
         return nullptr;
     }
     if (interfaceID != IID_IPMUNKNOWN && interfaceID != IID_IPMPERSIST &&
@@ -78,11 +82,9 @@ ErrorCode IDataBase::DeleteUID(UID uid)
 std::vector<UID> IDataBase::GetUIDs() const
 {
     std::vector<UID> uids;
-    uids.reserve(mObjectCount);
-    for (std::size_t i = 1; i < mObjects.size(); ++i) {
-        if (mObjects[i]) {
-            uids.emplace_back(static_cast<uint32>(i));
-        }
+    uids.reserve(mObjects.size());
+    for (const auto& entry : mObjects) {
+        uids.emplace_back(entry.first);
     }
     return uids;
 }
@@ -110,7 +112,7 @@ void IDataBase::Write(IPMStream& stream) const
     uint32 nextUID = mNextUID;
     UID root = mRootUID;
     UID owner = mOwnerUID;
-    int32 count = static_cast<int32>(mObjectCount);
+    int32 count = static_cast<int32>(mObjects.size());
     stream.XferInt32(nextUID);
     stream.XferID(root);
     stream.XferID(owner);
@@ -130,7 +132,7 @@ void IDataBase::Write(IPMStream& stream) const
 
 ErrorCode IDataBase::Read(IPMStream& stream, std::string& error)
 {
-    if (mObjectCount != 0) {
+    if (!mObjects.empty()) {
         error = "database \"" + mName + "\" is not empty";
         return kFailure;
     }
@@ -157,6 +159,9 @@ ErrorCode IDataBase::Read(IPMStream& stream, std::string& error)
         stream.XferID(entry.mUID);
         stream.XferID(entry.mClassID);
         stream.XferString(entry.mBlock);
+        if (stream.IsBad()) {
+            break;  // reported as truncated below, not as the zeros read past the end
+        }
         if (!entry.mUID.IsValid() || entry.mUID.Get() >= nextUID ||
             (!entries.empty() && !(entries.back().mUID < entry.mUID))) {
             std::ostringstream message;
@@ -170,7 +175,11 @@ ErrorCode IDataBase::Read(IPMStream& stream, std::string& error)
         error = "database \"" + mName + "\": the data is truncated";
         return kFailure;
     }
-    mObjects.assign(nextUID, {});
+    if (nextUID == 0) {
+        // UID 0 is "no object": the next UID to hand out is never it.
+        error = "database \"" + mName + "\": bad next object number 0";
+        return kFailure;
+    }
     mNextUID = nextUID;
     mRootUID = root;
     mOwnerUID = owner;
@@ -217,8 +226,8 @@ void IDataBase::PreDirty(const Boss& boss, const Boss::Part& part)
 
 Boss* IDataBase::FindBoss(UID uid) const
 {
-    const uint32 index = uid.Get();
-    return index < mObjects.size() ? mObjects[index].get() : nullptr;
+    const auto found = mObjects.find(uid.Get());
+    return found != mObjects.end() ? found->second.get() : nullptr;
 }
 
 Boss* IDataBase::RestoreBoss(UID uid, ClassID classID)
@@ -231,24 +240,22 @@ Boss* IDataBase::RestoreBoss(UID uid, ClassID classID)
 
 void IDataBase::RemoveBoss(UID uid)
 {
-    const uint32 index = uid.Get();
-    if (index >= mObjects.size() || !mObjects[index]) {
+    const auto found = mObjects.find(uid.Get());
+    if (found == mObjects.end()) {
         return;
     }
-    InterfacePtr<Boss> boss = std::move(mObjects[index]);
-    --mObjectCount;
+    InterfacePtr<Boss> boss = std::move(found->second);
+    mObjects.erase(found);
     boss->MarkDeleted();
 }
 
 Boss* IDataBase::AddBoss(UID uid, ClassID classID)
 {
     const host::ResolvedClass* definition = mModel.GetClasses().Find(classID);
-    if (uid.Get() >= mObjects.size()) {
-        mObjects.resize(uid.Get() + 1);
-    }
-    mObjects[uid.Get()] = InterfacePtr<Boss>(Boss::Create(mModel, *definition, mHandle, uid));
-    ++mObjectCount;
-    return mObjects[uid.Get()].get();
+    InterfacePtr<Boss> boss(Boss::Create(mModel, *definition, mHandle, uid));
+    Boss* created = boss.get();
+    mObjects[uid.Get()] = std::move(boss);
+    return created;
 }
 
 void IDataBase::RecordChange(host::UndoRecord record)
@@ -265,9 +272,8 @@ void IDataBase::RecordChange(host::UndoRecord record)
 
 void IDataBase::RemoveAll()
 {
-    for (std::size_t i = mObjects.size(); i-- > 1;) {
-        RemoveBoss(UID(static_cast<uint32>(i)));
+    // Highest UID first, as the bosses were made in the other order.
+    while (!mObjects.empty()) {
+        RemoveBoss(UID(std::prev(mObjects.end())->first));
     }
-    mObjects.assign(1, {});
-    mObjectCount = 0;
 }

@@ -8,6 +8,7 @@
 #include "host/core/UID.h"
 #include "host/core/UndoHistory.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -21,7 +22,8 @@ class ObjectModel;
 }
 
 // A database of persistent bosses: one per document and one for the session workspace. It
-// hands out UIDs (from 1 up, never reused), holds one reference to each of its bosses until
+// hands out UIDs (from 1 up, never reused; CreateObject fails once all are used), holds its
+// bosses by UID (memory follows the bosses, not the highest UID) with one reference to each until
 // the boss is deleted or the database goes, keeps the undo history and the dirty state, and
 // reads and writes all its bosses as one stream. References to it (UIDRef, UIDList, bosses)
 // go through a checked handle, so they answer null once it has gone. Creations, deletions and
@@ -48,7 +50,7 @@ public:
     [[nodiscard]] ErrorCode DeleteUID(UID uid);
     // Every live UID, ascending.
     std::vector<UID> GetUIDs() const;
-    std::size_t GetObjectCount() const { return mObjectCount; }
+    std::size_t GetObjectCount() const { return mObjects.size(); }
 
     // The root object (set by whoever builds the database).
     UID GetRootUID() const { return mRootUID; }
@@ -103,8 +105,7 @@ private:
     host::ObjectModel& mModel;
     std::string mName;
     host::DataBaseHandlePtr mHandle;
-    std::vector<InterfacePtr<host::Boss>> mObjects; // indexed by UID
-    std::size_t mObjectCount = 0;
+    std::map<uint32, InterfacePtr<host::Boss>> mObjects; // live bosses by UID
     uint32 mNextUID = 1;
     UID mRootUID;
     UID mOwnerUID;

@@ -83,6 +83,7 @@ public:
     // problems), else to standard error. Never silent.
     void ReportProblem(std::string problem);
     void SetProblemSink(std::function<void(std::string)> sink) { mProblemSink = std::move(sink); }
+    const std::function<void(std::string)>& GetProblemSink() const { return mProblemSink; }
 
     // A number never handed out before by this object model (keys of deferred work).
     uint64 NextSerial() { return ++mSerial; }

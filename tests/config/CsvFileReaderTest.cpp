@@ -120,10 +120,18 @@ TEST(CsvFileReader, ReadsRowsReadyForConversion)
          K::kBadCsvLine, 2, "not closed"},
         {"control character", "ID,NAME\nA,a\x01\n", "UTF-8", "",
          K::kBadCsvLine, 2, "0x01"},
+        // The converted edition file could not hold them.
+        {"character U+FFFF", "ID,NAME\nA,a\xEF\xBF\xBF\n", "UTF-8", "", K::kBadCsvLine, 2,
+         "byte 4 starts the character U+FFFF"},
+        {"character U+FFFE from UTF-16", std::string("I\0D\0,\0N\0\n\0A\0,\0\xFE\xFF", 16),
+         "UTF-16LE", "", K::kBadCsvLine, 2, "byte 3 starts the character U+FFFE"},
         {"bytes that are not UTF-8", "ID,NAME\nA,a\nB,caf\xE9\n", "UTF-8", "",
          K::kBadCsvLine, 3, "not valid UTF-8"},
         {"bytes that are not Shift_JIS", "ID,NAME\nA,a\nB,\x81\n", "Shift_JIS", "",
          K::kBadCsvLine, 3, "the Shift_JIS text"},
+        // Each line converts alone, so only the whole text tells what is wrong.
+        {"UTF-16 text that ends inside a character", std::string("I\0D\0\n", 5), "UTF-16LE", "",
+         K::kBadCsvLine, 0, "the UTF-16LE text ends inside a character"},
         {"unknown encoding name", "ID,NAME\nA,a\n", "NO-SUCH-CODE", "",
          K::kUnknownEncoding, 0, "\"NO-SUCH-CODE\", which is not known"},
     };

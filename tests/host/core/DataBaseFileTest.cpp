@@ -88,6 +88,8 @@ TEST_F(DataBaseFileTest, RefusesFilesItDidNotWriteAndNamesThem)
         {"empty", "", true, "is not a test database file"},
         {"another kind", "another kind of file entirely", true, "is not a test database file"},
         {"another version", otherVersion, true, "format version 2 is not supported"},
+        {"cut inside the version", bytes.substr(0, kMagic.size() + 2), true,
+         "is truncated: its format version is missing"},
         {"truncated", bytes.substr(0, bytes.size() - 3), true, "truncated"},
         {"trailing bytes", bytes + "x", true, "unexpected data after the database"},
     };
@@ -103,6 +105,29 @@ TEST_F(DataBaseFileTest, RefusesFilesItDidNotWriteAndNamesThem)
         EXPECT_NE(error.find("\"" + path + "\""), std::string::npos) << error;
         EXPECT_NE(error.find(row.message), std::string::npos) << error;
     }
+}
+
+TEST_F(DataBaseFileTest, ProblemsReadingItsObjectsNameTheFile)
+{
+    const std::string path = mHost.PathOf("long-note.db");
+    std::string error;
+    ASSERT_EQ(host::WriteDataBaseFile(*MakeDataBase("spring"), path, kMagic, error), kSuccess);
+    // The note's own length says one byte more than its stored block holds.
+    std::string bytes = readFile(path);
+    const std::size_t text = bytes.find("spring");
+    ASSERT_NE(text, std::string::npos);
+    bytes[text - 4] = 7;
+    writeFile(path, bytes);
+
+    const std::size_t problemsBefore = mHost.GetHost().GetProblems().size();
+    IDataBase db(*GetObjectModelInstance(), "read");
+    ASSERT_EQ(host::ReadDataBaseFile(db, path, kMagic, error), kSuccess) << error;
+    const std::vector<std::string>& problems = mHost.GetHost().GetProblems();
+    ASSERT_EQ(problems.size(), problemsBefore + 1);
+    EXPECT_EQ(problems.back().rfind("\"" + path + "\": database \"read\", UID(1) of ", 0), 0u)
+        << problems.back();
+    EXPECT_NE(problems.back().find("read past the end of its 10-byte block"), std::string::npos)
+        << problems.back();
 }
 
 TEST_F(DataBaseFileTest, AFailedWriteLeavesTheFileAsItWas)

@@ -188,6 +188,73 @@ TEST_F(DataBaseTest, ReadRefusesEveryTruncationAndStaysEmpty)
     }
 }
 
+// A database stream of test items without stored data, under the given UIDs.
+static std::vector<uchar> StreamOfItems(uint32 nextUID, const std::vector<UID>& uids)
+{
+    host::MemoryStream stream = host::MemoryStream::Writer();
+    UID root = uids.empty() ? kInvalidUID : uids.front();
+    UID owner;
+    int32 count = static_cast<int32>(uids.size());
+    stream.XferInt32(nextUID);
+    stream.XferID(root);
+    stream.XferID(owner);
+    stream.XferInt32(count);
+    for (UID uid : uids) {
+        ClassID item = kTestItemBoss;
+        std::string noData(4, '\0');
+        stream.XferID(uid);
+        stream.XferID(item);
+        stream.XferString(noData);
+    }
+    return stream.TakeBytes();
+}
+
+TEST_F(DataBaseTest, ReadsUIDsFarApartAndHandsOutTheLastOnes)
+{
+    // Only the stored bosses take room, however high their UIDs.
+    host::MemoryStream reader =
+        host::MemoryStream::Reader(StreamOfItems(0xFFFFFFFD, {UID(1), UID(0xFFFFFFFC)}));
+    std::string error;
+    ASSERT_EQ(mDataBase->Read(reader, error), kSuccess) << error;
+    EXPECT_EQ(mDataBase->GetUIDs(), (std::vector<UID>{UID(1), UID(0xFFFFFFFC)}));
+    EXPECT_EQ(GetUID(CreateItem(*mDataBase).get()), UID(0xFFFFFFFD));
+    EXPECT_EQ(GetUID(CreateItem(*mDataBase).get()), UID(0xFFFFFFFE));
+    // 0xFFFFFFFF is never handed out, so the next UID still fits and the database reads back.
+    EXPECT_FALSE(mDataBase->CreateObject(kTestItemBoss, IID_ITESTVALUE));
+    host::MemoryStream writer = host::MemoryStream::Writer();
+    mDataBase->Write(writer);
+    IDataBase full(*mModel, "full");
+    host::MemoryStream again = host::MemoryStream::Reader(writer.TakeBytes());
+    ASSERT_EQ(full.Read(again, error), kSuccess) << error;
+    EXPECT_EQ(full.GetObjectCount(), 4u);
+    EXPECT_FALSE(full.CreateObject(kTestItemBoss, IID_ITESTVALUE));
+}
+
+TEST_F(DataBaseTest, ReadRefusesBadObjectNumbers)
+{
+    struct Row {
+        const char* name;
+        uint32 nextUID;
+        std::vector<UID> uids;
+        const char* error;
+    };
+    const Row rows[] = {
+        {"next UID 0", 0, {}, "database \"bad\": bad next object number 0"},
+        {"UID 0", 2, {UID(0)}, "database \"bad\": bad object number UID(0)"},
+        {"UID not below the next UID", 2, {UID(2)}, "database \"bad\": bad object number UID(2)"},
+        {"UIDs out of order", 5, {UID(3), UID(2)}, "database \"bad\": bad object number UID(2)"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        IDataBase db(*mModel, "bad");
+        host::MemoryStream reader = host::MemoryStream::Reader(StreamOfItems(row.nextUID, row.uids));
+        std::string error;
+        EXPECT_EQ(db.Read(reader, error), kFailure);
+        EXPECT_EQ(error, row.error);
+        EXPECT_EQ(db.GetObjectCount(), 0u);
+    }
+}
+
 TEST_F(DataBaseTest, ReadRefusesANonEmptyDatabase)
 {
     InterfacePtr<ITestValue> item = CreateItem(*mDataBase);

@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# Runs the libFuzzer targets of fuzz/ one after the other.
+#
+#   scripts/fuzz.sh [--time SECONDS] [--jobs N] [TARGET...]
+#
+# TARGET names a folder of fuzz/corpus (default: every one); each runs SECONDS (default 180).
+# Installs clang when missing and builds the targets with it in build/fuzz (warnings are the
+# gcc build's business there, so they do not stop this one). A target's working
+# corpus grows in build/fuzz/work/<target>, seeded from fuzz/corpus/<target> and
+# fuzz/crashes/<target>, so the corpora in the repository stay as they are. Every crash, leak,
+# time-out or out-of-memory input is kept in fuzz/crashes/<target>/, where scripts/test.sh
+# replays it. The log of a run is build/fuzz/logs/<target>.log; one summary line per target
+# gives its run time, its coverage (libFuzzer's cov and ft) and what it found. Exit status 1
+# when any target found something.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds=180
+jobs=$(nproc)
+targets=()
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --time) seconds="$2"; shift 2 ;;
+        --jobs) jobs="$2"; shift 2 ;;
+        -*) echo "usage: scripts/fuzz.sh [--time SECONDS] [--jobs N] [TARGET...]" >&2; exit 2 ;;
+        *) targets+=("$1"); shift ;;
+    esac
+done
+if [ ${#targets[@]} -eq 0 ]; then
+    for folder in fuzz/corpus/*/; do
+        targets+=("$(basename "$folder")")
+    done
+fi
+
+scripts/install-deps.sh --fuzz
+
+build_dir=build/fuzz
+CC=clang CXX=clang++ cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DVL_FUZZ=ON -DVL_WERROR=OFF >/dev/null
+programs=()
+for target in "${targets[@]}"; do
+    if [ ! -d "fuzz/corpus/$target" ]; then
+        echo "fuzz: no target \"$target\" (no folder fuzz/corpus/$target)" >&2
+        exit 2
+    fi
+    programs+=("vlfuzz_$target")
+done
+cmake --build "$build_dir" -j "$jobs" --target "${programs[@]}"
+
+# Leaks are findings too; a sanitizer report ends the run with the input kept.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# The targets' scratch folders go here, so that one a crash left behind is easy to find.
+export TMPDIR="$PWD/$build_dir/tmp"
+mkdir -p "$TMPDIR" "$build_dir/logs"
+
+dictionary_of() {
+    case "$1" in
+        edition_xml|config_file) echo "fuzz/dict/xml.dict" ;;
+        csv_load) echo "fuzz/dict/csv.dict" ;;
+        *) echo "" ;;
+    esac
+}
+
+found=0
+for target in "${targets[@]}"; do
+    work="$build_dir/work/$target"
+    crashes="fuzz/crashes/$target"
+    log="$build_dir/logs/$target.log"
+    mkdir -p "$work" "$crashes"
+    options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=2048
+             -max_len=65536 -print_final_stats=1 -artifact_prefix="$crashes/")
+    dictionary=$(dictionary_of "$target")
+    if [ -n "$dictionary" ]; then
+        options+=(-dict="$dictionary")
+    fi
+    before=$(find "$crashes" -type f | wc -l)
+    start=$(date +%s)
+    status=0
+    "$build_dir/fuzz/vlfuzz_$target" "${options[@]}" "$work" "fuzz/corpus/$target" "$crashes" \
+        >"$log" 2>&1 || status=$?
+    elapsed=$(( $(date +%s) - start ))
+    after=$(find "$crashes" -type f | wc -l)
+    coverage=$(grep -oE 'cov: [0-9]+ ft: [0-9]+' "$log" | tail -n 1 || true)
+    if [ "$status" -ne 0 ] || [ "$after" -ne "$before" ]; then
+        found=1
+        echo "$target: ${elapsed}s, ${coverage:-no coverage line}, FOUND $((after - before)) new" \
+             "input(s) in $crashes (exit $status, see $log)"
+    else
+        echo "$target: ${elapsed}s, ${coverage:-no coverage line}, nothing found"
+    fi
+done
+exit "$found"

@@ -332,10 +332,12 @@ bool DataManager::execLoadProc(const std::string& entryName, const std::string& 
         name = kBlankEntryName;
         clear();
     }
+    mLoadProblem = XF::ParseProblem();
     std::unique_ptr<DocumentRoot> loaded;
     for (const auto& processor : mLoadProcessors) {
         const std::int32_t code = processor->load(&loaded, option, filePath.c_str());
         if (code != kProcessOk) {
+            mLoadProblem = processor->getProblem();
             logLoadFailure(code);
             return false;
         }

@@ -2,6 +2,7 @@
 
 #include "dataengine/tf/DataFactory.h"
 #include "dataengine/tf/TXPATH.h"
+#include "dataengine/xf/ParseTree.h"
 
 #include <cstdint>
 #include <map>
@@ -125,6 +126,10 @@ public:
     // Deletes the records of every image record set of the current tree (the sets stay).
     void clearImageRecords();
 
+    // Why the last execLoadProc failed, as the step that ended it told (see
+    // LoadProcessor::getProblem); no problem after a successful load or when the step told none.
+    const XF::ParseProblem& getLoadProblem() const { return mLoadProblem; }
+
     DocumentRoot* getCurrentData() const { return mCurrentData; }
     // The entry names, in byte-wise order.
     std::vector<std::string> getEntryNames() const;
@@ -147,6 +152,7 @@ private:
     std::vector<std::unique_ptr<SaveProcessor>> mSaveProcessors;
     EntryMap mEntries;
     std::unique_ptr<ImageRecordMgr> mImageRecordMgr;
+    XF::ParseProblem mLoadProblem;
 };
 
 }  // namespace TF

@@ -51,16 +51,22 @@ using ExpatParserOwner = std::unique_ptr<XML_ParserStruct, ExpatParserFree>;
 // failed parse left behind.
 struct MXMLParser::Builder {
     // One open node. `object` is null for a node that is skipped with everything inside it;
-    // `unowned` holds the object while no parent owns it.
+    // `unowned` holds the object while no parent owns it; `attached` tells whether the object
+    // belongs to the document's tree (every object from the document down to it was adopted), so
+    // that its refusals reach the document's tracer.
     struct Frame {
         DataObject* object;
         std::unique_ptr<DataObject> unowned;
+        bool attached;
     };
 
     std::unique_ptr<DataObject> document;
     std::vector<Frame> open;
     std::string textRun;
     bool inCdata = false;
+    // Where an object of the tree first refused a child; line 0 while none did.
+    unsigned long refusalLine = 0;
+    unsigned long refusalColumn = 0;
 
     static void XMLCALL onStartElement(void* data, const XML_Char* name, const XML_Char** atts)
     {
@@ -102,7 +108,7 @@ struct MXMLParser::Builder {
         if (sCurrentFactory != nullptr) {
             document = sCurrentFactory->create(kRootTagName);
         }
-        open.push_back(Frame{document.get(), nullptr});
+        open.push_back(Frame{document.get(), nullptr, document != nullptr});
         mParser = parser;
     }
 
@@ -111,7 +117,7 @@ struct MXMLParser::Builder {
         flushText();
         DataObject* const parent = open.back().object;
         if (parent == nullptr || sCurrentFactory == nullptr) {
-            open.push_back(Frame{nullptr, nullptr});
+            open.push_back(Frame{nullptr, nullptr, false});
             return;
         }
         std::unique_ptr<DataObject> object = sCurrentFactory->create(name);
@@ -122,9 +128,11 @@ struct MXMLParser::Builder {
             for (int i = 0; i + 1 < specified; i += 2) {
                 (void)raw->setAttribute(atts[i], atts[i + 1]);
             }
-            (void)parent->addChild(object);
+            const std::int32_t result = parent->addChild(object);
+            noteResult(result);
         }
-        open.push_back(Frame{raw, std::move(object)});
+        const bool attached = open.back().attached && raw != nullptr && object == nullptr;
+        open.push_back(Frame{raw, std::move(object), attached});
     }
 
     void endElement()
@@ -160,14 +168,23 @@ struct MXMLParser::Builder {
         if (!whitespaceOnly && parent != nullptr) {
             std::unique_ptr<DataObject> text = std::make_unique<TextContents>(textRun);
             DataObject* const raw = text.get();
-            (void)parent->addChild(text);
-            Frame frame{raw, std::move(text)};
+            noteResult(parent->addChild(text));
+            Frame frame{raw, std::move(text), false};
             finish(frame);
         }
         textRun.clear();
     }
 
 private:
+    // Keeps the place of the first refusal by an object of the tree (the open node's).
+    void noteResult(std::int32_t result)
+    {
+        if (result == kChildRefused && open.back().attached && refusalLine == 0) {
+            refusalLine = XML_GetCurrentLineNumber(mParser);
+            refusalColumn = XML_GetCurrentColumnNumber(mParser) + 1;
+        }
+    }
+
     XML_Parser mParser = nullptr;
 };
 
@@ -230,6 +247,8 @@ bool MXMLParser::run(const std::function<bool(Block&)>& nextBlock)
     mErrorText.clear();
     mErrorLine = 0;
     mErrorColumn = 0;
+    mRefusalLine = 0;
+    mRefusalColumn = 0;
 
     const CurrentFactoryScope factoryScope(mFactory);
     const ExpatParserOwner parser(XML_ParserCreate(nullptr));
@@ -264,6 +283,8 @@ bool MXMLParser::run(const std::function<bool(Block&)>& nextBlock)
     } while (!block.isFinal);
 
     mDocument = std::move(builder.document);
+    mRefusalLine = builder.refusalLine;
+    mRefusalColumn = builder.refusalColumn;
     return true;
 }
 

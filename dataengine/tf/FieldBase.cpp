@@ -1,5 +1,7 @@
 #include "dataengine/tf/FieldBase.h"
 
+#include <vector>
+
 namespace TF {
 
 FieldBase::FieldBase(const std::string& tagName) : BaseDataObject(tagName)
@@ -24,14 +26,42 @@ const std::string& FieldBase::getPathString() const
     return *mPathText;
 }
 
+// Appends the pieces of a step's text between slashes (empty ones dropped) as steps.
+static void appendPieces(TXPATH& path, const std::string& stepText)
+{
+    std::size_t start = 0;
+    while (start < stepText.size()) {
+        std::size_t slash = stepText.find('/', start);
+        if (slash == std::string::npos) {
+            slash = stepText.size();
+        }
+        if (slash > start) {
+            path.addNode(TXNODE(stepText.substr(start, slash - start)));
+        }
+        start = slash + 1;
+    }
+}
+
 TXPATH FieldBase::getPath() const
 {
     const FieldBase* parent = getParentField();
     if (parent == nullptr) {
         return TXPATH(mStep);
     }
-    // Rebuilt from its text, as every path is canonical text first.
-    TXPATH path(parent->getPath().getText());
+    // The ancestors below the topmost one, nearest first: the path is built once from the top,
+    // so that its cost grows with the depth, not with its square.
+    std::vector<const FieldBase*> between;
+    const FieldBase* top = parent;
+    while (const FieldBase* above = top->getParentField()) {
+        between.push_back(top);
+        top = above;
+    }
+    // An ancestor's path counts as read back from its text, as every path is canonical text
+    // first: a step whose text holds a slash stands for several steps below it.
+    TXPATH path(top->getPath().getText());
+    for (auto ancestor = between.rbegin(); ancestor != between.rend(); ++ancestor) {
+        appendPieces(path, (*ancestor)->mStep.getText());
+    }
     path.addNode(mStep);
     return path;
 }

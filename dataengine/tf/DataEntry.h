@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dataengine/tf/DataFileTags.h"
+#include "dataengine/tf/DifferenceState.h"
 #include "dataengine/tf/TXPATH.h"
 #include "dataengine/xf/DataObject.h"
 
@@ -15,9 +16,6 @@ namespace TF {
 class FormatDef;
 class RecordSet;
 class SaleHeader;
-
-// Difference state of a path for which none was recorded.
-constexpr std::int32_t kNoDifferenceState = 2;
 
 // One edition, the element "edition": its record sets (by name, and in order of addition), its
 // first format definition and first sale header, five descriptive texts and the difference

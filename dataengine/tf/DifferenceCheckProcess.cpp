@@ -126,7 +126,7 @@ std::optional<std::int32_t> DifferenceCheckProcess::compareChildren(RecordWalk& 
     auto* dataSet = dynamic_cast<FieldSet*>(dataNode);
     std::optional<std::int32_t> climbing;
     for (const FieldBase* managed : managedSet.getChildren()) {
-        const TXNODE& step = managed->getNodeRef();
+        const TXNODE step = managed->getNode();
         FieldBase* data =
             dataSet != nullptr ? dataSet->getChild(step.getName(), managed->getIndex()) : dataNode;
         const std::string text = setText + "/" + step.getText();
@@ -177,7 +177,7 @@ std::int32_t DifferenceCheckProcess::compareItem(RecordWalk& walk, const FieldBa
         // The data changed after the document took its value, and to another value than the
         // one the document took: the user's decision to ignore the old difference is void.
         const Record* dataRecord = walk.root.findRecord(
-            walk.name, walk.managedRecord.getNodeRef().getName(), /*includeManaged=*/false);
+            walk.name, walk.managedRecord.getName(), /*includeManaged=*/false);
         const std::string recordDate = dataRecord != nullptr ? dataRecord->getLastDate() : "";
         if (managed.getAttribute("update-date") < recordDate &&
             managed.getAttribute("prev-value") != dataField->getValue()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dataengine/tf/DiffCheckProc.h"
+#include "dataengine/tf/DifferenceState.h"
 
 #include <cstdint>
 #include <optional>
@@ -15,14 +16,6 @@ class FieldBase;
 class FieldSet;
 class ManagedDataField;
 class Record;
-
-// Difference states recorded per managed path; a managed record and every managed field set
-// hold the OR of the states below them. A path with no state reads as kNoDifferenceState (2,
-// data only: the data item has no counterpart in the document).
-constexpr std::int32_t kDiffBothFieldSets = 0x0;    // a managed field set whose data node is a set
-constexpr std::int32_t kDiffEqual = 0x1;            // the document's and the data's values agree
-constexpr std::int32_t kDiffDocumentOnly = 0x4;     // no data node at the managed path
-constexpr std::int32_t kDiffDifferent = 0x8;        // values differ, or a field against a set
 
 // The difference check between the document's managed data fields and the data tree. A run
 // turns the fields into managed records in the sets "_!_MANAGED_!_" + record set name (each run

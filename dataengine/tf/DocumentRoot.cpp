@@ -13,7 +13,15 @@ namespace TF {
 // Record number given to records that have none when ordering by record number.
 static constexpr std::uint32_t kNoRecordNumber = 268435455;
 
-DocumentRoot::DocumentRoot(const std::string& tagName) : XF::DataObject(tagName) {}
+DocumentRoot::DocumentRoot(const std::string& tagName)
+    : XF::DataObject(tagName), mStorage(std::make_unique<TreeStorage>())
+{
+}
+
+XF::ObjectArena* DocumentRoot::getTreeArena()
+{
+    return mStorage.get();
+}
 
 DocumentRoot::~DocumentRoot() = default;
 

@@ -10,29 +10,41 @@ Field::Field(const std::string& tagName) : FieldBase(tagName)
     Field::clear();
 }
 
+// The attribute that holds the tag; it has no member and stays in the attribute list.
+static constexpr const char* kTagAttribute = "tag";
+
 void Field::clear()
 {
     mValue.clear();
-    mLabel.clear();
-    mTag.clear();
+    mLabel.set(std::string(), nullptr);
+    eraseStoredAttribute(kTagAttribute);
 }
 
 bool Field::onSetAttribute(const std::string& name, const std::string& value)
 {
-    if (name == "name") {
+    if (name == "value") {
+        mValue = value;
+    } else if (name == "name") {
         setName(value);
     } else if (name == "index") {
         setIndex(value);
-    } else if (name == "value") {
-        mValue = value;
     } else if (name == "label") {
-        mLabel = value;
-    } else if (name == "tag") {
-        mTag = value;
-    } else {
+        setLabel(value);
+    } else if (name != kTagAttribute) {
         return false;
     }
     return true;
+}
+
+XF::DataObject::AttributeMember Field::findAttributeMember(const std::string& name) const
+{
+    if (name == "value") {
+        return AttributeMember{2, &mValue};
+    }
+    if (name == "label") {
+        return AttributeMember{3, &mLabel.get()};
+    }
+    return findStepAttribute(name);
 }
 
 std::int32_t Field::onAddChild(std::unique_ptr<XF::DataObject>& /*child*/)
@@ -70,7 +82,7 @@ const std::string& Field::getValue() const
 
 const std::string& Field::getLabel() const
 {
-    return mLabel;
+    return mLabel.get();
 }
 
 Record* Field::getRecord() const
@@ -99,12 +111,12 @@ void Field::setValue(const std::string& value)
 
 void Field::setLabel(const std::string& label)
 {
-    mLabel = label;
+    mLabel.set(label, findOwnArena());
 }
 
 std::string Field::getTag() const
 {
-    return mTag;
+    return getAttribute(kTagAttribute);
 }
 
 }  // namespace TF

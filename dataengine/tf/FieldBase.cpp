@@ -4,26 +4,42 @@
 
 namespace TF {
 
+// The index a new node has.
+static constexpr const char* kFirstIndex = "1";
+
 FieldBase::FieldBase(const std::string& tagName) : BaseDataObject(tagName)
 {
     FieldBase::clear();
 }
 
+TreeStorage& FieldBase::getStorage() const
+{
+    return isInArena() ? TreeStorage::forArena(XF::ObjectArena::of(this)) : TreeStorage::shared();
+}
+
 void FieldBase::clear()
 {
-    mStep = TXNODE();
-    mStep.setIndexNumber(1);
+    mStep = &getStorage().internStep(std::string_view(), kFirstIndex);
     mIgnore = false;
     mIgnorePaste = false;
 }
 
+std::string FieldBase::getStepText() const
+{
+    std::string text = *mStep->name;
+    if (mStep->hasIndex()) {
+        text += '[';
+        text += *mStep->index;
+        text += ']';
+    }
+    return text;
+}
+
 const std::string& FieldBase::getPathString() const
 {
-    if (mPathText == nullptr) {
-        mPathText = std::make_unique<std::string>();
-    }
-    *mPathText = getPath().getText();
-    return *mPathText;
+    std::string& text = getSpareText();
+    text = getPath().getText();
+    return text;
 }
 
 // Appends the pieces of a step's text between slashes (empty ones dropped) as steps.
@@ -46,7 +62,7 @@ TXPATH FieldBase::getPath() const
 {
     const FieldBase* parent = getParentField();
     if (parent == nullptr) {
-        return TXPATH(mStep);
+        return TXPATH(getNode());
     }
     // The ancestors below the topmost one, nearest first: the path is built once from the top,
     // so that its cost grows with the depth, not with its square.
@@ -60,25 +76,28 @@ TXPATH FieldBase::getPath() const
     // first: a step whose text holds a slash stands for several steps below it.
     TXPATH path(top->getPath().getText());
     for (auto ancestor = between.rbegin(); ancestor != between.rend(); ++ancestor) {
-        appendPieces(path, (*ancestor)->mStep.getText());
+        appendPieces(path, (*ancestor)->getStepText());
     }
-    path.addNode(mStep);
+    path.addNode(getNode());
     return path;
 }
 
 TXNODE FieldBase::getNode() const
 {
-    return mStep;
+    TXNODE node;
+    node.setName(*mStep->name);
+    node.setIndex(*mStep->index);
+    return node;
 }
 
 const std::string& FieldBase::getName() const
 {
-    return mStep.getName();
+    return *mStep->name;
 }
 
 std::uint32_t FieldBase::getIndex() const
 {
-    return mStep.hasIndex() ? mStep.getIndexNumber() : 1;
+    return mStep->hasIndex() ? mStep->number : 1;
 }
 
 bool FieldBase::isIgnore() const
@@ -133,17 +152,28 @@ void FieldBase::setIgnorePasteRecursive(bool flag, std::int32_t /*mode*/)
 
 void FieldBase::setName(const std::string& name)
 {
-    mStep.setName(name);
+    mStep = &getStorage().internStep(name, *mStep->index);
 }
 
 void FieldBase::setIndex(const std::string& index)
 {
-    mStep.setIndex(index);
+    mStep = &getStorage().internStep(*mStep->name, index);
 }
 
 FieldBase* FieldBase::getParentField() const
 {
     return dynamic_cast<FieldBase*>(getParent());
+}
+
+XF::DataObject::AttributeMember FieldBase::findStepAttribute(const std::string& name) const
+{
+    if (name == "name") {
+        return AttributeMember{0, mStep->name};
+    }
+    if (name == "index") {
+        return AttributeMember{1, mStep->index};
+    }
+    return AttributeMember();
 }
 
 }  // namespace TF

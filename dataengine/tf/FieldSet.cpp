@@ -6,25 +6,42 @@
 
 namespace TF {
 
-// Up to this many children of one name are searched one by one; a larger group keeps an index.
-static constexpr std::size_t kLinearGroupLimit = 8;
-
-static bool lessByIndexNumber(const std::pair<std::uint32_t, FieldBase*>& a,
-                              const std::pair<std::uint32_t, FieldBase*>& b)
+// Order of the name index: by name byte-wise, then by index number.
+static bool lessByNameAndIndex(const FieldBase* a, const FieldBase* b)
 {
-    return a.first < b.first;
+    const int byName = a->getName().compare(b->getName());
+    return byName != 0 ? byName < 0 : a->getIndex() < b->getIndex();
+}
+
+static bool lessByName(const FieldBase* a, const FieldBase* b)
+{
+    return a->getName() < b->getName();
 }
 
 FieldSet::FieldSet(const std::string& tagName) : FieldBase(tagName) {}
 
-FieldSet::~FieldSet() = default;
+FieldSet::~FieldSet()
+{
+    deleteChildren();
+}
+
+void FieldSet::deleteChildren()
+{
+    FieldBase* child = mFirstChild;
+    mFirstChild = nullptr;
+    mLastChild = nullptr;
+    mChildCount = 0;
+    mNameIndex.reset();
+    while (child != nullptr) {
+        FieldBase* const next = child->mNextSibling;
+        delete child;
+        child = next;
+    }
+}
 
 void FieldSet::clear()
 {
-    mChildrenByName.clear();
-    mNamedCount = 0;
-    mChildrenInOrder.clear();
-    mChildren.clear();
+    deleteChildren();
 }
 
 bool FieldSet::onSetAttribute(const std::string& name, const std::string& value)
@@ -40,6 +57,11 @@ bool FieldSet::onSetAttribute(const std::string& name, const std::string& value)
     return false;
 }
 
+XF::DataObject::AttributeMember FieldSet::findAttributeMember(const std::string& name) const
+{
+    return findStepAttribute(name);
+}
+
 std::int32_t FieldSet::onAddChild(std::unique_ptr<XF::DataObject>& child)
 {
     // Fields first: they are most of what a field set is offered.
@@ -47,49 +69,51 @@ std::int32_t FieldSet::onAddChild(std::unique_ptr<XF::DataObject>& child)
         dynamic_cast<FieldSet*>(child.get()) == nullptr) {
         return XF::kChildRefused;
     }
-    FieldBase* const raw = static_cast<FieldBase*>(child.get());
-    mChildren.emplace_back(raw);
-    child.release();
-    mChildrenInOrder.push_back(raw);
+    auto* const raw = static_cast<FieldBase*>(child.release());
+    raw->mNextSibling = nullptr;
+    if (mLastChild != nullptr) {
+        mLastChild->mNextSibling = raw;
+    } else {
+        mFirstChild = raw;
+    }
+    mLastChild = raw;
+    ++mChildCount;
     return XF::kChildAdopted;
 }
 
-void FieldSet::updateNameIndex() const
+const FieldSet::NameIndex& FieldSet::getNameIndex() const
 {
-    for (; mNamedCount < mChildrenInOrder.size(); ++mNamedCount) {
-        fileByName(mChildrenInOrder[mNamedCount]);
+    if (mNameIndex == nullptr) {
+        mNameIndex = std::make_unique<NameIndex>();
     }
-}
-
-void FieldSet::fileByName(FieldBase* child) const
-{
-    const auto [slot, isNewName] = mChildrenByName.try_emplace(child->getName());
-    NameGroup& group = slot->second;
-    if (isNewName) {
-        group.first = child;
-        return;
+    NameIndex& index = *mNameIndex;
+    if (index.lastFiled == mLastChild) {
+        return index;
     }
-    group.later.push_back(child);
-    const std::pair<std::uint32_t, FieldBase*> entry(child->getIndex(), child);
-    if (!group.byIndex.empty()) {
-        // After every equal index number, so the child added first keeps answering.
-        group.byIndex.insert(std::upper_bound(group.byIndex.begin(), group.byIndex.end(), entry,
-                                              lessByIndexNumber),
-                             entry);
-    } else if (group.size() > kLinearGroupLimit) {
-        group.byIndex.reserve(group.size());
-        group.forEach([&group](FieldBase* member) {
-            group.byIndex.emplace_back(member->getIndex(), member);
-        });
-        std::stable_sort(group.byIndex.begin(), group.byIndex.end(), lessByIndexNumber);
+    FieldBase* next = index.lastFiled != nullptr ? index.lastFiled->mNextSibling : mFirstChild;
+    const bool wasEmpty = index.children.empty();
+    for (; next != nullptr; next = next->mNextSibling) {
+        if (wasEmpty) {
+            index.children.push_back(next);
+        } else {
+            // After every equal name and index, so the child added first keeps answering.
+            index.children.insert(std::upper_bound(index.children.begin(), index.children.end(),
+                                                   next, lessByNameAndIndex),
+                                  next);
+        }
+        index.lastFiled = next;
     }
+    if (wasEmpty) {
+        std::stable_sort(index.children.begin(), index.children.end(), lessByNameAndIndex);
+    }
+    return index;
 }
 
 void FieldSet::setIgnoreRecursive(bool flag, std::int32_t mode)
 {
     setIgnore(flag);
     if (mode == kMarkSubtree) {
-        for (FieldBase* child : mChildrenInOrder) {
+        for (FieldBase* child : getChildrenInOrder()) {
             child->setIgnoreRecursive(flag, kMarkSubtree);
         }
     } else if (mode == kMarkAncestors) {
@@ -103,7 +127,7 @@ void FieldSet::setIgnorePasteRecursive(bool flag, std::int32_t mode)
 {
     setIgnorePaste(flag);
     if (mode == kMarkSubtree) {
-        for (FieldBase* child : mChildrenInOrder) {
+        for (FieldBase* child : getChildrenInOrder()) {
             child->setIgnorePasteRecursive(flag, kMarkSubtree);
         }
     } else if (mode == kMarkAncestors) {
@@ -125,7 +149,7 @@ std::int32_t FieldSet::accept(Visitor& visitor)
 std::int32_t FieldSet::acceptChildren(Visitor& visitor)
 {
     std::int32_t result = kSkipChildren;
-    for (FieldBase* child : mChildrenInOrder) {
+    for (FieldBase* child : getChildrenInOrder()) {
         if (foldChildResult(child->accept(visitor), result)) {
             break;
         }
@@ -156,7 +180,7 @@ static bool anyIgnored(const FieldBase& node, bool ancestorIgnored)
 bool FieldSet::hasIgnoredDescendant() const
 {
     const bool selfIgnored = isIgnoreInherited();
-    for (const FieldBase* child : mChildrenInOrder) {
+    for (const FieldBase* child : getChildrenInOrder()) {
         if (anyIgnored(*child, selfIgnored)) {
             return true;
         }
@@ -168,41 +192,32 @@ std::map<std::uint32_t, FieldBase*> FieldSet::getChildrenByName(const std::strin
 {
     std::map<std::uint32_t, FieldBase*> byIndex;
     if (name.empty()) {
-        for (FieldBase* child : mChildrenInOrder) {
+        for (FieldBase* child : getChildrenInOrder()) {
             byIndex.emplace(child->getIndex(), child);
         }
         return byIndex;
     }
-    if (const NameGroup* group = findGroup(name)) {
-        group->forEach([&byIndex](FieldBase* member) {
-            byIndex.emplace(member->getIndex(), member);
-        });
+    const std::vector<FieldBase*>& children = getNameIndex().children;
+    auto found = std::lower_bound(
+        children.begin(), children.end(), name,
+        [](const FieldBase* child, const std::string& wanted) { return child->getName() < wanted; });
+    for (; found != children.end() && (*found)->getName() == name; ++found) {
+        byIndex.emplace((*found)->getIndex(), *found);
     }
     return byIndex;
 }
 
 FieldBase* FieldSet::getChild(const std::string& name, std::uint32_t index) const
 {
-    const NameGroup* group = findGroup(name);
-    if (group == nullptr) {
-        return nullptr;
-    }
-    if (!group->byIndex.empty()) {
-        const std::pair<std::uint32_t, FieldBase*> key(index, nullptr);
-        const auto found = std::lower_bound(group->byIndex.begin(), group->byIndex.end(), key,
-                                            lessByIndexNumber);
-        if (found != group->byIndex.end() && found->first == index) {
-            return found->second;
-        }
-        return nullptr;
-    }
-    if (group->first->getIndex() == index) {
-        return group->first;
-    }
-    for (FieldBase* member : group->later) {
-        if (member->getIndex() == index) {
-            return member;
-        }
+    const std::vector<FieldBase*>& children = getNameIndex().children;
+    const auto found = std::lower_bound(
+        children.begin(), children.end(), std::make_pair(&name, index),
+        [](const FieldBase* child, const std::pair<const std::string*, std::uint32_t>& wanted) {
+            const int byName = child->getName().compare(*wanted.first);
+            return byName != 0 ? byName < 0 : child->getIndex() < wanted.second;
+        });
+    if (found != children.end() && (*found)->getName() == name && (*found)->getIndex() == index) {
+        return *found;
     }
     return nullptr;
 }
@@ -222,17 +237,21 @@ std::map<std::uint32_t, FieldBase*> FieldSet::getChildrenByNode(const TXNODE& st
 
 std::vector<FieldBase*> FieldSet::getChildList(bool documentOrder) const
 {
-    return documentOrder ? mChildrenInOrder : getChildren();
+    if (!documentOrder) {
+        return getChildren();
+    }
+    std::vector<FieldBase*> children;
+    children.reserve(mChildCount);
+    for (FieldBase* child : getChildrenInOrder()) {
+        children.push_back(child);
+    }
+    return children;
 }
 
 std::vector<FieldBase*> FieldSet::getChildren() const
 {
-    updateNameIndex();
-    std::vector<FieldBase*> children;
-    children.reserve(mChildrenInOrder.size());
-    for (const auto& [name, group] : mChildrenByName) {
-        group.forEach([&children](FieldBase* member) { children.push_back(member); });
-    }
+    std::vector<FieldBase*> children = getChildList(/*documentOrder=*/true);
+    std::stable_sort(children.begin(), children.end(), lessByName);
     return children;
 }
 
@@ -270,15 +289,9 @@ std::vector<FieldBase*> FieldSet::getDescendants() const
 
 bool FieldSet::walkDescendants(const std::function<bool(FieldBase&)>& visit) const
 {
-    updateNameIndex();
-    for (const auto& [name, group] : mChildrenByName) {
-        if (!walkMember(*group.first, visit)) {
+    for (FieldBase* child : getChildren()) {
+        if (!walkMember(*child, visit)) {
             return false;
-        }
-        for (FieldBase* member : group.later) {
-            if (!walkMember(*member, visit)) {
-                return false;
-            }
         }
     }
     return true;
@@ -291,13 +304,6 @@ bool FieldSet::walkMember(FieldBase& member, const std::function<bool(FieldBase&
     }
     const auto* set = dynamic_cast<const FieldSet*>(&member);
     return set == nullptr || set->walkDescendants(visit);
-}
-
-const FieldSet::NameGroup* FieldSet::findGroup(const std::string& name) const
-{
-    updateNameIndex();
-    const auto found = mChildrenByName.find(name);
-    return found == mChildrenByName.end() ? nullptr : &found->second;
 }
 
 }  // namespace TF

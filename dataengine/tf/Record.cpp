@@ -58,6 +58,26 @@ bool Record::onSetAttribute(const std::string& name, const std::string& value)
     return true;
 }
 
+XF::DataObject::AttributeMember Record::findAttributeMember(const std::string& name) const
+{
+    if (name == "item-id") {
+        return AttributeMember{0, &getName()};
+    }
+    const std::pair<const char*, const std::string*> members[] = {
+        {"item-name", &mItemName},     {"format-ref", &mFormatRef},
+        {"create-date", &mCreateDate}, {"update-date", &mUpdateDate},
+        {"layout-index", &mLayoutIndex}, {"sort-index", &mSortIndex},
+    };
+    std::int32_t slot = 2;
+    for (const auto& [memberName, value] : members) {
+        if (name == memberName) {
+            return AttributeMember{slot, value};
+        }
+        ++slot;
+    }
+    return AttributeMember();
+}
+
 std::int32_t Record::onAddChild(std::unique_ptr<XF::DataObject>& child)
 {
     // Fields and field sets first: they are most of what a record is offered.
@@ -163,7 +183,8 @@ bool Record::lessByNode(const Record* a, const Record* b)
     if (a == nullptr || b == nullptr) {
         return a == nullptr && b != nullptr;
     }
-    return TXNODE::less(a->getNodeRef(), b->getNodeRef());
+    const int byName = a->getName().compare(b->getName());
+    return byName != 0 ? byName < 0 : a->getIndexNumber() < b->getIndexNumber();
 }
 
 bool Record::endsWith(const std::string& text, const std::string& suffix)

@@ -64,6 +64,9 @@ public:
     static bool lessByNode(const Record* a, const Record* b);
     static bool endsWith(const std::string& text, const std::string& suffix);
 
+protected:
+    AttributeMember findAttributeMember(const std::string& name) const override;
+
 private:
     friend class Description;
     friend class RecordSet;

@@ -2,6 +2,8 @@
 
 #include "dataengine/tf/Record.h"
 
+#include <algorithm>
+
 namespace TF {
 
 RecordSet::RecordSet(const std::string& tagName) : DataDomain(tagName) {}
@@ -12,6 +14,7 @@ void RecordSet::clear()
 {
     mSaleInfoRef.clear();
     mRecordsById.clear();
+    mKeyOrder.clear();
     mRecords.clear();
     setIndex(std::string());
 }
@@ -35,12 +38,13 @@ std::int32_t RecordSet::onAddChild(std::unique_ptr<XF::DataObject>& child)
     if (record == nullptr) {
         return XF::kChildRefused;
     }
-    // The key index finds a duplicate item id; the first record of an id stays.
-    if (mRecordsById.count(record->getName()) != 0) {
+    // The key index finds a duplicate item id; the first record of an id stays. The key is a
+    // view of the record's name, which its interned step keeps as long as the record lives.
+    if (!mRecordsById.emplace(record->getName(), record).second) {
         return XF::kChildRefused;
     }
-    const auto slot = mRecords.emplace(record->getName(), XF::takeAs<Record>(child)).first;
-    mRecordsById.emplace(slot->first, record);
+    mRecords.push_back(XF::takeAs<Record>(child));
+    mKeyOrder.clear();
     record->setRecordNumber(static_cast<std::uint32_t>(mRecords.size()));
     return XF::kChildAdopted;
 }
@@ -59,7 +63,7 @@ std::int32_t RecordSet::accept(Visitor& visitor)
         return own;
     }
     std::int32_t result = kSkipChildren;
-    for (const auto& [key, record] : mRecords) {
+    for (Record* record : getRecords()) {
         if (foldChildResult(record->accept(visitor), result)) {
             break;
         }
@@ -67,14 +71,24 @@ std::int32_t RecordSet::accept(Visitor& visitor)
     return result;
 }
 
+const std::vector<Record*>& RecordSet::getKeyOrder() const
+{
+    if (mKeyOrder.size() != mRecords.size()) {
+        mKeyOrder.clear();
+        mKeyOrder.reserve(mRecords.size());
+        for (const auto& record : mRecords) {
+            mKeyOrder.push_back(record.get());
+        }
+        std::sort(mKeyOrder.begin(), mKeyOrder.end(), [](const Record* a, const Record* b) {
+            return a->getName() < b->getName();
+        });
+    }
+    return mKeyOrder;
+}
+
 std::vector<Record*> RecordSet::getRecords() const
 {
-    std::vector<Record*> records;
-    records.reserve(mRecords.size());
-    for (const auto& [key, record] : mRecords) {
-        records.push_back(record.get());
-    }
-    return records;
+    return getKeyOrder();
 }
 
 Record* RecordSet::findRecord(const std::string& key) const

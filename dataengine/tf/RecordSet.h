@@ -3,7 +3,6 @@
 #include "dataengine/tf/DataDomain.h"
 #include "dataengine/tf/DataFileTags.h"
 
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,9 +18,10 @@ inline constexpr const char* kImageRecordSetPrefix = "_!_IMG_!_";
 
 // A named set of records, the element "sale-items". It owns its records, keyed by item id
 // (byte-wise order): the first record of an item id is adopted and numbered by its position of
-// arrival, a later one with the same id is refused. A hash index beside the ordered map makes
-// the look-up by item id (and so the refusal of a duplicate) constant on average. Its path
-// is its name alone as root ("//" + name), so every node below has a rooted path.
+// arrival, a later one with the same id is refused. The records are kept in order of arrival
+// with one hash index by item id, so that the look-up (and so the refusal of a duplicate) is
+// constant on average; the key order is made when first asked for after a change. Its path is
+// its name alone as root ("//" + name), so every node below has a rooted path.
 class RecordSet : public DataDomain {
 public:
     explicit RecordSet(const std::string& tagName = kTagRecordSet);
@@ -47,9 +47,14 @@ public:
     std::size_t getRecordCount() const { return mRecords.size(); }
 
 private:
+    // The records in key order, made when missing.
+    const std::vector<Record*>& getKeyOrder() const;
+
     std::string mSaleInfoRef;
-    std::map<std::string, std::unique_ptr<Record>> mRecords;
-    std::unordered_map<std::string_view, Record*> mRecordsById;  // views of mRecords' keys
+    std::vector<std::unique_ptr<Record>> mRecords;  // in order of arrival
+    // Item id (a view of the record's interned name) to record.
+    std::unordered_map<std::string_view, Record*> mRecordsById;
+    mutable std::vector<Record*> mKeyOrder;  // empty when it must be made again
     std::string mExtraText;
 };
 

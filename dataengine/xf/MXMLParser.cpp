@@ -2,6 +2,7 @@
 
 #include "dataengine/xf/DataObject.h"
 #include "dataengine/xf/IDataFactory.h"
+#include "dataengine/xf/ObjectArena.h"
 #include "dataengine/xf/TagTable.h"
 #include "dataengine/xf/TextContents.h"
 
@@ -120,13 +121,17 @@ struct MXMLParser::Builder {
             open.push_back(Frame{nullptr, nullptr, false});
             return;
         }
-        std::unique_ptr<DataObject> object = sCurrentFactory->create(name);
+        // The texts go through kept buffers, so that no element costs an allocation here.
+        mName.assign(name);
+        std::unique_ptr<DataObject> object = sCurrentFactory->create(mName);
         DataObject* const raw = object.get();
         if (raw != nullptr) {
             // Only the attributes written in the document; defaults from a DTD are not ours.
             const int specified = XML_GetSpecifiedAttributeCount(mParser);
             for (int i = 0; i + 1 < specified; i += 2) {
-                (void)raw->setAttribute(atts[i], atts[i + 1]);
+                mName.assign(atts[i]);
+                mValue.assign(atts[i + 1]);
+                (void)raw->setAttribute(mName, mValue);
             }
             const std::int32_t result = parent->addChild(object);
             noteResult(result);
@@ -151,7 +156,8 @@ struct MXMLParser::Builder {
             frame.unowned.reset();
             return;
         }
-        if (frame.object != nullptr && frame.object->hasParent()) {
+        if (frame.object != nullptr && frame.object->hasParent() &&
+            frame.object->hasTraceMessages()) {
             frame.object->getParent()->getTracer().merge(frame.object->getTracer());
         }
     }
@@ -186,6 +192,8 @@ private:
     }
 
     XML_Parser mParser = nullptr;
+    std::string mName;
+    std::string mValue;
 };
 
 MXMLParser::MXMLParser(const std::string& xmlText, IDataFactory* factory)
@@ -258,6 +266,9 @@ bool MXMLParser::run(const std::function<bool(Block&)>& nextBlock)
     }
     Builder builder;
     builder.begin(parser.get());
+    // The objects of the document's tree go into its arena (if it keeps one) while it is built.
+    const ArenaScope arenaScope(builder.document != nullptr ? builder.document->getTreeArena()
+                                                            : nullptr);
     XML_SetUserData(parser.get(), &builder);
     XML_SetElementHandler(parser.get(), &Builder::onStartElement, &Builder::onEndElement);
     XML_SetCharacterDataHandler(parser.get(), &Builder::onCharacterData);

@@ -96,7 +96,7 @@ TEST(DataFactory, MakesSaleInformationRecordsWithoutStepIndex)
     (void)object->setAttribute("pattern-id", "P01");
     auto* info = dynamic_cast<TF::SaleInfo*>(object.get());
     ASSERT_NE(info, nullptr);
-    EXPECT_FALSE(info->getNodeRef().hasIndex());
+    EXPECT_FALSE(info->hasIndex());
     EXPECT_EQ(info->getNode().getText(), "P01");
 }
 

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace XF {
+
+// Memory for the objects of one tree and the texts they share. Objects are carved one after the
+// other out of large blocks, and the blocks go back all at once when the arena goes: a data
+// file's tree holds millions of small nodes, and one allocation (and one free) each would cost
+// more than reading the file. Equal texts given to internText share one string, kept as long as
+// the arena. An object made in an arena is still destroyed as usual (its destructor releases what
+// it holds elsewhere); its memory stays in the arena until the arena goes, so every object of an
+// arena must be gone before it.
+//
+// DataObject::operator new takes its memory from the arena made current by an ArenaScope (the
+// parser binding makes the arena of the tree it builds current), otherwise from the heap.
+// shared() is the one arena of the process, for the texts of objects made outside any tree.
+class ObjectArena {
+public:
+    ObjectArena();
+    ObjectArena(const ObjectArena&) = delete;
+    ObjectArena& operator=(const ObjectArena&) = delete;
+    virtual ~ObjectArena();
+
+    // `bytes` of memory aligned for any object; never null (std::bad_alloc when out of memory).
+    void* allocate(std::size_t bytes);
+    // The text equal to `text`, the same string for every equal text.
+    const std::string& internText(std::string_view text);
+
+    // Bytes the arena holds in blocks (for measurements).
+    std::size_t getBlockBytes() const { return mBlocks.size() * kBlockSize; }
+
+    // The arena that handed out `memory` (which allocate() must have answered).
+    static ObjectArena& of(const void* memory);
+    // The arena of the innermost ArenaScope, or null.
+    static ObjectArena* current();
+    // The arena of the process, never destroyed before exit.
+    static ObjectArena& shared();
+
+private:
+    friend class ArenaScope;
+
+    // Blocks are aligned to their size, and the start of each names its arena, so that of()
+    // finds the arena of any memory it handed out.
+    static constexpr std::size_t kBlockSize = std::size_t(1) << 18;
+
+    void addBlock();
+    void growTexts();
+
+    std::vector<void*> mBlocks;
+    char* mNext = nullptr;
+    char* mEnd = nullptr;
+    // Open addressing over the interned strings (which live in the blocks); null is a free slot.
+    std::vector<std::string*> mTextSlots;
+    std::size_t mTextCount = 0;
+};
+
+// Makes an arena (or none, for null) the current one while it lives.
+class ArenaScope {
+public:
+    explicit ArenaScope(ObjectArena* arena);
+    ArenaScope(const ArenaScope&) = delete;
+    ArenaScope& operator=(const ArenaScope&) = delete;
+    ~ArenaScope();
+
+private:
+    ObjectArena* mPrevious;
+};
+
+}  // namespace XF

@@ -3,10 +3,15 @@
 #include "dataengine/tf/DataDomain.h"
 #include "dataengine/tf/Record.h"
 
+#include <string_view>
+
+using namespace std::string_view_literals;
+
 namespace TF {
 
 Field::Field(const std::string& tagName) : FieldBase(tagName)
 {
+    setKindTag(kKindTagField);
     Field::clear();
 }
 
@@ -22,15 +27,15 @@ void Field::clear()
 
 bool Field::onSetAttribute(const std::string& name, const std::string& value)
 {
-    if (name == "value") {
+    if (name == "value"sv) {
         mValue = value;
-    } else if (name == "name") {
+    } else if (name == "name"sv) {
         setName(value);
-    } else if (name == "index") {
+    } else if (name == "index"sv) {
         setIndex(value);
-    } else if (name == "label") {
+    } else if (name == "label"sv) {
         setLabel(value);
-    } else if (name != kTagAttribute) {
+    } else if (name != std::string_view(kTagAttribute)) {
         return false;
     }
     return true;
@@ -38,10 +43,10 @@ bool Field::onSetAttribute(const std::string& name, const std::string& value)
 
 XF::DataObject::AttributeMember Field::findAttributeMember(const std::string& name) const
 {
-    if (name == "value") {
+    if (name == "value"sv) {
         return AttributeMember{2, &mValue};
     }
-    if (name == "label") {
+    if (name == "label"sv) {
         return AttributeMember{3, &mLabel.get()};
     }
     return findStepAttribute(name);

@@ -1,15 +1,22 @@
 #include "dataengine/tf/FieldBase.h"
 
+#include <string_view>
 #include <vector>
+
+using namespace std::string_view_literals;
 
 namespace TF {
 
-// The index a new node has.
-static constexpr const char* kFirstIndex = "1";
-
 FieldBase::FieldBase(const std::string& tagName) : BaseDataObject(tagName)
 {
+    setKindTag(kKindTagNode);
     FieldBase::clear();
+}
+
+FieldBase* FieldBase::asNode(XF::DataObject* object)
+{
+    return object != nullptr && object->getKindTag() != 0 ? static_cast<FieldBase*>(object)
+                                                           : nullptr;
 }
 
 TreeStorage& FieldBase::getStorage() const
@@ -19,7 +26,7 @@ TreeStorage& FieldBase::getStorage() const
 
 void FieldBase::clear()
 {
-    mStep = &getStorage().internStep(std::string_view(), kFirstIndex);
+    mStep = &getStorage().getFirstStep();
     mIgnore = false;
     mIgnorePaste = false;
 }
@@ -152,25 +159,27 @@ void FieldBase::setIgnorePasteRecursive(bool flag, std::int32_t /*mode*/)
 
 void FieldBase::setName(const std::string& name)
 {
-    mStep = &getStorage().internStep(name, *mStep->index);
+    TreeStorage& storage = getStorage();
+    mStep = &storage.internKeptStep(&storage.internText(name), mStep->index);
 }
 
 void FieldBase::setIndex(const std::string& index)
 {
-    mStep = &getStorage().internStep(*mStep->name, index);
+    TreeStorage& storage = getStorage();
+    mStep = &storage.internKeptStep(mStep->name, &storage.internText(index));
 }
 
 FieldBase* FieldBase::getParentField() const
 {
-    return dynamic_cast<FieldBase*>(getParent());
+    return asNode(getParent());
 }
 
 XF::DataObject::AttributeMember FieldBase::findStepAttribute(const std::string& name) const
 {
-    if (name == "name") {
+    if (name == "name"sv) {
         return AttributeMember{0, mStep->name};
     }
-    if (name == "index") {
+    if (name == "index"sv) {
         return AttributeMember{1, mStep->index};
     }
     return AttributeMember();

@@ -14,6 +14,12 @@ namespace TF {
 
 class FieldSet;
 
+// Kind tags (XF::DataObject::getKindTag) of the nodes: every FieldBase has one of these, other
+// objects have 0.
+constexpr std::uint8_t kKindTagNode = 1;      // a FieldBase of another kind
+constexpr std::uint8_t kKindTagField = 2;     // a Field
+constexpr std::uint8_t kKindTagFieldSet = 3;  // a FieldSet (records included)
+
 // Modes of setIgnoreRecursive and setIgnorePasteRecursive.
 constexpr std::int32_t kMarkSelf = 0;       // this node only
 constexpr std::int32_t kMarkAncestors = 1;  // this node and its FieldBase ancestors
@@ -64,6 +70,8 @@ public:
 
     // The parent when it is a FieldBase, else null.
     FieldBase* getParentField() const;
+    // The object as a FieldBase, or null when it is none (without a cast's cost).
+    static FieldBase* asNode(XF::DataObject* object);
 
 protected:
     // The members behind the attributes "name" (slot 0) and "index" (slot 1), for the

@@ -3,6 +3,9 @@
 #include "dataengine/tf/Field.h"
 
 #include <algorithm>
+#include <string_view>
+
+using namespace std::string_view_literals;
 
 namespace TF {
 
@@ -18,7 +21,10 @@ static bool lessByName(const FieldBase* a, const FieldBase* b)
     return a->getName() < b->getName();
 }
 
-FieldSet::FieldSet(const std::string& tagName) : FieldBase(tagName) {}
+FieldSet::FieldSet(const std::string& tagName) : FieldBase(tagName)
+{
+    setKindTag(kKindTagFieldSet);
+}
 
 FieldSet::~FieldSet()
 {
@@ -46,11 +52,11 @@ void FieldSet::clear()
 
 bool FieldSet::onSetAttribute(const std::string& name, const std::string& value)
 {
-    if (name == "name") {
+    if (name == "name"sv) {
         setName(value);
         return true;
     }
-    if (name == "index") {
+    if (name == "index"sv) {
         setIndex(value);
         return true;
     }
@@ -64,9 +70,8 @@ XF::DataObject::AttributeMember FieldSet::findAttributeMember(const std::string&
 
 std::int32_t FieldSet::onAddChild(std::unique_ptr<XF::DataObject>& child)
 {
-    // Fields first: they are most of what a field set is offered.
-    if (dynamic_cast<Field*>(child.get()) == nullptr &&
-        dynamic_cast<FieldSet*>(child.get()) == nullptr) {
+    const std::uint8_t kind = child != nullptr ? child->getKindTag() : 0;
+    if (kind != kKindTagField && kind != kKindTagFieldSet) {
         return XF::kChildRefused;
     }
     auto* const raw = static_cast<FieldBase*>(child.release());

@@ -5,6 +5,10 @@
 #include "dataengine/tf/FormatBase.h"
 #include "dataengine/tf/RecordOrder.h"
 
+#include <string_view>
+
+using namespace std::string_view_literals;
+
 namespace TF {
 
 Record::Record(const std::string& tagName) : FieldSet(tagName)
@@ -35,21 +39,21 @@ void Record::clear()
 
 bool Record::onSetAttribute(const std::string& name, const std::string& value)
 {
-    if (name == "item-id") {
+    if (name == "item-id"sv) {
         setName(value);
-    } else if (name == "item-name") {
+    } else if (name == "item-name"sv) {
         mItemName = value;
-    } else if (name == "format-ref") {
+    } else if (name == "format-ref"sv) {
         mFormatRef = value;
-    } else if (name == "create-date") {
+    } else if (name == "create-date"sv) {
         mCreateDate = value;
-    } else if (name == "update-date") {
+    } else if (name == "update-date"sv) {
         mUpdateDate = value;
-    } else if (name == "layout-index") {
+    } else if (name == "layout-index"sv) {
         mLayoutIndex = value;
-    } else if (name == "sort-index") {
+    } else if (name == "sort-index"sv) {
         mSortIndex = value;
-    } else if (name == "musno") {
+    } else if (name == "musno"sv) {
         // Another name for "layout-index": stored under both names.
         (void)setAttribute("layout-index", value);
     } else {
@@ -60,7 +64,7 @@ bool Record::onSetAttribute(const std::string& name, const std::string& value)
 
 XF::DataObject::AttributeMember Record::findAttributeMember(const std::string& name) const
 {
-    if (name == "item-id") {
+    if (name == "item-id"sv) {
         return AttributeMember{0, &getName()};
     }
     const std::pair<const char*, const std::string*> members[] = {
@@ -70,7 +74,7 @@ XF::DataObject::AttributeMember Record::findAttributeMember(const std::string& n
     };
     std::int32_t slot = 2;
     for (const auto& [memberName, value] : members) {
-        if (name == memberName) {
+        if (name == std::string_view(memberName)) {
             return AttributeMember{slot, value};
         }
         ++slot;

@@ -7,7 +7,17 @@
 
 namespace TF {
 
-TreeStorage::~TreeStorage() = default;
+// The last arena forArena was asked about and its storage: a tree's nodes ask one after another.
+static thread_local const XF::ObjectArena* tLastArena = nullptr;
+static thread_local TreeStorage* tLastStorage = nullptr;
+
+TreeStorage::~TreeStorage()
+{
+    if (tLastStorage == this) {
+        tLastArena = nullptr;
+        tLastStorage = nullptr;
+    }
+}
 
 static std::size_t hashOf(const std::string* name, const std::string* index)
 {
@@ -33,10 +43,22 @@ void TreeStorage::growSteps()
     }
 }
 
+const NodeStep& TreeStorage::getFirstStep()
+{
+    if (mFirstStep == nullptr) {
+        mFirstStep = &internStep(std::string_view(), "1");
+    }
+    return *mFirstStep;
+}
+
 const NodeStep& TreeStorage::internStep(std::string_view name, std::string_view index)
 {
-    const std::string* const keptName = &internText(name);
-    const std::string* const keptIndex = &internText(index);
+    return internKeptStep(&internText(name), &internText(index));
+}
+
+const NodeStep& TreeStorage::internKeptStep(const std::string* keptName,
+                                            const std::string* keptIndex)
+{
     if ((mStepCount + 1) * 2 > mStepSlots.size()) {
         growSteps();
     }
@@ -57,8 +79,12 @@ const NodeStep& TreeStorage::internStep(std::string_view name, std::string_view 
 
 TreeStorage& TreeStorage::forArena(XF::ObjectArena& arena)
 {
-    auto* storage = dynamic_cast<TreeStorage*>(&arena);
-    return storage != nullptr ? *storage : shared();
+    if (&arena != tLastArena) {
+        auto* storage = dynamic_cast<TreeStorage*>(&arena);
+        tLastArena = &arena;
+        tLastStorage = storage != nullptr ? storage : &shared();
+    }
+    return *tLastStorage;
 }
 
 TreeStorage& TreeStorage::shared()

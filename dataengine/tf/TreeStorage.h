@@ -29,6 +29,10 @@ public:
     ~TreeStorage() override;
 
     const NodeStep& internStep(std::string_view name, std::string_view index);
+    // The same for texts that this storage interned already.
+    const NodeStep& internKeptStep(const std::string* keptName, const std::string* keptIndex);
+    // The step of a new node: no name, the index "1".
+    const NodeStep& getFirstStep();
 
     // The storage that keeps the steps of `node`'s arena, or the shared one for a node on the
     // heap (or in an arena of another kind).
@@ -41,6 +45,7 @@ private:
     // Open addressing over the steps (which live in the blocks), keyed by the interned texts.
     std::vector<NodeStep*> mStepSlots;
     std::size_t mStepCount = 0;
+    const NodeStep* mFirstStep = nullptr;
 };
 
 }  // namespace TF

@@ -85,6 +85,9 @@ public:
     std::map<std::string, std::string> getAttributes() const;
     // Whether the object lives in an arena's memory.
     bool isInArena() const { return mInArena; }
+    // A number a family of subclasses sets in its constructors to tell its kinds apart without a
+    // cast (see TF::FieldBase); 0 unless one does.
+    std::uint8_t getKindTag() const { return mKindTag; }
 
 protected:
     // A typed member that holds a known attribute: its slot (0 to 15, one per attribute name of
@@ -103,6 +106,7 @@ protected:
     std::string& getSpareText() const;
     // The arena the object lives in, or null for an object on the heap.
     ObjectArena* findOwnArena() const;
+    void setKindTag(std::uint8_t tag) { mKindTag = tag; }
     // Drops a stored attribute from the list (see getAttributes); nothing when there is none.
     void eraseStoredAttribute(const std::string& name);
 
@@ -119,6 +123,7 @@ private:
     mutable std::unique_ptr<Extras> mExtras;
     std::uint16_t mMemberAttributesSet = 0;  // slots of members set through setAttribute
     bool mInArena = false;
+    std::uint8_t mKindTag = 0;
 };
 
 // Moves `child` into an owner of type T when it is a T (or derived from it) and answers that

@@ -78,6 +78,9 @@ void ObjectArena::growTexts()
 
 const std::string& ObjectArena::internText(std::string_view text)
 {
+    if (mLastText != nullptr && *mLastText == text) {
+        return *mLastText;
+    }
     if ((mTextCount + 1) * 2 > mTextSlots.size()) {
         growTexts();
     }
@@ -85,6 +88,7 @@ const std::string& ObjectArena::internText(std::string_view text)
     std::size_t slot = std::hash<std::string_view>()(text) & mask;
     while (std::string* kept = mTextSlots[slot]) {
         if (*kept == text) {
+            mLastText = kept;
             return *kept;
         }
         slot = (slot + 1) & mask;
@@ -92,6 +96,7 @@ const std::string& ObjectArena::internText(std::string_view text)
     auto* kept = new (allocate(sizeof(std::string))) std::string(text);
     mTextSlots[slot] = kept;
     ++mTextCount;
+    mLastText = kept;
     return *kept;
 }
 

@@ -56,6 +56,7 @@ private:
     // Open addressing over the interned strings (which live in the blocks); null is a free slot.
     std::vector<std::string*> mTextSlots;
     std::size_t mTextCount = 0;
+    const std::string* mLastText = nullptr;  // the last text asked for: names come in runs
 };
 
 // Makes an arena (or none, for null) the current one while it lives.

@@ -1,5 +1,7 @@
 #include "dataengine/xf/ObjectArena.h"
 
+#include <sys/mman.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
@@ -32,6 +34,8 @@ void ObjectArena::addBlock()
     if (block == nullptr) {
         throw std::bad_alloc();
     }
+    // Only a request: without huge pages the block works as well.
+    (void)madvise(block, kBlockSize, MADV_HUGEPAGE);
     mBlocks.push_back(block);
     *static_cast<ObjectArena**>(block) = this;
     mNext = static_cast<char*>(block) + kAlignment;

@@ -44,8 +44,10 @@ private:
     friend class ArenaScope;
 
     // Blocks are aligned to their size, and the start of each names its arena, so that of()
-    // finds the arena of any memory it handed out.
-    static constexpr std::size_t kBlockSize = std::size_t(1) << 18;
+    // finds the arena of any memory it handed out. The size is that of a huge page, which the
+    // system is asked to use: a large tree then costs a few hundred page faults, not a hundred
+    // thousand.
+    static constexpr std::size_t kBlockSize = std::size_t(1) << 21;
 
     void addBlock();
     void growTexts();

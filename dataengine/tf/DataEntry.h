@@ -13,15 +13,17 @@
 
 namespace TF {
 
+class FieldBase;
 class FormatDef;
 class RecordSet;
 class SaleHeader;
 
 // One edition, the element "edition": its record sets (by name, and in order of addition), its
 // first format definition and first sale header, five descriptive texts and the difference
-// states that the difference check records per path text. A second record set of one name, a
-// second format definition or sale header, and every other child are refused. Record sets made
-// on demand by name are marked custom.
+// states. The difference check records the states of the managed items on the items themselves,
+// for the current run of states; states set through this class by path are kept by path text.
+// A second record set of one name, a second format definition or sale header, and every other
+// child are refused. Record sets made on demand by name are marked custom.
 class DataEntry : public XF::DataObject {
 public:
     explicit DataEntry(const std::string& tagName = kTagEdition);
@@ -44,7 +46,9 @@ public:
     // empty prefix); the sets stay.
     void clearRecordSets(const std::string& prefix);
 
-    // The state recorded under the path's text, or kNoDifferenceState.
+    // The state of the path: the one the check recorded on the managed item whose path text is
+    // the path's (in this run of states), else the one set under the path's text, else
+    // kNoDifferenceState.
     std::int32_t getState(const TXPATH& path) const;
     // Records the state unless one is recorded already (the first stays).
     void setState(const TXPATH& path, std::int32_t state);
@@ -54,7 +58,15 @@ public:
     // whole subtrees and so parses no path).
     void setState(const std::string& pathText, std::int32_t state);
     void mergeState(const std::string& pathText, std::int32_t state);
+    // Forgets every state: those set by path, and those recorded on items (a new run begins).
     void clearStates();
+    // The run whose states on items count (see RecordedState).
+    std::uint32_t getStateRun() const { return mStateRun; }
+    // The node whose path text is exactly the path's, or null.
+    FieldBase* findNodeByPathText(const TXPATH& path) const;
+    // What the difference check keeps of the document fields its managed records were built
+    // from (see DifferenceCheckProcess); emptied whenever managed records are deleted here.
+    std::vector<std::uint64_t>& getManagedPlacements() { return mManagedPlacements; }
 
     FormatDef* getFormatDef() const { return mFormatDef.get(); }
     SaleHeader* getSaleHeader() const { return mSaleHeader.get(); }
@@ -75,6 +87,8 @@ private:
     std::string mEditionId;
     std::string mPageId;
     std::map<std::string, std::int32_t> mStates;
+    std::uint32_t mStateRun = 1;
+    std::vector<std::uint64_t> mManagedPlacements;
 };
 
 }  // namespace TF

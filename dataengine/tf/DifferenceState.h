@@ -18,4 +18,12 @@ constexpr std::int32_t kNoDifferenceState = kDiffDataOnly;
 // The same as an unsigned flag word, as records are asked for their flags.
 constexpr std::uint32_t kNoDifferenceFlags = kDiffDataOnly;
 
+// The state the difference check recorded on a managed item. It counts only while its run is the
+// edition's current one (DataEntry::getStateRun): clearing the states starts another run, which
+// makes every recorded state void at once.
+struct RecordedState {
+    std::uint32_t run = 0;
+    std::int32_t state = kNoDifferenceState;
+};
+
 }  // namespace TF

@@ -169,6 +169,11 @@ void FieldBase::setIndex(const std::string& index)
     mStep = &storage.internKeptStep(mStep->name, &storage.internText(index));
 }
 
+void FieldBase::setStep(std::string_view name, std::string_view index)
+{
+    mStep = &getStorage().internStep(name, index);
+}
+
 FieldBase* FieldBase::getParentField() const
 {
     return asNode(getParent());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dataengine/tf/BaseDataObject.h"
+#include "dataengine/tf/DifferenceState.h"
 #include "dataengine/tf/TXNODE.h"
 #include "dataengine/tf/TXPATH.h"
 #include "dataengine/tf/TreeStorage.h"
@@ -60,6 +61,8 @@ public:
 
     void setName(const std::string& name);
     void setIndex(const std::string& index);
+    // Both at once.
+    void setStep(std::string_view name, std::string_view index);
     // The step's index text as given (empty when it has none).
     const std::string& getIndexText() const { return *mStep->index; }
     bool hasIndex() const { return mStep->hasIndex(); }
@@ -67,6 +70,14 @@ public:
     std::uint32_t getIndexNumber() const { return mStep->number; }
     // "name" or "name[index]", as TXNODE prints the step.
     std::string getStepText() const;
+
+    // Where the difference check records this node's state: the managed nodes keep one, other
+    // nodes answer null.
+    virtual RecordedState* findRecordedState() { return nullptr; }
+    const RecordedState* findRecordedState() const
+    {
+        return const_cast<FieldBase*>(this)->findRecordedState();
+    }
 
     // The parent when it is a FieldBase, else null.
     FieldBase* getParentField() const;

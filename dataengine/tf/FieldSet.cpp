@@ -214,15 +214,49 @@ std::map<std::uint32_t, FieldBase*> FieldSet::getChildrenByName(const std::strin
 
 FieldBase* FieldSet::getChild(const std::string& name, std::uint32_t index) const
 {
+    return findChild(name, index);
+}
+
+// The first child in the name index that does not sort before (name, index).
+static std::vector<FieldBase*>::const_iterator lowerBound(const std::vector<FieldBase*>& children,
+                                                          std::string_view name,
+                                                          std::uint32_t index)
+{
+    return std::lower_bound(children.begin(), children.end(), name,
+                            [index](const FieldBase* child, std::string_view wanted) {
+                                const int byName = std::string_view(child->getName()).compare(wanted);
+                                return byName != 0 ? byName < 0 : child->getIndex() < index;
+                            });
+}
+
+FieldBase* FieldSet::findChild(std::string_view name, std::uint32_t index) const
+{
     const std::vector<FieldBase*>& children = getNameIndex().children;
-    const auto found = std::lower_bound(
-        children.begin(), children.end(), std::make_pair(&name, index),
-        [](const FieldBase* child, const std::pair<const std::string*, std::uint32_t>& wanted) {
-            const int byName = child->getName().compare(*wanted.first);
-            return byName != 0 ? byName < 0 : child->getIndex() < wanted.second;
-        });
+    const auto found = lowerBound(children, name, index);
     if (found != children.end() && (*found)->getName() == name && (*found)->getIndex() == index) {
         return *found;
+    }
+    return nullptr;
+}
+
+FieldBase* FieldSet::findLowestChild(std::string_view name) const
+{
+    const std::vector<FieldBase*>& children = getNameIndex().children;
+    const auto found = lowerBound(children, name, 0);
+    return found != children.end() && (*found)->getName() == name ? *found : nullptr;
+}
+
+FieldBase* FieldSet::findChildByStepText(std::string_view name, std::string_view indexText) const
+{
+    const std::vector<FieldBase*>& children = getNameIndex().children;
+    const std::uint32_t number =
+        indexText.empty() ? 1 : TXNODE::readIndexNumber(indexText);
+    for (auto found = lowerBound(children, name, number);
+         found != children.end() && (*found)->getName() == name && (*found)->getIndex() == number;
+         ++found) {
+        if ((*found)->getIndexText() == indexText) {
+            return *found;
+        }
     }
     return nullptr;
 }

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -82,6 +83,13 @@ public:
     // Walks the nodes below in the order of getDescendants, without collecting them, until
     // `visit` answers false; answers whether the walk reached the end.
     bool walkDescendants(const std::function<bool(FieldBase&)>& visit) const;
+
+    // The look-ups of getChild and getChildrenByNode for names and indexes given as text.
+    FieldBase* findChild(std::string_view name, std::uint32_t index) const;
+    // The child of that name with the lowest index number (of those, the one added first).
+    FieldBase* findLowestChild(std::string_view name) const;
+    // The child of that name whose index text is exactly `indexText`, or null.
+    FieldBase* findChildByStepText(std::string_view name, std::string_view indexText) const;
 
     std::vector<FieldBase*> getChildren() const;  // name order, equal names in order of addition
     ChildRange getChildrenInOrder() const { return ChildRange(mFirstChild); }

@@ -51,6 +51,7 @@ public:
     void setSortKey(const std::string& sortKey) { mSortKey = sortKey; }
     void setFormatRef(const std::string& formatRef) { mFormatRef = formatRef; }
     void setItemName(const std::string& itemName) { mItemName = itemName; }
+    void setSortIndex(const std::string& sortIndex) { mSortIndex = sortIndex; }
 
     // Orderings of records ("less than"; each a strict weak ordering, ties broken by item id).
     // By the integers of the sort indexes, item by item; a proper prefix comes first.

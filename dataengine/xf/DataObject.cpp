@@ -145,10 +145,7 @@ std::string DataObject::getAttribute(const std::string& name) const
         return stored->second;
     }
     const AttributeMember member = findAttributeMember(name);
-    if (member.value != nullptr && (mMemberAttributesSet & (1u << member.slot)) != 0) {
-        return *member.value;
-    }
-    return std::string();
+    return member.value != nullptr ? *member.value : std::string();
 }
 
 std::map<std::string, std::string> DataObject::getAttributes() const

@@ -26,7 +26,8 @@ constexpr std::int32_t kChildRefused = 2;  // traced as an invalid child; the ch
 // whoever built it, who deletes it.
 //
 // Each attribute is stored once: a subclass that keeps a known attribute in a typed member says
-// so through findAttributeMember, and getAttribute reads that member; every other attribute
+// so through findAttributeMember, and getAttribute reads that member (so it also answers what a
+// setter of the subclass put there); every other attribute
 // (unknown ones, known ones without a member, and the first value of a repeated one) is kept in
 // a list beside the object, made only for the objects that need it, like the tracer. Tag names
 // and attribute names are interned. Objects made while an arena is current (see ObjectArena)

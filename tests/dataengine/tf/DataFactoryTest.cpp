@@ -179,10 +179,8 @@ TEST(ManagedNodes, AddManagedFieldBuildsThePathOnceBelowTheRecord)
     EXPECT_EQ(size->getLabel(), "shown 10");
     EXPECT_EQ(size->getAttribute("update-date"), "2025-03-01");
     EXPECT_EQ(size->getAttribute("prev-value"), "old 10");
-    const auto& messages = size->getTracer().getMessages();
-    ASSERT_EQ(messages.size(), 2u);
-    EXPECT_EQ(messages[0].text, "Invalid attribute:update-date=2025-03-01");
-    EXPECT_EQ(messages[1].text, "Invalid attribute:prev-value=old 10");
+    // A managed field keeps the two texts in members of its own: nothing is traced.
+    EXPECT_TRUE(size->getTracer().getMessages().empty());
 }
 
 TEST(ManagedNodes, AddManagedFieldFollowsTheLowestIndexOrMakesTheIndexAsked)

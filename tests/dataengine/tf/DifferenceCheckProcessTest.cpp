@@ -290,6 +290,91 @@ TEST_F(DifferenceCheck, RunningAgainStartsAfresh)
     EXPECT_EQ(state("//_!_MANAGED_!_S/R1/b[1]"), 0x2);
 }
 
+// The managed records and fields of every managed set, with their texts, in order of addition.
+static std::string describeManaged(const TF::DocumentRoot& root)
+{
+    std::string text;
+    for (const TF::RecordSet* set : root.getDataEntry()->getRecordSets(/*includeCustom=*/true)) {
+        if (set->getName().rfind("_!_MANAGED_!_", 0) != 0) {
+            continue;
+        }
+        for (const TF::Record* record : root.getRecords(set->getName(), false, 1, "")) {
+            text += record->getPathString() + " " + record->getItemName() + " " +
+                    record->getSortIndex() + ";";
+            for (const TF::FieldBase* node : record->getDescendants()) {
+                text += " " + node->getStepText();
+                if (const auto* field = dynamic_cast<const TF::Field*>(node)) {
+                    text += "=" + field->getValue() + "/" + field->getLabel() + "/" +
+                            field->getAttribute("update-date") + "/" +
+                            field->getAttribute("prev-value");
+                }
+            }
+            text += "\n";
+        }
+    }
+    return text;
+}
+
+// A later run gives the managed records of the same places the document's new texts in place;
+// whatever the places of the later run, its result is that of a first run on a fresh tree.
+TEST_F(DifferenceCheck, AnotherRunKeepsItsManagedRecordsUpToDate)
+{
+    struct Shown {
+        const char* path;
+        const char* value;
+    };
+    struct Row {
+        const char* name;
+        std::vector<Shown> second;
+        bool samePlaces;
+    };
+    const std::vector<Shown> first = {
+        {"//S/R1/a[1]", "A"}, {"//S/R1/g[1]/x[1]", "X"}, {"//S/R9/n[1]", "N"}};
+    const Row rows[] = {
+        {"same places, new values",
+         {{"//S/R1/a[1]", "A new"}, {"//S/R1/g[1]/x[1]", "X"}, {"//S/R9/n[1]", "N new"}}, true},
+        {"a field fewer", {{"//S/R1/a[1]", "A"}, {"//S/R9/n[1]", "N"}}, false},
+        {"a field more",
+         {{"//S/R1/a[1]", "A"}, {"//S/R1/g[1]/x[1]", "X"}, {"//S/R9/n[1]", "N"},
+          {"//S/R2/a[1]", "A2"}},
+         false},
+        {"the same fields in another order",
+         {{"//S/R9/n[1]", "N"}, {"//S/R1/g[1]/x[1]", "X"}, {"//S/R1/a[1]", "A"}}, false},
+        {"a second field of one path",
+         {{"//S/R1/a[1]", "A"}, {"//S/R1/a[1]", "A twice"}, {"//S/R9/n[1]", "N"}}, false},
+        // Without index the step follows the lowest index there is.
+        {"a step without index", {{"//S/R1/a", "A"}, {"//S/R1/g/x[1]", "X"}, {"//S/R9/n", "N"}},
+         false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto repeated = editiontest::parseEdition(kCatalogue);
+        DocumentCheck firstCheck;
+        for (const Shown& shown : first) {
+            firstCheck.add(std::make_unique<DocumentField>(shown.path, shown.value, "D", "P"));
+        }
+        ASSERT_TRUE(firstCheck.exec(repeated.get()));
+        const TF::FieldBase* kept = repeated->findNode(TF::TXPATH("//_!_MANAGED_!_S/R1/a[1]"));
+
+        DocumentCheck secondCheck;
+        DocumentCheck freshCheck;
+        for (const Shown& shown : row.second) {
+            secondCheck.add(std::make_unique<DocumentField>(shown.path, shown.value, "D2", "P2"));
+            freshCheck.add(std::make_unique<DocumentField>(shown.path, shown.value, "D2", "P2"));
+        }
+        ASSERT_TRUE(secondCheck.exec(repeated.get()));
+        auto fresh = editiontest::parseEdition(kCatalogue);
+        ASSERT_TRUE(freshCheck.exec(fresh.get()));
+
+        EXPECT_EQ(describeManaged(*repeated), describeManaged(*fresh));
+        EXPECT_EQ(describeStates(*repeated, "S"), describeStates(*fresh, "S"));
+        EXPECT_EQ(secondCheck.mLoadOptions, freshCheck.mLoadOptions);
+        if (row.samePlaces) {
+            EXPECT_EQ(repeated->findNode(TF::TXPATH("//_!_MANAGED_!_S/R1/a[1]")), kept);
+        }
+    }
+}
+
 TEST_F(DifferenceCheck, NothingIsComparedWithoutTreeOrEntry)
 {
     EXPECT_FALSE(mCheck.exec(nullptr));

@@ -107,15 +107,25 @@ RecordSet* DataEntry::getOrCreateRecordSet(const std::string& name)
     return made;
 }
 
+TreeStorage& DataEntry::getManagedStorage()
+{
+    if (mManagedStorage == nullptr) {
+        mManagedStorage = std::make_unique<TreeStorage>();
+    }
+    return *mManagedStorage;
+}
+
 void DataEntry::clearRecordSets(const std::string& prefix)
 {
-    if (std::string(kManagedRecordSetPrefix).compare(0, prefix.size(), prefix) == 0) {
-        mManagedPlacements.clear();  // the managed records go
-    }
     for (const auto& set : mRecordSets) {
         if (set->getName().compare(0, prefix.size(), prefix) == 0) {
             set->clear();
         }
+    }
+    if (std::string(kManagedRecordSetPrefix).compare(0, prefix.size(), prefix) == 0) {
+        // The managed records are gone, and with them every node of the managed storage.
+        mManagedPlacements.clear();
+        mManagedStorage.reset();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "dataengine/tf/DataFileTags.h"
 #include "dataengine/tf/DifferenceState.h"
 #include "dataengine/tf/TXPATH.h"
+#include "dataengine/tf/TreeStorage.h"
 #include "dataengine/xf/DataObject.h"
 
 #include <cstdint>
@@ -67,6 +68,10 @@ public:
     // What the difference check keeps of the document fields its managed records were built
     // from (see DifferenceCheckProcess); emptied whenever managed records are deleted here.
     std::vector<std::uint64_t>& getManagedPlacements() { return mManagedPlacements; }
+    // The storage in which the difference check makes the managed records' nodes (made on first
+    // use). Only nodes below the managed record sets may live there: clearing those sets here
+    // frees it, and the sets themselves are made outside it.
+    TreeStorage& getManagedStorage();
 
     FormatDef* getFormatDef() const { return mFormatDef.get(); }
     SaleHeader* getSaleHeader() const { return mSaleHeader.get(); }
@@ -77,6 +82,8 @@ public:
     const std::string& getPageId() const { return mPageId; }
 
 private:
+    // Before the record sets, so that it goes after the managed nodes that live in it.
+    std::unique_ptr<TreeStorage> mManagedStorage;
     std::map<std::string, RecordSet*> mRecordSetsByName;
     std::vector<std::unique_ptr<RecordSet>> mRecordSets;
     std::unique_ptr<FormatDef> mFormatDef;

@@ -128,6 +128,8 @@ struct DifferenceCheckProcess::RecordCursor {
     bool moveTo(DataEntry& entry, std::string fieldSetName, std::string fieldKey, bool make)
     {
         if (set == nullptr || fieldSetName != setName) {
+            // A set outlives the managed storage that its records live in.
+            const XF::ArenaScope outsideManagedStorage(nullptr);
             set = make ? entry.getOrCreateRecordSet(fieldSetName)
                        : entry.findRecordSet(fieldSetName);
             if (set == nullptr) {
@@ -160,6 +162,8 @@ bool DifferenceCheckProcess::buildFrom(DataEntry& entry,
 {
     std::vector<std::uint64_t> placements;
     placements.reserve(fields.size());
+    // The managed nodes go into their own storage, which the next build frees at once.
+    const XF::ArenaScope managedStorage(&entry.getManagedStorage());
     RecordCursor cursor;
     for (const ManagedDataField* field : fields) {
         if (field == nullptr) {

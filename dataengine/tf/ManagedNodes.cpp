@@ -62,10 +62,11 @@ struct StepText {
 
 // The steps of a path text below its record, as TXPATH(text).getTailPath() has them: the pieces
 // between slashes (empty ones dropped), without the root of a text that begins with "//" and
-// without the first step.
-static std::vector<StepText> stepsBelowRecord(std::string_view path)
+// without the first step. The steps are views of the text, in a list kept for the next call.
+static const std::vector<StepText>& stepsBelowRecord(std::string_view path)
 {
-    std::vector<StepText> steps;
+    static thread_local std::vector<StepText> steps;
+    steps.clear();
     std::size_t skip = path.compare(0, 2, "//") == 0 ? 2 : 1;  // the root, then the record
     std::size_t start = 0;
     while (start < path.size()) {
@@ -109,7 +110,7 @@ static FieldBase* findStepChild(const FieldSet& set, const StepText& step)
 ManagedPlace findManagedPlace(const FieldSet& record, const std::string& dataPath)
 {
     ManagedPlace place;
-    const std::vector<StepText> steps = stepsBelowRecord(dataPath);
+    const std::vector<StepText>& steps = stepsBelowRecord(dataPath);
     if (steps.empty()) {
         return place;
     }
@@ -141,7 +142,7 @@ ManagedField* addManagedField(FieldSet* record, const ManagedDataField& field)
         return nullptr;
     }
     const std::string dataPath = field.getDataPath();
-    const std::vector<StepText> steps = stepsBelowRecord(dataPath);
+    const std::vector<StepText>& steps = stepsBelowRecord(dataPath);
     if (steps.empty()) {
         return nullptr;
     }

@@ -23,6 +23,9 @@ void KeptText::release()
 
 void KeptText::set(const std::string& text, ObjectArena* arena)
 {
+    if (text == get()) {
+        return;  // kept already (the difference check gives texts again on every run)
+    }
     release();
     if (text.empty()) {
         return;

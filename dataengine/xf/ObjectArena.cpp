@@ -80,10 +80,18 @@ void ObjectArena::growTexts()
     }
 }
 
+void ObjectArena::remember(const std::string* text)
+{
+    mRecentTexts[mNextRecent] = text;
+    mNextRecent = (mNextRecent + 1) % kRecentCount;
+}
+
 const std::string& ObjectArena::internText(std::string_view text)
 {
-    if (mLastText != nullptr && *mLastText == text) {
-        return *mLastText;
+    for (const std::string* recent : mRecentTexts) {
+        if (recent != nullptr && recent->size() == text.size() && *recent == text) {
+            return *recent;
+        }
     }
     if ((mTextCount + 1) * 2 > mTextSlots.size()) {
         growTexts();
@@ -92,7 +100,7 @@ const std::string& ObjectArena::internText(std::string_view text)
     std::size_t slot = std::hash<std::string_view>()(text) & mask;
     while (std::string* kept = mTextSlots[slot]) {
         if (*kept == text) {
-            mLastText = kept;
+            remember(kept);
             return *kept;
         }
         slot = (slot + 1) & mask;
@@ -100,7 +108,7 @@ const std::string& ObjectArena::internText(std::string_view text)
     auto* kept = new (allocate(sizeof(std::string))) std::string(text);
     mTextSlots[slot] = kept;
     ++mTextCount;
-    mLastText = kept;
+    remember(kept);
     return *kept;
 }
 

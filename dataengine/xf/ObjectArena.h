@@ -51,6 +51,7 @@ private:
 
     void addBlock();
     void growTexts();
+    void remember(const std::string* text);
 
     std::vector<void*> mBlocks;
     char* mNext = nullptr;
@@ -58,7 +59,10 @@ private:
     // Open addressing over the interned strings (which live in the blocks); null is a free slot.
     std::vector<std::string*> mTextSlots;
     std::size_t mTextCount = 0;
-    const std::string* mLastText = nullptr;  // the last text asked for: names come in runs
+    // The last texts asked for, tried before the table: a tree's names come in runs.
+    static constexpr std::size_t kRecentCount = 4;
+    const std::string* mRecentTexts[kRecentCount] = {};
+    std::size_t mNextRecent = 0;
 };
 
 // Makes an arena (or none, for null) the current one while it lives.

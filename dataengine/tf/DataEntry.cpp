@@ -172,19 +172,6 @@ void DataEntry::mergeState(const TXPATH& path, std::int32_t state)
     }
 }
 
-void DataEntry::setState(const std::string& pathText, std::int32_t state)
-{
-    mStates.try_emplace(pathText, state);
-}
-
-void DataEntry::mergeState(const std::string& pathText, std::int32_t state)
-{
-    const auto [slot, inserted] = mStates.try_emplace(pathText, state);
-    if (!inserted) {
-        slot->second |= state;
-    }
-}
-
 void DataEntry::clearStates()
 {
     mStates.clear();

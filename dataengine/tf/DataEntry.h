@@ -55,10 +55,6 @@ public:
     void setState(const TXPATH& path, std::int32_t state);
     // Records the state, or ORs it into the one recorded.
     void mergeState(const TXPATH& path, std::int32_t state);
-    // The same two for a path given as its text (the difference check builds the texts of
-    // whole subtrees and so parses no path).
-    void setState(const std::string& pathText, std::int32_t state);
-    void mergeState(const std::string& pathText, std::int32_t state);
     // Forgets every state: those set by path, and those recorded on items (a new run begins).
     void clearStates();
     // The run whose states on items count (see RecordedState).

@@ -23,7 +23,14 @@ XF::ObjectArena* DocumentRoot::getTreeArena()
     return mStorage.get();
 }
 
-DocumentRoot::~DocumentRoot() = default;
+DocumentRoot::~DocumentRoot()
+{
+    if (mEntry != nullptr && mEntry->isInArena()) {
+        // The nodes below the records go with the storage, all at once.
+        const XF::TreeRelease release(*mStorage);
+        mEntry.reset();
+    }
+}
 
 void DocumentRoot::clear()
 {

@@ -25,10 +25,17 @@ void Field::clear()
     eraseStoredAttribute(kTagAttribute);
 }
 
+// Whether a text needs memory of its own, outside the string and so outside any arena.
+static bool isLongText(const std::string& text)
+{
+    static const std::size_t kShortCapacity = std::string().capacity();
+    return text.capacity() > kShortCapacity;
+}
+
 bool Field::onSetAttribute(const std::string& name, const std::string& value)
 {
     if (name == "value"sv) {
-        mValue = value;
+        setValue(value);
     } else if (name == "name"sv) {
         setName(value);
     } else if (name == "index"sv) {
@@ -112,6 +119,9 @@ Record* Field::getRecord() const
 void Field::setValue(const std::string& value)
 {
     mValue = value;
+    if (isLongText(mValue)) {
+        keepForRelease();
+    }
 }
 
 void Field::setLabel(const std::string& label)

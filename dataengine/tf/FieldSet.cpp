@@ -2,7 +2,10 @@
 
 #include "dataengine/tf/Field.h"
 
+#include "dataengine/xf/ObjectArena.h"
+
 #include <algorithm>
+#include <typeinfo>
 #include <string_view>
 
 using namespace std::string_view_literals;
@@ -38,6 +41,10 @@ void FieldSet::deleteChildren()
     mLastChild = nullptr;
     mChildCount = 0;
     mNameIndex.reset();
+    if (isInArena() && XF::ObjectArena::of(this).isReleasing()) {
+        // The tree is let go: the children that must be destroyed were kept by the arena.
+        return;
+    }
     while (child != nullptr) {
         FieldBase* const next = child->mNextSibling;
         delete child;
@@ -83,6 +90,12 @@ std::int32_t FieldSet::onAddChild(std::unique_ptr<XF::DataObject>& child)
     }
     mLastChild = raw;
     ++mChildCount;
+    // A child that letting the tree go would leave undone: one from the heap, or one whose class
+    // has members of its own (plain fields and field sets keep for release what they hold).
+    if (isInArena() && (!raw->isInArena() || (typeid(*raw) != typeid(Field) &&
+                                              typeid(*raw) != typeid(FieldSet)))) {
+        keepChildForRelease(*raw, *this);
+    }
     return XF::kChildAdopted;
 }
 
@@ -90,6 +103,7 @@ const FieldSet::NameIndex& FieldSet::getNameIndex() const
 {
     if (mNameIndex == nullptr) {
         mNameIndex = std::make_unique<NameIndex>();
+        const_cast<FieldSet*>(this)->keepForRelease();
     }
     NameIndex& index = *mNameIndex;
     if (index.lastFiled == mLastChild) {

@@ -49,7 +49,27 @@ DataObject::DataObject(const std::string& tagName) : mInArena(tNewInArena)
 
 DataObject::~DataObject()
 {
+    if (mKeptForRelease) {
+        // An object from the heap was kept by the arena of the parent that adopted it.
+        (mInArena ? ObjectArena::of(this) : ObjectArena::of(mParent)).forgetForRelease(this);
+    }
     tDeleteInArena = mInArena;
+}
+
+void DataObject::keepForRelease()
+{
+    if (mInArena && !mKeptForRelease) {
+        ObjectArena::of(this).keepForRelease(this);
+        mKeptForRelease = true;
+    }
+}
+
+void DataObject::keepChildForRelease(DataObject& child, const DataObject& owner)
+{
+    if (owner.mInArena && !child.mKeptForRelease) {
+        ObjectArena::of(&owner).keepForRelease(&child);
+        child.mKeptForRelease = true;
+    }
 }
 
 ObjectArena& DataObject::getTextArena() const
@@ -66,6 +86,7 @@ DataObject::Extras& DataObject::getExtras() const
 {
     if (mExtras == nullptr) {
         mExtras = std::make_unique<Extras>();
+        const_cast<DataObject*>(this)->keepForRelease();
     }
     return *mExtras;
 }

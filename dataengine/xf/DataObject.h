@@ -107,6 +107,12 @@ protected:
     std::string& getSpareText() const;
     // The arena the object lives in, or null for an object on the heap.
     ObjectArena* findOwnArena() const;
+    // Says that the object holds something outside its arena, so that letting its tree go still
+    // destroys it (see ObjectArena); nothing for an object on the heap.
+    void keepForRelease();
+    // Has a child adopted by `owner` destroyed when the owner's tree is let go: a child from the
+    // heap below an object of an arena, or one whose class holds members outside the arena.
+    static void keepChildForRelease(DataObject& child, const DataObject& owner);
     void setKindTag(std::uint8_t tag) { mKindTag = tag; }
     // Drops a stored attribute from the list (see getAttributes); nothing when there is none.
     void eraseStoredAttribute(const std::string& name);
@@ -125,6 +131,7 @@ private:
     std::uint16_t mMemberAttributesSet = 0;  // slots of members set through setAttribute
     bool mInArena = false;
     std::uint8_t mKindTag = 0;
+    bool mKeptForRelease = false;
 };
 
 // Moves `child` into an owner of type T when it is a T (or derived from it) and answers that

@@ -1,5 +1,7 @@
 #include "dataengine/xf/ObjectArena.h"
 
+#include "dataengine/xf/DataObject.h"
+
 #include <sys/mman.h>
 
 #include <cstdint>
@@ -123,6 +125,29 @@ ObjectArena& ObjectArena::shared()
     // be destroyed by other static objects' destructors and still refer to its texts.
     static ObjectArena* const sShared = new ObjectArena();
     return *sShared;
+}
+
+TreeRelease::TreeRelease(ObjectArena& arena) : mArena(arena)
+{
+    mArena.mReleasing = true;
+}
+
+TreeRelease::~TreeRelease()
+{
+    // Each destruction forgets its object (and perhaps others), so the set is taken first.
+    std::vector<DataObject*> kept(mArena.mKeptForRelease.begin(), mArena.mKeptForRelease.end());
+    for (DataObject* object : kept) {
+        if (mArena.mKeptForRelease.count(object) == 0) {
+            continue;  // gone with another one
+        }
+        if (object->isInArena()) {
+            object->~DataObject();
+        } else {
+            delete object;
+        }
+    }
+    mArena.mKeptForRelease.clear();
+    mArena.mReleasing = false;
 }
 
 ArenaScope::ArenaScope(ObjectArena* arena) : mPrevious(tCurrent)

@@ -3,9 +3,12 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace XF {
+
+class DataObject;
 
 // Memory for the objects of one tree and the texts they share. Objects are carved one after the
 // other out of large blocks, and the blocks go back all at once when the arena goes: a data
@@ -18,6 +21,12 @@ namespace XF {
 // DataObject::operator new takes its memory from the arena made current by an ArenaScope (the
 // parser binding makes the arena of the tree it builds current), otherwise from the heap.
 // shared() is the one arena of the process, for the texts of objects made outside any tree.
+//
+// A tree whose nodes live in an arena is let go at once (see TreeRelease): the owners of long
+// lists of nodes drop their lists instead of destroying each node, so that freeing a tree of
+// millions of nodes costs about as much as freeing a few. For that, the arena keeps the objects
+// that must still be destroyed one by one: its own objects that hold something outside it (they
+// say so with keepForRelease), and objects from the heap adopted by one of its objects.
 class ObjectArena {
 public:
     ObjectArena();
@@ -30,8 +39,12 @@ public:
     // The text equal to `text`, the same string for every equal text.
     const std::string& internText(std::string_view text);
 
-    // Bytes the arena holds in blocks (for measurements).
-    std::size_t getBlockBytes() const { return mBlocks.size() * kBlockSize; }
+    // Keeps an object to be destroyed when its tree is let go (see above), or forgets it again
+    // (its destructor does that).
+    void keepForRelease(DataObject* object) { mKeptForRelease.insert(object); }
+    void forgetForRelease(DataObject* object) { mKeptForRelease.erase(object); }
+    // Whether the arena's tree is being let go (lists of nodes are dropped, not destroyed).
+    bool isReleasing() const { return mReleasing; }
 
     // The arena that handed out `memory` (which allocate() must have answered).
     static ObjectArena& of(const void* memory);
@@ -42,6 +55,7 @@ public:
 
 private:
     friend class ArenaScope;
+    friend class TreeRelease;
 
     // Blocks are aligned to their size, and the start of each names its arena, so that of()
     // finds the arena of any memory it handed out. The size is that of a huge page, which the
@@ -63,6 +77,22 @@ private:
     static constexpr std::size_t kRecentCount = 4;
     const std::string* mRecentTexts[kRecentCount] = {};
     std::size_t mNextRecent = 0;
+    std::unordered_set<DataObject*> mKeptForRelease;
+    bool mReleasing = false;
+};
+
+// Lets the tree of an arena go: while it lives, the owners of the arena's lists of nodes drop
+// them (the caller destroys the tree's top objects, which are few); when it goes, the objects the
+// arena kept for release are destroyed (its own ones in place, those from the heap with delete).
+class TreeRelease {
+public:
+    explicit TreeRelease(ObjectArena& arena);
+    TreeRelease(const TreeRelease&) = delete;
+    TreeRelease& operator=(const TreeRelease&) = delete;
+    ~TreeRelease();
+
+private:
+    ObjectArena& mArena;
 };
 
 // Makes an arena (or none, for null) the current one while it lives.

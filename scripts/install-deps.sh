@@ -9,6 +9,7 @@ packages=(
     libboost-dev libboost-filesystem-dev libboost-date-time-dev
     libxlsxwriter-dev python3-openpyxl
     libcairo2-dev
+    clang-format
 )
 
 missing=()

@@ -60,12 +60,12 @@ public:
                                bool withManaged) const;
     // The records of the set (and its managed records the set lacks), ordered by `order`.
     virtual std::vector<Record*> getRecords(const std::string& setName, bool withManaged,
-                                            std::int32_t order,
-                                            const std::string& sortKeys) const;
+                                            std::int32_t order, const std::string& sortKeys) const;
     // Index number to child, of the field set's children named `childName`, completed by those
     // of the field set at the same path in the managed set "_!_MANAGED_!_" + `setName`.
-    virtual std::map<std::uint32_t, FieldBase*> getChildIndexes(
-        const std::string& setName, const FieldSet* fieldSet, const std::string& childName) const;
+    virtual std::map<std::uint32_t, FieldBase*> getChildIndexes(const std::string& setName,
+                                                                const FieldSet* fieldSet,
+                                                                const std::string& childName) const;
     virtual SaleHeader* getSaleHeader() const;
     virtual std::vector<SaleInfo*> getSaleInfos() const;
     virtual FormatInfo* getFormatInfo(const std::string& formId) const;

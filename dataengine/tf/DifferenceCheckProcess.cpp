@@ -112,8 +112,8 @@ bool DifferenceCheckProcess::exec(DocumentRoot* root)
 // What the comparison of one managed record works with.
 struct DifferenceCheckProcess::RecordWalk {
     DocumentRoot& root;
-    std::uint32_t run;           // the run of states the items are recorded for
-    const Record* dataRecord;    // the data record of the managed record's key, or null
+    std::uint32_t run;         // the run of states the items are recorded for
+    const Record* dataRecord;  // the data record of the managed record's key, or null
 };
 
 // The managed record set and record of the fields in turn: the fields of one record usually
@@ -130,8 +130,8 @@ struct DifferenceCheckProcess::RecordCursor {
         if (set == nullptr || fieldSetName != setName) {
             // A set outlives the managed storage that its records live in.
             const XF::ArenaScope outsideManagedStorage(nullptr);
-            set = make ? entry.getOrCreateRecordSet(fieldSetName)
-                       : entry.findRecordSet(fieldSetName);
+            set =
+                make ? entry.getOrCreateRecordSet(fieldSetName) : entry.findRecordSet(fieldSetName);
             if (set == nullptr) {
                 return false;
             }
@@ -229,8 +229,7 @@ bool DifferenceCheckProcess::updateFrom(DataEntry& entry,
             place.field->setPlacedRun(run);
             giveFieldTexts(*place.field, *field);
         } else if (place.kind == ManagedPlaceKind::kEmpty ||
-                   (place.kind == ManagedPlaceKind::kField &&
-                    place.field->getPlacedRun() != run)) {
+                   (place.kind == ManagedPlaceKind::kField && place.field->getPlacedRun() != run)) {
             return false;  // the build would add a field here now
         }
     }
@@ -251,8 +250,7 @@ bool DifferenceCheckProcess::compareRecordSet(DocumentRoot* root, const std::str
         const Record* dataRecord =
             dataSet != nullptr ? dataSet->findRecord(managedRecord->getName()) : nullptr;
         RecordWalk walk{*root, run, dataRecord};
-        const auto climbed =
-            compareChildren(walk, *managedRecord, const_cast<Record*>(dataRecord));
+        const auto climbed = compareChildren(walk, *managedRecord, const_cast<Record*>(dataRecord));
         if (climbed) {
             mergeState(*managedRecord, run, *climbed);
         }
@@ -260,9 +258,8 @@ bool DifferenceCheckProcess::compareRecordSet(DocumentRoot* root, const std::str
     return true;
 }
 
-std::optional<std::int32_t> DifferenceCheckProcess::compareChildren(RecordWalk& walk,
-                                                                    FieldSet& managedSet,
-                                                                    FieldBase* dataNode)
+std::optional<std::int32_t>
+DifferenceCheckProcess::compareChildren(RecordWalk& walk, FieldSet& managedSet, FieldBase* dataNode)
 {
     // The data node at a child's place: a step below a data field ends at that field.
     const FieldSet* dataSet = dataNode != nullptr && dataNode->getKindTag() == kKindTagFieldSet

@@ -15,8 +15,7 @@ static constexpr std::uint32_t kNoRecordNumber = 268435455;
 
 DocumentRoot::DocumentRoot(const std::string& tagName)
     : XF::DataObject(tagName), mStorage(std::make_unique<TreeStorage>())
-{
-}
+{}
 
 XF::ObjectArena* DocumentRoot::getTreeArena()
 {
@@ -70,8 +69,7 @@ Record* DocumentRoot::findRecord(const std::string& setName, const std::string& 
 }
 
 std::vector<Record*> DocumentRoot::getRecords(const std::string& setName, bool includeManaged,
-                                              std::uint32_t mode,
-                                              const std::string& sortKeys) const
+                                              std::uint32_t mode, const std::string& sortKeys) const
 {
     const RecordSet* set = getRecordSet(setName);
     std::vector<Record*> records;
@@ -101,8 +99,8 @@ std::vector<Record*> DocumentRoot::getRecords(const std::string& setName, bool i
 
 FieldBase* DocumentRoot::findNode(const TXPATH& path) const
 {
-    const std::string& setName = path.getRoot().empty() ? std::string(kDefaultRecordSetName)
-                                                        : path.getRoot();
+    const std::string& setName =
+        path.getRoot().empty() ? std::string(kDefaultRecordSetName) : path.getRoot();
     const auto& steps = path.getNodes();
     const RecordSet* set = getRecordSet(setName);
     if (steps.empty() || set == nullptr) {
@@ -166,8 +164,7 @@ bool DocumentRoot::lessByRecordNumber(const Record* a, const Record* b)
         return a == nullptr && b != nullptr;
     }
     const std::uint32_t first = a->getRecordNumber() < 1 ? kNoRecordNumber : a->getRecordNumber();
-    const std::uint32_t second =
-        b->getRecordNumber() < 1 ? kNoRecordNumber : b->getRecordNumber();
+    const std::uint32_t second = b->getRecordNumber() < 1 ? kNoRecordNumber : b->getRecordNumber();
     return first != second ? first < second : Record::lessByNode(a, b);
 }
 

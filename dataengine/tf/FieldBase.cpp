@@ -16,7 +16,7 @@ FieldBase::FieldBase(const std::string& tagName) : BaseDataObject(tagName)
 FieldBase* FieldBase::asNode(XF::DataObject* object)
 {
     return object != nullptr && object->getKindTag() != 0 ? static_cast<FieldBase*>(object)
-                                                           : nullptr;
+                                                          : nullptr;
 }
 
 TreeStorage& FieldBase::getStorage() const

@@ -5,8 +5,8 @@
 #include "dataengine/xf/ObjectArena.h"
 
 #include <algorithm>
-#include <typeinfo>
 #include <string_view>
+#include <typeinfo>
 
 using namespace std::string_view_literals;
 
@@ -92,8 +92,8 @@ std::int32_t FieldSet::onAddChild(std::unique_ptr<XF::DataObject>& child)
     ++mChildCount;
     // A child that letting the tree go would leave undone: one from the heap, or one whose class
     // has members of its own (plain fields and field sets keep for release what they hold).
-    if (isInArena() && (!raw->isInArena() || (typeid(*raw) != typeid(Field) &&
-                                              typeid(*raw) != typeid(FieldSet)))) {
+    if (isInArena() && (!raw->isInArena() ||
+                        (typeid(*raw) != typeid(Field) && typeid(*raw) != typeid(FieldSet)))) {
         keepChildForRelease(*raw, *this);
     }
     return XF::kChildAdopted;
@@ -217,9 +217,10 @@ std::map<std::uint32_t, FieldBase*> FieldSet::getChildrenByName(const std::strin
         return byIndex;
     }
     const std::vector<FieldBase*>& children = getNameIndex().children;
-    auto found = std::lower_bound(
-        children.begin(), children.end(), name,
-        [](const FieldBase* child, const std::string& wanted) { return child->getName() < wanted; });
+    auto found = std::lower_bound(children.begin(), children.end(), name,
+                                  [](const FieldBase* child, const std::string& wanted) {
+                                      return child->getName() < wanted;
+                                  });
     for (; found != children.end() && (*found)->getName() == name; ++found) {
         byIndex.emplace((*found)->getIndex(), *found);
     }
@@ -232,13 +233,13 @@ FieldBase* FieldSet::getChild(const std::string& name, std::uint32_t index) cons
 }
 
 // The first child in the name index that does not sort before (name, index).
-static std::vector<FieldBase*>::const_iterator lowerBound(const std::vector<FieldBase*>& children,
-                                                          std::string_view name,
-                                                          std::uint32_t index)
+static std::vector<FieldBase*>::const_iterator
+lowerBound(const std::vector<FieldBase*>& children, std::string_view name, std::uint32_t index)
 {
     return std::lower_bound(children.begin(), children.end(), name,
                             [index](const FieldBase* child, std::string_view wanted) {
-                                const int byName = std::string_view(child->getName()).compare(wanted);
+                                const int byName =
+                                    std::string_view(child->getName()).compare(wanted);
                                 return byName != 0 ? byName < 0 : child->getIndex() < index;
                             });
 }
@@ -263,8 +264,7 @@ FieldBase* FieldSet::findLowestChild(std::string_view name) const
 FieldBase* FieldSet::findChildByStepText(std::string_view name, std::string_view indexText) const
 {
     const std::vector<FieldBase*>& children = getNameIndex().children;
-    const std::uint32_t number =
-        indexText.empty() ? 1 : TXNODE::readIndexNumber(indexText);
+    const std::uint32_t number = indexText.empty() ? 1 : TXNODE::readIndexNumber(indexText);
     for (auto found = lowerBound(children, name, number);
          found != children.end() && (*found)->getName() == name && (*found)->getIndex() == number;
          ++found) {

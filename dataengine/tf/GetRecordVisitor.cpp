@@ -18,8 +18,7 @@ static constexpr std::uint32_t kCategoryDifferent = 3;
 
 GetRecordVisitor::GetRecordVisitor(const std::string& recordSetName, const RecordFilter& filter)
     : mRecordSetName(recordSetName), mFilter(filter)
-{
-}
+{}
 
 GetRecordVisitor::~GetRecordVisitor() = default;
 
@@ -46,9 +45,9 @@ Visitor::VisitResult GetRecordVisitor::visitDataManager(DataManager* manager)
     if (mRecordSetName.empty()) {
         return kStopLevel;
     }
-    const std::vector<Record*> records = manager->getRecords(
-        mRecordSetName, /*withManaged=*/true, static_cast<std::int32_t>(kSortUnchanged),
-        std::string());
+    const std::vector<Record*> records =
+        manager->getRecords(mRecordSetName, /*withManaged=*/true,
+                            static_cast<std::int32_t>(kSortUnchanged), std::string());
     for (Record* record : records) {
         (void)record->accept(*this);
     }

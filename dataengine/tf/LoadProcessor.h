@@ -27,8 +27,7 @@ public:
 
     // kProcessOk on success, any other value to end the load.
     [[nodiscard]] virtual std::int32_t load(std::unique_ptr<DocumentRoot>* root,
-                                            const std::string& option,
-                                            const char* filePath) = 0;
+                                            const std::string& option, const char* filePath) = 0;
 
     // Why the last load of this step failed, when the step can tell (a step that reads a file
     // keeps the first problem it met); no problem after a success.

@@ -15,8 +15,7 @@ inline constexpr const char* kTagManagedFieldSet = "MANAGED_FIELDSET";
 class ManagedFieldSet : public FieldSet {
 public:
     explicit ManagedFieldSet(const std::string& tagName = kTagManagedFieldSet) : FieldSet(tagName)
-    {
-    }
+    {}
 
     RecordedState* findRecordedState() override { return &mRecordedState; }
 

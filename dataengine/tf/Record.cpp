@@ -68,8 +68,8 @@ XF::DataObject::AttributeMember Record::findAttributeMember(const std::string& n
         return AttributeMember{0, &getName()};
     }
     const std::pair<const char*, const std::string*> members[] = {
-        {"item-name", &mItemName},     {"format-ref", &mFormatRef},
-        {"create-date", &mCreateDate}, {"update-date", &mUpdateDate},
+        {"item-name", &mItemName},       {"format-ref", &mFormatRef},
+        {"create-date", &mCreateDate},   {"update-date", &mUpdateDate},
         {"layout-index", &mLayoutIndex}, {"sort-index", &mSortIndex},
     };
     std::int32_t slot = 2;
@@ -158,8 +158,8 @@ bool Record::lessBySortIndex(const Record* a, const Record* b)
     if (a == nullptr || b == nullptr) {
         return a == nullptr && b != nullptr;
     }
-    const int order = compareSortIndexes(parseSortIndex(a->mSortIndex),
-                                         parseSortIndex(b->mSortIndex));
+    const int order =
+        compareSortIndexes(parseSortIndex(a->mSortIndex), parseSortIndex(b->mSortIndex));
     return order != 0 ? order < 0 : lessByNode(a, b);
 }
 

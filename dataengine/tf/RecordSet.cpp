@@ -79,9 +79,8 @@ const std::vector<Record*>& RecordSet::getKeyOrder() const
         for (const auto& record : mRecords) {
             mKeyOrder.push_back(record.get());
         }
-        std::sort(mKeyOrder.begin(), mKeyOrder.end(), [](const Record* a, const Record* b) {
-            return a->getName() < b->getName();
-        });
+        std::sort(mKeyOrder.begin(), mKeyOrder.end(),
+                  [](const Record* a, const Record* b) { return a->getName() < b->getName(); });
     }
     return mKeyOrder;
 }

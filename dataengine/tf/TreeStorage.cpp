@@ -22,8 +22,8 @@ TreeStorage::~TreeStorage()
 static std::size_t hashOf(const std::string* name, const std::string* index)
 {
     const std::size_t first = std::hash<const void*>()(name);
-    return first ^ (std::hash<const void*>()(index) + 0x9e3779b97f4a7c15ULL + (first << 6) +
-                    (first >> 2));
+    return first ^
+           (std::hash<const void*>()(index) + 0x9e3779b97f4a7c15ULL + (first << 6) + (first >> 2));
 }
 
 void TreeStorage::growSteps()

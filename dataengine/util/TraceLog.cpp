@@ -23,9 +23,7 @@ static std::string formatLocalTime(std::time_t time, const char* format)
     return std::string(buffer, length);
 }
 
-TraceLog::TraceLog() : mClock(&currentTime)
-{
-}
+TraceLog::TraceLog() : mClock(&currentTime) {}
 
 TraceLog& TraceLog::instance()
 {
@@ -51,8 +49,8 @@ std::int64_t TraceLog::getFileSize(const char* path)
     return static_cast<std::int64_t>(file.tellg());
 }
 
-std::string TraceLog::formatLine(const std::string& stamp, std::int32_t level,
-                                 const char* format, va_list arguments)
+std::string TraceLog::formatLine(const std::string& stamp, std::int32_t level, const char* format,
+                                 va_list arguments)
 {
     std::string line = stamp + " [" + getLevelName(level) + "] ";
     char* buffer = nullptr;

@@ -62,8 +62,8 @@ public:
 
 private:
     // The line "<stamp> [LEVEL] message" with its line end.
-    static std::string formatLine(const std::string& stamp, std::int32_t level,
-                                  const char* format, va_list arguments);
+    static std::string formatLine(const std::string& stamp, std::int32_t level, const char* format,
+                                  va_list arguments);
     void writeToFile(std::time_t now, const std::string& line);
 
     std::string mFileName;

@@ -99,10 +99,7 @@ struct MXMLParser::Builder {
         builder->flushText();
         builder->inCdata = true;
     }
-    static void XMLCALL onEndCdata(void* data)
-    {
-        static_cast<Builder*>(data)->inCdata = false;
-    }
+    static void XMLCALL onEndCdata(void* data) { static_cast<Builder*>(data)->inCdata = false; }
 
     void begin(XML_Parser parser)
     {
@@ -168,8 +165,7 @@ struct MXMLParser::Builder {
         if (textRun.empty()) {
             return;
         }
-        const bool whitespaceOnly =
-            textRun.find_first_not_of(" \t\r\n") == std::string::npos;
+        const bool whitespaceOnly = textRun.find_first_not_of(" \t\r\n") == std::string::npos;
         DataObject* const parent = open.back().object;
         if (!whitespaceOnly && parent != nullptr) {
             std::unique_ptr<DataObject> text = std::make_unique<TextContents>(textRun);
@@ -198,8 +194,7 @@ private:
 
 MXMLParser::MXMLParser(const std::string& xmlText, IDataFactory* factory)
     : mText(xmlText.substr(0, xmlText.find('\0'))), mFactory(factory)
-{
-}
+{}
 
 MXMLParser::~MXMLParser() = default;
 

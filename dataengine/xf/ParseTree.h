@@ -46,13 +46,13 @@ std::unique_ptr<DataObject> parseTree(std::istream& in, const std::string& path,
 
 // parseTree for a document object of type Root.
 template <typename Root>
-std::unique_ptr<Root> parseTreeAs(std::istream& in, const std::string& path,
-                                  IDataFactory& factory, ParseProblem& problem)
+std::unique_ptr<Root> parseTreeAs(std::istream& in, const std::string& path, IDataFactory& factory,
+                                  ParseProblem& problem)
 {
-    std::unique_ptr<DataObject> document =
-        parseTree(in, path, factory,
-                  [](const DataObject& root) { return dynamic_cast<const Root*>(&root) != nullptr; },
-                  problem);
+    std::unique_ptr<DataObject> document = parseTree(
+        in, path, factory,
+        [](const DataObject& root) { return dynamic_cast<const Root*>(&root) != nullptr; },
+        problem);
     return takeAs<Root>(document);
 }
 

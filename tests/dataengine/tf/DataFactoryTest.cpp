@@ -128,8 +128,7 @@ class DocumentField : public TF::ManagedDataField {
 public:
     DocumentField(const std::string& dataPath, const std::string& value)
         : mDataPath(dataPath), mValue(value)
-    {
-    }
+    {}
 
     std::string getRecordSetName() const override { return "S"; }
     std::string getRecordKey() const override { return "R"; }
@@ -168,13 +167,13 @@ TEST(ManagedNodes, AddManagedFieldBuildsThePathOnceBelowTheRecord)
     TF::addManagedField(record.get(), DocumentField("//S/R/specs[1]/size[1]", "10"));
     TF::addManagedField(record.get(), DocumentField("//S/R/specs[1]/size[1]", "99"));
     TF::addManagedField(record.get(), DocumentField("//S/R/specs[1]/size[2]", "20"));
-    EXPECT_EQ(describe(*record), "specs[1] (MANAGED_FIELDSET); specs[1]/size[1]=10 (MANAGED_FIELD); "
-                                 "specs[1]/size[2]=20 (MANAGED_FIELD); ");
+    EXPECT_EQ(describe(*record),
+              "specs[1] (MANAGED_FIELDSET); specs[1]/size[1]=10 (MANAGED_FIELD); "
+              "specs[1]/size[2]=20 (MANAGED_FIELD); ");
 
-    const auto* size =
-        dynamic_cast<const TF::Field*>(record->getChild("specs", 1) != nullptr
-                                           ? record->findByPath(TF::TXPATH("specs/size[1]"))[0]
-                                           : nullptr);
+    const auto* size = dynamic_cast<const TF::Field*>(
+        record->getChild("specs", 1) != nullptr ? record->findByPath(TF::TXPATH("specs/size[1]"))[0]
+                                                : nullptr);
     ASSERT_NE(size, nullptr);
     EXPECT_EQ(size->getLabel(), "shown 10");
     EXPECT_EQ(size->getAttribute("update-date"), "2025-03-01");

@@ -30,8 +30,7 @@ public:
           mShown(std::move(shown)),
           mTakenDate(std::move(takenDate)),
           mTakenValue(std::move(takenValue))
-    {
-    }
+    {}
 
     std::string getRecordSetName() const override { return TF::TXPATH(mDataPath).getRoot(); }
     std::string getRecordKey() const override
@@ -161,14 +160,14 @@ protected:
 
 TEST_F(DifferenceCheck, RecordsTheStateOfEveryManagedPathAndOrsItIntoItsAncestors)
 {
-    show("//S/R1/a[1]", "A");           // equal
-    show("//S/R1/b[1]", "B changed");   // different
-    show("//S/R1/gone[1]", "G");        // the data field was deleted
-    show("//S/R1/g[1]/x[1]", "X");      // equal, inside a field set that exists in the data
-    show("//S/R1/h[1]", "H");           // a field against a data field set
+    show("//S/R1/a[1]", "A");          // equal
+    show("//S/R1/b[1]", "B changed");  // different
+    show("//S/R1/gone[1]", "G");       // the data field was deleted
+    show("//S/R1/g[1]/x[1]", "X");     // equal, inside a field set that exists in the data
+    show("//S/R1/h[1]", "H");          // a field against a data field set
     show("//S/R2/a[1]", "A2");
-    show("//S/R3/a[1]/sub[1]", "A3");   // below a data field: that field answers
-    show("//S/R9/a[1]", "N");           // a record the data does not have
+    show("//S/R3/a[1]/sub[1]", "A3");  // below a data field: that field answers
+    show("//S/R9/a[1]", "N");          // a record the data does not have
     ASSERT_TRUE(mCheck.exec(mRoot.get()));
 
     EXPECT_EQ(describeStates(*mRoot, "S"),
@@ -224,32 +223,30 @@ TEST_F(DifferenceCheck, IgnoredDifferencesStayOnTheirItemUnlessAResetRuleClearsT
         const char* marks;
     };
     const Row rows[] = {
-        {"ignored difference does not climb", "//S/R1/g[1]/x[1]", "Y", "2024-06-01", "OLD",
-         true, true, true, "R1=0x1 R1/a[1]=0x1 R1/g[1]=0x0 R1/g[1]/x[1]=0x8",
-         "//S/R1/g[1]/x[1] I"},
-        {"data changed after the document took it", "//S/R1/g[1]/x[1]", "Y", "2024-04-30",
-         "OLD", true, true, true, "R1=0x9 R1/a[1]=0x1 R1/g[1]=0x8 R1/g[1]/x[1]=0x8", ""},
-        {"a shorter date sorts first", "//S/R1/g[1]/x[1]", "Y", "2024-05", "OLD", true, true,
-         true, "R1=0x9 R1/a[1]=0x1 R1/g[1]=0x8 R1/g[1]/x[1]=0x8", ""},
-        {"same date is not after", "//S/R1/g[1]/x[1]", "Y", "2024-05-01", "OLD", true, true,
-         true, "R1=0x1 R1/a[1]=0x1 R1/g[1]=0x0 R1/g[1]/x[1]=0x8", "//S/R1/g[1]/x[1] I"},
-        {"data changed back to the value taken", "//S/R1/g[1]/x[1]", "Y", "2024-04-30", "X",
-         true, true, true, "R1=0x1 R1/a[1]=0x1 R1/g[1]=0x0 R1/g[1]/x[1]=0x8",
-         "//S/R1/g[1]/x[1] I"},
+        {"ignored difference does not climb", "//S/R1/g[1]/x[1]", "Y", "2024-06-01", "OLD", true,
+         true, true, "R1=0x1 R1/a[1]=0x1 R1/g[1]=0x0 R1/g[1]/x[1]=0x8", "//S/R1/g[1]/x[1] I"},
+        {"data changed after the document took it", "//S/R1/g[1]/x[1]", "Y", "2024-04-30", "OLD",
+         true, true, true, "R1=0x9 R1/a[1]=0x1 R1/g[1]=0x8 R1/g[1]/x[1]=0x8", ""},
+        {"a shorter date sorts first", "//S/R1/g[1]/x[1]", "Y", "2024-05", "OLD", true, true, true,
+         "R1=0x9 R1/a[1]=0x1 R1/g[1]=0x8 R1/g[1]/x[1]=0x8", ""},
+        {"same date is not after", "//S/R1/g[1]/x[1]", "Y", "2024-05-01", "OLD", true, true, true,
+         "R1=0x1 R1/a[1]=0x1 R1/g[1]=0x0 R1/g[1]/x[1]=0x8", "//S/R1/g[1]/x[1] I"},
+        {"data changed back to the value taken", "//S/R1/g[1]/x[1]", "Y", "2024-04-30", "X", true,
+         true, true, "R1=0x1 R1/a[1]=0x1 R1/g[1]=0x0 R1/g[1]/x[1]=0x8", "//S/R1/g[1]/x[1] I"},
         {"rule for changed data off", "//S/R1/g[1]/x[1]", "Y", "2024-04-30", "OLD", true, true,
          false, "R1=0x1 R1/a[1]=0x1 R1/g[1]=0x0 R1/g[1]/x[1]=0x8", "//S/R1/g[1]/x[1] I"},
-        {"mark inherited from the field set", "//S/R1/g[1]", "Y", "2024-06-01", "OLD", true,
-         true, true, "R1=0x1 R1/a[1]=0x1 R1/g[1]=0x0 R1/g[1]/x[1]=0x8", "//S/R1/g[1] I"},
-        {"clearing climbs through the marked ancestors", "//S/R1/g[1]", "Y", "2024-04-30",
-         "OLD", true, true, true, "R1=0x9 R1/a[1]=0x1 R1/g[1]=0x8 R1/g[1]/x[1]=0x8", ""},
+        {"mark inherited from the field set", "//S/R1/g[1]", "Y", "2024-06-01", "OLD", true, true,
+         true, "R1=0x1 R1/a[1]=0x1 R1/g[1]=0x0 R1/g[1]/x[1]=0x8", "//S/R1/g[1] I"},
+        {"clearing climbs through the marked ancestors", "//S/R1/g[1]", "Y", "2024-04-30", "OLD",
+         true, true, true, "R1=0x9 R1/a[1]=0x1 R1/g[1]=0x8 R1/g[1]/x[1]=0x8", ""},
         {"equal field loses its mark", "//S/R1/g[1]/x[1]", "X", "", "", true, true, true,
          "R1=0x1 R1/a[1]=0x1 R1/g[1]=0x1 R1/g[1]/x[1]=0x1", ""},
         {"equal field keeps its mark with the rule off", "//S/R1/g[1]/x[1]", "X", "", "", true,
          false, true, "R1=0x1 R1/a[1]=0x1 R1/g[1]=0x1 R1/g[1]/x[1]=0x1", "//S/R1/g[1]/x[1] I"},
-        {"no mark is cleared when resets are off", "//S/R1/g[1]/x[1]", "X", "", "", false,
-         true, true, "R1=0x1 R1/a[1]=0x1 R1/g[1]=0x1 R1/g[1]/x[1]=0x1", "//S/R1/g[1]/x[1] I"},
-        {"nor for changed data", "//S/R1/g[1]/x[1]", "Y", "2024-04-30", "OLD", false, true,
-         true, "R1=0x1 R1/a[1]=0x1 R1/g[1]=0x0 R1/g[1]/x[1]=0x8", "//S/R1/g[1]/x[1] I"},
+        {"no mark is cleared when resets are off", "//S/R1/g[1]/x[1]", "X", "", "", false, true,
+         true, "R1=0x1 R1/a[1]=0x1 R1/g[1]=0x1 R1/g[1]/x[1]=0x1", "//S/R1/g[1]/x[1] I"},
+        {"nor for changed data", "//S/R1/g[1]/x[1]", "Y", "2024-04-30", "OLD", false, true, true,
+         "R1=0x1 R1/a[1]=0x1 R1/g[1]=0x0 R1/g[1]/x[1]=0x8", "//S/R1/g[1]/x[1] I"},
         // The equal field a is checked first and clears the record's mark, which x inherited.
         {"an equal sibling clears the record's mark first", "//S/R1", "Y", "2024-06-01", "OLD",
          true, true, true, "R1=0x9 R1/a[1]=0x1 R1/g[1]=0x8 R1/g[1]/x[1]=0x8", ""},
@@ -332,18 +329,24 @@ TEST_F(DifferenceCheck, AnotherRunKeepsItsManagedRecordsUpToDate)
         {"//S/R1/a[1]", "A"}, {"//S/R1/g[1]/x[1]", "X"}, {"//S/R9/n[1]", "N"}};
     const Row rows[] = {
         {"same places, new values",
-         {{"//S/R1/a[1]", "A new"}, {"//S/R1/g[1]/x[1]", "X"}, {"//S/R9/n[1]", "N new"}}, true},
+         {{"//S/R1/a[1]", "A new"}, {"//S/R1/g[1]/x[1]", "X"}, {"//S/R9/n[1]", "N new"}},
+         true},
         {"a field fewer", {{"//S/R1/a[1]", "A"}, {"//S/R9/n[1]", "N"}}, false},
         {"a field more",
-         {{"//S/R1/a[1]", "A"}, {"//S/R1/g[1]/x[1]", "X"}, {"//S/R9/n[1]", "N"},
+         {{"//S/R1/a[1]", "A"},
+          {"//S/R1/g[1]/x[1]", "X"},
+          {"//S/R9/n[1]", "N"},
           {"//S/R2/a[1]", "A2"}},
          false},
         {"the same fields in another order",
-         {{"//S/R9/n[1]", "N"}, {"//S/R1/g[1]/x[1]", "X"}, {"//S/R1/a[1]", "A"}}, false},
+         {{"//S/R9/n[1]", "N"}, {"//S/R1/g[1]/x[1]", "X"}, {"//S/R1/a[1]", "A"}},
+         false},
         {"a second field of one path",
-         {{"//S/R1/a[1]", "A"}, {"//S/R1/a[1]", "A twice"}, {"//S/R9/n[1]", "N"}}, false},
+         {{"//S/R1/a[1]", "A"}, {"//S/R1/a[1]", "A twice"}, {"//S/R9/n[1]", "N"}},
+         false},
         // Without index the step follows the lowest index there is.
-        {"a step without index", {{"//S/R1/a", "A"}, {"//S/R1/g/x[1]", "X"}, {"//S/R9/n", "N"}},
+        {"a step without index",
+         {{"//S/R1/a", "A"}, {"//S/R1/g/x[1]", "X"}, {"//S/R9/n", "N"}},
          false},
     };
     for (const Row& row : rows) {

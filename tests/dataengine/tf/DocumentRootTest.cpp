@@ -159,12 +159,14 @@ TEST(DocumentRoot, IgnoreOverridesAreReappliedByPath)
     };
     const Row rows[] = {
         {"false on a field clears it and everything above it",
-         {{"//S/A/specs[1]/x[1]", false}}, "B C price1 price2"},
-        {"false on a record clears the record and its subtree only", {{"//S/A", false}},
-         "S B C"},
-        {"false on a field set clears up and down", {{"//S/A/specs[1]", false}},
+         {{"//S/A/specs[1]/x[1]", false}},
          "B C price1 price2"},
-        {"paths that find nothing are skipped", {{"//S/Nope", false}, {"//X/A", false}},
+        {"false on a record clears the record and its subtree only", {{"//S/A", false}}, "S B C"},
+        {"false on a field set clears up and down",
+         {{"//S/A/specs[1]", false}},
+         "B C price1 price2"},
+        {"paths that find nothing are skipped",
+         {{"//S/Nope", false}, {"//X/A", false}},
          "S B C A price1 price2 specs x"},
     };
     for (const Row& row : rows) {
@@ -180,7 +182,7 @@ TEST(DocumentRoot, IgnoreOverridesAreReappliedByPath)
         r.root.applyIgnoreOverrides();
         std::string marked;
         const std::vector<std::pair<const char*, const TF::FieldBase*>> nodes = {
-            {"S", r.set},         {"B", r.b},           {"C", r.c},     {"A", r.a},
+            {"S", r.set},         {"B", r.b},           {"C", r.c},         {"A", r.a},
             {"price1", r.price1}, {"price2", r.price2}, {"specs", r.specs}, {"x", r.x}};
         for (const auto& [name, node] : nodes) {
             if (node->isIgnore()) {

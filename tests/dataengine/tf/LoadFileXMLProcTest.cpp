@@ -74,13 +74,11 @@ TEST(LoadFileXMLProc, LoadsTheSpringCatalogueWithOneWarningPerUnknownAttribute)
     EXPECT_EQ(lamp->getDescription(), "Brass desk lamp.\nLinen shade & dimmer.");
     EXPECT_EQ(lamp->getAttribute("stock"), "12");
     EXPECT_EQ(pathsOf(lamp->getDescendants()),
-              (std::vector<std::string>{"//Lamps/L-100/photo[1]", "//Lamps/L-100/price[1]",
-                                        "//Lamps/L-100/specs[1]",
-                                        "//Lamps/L-100/specs[1]/colour[1]",
-                                        "//Lamps/L-100/specs[1]/colour[1]/name[1]",
-                                        "//Lamps/L-100/specs[1]/colour[1]/name[2]",
-                                        "//Lamps/L-100/specs[1]/height[1]",
-                                        "//Lamps/L-100/title[1]"}));
+              (std::vector<std::string>{
+                  "//Lamps/L-100/photo[1]", "//Lamps/L-100/price[1]", "//Lamps/L-100/specs[1]",
+                  "//Lamps/L-100/specs[1]/colour[1]", "//Lamps/L-100/specs[1]/colour[1]/name[1]",
+                  "//Lamps/L-100/specs[1]/colour[1]/name[2]", "//Lamps/L-100/specs[1]/height[1]",
+                  "//Lamps/L-100/title[1]"}));
     const auto* black = dynamic_cast<const TF::Field*>(
         root->findNode(TF::TXPATH("//Lamps/L-100/specs/colour/name[2]")));
     ASSERT_NE(black, nullptr);
@@ -286,10 +284,11 @@ TEST(LoadFileXMLProc, KeepsTheFirstProblemOfTheFileWithItsLine)
         {"good file", "<edition/>", K::kNone, 0, 0, ""},
         {"missing file", nullptr, K::kUnreadable, 0, 0, "No such file or directory"},
         {"folder", "/", K::kUnreadable, 0, 0, "it is a folder, not a data file"},
-        {"unclosed element", "<edition>\n  <sale-items name=\"S\">\n</edition>\n", K::kMalformed,
-         3, 3, "mismatched tag"},
-        {"refused elements", "<edition>\n<sale-items name=\"S\"/>\n  <sale-item item-id=\"A\"/>\n"
-                             "<bad/>\n</edition>",
+        {"unclosed element", "<edition>\n  <sale-items name=\"S\">\n</edition>\n", K::kMalformed, 3,
+         3, "mismatched tag"},
+        {"refused elements",
+         "<edition>\n<sale-items name=\"S\"/>\n  <sale-item item-id=\"A\"/>\n"
+         "<bad/>\n</edition>",
          K::kRefusedChild, 3, 3, "element \"edition\": Invalid child node:sale-item"},
     };
     for (const Row& row : rows) {

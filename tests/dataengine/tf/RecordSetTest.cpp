@@ -14,8 +14,8 @@ static std::string numbered(const std::vector<TF::Record*>& records)
 {
     std::string text;
     for (const TF::Record* r : records) {
-        text += (text.empty() ? "" : " ") + r->getName() + "#" +
-                std::to_string(r->getRecordNumber());
+        text +=
+            (text.empty() ? "" : " ") + r->getName() + "#" + std::to_string(r->getRecordNumber());
     }
     return text;
 }
@@ -92,13 +92,19 @@ TEST(RecordSet, AcceptWalksTheRecordsInKeyOrder)
         std::int32_t result;
     };
     const Row rows[] = {
-        {"all, the last record answering", {}, "set S; record A; record B; field f[1]; record C",
+        {"all, the last record answering",
+         {},
+         "set S; record A; record B; field f[1]; record C",
          TF::kSkipChildren},
         {"set skipped", {{"S", TF::kSkipChildren}}, "set S", TF::kSkipChildren},
-        {"stop level at a record", {{"B", TF::kStopLevel}}, "set S; record A; record B",
+        {"stop level at a record",
+         {{"B", TF::kStopLevel}},
+         "set S; record A; record B",
          TF::kSkipChildren},
-        {"stop walk inside a record", {{"f[1]", TF::kStopWalk}},
-         "set S; record A; record B; field f[1]", TF::kStopWalk},
+        {"stop walk inside a record",
+         {{"f[1]", TF::kStopWalk}},
+         "set S; record A; record B; field f[1]",
+         TF::kStopWalk},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

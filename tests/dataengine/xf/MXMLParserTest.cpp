@@ -154,8 +154,7 @@ TEST(MXMLParser, BuildsTheTreeByTheParseRulesWhateverTheBlockSize)
          "<!DOCTYPE a [<!ATTLIST a d CDATA \"dflt\">]><a s=\"1\"/>", "a[s=1]"},
         {"text up to the first zero byte", std::string("<a/>\0junk", 9), "a"},
         {"encoding declaration honoured",
-         "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>caf\xe9</a>",
-         "a(\"caf\xc3\xa9\")"},
+         "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>caf\xe9</a>", "a(\"caf\xc3\xa9\")"},
     };
     for (const ParseRow& row : rows) {
         for (const bool fromStream : {false, true}) {
@@ -304,8 +303,8 @@ TEST(MXMLParser, NeverLoadsExternalEntities)
     const std::filesystem::path secret =
         std::filesystem::temp_directory_path() / "mxmlparser-external-entity.txt";
     std::ofstream(secret) << "SECRET";
-    const std::string xml = "<!DOCTYPE a [<!ENTITY ext SYSTEM \"file://" + secret.string() +
-                            "\">]><a>x&ext;y</a>";
+    const std::string xml =
+        "<!DOCTYPE a [<!ENTITY ext SYSTEM \"file://" + secret.string() + "\">]><a>x&ext;y</a>";
     EXPECT_EQ(parseToDump(xml, 0), "a(\"xy\")");
     std::filesystem::remove(secret);
 }

@@ -111,6 +111,8 @@ TreeStorage& DataEntry::getManagedStorage()
 {
     if (mManagedStorage == nullptr) {
         mManagedStorage = std::make_unique<TreeStorage>();
+        // The managed records are deleted one by one before their storage goes.
+        mManagedStorage->setKeepingForRelease(false);
     }
     return *mManagedStorage;
 }

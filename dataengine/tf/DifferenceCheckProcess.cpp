@@ -11,6 +11,8 @@
 #include "dataengine/tf/RecordSet.h"
 #include "dataengine/tf/RecordSort.h"
 
+#include <functional>
+#include <string_view>
 #include <utility>
 
 namespace TF {
@@ -19,20 +21,16 @@ namespace TF {
 static constexpr std::uint64_t kAddedBit = 1;
 
 // The number that stands for a field's place: its record set, record key and data path, hashed
-// (FNV-1a, 64 bits) with its low bit left for kAddedBit. 0 stands for a null field.
+// (64 bits) with its low bit left for kAddedBit. 0 stands for a null field.
 static std::uint64_t placementOf(const std::string& setName, const std::string& key,
                                  const std::string& dataPath)
 {
-    std::uint64_t hash = 14695981039346656037ULL;
-    const auto mix = [&hash](const std::string& text) {
-        for (const char c : text) {
-            hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
-        }
-        hash = (hash ^ 0xFFu) * 1099511628211ULL;  // ends each text
-    };
-    mix(setName);
-    mix(key);
-    mix(dataPath);
+    const std::hash<std::string_view> hashOf;
+    std::uint64_t hash = hashOf(setName);
+    for (const std::string* text : {&key, &dataPath}) {
+        hash = (hash ^ (hashOf(*text) + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2))) *
+               0x100000001b3ULL;
+    }
     return (hash & ~kAddedBit) | 2;  // never 0
 }
 

@@ -2,6 +2,7 @@
 
 #include "dataengine/tf/DataDomain.h"
 #include "dataengine/tf/Record.h"
+#include "dataengine/xf/ObjectArena.h"
 
 #include <string_view>
 
@@ -126,7 +127,9 @@ void Field::setValue(const std::string& value)
 
 void Field::setLabel(const std::string& label)
 {
-    mLabel.set(label, findOwnArena());
+    // Labels repeat in a data file (a unit, a currency); elsewhere they are the field's own.
+    XF::ObjectArena* arena = findOwnArena();
+    mLabel.set(label, arena != nullptr && arena->isKeepingForRelease() ? arena : nullptr);
 }
 
 std::string Field::getTag() const

@@ -40,11 +40,22 @@ public:
     const std::string& internText(std::string_view text);
 
     // Keeps an object to be destroyed when its tree is let go (see above), or forgets it again
-    // (its destructor does that).
-    void keepForRelease(DataObject* object) { mKeptForRelease.insert(object); }
+    // (its destructor does that). An arena whose objects are always destroyed one by one keeps
+    // none (see setKeepingForRelease).
+    void keepForRelease(DataObject* object)
+    {
+        if (mKeepingForRelease) {
+            mKeptForRelease.insert(object);
+        }
+    }
     void forgetForRelease(DataObject* object) { mKeptForRelease.erase(object); }
     // Whether the arena's tree is being let go (lists of nodes are dropped, not destroyed).
     bool isReleasing() const { return mReleasing; }
+    // Whether the arena keeps objects for a release (the default); set before any object is made.
+    // An arena that keeps none holds objects made and deleted one by one, whose texts are seldom
+    // shared: they had better keep copies of their own than intern them.
+    void setKeepingForRelease(bool keeping) { mKeepingForRelease = keeping; }
+    bool isKeepingForRelease() const { return mKeepingForRelease; }
 
     // The arena that handed out `memory` (which allocate() must have answered).
     static ObjectArena& of(const void* memory);
@@ -78,6 +89,7 @@ private:
     const std::string* mRecentTexts[kRecentCount] = {};
     std::size_t mNextRecent = 0;
     std::unordered_set<DataObject*> mKeptForRelease;
+    bool mKeepingForRelease = true;
     bool mReleasing = false;
 };
 

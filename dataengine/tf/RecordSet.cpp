@@ -3,6 +3,7 @@
 #include "dataengine/tf/Record.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace TF {
 
@@ -13,7 +14,7 @@ RecordSet::~RecordSet() = default;
 void RecordSet::clear()
 {
     mSaleInfoRef.clear();
-    mRecordsById.clear();
+    mIdSlots.clear();
     mKeyOrder.clear();
     mRecords.clear();
     setIndex(std::string());
@@ -40,9 +41,14 @@ std::int32_t RecordSet::onAddChild(std::unique_ptr<XF::DataObject>& child)
     }
     // The key index finds a duplicate item id; the first record of an id stays. The key is a
     // view of the record's name, which its interned step keeps as long as the record lives.
-    if (!mRecordsById.emplace(record->getName(), record).second) {
+    const std::string& key = record->getName();
+    if (findRecord(key) != nullptr) {
         return XF::kChildRefused;
     }
+    if ((mRecords.size() + 1) * 2 > mIdSlots.size()) {
+        growIndex();
+    }
+    mIdSlots[findSlot(key)] = IdSlot{key, record};
     mRecords.push_back(XF::takeAs<Record>(child));
     mKeyOrder.clear();
     record->setRecordNumber(static_cast<std::uint32_t>(mRecords.size()));
@@ -90,10 +96,30 @@ std::vector<Record*> RecordSet::getRecords() const
     return getKeyOrder();
 }
 
+std::size_t RecordSet::findSlot(std::string_view key) const
+{
+    const std::size_t mask = mIdSlots.size() - 1;
+    std::size_t slot = std::hash<std::string_view>()(key) & mask;
+    while (mIdSlots[slot].record != nullptr && mIdSlots[slot].key != key) {
+        slot = (slot + 1) & mask;
+    }
+    return slot;
+}
+
+void RecordSet::growIndex()
+{
+    std::vector<IdSlot> old(mIdSlots.empty() ? 64 : mIdSlots.size() * 2);
+    old.swap(mIdSlots);
+    for (const IdSlot& filed : old) {
+        if (filed.record != nullptr) {
+            mIdSlots[findSlot(filed.key)] = filed;
+        }
+    }
+}
+
 Record* RecordSet::findRecord(const std::string& key) const
 {
-    const auto found = mRecordsById.find(key);
-    return found == mRecordsById.end() ? nullptr : found->second;
+    return mIdSlots.empty() ? nullptr : mIdSlots[findSlot(key)].record;
 }
 
 const std::string& RecordSet::getExtraText() const

@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace TF {
@@ -47,13 +46,26 @@ public:
     std::size_t getRecordCount() const { return mRecords.size(); }
 
 private:
+    // One slot of the item-id index: the key (a view of the record's interned name, which
+    // lives as long as the record) and its record; a null record is a free slot.
+    struct IdSlot {
+        std::string_view key;
+        Record* record = nullptr;
+    };
+
     // The records in key order, made when missing.
     const std::vector<Record*>& getKeyOrder() const;
+    // The place of `key` in a non-empty index: the slot that holds it, or the free one where it
+    // would go.
+    std::size_t findSlot(std::string_view key) const;
+    // Doubles the index (from 64 slots) and files every record again.
+    void growIndex();
 
     std::string mSaleInfoRef;
     std::vector<std::unique_ptr<Record>> mRecords;  // in order of arrival
-    // Item id (a view of the record's interned name) to record.
-    std::unordered_map<std::string_view, Record*> mRecordsById;
+    // Item id to record: open addressing in one array (one allocation however many records,
+    // freed at once), at most half full.
+    std::vector<IdSlot> mIdSlots;
     mutable std::vector<Record*> mKeyOrder;  // empty when it must be made again
     std::string mExtraText;
 };

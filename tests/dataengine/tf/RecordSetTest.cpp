@@ -38,6 +38,29 @@ TEST(RecordSet, FirstRecordOfAnItemIdStaysAndNumbersFollowArrival)
     EXPECT_EQ(nullptr, set->findRecord("missing"));
 }
 
+// The item-id index grows as records arrive: every record stays found, and a duplicate is
+// refused however large the set; after clear the ids are free again.
+TEST(RecordSet, ItemIdIndexKeepsEveryRecordOfALargeSet)
+{
+    constexpr int kRecords = 1000;
+    auto set = treetest::recordSet("S");
+    for (int i = 0; i < kRecords; ++i) {
+        ASSERT_NE(nullptr, adopt(*set, record("R" + std::to_string(i))));
+    }
+    for (int i = 0; i < kRecords; i += 7) {
+        const std::string key = "R" + std::to_string(i);
+        EXPECT_EQ(nullptr, adopt(*set, record(key))) << key;
+        ASSERT_NE(nullptr, set->findRecord(key)) << key;
+        EXPECT_EQ(static_cast<std::uint32_t>(i + 1), set->findRecord(key)->getRecordNumber());
+    }
+    EXPECT_EQ(static_cast<std::size_t>(kRecords), set->getRecordCount());
+    EXPECT_EQ(nullptr, set->findRecord("R" + std::to_string(kRecords)));
+    set->clear();
+    EXPECT_EQ(nullptr, set->findRecord("R1"));
+    EXPECT_NE(nullptr, adopt(*set, record("R1")));
+    EXPECT_EQ(1u, set->findRecord("R1")->getRecordNumber());
+}
+
 TEST(RecordSet, KnowsNameAndSaleInfoReferenceAndKeepsTheLabelAsStored)
 {
     auto set = treetest::make<TF::RecordSet>(

@@ -202,6 +202,8 @@ TEST_F(DifferenceCheck, BuildsManagedRecordsFromTheDocumentFields)
     EXPECT_EQ(field->getLabel(), "[X]");
     EXPECT_EQ(field->getAttribute("update-date"), "2024-04-01");
     EXPECT_EQ(field->getAttribute("prev-value"), "X before");
+    // Both texts are the managed field's own members: nothing traced as an invalid attribute.
+    EXPECT_TRUE(field->getTracer().getMessages().empty());
     EXPECT_EQ(describeStates(*mRoot, "S"), "R1=0x1 R1/g[1]=0x1 R1/g[1]/x[1]=0x1");
     // The managed sets are made on demand; the file's sets stay the only ones compared.
     EXPECT_EQ(mRoot->getDataEntry()->getRecordSets(false).size(), 2u);

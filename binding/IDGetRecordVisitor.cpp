@@ -1,9 +1,8 @@
 #include "binding/IDGetRecordVisitor.h"
 
+#include "binding/VLDocumentHelpers.h"
 #include "config/IvlDataRecordSetContena.h"
 #include "dataengine/tf/Record.h"
-#include "host/core/ISession.h"
-#include "host/core/IWorkspace.h"
 #include "host/core/InterfacePtr.h"
 #include "reports/IVLDataDiff.h"
 
@@ -14,19 +13,13 @@ static constexpr uint32 kKeepSourceOnly = 3;
 static constexpr uint32 kKeepSessionOnly = 4;
 static constexpr uint32 kKeepCombinedOnly = 5;
 
-static InterfacePtr<IWorkspace> queryWorkspace()
-{
-    ISession* session = GetExecutionContextSession();
-    return InterfacePtr<IWorkspace>(session != nullptr ? session->QueryWorkspace() : nullptr);
-}
-
 namespace TF {
 
 IDGetRecordVisitor::~IDGetRecordVisitor() = default;
 
 std::uint32_t IDGetRecordVisitor::getRecordFlags(const Record* record)
 {
-    InterfacePtr<IvlDataRecordSetContena> data(queryWorkspace(), UseDefaultIID());
+    InterfacePtr<IvlDataRecordSetContena> data(QuerySessionWorkspace(), UseDefaultIID());
     return data != nullptr ? data->GetRecordDiffFlags(record) : kNoDifferenceFlags;
 }
 
@@ -37,13 +30,13 @@ std::string IDGetRecordVisitor::convertValue(const std::string& text)
 
 bool IDGetRecordVisitor::isDifferenceFilterOn()
 {
-    InterfacePtr<IVLDataDiff> diff(queryWorkspace(), UseDefaultIID());
+    InterfacePtr<IVLDataDiff> diff(QuerySessionWorkspace(), UseDefaultIID());
     return diff != nullptr && diff->GetSourceMode() != 0;
 }
 
 bool IDGetRecordVisitor::isExcludedByDifference(const Record* record)
 {
-    InterfacePtr<IVLDataDiff> diff(queryWorkspace(), UseDefaultIID());
+    InterfacePtr<IVLDataDiff> diff(QuerySessionWorkspace(), UseDefaultIID());
     if (diff == nullptr) {
         return false;
     }

@@ -1,9 +1,8 @@
 #include "binding/NotDiffText.h"
 
+#include "binding/VLDocumentHelpers.h"
 #include "config/IConfigData.h"
 #include "config/cfg/INotDiffChar.h"
-#include "host/core/ISession.h"
-#include "host/core/IWorkspace.h"
 #include "host/core/InterfacePtr.h"
 #include "host/strings/StringUtils.h"
 
@@ -49,12 +48,7 @@ WideString ApplyNotDiffRules(const WideString& text,
 
 WideString NormalizeNotDiffText(const WideString& text, const std::string& fieldName)
 {
-    const ISession* session = GetExecutionContextSession();
-    if (session == nullptr) {
-        return text;
-    }
-    const InterfacePtr<IWorkspace> workspace(session->QueryWorkspace());
-    const InterfacePtr<IConfigData> config(workspace, UseDefaultIID());
+    const InterfacePtr<IConfigData> config(QuerySessionWorkspace(), UseDefaultIID());
     if (config == nullptr) {
         return text;
     }

@@ -6,6 +6,12 @@
 #include "host/core/UIDRef.h"
 #include "host/document/IDocument.h"
 
+InterfacePtr<IWorkspace> QuerySessionWorkspace()
+{
+    const ISession* session = GetExecutionContextSession();
+    return InterfacePtr<IWorkspace>(session != nullptr ? session->QueryWorkspace() : nullptr);
+}
+
 IDocument* GetFrontDocument()
 {
     const ISession* session = GetExecutionContextSession();

@@ -1,13 +1,19 @@
 #pragma once
 
+#include "host/core/IWorkspace.h"
+#include "host/core/InterfacePtr.h"
 #include "host/strings/PMString.h"
 
 class IDFile;
 class IDocument;
 class IPMUnknown;
 
-// Stateless helpers over the host's document model (the front document, its name and file).
-// Each answers harmlessly when something is missing: nil, an empty string.
+// Stateless helpers over the host's document model (the front document, its name and file) and
+// the session. Each answers harmlessly when something is missing: nil, an empty string.
+
+// The workspace of the session of the execution context, where session-wide data hangs; nil
+// when no session runs. The one way the plug-in queries it.
+InterfacePtr<IWorkspace> QuerySessionWorkspace();
 
 // The document of the session's active context, without a reference for the caller; nil when
 // no document is in front (or no host runs).

@@ -4,8 +4,8 @@
 
 // The plug-in's one factory list: every implementation's source file ends with one
 // registration, which links the implementation's record to the front of this list when the
-// library is loaded. Each registered class also gets a line in VLKeepFactoryRecords
-// (binding/VLKeepFactoryRecords.cpp), so that a static link keeps its record.
+// library is loaded. Each registered class is also named once in the list of
+// binding/VLKeepFactoryRecords.cpp, which declares its record and keeps it in a static link.
 extern FactoryList gVLFactoryList;
 
 // Registers `Class` (unqualified; use it inside the class's namespace) under implementation

@@ -1,6 +1,7 @@
 #include "config/CDataRecordSetContena.h"
 
 #include "binding/HostStringConversion.h"
+#include "binding/VLDocumentHelpers.h"
 #include "binding/VLFactoryList.h"
 #include "config/VLFileSystemIterator.h"
 #include "dataengine/tf/DataManager.h"
@@ -8,9 +9,7 @@
 #include "dataengine/tf/FindNestFieldsVisitor.h"
 #include "dataengine/tf/Record.h"
 #include "dataengine/tf/RecordSet.h"
-#include "host/core/ISession.h"
 #include "host/core/ISubject.h"
-#include "host/core/IWorkspace.h"
 #include "host/files/SDKFileHelper.h"
 
 #include <set>
@@ -34,9 +33,7 @@ CDataRecordSetContena::~CDataRecordSetContena()
 
 void CDataRecordSetContena::broadcast(ClassID message)
 {
-    ISession* session = GetExecutionContextSession();
-    InterfacePtr<IWorkspace> workspace(session != nullptr ? session->QueryWorkspace() : nullptr);
-    InterfacePtr<ISubject> subject(workspace, UseDefaultIID());
+    InterfacePtr<ISubject> subject(QuerySessionWorkspace(), UseDefaultIID());
     if (subject != nullptr) {
         subject->Change(message, IID_IVLDATARECORDSETCONTENA, this);
     }

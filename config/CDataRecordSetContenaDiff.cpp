@@ -6,6 +6,7 @@
 #include "binding/IDGetRecordVisitor.h"
 #include "config/IVLIgnoreFieldMapData.h"
 #include "dataengine/tf/DataManager.h"
+#include "dataengine/tf/DifferenceState.h"
 #include "dataengine/tf/Field.h"
 #include "dataengine/tf/GetChildFieldsVisitor.h"
 #include "dataengine/tf/Record.h"
@@ -15,11 +16,10 @@
 
 #include <algorithm>
 
-// Bits of a difference flag word (as the difference check sets them).
-static constexpr uint32 kFlagEqual = 0x1;
-static constexpr uint32 kFlagDataOnly = 0x2;
-static constexpr uint32 kFlagDocumentOnly = 0x4;
-static constexpr uint32 kFlagDifferent = 0x8;
+using TF::kDiffDataOnly;
+using TF::kDiffDifferent;
+using TF::kDiffDocumentOnly;
+using TF::kDiffEqual;
 
 std::vector<TF::RecordSet*> CDataRecordSetContena::GetFormats()
 {
@@ -119,13 +119,13 @@ static bool isEmptyField(const TF::FieldBase* node)
 // Whether a node below a record counts as differing, by its own flag word.
 static bool countsAsDiffering(const TF::FieldBase* node, uint32 t)
 {
-    if (has(t, kFlagDifferent) || (has(t, kFlagEqual) && has(t, kFlagDocumentOnly))) {
+    if (has(t, kDiffDifferent) || (has(t, kDiffEqual) && has(t, kDiffDocumentOnly))) {
         return true;
     }
-    if (!has(t, kFlagEqual) && has(t, kFlagDocumentOnly)) {
+    if (!has(t, kDiffEqual) && has(t, kDiffDocumentOnly)) {
         return true;
     }
-    return !has(t, kFlagEqual) && !has(t, kFlagDocumentOnly) && has(t, kFlagDataOnly) &&
+    return !has(t, kDiffEqual) && !has(t, kDiffDocumentOnly) && has(t, kDiffDataOnly) &&
            !isEmptyField(node);
 }
 
@@ -159,35 +159,35 @@ uint32 CDataRecordSetContena::GetRecordDiffFlags(const TF::Record* record)
         }
         return false;
     };
-    if (has(s, kFlagDifferent) || (has(s, kFlagEqual) && has(s, kFlagDocumentOnly))) {
-        return anyDiffering(/*skipIgnored=*/false) ? kFlagDifferent : kFlagEqual;
+    if (has(s, kDiffDifferent) || (has(s, kDiffEqual) && has(s, kDiffDocumentOnly))) {
+        return anyDiffering(/*skipIgnored=*/false) ? kDiffDifferent : kDiffEqual;
     }
-    if (has(s, kFlagDocumentOnly) && !has(s, kFlagEqual)) {
+    if (has(s, kDiffDocumentOnly) && !has(s, kDiffEqual)) {
         uint32 result = s;
         for (const TF::FieldBase* node : nodes) {
             if (node->isIgnoreInherited()) {
                 continue;
             }
             const uint32 t = stateOf(node);
-            if (has(t, kFlagDifferent)) {
-                result = kFlagDifferent;
-            } else if (has(t, kFlagDocumentOnly) && !has(t, kFlagEqual)) {
+            if (has(t, kDiffDifferent)) {
+                result = kDiffDifferent;
+            } else if (has(t, kDiffDocumentOnly) && !has(t, kDiffEqual)) {
                 continue;
             } else if (dynamic_cast<const TF::Field*>(node) != nullptr &&
-                       !has(t, kFlagEqual) && !has(t, kFlagDocumentOnly) &&
-                       has(t, kFlagDataOnly)) {
+                       !has(t, kDiffEqual) && !has(t, kDiffDocumentOnly) &&
+                       has(t, kDiffDataOnly)) {
                 if (!isEmptyField(node)) {
-                    result = kFlagDifferent;
+                    result = kDiffDifferent;
                 }
             } else {
-                result = kFlagDifferent;
+                result = kDiffDifferent;
             }
         }
         return result;
     }
-    if (has(s, kFlagDataOnly) && !has(s, kFlagEqual) && !has(s, kFlagDocumentOnly) &&
-        !has(s, kFlagDifferent)) {
+    if (has(s, kDiffDataOnly) && !has(s, kDiffEqual) && !has(s, kDiffDocumentOnly) &&
+        !has(s, kDiffDifferent)) {
         return s;
     }
-    return anyDiffering(/*skipIgnored=*/true) ? kFlagDifferent : s;
+    return anyDiffering(/*skipIgnored=*/true) ? kDiffDifferent : s;
 }

@@ -279,14 +279,27 @@ private:
 
 }  // namespace
 
+// Whether a quotation mark is open after `text`, given whether one was open before it: each mark
+// switches quoting (a doubled mark inside quotes switches twice).
+static bool quoteOpenAfter(std::string_view text, bool openBefore)
+{
+    const auto marks = std::count(text.begin(), text.end(), '"');
+    return (marks % 2 == 1) != openBefore;
+}
+
+// Splits the text into records: a line ends a record unless a quotation mark is open, so a
+// quoted cell may hold line breaks (as "\n"; every "\r" is dropped). Line numbers count the
+// physical lines; a record's failures name the line it starts on.
 static bool splitRows(std::string_view text, const std::string& path, CsvRows& rows,
                       DataLoadFailure& failure)
 {
     RowCollector collector(path, rows);
     std::string line;
+    std::string record;
+    bool quoteOpen = false;
+    std::int32_t recordLine = 1;
     std::size_t start = 0;
-    std::int32_t lineNumber = 1;
-    for (; start < text.size(); ++lineNumber) {
+    for (std::int32_t lineNumber = 1; start < text.size(); ++lineNumber) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
         line.assign(text.substr(start, end - start));
         line.erase(std::remove(line.begin(), line.end(), '\r'), line.end());
@@ -296,20 +309,30 @@ static bool splitRows(std::string_view text, const std::string& path, CsvRows& r
                                             std::move(problem));
             return false;
         }
-        bool unclosedQuote = false;
-        CsvRow cells = SplitCsvCells(line, &unclosedQuote);
-        if (unclosedQuote) {
-            failure = DataLoadFailure::make(
-                DataLoadFailureKind::kBadCsvLine, path, lineNumber,
-                "a quotation mark is not closed (a cell cannot go on to the next line)");
-            return false;
+        const bool continues = quoteOpen;
+        quoteOpen = quoteOpenAfter(line, continues);
+        if (continues) {
+            record += '\n';
+            record += line;
+        } else {
+            record.swap(line);
+            recordLine = lineNumber;
         }
+        if (quoteOpen) {
+            continue;
+        }
+        CsvRow cells = SplitCsvCells(record);
         if (isBlankRow(cells)) {
             continue;
         }
-        if (!collector.add(std::move(cells), lineNumber, failure)) {
+        if (!collector.add(std::move(cells), recordLine, failure)) {
             return false;
         }
+    }
+    if (quoteOpen) {
+        failure = DataLoadFailure::make(DataLoadFailureKind::kBadCsvLine, path, recordLine,
+                                        "a quotation mark opened in this line is never closed");
+        return false;
     }
     if (rows.empty()) {
         failure = DataLoadFailure::make(DataLoadFailureKind::kBadCsvLine, path, 0,

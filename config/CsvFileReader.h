@@ -6,21 +6,23 @@
 #include <string_view>
 #include <vector>
 
-// Reading a CSV data file for the conversion into an edition file. A line is one row (a cell
-// cannot span lines); cells are split at commas, a double quotation mark switches quoting on and
-// off and is dropped, a comma inside quotes belongs to the cell, spaces stay, and inside quotes a
-// doubled quotation mark stands for one literal mark.
+// Reading a CSV data file for the conversion into an edition file. A line is one row, unless a
+// quotation mark is open at its end: a quoted cell may hold line breaks (as spreadsheet programs
+// write multi-line texts), which stay in the cell as "\n". Cells are split at commas, a double
+// quotation mark switches quoting on and off and is dropped, a comma inside quotes belongs to the
+// cell, spaces stay, and inside quotes a doubled quotation mark stands for one literal mark.
 
 using CsvRow = std::vector<std::string>;
 using CsvRows = std::vector<CsvRow>;
 
-// The cells of one line (without its line end). The empty line has no cell; a line ending in ","
-// has a last empty cell. `unclosedQuote`, when given, tells whether the line ended inside quotes
-// (the rest of the line is then in the last cell).
+// The cells of one row's text (without its line end; line breaks inside quotes belong to their
+// cell). The empty text has no cell; a text ending in "," has a last empty cell. `unclosedQuote`,
+// when given, tells whether the text ended inside quotes (the rest is then in the last cell).
 CsvRow SplitCsvCells(std::string_view line, bool* unclosedQuote = nullptr);
 
 // The rows of a CSV data file as UTF-8, row 0 being the header, ready to convert:
-// - a UTF-8 byte order mark at the start is skipped and every "\r" removed;
+// - a UTF-8 byte order mark at the start is skipped and every "\r" removed (so "\r\n" inside a
+//   quoted cell becomes "\n");
 // - the text is decoded by `encodingName` (the name of "vlEncodeDef.conf"): a spelling of UTF-8
 //   (any case, with "-", "_" or nothing) keeps the bytes, which must be valid UTF-8; the empty
 //   name means the host's platform encoding; any other name is converted from with iconv;
@@ -28,9 +30,10 @@ CsvRow SplitCsvCells(std::string_view line, bool* unclosedQuote = nullptr);
 // - empty cells beyond the header's last column are dropped (a line ending in ",").
 // Fails, with the failure filled in and `rows` emptied, for: a file that cannot be read, an
 // encoding name iconv does not know (also written to the trace log), bytes that are not text of
-// the encoding, a line with an unclosed quotation mark, a control character (other than the
-// tab) or U+FFFE or U+FFFF (no XML file may hold them), a file without header, a header of
-// fewer than two cells (item id and item name), a line with more cells than the header, an empty
-// or repeated item id.
+// the encoding, a quotation mark that the file never closes, a control character (other than
+// the tab and the line breaks inside quotes) or U+FFFE or U+FFFF (no XML file may hold them), a
+// file without header, a header of fewer than two cells (item id and item name), a row with
+// more cells than the header, an empty or repeated item id. Failures name the physical line
+// (1-based) of the file; one about a row names the line the row starts on.
 [[nodiscard]] bool ParseCsvFile(const std::string& path, const std::string& encodingName,
                                 CsvRows& rows, DataLoadFailure& failure);

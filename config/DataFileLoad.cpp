@@ -5,16 +5,11 @@
 #include "config/EditionXmlWriter.h"
 #include "config/TemplateDefGlobals.h"
 #include "config/TemplateDefReaders.h"
-#include "dataengine/tf/DataFactory.h"
 #include "dataengine/tf/DataManager.h"
-#include "dataengine/tf/DocumentRoot.h"
 #include "dataengine/util/TraceLog.h"
-#include "dataengine/xf/MXMLParser.h"
-#include "dataengine/xf/TracerMessage.h"
+#include "dataengine/xf/ParseTree.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 #include <utility>
 
@@ -54,8 +49,11 @@ static bool fileExists(const std::string& path)
 
 static DataLoadFailure missingFile(const std::string& path)
 {
+    std::error_code error;
     return DataLoadFailure::make(DataLoadFailureKind::kFileMissing, path, 0,
-                                 "the file does not exist");
+                                 std::filesystem::is_directory(path, error)
+                                     ? "it is a folder, not a data file"
+                                     : "the file does not exist");
 }
 
 // Reads the folder's settings into TemplateDefGlobals and converts the CSV file into
@@ -81,19 +79,38 @@ static DataLoadFailure convertCsvFile(const std::string& folderPath, const std::
     return DataLoadFailure();
 }
 
+// The failure of a load that the chain refused, from what the loader kept of the first problem.
+static DataLoadFailure refusedLoad(const TF::DataManager& manager, const std::string& loadPath)
+{
+    const XF::ParseProblem& problem = manager.getLoadProblem();
+    switch (problem.kind) {
+    case XF::ParseProblemKind::kNone:
+        break;
+    case XF::ParseProblemKind::kUnreadable:
+        return DataLoadFailure::make(DataLoadFailureKind::kFileMissing, loadPath, 0,
+                                     problem.reason);
+    case XF::ParseProblemKind::kMalformed:
+    case XF::ParseProblemKind::kRefusedChild:
+        return DataLoadFailure::make(
+            DataLoadFailureKind::kRejectedXml, loadPath, static_cast<std::int32_t>(problem.line),
+            problem.column > 0 ? "column " + std::to_string(problem.column) + ": " + problem.reason
+                               : problem.reason);
+    case XF::ParseProblemKind::kWrongDocument:
+        return DataLoadFailure::make(DataLoadFailureKind::kRejectedXml, loadPath, 0,
+                                     "the document element is not \"edition\"");
+    }
+    // The file is a good edition: a later step of the chain refused it.
+    return DataLoadFailure::make(DataLoadFailureKind::kRejectedXml, loadPath, 0,
+                                 "the load chain refused the file");
+}
+
 static DataLoadFailure loadFile(TF::DataManager& manager, const std::string& loadPath,
                                 const std::string& entryKey)
 {
     if (manager.execLoadProc(entryKey, loadPath, kSessionLoadOption, /*keepOverrides=*/false)) {
         return DataLoadFailure();
     }
-    DataLoadFailure failure = FindEditionFileProblem(loadPath);
-    if (!failure.isFailure()) {
-        // The file is a good edition: a later step of the chain refused it.
-        failure = DataLoadFailure::make(DataLoadFailureKind::kRejectedXml, loadPath, 0,
-                                        "the load chain refused the file");
-    }
-    return failure;
+    return refusedLoad(manager, loadPath);
 }
 
 static DataLoadFailure loadDataFile(TF::DataManager& manager, const std::string& folderPath,
@@ -102,13 +119,15 @@ static DataLoadFailure loadDataFile(TF::DataManager& manager, const std::string&
 {
     const std::string dataPath = folderPath + "/" + fileName;
     const bool isCsv = GetLowerExtension(fileName) == "csv";
-    const std::string tempFolder = MakeTempFolderPath(/*withTimeStamp=*/true, now);
-    std::error_code error;
-    std::filesystem::create_directories(tempFolder, error);
     if (!isCsv) {
+        // Loaded from where it lies: the temporary folder serves the conversion only, so none is
+        // made (an empty one would be left behind under HOME).
         return fileExists(dataPath) ? loadFile(manager, dataPath, entryKey)
                                     : missingFile(dataPath);
     }
+    const std::string tempFolder = MakeTempFolderPath(/*withTimeStamp=*/true, now);
+    std::error_code error;
+    std::filesystem::create_directories(tempFolder, error);
     const FolderRemoval removal(tempFolder);
     if (error) {
         return DataLoadFailure::make(DataLoadFailureKind::kConversionFailed, tempFolder, 0,
@@ -145,44 +164,4 @@ DataLoadFailure LoadDataFileInto(TF::DataManager& manager, const std::string& fo
                                          GetDataLoadFailureKindName(failure.kind));
     }
     return failure;
-}
-
-// "line L, column C: description" -> "column C: description".
-static std::string withoutLine(const std::string& errorText)
-{
-    const std::size_t comma = errorText.find(", ");
-    return errorText.compare(0, 5, "line ") == 0 && comma != std::string::npos
-               ? errorText.substr(comma + 2)
-               : errorText;
-}
-
-DataLoadFailure FindEditionFileProblem(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in.is_open()) {
-        return missingFile(path);
-    }
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    TF::DataFactory factory;
-    XF::MXMLParser parser(text, &factory);
-    text = std::string();
-    if (!parser.parse()) {
-        return DataLoadFailure::make(DataLoadFailureKind::kRejectedXml, path,
-                                     static_cast<std::int32_t>(parser.getErrorLine()),
-                                     withoutLine(parser.getErrorText()));
-    }
-    std::unique_ptr<XF::DataObject> document = parser.getDocument();
-    const std::unique_ptr<TF::DocumentRoot> root = XF::takeAs<TF::DocumentRoot>(document);
-    if (root == nullptr) {
-        return DataLoadFailure::make(DataLoadFailureKind::kRejectedXml, path, 0,
-                                     "the document element is not \"edition\"");
-    }
-    for (const XF::TracerMessage& message : root->getTracer().getMessages()) {
-        if (message.kind == XF::kTraceInvalidChildNode) {
-            return DataLoadFailure::make(DataLoadFailureKind::kRejectedXml, path, 0,
-                                         "element \"" + message.nodeName + "\": " +
-                                             message.text);
-        }
-    }
-    return DataLoadFailure();
 }

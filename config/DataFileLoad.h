@@ -16,20 +16,16 @@ class DataManager;
 // edition XML file is loaded from where it lies. A CSV file (extension "csv" in any case, see
 // GetLowerExtension) first has the folder's settings files read into TemplateDefGlobals and is
 // converted into "vlTemp.xml" in the time-stamped temporary folder of `now`
-// (MakeTempFolderPath), which is removed again whatever the outcome. The temporary folder is made
-// for every load; after an XML load it stays, empty.
+// (MakeTempFolderPath), which is removed again whatever the outcome. Only a CSV load makes the
+// temporary folder: an XML load leaves nothing behind under HOME.
 //
 // Answers the failure: file missing, a CSV line that cannot be converted, an unknown encoding,
-// a folder or file that cannot be made, or the loader's rejection with the first error of the
-// file. On failure the data manager's entries and current data are as the chain left them (the
-// data manager keeps what it had). Never throws.
+// a folder or file that cannot be made, or the loader's rejection with the first problem it met
+// in the file (the parse error, or the first refused element, with its line). On failure the
+// data manager's entries and current data are as the chain left them (the data manager keeps
+// what it had). Never throws.
 [[nodiscard]] DataLoadFailure LoadDataFileInto(TF::DataManager& manager,
                                                const std::string& folderPath,
                                                const std::string& fileName,
                                                const std::string& entryKey,
                                                std::time_t now = host::CurrentTime());
-
-// Why the edition file at `path` does not load: not readable, not well-formed (with expat's
-// line, column and description), not an edition, or the first child an element refused. The
-// kind is kNone when nothing is found wrong.
-DataLoadFailure FindEditionFileProblem(const std::string& path);

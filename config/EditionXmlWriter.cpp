@@ -51,8 +51,15 @@ public:
             case '"':
                 mBuffer.append("&quot;");
                 break;
+            // Plain white space would be read back as a blank: a cell's line breaks stay.
             case '\t':
-                mBuffer.append("&#9;");  // a plain tab would be read back as a blank
+                mBuffer.append("&#9;");
+                break;
+            case '\n':
+                mBuffer.append("&#10;");
+                break;
+            case '\r':
+                mBuffer.append("&#13;");
                 break;
             default:
                 mBuffer.push_back(c);

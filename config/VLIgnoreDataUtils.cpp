@@ -14,9 +14,7 @@
 #include "host/core/CPMUnknown.h"
 #include "host/core/CmdUtils.h"
 #include "host/core/ICommand.h"
-#include "host/core/ISession.h"
 #include "host/core/ISubject.h"
-#include "host/core/IWorkspace.h"
 #include "host/core/InterfacePtr.h"
 #include "host/document/IDocument.h"
 #include "host/strings/StringUtils.h"
@@ -60,23 +58,17 @@ static constexpr const char* kIgnoreFileFilter = "Ignore File(*.ign)";
 
 static constexpr const char* kIgnoreFileNotWrittenKey = "0x3b7c00kvlIgnoreFileNotWrittenKey";
 
-static InterfacePtr<IWorkspace> querySessionWorkspace()
-{
-    const ISession* session = GetExecutionContextSession();
-    return InterfacePtr<IWorkspace>(session ? session->QueryWorkspace() : nullptr);
-}
-
 // The session data's data manager, or null.
 static TF::DataManager* findCurrentDataManager()
 {
-    InterfacePtr<IvlDataRecordSetContena> session(querySessionWorkspace(), UseDefaultIID());
+    InterfacePtr<IvlDataRecordSetContena> session(QuerySessionWorkspace(), UseDefaultIID());
     return session ? session->GetDataManager() : nullptr;
 }
 
 // Whether the difference model says the node exists only in the comparison source.
 static bool isSourceOnly(const TF::FieldBase* node)
 {
-    InterfacePtr<IVLDataDiff> diff(querySessionWorkspace(), UseDefaultIID());
+    InterfacePtr<IVLDataDiff> diff(QuerySessionWorkspace(), UseDefaultIID());
     return diff && diff->GetDifferenceState(node) == kVLDiffSourceOnly;
 }
 
@@ -154,7 +146,7 @@ void VLIgnoreDataUtils::storeInFrontDocument() const
 
 void VLIgnoreDataUtils::announce() const
 {
-    InterfacePtr<ISubject> subject(querySessionWorkspace(), UseDefaultIID());
+    InterfacePtr<ISubject> subject(QuerySessionWorkspace(), UseDefaultIID());
     if (subject) {
         subject->Change(kVLIgnoreDataChangedMessage, IID_IVLDATARECORDSETCONTENA, this);
     }

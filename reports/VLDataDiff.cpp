@@ -1,6 +1,7 @@
 #include "reports/VLDataDiff.h"
 
 #include "binding/HostStringConversion.h"
+#include "binding/VLDocumentHelpers.h"
 #include "binding/VLFactoryList.h"
 #include "config/FileSystemHelpers.h"
 #include "config/IvlDataRecordSetContena.h"
@@ -12,7 +13,6 @@
 #include "dataengine/tf/RecordSet.h"
 #include "dataengine/tf/RecordSort.h"
 #include "dataengine/tf/TXPATH.h"
-#include "host/core/ISession.h"
 #include "host/core/ISubject.h"
 #include "host/core/IWorkspace.h"
 #include "host/core/InterfacePtr.h"
@@ -187,9 +187,7 @@ void VLDataDiff::MergeState(const std::string& pathText, uint32 state)
 
 void VLDataDiff::BroadcastChange(ClassID message)
 {
-    ISession* session = GetExecutionContextSession();
-    InterfacePtr<IWorkspace> workspace(session != nullptr ? session->QueryWorkspace() : nullptr);
-    InterfacePtr<ISubject> subject(workspace, UseDefaultIID());
+    InterfacePtr<ISubject> subject(QuerySessionWorkspace(), UseDefaultIID());
     if (subject != nullptr) {
         subject->Change(message, IID_IVLDATADIFF, this);
     }

@@ -7,6 +7,11 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 
+# The house format (.clang-format), checked in the folders kept in it so far.
+format_folders=(dataengine tests/dataengine)
+find "${format_folders[@]}" \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z |
+    xargs -0 clang-format --dry-run --Werror
+
 build_dir=build/test
 jobs=$(nproc)
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVL_SANITIZE=ON

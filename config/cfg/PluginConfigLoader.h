@@ -20,8 +20,8 @@ public:
     virtual ~PluginConfigLoader() = default;
 
     // The tree of the file at `path` (UTF-8), or null: for a file that cannot be opened (nothing
-    // logged), one that does not parse (logged at ERROR as "XMLParser:" and the parser's error)
-    // and one with a refused child.
+    // logged), one that does not parse (logged at ERROR as "XMLParser:", the quoted path and the
+    // parser's error) and one with a refused child (see XF::parseTree).
     std::unique_ptr<ConfigRoot> load(const std::string& path);
 };
 

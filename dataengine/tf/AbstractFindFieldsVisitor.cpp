@@ -60,7 +60,7 @@ bool AbstractFindFieldsVisitor::hasFormat(const FieldBase& node) const
 
 void AbstractFindFieldsVisitor::collect(FieldBase* node)
 {
-    if (mSeen.insert(node->getNodeRef().getText()).second) {
+    if (mSeen.insert(node->getStepText()).second) {
         mFields.push_back(node);
     }
 }

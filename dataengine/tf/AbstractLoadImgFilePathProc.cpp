@@ -65,8 +65,7 @@ std::int32_t AbstractLoadImgFilePathProc::load(std::unique_ptr<DocumentRoot>* ro
 
 Record* AbstractLoadImgFilePathProc::buildImageRecord(DocumentRoot* root,
                                                       const std::string& setName,
-                                                      const std::string& recordName,
-                                                      bool /*force*/)
+                                                      const std::string& recordName, bool /*force*/)
 {
     if (root == nullptr || root->getDataEntry() == nullptr) {
         return nullptr;

@@ -47,8 +47,7 @@ public:
 
 protected:
     void fillImageRecord(Record* imageRecord, const FormatSet* form, const Record* dataRecord);
-    void fillFolderSet(FieldSet* target, const FormatSet* formatSet,
-                       const FieldSet* dataFieldSet);
+    void fillFolderSet(FieldSet* target, const FormatSet* formatSet, const FieldSet* dataFieldSet);
 };
 
 }  // namespace TF

@@ -1,6 +1,8 @@
 #include "dataengine/tf/DataEntry.h"
 
+#include "dataengine/tf/FieldSet.h"
 #include "dataengine/tf/FormatDef.h"
+#include "dataengine/tf/Record.h"
 #include "dataengine/tf/RecordSet.h"
 #include "dataengine/tf/SaleHeader.h"
 
@@ -22,6 +24,8 @@ void DataEntry::clear()
     mEditionId.clear();
     mPageId.clear();
     mStates.clear();
+    ++mStateRun;
+    mManagedPlacements.clear();
 }
 
 bool DataEntry::onSetAttribute(const std::string& name, const std::string& value)
@@ -103,6 +107,16 @@ RecordSet* DataEntry::getOrCreateRecordSet(const std::string& name)
     return made;
 }
 
+TreeStorage& DataEntry::getManagedStorage()
+{
+    if (mManagedStorage == nullptr) {
+        mManagedStorage = std::make_unique<TreeStorage>();
+        // The managed records are deleted one by one before their storage goes.
+        mManagedStorage->setKeepingForRelease(false);
+    }
+    return *mManagedStorage;
+}
+
 void DataEntry::clearRecordSets(const std::string& prefix)
 {
     for (const auto& set : mRecordSets) {
@@ -110,10 +124,39 @@ void DataEntry::clearRecordSets(const std::string& prefix)
             set->clear();
         }
     }
+    if (std::string(kManagedRecordSetPrefix).compare(0, prefix.size(), prefix) == 0) {
+        // The managed records are gone, and with them every node of the managed storage.
+        mManagedPlacements.clear();
+        mManagedStorage.reset();
+    }
+}
+
+FieldBase* DataEntry::findNodeByPathText(const TXPATH& path) const
+{
+    const RecordSet* set = path.getRoot().empty() ? nullptr : findRecordSet(path.getRoot());
+    const auto& steps = path.getNodes();
+    if (set == nullptr || steps.empty() || steps.front().hasIndex()) {
+        return nullptr;
+    }
+    FieldBase* node = set->findRecord(steps.front().getName());
+    for (std::size_t i = 1; i < steps.size() && node != nullptr; ++i) {
+        if (node->getKindTag() != kKindTagFieldSet) {
+            return nullptr;
+        }
+        node = static_cast<const FieldSet*>(node)->findChildByStepText(steps[i].getName(),
+                                                                       steps[i].getIndex());
+    }
+    return node;
 }
 
 std::int32_t DataEntry::getState(const TXPATH& path) const
 {
+    if (const FieldBase* node = findNodeByPathText(path)) {
+        const RecordedState* recorded = node->findRecordedState();
+        if (recorded != nullptr && recorded->run == mStateRun) {
+            return recorded->state;
+        }
+    }
     const auto found = mStates.find(path.getText());
     return found == mStates.end() ? kNoDifferenceState : found->second;
 }
@@ -131,22 +174,10 @@ void DataEntry::mergeState(const TXPATH& path, std::int32_t state)
     }
 }
 
-void DataEntry::setState(const std::string& pathText, std::int32_t state)
-{
-    mStates.try_emplace(pathText, state);
-}
-
-void DataEntry::mergeState(const std::string& pathText, std::int32_t state)
-{
-    const auto [slot, inserted] = mStates.try_emplace(pathText, state);
-    if (!inserted) {
-        slot->second |= state;
-    }
-}
-
 void DataEntry::clearStates()
 {
     mStates.clear();
+    ++mStateRun;
 }
 
 }  // namespace TF

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "dataengine/tf/DataFileTags.h"
+#include "dataengine/tf/DifferenceState.h"
 #include "dataengine/tf/TXPATH.h"
+#include "dataengine/tf/TreeStorage.h"
 #include "dataengine/xf/DataObject.h"
 
 #include <cstdint>
@@ -12,18 +14,17 @@
 
 namespace TF {
 
+class FieldBase;
 class FormatDef;
 class RecordSet;
 class SaleHeader;
 
-// Difference state of a path for which none was recorded.
-constexpr std::int32_t kNoDifferenceState = 2;
-
 // One edition, the element "edition": its record sets (by name, and in order of addition), its
 // first format definition and first sale header, five descriptive texts and the difference
-// states that the difference check records per path text. A second record set of one name, a
-// second format definition or sale header, and every other child are refused. Record sets made
-// on demand by name are marked custom.
+// states. The difference check records the states of the managed items on the items themselves,
+// for the current run of states; states set through this class by path are kept by path text.
+// A second record set of one name, a second format definition or sale header, and every other
+// child are refused. Record sets made on demand by name are marked custom.
 class DataEntry : public XF::DataObject {
 public:
     explicit DataEntry(const std::string& tagName = kTagEdition);
@@ -46,17 +47,27 @@ public:
     // empty prefix); the sets stay.
     void clearRecordSets(const std::string& prefix);
 
-    // The state recorded under the path's text, or kNoDifferenceState.
+    // The state of the path: the one the check recorded on the managed item whose path text is
+    // the path's (in this run of states), else the one set under the path's text, else
+    // kNoDifferenceState.
     std::int32_t getState(const TXPATH& path) const;
     // Records the state unless one is recorded already (the first stays).
     void setState(const TXPATH& path, std::int32_t state);
     // Records the state, or ORs it into the one recorded.
     void mergeState(const TXPATH& path, std::int32_t state);
-    // The same two for a path given as its text (the difference check builds the texts of
-    // whole subtrees and so parses no path).
-    void setState(const std::string& pathText, std::int32_t state);
-    void mergeState(const std::string& pathText, std::int32_t state);
+    // Forgets every state: those set by path, and those recorded on items (a new run begins).
     void clearStates();
+    // The run whose states on items count (see RecordedState).
+    std::uint32_t getStateRun() const { return mStateRun; }
+    // The node whose path text is exactly the path's, or null.
+    FieldBase* findNodeByPathText(const TXPATH& path) const;
+    // What the difference check keeps of the document fields its managed records were built
+    // from (see DifferenceCheckProcess); emptied whenever managed records are deleted here.
+    std::vector<std::uint64_t>& getManagedPlacements() { return mManagedPlacements; }
+    // The storage in which the difference check makes the managed records' nodes (made on first
+    // use). Only nodes below the managed record sets may live there: clearing those sets here
+    // frees it, and the sets themselves are made outside it.
+    TreeStorage& getManagedStorage();
 
     FormatDef* getFormatDef() const { return mFormatDef.get(); }
     SaleHeader* getSaleHeader() const { return mSaleHeader.get(); }
@@ -67,6 +78,8 @@ public:
     const std::string& getPageId() const { return mPageId; }
 
 private:
+    // Before the record sets, so that it goes after the managed nodes that live in it.
+    std::unique_ptr<TreeStorage> mManagedStorage;
     std::map<std::string, RecordSet*> mRecordSetsByName;
     std::vector<std::unique_ptr<RecordSet>> mRecordSets;
     std::unique_ptr<FormatDef> mFormatDef;
@@ -77,6 +90,8 @@ private:
     std::string mEditionId;
     std::string mPageId;
     std::map<std::string, std::int32_t> mStates;
+    std::uint32_t mStateRun = 1;
+    std::vector<std::uint64_t> mManagedPlacements;
 };
 
 }  // namespace TF

@@ -25,7 +25,11 @@ std::int32_t DataFactory::getTagIndex(const std::string& tagName)
 
 std::unique_ptr<XF::DataObject> DataFactory::create(const std::string& tagName)
 {
-    switch (getTagIndex(tagName)) {
+    if (tagName != mLastName) {
+        mLastName = tagName;
+        mLastIndex = getTagIndex(tagName);
+    }
+    switch (mLastIndex) {
     case kTypeRoot:
         return std::make_unique<DocumentRoot>(tagName);
     case kTypeEdition:

@@ -2,6 +2,8 @@
 
 namespace TF {
 
+// One row per line, in kind order.
+// clang-format off
 const XF::TagTableRow kDataFileTagTable[] = {
     {XF::kRootTagName, kTypeRoot},
     {kTagEdition, kTypeEdition},
@@ -18,5 +20,6 @@ const XF::TagTableRow kDataFileTagTable[] = {
     {kTagSaleInfo, kTypeSaleInfo},
     {nullptr, kTypeUnknown},
 };
+// clang-format on
 
 }  // namespace TF

@@ -98,8 +98,7 @@ Record* DataManager::findRecord(const std::string& setName, const std::string& r
 }
 
 std::vector<Record*> DataManager::getRecords(const std::string& setName, bool withManaged,
-                                             std::int32_t order,
-                                             const std::string& sortKeys) const
+                                             std::int32_t order, const std::string& sortKeys) const
 {
     if (mCurrentData == nullptr) {
         return {};
@@ -108,8 +107,9 @@ std::vector<Record*> DataManager::getRecords(const std::string& setName, bool wi
                                     sortKeys);
 }
 
-std::map<std::uint32_t, FieldBase*> DataManager::getChildIndexes(
-    const std::string& setName, const FieldSet* fieldSet, const std::string& childName) const
+std::map<std::uint32_t, FieldBase*> DataManager::getChildIndexes(const std::string& setName,
+                                                                 const FieldSet* fieldSet,
+                                                                 const std::string& childName) const
 {
     if (fieldSet == nullptr) {
         return {};
@@ -332,10 +332,12 @@ bool DataManager::execLoadProc(const std::string& entryName, const std::string& 
         name = kBlankEntryName;
         clear();
     }
+    mLoadProblem = XF::ParseProblem();
     std::unique_ptr<DocumentRoot> loaded;
     for (const auto& processor : mLoadProcessors) {
         const std::int32_t code = processor->load(&loaded, option, filePath.c_str());
         if (code != kProcessOk) {
+            mLoadProblem = processor->getProblem();
             logLoadFailure(code);
             return false;
         }

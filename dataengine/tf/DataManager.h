@@ -2,6 +2,7 @@
 
 #include "dataengine/tf/DataFactory.h"
 #include "dataengine/tf/TXPATH.h"
+#include "dataengine/xf/ParseTree.h"
 
 #include <cstdint>
 #include <map>
@@ -59,12 +60,12 @@ public:
                                bool withManaged) const;
     // The records of the set (and its managed records the set lacks), ordered by `order`.
     virtual std::vector<Record*> getRecords(const std::string& setName, bool withManaged,
-                                            std::int32_t order,
-                                            const std::string& sortKeys) const;
+                                            std::int32_t order, const std::string& sortKeys) const;
     // Index number to child, of the field set's children named `childName`, completed by those
     // of the field set at the same path in the managed set "_!_MANAGED_!_" + `setName`.
-    virtual std::map<std::uint32_t, FieldBase*> getChildIndexes(
-        const std::string& setName, const FieldSet* fieldSet, const std::string& childName) const;
+    virtual std::map<std::uint32_t, FieldBase*> getChildIndexes(const std::string& setName,
+                                                                const FieldSet* fieldSet,
+                                                                const std::string& childName) const;
     virtual SaleHeader* getSaleHeader() const;
     virtual std::vector<SaleInfo*> getSaleInfos() const;
     virtual FormatInfo* getFormatInfo(const std::string& formId) const;
@@ -125,6 +126,10 @@ public:
     // Deletes the records of every image record set of the current tree (the sets stay).
     void clearImageRecords();
 
+    // Why the last execLoadProc failed, as the step that ended it told (see
+    // LoadProcessor::getProblem); no problem after a successful load or when the step told none.
+    const XF::ParseProblem& getLoadProblem() const { return mLoadProblem; }
+
     DocumentRoot* getCurrentData() const { return mCurrentData; }
     // The entry names, in byte-wise order.
     std::vector<std::string> getEntryNames() const;
@@ -147,6 +152,7 @@ private:
     std::vector<std::unique_ptr<SaveProcessor>> mSaveProcessors;
     EntryMap mEntries;
     std::unique_ptr<ImageRecordMgr> mImageRecordMgr;
+    XF::ParseProblem mLoadProblem;
 };
 
 }  // namespace TF

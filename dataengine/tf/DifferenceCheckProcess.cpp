@@ -11,19 +11,77 @@
 #include "dataengine/tf/RecordSet.h"
 #include "dataengine/tf/RecordSort.h"
 
+#include <functional>
+#include <string_view>
 #include <utility>
 
 namespace TF {
 
-// A new managed record for the field's record, added to the set; null when the set refuses it.
-static Record* addManagedRecord(RecordSet& set, const ManagedDataField& field)
+// The low bit of a placement: the field added a managed field in the build.
+static constexpr std::uint64_t kAddedBit = 1;
+
+// The number that stands for a field's place: its record set, record key and data path, hashed
+// (64 bits) with its low bit left for kAddedBit. 0 stands for a null field.
+static std::uint64_t placementOf(const std::string& setName, const std::string& key,
+                                 const std::string& dataPath)
 {
-    std::unique_ptr<ManagedRecord> made =
-        createManagedRecord(field.getRecordKey(), field.getFormatRef(), field.getRecordLabel());
-    (void)made->setAttribute("sort-index", field.getSortIndex());
+    const std::hash<std::string_view> hashOf;
+    std::uint64_t hash = hashOf(setName);
+    for (const std::string* text : {&key, &dataPath}) {
+        hash = (hash ^ (hashOf(*text) + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2))) *
+               0x100000001b3ULL;
+    }
+    return (hash & ~kAddedBit) | 2;  // never 0
+}
+
+// Gives a managed record the texts of the first field of its key.
+static void giveRecordTexts(ManagedRecord& record, const ManagedDataField& field)
+{
+    record.setFormatRef(field.getFormatRef());
+    record.setItemName(field.getRecordLabel());
+    record.setSortIndex(field.getSortIndex());
+}
+
+// Gives a managed field the texts of its document field, as addManagedField does.
+static void giveFieldTexts(ManagedField& managed, const ManagedDataField& field)
+{
+    managed.setValue(field.getDocumentValue());
+    managed.setLabel(field.getContentText());
+    managed.setUpdateDate(field.getDataLabel());
+    managed.setPreviousValue(field.getDataValue());
+}
+
+// A new managed record for the field's record, added to the set; null when the set refuses it.
+static Record* addManagedRecord(RecordSet& set, const ManagedDataField& field,
+                                const std::string& key)
+{
+    std::unique_ptr<ManagedRecord> made = createManagedRecord(key, "", "");
+    giveRecordTexts(*made, field);
     Record* const record = made.get();
     std::unique_ptr<XF::DataObject> child = std::move(made);
     return set.addChild(child) == XF::kChildAdopted ? record : nullptr;
+}
+
+// Records the state of an item for the run unless it has one already (the first stays).
+static void setState(FieldBase& item, std::uint32_t run, std::int32_t state)
+{
+    if (RecordedState* recorded = item.findRecordedState()) {
+        if (recorded->run != run) {
+            *recorded = RecordedState{run, state};
+        }
+    }
+}
+
+// Records the state of an item for the run, or ORs it into the one recorded.
+static void mergeState(FieldBase& item, std::uint32_t run, std::int32_t state)
+{
+    if (RecordedState* recorded = item.findRecordedState()) {
+        if (recorded->run != run) {
+            *recorded = RecordedState{run, state};
+        } else {
+            recorded->state |= state;
+        }
+    }
 }
 
 bool DifferenceCheckProcess::exec(DocumentRoot* root)
@@ -32,16 +90,19 @@ bool DifferenceCheckProcess::exec(DocumentRoot* root)
         return false;
     }
     DataEntry* entry = root->getDataEntry();
-    if (entry != nullptr) {
-        entry->clearStates();
-        entry->clearRecordSets(kManagedRecordSetPrefix);
+    if (entry == nullptr) {
+        return false;
     }
-    const bool built = buildManagedRecords(root, kManagedRecordSetPrefix);
-    if (entry != nullptr) {
-        for (const RecordSet* set : entry->getRecordSets(/*includeCustom=*/false)) {
-            const std::string name = set->getName();
-            (void)compareRecordSet(root, name, kManagedRecordSetPrefix + name);
-        }
+    entry->clearStates();
+    const std::vector<ManagedDataField*> fields = getManagedFields(kManagedRecordSetPrefix);
+    bool built = true;
+    if (!updateFrom(*entry, fields, kManagedRecordSetPrefix)) {
+        entry->clearRecordSets(kManagedRecordSetPrefix);
+        built = buildFrom(*entry, fields, kManagedRecordSetPrefix);
+    }
+    for (const RecordSet* set : entry->getRecordSets(/*includeCustom=*/false)) {
+        const std::string name = set->getName();
+        (void)compareRecordSet(root, name, kManagedRecordSetPrefix + name);
     }
     return built;
 }
@@ -49,9 +110,38 @@ bool DifferenceCheckProcess::exec(DocumentRoot* root)
 // What the comparison of one managed record works with.
 struct DifferenceCheckProcess::RecordWalk {
     DocumentRoot& root;
-    DataEntry& entry;
-    const std::string& name;  // the data record set's name
-    const Record& managedRecord;
+    std::uint32_t run;         // the run of states the items are recorded for
+    const Record* dataRecord;  // the data record of the managed record's key, or null
+};
+
+// The managed record set and record of the fields in turn: the fields of one record usually
+// come one after the other, so the last set and record found are tried first.
+struct DifferenceCheckProcess::RecordCursor {
+    std::string setName;
+    RecordSet* set = nullptr;
+    std::string key;
+    Record* record = nullptr;
+
+    // Moves to the field's set (got or made) and record (found only); false without set.
+    bool moveTo(DataEntry& entry, std::string fieldSetName, std::string fieldKey, bool make)
+    {
+        if (set == nullptr || fieldSetName != setName) {
+            // A set outlives the managed storage that its records live in.
+            const XF::ArenaScope outsideManagedStorage(nullptr);
+            set =
+                make ? entry.getOrCreateRecordSet(fieldSetName) : entry.findRecordSet(fieldSetName);
+            if (set == nullptr) {
+                return false;
+            }
+            setName = std::move(fieldSetName);
+            record = nullptr;
+        }
+        if (record == nullptr || fieldKey != key) {
+            record = set->findRecord(fieldKey);
+            key = std::move(fieldKey);
+        }
+        return true;
+    }
 };
 
 bool DifferenceCheckProcess::buildManagedRecords(DocumentRoot* root, const std::string& prefix)
@@ -60,35 +150,85 @@ bool DifferenceCheckProcess::buildManagedRecords(DocumentRoot* root, const std::
     if (entry == nullptr) {
         return false;
     }
-    // The fields of one record usually come one after the other: the last set and record found
-    // are tried first.
-    std::string setName;
-    RecordSet* set = nullptr;
-    std::string key;
-    Record* record = nullptr;
-    for (const ManagedDataField* field : getManagedFields(prefix)) {
+    entry->clearRecordSets(prefix);
+    return buildFrom(*entry, getManagedFields(prefix), prefix);
+}
+
+bool DifferenceCheckProcess::buildFrom(DataEntry& entry,
+                                       const std::vector<ManagedDataField*>& fields,
+                                       const std::string& prefix)
+{
+    std::vector<std::uint64_t> placements;
+    placements.reserve(fields.size());
+    // The managed nodes go into their own storage, which the next build frees at once.
+    const XF::ArenaScope managedStorage(&entry.getManagedStorage());
+    RecordCursor cursor;
+    for (const ManagedDataField* field : fields) {
         if (field == nullptr) {
+            placements.push_back(0);
             continue;
         }
-        std::string fieldSetName = prefix + field->getRecordSetName();
-        if (set == nullptr || fieldSetName != setName) {
-            set = entry->getOrCreateRecordSet(fieldSetName);
-            if (set == nullptr) {
+        std::string setName = prefix + field->getRecordSetName();
+        std::string key = field->getRecordKey();
+        const std::uint64_t placement = placementOf(setName, key, field->getDataPath());
+        if (!cursor.moveTo(entry, std::move(setName), std::move(key), /*make=*/true)) {
+            return false;  // no placements kept: the next run builds again
+        }
+        if (cursor.record == nullptr) {
+            cursor.record = addManagedRecord(*cursor.set, *field, cursor.key);
+        }
+        const bool added = cursor.record != nullptr && addManagedField(cursor.record, *field);
+        placements.push_back(placement | (added ? kAddedBit : 0));
+    }
+    entry.getManagedPlacements() = std::move(placements);
+    return true;
+}
+
+bool DifferenceCheckProcess::updateFrom(DataEntry& entry,
+                                        const std::vector<ManagedDataField*>& fields,
+                                        const std::string& prefix)
+{
+    const std::vector<std::uint64_t>& placements = entry.getManagedPlacements();
+    if (placements.empty() || placements.size() != fields.size()) {
+        return false;
+    }
+    const std::uint32_t run = entry.getStateRun();
+    RecordCursor cursor;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const ManagedDataField* field = fields[i];
+        if (field == nullptr) {
+            if (placements[i] != 0) {
                 return false;
             }
-            setName = std::move(fieldSetName);
-            record = nullptr;
+            continue;
         }
-        std::string fieldKey = field->getRecordKey();
-        if (record == nullptr || fieldKey != key) {
-            record = set->findRecord(fieldKey);
-            if (record == nullptr) {
-                record = addManagedRecord(*set, *field);
+        std::string setName = prefix + field->getRecordSetName();
+        std::string key = field->getRecordKey();
+        const std::string dataPath = field->getDataPath();
+        const bool added = (placements[i] & kAddedBit) != 0;
+        if ((placementOf(setName, key, dataPath) | (added ? kAddedBit : 0)) != placements[i] ||
+            !cursor.moveTo(entry, std::move(setName), std::move(key), /*make=*/false)) {
+            return false;
+        }
+        auto* record = dynamic_cast<ManagedRecord*>(cursor.record);
+        if (record == nullptr) {
+            return false;
+        }
+        if (record->getPlacedRun() != run) {
+            record->setPlacedRun(run);
+            giveRecordTexts(*record, *field);
+        }
+        const ManagedPlace place = findManagedPlace(*record, dataPath);
+        if (added) {
+            // The build added a field here: it must be there, and not yet given texts.
+            if (place.kind != ManagedPlaceKind::kField || place.field->getPlacedRun() == run) {
+                return false;
             }
-            key = std::move(fieldKey);
-        }
-        if (record != nullptr) {
-            addManagedField(record, *field);
+            place.field->setPlacedRun(run);
+            giveFieldTexts(*place.field, *field);
+        } else if (place.kind == ManagedPlaceKind::kEmpty ||
+                   (place.kind == ManagedPlaceKind::kField && place.field->getPlacedRun() != run)) {
+            return false;  // the build would add a field here now
         }
     }
     return true;
@@ -101,45 +241,43 @@ bool DifferenceCheckProcess::compareRecordSet(DocumentRoot* root, const std::str
     if (entry == nullptr) {
         return true;
     }
-    const auto managedRecords =
-        root->getRecords(managedName, /*includeManaged=*/false, kSortUnchanged, "");
-    for (const Record* managedRecord : managedRecords) {
-        TXPATH recordPath = managedRecord->getPath();
-        const std::string recordText = recordPath.getText();
-        recordPath.setRoot(name);
-        RecordWalk walk{*root, *entry, name, *managedRecord};
-        const auto climbed =
-            compareChildren(walk, *managedRecord, recordText, root->findNode(recordPath));
+    const RecordSet* dataSet = entry->findRecordSet(name);
+    const std::uint32_t run = entry->getStateRun();
+    for (Record* managedRecord :
+         root->getRecords(managedName, /*includeManaged=*/false, kSortUnchanged, "")) {
+        const Record* dataRecord =
+            dataSet != nullptr ? dataSet->findRecord(managedRecord->getName()) : nullptr;
+        RecordWalk walk{*root, run, dataRecord};
+        const auto climbed = compareChildren(walk, *managedRecord, const_cast<Record*>(dataRecord));
         if (climbed) {
-            entry->mergeState(recordText, *climbed);
+            mergeState(*managedRecord, run, *climbed);
         }
     }
     return true;
 }
 
-std::optional<std::int32_t> DifferenceCheckProcess::compareChildren(RecordWalk& walk,
-                                                                    const FieldSet& managedSet,
-                                                                    const std::string& setText,
-                                                                    FieldBase* dataNode)
+std::optional<std::int32_t>
+DifferenceCheckProcess::compareChildren(RecordWalk& walk, FieldSet& managedSet, FieldBase* dataNode)
 {
-    // The data node at a child's path: a step below a data field ends at that field.
-    auto* dataSet = dynamic_cast<FieldSet*>(dataNode);
+    // The data node at a child's place: a step below a data field ends at that field.
+    const FieldSet* dataSet = dataNode != nullptr && dataNode->getKindTag() == kKindTagFieldSet
+                                  ? static_cast<const FieldSet*>(dataNode)
+                                  : nullptr;
     std::optional<std::int32_t> climbing;
-    for (const FieldBase* managed : managedSet.getChildren()) {
-        const TXNODE& step = managed->getNodeRef();
-        FieldBase* data =
-            dataSet != nullptr ? dataSet->getChild(step.getName(), managed->getIndex()) : dataNode;
-        const std::string text = setText + "/" + step.getText();
+    for (FieldBase* managed : managedSet.getChildren()) {
+        FieldBase* data = dataSet != nullptr
+                              ? dataSet->findChild(managed->getName(), managed->getIndex())
+                              : dataNode;
         const std::int32_t state = compareItem(walk, *managed, data);
-        walk.entry.setState(text, state);
+        setState(*managed, walk.run, state);
         // A difference of an ignored data item is kept on the item and not shown above it.
         const bool climbs =
             data == nullptr || (state & kDiffEqual) != 0 || !data->isIgnoreInherited();
         std::optional<std::int32_t> below;
-        if (const auto* managedChildren = dynamic_cast<const FieldSet*>(managed)) {
-            below = compareChildren(walk, *managedChildren, text, data);
+        if (managed->getKindTag() == kKindTagFieldSet) {
+            below = compareChildren(walk, static_cast<FieldSet&>(*managed), data);
             if (below) {
-                walk.entry.mergeState(text, *below);
+                mergeState(*managed, walk.run, *below);
             }
         }
         if (climbs) {
@@ -152,36 +290,46 @@ std::optional<std::int32_t> DifferenceCheckProcess::compareChildren(RecordWalk& 
     return climbing;
 }
 
+// The date and value the document field took from the data when it was placed.
+static std::pair<std::string, std::string> takenFromData(const FieldBase& managed)
+{
+    if (const auto* field = dynamic_cast<const ManagedField*>(&managed)) {
+        return {field->getUpdateDate(), field->getPreviousValue()};
+    }
+    return {managed.getAttribute("update-date"), managed.getAttribute("prev-value")};
+}
+
 std::int32_t DifferenceCheckProcess::compareItem(RecordWalk& walk, const FieldBase& managed,
                                                  FieldBase* data)
 {
     if (data == nullptr) {
         return kDiffDocumentOnly;
     }
-    const auto* managedField = dynamic_cast<const Field*>(&managed);
-    auto* dataField = dynamic_cast<Field*>(data);
-    if (managedField == nullptr && dataField == nullptr) {
+    const bool managedIsField = managed.getKindTag() == kKindTagField;
+    const bool dataIsField = data->getKindTag() == kKindTagField;
+    if (!managedIsField && !dataIsField) {
         return kDiffBothFieldSets;
     }
-    if (managedField == nullptr || dataField == nullptr) {
+    if (!managedIsField || !dataIsField) {
         return kDiffDifferent;
     }
+    const auto& managedField = static_cast<const Field&>(managed);
+    auto& dataField = static_cast<Field&>(*data);
     const bool mayReset = canResetIgnore();
-    if (isSameFieldValue(managedField, dataField, walk.root.loadOption())) {
-        if (mayReset && resetIgnoreWhenEqual() && dataField->isIgnoreInherited()) {
-            dataField->setIgnoreRecursive(false, kMarkAncestors);
+    if (isSameFieldValue(&managedField, &dataField, walk.root.loadOption())) {
+        if (mayReset && resetIgnoreWhenEqual() && dataField.isIgnoreInherited()) {
+            dataField.setIgnoreRecursive(false, kMarkAncestors);
         }
         return kDiffEqual;
     }
-    if (mayReset && resetIgnoreWhenChanged() && dataField->isIgnoreInherited()) {
+    if (mayReset && resetIgnoreWhenChanged() && dataField.isIgnoreInherited()) {
         // The data changed after the document took its value, and to another value than the
         // one the document took: the user's decision to ignore the old difference is void.
-        const Record* dataRecord = walk.root.findRecord(
-            walk.name, walk.managedRecord.getNodeRef().getName(), /*includeManaged=*/false);
-        const std::string recordDate = dataRecord != nullptr ? dataRecord->getLastDate() : "";
-        if (managed.getAttribute("update-date") < recordDate &&
-            managed.getAttribute("prev-value") != dataField->getValue()) {
-            dataField->setIgnoreRecursive(false, kMarkAncestors);
+        const std::string recordDate =
+            walk.dataRecord != nullptr ? walk.dataRecord->getLastDate() : std::string();
+        const auto [takenDate, takenValue] = takenFromData(managed);
+        if (takenDate < recordDate && takenValue != dataField.getValue()) {
+            dataField.setIgnoreRecursive(false, kMarkAncestors);
         }
     }
     return kDiffDifferent;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dataengine/tf/DiffCheckProc.h"
+#include "dataengine/tf/DifferenceState.h"
 
 #include <cstdint>
 #include <optional>
@@ -16,22 +17,23 @@ class FieldSet;
 class ManagedDataField;
 class Record;
 
-// Difference states recorded per managed path; a managed record and every managed field set
-// hold the OR of the states below them. A path with no state reads as kNoDifferenceState (2,
-// data only: the data item has no counterpart in the document).
-constexpr std::int32_t kDiffBothFieldSets = 0x0;    // a managed field set whose data node is a set
-constexpr std::int32_t kDiffEqual = 0x1;            // the document's and the data's values agree
-constexpr std::int32_t kDiffDocumentOnly = 0x4;     // no data node at the managed path
-constexpr std::int32_t kDiffDifferent = 0x8;        // values differ, or a field against a set
-
 // The difference check between the document's managed data fields and the data tree. A run
-// turns the fields into managed records in the sets "_!_MANAGED_!_" + record set name (each run
-// first empties the previous run's managed records and states), then compares every managed item
-// with the data node at the same path and records its state in the edition entry. A difference
-// of a data item that carries the ignore mark stays on the item's own path and does not climb to
-// its ancestors. Ignore marks of data fields are cleared when a field agrees again or when the
-// data changed after the document took its value (each rule switched by a hook below). The
-// document side supplies the managed fields and the comparison of two values.
+// turns the fields into managed records in the sets "_!_MANAGED_!_" + record set name and starts
+// a new run of states, then compares
+// every managed item with the data node at the same place, found through the tree's indexes (the
+// record by its key, each child by name and index), and records the item's state on the item
+// itself (see DataEntry::getState). A difference of a data item that carries the ignore mark stays
+// on the item's own state and does not climb to its ancestors. Ignore marks of data fields are
+// cleared when a field agrees again or when the data changed after the document took its value
+// (each rule switched by a hook below). The document side supplies the managed fields and the
+// comparison of two values.
+//
+// The managed records are those a build from scratch would make from the fields: when the fields
+// name the same places, in the same order, as in the previous run on the tree (the edition keeps
+// one number per field), the run gives the existing managed records and fields the fields' texts
+// again instead of deleting and making them anew; otherwise it empties the previous run's managed
+// records first and builds them. The managed records belong to the check: nodes added to them by
+// anyone else may stay.
 class DifferenceCheckProcess : public DiffCheckProc {
 public:
     // False for a null root and when a managed record set could not be had; otherwise true,
@@ -67,13 +69,22 @@ public:
 
 private:
     struct RecordWalk;
+    struct RecordCursor;
+
+    // The build of buildManagedRecords from the fields given, keeping what an update needs.
+    bool buildFrom(DataEntry& entry, const std::vector<ManagedDataField*>& fields,
+                   const std::string& prefix);
+    // Gives the managed records of the previous run the fields' texts again; false (with some
+    // texts given) when the fields do not name the same places as in that run.
+    bool updateFrom(DataEntry& entry, const std::vector<ManagedDataField*>& fields,
+                    const std::string& prefix);
 
     // Compares the children of a managed field set, each before its own children and in name
     // order, with their data nodes (found below `dataNode`, the data node of the set), records
-    // their states under their paths (`setText` + "/" + step) and answers the OR of the states
-    // that climb out of them, or nothing when none climbs.
-    std::optional<std::int32_t> compareChildren(RecordWalk& walk, const FieldSet& managedSet,
-                                                const std::string& setText, FieldBase* dataNode);
+    // their states on them and answers the OR of the states that climb out of them, or nothing
+    // when none climbs.
+    std::optional<std::int32_t> compareChildren(RecordWalk& walk, FieldSet& managedSet,
+                                                FieldBase* dataNode);
     // The state of one managed item against its data node (null when there is none), clearing
     // the data field's ignore mark where a rule says so.
     std::int32_t compareItem(RecordWalk& walk, const FieldBase& managed, FieldBase* data);

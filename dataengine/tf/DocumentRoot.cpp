@@ -13,9 +13,23 @@ namespace TF {
 // Record number given to records that have none when ordering by record number.
 static constexpr std::uint32_t kNoRecordNumber = 268435455;
 
-DocumentRoot::DocumentRoot(const std::string& tagName) : XF::DataObject(tagName) {}
+DocumentRoot::DocumentRoot(const std::string& tagName)
+    : XF::DataObject(tagName), mStorage(std::make_unique<TreeStorage>())
+{}
 
-DocumentRoot::~DocumentRoot() = default;
+XF::ObjectArena* DocumentRoot::getTreeArena()
+{
+    return mStorage.get();
+}
+
+DocumentRoot::~DocumentRoot()
+{
+    if (mEntry != nullptr && mEntry->isInArena()) {
+        // The nodes below the records go with the storage, all at once.
+        const XF::TreeRelease release(*mStorage);
+        mEntry.reset();
+    }
+}
 
 void DocumentRoot::clear()
 {
@@ -55,8 +69,7 @@ Record* DocumentRoot::findRecord(const std::string& setName, const std::string& 
 }
 
 std::vector<Record*> DocumentRoot::getRecords(const std::string& setName, bool includeManaged,
-                                              std::uint32_t mode,
-                                              const std::string& sortKeys) const
+                                              std::uint32_t mode, const std::string& sortKeys) const
 {
     const RecordSet* set = getRecordSet(setName);
     std::vector<Record*> records;
@@ -86,8 +99,8 @@ std::vector<Record*> DocumentRoot::getRecords(const std::string& setName, bool i
 
 FieldBase* DocumentRoot::findNode(const TXPATH& path) const
 {
-    const std::string& setName = path.getRoot().empty() ? std::string(kDefaultRecordSetName)
-                                                        : path.getRoot();
+    const std::string& setName =
+        path.getRoot().empty() ? std::string(kDefaultRecordSetName) : path.getRoot();
     const auto& steps = path.getNodes();
     const RecordSet* set = getRecordSet(setName);
     if (steps.empty() || set == nullptr) {
@@ -151,8 +164,7 @@ bool DocumentRoot::lessByRecordNumber(const Record* a, const Record* b)
         return a == nullptr && b != nullptr;
     }
     const std::uint32_t first = a->getRecordNumber() < 1 ? kNoRecordNumber : a->getRecordNumber();
-    const std::uint32_t second =
-        b->getRecordNumber() < 1 ? kNoRecordNumber : b->getRecordNumber();
+    const std::uint32_t second = b->getRecordNumber() < 1 ? kNoRecordNumber : b->getRecordNumber();
     return first != second ? first < second : Record::lessByNode(a, b);
 }
 

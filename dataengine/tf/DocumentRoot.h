@@ -2,6 +2,7 @@
 
 #include "dataengine/tf/FileReference.h"
 #include "dataengine/tf/TXPATH.h"
+#include "dataengine/tf/TreeStorage.h"
 #include "dataengine/xf/DataObject.h"
 #include "dataengine/xf/TagTable.h"
 
@@ -36,6 +37,9 @@ public:
     void clear() override;
     // Adopts the first DataEntry; refuses a second one and everything else.
     std::int32_t onAddChild(std::unique_ptr<XF::DataObject>& child) override;
+    // The storage of the tree: the nodes a parse makes below this root, their texts and steps
+    // live there and go with the root.
+    XF::ObjectArena* getTreeArena() override;
 
     DataEntry* getDataEntry() const { return mEntry.get(); }
     RecordSet* getRecordSet(const std::string& name) const;
@@ -76,6 +80,8 @@ public:
     static bool lessByRecordNumber(const Record* a, const Record* b);
 
 private:
+    // First, so that it goes last: every node of the tree lives in it.
+    std::unique_ptr<TreeStorage> mStorage;
     std::string mDataFilePath;
     FileReference mFileReference;
     bool mStatusFileRead = false;

@@ -2,37 +2,62 @@
 
 #include "dataengine/tf/DataDomain.h"
 #include "dataengine/tf/Record.h"
+#include "dataengine/xf/ObjectArena.h"
+
+#include <string_view>
+
+using namespace std::string_view_literals;
 
 namespace TF {
 
 Field::Field(const std::string& tagName) : FieldBase(tagName)
 {
+    setKindTag(kKindTagField);
     Field::clear();
 }
+
+// The attribute that holds the tag; it has no member and stays in the attribute list.
+static constexpr const char* kTagAttribute = "tag";
 
 void Field::clear()
 {
     mValue.clear();
-    mLabel.clear();
-    mTag.clear();
+    mLabel.set(std::string(), nullptr);
+    eraseStoredAttribute(kTagAttribute);
+}
+
+// Whether a text needs memory of its own, outside the string and so outside any arena.
+static bool isLongText(const std::string& text)
+{
+    static const std::size_t kShortCapacity = std::string().capacity();
+    return text.capacity() > kShortCapacity;
 }
 
 bool Field::onSetAttribute(const std::string& name, const std::string& value)
 {
-    if (name == "name") {
+    if (name == "value"sv) {
+        setValue(value);
+    } else if (name == "name"sv) {
         setName(value);
-    } else if (name == "index") {
+    } else if (name == "index"sv) {
         setIndex(value);
-    } else if (name == "value") {
-        mValue = value;
-    } else if (name == "label") {
-        mLabel = value;
-    } else if (name == "tag") {
-        mTag = value;
-    } else {
+    } else if (name == "label"sv) {
+        setLabel(value);
+    } else if (name != std::string_view(kTagAttribute)) {
         return false;
     }
     return true;
+}
+
+XF::DataObject::AttributeMember Field::findAttributeMember(const std::string& name) const
+{
+    if (name == "value"sv) {
+        return AttributeMember{2, &mValue};
+    }
+    if (name == "label"sv) {
+        return AttributeMember{3, &mLabel.get()};
+    }
+    return findStepAttribute(name);
 }
 
 std::int32_t Field::onAddChild(std::unique_ptr<XF::DataObject>& /*child*/)
@@ -70,7 +95,7 @@ const std::string& Field::getValue() const
 
 const std::string& Field::getLabel() const
 {
-    return mLabel;
+    return mLabel.get();
 }
 
 Record* Field::getRecord() const
@@ -95,16 +120,21 @@ Record* Field::getRecord() const
 void Field::setValue(const std::string& value)
 {
     mValue = value;
+    if (isLongText(mValue)) {
+        keepForRelease();
+    }
 }
 
 void Field::setLabel(const std::string& label)
 {
-    mLabel = label;
+    // Labels repeat in a data file (a unit, a currency); elsewhere they are the field's own.
+    XF::ObjectArena* arena = findOwnArena();
+    mLabel.set(label, arena != nullptr && arena->isKeepingForRelease() ? arena : nullptr);
 }
 
 std::string Field::getTag() const
 {
-    return mTag;
+    return getAttribute(kTagAttribute);
 }
 
 }  // namespace TF

@@ -2,6 +2,7 @@
 
 #include "dataengine/tf/DataFileTags.h"
 #include "dataengine/tf/FieldBase.h"
+#include "dataengine/xf/KeptText.h"
 
 #include <string>
 
@@ -10,7 +11,9 @@ namespace TF {
 class Record;
 
 // One data field, the element "property": a step ("name", "index") with a value, a label and a
-// tag. It takes no child; text inside the element is refused (and so traced).
+// tag. It takes no child; text inside the element is refused (and so traced). The value is its
+// own text; the label, which repeats across records, is shared in the tree's storage; the tag,
+// seldom given, is kept as a stored attribute.
 class Field : public FieldBase {
 public:
     explicit Field(const std::string& tagName = kTagField);
@@ -34,10 +37,12 @@ public:
     void setLabel(const std::string& label);
     std::string getTag() const;
 
+protected:
+    AttributeMember findAttributeMember(const std::string& name) const override;
+
 private:
     std::string mValue;
-    std::string mLabel;
-    std::string mTag;
+    XF::KeptText mLabel;
 };
 
 }  // namespace TF

@@ -1,54 +1,110 @@
 #include "dataengine/tf/FieldBase.h"
 
+#include <string_view>
+#include <vector>
+
+using namespace std::string_view_literals;
+
 namespace TF {
 
 FieldBase::FieldBase(const std::string& tagName) : BaseDataObject(tagName)
 {
+    setKindTag(kKindTagNode);
     FieldBase::clear();
+}
+
+FieldBase* FieldBase::asNode(XF::DataObject* object)
+{
+    return object != nullptr && object->getKindTag() != 0 ? static_cast<FieldBase*>(object)
+                                                          : nullptr;
+}
+
+TreeStorage& FieldBase::getStorage() const
+{
+    return isInArena() ? TreeStorage::forArena(XF::ObjectArena::of(this)) : TreeStorage::shared();
 }
 
 void FieldBase::clear()
 {
-    mStep = TXNODE();
-    mStep.setIndexNumber(1);
+    mStep = &getStorage().getFirstStep();
     mIgnore = false;
     mIgnorePaste = false;
 }
 
+std::string FieldBase::getStepText() const
+{
+    std::string text = *mStep->name;
+    if (mStep->hasIndex()) {
+        text += '[';
+        text += *mStep->index;
+        text += ']';
+    }
+    return text;
+}
+
 const std::string& FieldBase::getPathString() const
 {
-    if (mPathText == nullptr) {
-        mPathText = std::make_unique<std::string>();
+    std::string& text = getSpareText();
+    text = getPath().getText();
+    return text;
+}
+
+// Appends the pieces of a step's text between slashes (empty ones dropped) as steps.
+static void appendPieces(TXPATH& path, const std::string& stepText)
+{
+    std::size_t start = 0;
+    while (start < stepText.size()) {
+        std::size_t slash = stepText.find('/', start);
+        if (slash == std::string::npos) {
+            slash = stepText.size();
+        }
+        if (slash > start) {
+            path.addNode(TXNODE(stepText.substr(start, slash - start)));
+        }
+        start = slash + 1;
     }
-    *mPathText = getPath().getText();
-    return *mPathText;
 }
 
 TXPATH FieldBase::getPath() const
 {
     const FieldBase* parent = getParentField();
     if (parent == nullptr) {
-        return TXPATH(mStep);
+        return TXPATH(getNode());
     }
-    // Rebuilt from its text, as every path is canonical text first.
-    TXPATH path(parent->getPath().getText());
-    path.addNode(mStep);
+    // The ancestors below the topmost one, nearest first: the path is built once from the top,
+    // so that its cost grows with the depth, not with its square.
+    std::vector<const FieldBase*> between;
+    const FieldBase* top = parent;
+    while (const FieldBase* above = top->getParentField()) {
+        between.push_back(top);
+        top = above;
+    }
+    // An ancestor's path counts as read back from its text, as every path is canonical text
+    // first: a step whose text holds a slash stands for several steps below it.
+    TXPATH path(top->getPath().getText());
+    for (auto ancestor = between.rbegin(); ancestor != between.rend(); ++ancestor) {
+        appendPieces(path, (*ancestor)->getStepText());
+    }
+    path.addNode(getNode());
     return path;
 }
 
 TXNODE FieldBase::getNode() const
 {
-    return mStep;
+    TXNODE node;
+    node.setName(*mStep->name);
+    node.setIndex(*mStep->index);
+    return node;
 }
 
 const std::string& FieldBase::getName() const
 {
-    return mStep.getName();
+    return *mStep->name;
 }
 
 std::uint32_t FieldBase::getIndex() const
 {
-    return mStep.hasIndex() ? mStep.getIndexNumber() : 1;
+    return mStep->hasIndex() ? mStep->number : 1;
 }
 
 bool FieldBase::isIgnore() const
@@ -103,17 +159,35 @@ void FieldBase::setIgnorePasteRecursive(bool flag, std::int32_t /*mode*/)
 
 void FieldBase::setName(const std::string& name)
 {
-    mStep.setName(name);
+    TreeStorage& storage = getStorage();
+    mStep = &storage.internKeptStep(&storage.internText(name), mStep->index);
 }
 
 void FieldBase::setIndex(const std::string& index)
 {
-    mStep.setIndex(index);
+    TreeStorage& storage = getStorage();
+    mStep = &storage.internKeptStep(mStep->name, &storage.internText(index));
+}
+
+void FieldBase::setStep(std::string_view name, std::string_view index)
+{
+    mStep = &getStorage().internStep(name, index);
 }
 
 FieldBase* FieldBase::getParentField() const
 {
-    return dynamic_cast<FieldBase*>(getParent());
+    return asNode(getParent());
+}
+
+XF::DataObject::AttributeMember FieldBase::findStepAttribute(const std::string& name) const
+{
+    if (name == "name"sv) {
+        return AttributeMember{0, mStep->name};
+    }
+    if (name == "index"sv) {
+        return AttributeMember{1, mStep->index};
+    }
+    return AttributeMember();
 }
 
 }  // namespace TF

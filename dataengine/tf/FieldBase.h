@@ -1,8 +1,10 @@
 #pragma once
 
 #include "dataengine/tf/BaseDataObject.h"
+#include "dataengine/tf/DifferenceState.h"
 #include "dataengine/tf/TXNODE.h"
 #include "dataengine/tf/TXPATH.h"
+#include "dataengine/tf/TreeStorage.h"
 #include "dataengine/tf/Visitor.h"
 
 #include <cstdint>
@@ -11,6 +13,14 @@
 
 namespace TF {
 
+class FieldSet;
+
+// Kind tags (XF::DataObject::getKindTag) of the nodes: every FieldBase has one of these, other
+// objects have 0.
+constexpr std::uint8_t kKindTagNode = 1;      // a FieldBase of another kind
+constexpr std::uint8_t kKindTagField = 2;     // a Field
+constexpr std::uint8_t kKindTagFieldSet = 3;  // a FieldSet (records included)
+
 // Modes of setIgnoreRecursive and setIgnorePasteRecursive.
 constexpr std::int32_t kMarkSelf = 0;       // this node only
 constexpr std::int32_t kMarkAncestors = 1;  // this node and its FieldBase ancestors
@@ -18,7 +28,8 @@ constexpr std::int32_t kMarkSubtree = 2;    // this node and everything below it
 
 // An addressable node of a data tree: its step (name and index), its path and the two marks a
 // user sets per node (ignore, ignore-paste). A new node has the index "1". The path is built from
-// the FieldBase ancestors; a node without one has a rootless path made of its own step.
+// the FieldBase ancestors; a node without one has a rootless path made of its own step. The step
+// is interned in the node's tree storage (TreeStorage), so nodes of one name share it.
 class FieldBase : public BaseDataObject {
 public:
     explicit FieldBase(const std::string& tagName);
@@ -50,18 +61,44 @@ public:
 
     void setName(const std::string& name);
     void setIndex(const std::string& index);
-    // The step itself, for look-ups and orderings that need no copy.
-    const TXNODE& getNodeRef() const { return mStep; }
+    // Both at once.
+    void setStep(std::string_view name, std::string_view index);
+    // The step's index text as given (empty when it has none).
+    const std::string& getIndexText() const { return *mStep->index; }
+    bool hasIndex() const { return mStep->hasIndex(); }
+    // The index text read as a number, 0 without index (TXNODE::getIndexNumber).
+    std::uint32_t getIndexNumber() const { return mStep->number; }
+    // "name" or "name[index]", as TXNODE prints the step.
+    std::string getStepText() const;
+
+    // Where the difference check records this node's state: the managed nodes keep one, other
+    // nodes answer null.
+    virtual RecordedState* findRecordedState() { return nullptr; }
+    const RecordedState* findRecordedState() const
+    {
+        return const_cast<FieldBase*>(this)->findRecordedState();
+    }
 
     // The parent when it is a FieldBase, else null.
     FieldBase* getParentField() const;
+    // The object as a FieldBase, or null when it is none (without a cast's cost).
+    static FieldBase* asNode(XF::DataObject* object);
+
+protected:
+    // The members behind the attributes "name" (slot 0) and "index" (slot 1), for the
+    // subclasses that take those attributes.
+    AttributeMember findStepAttribute(const std::string& name) const;
 
 private:
-    TXNODE mStep;
+    friend class FieldSet;
+
+    TreeStorage& getStorage() const;
+
+    // The marks first, where they fit beside the base's members.
     bool mIgnore = false;
     bool mIgnorePaste = false;
-    // Made on the first getPathString: most nodes of a loaded tree are never asked.
-    mutable std::unique_ptr<std::string> mPathText;
+    const NodeStep* mStep;
+    FieldBase* mNextSibling = nullptr;  // the next child of the field set that owns this node
 };
 
 }  // namespace TF

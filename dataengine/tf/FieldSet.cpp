@@ -2,94 +2,137 @@
 
 #include "dataengine/tf/Field.h"
 
+#include "dataengine/xf/ObjectArena.h"
+
 #include <algorithm>
+#include <string_view>
+#include <typeinfo>
+
+using namespace std::string_view_literals;
 
 namespace TF {
 
-// Up to this many children of one name are searched one by one; a larger group keeps an index.
-static constexpr std::size_t kLinearGroupLimit = 8;
-
-static bool lessByIndexNumber(const std::pair<std::uint32_t, FieldBase*>& a,
-                              const std::pair<std::uint32_t, FieldBase*>& b)
+// Order of the name index: by name byte-wise, then by index number.
+static bool lessByNameAndIndex(const FieldBase* a, const FieldBase* b)
 {
-    return a.first < b.first;
+    const int byName = a->getName().compare(b->getName());
+    return byName != 0 ? byName < 0 : a->getIndex() < b->getIndex();
 }
 
-FieldSet::FieldSet(const std::string& tagName) : FieldBase(tagName) {}
+static bool lessByName(const FieldBase* a, const FieldBase* b)
+{
+    return a->getName() < b->getName();
+}
 
-FieldSet::~FieldSet() = default;
+FieldSet::FieldSet(const std::string& tagName) : FieldBase(tagName)
+{
+    setKindTag(kKindTagFieldSet);
+}
+
+FieldSet::~FieldSet()
+{
+    deleteChildren();
+}
+
+void FieldSet::deleteChildren()
+{
+    FieldBase* child = mFirstChild;
+    mFirstChild = nullptr;
+    mLastChild = nullptr;
+    mChildCount = 0;
+    mNameIndex.reset();
+    if (isInArena() && XF::ObjectArena::of(this).isReleasing()) {
+        // The tree is let go: the children that must be destroyed were kept by the arena.
+        return;
+    }
+    while (child != nullptr) {
+        FieldBase* const next = child->mNextSibling;
+        delete child;
+        child = next;
+    }
+}
 
 void FieldSet::clear()
 {
-    mChildrenByName.clear();
-    mNamedCount = 0;
-    mChildrenInOrder.clear();
-    mChildren.clear();
+    deleteChildren();
 }
 
 bool FieldSet::onSetAttribute(const std::string& name, const std::string& value)
 {
-    if (name == "name") {
+    if (name == "name"sv) {
         setName(value);
         return true;
     }
-    if (name == "index") {
+    if (name == "index"sv) {
         setIndex(value);
         return true;
     }
     return false;
 }
 
+XF::DataObject::AttributeMember FieldSet::findAttributeMember(const std::string& name) const
+{
+    return findStepAttribute(name);
+}
+
 std::int32_t FieldSet::onAddChild(std::unique_ptr<XF::DataObject>& child)
 {
-    // Fields first: they are most of what a field set is offered.
-    if (dynamic_cast<Field*>(child.get()) == nullptr &&
-        dynamic_cast<FieldSet*>(child.get()) == nullptr) {
+    const std::uint8_t kind = child != nullptr ? child->getKindTag() : 0;
+    if (kind != kKindTagField && kind != kKindTagFieldSet) {
         return XF::kChildRefused;
     }
-    FieldBase* const raw = static_cast<FieldBase*>(child.get());
-    mChildren.emplace_back(raw);
-    child.release();
-    mChildrenInOrder.push_back(raw);
+    auto* const raw = static_cast<FieldBase*>(child.release());
+    raw->mNextSibling = nullptr;
+    if (mLastChild != nullptr) {
+        mLastChild->mNextSibling = raw;
+    } else {
+        mFirstChild = raw;
+    }
+    mLastChild = raw;
+    ++mChildCount;
+    // A child that letting the tree go would leave undone: one from the heap, or one whose class
+    // has members of its own (plain fields and field sets keep for release what they hold).
+    if (isInArena() && (!raw->isInArena() ||
+                        (typeid(*raw) != typeid(Field) && typeid(*raw) != typeid(FieldSet)))) {
+        keepChildForRelease(*raw, *this);
+    }
     return XF::kChildAdopted;
 }
 
-void FieldSet::updateNameIndex() const
+const FieldSet::NameIndex& FieldSet::getNameIndex() const
 {
-    for (; mNamedCount < mChildrenInOrder.size(); ++mNamedCount) {
-        fileByName(mChildrenInOrder[mNamedCount]);
+    if (mNameIndex == nullptr) {
+        mNameIndex = std::make_unique<NameIndex>();
+        const_cast<FieldSet*>(this)->keepForRelease();
     }
-}
-
-void FieldSet::fileByName(FieldBase* child) const
-{
-    const auto [slot, isNewName] = mChildrenByName.try_emplace(child->getName());
-    NameGroup& group = slot->second;
-    if (isNewName) {
-        group.first = child;
-        return;
+    NameIndex& index = *mNameIndex;
+    if (index.lastFiled == mLastChild) {
+        return index;
     }
-    group.later.push_back(child);
-    const std::pair<std::uint32_t, FieldBase*> entry(child->getIndex(), child);
-    if (!group.byIndex.empty()) {
-        // After every equal index number, so the child added first keeps answering.
-        group.byIndex.insert(std::upper_bound(group.byIndex.begin(), group.byIndex.end(), entry,
-                                              lessByIndexNumber),
-                             entry);
-    } else if (group.size() > kLinearGroupLimit) {
-        group.byIndex.reserve(group.size());
-        group.forEach([&group](FieldBase* member) {
-            group.byIndex.emplace_back(member->getIndex(), member);
-        });
-        std::stable_sort(group.byIndex.begin(), group.byIndex.end(), lessByIndexNumber);
+    FieldBase* next = index.lastFiled != nullptr ? index.lastFiled->mNextSibling : mFirstChild;
+    const bool wasEmpty = index.children.empty();
+    for (; next != nullptr; next = next->mNextSibling) {
+        if (wasEmpty) {
+            index.children.push_back(next);
+        } else {
+            // After every equal name and index, so the child added first keeps answering.
+            index.children.insert(std::upper_bound(index.children.begin(), index.children.end(),
+                                                   next, lessByNameAndIndex),
+                                  next);
+        }
+        index.lastFiled = next;
     }
+    if (wasEmpty) {
+        std::stable_sort(index.children.begin(), index.children.end(), lessByNameAndIndex);
+    }
+    return index;
 }
 
 void FieldSet::setIgnoreRecursive(bool flag, std::int32_t mode)
 {
     setIgnore(flag);
     if (mode == kMarkSubtree) {
-        for (FieldBase* child : mChildrenInOrder) {
+        for (FieldBase* child : getChildrenInOrder()) {
             child->setIgnoreRecursive(flag, kMarkSubtree);
         }
     } else if (mode == kMarkAncestors) {
@@ -103,7 +146,7 @@ void FieldSet::setIgnorePasteRecursive(bool flag, std::int32_t mode)
 {
     setIgnorePaste(flag);
     if (mode == kMarkSubtree) {
-        for (FieldBase* child : mChildrenInOrder) {
+        for (FieldBase* child : getChildrenInOrder()) {
             child->setIgnorePasteRecursive(flag, kMarkSubtree);
         }
     } else if (mode == kMarkAncestors) {
@@ -125,7 +168,7 @@ std::int32_t FieldSet::accept(Visitor& visitor)
 std::int32_t FieldSet::acceptChildren(Visitor& visitor)
 {
     std::int32_t result = kSkipChildren;
-    for (FieldBase* child : mChildrenInOrder) {
+    for (FieldBase* child : getChildrenInOrder()) {
         if (foldChildResult(child->accept(visitor), result)) {
             break;
         }
@@ -156,7 +199,7 @@ static bool anyIgnored(const FieldBase& node, bool ancestorIgnored)
 bool FieldSet::hasIgnoredDescendant() const
 {
     const bool selfIgnored = isIgnoreInherited();
-    for (const FieldBase* child : mChildrenInOrder) {
+    for (const FieldBase* child : getChildrenInOrder()) {
         if (anyIgnored(*child, selfIgnored)) {
             return true;
         }
@@ -168,40 +211,65 @@ std::map<std::uint32_t, FieldBase*> FieldSet::getChildrenByName(const std::strin
 {
     std::map<std::uint32_t, FieldBase*> byIndex;
     if (name.empty()) {
-        for (FieldBase* child : mChildrenInOrder) {
+        for (FieldBase* child : getChildrenInOrder()) {
             byIndex.emplace(child->getIndex(), child);
         }
         return byIndex;
     }
-    if (const NameGroup* group = findGroup(name)) {
-        group->forEach([&byIndex](FieldBase* member) {
-            byIndex.emplace(member->getIndex(), member);
-        });
+    const std::vector<FieldBase*>& children = getNameIndex().children;
+    auto found = std::lower_bound(children.begin(), children.end(), name,
+                                  [](const FieldBase* child, const std::string& wanted) {
+                                      return child->getName() < wanted;
+                                  });
+    for (; found != children.end() && (*found)->getName() == name; ++found) {
+        byIndex.emplace((*found)->getIndex(), *found);
     }
     return byIndex;
 }
 
 FieldBase* FieldSet::getChild(const std::string& name, std::uint32_t index) const
 {
-    const NameGroup* group = findGroup(name);
-    if (group == nullptr) {
-        return nullptr;
+    return findChild(name, index);
+}
+
+// The first child in the name index that does not sort before (name, index).
+static std::vector<FieldBase*>::const_iterator
+lowerBound(const std::vector<FieldBase*>& children, std::string_view name, std::uint32_t index)
+{
+    return std::lower_bound(children.begin(), children.end(), name,
+                            [index](const FieldBase* child, std::string_view wanted) {
+                                const int byName =
+                                    std::string_view(child->getName()).compare(wanted);
+                                return byName != 0 ? byName < 0 : child->getIndex() < index;
+                            });
+}
+
+FieldBase* FieldSet::findChild(std::string_view name, std::uint32_t index) const
+{
+    const std::vector<FieldBase*>& children = getNameIndex().children;
+    const auto found = lowerBound(children, name, index);
+    if (found != children.end() && (*found)->getName() == name && (*found)->getIndex() == index) {
+        return *found;
     }
-    if (!group->byIndex.empty()) {
-        const std::pair<std::uint32_t, FieldBase*> key(index, nullptr);
-        const auto found = std::lower_bound(group->byIndex.begin(), group->byIndex.end(), key,
-                                            lessByIndexNumber);
-        if (found != group->byIndex.end() && found->first == index) {
-            return found->second;
-        }
-        return nullptr;
-    }
-    if (group->first->getIndex() == index) {
-        return group->first;
-    }
-    for (FieldBase* member : group->later) {
-        if (member->getIndex() == index) {
-            return member;
+    return nullptr;
+}
+
+FieldBase* FieldSet::findLowestChild(std::string_view name) const
+{
+    const std::vector<FieldBase*>& children = getNameIndex().children;
+    const auto found = lowerBound(children, name, 0);
+    return found != children.end() && (*found)->getName() == name ? *found : nullptr;
+}
+
+FieldBase* FieldSet::findChildByStepText(std::string_view name, std::string_view indexText) const
+{
+    const std::vector<FieldBase*>& children = getNameIndex().children;
+    const std::uint32_t number = indexText.empty() ? 1 : TXNODE::readIndexNumber(indexText);
+    for (auto found = lowerBound(children, name, number);
+         found != children.end() && (*found)->getName() == name && (*found)->getIndex() == number;
+         ++found) {
+        if ((*found)->getIndexText() == indexText) {
+            return *found;
         }
     }
     return nullptr;
@@ -222,17 +290,21 @@ std::map<std::uint32_t, FieldBase*> FieldSet::getChildrenByNode(const TXNODE& st
 
 std::vector<FieldBase*> FieldSet::getChildList(bool documentOrder) const
 {
-    return documentOrder ? mChildrenInOrder : getChildren();
+    if (!documentOrder) {
+        return getChildren();
+    }
+    std::vector<FieldBase*> children;
+    children.reserve(mChildCount);
+    for (FieldBase* child : getChildrenInOrder()) {
+        children.push_back(child);
+    }
+    return children;
 }
 
 std::vector<FieldBase*> FieldSet::getChildren() const
 {
-    updateNameIndex();
-    std::vector<FieldBase*> children;
-    children.reserve(mChildrenInOrder.size());
-    for (const auto& [name, group] : mChildrenByName) {
-        group.forEach([&children](FieldBase* member) { children.push_back(member); });
-    }
+    std::vector<FieldBase*> children = getChildList(/*documentOrder=*/true);
+    std::stable_sort(children.begin(), children.end(), lessByName);
     return children;
 }
 
@@ -270,15 +342,9 @@ std::vector<FieldBase*> FieldSet::getDescendants() const
 
 bool FieldSet::walkDescendants(const std::function<bool(FieldBase&)>& visit) const
 {
-    updateNameIndex();
-    for (const auto& [name, group] : mChildrenByName) {
-        if (!walkMember(*group.first, visit)) {
+    for (FieldBase* child : getChildren()) {
+        if (!walkMember(*child, visit)) {
             return false;
-        }
-        for (FieldBase* member : group.later) {
-            if (!walkMember(*member, visit)) {
-                return false;
-            }
         }
     }
     return true;
@@ -291,13 +357,6 @@ bool FieldSet::walkMember(FieldBase& member, const std::function<bool(FieldBase&
     }
     const auto* set = dynamic_cast<const FieldSet*>(&member);
     return set == nullptr || set->walkDescendants(visit);
-}
-
-const FieldSet::NameGroup* FieldSet::findGroup(const std::string& name) const
-{
-    updateNameIndex();
-    const auto found = mChildrenByName.find(name);
-    return found == mChildrenByName.end() ? nullptr : &found->second;
 }
 
 }  // namespace TF

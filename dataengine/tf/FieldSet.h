@@ -8,19 +8,49 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace TF {
 
 // A named group of nodes, the element "property-set". It adopts fields and field sets (of any
-// kind), refuses everything else, and owns what it adopts. Children are kept twice: filed by name
-// (name order, equal names in order of addition) and in order of addition. A child is filed by
-// name at the first look-up after its adoption, under the name and index it has then. Look-ups
-// by name and index are logarithmic; duplicate names and duplicate indexes are accepted, the
-// child added first answering.
+// kind), refuses everything else, and owns what it adopts. The children form one list in order
+// of addition (each child links to the next). Look-ups by name use an index of the children
+// ordered by name and index number, made at the first look-up and brought up to date by the next
+// look-up after further additions, under the names and indexes the children have then: a loaded
+// tree holds millions of nodes, most of which are never looked up by name. Look-ups by name and
+// index are logarithmic; duplicate names and duplicate indexes are accepted, the child added
+// first answering.
 class FieldSet : public FieldBase {
 public:
+    // The children in order of addition, as a range for range-based for loops.
+    class ChildRange {
+    public:
+        class Iterator {
+        public:
+            explicit Iterator(FieldBase* node) : mNode(node) {}
+            FieldBase* operator*() const { return mNode; }
+            Iterator& operator++()
+            {
+                mNode = mNode->mNextSibling;
+                return *this;
+            }
+            bool operator!=(const Iterator& other) const { return mNode != other.mNode; }
+
+        private:
+            FieldBase* mNode;
+        };
+
+        explicit ChildRange(FieldBase* first) : mFirst(first) {}
+        Iterator begin() const { return Iterator(mFirst); }
+        Iterator end() const { return Iterator(nullptr); }
+        bool empty() const { return mFirst == nullptr; }
+
+    private:
+        FieldBase* mFirst;
+    };
+
     explicit FieldSet(const std::string& tagName = kTagFieldSet);
     ~FieldSet() override;
 
@@ -54,48 +84,40 @@ public:
     // `visit` answers false; answers whether the walk reached the end.
     bool walkDescendants(const std::function<bool(FieldBase&)>& visit) const;
 
-    std::vector<FieldBase*> getChildren() const;  // name order
-    const std::vector<FieldBase*>& getChildrenInOrder() const { return mChildrenInOrder; }
-    std::size_t getChildCount() const { return mChildrenInOrder.size(); }
+    // The look-ups of getChild and getChildrenByNode for names and indexes given as text.
+    FieldBase* findChild(std::string_view name, std::uint32_t index) const;
+    // The child of that name with the lowest index number (of those, the one added first).
+    FieldBase* findLowestChild(std::string_view name) const;
+    // The child of that name whose index text is exactly `indexText`, or null.
+    FieldBase* findChildByStepText(std::string_view name, std::string_view indexText) const;
+
+    std::vector<FieldBase*> getChildren() const;  // name order, equal names in order of addition
+    ChildRange getChildrenInOrder() const { return ChildRange(mFirstChild); }
+    std::size_t getChildCount() const { return mChildCount; }
 
 protected:
     // The walk over the children in document order, once the visit answered kEnterChildren.
     std::int32_t acceptChildren(Visitor& visitor);
+    XF::DataObject::AttributeMember findAttributeMember(const std::string& name) const override;
 
 private:
-    // The children of one name, in order of addition; most names have one child, kept without
-    // a further allocation. A large group also keeps its members sorted by index number
-    // (stable), so that a look-up by index stays logarithmic.
-    struct NameGroup {
-        FieldBase* first = nullptr;
-        std::vector<FieldBase*> later;
-        std::vector<std::pair<std::uint32_t, FieldBase*>> byIndex;
-
-        std::size_t size() const { return 1 + later.size(); }
-        template <typename Visit>
-        void forEach(Visit visit) const
-        {
-            visit(first);
-            for (FieldBase* member : later) {
-                visit(member);
-            }
-        }
+    // The children ordered by name, then index number, then order of addition.
+    struct NameIndex {
+        std::vector<FieldBase*> children;
+        const FieldBase* lastFiled = nullptr;  // the last child of the list that is filed
     };
 
-    // Files the children added since the last look-up by name. The name index is built on the
-    // first look-up rather than while a file is read: a loaded tree holds millions of nodes, most
-    // of which are never looked up by name, and the index would double their memory.
-    void updateNameIndex() const;
-    void fileByName(FieldBase* child) const;
-    const NameGroup* findGroup(const std::string& name) const;
+    // Files the children added since the last look-up by name.
+    const NameIndex& getNameIndex() const;
+    void deleteChildren();
     static void collectByPath(const FieldSet& set, const TXPATH& path, std::size_t step,
                               std::vector<FieldBase*>& found);
     static bool walkMember(FieldBase& member, const std::function<bool(FieldBase&)>& visit);
 
-    std::vector<std::unique_ptr<FieldBase>> mChildren;  // owns the children, in order of addition
-    std::vector<FieldBase*> mChildrenInOrder;
-    mutable std::map<std::string, NameGroup> mChildrenByName;
-    mutable std::size_t mNamedCount = 0;  // children filed in mChildrenByName
+    FieldBase* mFirstChild = nullptr;  // the list of the children, which the set deletes
+    FieldBase* mLastChild = nullptr;
+    std::uint32_t mChildCount = 0;
+    mutable std::unique_ptr<NameIndex> mNameIndex;
 };
 
 }  // namespace TF

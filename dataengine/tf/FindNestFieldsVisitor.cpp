@@ -7,8 +7,7 @@ namespace TF {
 
 FindNestFieldsVisitor::FindNestFieldsVisitor(const std::vector<std::string>& pathTexts)
     : mPathTexts(pathTexts), mPathSet(pathTexts.begin(), pathTexts.end())
-{
-}
+{}
 
 FindNestFieldsVisitor::~FindNestFieldsVisitor() = default;
 

@@ -36,10 +36,7 @@ public:
     // searched the same way before the next child. Null when none.
     virtual FormatBase* findFormat(const std::string& id, bool recursive) const;
 
-    const std::vector<std::unique_ptr<FormatBase>>& getChildrenInOrder() const
-    {
-        return mChildren;
-    }
+    const std::vector<std::unique_ptr<FormatBase>>& getChildrenInOrder() const { return mChildren; }
 
 protected:
     // The walk over the children in sequence order, once the visit answered kEnterChildren.

@@ -10,12 +10,6 @@
 
 namespace TF {
 
-// Bits of a difference flag word.
-static constexpr std::uint32_t kFlagEqual = 0x1;
-static constexpr std::uint32_t kFlagDataOnly = 0x2;
-static constexpr std::uint32_t kFlagDocumentOnly = 0x4;
-static constexpr std::uint32_t kFlagDifferent = 0x8;
-
 // Difference categories, the bit numbers of RecordFilter::stateMask.
 static constexpr std::uint32_t kCategoryEqual = 0;
 static constexpr std::uint32_t kCategoryDataOnly = 1;
@@ -24,23 +18,22 @@ static constexpr std::uint32_t kCategoryDifferent = 3;
 
 GetRecordVisitor::GetRecordVisitor(const std::string& recordSetName, const RecordFilter& filter)
     : mRecordSetName(recordSetName), mFilter(filter)
-{
-}
+{}
 
 GetRecordVisitor::~GetRecordVisitor() = default;
 
 std::uint32_t GetRecordVisitor::getCategory(std::uint32_t flags)
 {
-    if ((flags & kFlagDifferent) != 0) {
+    if ((flags & kDiffDifferent) != 0) {
         return kCategoryDifferent;
     }
-    if ((flags & kFlagEqual) != 0) {
-        return (flags & kFlagDocumentOnly) != 0 ? kCategoryDifferent : kCategoryEqual;
+    if ((flags & kDiffEqual) != 0) {
+        return (flags & kDiffDocumentOnly) != 0 ? kCategoryDifferent : kCategoryEqual;
     }
-    if ((flags & kFlagDocumentOnly) != 0) {
+    if ((flags & kDiffDocumentOnly) != 0) {
         return kCategoryDocumentOnly;
     }
-    return (flags & kFlagDataOnly) != 0 ? kCategoryDataOnly : kCategoryEqual;
+    return (flags & kDiffDataOnly) != 0 ? kCategoryDataOnly : kCategoryEqual;
 }
 
 Visitor::VisitResult GetRecordVisitor::visitDataManager(DataManager* manager)
@@ -52,9 +45,9 @@ Visitor::VisitResult GetRecordVisitor::visitDataManager(DataManager* manager)
     if (mRecordSetName.empty()) {
         return kStopLevel;
     }
-    const std::vector<Record*> records = manager->getRecords(
-        mRecordSetName, /*withManaged=*/true, static_cast<std::int32_t>(kSortUnchanged),
-        std::string());
+    const std::vector<Record*> records =
+        manager->getRecords(mRecordSetName, /*withManaged=*/true,
+                            static_cast<std::int32_t>(kSortUnchanged), std::string());
     for (Record* record : records) {
         (void)record->accept(*this);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dataengine/tf/DifferenceState.h"
 #include "dataengine/tf/RecordFilter.h"
 #include "dataengine/tf/Visitor.h"
 
@@ -9,9 +10,6 @@
 #include <vector>
 
 namespace TF {
-
-// Difference flag word of a record the difference check knows nothing about.
-constexpr std::uint32_t kNoDifferenceFlags = 2;
 
 // Collects the records of one record set (and of its managed counterpart, "_!_MANAGED_!_" +
 // name) that pass a record filter, in record-number order, each item id once. Run on a data

@@ -13,8 +13,9 @@ class DocumentRoot;
 // through the edition tag factory and puts the tree in the data manager's slot. Every message
 // the objects traced while they were built goes to the trace log ("XMLParser:Element <node> /
 // <text>": refused children at ERROR, unknown attributes at WARN); a single refused child
-// anywhere rejects the whole file. A file that cannot be read, does not parse or is rejected
-// leaves the slot as it was and fails the load.
+// anywhere rejects the whole file. A file that cannot be read (a folder included), does not
+// parse or is rejected leaves the slot as it was and fails the load; getProblem() then tells
+// why, with the line of the parse error or of the first refused element.
 class LoadFileXMLProc : public LoadProcessor {
 public:
     // The option text is not used. A null slot or file path fails.
@@ -23,7 +24,7 @@ public:
 
     // The tree of the file, its data file path set and its status-file mark cleared; null when
     // the file cannot be read, is not well-formed XML, its document is not an edition tree or
-    // any element refused a child.
+    // any element refused a child (getProblem() tells which).
     virtual std::unique_ptr<DocumentRoot> parseFile(const std::string& path);
 };
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "dataengine/xf/ParseTree.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace TF {
 
@@ -24,8 +27,17 @@ public:
 
     // kProcessOk on success, any other value to end the load.
     [[nodiscard]] virtual std::int32_t load(std::unique_ptr<DocumentRoot>* root,
-                                            const std::string& option,
-                                            const char* filePath) = 0;
+                                            const std::string& option, const char* filePath) = 0;
+
+    // Why the last load of this step failed, when the step can tell (a step that reads a file
+    // keeps the first problem it met); no problem after a success.
+    const XF::ParseProblem& getProblem() const { return mProblem; }
+
+protected:
+    void setProblem(XF::ParseProblem problem) { mProblem = std::move(problem); }
+
+private:
+    XF::ParseProblem mProblem;
 };
 
 }  // namespace TF

@@ -50,7 +50,7 @@ bool LoadStatusFileProc::parseStatusText(std::istream& in, DocumentRoot* root)
             line.pop_back();
         }
         if (!line.empty() && line.front() == '#') {
-            section = line == kIgnoreHeader       ? SectionKind::Ignore
+            section = line == kIgnoreHeader        ? SectionKind::Ignore
                       : line == kIgnorePasteHeader ? SectionKind::IgnorePaste
                                                    : SectionKind::Other;
             continue;

@@ -1,13 +1,13 @@
 #include "dataengine/tf/ManagedNodes.h"
 
-#include "dataengine/tf/Field.h"
 #include "dataengine/tf/FieldSet.h"
 #include "dataengine/tf/ManagedDataField.h"
 #include "dataengine/tf/ManagedRecord.h"
-#include "dataengine/tf/TXPATH.h"
 
 #include <cassert>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace TF {
 
@@ -24,62 +24,154 @@ std::unique_ptr<ManagedRecord> createManagedRecord(const std::string& itemId,
 
 std::unique_ptr<FieldSet> createManagedFieldSet(const TXNODE& step)
 {
-    auto fieldSet = std::make_unique<FieldSet>(kTagManagedFieldSet);
-    fieldSet->setName(step.getName());
-    fieldSet->setIndex(step.getIndex());
+    auto fieldSet = std::make_unique<ManagedFieldSet>();
+    fieldSet->setStep(step.getName(), step.getIndex());
     return fieldSet;
 }
 
 std::unique_ptr<Field> createManagedField(const TXNODE& step, const std::string& value)
 {
-    auto field = std::make_unique<Field>(kTagManagedField);
-    field->setName(step.getName());
-    field->setIndex(step.getIndex());
+    auto field = std::make_unique<ManagedField>();
+    field->setStep(step.getName(), step.getIndex());
     field->setValue(value);
     return field;
 }
 
-// Hands a new node to a field set, which adopts every field and field set.
-static FieldBase* adopt(FieldSet& parent, std::unique_ptr<XF::DataObject> node)
+namespace {
+
+// One step of a path text, read as TXNODE reads it: "name", or "name[index]" (a "[" without a
+// closing "]" after it ends the name and gives no index; text after the "]" is dropped).
+struct StepText {
+    std::string_view name;
+    std::string_view index;
+
+    explicit StepText(std::string_view text)
+    {
+        const std::size_t open = text.find('[');
+        name = text.substr(0, open);
+        if (open != std::string_view::npos) {
+            const std::size_t close = text.find(']', open + 1);
+            if (close != std::string_view::npos) {
+                index = text.substr(open + 1, close - open - 1);
+            }
+        }
+    }
+};
+
+}  // namespace
+
+// The steps of a path text below its record, as TXPATH(text).getTailPath() has them: the pieces
+// between slashes (empty ones dropped), without the root of a text that begins with "//" and
+// without the first step. The steps are views of the text, in a list kept for the next call.
+static const std::vector<StepText>& stepsBelowRecord(std::string_view path)
 {
-    auto* const raw = static_cast<FieldBase*>(node.get());
-    const std::int32_t result = parent.addChild(node);
+    static thread_local std::vector<StepText> steps;
+    steps.clear();
+    std::size_t skip = path.compare(0, 2, "//") == 0 ? 2 : 1;  // the root, then the record
+    std::size_t start = 0;
+    while (start < path.size()) {
+        std::size_t slash = path.find('/', start);
+        if (slash == std::string_view::npos) {
+            slash = path.size();
+        }
+        if (slash > start) {
+            if (skip > 0) {
+                --skip;
+            } else {
+                steps.emplace_back(path.substr(start, slash - start));
+            }
+        }
+        start = slash + 1;
+    }
+    return steps;
+}
+
+// Hands a new node to a field set, which adopts every field and field set.
+template <typename T>
+static T* adopt(FieldSet& parent, std::unique_ptr<T> node)
+{
+    T* const raw = node.get();
+    std::unique_ptr<XF::DataObject> child = std::move(node);
+    const std::int32_t result = parent.addChild(child);
     assert(result == XF::kChildAdopted && "a field set adopts fields and field sets");
     return result == XF::kChildAdopted ? raw : nullptr;
 }
 
-void addManagedField(FieldSet* record, const ManagedDataField& field)
+// The child that a step selects, as FieldSet::getChildrenByNode does: the one of its index, or
+// for a step without index the one of its name with the lowest index.
+static FieldBase* findStepChild(const FieldSet& set, const StepText& step)
+{
+    if (step.index.empty()) {
+        return set.findLowestChild(step.name);
+    }
+    return set.findChild(step.name, TXNODE::readIndexNumber(step.index));
+}
+
+ManagedPlace findManagedPlace(const FieldSet& record, const std::string& dataPath)
+{
+    ManagedPlace place;
+    const std::vector<StepText>& steps = stepsBelowRecord(dataPath);
+    if (steps.empty()) {
+        return place;
+    }
+    const FieldSet* current = &record;
+    for (std::size_t i = 0; i + 1 < steps.size(); ++i) {
+        const FieldBase* next = findStepChild(*current, steps[i]);
+        if (next == nullptr) {
+            place.kind = ManagedPlaceKind::kEmpty;
+            return place;
+        }
+        if (next->getKindTag() != kKindTagFieldSet) {
+            return place;
+        }
+        current = static_cast<const FieldSet*>(next);
+    }
+    FieldBase* const there = findStepChild(*current, steps.back());
+    if (there == nullptr) {
+        place.kind = ManagedPlaceKind::kEmpty;
+    } else if (auto* field = dynamic_cast<ManagedField*>(there)) {
+        place.kind = ManagedPlaceKind::kField;
+        place.field = field;
+    }
+    return place;
+}
+
+ManagedField* addManagedField(FieldSet* record, const ManagedDataField& field)
 {
     if (record == nullptr) {
-        return;
+        return nullptr;
     }
-    const TXPATH steps = TXPATH(field.getDataPath()).getTailPath();
-    const auto& nodes = steps.getNodes();
-    if (nodes.empty()) {
-        return;
+    const std::string dataPath = field.getDataPath();
+    const std::vector<StepText>& steps = stepsBelowRecord(dataPath);
+    if (steps.empty()) {
+        return nullptr;
     }
     FieldSet* current = record;
-    for (std::size_t i = 0; i + 1 < nodes.size(); ++i) {
-        const auto matching = current->getChildrenByNode(nodes[i]);
-        FieldBase* next = matching.empty() ? nullptr : matching.begin()->second;
+    for (std::size_t i = 0; i + 1 < steps.size(); ++i) {
+        FieldBase* next = findStepChild(*current, steps[i]);
         if (next == nullptr) {
-            std::unique_ptr<XF::DataObject> made = createManagedFieldSet(nodes[i]);
+            auto made = std::make_unique<ManagedFieldSet>();
+            made->setStep(steps[i].name, steps[i].index);
             next = adopt(*current, std::move(made));
         }
-        current = dynamic_cast<FieldSet*>(next);
+        current = next != nullptr && next->getKindTag() == kKindTagFieldSet
+                      ? static_cast<FieldSet*>(next)
+                      : nullptr;
         if (current == nullptr) {
-            return;
+            return nullptr;
         }
     }
-    const TXNODE& last = nodes.back();
-    if (!current->getChildrenByNode(last).empty()) {
-        return;
+    const StepText& last = steps.back();
+    if (findStepChild(*current, last) != nullptr) {
+        return nullptr;
     }
-    std::unique_ptr<Field> made = createManagedField(last, field.getDocumentValue());
+    auto made = std::make_unique<ManagedField>();
+    made->setStep(last.name, last.index);
+    made->setValue(field.getDocumentValue());
     made->setLabel(field.getContentText());
-    (void)made->setAttribute("update-date", field.getDataLabel());
-    (void)made->setAttribute("prev-value", field.getDataValue());
-    adopt(*current, std::move(made));
+    made->setUpdateDate(field.getDataLabel());
+    made->setPreviousValue(field.getDataValue());
+    return adopt(*current, std::move(made));
 }
 
 }  // namespace TF

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dataengine/tf/ManagedField.h"
+#include "dataengine/tf/ManagedFieldSet.h"
 #include "dataengine/tf/TXNODE.h"
 
 #include <memory>
@@ -7,14 +9,9 @@
 
 namespace TF {
 
-class Field;
 class FieldSet;
 class ManagedDataField;
 class ManagedRecord;
-
-// Tags of the managed field sets and fields, the counterparts of document fields made in code.
-inline constexpr const char* kTagManagedFieldSet = "MANAGED_FIELDSET";
-inline constexpr const char* kTagManagedField = "MANAGED_FIELD";
 
 // Factory functions of the managed nodes: nodes that stand for data found in the document rather
 // than read from a file. Their tags are outside the data-file tag table.
@@ -33,8 +30,20 @@ std::unique_ptr<Field> createManagedField(const TXNODE& step, const std::string&
 // existing child of that step with the lowest index, or gets a new managed field set; a step
 // that reaches a field ends the walk without adding anything. At the last step a managed field is
 // added unless the set already has a child matching the step; it holds the document's value, its
-// label is the field's content text, and the attributes "update-date" (the data label) and
-// "prev-value" (the data value) are stored on it (and traced, as a field does not know them).
-void addManagedField(FieldSet* record, const ManagedDataField& field);
+// label is the field's content text, and its "update-date" and "prev-value" are the data label
+// and the data value recorded with the document field. Answers the field added, or null.
+ManagedField* addManagedField(FieldSet* record, const ManagedDataField& field);
+
+// Where a data path leads below a managed record, found without adding anything.
+enum class ManagedPlaceKind {
+    kField,    // a managed field is there
+    kEmpty,    // nothing is there yet (addManagedField would add a field)
+    kBlocked,  // a field on the way, another kind of node there, or no step below the record
+};
+struct ManagedPlace {
+    ManagedPlaceKind kind = ManagedPlaceKind::kBlocked;
+    ManagedField* field = nullptr;  // for kField
+};
+ManagedPlace findManagedPlace(const FieldSet& record, const std::string& dataPath);
 
 }  // namespace TF

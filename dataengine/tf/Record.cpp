@@ -5,6 +5,10 @@
 #include "dataengine/tf/FormatBase.h"
 #include "dataengine/tf/RecordOrder.h"
 
+#include <string_view>
+
+using namespace std::string_view_literals;
+
 namespace TF {
 
 Record::Record(const std::string& tagName) : FieldSet(tagName)
@@ -35,27 +39,47 @@ void Record::clear()
 
 bool Record::onSetAttribute(const std::string& name, const std::string& value)
 {
-    if (name == "item-id") {
+    if (name == "item-id"sv) {
         setName(value);
-    } else if (name == "item-name") {
+    } else if (name == "item-name"sv) {
         mItemName = value;
-    } else if (name == "format-ref") {
+    } else if (name == "format-ref"sv) {
         mFormatRef = value;
-    } else if (name == "create-date") {
+    } else if (name == "create-date"sv) {
         mCreateDate = value;
-    } else if (name == "update-date") {
+    } else if (name == "update-date"sv) {
         mUpdateDate = value;
-    } else if (name == "layout-index") {
+    } else if (name == "layout-index"sv) {
         mLayoutIndex = value;
-    } else if (name == "sort-index") {
+    } else if (name == "sort-index"sv) {
         mSortIndex = value;
-    } else if (name == "musno") {
+    } else if (name == "musno"sv) {
         // Another name for "layout-index": stored under both names.
         (void)setAttribute("layout-index", value);
     } else {
         return false;
     }
     return true;
+}
+
+XF::DataObject::AttributeMember Record::findAttributeMember(const std::string& name) const
+{
+    if (name == "item-id"sv) {
+        return AttributeMember{0, &getName()};
+    }
+    const std::pair<const char*, const std::string*> members[] = {
+        {"item-name", &mItemName},       {"format-ref", &mFormatRef},
+        {"create-date", &mCreateDate},   {"update-date", &mUpdateDate},
+        {"layout-index", &mLayoutIndex}, {"sort-index", &mSortIndex},
+    };
+    std::int32_t slot = 2;
+    for (const auto& [memberName, value] : members) {
+        if (name == std::string_view(memberName)) {
+            return AttributeMember{slot, value};
+        }
+        ++slot;
+    }
+    return AttributeMember();
 }
 
 std::int32_t Record::onAddChild(std::unique_ptr<XF::DataObject>& child)
@@ -134,8 +158,8 @@ bool Record::lessBySortIndex(const Record* a, const Record* b)
     if (a == nullptr || b == nullptr) {
         return a == nullptr && b != nullptr;
     }
-    const int order = compareSortIndexes(parseSortIndex(a->mSortIndex),
-                                         parseSortIndex(b->mSortIndex));
+    const int order =
+        compareSortIndexes(parseSortIndex(a->mSortIndex), parseSortIndex(b->mSortIndex));
     return order != 0 ? order < 0 : lessByNode(a, b);
 }
 
@@ -163,7 +187,8 @@ bool Record::lessByNode(const Record* a, const Record* b)
     if (a == nullptr || b == nullptr) {
         return a == nullptr && b != nullptr;
     }
-    return TXNODE::less(a->getNodeRef(), b->getNodeRef());
+    const int byName = a->getName().compare(b->getName());
+    return byName != 0 ? byName < 0 : a->getIndexNumber() < b->getIndexNumber();
 }
 
 bool Record::endsWith(const std::string& text, const std::string& suffix)

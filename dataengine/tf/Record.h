@@ -51,6 +51,7 @@ public:
     void setSortKey(const std::string& sortKey) { mSortKey = sortKey; }
     void setFormatRef(const std::string& formatRef) { mFormatRef = formatRef; }
     void setItemName(const std::string& itemName) { mItemName = itemName; }
+    void setSortIndex(const std::string& sortIndex) { mSortIndex = sortIndex; }
 
     // Orderings of records ("less than"; each a strict weak ordering, ties broken by item id).
     // By the integers of the sort indexes, item by item; a proper prefix comes first.
@@ -63,6 +64,9 @@ public:
     // By step: item id, byte-wise.
     static bool lessByNode(const Record* a, const Record* b);
     static bool endsWith(const std::string& text, const std::string& suffix);
+
+protected:
+    AttributeMember findAttributeMember(const std::string& name) const override;
 
 private:
     friend class Description;

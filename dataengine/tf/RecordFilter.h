@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dataengine/tf/DifferenceState.h"
 #include "dataengine/tf/TXPATH.h"
 
 #include <cstdint>
@@ -10,12 +11,14 @@
 // to three field conditions. The session holds one (always with three condition rows) and hands
 // a copy to TF::GetRecordVisitor, which applies it.
 
-// Bits of RecordFilter::stateMask, one per difference category of a record.
-constexpr std::uint32_t kStateMaskEqual = 0x1;
-constexpr std::uint32_t kStateMaskDataOnly = 0x2;
-constexpr std::uint32_t kStateMaskDocumentOnly = 0x4;
-constexpr std::uint32_t kStateMaskDifferent = 0x8;
-constexpr std::uint32_t kStateMaskAll = 0xF;
+// Bits of RecordFilter::stateMask, one per difference category of a record: the category's own
+// difference state bit.
+constexpr std::uint32_t kStateMaskEqual = TF::kDiffEqual;
+constexpr std::uint32_t kStateMaskDataOnly = TF::kDiffDataOnly;
+constexpr std::uint32_t kStateMaskDocumentOnly = TF::kDiffDocumentOnly;
+constexpr std::uint32_t kStateMaskDifferent = TF::kDiffDifferent;
+constexpr std::uint32_t kStateMaskAll =
+    kStateMaskEqual | kStateMaskDataOnly | kStateMaskDocumentOnly | kStateMaskDifferent;
 
 // Values of RecordFilter::matchMode.
 constexpr std::int32_t kMatchAllConditions = 0;  // every condition in force must match

@@ -2,6 +2,9 @@
 
 #include "dataengine/tf/Record.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace TF {
 
 RecordSet::RecordSet(const std::string& tagName) : DataDomain(tagName) {}
@@ -11,7 +14,8 @@ RecordSet::~RecordSet() = default;
 void RecordSet::clear()
 {
     mSaleInfoRef.clear();
-    mRecordsById.clear();
+    mIdSlots.clear();
+    mKeyOrder.clear();
     mRecords.clear();
     setIndex(std::string());
 }
@@ -35,12 +39,18 @@ std::int32_t RecordSet::onAddChild(std::unique_ptr<XF::DataObject>& child)
     if (record == nullptr) {
         return XF::kChildRefused;
     }
-    // The key index finds a duplicate item id; the first record of an id stays.
-    if (mRecordsById.count(record->getName()) != 0) {
+    // The key index finds a duplicate item id; the first record of an id stays. The key is a
+    // view of the record's name, which its interned step keeps as long as the record lives.
+    const std::string& key = record->getName();
+    if (findRecord(key) != nullptr) {
         return XF::kChildRefused;
     }
-    const auto slot = mRecords.emplace(record->getName(), XF::takeAs<Record>(child)).first;
-    mRecordsById.emplace(slot->first, record);
+    if ((mRecords.size() + 1) * 2 > mIdSlots.size()) {
+        growIndex();
+    }
+    mIdSlots[findSlot(key)] = IdSlot{key, record};
+    mRecords.push_back(XF::takeAs<Record>(child));
+    mKeyOrder.clear();
     record->setRecordNumber(static_cast<std::uint32_t>(mRecords.size()));
     return XF::kChildAdopted;
 }
@@ -59,7 +69,7 @@ std::int32_t RecordSet::accept(Visitor& visitor)
         return own;
     }
     std::int32_t result = kSkipChildren;
-    for (const auto& [key, record] : mRecords) {
+    for (Record* record : getRecords()) {
         if (foldChildResult(record->accept(visitor), result)) {
             break;
         }
@@ -67,20 +77,49 @@ std::int32_t RecordSet::accept(Visitor& visitor)
     return result;
 }
 
+const std::vector<Record*>& RecordSet::getKeyOrder() const
+{
+    if (mKeyOrder.size() != mRecords.size()) {
+        mKeyOrder.clear();
+        mKeyOrder.reserve(mRecords.size());
+        for (const auto& record : mRecords) {
+            mKeyOrder.push_back(record.get());
+        }
+        std::sort(mKeyOrder.begin(), mKeyOrder.end(),
+                  [](const Record* a, const Record* b) { return a->getName() < b->getName(); });
+    }
+    return mKeyOrder;
+}
+
 std::vector<Record*> RecordSet::getRecords() const
 {
-    std::vector<Record*> records;
-    records.reserve(mRecords.size());
-    for (const auto& [key, record] : mRecords) {
-        records.push_back(record.get());
+    return getKeyOrder();
+}
+
+std::size_t RecordSet::findSlot(std::string_view key) const
+{
+    const std::size_t mask = mIdSlots.size() - 1;
+    std::size_t slot = std::hash<std::string_view>()(key) & mask;
+    while (mIdSlots[slot].record != nullptr && mIdSlots[slot].key != key) {
+        slot = (slot + 1) & mask;
     }
-    return records;
+    return slot;
+}
+
+void RecordSet::growIndex()
+{
+    std::vector<IdSlot> old(mIdSlots.empty() ? 64 : mIdSlots.size() * 2);
+    old.swap(mIdSlots);
+    for (const IdSlot& filed : old) {
+        if (filed.record != nullptr) {
+            mIdSlots[findSlot(filed.key)] = filed;
+        }
+    }
 }
 
 Record* RecordSet::findRecord(const std::string& key) const
 {
-    const auto found = mRecordsById.find(key);
-    return found == mRecordsById.end() ? nullptr : found->second;
+    return mIdSlots.empty() ? nullptr : mIdSlots[findSlot(key)].record;
 }
 
 const std::string& RecordSet::getExtraText() const

@@ -3,11 +3,9 @@
 #include "dataengine/tf/DataDomain.h"
 #include "dataengine/tf/DataFileTags.h"
 
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace TF {
@@ -19,9 +17,10 @@ inline constexpr const char* kImageRecordSetPrefix = "_!_IMG_!_";
 
 // A named set of records, the element "sale-items". It owns its records, keyed by item id
 // (byte-wise order): the first record of an item id is adopted and numbered by its position of
-// arrival, a later one with the same id is refused. A hash index beside the ordered map makes
-// the look-up by item id (and so the refusal of a duplicate) constant on average. Its path
-// is its name alone as root ("//" + name), so every node below has a rooted path.
+// arrival, a later one with the same id is refused. The records are kept in order of arrival
+// with one hash index by item id, so that the look-up (and so the refusal of a duplicate) is
+// constant on average; the key order is made when first asked for after a change. Its path is
+// its name alone as root ("//" + name), so every node below has a rooted path.
 class RecordSet : public DataDomain {
 public:
     explicit RecordSet(const std::string& tagName = kTagRecordSet);
@@ -47,9 +46,27 @@ public:
     std::size_t getRecordCount() const { return mRecords.size(); }
 
 private:
+    // One slot of the item-id index: the key (a view of the record's interned name, which
+    // lives as long as the record) and its record; a null record is a free slot.
+    struct IdSlot {
+        std::string_view key;
+        Record* record = nullptr;
+    };
+
+    // The records in key order, made when missing.
+    const std::vector<Record*>& getKeyOrder() const;
+    // The place of `key` in a non-empty index: the slot that holds it, or the free one where it
+    // would go.
+    std::size_t findSlot(std::string_view key) const;
+    // Doubles the index (from 64 slots) and files every record again.
+    void growIndex();
+
     std::string mSaleInfoRef;
-    std::map<std::string, std::unique_ptr<Record>> mRecords;
-    std::unordered_map<std::string_view, Record*> mRecordsById;  // views of mRecords' keys
+    std::vector<std::unique_ptr<Record>> mRecords;  // in order of arrival
+    // Item id to record: open addressing in one array (one allocation however many records,
+    // freed at once), at most half full.
+    std::vector<IdSlot> mIdSlots;
+    mutable std::vector<Record*> mKeyOrder;  // empty when it must be made again
     std::string mExtraText;
 };
 

@@ -29,9 +29,8 @@ SortKey ParseSortKey(const std::string& text)
     }
     key.name = text.substr(0, open);
     const std::size_t close = text.find(']', open + 1);
-    const std::string word = text.substr(open + 1, close == std::string::npos
-                                                        ? std::string::npos
-                                                        : close - open - 1);
+    const std::string word =
+        text.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1);
     if (word == "DESC") {
         key.direction = kSortDescending;
     }
@@ -121,8 +120,7 @@ static void writeSortKeys(const std::vector<TF::Record*>& records, const std::st
     }
 }
 
-void SortRecords(std::vector<TF::Record*>& records, std::uint32_t mode,
-                 const std::string& keyText)
+void SortRecords(std::vector<TF::Record*>& records, std::uint32_t mode, const std::string& keyText)
 {
     switch (mode) {
     case kSortByFieldValues:

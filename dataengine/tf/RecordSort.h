@@ -41,5 +41,4 @@ SortKey ParseSortKey(const std::string& text);
 // (empty when it has none), followed by "[DESC]" for a descending key. Each mode orders as the
 // matching TF::Record comparison; the keys are read once per record, not per comparison. Null
 // entries come first.
-void SortRecords(std::vector<TF::Record*>& records, std::uint32_t mode,
-                 const std::string& keyText);
+void SortRecords(std::vector<TF::Record*>& records, std::uint32_t mode, const std::string& keyText);

@@ -26,6 +26,11 @@ bool SaleInfo::onSetAttribute(const std::string& name, const std::string& value)
     return true;
 }
 
+XF::DataObject::AttributeMember SaleInfo::findAttributeMember(const std::string& /*name*/) const
+{
+    return AttributeMember();
+}
+
 std::string SaleInfo::getId() const
 {
     return mId;

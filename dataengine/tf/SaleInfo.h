@@ -21,6 +21,10 @@ public:
     virtual std::string getId() const;
     virtual std::string getInfoIndex() const;
 
+protected:
+    // None: the record's members do not stand for a sale information record's attributes.
+    AttributeMember findAttributeMember(const std::string& name) const override;
+
 private:
     std::string mId;
     std::string mInfoIndex;

@@ -45,14 +45,19 @@ void TXNODE::setIndexNumber(std::uint32_t index)
 
 std::uint32_t TXNODE::getIndexNumber() const
 {
-    std::size_t position = mIndex.find_first_not_of(" \t\n\v\f\r");
-    if (position == std::string::npos) {
+    return readIndexNumber(mIndex);
+}
+
+std::uint32_t TXNODE::readIndexNumber(std::string_view index)
+{
+    std::size_t position = index.find_first_not_of(" \t\n\v\f\r");
+    if (position == std::string_view::npos) {
         return 0;
     }
     constexpr std::uint64_t kLargest = std::numeric_limits<std::uint32_t>::max();
     std::uint64_t number = 0;
-    for (; position < mIndex.size(); ++position) {
-        const char c = mIndex[position];
+    for (; position < index.size(); ++position) {
+        const char c = index[position];
         if (c < '0' || c > '9') {
             break;
         }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 namespace TF {
 
@@ -38,6 +39,8 @@ public:
 
     // Order of steps: by name byte-wise (a proper prefix first), then by index number.
     static bool less(const TXNODE& a, const TXNODE& b);
+    // An index text read as getIndexNumber reads it.
+    static std::uint32_t readIndexNumber(std::string_view index);
 
 private:
     void rebuildText();

@@ -16,10 +16,10 @@ class RecordSet;
 class SaleHeader;
 
 // Walk results of a visit and of an accept.
-constexpr std::int32_t kStopLevel = 0;     // skip the node's children and its remaining siblings
-constexpr std::int32_t kStopWalk = 1;      // stop the whole walk
-constexpr std::int32_t kSkipChildren = 2;  // go on with the next sibling
-constexpr std::int32_t kEnterChildren = 4; // walk the node's children
+constexpr std::int32_t kStopLevel = 0;      // skip the node's children and its remaining siblings
+constexpr std::int32_t kStopWalk = 1;       // stop the whole walk
+constexpr std::int32_t kSkipChildren = 2;   // go on with the next sibling
+constexpr std::int32_t kEnterChildren = 4;  // walk the node's children
 
 // A walk over a data tree: one visit per kind of node, each given the node (possibly null) and
 // answering a walk result. A node's accept calls the visit that fits it and, on kEnterChildren,

@@ -23,9 +23,7 @@ static std::string formatLocalTime(std::time_t time, const char* format)
     return std::string(buffer, length);
 }
 
-TraceLog::TraceLog() : mClock(&currentTime)
-{
-}
+TraceLog::TraceLog() : mClock(&currentTime) {}
 
 TraceLog& TraceLog::instance()
 {
@@ -51,52 +49,71 @@ std::int64_t TraceLog::getFileSize(const char* path)
     return static_cast<std::int64_t>(file.tellg());
 }
 
+std::string TraceLog::formatLine(const std::string& stamp, std::int32_t level, const char* format,
+                                 va_list arguments)
+{
+    std::string line = stamp + " [" + getLevelName(level) + "] ";
+    char* buffer = nullptr;
+    const int length = vasprintf(&buffer, format, arguments);
+    if (length >= 0) {
+        const std::unique_ptr<char, decltype(&std::free)> owner(buffer, &std::free);
+        line.append(owner.get(), static_cast<std::size_t>(length));
+    }
+    line += '\n';
+    return line;
+}
+
 bool TraceLog::write(std::int32_t level, const char* format, ...)
 {
     const std::time_t now = mClock();
-    if (mFileName.empty() || level < mLevelThreshold) {
+    if ((mStream == nullptr && mFileName.empty()) || level < mLevelThreshold) {
         return false;
     }
-    std::string message;
+    std::string line;
     try {
-        const std::string stamp = formatLocalTime(now, "%c");
-        const std::int64_t size = getFileSize(mFileName.c_str());
-        std::ios::openmode mode = std::ios::out | std::ios::app;
-        if (mRotationMode != kTraceRotateNone && size > mSizeLimit) {
-            std::string suffix;
-            if (mRotationMode == kTraceRotateNumbered) {
-                suffix = "0";
-            } else if (mRotationMode == kTraceRotateStamped) {
-                suffix = formatLocalTime(now, "%Y%m%d%H%M%S");
-            }
-            if (!suffix.empty()) {
-                const std::string moved = mFileName + "." + suffix;
-                if (std::rename(mFileName.c_str(), moved.c_str()) == 0) {
-                    mode = std::ios::out;
-                }
-            }
-        }
-        mOutput.open(mFileName, mode);
-        if (mOutput.is_open()) {
-            va_list arguments;
-            va_start(arguments, format);
-            char* buffer = nullptr;
-            const int length = vasprintf(&buffer, format, arguments);
-            va_end(arguments);
-            if (length >= 0) {
-                const std::unique_ptr<char, decltype(&std::free)> owner(buffer, &std::free);
-                message.assign(owner.get(), static_cast<std::size_t>(length));
-            }
-            mOutput << stamp << " [" << getLevelName(level) << "] " << message << '\n';
-            mOutput.flush();
-            mOutput.close();
+        va_list arguments;
+        va_start(arguments, format);
+        line = formatLine(formatLocalTime(now, "%c"), level, format, arguments);
+        va_end(arguments);
+        if (mStream != nullptr) {
+            // One write of the whole line, so that lines of other writers never split it.
+            (void)std::fwrite(line.data(), 1, line.size(), mStream);
+            (void)std::fflush(mStream);
+        } else {
+            writeToFile(now, line);
         }
     } catch (const std::exception&) {
-        std::cerr << "Logging error. >" << message << '\n';
+        std::cerr << "Logging error. >" << line;
         if (mOutput.is_open()) {
             mOutput.close();
         }
     }
     mOutput.clear();
     return true;
+}
+
+void TraceLog::writeToFile(std::time_t now, const std::string& line)
+{
+    const std::int64_t size = getFileSize(mFileName.c_str());
+    std::ios::openmode mode = std::ios::out | std::ios::app;
+    if (mRotationMode != kTraceRotateNone && size > mSizeLimit) {
+        std::string suffix;
+        if (mRotationMode == kTraceRotateNumbered) {
+            suffix = "0";
+        } else if (mRotationMode == kTraceRotateStamped) {
+            suffix = formatLocalTime(now, "%Y%m%d%H%M%S");
+        }
+        if (!suffix.empty()) {
+            const std::string moved = mFileName + "." + suffix;
+            if (std::rename(mFileName.c_str(), moved.c_str()) == 0) {
+                mode = std::ios::out;
+            }
+        }
+    }
+    mOutput.open(mFileName, mode);
+    if (mOutput.is_open()) {
+        mOutput << line;
+        mOutput.flush();
+        mOutput.close();
+    }
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdarg>
 #include <cstdint>
+#include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <string>
@@ -23,6 +25,9 @@ constexpr std::int32_t kTraceRotateStamped = 2;   // moved to "<file>.<%Y%m%d%H%
 // starts without a file name, and then every write returns false at once and nothing is
 // written. instance() is the one process-wide logger, made on first use; tests make their own.
 // Other rotation modes than the three above leave the file where it is.
+// A logger given a stream (setStream, for example the process's standard error stream) writes
+// each line to that stream instead, in one piece, and never opens a path for it: a path such as
+// "/dev/stderr" would name whatever file holds the descriptor, or write beside the stream.
 class TraceLog {
 public:
     using Clock = std::time_t (*)();
@@ -33,8 +38,9 @@ public:
 
     static TraceLog& instance();
 
-    // Formats and appends one line. False when the line was dropped (no file name, or a level
-    // below the threshold); true otherwise, also when the file could not be opened. Errors go to
+    // Formats and appends one line. False when the line was dropped (no file name nor stream, or
+    // a level below the threshold); true otherwise, also when the file could not be opened or the
+    // stream refused the line. Errors go to
     // the standard error stream as "Logging error. >" and the message.
     [[nodiscard]] bool write(std::int32_t level, const char* format, ...)
         __attribute__((format(printf, 3, 4)));
@@ -46,6 +52,8 @@ public:
     static const char* getLevelName(std::int32_t level);
 
     void setFileName(const std::string& fileName) { mFileName = fileName; }
+    // Lines go to `stream` (borrowed; null goes back to the file name); no rotation applies.
+    void setStream(std::FILE* stream) { mStream = stream; }
     void setRotationMode(std::int32_t mode) { mRotationMode = mode; }
     void setLevelThreshold(std::int32_t level) { mLevelThreshold = level; }
     void setSizeLimit(std::int64_t bytes) { mSizeLimit = bytes; }
@@ -53,7 +61,13 @@ public:
     void setClock(Clock clock) { mClock = clock; }
 
 private:
+    // The line "<stamp> [LEVEL] message" with its line end.
+    static std::string formatLine(const std::string& stamp, std::int32_t level, const char* format,
+                                  va_list arguments);
+    void writeToFile(std::time_t now, const std::string& line);
+
     std::string mFileName;
+    std::FILE* mStream = nullptr;
     std::int32_t mRotationMode = kTraceRotateNone;
     std::ofstream mOutput;
     std::int32_t mLevelThreshold = kTraceLevelAll;

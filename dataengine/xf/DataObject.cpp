@@ -1,67 +1,181 @@
 #include "dataengine/xf/DataObject.h"
 
+#include "dataengine/xf/ObjectArena.h"
+
 #include <algorithm>
 #include <cassert>
+#include <new>
 #include <utility>
 
 namespace XF {
 
-DataObject::DataObject(const std::string& tagName)
+// What the object needs only now and then: the attributes not held in members, the tracer and
+// a spare text.
+struct DataObject::Extras {
+    std::vector<Attribute> attributes;  // sorted by name
+    Tracer tracer;
+    std::string spare;
+};
+
+// Set by operator new for the constructor, which takes it: whether the memory is an arena's.
+static thread_local bool tNewInArena = false;
+// Set by the destructor for operator delete, which takes it.
+static thread_local bool tDeleteInArena = false;
+
+void* DataObject::operator new(std::size_t bytes)
 {
-    DataObject::clear();
-    mTagName = tagName;
+    if (ObjectArena* arena = ObjectArena::current()) {
+        tNewInArena = true;
+        return arena->allocate(bytes);
+    }
+    tNewInArena = false;
+    return ::operator new(bytes);
 }
 
-DataObject::~DataObject() = default;
+void DataObject::operator delete(void* memory)
+{
+    if (tDeleteInArena) {
+        tDeleteInArena = false;
+        return;  // the arena gives it back with all the others
+    }
+    ::operator delete(memory);
+}
+
+DataObject::DataObject(const std::string& tagName) : mInArena(tNewInArena)
+{
+    tNewInArena = false;
+    mTagName = &getTextArena().internText(tagName);
+}
+
+DataObject::~DataObject()
+{
+    if (mKeptForRelease) {
+        // An object from the heap was kept by the arena of the parent that adopted it.
+        (mInArena ? ObjectArena::of(this) : ObjectArena::of(mParent)).forgetForRelease(this);
+    }
+    tDeleteInArena = mInArena;
+}
+
+void DataObject::keepForRelease()
+{
+    if (mInArena && !mKeptForRelease) {
+        ObjectArena::of(this).keepForRelease(this);
+        mKeptForRelease = true;
+    }
+}
+
+void DataObject::keepChildForRelease(DataObject& child, const DataObject& owner)
+{
+    if (owner.mInArena && !child.mKeptForRelease) {
+        ObjectArena::of(&owner).keepForRelease(&child);
+        child.mKeptForRelease = true;
+    }
+}
+
+ObjectArena& DataObject::getTextArena() const
+{
+    return mInArena ? ObjectArena::of(this) : ObjectArena::shared();
+}
+
+ObjectArena* DataObject::findOwnArena() const
+{
+    return mInArena ? &ObjectArena::of(this) : nullptr;
+}
+
+DataObject::Extras& DataObject::getExtras() const
+{
+    if (mExtras == nullptr) {
+        mExtras = std::make_unique<Extras>();
+        const_cast<DataObject*>(this)->keepForRelease();
+    }
+    return *mExtras;
+}
+
+std::string& DataObject::getSpareText() const
+{
+    return getExtras().spare;
+}
 
 void DataObject::clear()
 {
-    mTagName.clear();
-    mAttributes.clear();
-    mTracer.clear();
+    mTagName = &getTextArena().internText(std::string());
+    mExtras.reset();
+    mMemberAttributesSet = 0;
 }
 
-// The name part of a stored attribute, compared with a name: the text up to its zero byte.
-static int compareName(const std::string& stored, const std::string& name)
+ObjectArena* DataObject::getTreeArena()
 {
-    const std::size_t length = stored.find('\0');
-    return stored.compare(0, length, name);
+    return nullptr;
 }
 
-static std::vector<std::string>::const_iterator lowerBound(const std::vector<std::string>& list,
-                                                           const std::string& name)
+Tracer& DataObject::getTracer()
 {
-    return std::lower_bound(list.begin(), list.end(), name,
-                            [](const std::string& stored, const std::string& wanted) {
-                                return compareName(stored, wanted) < 0;
-                            });
+    return getExtras().tracer;
 }
 
-const std::string* DataObject::findAttribute(const std::string& name) const
+const Tracer& DataObject::getTracer() const
 {
-    const auto found = lowerBound(mAttributes, name);
-    if (found == mAttributes.end() || compareName(*found, name) != 0) {
+    static const Tracer kNoTracer;
+    return mExtras != nullptr ? mExtras->tracer : kNoTracer;
+}
+
+bool DataObject::hasTraceMessages() const
+{
+    return mExtras != nullptr && !mExtras->tracer.getMessages().empty();
+}
+
+static bool lessByName(const std::pair<const std::string*, std::string>& stored,
+                       const std::string& name)
+{
+    return *stored.first < name;
+}
+
+const DataObject::Attribute* DataObject::findStored(const std::string& name) const
+{
+    if (mExtras == nullptr) {
         return nullptr;
     }
-    return &*found;
+    const auto& list = mExtras->attributes;
+    const auto found = std::lower_bound(list.begin(), list.end(), name, lessByName);
+    return found != list.end() && *found->first == name ? &*found : nullptr;
+}
+
+void DataObject::store(const std::string& name, const std::string& value)
+{
+    auto& list = getExtras().attributes;
+    const auto position = std::lower_bound(list.begin(), list.end(), name, lessByName);
+    list.emplace(position, &getTextArena().internText(name), value);
+}
+
+void DataObject::eraseStoredAttribute(const std::string& name)
+{
+    if (const Attribute* stored = findStored(name)) {
+        auto& list = mExtras->attributes;
+        list.erase(list.begin() + (stored - list.data()));
+    }
+}
+
+DataObject::AttributeMember DataObject::findAttributeMember(const std::string& /*name*/) const
+{
+    return AttributeMember();
 }
 
 std::string DataObject::getAttribute(const std::string& name) const
 {
-    const std::string* stored = findAttribute(name);
-    if (stored == nullptr) {
-        return std::string();
+    if (const Attribute* stored = findStored(name)) {
+        return stored->second;
     }
-    return stored->substr(stored->find('\0') + 1);
+    const AttributeMember member = findAttributeMember(name);
+    return member.value != nullptr ? *member.value : std::string();
 }
 
 std::map<std::string, std::string> DataObject::getAttributes() const
 {
     std::map<std::string, std::string> attributes;
-    for (const std::string& stored : mAttributes) {
-        const std::size_t zero = stored.find('\0');
-        attributes.emplace_hint(attributes.end(), stored.substr(0, zero),
-                                stored.substr(zero + 1));
+    if (mExtras != nullptr) {
+        for (const Attribute& stored : mExtras->attributes) {
+            attributes.emplace_hint(attributes.end(), *stored.first, stored.second);
+        }
     }
     return attributes;
 }
@@ -73,19 +187,22 @@ bool DataObject::onSetAttribute(const std::string& /*name*/, const std::string& 
 
 bool DataObject::setAttribute(const std::string& name, const std::string& value)
 {
-    const auto position = lowerBound(mAttributes, name);
-    if (position == mAttributes.end() || compareName(*position, name) != 0) {
-        std::string stored;
-        stored.reserve(name.size() + 1 + value.size());
-        stored.append(name).push_back('\0');
-        stored.append(value);
-        mAttributes.insert(position, std::move(stored));
+    if (findStored(name) == nullptr) {
+        const AttributeMember member = findAttributeMember(name);
+        if (member.value == nullptr) {
+            store(name, value);
+        } else if ((mMemberAttributesSet & (1u << member.slot)) != 0) {
+            // Repeated: the member takes the new value below, the list keeps the first.
+            store(name, *member.value);
+        } else {
+            mMemberAttributesSet |= static_cast<std::uint16_t>(1u << member.slot);
+        }
     }
     if (onSetAttribute(name, value)) {
         return true;
     }
-    mTracer.addMessage(kTraceInvalidAttribute, mTagName,
-                       "Invalid attribute:" + name + "=" + value);
+    getTracer().addMessage(kTraceInvalidAttribute, *mTagName,
+                           "Invalid attribute:" + name + "=" + value);
     return false;
 }
 
@@ -96,8 +213,8 @@ std::int32_t DataObject::addChild(std::unique_ptr<DataObject>& child)
     const std::int32_t result = onAddChild(child);
     if (result == kChildRefused) {
         assert(child != nullptr && "a refusing onAddChild must leave the child");
-        mTracer.addMessage(kTraceInvalidChildNode, mTagName,
-                           "Invalid child node:" + (child ? child->mTagName : std::string()));
+        getTracer().addMessage(kTraceInvalidChildNode, *mTagName,
+                               "Invalid child node:" + (child ? *child->mTagName : std::string()));
     }
     if (result == kChildAdopted) {
         assert(child == nullptr && "an adopting onAddChild must take the child");

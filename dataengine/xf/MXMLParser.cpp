@@ -2,6 +2,7 @@
 
 #include "dataengine/xf/DataObject.h"
 #include "dataengine/xf/IDataFactory.h"
+#include "dataengine/xf/ObjectArena.h"
 #include "dataengine/xf/TagTable.h"
 #include "dataengine/xf/TextContents.h"
 
@@ -51,16 +52,22 @@ using ExpatParserOwner = std::unique_ptr<XML_ParserStruct, ExpatParserFree>;
 // failed parse left behind.
 struct MXMLParser::Builder {
     // One open node. `object` is null for a node that is skipped with everything inside it;
-    // `unowned` holds the object while no parent owns it.
+    // `unowned` holds the object while no parent owns it; `attached` tells whether the object
+    // belongs to the document's tree (every object from the document down to it was adopted), so
+    // that its refusals reach the document's tracer.
     struct Frame {
         DataObject* object;
         std::unique_ptr<DataObject> unowned;
+        bool attached;
     };
 
     std::unique_ptr<DataObject> document;
     std::vector<Frame> open;
     std::string textRun;
     bool inCdata = false;
+    // Where an object of the tree first refused a child; line 0 while none did.
+    unsigned long refusalLine = 0;
+    unsigned long refusalColumn = 0;
 
     static void XMLCALL onStartElement(void* data, const XML_Char* name, const XML_Char** atts)
     {
@@ -92,17 +99,14 @@ struct MXMLParser::Builder {
         builder->flushText();
         builder->inCdata = true;
     }
-    static void XMLCALL onEndCdata(void* data)
-    {
-        static_cast<Builder*>(data)->inCdata = false;
-    }
+    static void XMLCALL onEndCdata(void* data) { static_cast<Builder*>(data)->inCdata = false; }
 
     void begin(XML_Parser parser)
     {
         if (sCurrentFactory != nullptr) {
             document = sCurrentFactory->create(kRootTagName);
         }
-        open.push_back(Frame{document.get(), nullptr});
+        open.push_back(Frame{document.get(), nullptr, document != nullptr});
         mParser = parser;
     }
 
@@ -111,20 +115,26 @@ struct MXMLParser::Builder {
         flushText();
         DataObject* const parent = open.back().object;
         if (parent == nullptr || sCurrentFactory == nullptr) {
-            open.push_back(Frame{nullptr, nullptr});
+            open.push_back(Frame{nullptr, nullptr, false});
             return;
         }
-        std::unique_ptr<DataObject> object = sCurrentFactory->create(name);
+        // The texts go through kept buffers, so that no element costs an allocation here.
+        mName.assign(name);
+        std::unique_ptr<DataObject> object = sCurrentFactory->create(mName);
         DataObject* const raw = object.get();
         if (raw != nullptr) {
             // Only the attributes written in the document; defaults from a DTD are not ours.
             const int specified = XML_GetSpecifiedAttributeCount(mParser);
             for (int i = 0; i + 1 < specified; i += 2) {
-                (void)raw->setAttribute(atts[i], atts[i + 1]);
+                mName.assign(atts[i]);
+                mValue.assign(atts[i + 1]);
+                (void)raw->setAttribute(mName, mValue);
             }
-            (void)parent->addChild(object);
+            const std::int32_t result = parent->addChild(object);
+            noteResult(result);
         }
-        open.push_back(Frame{raw, std::move(object)});
+        const bool attached = open.back().attached && raw != nullptr && object == nullptr;
+        open.push_back(Frame{raw, std::move(object), attached});
     }
 
     void endElement()
@@ -143,7 +153,8 @@ struct MXMLParser::Builder {
             frame.unowned.reset();
             return;
         }
-        if (frame.object != nullptr && frame.object->hasParent()) {
+        if (frame.object != nullptr && frame.object->hasParent() &&
+            frame.object->hasTraceMessages()) {
             frame.object->getParent()->getTracer().merge(frame.object->getTracer());
         }
     }
@@ -154,27 +165,36 @@ struct MXMLParser::Builder {
         if (textRun.empty()) {
             return;
         }
-        const bool whitespaceOnly =
-            textRun.find_first_not_of(" \t\r\n") == std::string::npos;
+        const bool whitespaceOnly = textRun.find_first_not_of(" \t\r\n") == std::string::npos;
         DataObject* const parent = open.back().object;
         if (!whitespaceOnly && parent != nullptr) {
             std::unique_ptr<DataObject> text = std::make_unique<TextContents>(textRun);
             DataObject* const raw = text.get();
-            (void)parent->addChild(text);
-            Frame frame{raw, std::move(text)};
+            noteResult(parent->addChild(text));
+            Frame frame{raw, std::move(text), false};
             finish(frame);
         }
         textRun.clear();
     }
 
 private:
+    // Keeps the place of the first refusal by an object of the tree (the open node's).
+    void noteResult(std::int32_t result)
+    {
+        if (result == kChildRefused && open.back().attached && refusalLine == 0) {
+            refusalLine = XML_GetCurrentLineNumber(mParser);
+            refusalColumn = XML_GetCurrentColumnNumber(mParser) + 1;
+        }
+    }
+
     XML_Parser mParser = nullptr;
+    std::string mName;
+    std::string mValue;
 };
 
 MXMLParser::MXMLParser(const std::string& xmlText, IDataFactory* factory)
     : mText(xmlText.substr(0, xmlText.find('\0'))), mFactory(factory)
-{
-}
+{}
 
 MXMLParser::~MXMLParser() = default;
 
@@ -230,6 +250,8 @@ bool MXMLParser::run(const std::function<bool(Block&)>& nextBlock)
     mErrorText.clear();
     mErrorLine = 0;
     mErrorColumn = 0;
+    mRefusalLine = 0;
+    mRefusalColumn = 0;
 
     const CurrentFactoryScope factoryScope(mFactory);
     const ExpatParserOwner parser(XML_ParserCreate(nullptr));
@@ -239,6 +261,9 @@ bool MXMLParser::run(const std::function<bool(Block&)>& nextBlock)
     }
     Builder builder;
     builder.begin(parser.get());
+    // The objects of the document's tree go into its arena (if it keeps one) while it is built.
+    const ArenaScope arenaScope(builder.document != nullptr ? builder.document->getTreeArena()
+                                                            : nullptr);
     XML_SetUserData(parser.get(), &builder);
     XML_SetElementHandler(parser.get(), &Builder::onStartElement, &Builder::onEndElement);
     XML_SetCharacterDataHandler(parser.get(), &Builder::onCharacterData);
@@ -264,6 +289,8 @@ bool MXMLParser::run(const std::function<bool(Block&)>& nextBlock)
     } while (!block.isFinal);
 
     mDocument = std::move(builder.document);
+    mRefusalLine = builder.refusalLine;
+    mRefusalColumn = builder.refusalColumn;
     return true;
 }
 

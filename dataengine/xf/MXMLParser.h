@@ -50,6 +50,10 @@ public:
     const std::string& getErrorText() const { return mErrorText; }
     unsigned long getErrorLine() const { return mErrorLine; }
     unsigned long getErrorColumn() const { return mErrorColumn; }
+    // After a successful parse, where an object of the document's tree first refused a child
+    // (the refusal that a loader rejects the tree for): 1-based, the line 0 when none did.
+    unsigned long getRefusalLine() const { return mRefusalLine; }
+    unsigned long getRefusalColumn() const { return mRefusalColumn; }
 
     // How many bytes parse() hands expat at a time; 0 (the default) means the whole text. For
     // parseStream() the size of the blocks read, 0 meaning 64 KiB.
@@ -78,6 +82,8 @@ private:
     std::string mErrorText;
     unsigned long mErrorLine = 0;
     unsigned long mErrorColumn = 0;
+    unsigned long mRefusalLine = 0;
+    unsigned long mRefusalColumn = 0;
 };
 
 }  // namespace XF

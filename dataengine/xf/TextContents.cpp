@@ -2,13 +2,9 @@
 
 namespace XF {
 
-TextContents::TextContents() : DataObject(kTextNodeTag)
-{
-}
+TextContents::TextContents() : DataObject(kTextNodeTag) {}
 
-TextContents::TextContents(const std::string& text) : DataObject(kTextNodeTag), mText(text)
-{
-}
+TextContents::TextContents(const std::string& text) : DataObject(kTextNodeTag), mText(text) {}
 
 void TextContents::clear()
 {

@@ -19,7 +19,7 @@ public:
     Tracer(Tracer&&) = default;
     Tracer& operator=(const Tracer& other);
     Tracer& operator=(Tracer&&) = default;
-    virtual ~Tracer();
+    ~Tracer();
 
     void addMessage(std::uint32_t kind, const std::string& nodeName, const std::string& text);
 

@@ -6,6 +6,7 @@
 namespace XF {
 
 // Kinds of message that an object records while it is built.
+constexpr std::uint32_t kTraceInformation = 0;  // informs only
 constexpr std::uint32_t kTraceInvalidAttribute = 1;
 constexpr std::uint32_t kTraceInvalidChildNode = 2;
 

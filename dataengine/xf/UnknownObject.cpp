@@ -2,9 +2,7 @@
 
 namespace XF {
 
-UnknownObject::UnknownObject(const std::string& tagName) : DataObject(tagName)
-{
-}
+UnknownObject::UnknownObject(const std::string& tagName) : DataObject(tagName) {}
 
 std::int32_t UnknownObject::onAddChild(std::unique_ptr<DataObject>& /*child*/)
 {

@@ -1,5 +1,6 @@
 #include "host/app/DataCommand.h"
 
+#include "config/DataFileLoad.h"
 #include "dataengine/tf/DataEntry.h"
 #include "dataengine/tf/DataManager.h"
 #include "dataengine/tf/DocumentRoot.h"
@@ -16,18 +17,29 @@
 #include "dataengine/tf/SaleInfo.h"
 #include "dataengine/util/TraceLog.h"
 
+#include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace vlhost {
 
-// Entry name of the runner's one loaded tree, and the option text the plug-in's callers pass.
+// Entry name of the runner's one loaded tree.
 static constexpr const char* kEntryName = "vlhost";
-static constexpr const char* kLoadOption = "0";
 
-// Where the trace log goes while the runner loads.
-static constexpr const char* kStandardErrorFile = "/dev/stderr";
+namespace {
+
+// Sends the trace log to the process's standard error stream while it lives.
+class TraceToStandardError {
+public:
+    TraceToStandardError() { TraceLog::instance().setStream(stderr); }
+    TraceToStandardError(const TraceToStandardError&) = delete;
+    TraceToStandardError& operator=(const TraceToStandardError&) = delete;
+    ~TraceToStandardError() { TraceLog::instance().setStream(nullptr); }
+};
+
+}  // namespace
 
 // The text in double quotes, with quotes, backslashes and line breaks escaped so that every
 // value stays on its line.
@@ -108,10 +120,15 @@ static void printForms(const TF::FormatDef* formatDef, std::ostream& out)
     }
 }
 
-static void printFieldTree(const TF::FieldSet& set, int depth, std::ostream& out)
+// Each child's path is its set's path and its own step, so that printing stays linear in the
+// size of the tree however deep it is.
+static void printFieldTree(const TF::FieldSet& set, const std::string& setPath, int depth,
+                           std::ostream& out)
 {
+    const std::string indent(static_cast<std::size_t>(2 * depth), ' ');
     for (const TF::FieldBase* child : set.getChildrenInOrder()) {
-        out << std::string(static_cast<std::size_t>(2 * depth), ' ') << child->getPathString();
+        const std::string path = setPath + "/" + child->getNode().getText();
+        out << indent << path;
         if (const auto* field = dynamic_cast<const TF::Field*>(child)) {
             out << " = " << quoted(field->getValue());
             if (!field->getLabel().empty()) {
@@ -120,7 +137,7 @@ static void printFieldTree(const TF::FieldSet& set, int depth, std::ostream& out
         }
         out << '\n';
         if (const auto* childSet = dynamic_cast<const TF::FieldSet*>(child)) {
-            printFieldTree(*childSet, depth + 1, out);
+            printFieldTree(*childSet, path, depth + 1, out);
         }
     }
 }
@@ -135,7 +152,7 @@ static void printRecord(const TF::Record& record, bool withFields, std::ostream&
     if (!record.getDescription().empty()) {
         out << "      description: " << quoted(record.getDescription()) << '\n';
     }
-    printFieldTree(record, 3, out);
+    printFieldTree(record, record.getPathString(), 3, out);
 }
 
 static void printRecords(const TF::DataManager& manager, bool withFields, std::ostream& out)
@@ -164,24 +181,25 @@ static void printRecords(const TF::DataManager& manager, bool withFields, std::o
 int RunDataCommand(const std::string& path, bool withFields, std::ostream& out,
                    std::ostream& err)
 {
-    TraceLog& log = TraceLog::instance();
-    log.setFileName(kStandardErrorFile);
+    const TraceToStandardError trace;
+    const std::filesystem::path file(path);
+    const std::string folder =
+        file.has_parent_path() ? file.parent_path().string() : std::string(".");
 
     TF::DataManager manager;
     manager.addLoadProcessor(std::make_unique<TF::LoadFileXMLProc>());
-    if (!manager.execLoadProc(kEntryName, path, kLoadOption, /*keepOverrides=*/false)) {
-        err << "vlhost: cannot load \"" << path << "\" (see the messages above)\n";
-        log.setFileName(std::string());
+    const DataLoadFailure failure =
+        LoadDataFileInto(manager, folder, file.filename().string(), kEntryName);
+    if (failure.isFailure()) {
+        err << "vlhost: cannot load " << failure.describe() << '\n';
         return 1;
     }
-    log.setFileName(std::string());
-
     const TF::DataEntry* entry = manager.getCurrentData()->getDataEntry();
     if (entry == nullptr) {
         err << "vlhost: \"" << path << "\" holds no edition\n";
         return 1;
     }
-    printEntry(*entry, manager.getDataName(), out);
+    printEntry(*entry, path, out);
     printRecordSets(manager.getRecordSets(/*includeCustom=*/false), out);
     printForms(manager.getFormatDef(), out);
     printRecords(manager, withFields, out);

@@ -1,11 +1,11 @@
 #include "layouttools/images/IvlImgEditAppListData.h"
 
 #include "binding/HostStringConversion.h"
+#include "binding/VLDocumentHelpers.h"
 #include "binding/VLFactoryList.h"
 #include "config/IConfigData.h"
 #include "config/VLFileSystemIterator.h"
 #include "host/core/CPMUnknown.h"
-#include "host/core/ISession.h"
 #include "host/core/IWorkspace.h"
 #include "host/core/InterfacePtr.h"
 #include "layouttools/images/OpenActionName.h"
@@ -44,9 +44,7 @@ private:
 // The plug-in resources folder of the session's configuration; empty without one.
 static PMString PluginResourcesFolder()
 {
-    const ISession* session = GetExecutionContextSession();
-    InterfacePtr<IWorkspace> workspace(session != nullptr ? session->QueryWorkspace() : nullptr);
-    InterfacePtr<IConfigData> config(workspace, UseDefaultIID());
+    InterfacePtr<IConfigData> config(QuerySessionWorkspace(), UseDefaultIID());
     return config ? config->GetPluginResourcesFolder() : PMString();
 }
 

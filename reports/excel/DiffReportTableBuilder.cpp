@@ -1,11 +1,11 @@
 #include "reports/excel/DiffReportTableBuilder.h"
 
+#include "binding/VLDocumentHelpers.h"
 #include "config/IVLIgnoreFieldMapData.h"
 #include "config/IvlDataRecordSetContena.h"
 #include "dataengine/tf/DataManager.h"
 #include "dataengine/tf/Field.h"
 #include "dataengine/tf/Record.h"
-#include "host/core/ISession.h"
 #include "host/core/IWorkspace.h"
 #include "host/core/InterfacePtr.h"
 #include "reports/DiffColorIndex.h"
@@ -22,9 +22,7 @@ class ExclusionRules {
 public:
     ExclusionRules()
     {
-        ISession* session = GetExecutionContextSession();
-        InterfacePtr<IWorkspace> workspace(session != nullptr ? session->QueryWorkspace()
-                                                              : nullptr);
+        const InterfacePtr<IWorkspace> workspace = QuerySessionWorkspace();
         mSessionData = InterfacePtr<IvlDataRecordSetContena>(workspace, UseDefaultIID());
         mNotDiffMap = InterfacePtr<IVLIgnoreFieldMapData>(workspace, UseDefaultIID());
         if (mSessionData != nullptr) {

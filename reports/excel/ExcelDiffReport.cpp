@@ -1,12 +1,12 @@
 #include "reports/excel/ExcelDiffReport.h"
 
+#include "binding/VLDocumentHelpers.h"
 #include "config/IvlDataRecordSetContena.h"
 #include "config/TemplateDefGlobals.h"
 #include "dataengine/tf/DataManager.h"
 #include "dataengine/tf/RecordSet.h"
 #include "dataengine/tf/RecordSort.h"
 #include "dataengine/util/TraceLog.h"
-#include "host/core/ISession.h"
 #include "host/core/IWorkspace.h"
 #include "host/core/InterfacePtr.h"
 #include "reports/excel/DiffReportContentSheet.h"
@@ -32,8 +32,7 @@ static bool fail(std::string text, std::string* errorText)
 bool WriteExcelDiffReport(const std::string& path, const std::string& recordSetName,
                           bool allRecords, std::string* errorText)
 {
-    ISession* session = GetExecutionContextSession();
-    InterfacePtr<IWorkspace> workspace(session != nullptr ? session->QueryWorkspace() : nullptr);
+    const InterfacePtr<IWorkspace> workspace = QuerySessionWorkspace();
     InterfacePtr<IvlDataRecordSetContena> sessionData(workspace, UseDefaultIID());
     TF::DataManager* manager = sessionData != nullptr ? sessionData->GetDataManager() : nullptr;
     if (manager == nullptr) {

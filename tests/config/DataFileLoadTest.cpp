@@ -105,7 +105,8 @@ TEST_F(DataFileLoadTest, LoadsXmlFromItsPathWithoutReadingSettings)
     EXPECT_EQ(mManager->getDataName(), folder() + "/catalogue.xml");
     EXPECT_EQ(DescribeRecords(*mManager, "Furniture"), "F-1(Table) colour=oak");
     EXPECT_EQ(TemplateDefGlobals::GetInstance()->GetTemplateDef(), "unset");
-    EXPECT_TRUE(std::filesystem::is_empty(stampFolder()));
+    // No temporary folder is made for it, so none is left behind.
+    EXPECT_TRUE(std::filesystem::is_empty(mRoot.Path() + "/home"));
 }
 
 TEST_F(DataFileLoadTest, FailedLoadNamesTheReasonAndKeepsTheLoadedData)
@@ -132,8 +133,10 @@ TEST_F(DataFileLoadTest, FailedLoadNamesTheReasonAndKeepsTheLoadedData)
         {"malformed XML", "broken.xml", "<edition>\n  <sale-items name=\"S\">\n</edition>\n", "",
          K::kRejectedXml, 3, "column 3: mismatched tag"},
         {"XML with a refused element", "refused.xml",
-         "<edition><sale-item item-id=\"A\"/></edition>", "", K::kRejectedXml, 0,
-         "element \"edition\": Invalid child node:sale-item"},
+         "<edition>\n  <sale-items name=\"S\"/>\n  <sale-item item-id=\"A\"/>\n</edition>", "",
+         K::kRejectedXml, 3, "element \"edition\": Invalid child node:sale-item"},
+        {"a folder named like a data file", "folder.xml", "", "", K::kFileMissing, 0,
+         "it is a folder"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -142,6 +145,8 @@ TEST_F(DataFileLoadTest, FailedLoadNamesTheReasonAndKeepsTheLoadedData)
         std::filesystem::remove(folder() + "/" + row.fileName);
         if (!row.content.empty()) {
             put(row.fileName, row.content);
+        } else if (row.reason == "it is a folder") {
+            std::filesystem::create_directories(folder() + "/" + row.fileName);
         }
         std::filesystem::remove(folder() + "/vlEncodeDef.conf");
         if (!row.encoding.empty()) {
@@ -156,9 +161,7 @@ TEST_F(DataFileLoadTest, FailedLoadNamesTheReasonAndKeepsTheLoadedData)
         EXPECT_EQ(failure.line, row.line) << failure;
         EXPECT_NE(failure.reason.find(row.reason), std::string::npos) << failure;
         EXPECT_EQ(mManager->getDataName(), folder() + "/good.xml");
-        if (GetLowerExtension(row.fileName) == "csv") {
-            EXPECT_FALSE(std::filesystem::exists(stampFolder()));
-        }
+        EXPECT_FALSE(std::filesystem::exists(stampFolder()));
     }
 }
 

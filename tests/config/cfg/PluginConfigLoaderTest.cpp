@@ -57,12 +57,12 @@ TEST_F(PluginConfigLoaderTest, GivesNoTreeAndLogsNothingForAMissingFile)
 TEST_F(PluginConfigLoaderTest, LogsTheParserErrorOfAnEmptyOrMalformedFile)
 {
     cfg::PluginConfigLoader loader;
-    EXPECT_EQ(loader.load(write("empty.xml", "")), nullptr);
-    EXPECT_EQ(loader.load(write("open.xml", "<plugin-config>\n<color-def>\n</plugin-config>")),
-              nullptr);
-    EXPECT_EQ(logged(),
-              "[ERROR] XMLParser:line 1, column 1: no element found\n"
-              "[ERROR] XMLParser:line 3, column 3: mismatched tag");
+    const std::string empty = write("empty.xml", "");
+    const std::string open = write("open.xml", "<plugin-config>\n<color-def>\n</plugin-config>");
+    EXPECT_EQ(loader.load(empty), nullptr);
+    EXPECT_EQ(loader.load(open), nullptr);
+    EXPECT_EQ(logged(), "[ERROR] XMLParser:\"" + empty + "\": line 1, column 1: no element found\n"
+                        "[ERROR] XMLParser:\"" + open + "\": line 3, column 3: mismatched tag");
 }
 
 TEST_F(PluginConfigLoaderTest, RejectsAFileWithARefusedChildAndLogsEveryMessage)
@@ -123,6 +123,7 @@ TEST_F(PluginConfigLoaderTest, ParsesTheFileBytesWithTheirLineEnds)
     EXPECT_EQ(config.getNotDifference()->getChars()[0]->getValue(), "a\nb");
     EXPECT_EQ(logged(), "");
 
-    EXPECT_EQ(loader.load(write("broken.xml", "<plugin-config>\n\n<color-def>\n")), nullptr);
-    EXPECT_EQ(logged(), "[ERROR] XMLParser:line 4, column 1: no element found");
+    const std::string broken = write("broken.xml", "<plugin-config>\n\n<color-def>\n");
+    EXPECT_EQ(loader.load(broken), nullptr);
+    EXPECT_EQ(logged(), "[ERROR] XMLParser:\"" + broken + "\": line 4, column 1: no element found");
 }

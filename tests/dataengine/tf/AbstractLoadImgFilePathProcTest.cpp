@@ -115,26 +115,21 @@ static const char* const kCatalogue = R"(<edition>
 static std::string expectedFolder(const std::string& position, const std::string& folder)
 {
     const std::string set = "//_!_IMG_!_S/R1/" + position + "[1]";
-    return set + " MANAGED_FOLDER_FIELDSET folder=" + folder + "\n" +
-           set + "/p1[1] IMAGE_FILE from PHOTO\n" +
-           set + "/p2[1] IMAGE_FILE from PHOTO\n" +
-           set + "/logo[1] IMAGE_FILE from LOGO\n" +
-           set + "/42[1] MANAGED_FIELDSET\n" +
-           set + "/42[1]/42[1] IMAGE_FILE from NGANO\n" +
-           set + "/7[1] MANAGED_FIELDSET\n" +
-           set + "/7[1]/7[1] IMAGE_FILE from LGONO\n" +
-           set + "/7[1]/7[1] IMAGE_FILE from LGONO\n" +
-           set + "/GALLERY[1] MANAGED_FIELDSET label=Gallery\n" +
-           set + "/GALLERY[1]/g[1] IMAGE_FILE from PIC\n" +
-           set + "/t[1] IMAGE_FILE from THUMB\n";
+    return set + " MANAGED_FOLDER_FIELDSET folder=" + folder + "\n" + set +
+           "/p1[1] IMAGE_FILE from PHOTO\n" + set + "/p2[1] IMAGE_FILE from PHOTO\n" + set +
+           "/logo[1] IMAGE_FILE from LOGO\n" + set + "/42[1] MANAGED_FIELDSET\n" + set +
+           "/42[1]/42[1] IMAGE_FILE from NGANO\n" + set + "/7[1] MANAGED_FIELDSET\n" + set +
+           "/7[1]/7[1] IMAGE_FILE from LGONO\n" + set + "/7[1]/7[1] IMAGE_FILE from LGONO\n" + set +
+           "/GALLERY[1] MANAGED_FIELDSET label=Gallery\n" + set +
+           "/GALLERY[1]/g[1] IMAGE_FILE from PIC\n" + set + "/t[1] IMAGE_FILE from THUMB\n";
 }
 
 class ImageRecords : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        auto builder = std::make_unique<ListedImages>(
-            std::vector<std::string>{"/images/a", "/images/b"});
+        auto builder =
+            std::make_unique<ListedImages>(std::vector<std::string>{"/images/a", "/images/b"});
         mBuilder = builder.get();
         mManager.addLoadProcessor(std::make_unique<editiontest::TextLoadProc>(&mFiles));
         mManager.setImageRecordMgr(std::move(builder));
@@ -191,8 +186,7 @@ TEST_F(ImageRecords, MissingRecordOrFormGivesNoImageRecord)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(mManager.getImageRecords("S", row.record, row.force), nullptr);
-        EXPECT_EQ(mBuilder->buildImageRecord(mManager.getCurrentData(), "S", row.record,
-                                             row.force),
+        EXPECT_EQ(mBuilder->buildImageRecord(mManager.getCurrentData(), "S", row.record, row.force),
                   nullptr);
     }
     EXPECT_EQ(mBuilder->buildImageRecord(nullptr, "S", "R1", true), nullptr);
@@ -205,13 +199,12 @@ TEST(AbstractLoadImgFilePathProc, FormatAttributeIsSetOnlyWhenExactlyOneOrTrue)
         const char* value;
         std::size_t files;
     };
-    const Row rows[] = {{"1", 1}, {"true", 1}, {"TRUE", 0}, {"True", 0}, {"yes", 0},
-                        {"0", 0}, {" 1", 0},   {"", 0}};
+    const Row rows[] = {{"1", 1},   {"true", 1}, {"TRUE", 0}, {"True", 0},
+                        {"yes", 0}, {"0", 0},    {" 1", 0},   {"", 0}};
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string("image=\"") + row.value + "\"");
         auto root = editiontest::parseEdition(
-            std::string(R"(<edition><format-def><form id="F"><field id="P" image=")") +
-            row.value +
+            std::string(R"(<edition><format-def><form id="F"><field id="P" image=")") + row.value +
             R"("/></form></format-def><sale-items name="S"><sale-item item-id="R" format-ref="F">
                <property name="P" value="p"/></sale-item></sale-items></edition>)");
         ASSERT_NE(root, nullptr);

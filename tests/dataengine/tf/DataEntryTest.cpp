@@ -43,8 +43,7 @@ TEST(DataEntry, AdoptsRecordSetsOfDistinctNamesAndOneFormatDefAndSaleHeader)
     };
     for (Row& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(row.adopted ? XF::kChildAdopted : XF::kChildRefused,
-                  entry.addChild(row.child));
+        EXPECT_EQ(row.adopted ? XF::kChildAdopted : XF::kChildRefused, entry.addChild(row.child));
     }
     EXPECT_EQ("Z A", names(entry.getRecordSets(false)));
     EXPECT_NE(nullptr, entry.getFormatDef());
@@ -93,8 +92,8 @@ TEST(DataEntry, ClearsTheRecordsOfSetsByNamePrefix)
         std::string prefix;
         std::string counts;  // records left in S, _!_IMG_!_S, _!_IMG_!_T
     };
-    const Row rows[] = {{"_!_IMG_!_", "1 0 0"}, {"_!_IMG_!_T", "1 1 0"}, {"", "0 0 0"},
-                        {"none", "1 1 1"}};
+    const Row rows[] = {
+        {"_!_IMG_!_", "1 0 0"}, {"_!_IMG_!_T", "1 1 0"}, {"", "0 0 0"}, {"none", "1 1 1"}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.prefix);
         TF::DataEntry entry;

@@ -96,7 +96,7 @@ TEST(DataFactory, MakesSaleInformationRecordsWithoutStepIndex)
     (void)object->setAttribute("pattern-id", "P01");
     auto* info = dynamic_cast<TF::SaleInfo*>(object.get());
     ASSERT_NE(info, nullptr);
-    EXPECT_FALSE(info->getNodeRef().hasIndex());
+    EXPECT_FALSE(info->hasIndex());
     EXPECT_EQ(info->getNode().getText(), "P01");
 }
 
@@ -128,8 +128,7 @@ class DocumentField : public TF::ManagedDataField {
 public:
     DocumentField(const std::string& dataPath, const std::string& value)
         : mDataPath(dataPath), mValue(value)
-    {
-    }
+    {}
 
     std::string getRecordSetName() const override { return "S"; }
     std::string getRecordKey() const override { return "R"; }
@@ -168,21 +167,19 @@ TEST(ManagedNodes, AddManagedFieldBuildsThePathOnceBelowTheRecord)
     TF::addManagedField(record.get(), DocumentField("//S/R/specs[1]/size[1]", "10"));
     TF::addManagedField(record.get(), DocumentField("//S/R/specs[1]/size[1]", "99"));
     TF::addManagedField(record.get(), DocumentField("//S/R/specs[1]/size[2]", "20"));
-    EXPECT_EQ(describe(*record), "specs[1] (MANAGED_FIELDSET); specs[1]/size[1]=10 (MANAGED_FIELD); "
-                                 "specs[1]/size[2]=20 (MANAGED_FIELD); ");
+    EXPECT_EQ(describe(*record),
+              "specs[1] (MANAGED_FIELDSET); specs[1]/size[1]=10 (MANAGED_FIELD); "
+              "specs[1]/size[2]=20 (MANAGED_FIELD); ");
 
-    const auto* size =
-        dynamic_cast<const TF::Field*>(record->getChild("specs", 1) != nullptr
-                                           ? record->findByPath(TF::TXPATH("specs/size[1]"))[0]
-                                           : nullptr);
+    const auto* size = dynamic_cast<const TF::Field*>(
+        record->getChild("specs", 1) != nullptr ? record->findByPath(TF::TXPATH("specs/size[1]"))[0]
+                                                : nullptr);
     ASSERT_NE(size, nullptr);
     EXPECT_EQ(size->getLabel(), "shown 10");
     EXPECT_EQ(size->getAttribute("update-date"), "2025-03-01");
     EXPECT_EQ(size->getAttribute("prev-value"), "old 10");
-    const auto& messages = size->getTracer().getMessages();
-    ASSERT_EQ(messages.size(), 2u);
-    EXPECT_EQ(messages[0].text, "Invalid attribute:update-date=2025-03-01");
-    EXPECT_EQ(messages[1].text, "Invalid attribute:prev-value=old 10");
+    // A managed field keeps the two texts in members of its own: nothing is traced.
+    EXPECT_TRUE(size->getTracer().getMessages().empty());
 }
 
 TEST(ManagedNodes, AddManagedFieldFollowsTheLowestIndexOrMakesTheIndexAsked)

@@ -65,7 +65,6 @@ struct TextManager {
     }
 };
 
-
 }  // namespace
 
 TEST(DataManager, GetStateRewritesThePathRootBeforeTheLookUp)
@@ -83,8 +82,8 @@ TEST(DataManager, GetStateRewritesThePathRootBeforeTheLookUp)
         {"managed root unchanged", "//_!_MANAGED_!_S/R1/price[1]", "_!_MANAGED_!_",
          "//_!_MANAGED_!_S/R1/price[1]", 4},
         // The prefix is searched anywhere in the root.
-        {"prefix inside the root", "//X_!_MANAGED_!_S/R1", "_!_MANAGED_!_",
-         "//X_!_MANAGED_!_S/R1", 2},
+        {"prefix inside the root", "//X_!_MANAGED_!_S/R1", "_!_MANAGED_!_", "//X_!_MANAGED_!_S/R1",
+         2},
         {"root replaced by the set name", "//Other/R1/price[1]", "S", "//S/R1/price[1]", 1},
         {"nothing recorded", "//S/R2", "S", "//S/R2", 2},
     };
@@ -115,7 +114,7 @@ TEST(DataManager, GetFormatFindsTheEntryThatDescribesANode)
         {"//S/R1/price", "//f/price"},
         {"//S/R1/specs", "//f/specs"},
         {"//S/R1/specs/inner/x", "//f/specs/inner/x"},
-        {"//S/R1/loose", ""},    // no entry of that id
+        {"//S/R1/loose", ""},       // no entry of that id
         {"//S/R2/specs/size", ""},  // the record's form does not exist
     };
     TextManager text;

@@ -36,8 +36,7 @@ class CountedLoadProc : public TF::LoadProcessor {
 public:
     CountedLoadProc(int* live, std::int32_t code = TF::kProcessOk, bool build = true)
         : mLive(live), mCode(code), mBuild(build)
-    {
-    }
+    {}
 
     std::int32_t load(std::unique_ptr<TF::DocumentRoot>* root, const std::string& /*option*/,
                       const char* filePath) override

@@ -30,8 +30,7 @@ public:
           mShown(std::move(shown)),
           mTakenDate(std::move(takenDate)),
           mTakenValue(std::move(takenValue))
-    {
-    }
+    {}
 
     std::string getRecordSetName() const override { return TF::TXPATH(mDataPath).getRoot(); }
     std::string getRecordKey() const override
@@ -161,14 +160,14 @@ protected:
 
 TEST_F(DifferenceCheck, RecordsTheStateOfEveryManagedPathAndOrsItIntoItsAncestors)
 {
-    show("//S/R1/a[1]", "A");           // equal
-    show("//S/R1/b[1]", "B changed");   // different
-    show("//S/R1/gone[1]", "G");        // the data field was deleted
-    show("//S/R1/g[1]/x[1]", "X");      // equal, inside a field set that exists in the data
-    show("//S/R1/h[1]", "H");           // a field against a data field set
+    show("//S/R1/a[1]", "A");          // equal
+    show("//S/R1/b[1]", "B changed");  // different
+    show("//S/R1/gone[1]", "G");       // the data field was deleted
+    show("//S/R1/g[1]/x[1]", "X");     // equal, inside a field set that exists in the data
+    show("//S/R1/h[1]", "H");          // a field against a data field set
     show("//S/R2/a[1]", "A2");
-    show("//S/R3/a[1]/sub[1]", "A3");   // below a data field: that field answers
-    show("//S/R9/a[1]", "N");           // a record the data does not have
+    show("//S/R3/a[1]/sub[1]", "A3");  // below a data field: that field answers
+    show("//S/R9/a[1]", "N");          // a record the data does not have
     ASSERT_TRUE(mCheck.exec(mRoot.get()));
 
     EXPECT_EQ(describeStates(*mRoot, "S"),
@@ -203,6 +202,8 @@ TEST_F(DifferenceCheck, BuildsManagedRecordsFromTheDocumentFields)
     EXPECT_EQ(field->getLabel(), "[X]");
     EXPECT_EQ(field->getAttribute("update-date"), "2024-04-01");
     EXPECT_EQ(field->getAttribute("prev-value"), "X before");
+    // Both texts are the managed field's own members: nothing traced as an invalid attribute.
+    EXPECT_TRUE(field->getTracer().getMessages().empty());
     EXPECT_EQ(describeStates(*mRoot, "S"), "R1=0x1 R1/g[1]=0x1 R1/g[1]/x[1]=0x1");
     // The managed sets are made on demand; the file's sets stay the only ones compared.
     EXPECT_EQ(mRoot->getDataEntry()->getRecordSets(false).size(), 2u);
@@ -224,32 +225,30 @@ TEST_F(DifferenceCheck, IgnoredDifferencesStayOnTheirItemUnlessAResetRuleClearsT
         const char* marks;
     };
     const Row rows[] = {
-        {"ignored difference does not climb", "//S/R1/g[1]/x[1]", "Y", "2024-06-01", "OLD",
-         true, true, true, "R1=0x1 R1/a[1]=0x1 R1/g[1]=0x0 R1/g[1]/x[1]=0x8",
-         "//S/R1/g[1]/x[1] I"},
-        {"data changed after the document took it", "//S/R1/g[1]/x[1]", "Y", "2024-04-30",
-         "OLD", true, true, true, "R1=0x9 R1/a[1]=0x1 R1/g[1]=0x8 R1/g[1]/x[1]=0x8", ""},
-        {"a shorter date sorts first", "//S/R1/g[1]/x[1]", "Y", "2024-05", "OLD", true, true,
-         true, "R1=0x9 R1/a[1]=0x1 R1/g[1]=0x8 R1/g[1]/x[1]=0x8", ""},
-        {"same date is not after", "//S/R1/g[1]/x[1]", "Y", "2024-05-01", "OLD", true, true,
-         true, "R1=0x1 R1/a[1]=0x1 R1/g[1]=0x0 R1/g[1]/x[1]=0x8", "//S/R1/g[1]/x[1] I"},
-        {"data changed back to the value taken", "//S/R1/g[1]/x[1]", "Y", "2024-04-30", "X",
-         true, true, true, "R1=0x1 R1/a[1]=0x1 R1/g[1]=0x0 R1/g[1]/x[1]=0x8",
-         "//S/R1/g[1]/x[1] I"},
+        {"ignored difference does not climb", "//S/R1/g[1]/x[1]", "Y", "2024-06-01", "OLD", true,
+         true, true, "R1=0x1 R1/a[1]=0x1 R1/g[1]=0x0 R1/g[1]/x[1]=0x8", "//S/R1/g[1]/x[1] I"},
+        {"data changed after the document took it", "//S/R1/g[1]/x[1]", "Y", "2024-04-30", "OLD",
+         true, true, true, "R1=0x9 R1/a[1]=0x1 R1/g[1]=0x8 R1/g[1]/x[1]=0x8", ""},
+        {"a shorter date sorts first", "//S/R1/g[1]/x[1]", "Y", "2024-05", "OLD", true, true, true,
+         "R1=0x9 R1/a[1]=0x1 R1/g[1]=0x8 R1/g[1]/x[1]=0x8", ""},
+        {"same date is not after", "//S/R1/g[1]/x[1]", "Y", "2024-05-01", "OLD", true, true, true,
+         "R1=0x1 R1/a[1]=0x1 R1/g[1]=0x0 R1/g[1]/x[1]=0x8", "//S/R1/g[1]/x[1] I"},
+        {"data changed back to the value taken", "//S/R1/g[1]/x[1]", "Y", "2024-04-30", "X", true,
+         true, true, "R1=0x1 R1/a[1]=0x1 R1/g[1]=0x0 R1/g[1]/x[1]=0x8", "//S/R1/g[1]/x[1] I"},
         {"rule for changed data off", "//S/R1/g[1]/x[1]", "Y", "2024-04-30", "OLD", true, true,
          false, "R1=0x1 R1/a[1]=0x1 R1/g[1]=0x0 R1/g[1]/x[1]=0x8", "//S/R1/g[1]/x[1] I"},
-        {"mark inherited from the field set", "//S/R1/g[1]", "Y", "2024-06-01", "OLD", true,
-         true, true, "R1=0x1 R1/a[1]=0x1 R1/g[1]=0x0 R1/g[1]/x[1]=0x8", "//S/R1/g[1] I"},
-        {"clearing climbs through the marked ancestors", "//S/R1/g[1]", "Y", "2024-04-30",
-         "OLD", true, true, true, "R1=0x9 R1/a[1]=0x1 R1/g[1]=0x8 R1/g[1]/x[1]=0x8", ""},
+        {"mark inherited from the field set", "//S/R1/g[1]", "Y", "2024-06-01", "OLD", true, true,
+         true, "R1=0x1 R1/a[1]=0x1 R1/g[1]=0x0 R1/g[1]/x[1]=0x8", "//S/R1/g[1] I"},
+        {"clearing climbs through the marked ancestors", "//S/R1/g[1]", "Y", "2024-04-30", "OLD",
+         true, true, true, "R1=0x9 R1/a[1]=0x1 R1/g[1]=0x8 R1/g[1]/x[1]=0x8", ""},
         {"equal field loses its mark", "//S/R1/g[1]/x[1]", "X", "", "", true, true, true,
          "R1=0x1 R1/a[1]=0x1 R1/g[1]=0x1 R1/g[1]/x[1]=0x1", ""},
         {"equal field keeps its mark with the rule off", "//S/R1/g[1]/x[1]", "X", "", "", true,
          false, true, "R1=0x1 R1/a[1]=0x1 R1/g[1]=0x1 R1/g[1]/x[1]=0x1", "//S/R1/g[1]/x[1] I"},
-        {"no mark is cleared when resets are off", "//S/R1/g[1]/x[1]", "X", "", "", false,
-         true, true, "R1=0x1 R1/a[1]=0x1 R1/g[1]=0x1 R1/g[1]/x[1]=0x1", "//S/R1/g[1]/x[1] I"},
-        {"nor for changed data", "//S/R1/g[1]/x[1]", "Y", "2024-04-30", "OLD", false, true,
-         true, "R1=0x1 R1/a[1]=0x1 R1/g[1]=0x0 R1/g[1]/x[1]=0x8", "//S/R1/g[1]/x[1] I"},
+        {"no mark is cleared when resets are off", "//S/R1/g[1]/x[1]", "X", "", "", false, true,
+         true, "R1=0x1 R1/a[1]=0x1 R1/g[1]=0x1 R1/g[1]/x[1]=0x1", "//S/R1/g[1]/x[1] I"},
+        {"nor for changed data", "//S/R1/g[1]/x[1]", "Y", "2024-04-30", "OLD", false, true, true,
+         "R1=0x1 R1/a[1]=0x1 R1/g[1]=0x0 R1/g[1]/x[1]=0x8", "//S/R1/g[1]/x[1] I"},
         // The equal field a is checked first and clears the record's mark, which x inherited.
         {"an equal sibling clears the record's mark first", "//S/R1", "Y", "2024-06-01", "OLD",
          true, true, true, "R1=0x9 R1/a[1]=0x1 R1/g[1]=0x8 R1/g[1]/x[1]=0x8", ""},
@@ -288,6 +287,97 @@ TEST_F(DifferenceCheck, RunningAgainStartsAfresh)
     ASSERT_TRUE(mCheck.exec(mRoot.get()));
     EXPECT_EQ(describeStates(*mRoot, "S"), "R1=0x1 R1/a[1]=0x1");
     EXPECT_EQ(state("//_!_MANAGED_!_S/R1/b[1]"), 0x2);
+}
+
+// The managed records and fields of every managed set, with their texts, in order of addition.
+static std::string describeManaged(const TF::DocumentRoot& root)
+{
+    std::string text;
+    for (const TF::RecordSet* set : root.getDataEntry()->getRecordSets(/*includeCustom=*/true)) {
+        if (set->getName().rfind("_!_MANAGED_!_", 0) != 0) {
+            continue;
+        }
+        for (const TF::Record* record : root.getRecords(set->getName(), false, 1, "")) {
+            text += record->getPathString() + " " + record->getItemName() + " " +
+                    record->getSortIndex() + ";";
+            for (const TF::FieldBase* node : record->getDescendants()) {
+                text += " " + node->getStepText();
+                if (const auto* field = dynamic_cast<const TF::Field*>(node)) {
+                    text += "=" + field->getValue() + "/" + field->getLabel() + "/" +
+                            field->getAttribute("update-date") + "/" +
+                            field->getAttribute("prev-value");
+                }
+            }
+            text += "\n";
+        }
+    }
+    return text;
+}
+
+// A later run gives the managed records of the same places the document's new texts in place;
+// whatever the places of the later run, its result is that of a first run on a fresh tree.
+TEST_F(DifferenceCheck, AnotherRunKeepsItsManagedRecordsUpToDate)
+{
+    struct Shown {
+        const char* path;
+        const char* value;
+    };
+    struct Row {
+        const char* name;
+        std::vector<Shown> second;
+        bool samePlaces;
+    };
+    const std::vector<Shown> first = {
+        {"//S/R1/a[1]", "A"}, {"//S/R1/g[1]/x[1]", "X"}, {"//S/R9/n[1]", "N"}};
+    const Row rows[] = {
+        {"same places, new values",
+         {{"//S/R1/a[1]", "A new"}, {"//S/R1/g[1]/x[1]", "X"}, {"//S/R9/n[1]", "N new"}},
+         true},
+        {"a field fewer", {{"//S/R1/a[1]", "A"}, {"//S/R9/n[1]", "N"}}, false},
+        {"a field more",
+         {{"//S/R1/a[1]", "A"},
+          {"//S/R1/g[1]/x[1]", "X"},
+          {"//S/R9/n[1]", "N"},
+          {"//S/R2/a[1]", "A2"}},
+         false},
+        {"the same fields in another order",
+         {{"//S/R9/n[1]", "N"}, {"//S/R1/g[1]/x[1]", "X"}, {"//S/R1/a[1]", "A"}},
+         false},
+        {"a second field of one path",
+         {{"//S/R1/a[1]", "A"}, {"//S/R1/a[1]", "A twice"}, {"//S/R9/n[1]", "N"}},
+         false},
+        // Without index the step follows the lowest index there is.
+        {"a step without index",
+         {{"//S/R1/a", "A"}, {"//S/R1/g/x[1]", "X"}, {"//S/R9/n", "N"}},
+         false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto repeated = editiontest::parseEdition(kCatalogue);
+        DocumentCheck firstCheck;
+        for (const Shown& shown : first) {
+            firstCheck.add(std::make_unique<DocumentField>(shown.path, shown.value, "D", "P"));
+        }
+        ASSERT_TRUE(firstCheck.exec(repeated.get()));
+        const TF::FieldBase* kept = repeated->findNode(TF::TXPATH("//_!_MANAGED_!_S/R1/a[1]"));
+
+        DocumentCheck secondCheck;
+        DocumentCheck freshCheck;
+        for (const Shown& shown : row.second) {
+            secondCheck.add(std::make_unique<DocumentField>(shown.path, shown.value, "D2", "P2"));
+            freshCheck.add(std::make_unique<DocumentField>(shown.path, shown.value, "D2", "P2"));
+        }
+        ASSERT_TRUE(secondCheck.exec(repeated.get()));
+        auto fresh = editiontest::parseEdition(kCatalogue);
+        ASSERT_TRUE(freshCheck.exec(fresh.get()));
+
+        EXPECT_EQ(describeManaged(*repeated), describeManaged(*fresh));
+        EXPECT_EQ(describeStates(*repeated, "S"), describeStates(*fresh, "S"));
+        EXPECT_EQ(secondCheck.mLoadOptions, freshCheck.mLoadOptions);
+        if (row.samePlaces) {
+            EXPECT_EQ(repeated->findNode(TF::TXPATH("//_!_MANAGED_!_S/R1/a[1]")), kept);
+        }
+    }
 }
 
 TEST_F(DifferenceCheck, NothingIsComparedWithoutTreeOrEntry)

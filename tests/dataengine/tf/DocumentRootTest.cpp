@@ -1,5 +1,6 @@
 #include "dataengine/tf/DocumentRoot.h"
 
+#include "tests/dataengine/tf/EditionTestSupport.h"
 #include "tests/dataengine/tf/TreeBuilder.h"
 
 #include "dataengine/tf/ManagedRecord.h"
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -157,12 +159,14 @@ TEST(DocumentRoot, IgnoreOverridesAreReappliedByPath)
     };
     const Row rows[] = {
         {"false on a field clears it and everything above it",
-         {{"//S/A/specs[1]/x[1]", false}}, "B C price1 price2"},
-        {"false on a record clears the record and its subtree only", {{"//S/A", false}},
-         "S B C"},
-        {"false on a field set clears up and down", {{"//S/A/specs[1]", false}},
+         {{"//S/A/specs[1]/x[1]", false}},
          "B C price1 price2"},
-        {"paths that find nothing are skipped", {{"//S/Nope", false}, {"//X/A", false}},
+        {"false on a record clears the record and its subtree only", {{"//S/A", false}}, "S B C"},
+        {"false on a field set clears up and down",
+         {{"//S/A/specs[1]", false}},
+         "B C price1 price2"},
+        {"paths that find nothing are skipped",
+         {{"//S/Nope", false}, {"//X/A", false}},
          "S B C A price1 price2 specs x"},
     };
     for (const Row& row : rows) {
@@ -178,7 +182,7 @@ TEST(DocumentRoot, IgnoreOverridesAreReappliedByPath)
         r.root.applyIgnoreOverrides();
         std::string marked;
         const std::vector<std::pair<const char*, const TF::FieldBase*>> nodes = {
-            {"S", r.set},         {"B", r.b},           {"C", r.c},     {"A", r.a},
+            {"S", r.set},         {"B", r.b},           {"C", r.c},         {"A", r.a},
             {"price1", r.price1}, {"price2", r.price2}, {"specs", r.specs}, {"x", r.x}};
         for (const auto& [name, node] : nodes) {
             if (node->isIgnore()) {
@@ -222,4 +226,46 @@ TEST(DocumentRoot, ClearKeepsTheLoadOptionAndTheFileReference)
     EXPECT_EQ(TF::FileReference{"/data/catalogue.xml"}, r.root.fileReference());
     EXPECT_TRUE(TF::FileReference().isEmpty());
     EXPECT_NE(nullptr, adopt(r.root, std::make_unique<TF::DataEntry>()));
+}
+
+namespace {
+
+// A field from the heap that counts the ones alive.
+class CountedField : public TF::Field {
+public:
+    CountedField() { ++sLive; }
+    ~CountedField() override { --sLive; }
+    static int sLive;
+};
+
+int CountedField::sLive = 0;
+
+}  // namespace
+
+// A parsed tree is let go at once, yet everything its nodes hold goes with it: long values,
+// look-up indexes, stored attributes, nodes of other classes and nodes from the heap (run under
+// the leak checker, a leak fails the test).
+TEST(DocumentRoot, LetsAParsedTreeGoWithEverythingItsNodesHold)
+{
+    std::unique_ptr<TF::DocumentRoot> root = editiontest::parseEdition(R"(<edition>
+        <sale-items name="S"><sale-item item-id="A">
+            <property name="long" value="a value much longer than a short text" odd="1"/>
+            <property-set name="g">
+                <property name="x" value="1"/>
+                <sale-item item-id="inner" item-name="a record where a set would be"/>
+            </property-set>
+        </sale-item></sale-items></edition>)");
+    ASSERT_NE(root, nullptr);
+    auto* group = dynamic_cast<TF::FieldSet*>(root->findNode(TF::TXPATH("//S/A/g[1]")));
+    ASSERT_NE(group, nullptr);
+    EXPECT_NE(group->getChild("x", 1), nullptr);  // makes the set's name index
+    adopt(*group, std::make_unique<CountedField>());
+    ASSERT_EQ(CountedField::sLive, 1);
+    auto* value = dynamic_cast<TF::Field*>(root->findNode(TF::TXPATH("//S/A/long[1]")));
+    ASSERT_NE(value, nullptr);
+    value->setValue(std::string(100, 'v'));
+    EXPECT_EQ(value->getPathString(), "//S/A/long[1]");
+
+    root.reset();
+    EXPECT_EQ(CountedField::sLive, 0);
 }

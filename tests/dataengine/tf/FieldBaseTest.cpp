@@ -33,7 +33,7 @@ struct Tree {
         std::string text;
         const std::vector<std::pair<const char*, const TF::FieldBase*>> nodes = {
             {"set", set.get()}, {"record", record}, {"specs", specs}, {"price1", price1},
-            {"price2", price2}, {"sub", sub},       {"deep", deep}, {"other", other}};
+            {"price2", price2}, {"sub", sub},       {"deep", deep},   {"other", other}};
         for (const auto& [name, node] : nodes) {
             if (node->isIgnore()) {
                 text += (text.empty() ? "" : " ") + std::string(name);
@@ -193,9 +193,11 @@ TEST(Field, FindsItsRecordThroughParentOrRecordSet)
 TEST(ImageNodes, KeepTheirOwnAttributesBesideTheStep)
 {
     TF::ImageFileField file("MANAGED_FIELD");
-    for (const auto& [name, value] : treetest::Attributes{
-             {"name", "pic.jpg"}, {"path", "/img/pic.jpg"}, {"xpath", "x"}, {"field-id", "f"},
-             {"value", "v"}}) {
+    for (const auto& [name, value] : treetest::Attributes{{"name", "pic.jpg"},
+                                                          {"path", "/img/pic.jpg"},
+                                                          {"xpath", "x"},
+                                                          {"field-id", "f"},
+                                                          {"value", "v"}}) {
         EXPECT_TRUE(file.setAttribute(name, value)) << name;
     }
     EXPECT_FALSE(file.setAttribute("other", "o"));

@@ -52,7 +52,9 @@ TEST(FormatBase, ReadsItsAttributes)
         {"no digits read 0", {{"seq", "x1"}}, 0, false},
         {"repeatable in any case", {{"repeatable", "TRUE"}}, 0, true},
         {"another value leaves the flag set",
-         {{"repeatable", "true"}, {"repeatable", "no"}}, 0, true},
+         {{"repeatable", "true"}, {"repeatable", "no"}},
+         0,
+         true},
         {"another value alone", {{"repeatable", "yes"}}, 0, false},
     };
     for (const Row& row : rows) {

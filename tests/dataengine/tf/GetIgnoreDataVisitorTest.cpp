@@ -53,15 +53,14 @@ TEST(GetIgnoreDataVisitor, ListsOwnMarksOfEveryRecordSetInWalkOrder)
     TF::GetIgnoreDataVisitor visitor;
     manager.accept(visitor);
 
-    EXPECT_EQ(visitor.getIgnoreText(),
-              "##IGNORE/2.0\n"
-              "//S/A1/specs[1]/w[1]\n"
-              "//S/A1/specs[1]/h[1]\n"
-              "//S/B2/price[1]\n"
-              "//_!_MANAGED_!_S/M\n"
-              "##IGNOREPASTE/2.0\n"
-              "//S/A1/specs[1]\n"
-              "//S/B2/price[1]\n");
+    EXPECT_EQ(visitor.getIgnoreText(), "##IGNORE/2.0\n"
+                                       "//S/A1/specs[1]/w[1]\n"
+                                       "//S/A1/specs[1]/h[1]\n"
+                                       "//S/B2/price[1]\n"
+                                       "//_!_MANAGED_!_S/M\n"
+                                       "##IGNOREPASTE/2.0\n"
+                                       "//S/A1/specs[1]\n"
+                                       "//S/B2/price[1]\n");
 }
 
 TEST(GetIgnoreDataVisitor, EntersDataNodesAndNothingOfFormatsOrSaleHeader)

@@ -145,8 +145,8 @@ TEST(GetRecordVisitor, SortsDifferenceFlagsIntoCategories)
         std::uint32_t category;
     };
     // 0 equal, 1 data only, 2 document only, 3 different.
-    const Row rows[] = {{0x0, 0}, {0x1, 0}, {0x2, 1}, {0x3, 0}, {0x4, 2}, {0x5, 3},
-                        {0x6, 2}, {0x8, 3}, {0x9, 3}, {0xA, 3}};
+    const Row rows[] = {{0x0, 0}, {0x1, 0}, {0x2, 1}, {0x3, 0}, {0x4, 2},
+                        {0x5, 3}, {0x6, 2}, {0x8, 3}, {0x9, 3}, {0xA, 3}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.flags);
         EXPECT_EQ(TF::GetRecordVisitor::getCategory(row.flags), row.category);
@@ -160,10 +160,10 @@ TEST(GetRecordVisitor, KeepsTheRecordsWhoseCategoryIsInTheStateMask)
         Keys kept;
     };
     // A is different (0x5), B data only (2, nothing known), C equal (0x1).
-    const Row rows[] = {{kStateMaskAll, {"C", "A", "B"}},  {kStateMaskEqual, {"C"}},
-                        {kStateMaskDataOnly, {"B"}},       {kStateMaskDifferent, {"A"}},
-                        {kStateMaskDocumentOnly, {}},      {kStateMaskEqual | kStateMaskDifferent,
-                                                            {"C", "A"}}};
+    const Row rows[] = {
+        {kStateMaskAll, {"C", "A", "B"}}, {kStateMaskEqual, {"C"}},
+        {kStateMaskDataOnly, {"B"}},      {kStateMaskDifferent, {"A"}},
+        {kStateMaskDocumentOnly, {}},     {kStateMaskEqual | kStateMaskDifferent, {"C", "A"}}};
     Loaded loaded;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.stateMask);
@@ -212,8 +212,7 @@ TEST(GetRecordVisitor, AppliesTheConditionsInForce)
     const Row rows[] = {
         // The first field of the dialog's list has the index 0: its condition is in force.
         {"first field", {condition(0, "name", "Lamp"), none, none}, 0, false, {"A"}},
-        {"no field chosen", {condition(-1, "name", "Lamp"), none, none}, 0, false,
-         {"C", "A", "B"}},
+        {"no field chosen", {condition(-1, "name", "Lamp"), none, none}, 0, false, {"C", "A", "B"}},
         {"empty value", {condition(2, "name", ""), none, none}, 0, false, {"C", "A", "B"}},
         {"partial at the start", {condition(1, "name", "Lam"), none, none}, 0, true, {"A", "B"}},
         {"partial in the middle", {condition(1, "name", "amp s"), none, none}, 0, true, {"B"}},
@@ -222,16 +221,28 @@ TEST(GetRecordVisitor, AppliesTheConditionsInForce)
         {"label before value", {condition(1, "price", "12"), none, none}, 0, false, {}},
         {"label matched", {condition(1, "price", "EUR 12"), none, none}, 0, false, {"B"}},
         {"every path index", {condition(1, "box/price", "99"), none, none}, 0, false, {"B"}},
-        {"all of two", {condition(0, "name", "Lamp"), condition(1, "price", "10"), none}, 0, true,
+        {"all of two",
+         {condition(0, "name", "Lamp"), condition(1, "price", "10"), none},
+         0,
+         true,
          {"A"}},
-        {"any of two", {condition(0, "name", "Table"), none, condition(1, "price", "10")}, 1,
-         false, {"C", "A"}},
+        {"any of two",
+         {condition(0, "name", "Table"), none, condition(1, "price", "10")},
+         1,
+         false,
+         {"C", "A"}},
         {"any without condition", {none, none, none}, 1, false, {"C", "A", "B"}},
         {"any without match", {condition(0, "name", "Chair"), none, none}, 1, false, {}},
-        {"other mode ignores them", {condition(0, "name", "Chair"), none, none}, 7, false,
+        {"other mode ignores them",
+         {condition(0, "name", "Chair"), none, none},
+         7,
+         false,
          {"C", "A", "B"}},
         // At most three rows count.
-        {"fourth row", {none, none, none, condition(0, "name", "Chair")}, 0, false,
+        {"fourth row",
+         {none, none, none, condition(0, "name", "Chair")},
+         0,
+         false,
          {"C", "A", "B"}},
     };
     Loaded loaded;

@@ -53,9 +53,8 @@ TEST(IgnoreStatusText, ListsOwnMarksUnderBothHeadersInTheOrderAdded)
     text.add(nullptr);
 
     EXPECT_FALSE(text.isEmpty());
-    EXPECT_EQ(text.getText(),
-              "##IGNORE/2.0\n//S/R/set[1]/b[1]\n//S/R/set[1]\n"
-              "##IGNOREPASTE/2.0\n//S/R\n//S/R/set[1]/b[1]\n");
+    EXPECT_EQ(text.getText(), "##IGNORE/2.0\n//S/R/set[1]/b[1]\n//S/R/set[1]\n"
+                              "##IGNOREPASTE/2.0\n//S/R\n//S/R/set[1]/b[1]\n");
 }
 
 TEST(IgnoreStatusText, EmptyTextHoldsBothHeaders)

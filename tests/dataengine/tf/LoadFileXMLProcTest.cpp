@@ -74,13 +74,11 @@ TEST(LoadFileXMLProc, LoadsTheSpringCatalogueWithOneWarningPerUnknownAttribute)
     EXPECT_EQ(lamp->getDescription(), "Brass desk lamp.\nLinen shade & dimmer.");
     EXPECT_EQ(lamp->getAttribute("stock"), "12");
     EXPECT_EQ(pathsOf(lamp->getDescendants()),
-              (std::vector<std::string>{"//Lamps/L-100/photo[1]", "//Lamps/L-100/price[1]",
-                                        "//Lamps/L-100/specs[1]",
-                                        "//Lamps/L-100/specs[1]/colour[1]",
-                                        "//Lamps/L-100/specs[1]/colour[1]/name[1]",
-                                        "//Lamps/L-100/specs[1]/colour[1]/name[2]",
-                                        "//Lamps/L-100/specs[1]/height[1]",
-                                        "//Lamps/L-100/title[1]"}));
+              (std::vector<std::string>{
+                  "//Lamps/L-100/photo[1]", "//Lamps/L-100/price[1]", "//Lamps/L-100/specs[1]",
+                  "//Lamps/L-100/specs[1]/colour[1]", "//Lamps/L-100/specs[1]/colour[1]/name[1]",
+                  "//Lamps/L-100/specs[1]/colour[1]/name[2]", "//Lamps/L-100/specs[1]/height[1]",
+                  "//Lamps/L-100/title[1]"}));
     const auto* black = dynamic_cast<const TF::Field*>(
         root->findNode(TF::TXPATH("//Lamps/L-100/specs/colour/name[2]")));
     ASSERT_NE(black, nullptr);
@@ -268,4 +266,48 @@ TEST(LoadFileXMLProc, LoadReplacesTheTreeInTheSlotAndRefusesANullSlot)
     EXPECT_EQ(slot->loadOption(), "");
     EXPECT_EQ(loader.load(nullptr, "0", path.c_str()), TF::kProcessFailed);
     EXPECT_EQ(loader.load(&slot, "0", nullptr), TF::kProcessFailed);
+}
+
+// The loader keeps the first problem of the file as it reads it, with its place.
+TEST(LoadFileXMLProc, KeepsTheFirstProblemOfTheFileWithItsLine)
+{
+    using K = XF::ParseProblemKind;
+    struct Row {
+        const char* name;
+        const char* bytes;  // null: no file; "/": a folder
+        K kind;
+        unsigned long line;
+        unsigned long column;
+        const char* reason;
+    };
+    const Row rows[] = {
+        {"good file", "<edition/>", K::kNone, 0, 0, ""},
+        {"missing file", nullptr, K::kUnreadable, 0, 0, "No such file or directory"},
+        {"folder", "/", K::kUnreadable, 0, 0, "it is a folder, not a data file"},
+        {"unclosed element", "<edition>\n  <sale-items name=\"S\">\n</edition>\n", K::kMalformed, 3,
+         3, "mismatched tag"},
+        {"refused elements",
+         "<edition>\n<sale-items name=\"S\"/>\n  <sale-item item-id=\"A\"/>\n"
+         "<bad/>\n</edition>",
+         K::kRefusedChild, 3, 3, "element \"edition\": Invalid child node:sale-item"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempFolder folder;
+        std::string path = (folder / "data.xml").string();
+        if (row.bytes != nullptr && std::string(row.bytes) == "/") {
+            std::filesystem::create_directories(path);
+        } else if (row.bytes != nullptr) {
+            path = folder.write("data.xml", row.bytes);
+        }
+        TraceCapture trace;
+        TF::LoadFileXMLProc loader;
+        std::unique_ptr<TF::DocumentRoot> slot;
+        EXPECT_EQ(loader.load(&slot, "0", path.c_str()) == TF::kProcessOk, row.kind == K::kNone);
+        const XF::ParseProblem& problem = loader.getProblem();
+        EXPECT_EQ(problem.kind, row.kind);
+        EXPECT_EQ(problem.line, row.line);
+        EXPECT_EQ(problem.column, row.column);
+        EXPECT_EQ(problem.reason, row.reason);
+    }
 }

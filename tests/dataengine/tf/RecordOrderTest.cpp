@@ -81,8 +81,8 @@ void expectStrictWeakOrdering(const std::vector<const TF::Record*>& records, con
                     << "not transitive: " << describe(a) << " < " << describe(b) << " < "
                     << describe(c);
                 ASSERT_FALSE(equivalent(a, b) && equivalent(b, c) && !equivalent(a, c))
-                    << "incomparability not transitive: " << describe(a) << " ~ "
-                    << describe(b) << " ~ " << describe(c);
+                    << "incomparability not transitive: " << describe(a) << " ~ " << describe(b)
+                    << " ~ " << describe(c);
             }
         }
     }
@@ -117,17 +117,17 @@ struct RandomRecords {
         std::mt19937 random(seed);
         const std::vector<std::string> ids = {"A", "AA", "B", "M", "Z", "a"};
         const std::vector<std::string> indexes = {"1", "2", "5", " 2", "02", "x", "-1", ""};
-        const std::vector<std::string> keyItems = {
-            "\"a\"", "\"b\"", "\"a[DESC]\"", "\"b[DESC]\"", "\"[DESC]\"", "\"\"", "\"10\"",
-            "\"9\"", "\"x\"\"y\""};
+        const std::vector<std::string> keyItems = {"\"a\"",       "\"b\"",      "\"a[DESC]\"",
+                                                   "\"b[DESC]\"", "\"[DESC]\"", "\"\"",
+                                                   "\"10\"",      "\"9\"",      "\"x\"\"y\""};
         const std::vector<std::string> layouts = {"", "0", "-3", "5", "10", "99999", "x7"};
         for (int i = 0; i < 3; ++i) {
             sets.push_back(treetest::recordSet("S" + std::to_string(i)));
         }
         for (int i = 0; i < count; ++i) {
-            auto made = treetest::record(pick(random, ids),
-                                         {{"sort-index", randomList(random, indexes)},
-                                          {"layout-index", pick(random, layouts)}});
+            auto made =
+                treetest::record(pick(random, ids), {{"sort-index", randomList(random, indexes)},
+                                                     {"layout-index", pick(random, layouts)}});
             made->setSortKey(randomList(random, keyItems));
             const TF::Record* raw = made.get();
             std::unique_ptr<XF::DataObject> offered = std::move(made);
@@ -181,12 +181,12 @@ TEST(RecordOrder, SortKeysCompareItemsByteWiseWithDescendingItemsReversed)
             {"a proper prefix comes first", "B", "\"x\"", "A", "\"x\",\"1\"", true, false},
             {"equal keys fall back to the item id", "B", "\"x\"", "A", "\"x\"", false, true},
             {"a missing value sorts first ascending", "B", "\"\"", "A", "\"a\"", true, false},
-            {"lone [DESC] after lower-case values", "A", "\"[DESC]\"", "B", "\"a[DESC]\"",
-             false, true},
-            {"lone [DESC] before digits and capitals", "A", "\"[DESC]\"", "B", "\"7[DESC]\"",
-             true, false},
-            {"mixed directions: the ascending item first", "B", "\"y\"", "A", "\"x[DESC]\"",
-             true, false},
+            {"lone [DESC] after lower-case values", "A", "\"[DESC]\"", "B", "\"a[DESC]\"", false,
+             true},
+            {"lone [DESC] before digits and capitals", "A", "\"[DESC]\"", "B", "\"7[DESC]\"", true,
+             false},
+            {"mixed directions: the ascending item first", "B", "\"y\"", "A", "\"x[DESC]\"", true,
+             false},
         },
         "sort-key", TF::Record::lessBySortKey);
     const auto record = treetest::record("A");

@@ -14,8 +14,8 @@ static std::string numbered(const std::vector<TF::Record*>& records)
 {
     std::string text;
     for (const TF::Record* r : records) {
-        text += (text.empty() ? "" : " ") + r->getName() + "#" +
-                std::to_string(r->getRecordNumber());
+        text +=
+            (text.empty() ? "" : " ") + r->getName() + "#" + std::to_string(r->getRecordNumber());
     }
     return text;
 }
@@ -36,6 +36,29 @@ TEST(RecordSet, FirstRecordOfAnItemIdStaysAndNumbersFollowArrival)
     EXPECT_EQ("Invalid child node:sale-item", set->getTracer().getMessages()[0].text);
     EXPECT_EQ("Invalid child node:property", set->getTracer().getMessages()[1].text);
     EXPECT_EQ(nullptr, set->findRecord("missing"));
+}
+
+// The item-id index grows as records arrive: every record stays found, and a duplicate is
+// refused however large the set; after clear the ids are free again.
+TEST(RecordSet, ItemIdIndexKeepsEveryRecordOfALargeSet)
+{
+    constexpr int kRecords = 1000;
+    auto set = treetest::recordSet("S");
+    for (int i = 0; i < kRecords; ++i) {
+        ASSERT_NE(nullptr, adopt(*set, record("R" + std::to_string(i))));
+    }
+    for (int i = 0; i < kRecords; i += 7) {
+        const std::string key = "R" + std::to_string(i);
+        EXPECT_EQ(nullptr, adopt(*set, record(key))) << key;
+        ASSERT_NE(nullptr, set->findRecord(key)) << key;
+        EXPECT_EQ(static_cast<std::uint32_t>(i + 1), set->findRecord(key)->getRecordNumber());
+    }
+    EXPECT_EQ(static_cast<std::size_t>(kRecords), set->getRecordCount());
+    EXPECT_EQ(nullptr, set->findRecord("R" + std::to_string(kRecords)));
+    set->clear();
+    EXPECT_EQ(nullptr, set->findRecord("R1"));
+    EXPECT_NE(nullptr, adopt(*set, record("R1")));
+    EXPECT_EQ(1u, set->findRecord("R1")->getRecordNumber());
 }
 
 TEST(RecordSet, KnowsNameAndSaleInfoReferenceAndKeepsTheLabelAsStored)
@@ -92,13 +115,19 @@ TEST(RecordSet, AcceptWalksTheRecordsInKeyOrder)
         std::int32_t result;
     };
     const Row rows[] = {
-        {"all, the last record answering", {}, "set S; record A; record B; field f[1]; record C",
+        {"all, the last record answering",
+         {},
+         "set S; record A; record B; field f[1]; record C",
          TF::kSkipChildren},
         {"set skipped", {{"S", TF::kSkipChildren}}, "set S", TF::kSkipChildren},
-        {"stop level at a record", {{"B", TF::kStopLevel}}, "set S; record A; record B",
+        {"stop level at a record",
+         {{"B", TF::kStopLevel}},
+         "set S; record A; record B",
          TF::kSkipChildren},
-        {"stop walk inside a record", {{"f[1]", TF::kStopWalk}},
-         "set S; record A; record B; field f[1]", TF::kStopWalk},
+        {"stop walk inside a record",
+         {{"f[1]", TF::kStopWalk}},
+         "set S; record A; record B; field f[1]",
+         TF::kStopWalk},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -173,8 +173,7 @@ TEST(RecordSort, EveryModeAgreesWithItsRecordComparisonOnRandomRecords)
 {
     std::mt19937 random(11);
     auto pick = [&random](const std::vector<std::string>& choices) {
-        return choices[std::uniform_int_distribution<std::size_t>(0, choices.size() - 1)(
-            random)];
+        return choices[std::uniform_int_distribution<std::size_t>(0, choices.size() - 1)(random)];
     };
     const std::vector<std::string> ids = {"A", "B", "C", "AB", "b"};
     const std::vector<std::string> values = {"", "1", "10", "9", "a", "B", "x\"y", "p,q", "[DESC]"};
@@ -182,8 +181,8 @@ TEST(RecordSort, EveryModeAgreesWithItsRecordComparisonOnRandomRecords)
     std::vector<std::unique_ptr<TF::Record>> owned;
     std::vector<TF::Record*> list;
     for (int i = 0; i < 300; ++i) {
-        owned.push_back(treetest::record(pick(ids), {{"sort-index", pick(numbers)},
-                                                     {"layout-index", pick(numbers)}}));
+        owned.push_back(treetest::record(
+            pick(ids), {{"sort-index", pick(numbers)}, {"layout-index", pick(numbers)}}));
         for (const char* name : {"k1", "k2"}) {
             if (random() % 4 != 0) {
                 adopt(*owned.back(), field(name, "1", pick(values)));

@@ -27,11 +27,11 @@ static std::string stepTexts(const std::vector<TF::FieldBase*>& nodes)
 TEST(Record, KeepsItsAttributesAndHasNoIndex)
 {
     auto made = treetest::record("ITEM01", {{"item-name", "Chair"},
-                                             {"format-ref", "F1"},
-                                             {"create-date", "2020-01-01"},
-                                             {"update-date", "2021-02-02"},
-                                             {"layout-index", "7"},
-                                             {"sort-index", "1,2"}});
+                                            {"format-ref", "F1"},
+                                            {"create-date", "2020-01-01"},
+                                            {"update-date", "2021-02-02"},
+                                            {"layout-index", "7"},
+                                            {"sort-index", "1,2"}});
     EXPECT_EQ("ITEM01", made->getNode().getText());
     EXPECT_FALSE(made->getNode().hasIndex());
     EXPECT_EQ("Chair", made->getItemName());
@@ -89,8 +89,7 @@ TEST(Record, TakesItsDescriptionWhenTheElementHasEnded)
     const Row rows[] = {
         {"plain text", "<description>Oak chair</description>", "Oak chair"},
         {"entities", "<description>A &amp; B &lt;3&gt;</description>", "A & B <3>"},
-        {"text split by a comment", "<description>Oak<!-- c --> chair</description>",
-         "Oak chair"},
+        {"text split by a comment", "<description>Oak<!-- c --> chair</description>", "Oak chair"},
         {"the last description wins",
          "<description>first</description><property name=\"a\"/>"
          "<description>second</description>",

@@ -71,16 +71,15 @@ TEST_F(SaveStatusFileProcFiles, WritesOwnMarksOfDataRecordsInRecordNumberAndName
     ASSERT_EQ(writer.save(mRoot.get(), nullptr), TF::kProcessOk);
 
     const std::string file = mFolder.file("catalog.v2.ign");
-    EXPECT_EQ(ScratchFolder::read(file),
-              "##IGNORE/2.0\n"
-              "//S/B2/price[1]\n"
-              "//S/A1\n"
-              "//S/A1/specs[1]/h[1]\n"
-              "//S/A1/specs[1]/w[1]\n"
-              "##IGNOREPASTE/2.0\n"
-              "//S/B2/price[1]\n"
-              "//S/A1/specs[1]\n"
-              "//T/Z/x[1]\n");
+    EXPECT_EQ(ScratchFolder::read(file), "##IGNORE/2.0\n"
+                                         "//S/B2/price[1]\n"
+                                         "//S/A1\n"
+                                         "//S/A1/specs[1]/h[1]\n"
+                                         "//S/A1/specs[1]/w[1]\n"
+                                         "##IGNOREPASTE/2.0\n"
+                                         "//S/B2/price[1]\n"
+                                         "//S/A1/specs[1]\n"
+                                         "//T/Z/x[1]\n");
     EXPECT_EQ(mTrace.text(), "[INFO] STATUS_SAVE:" + file + "\n");
 }
 

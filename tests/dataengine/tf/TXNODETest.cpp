@@ -21,8 +21,8 @@ TEST(TXNODE, ParsesAndPrintsStepsAsATable)
         {"price[", "price", "", 0, "price"},
         {"price[3", "price", "", 0, "price"},
         {"a[]", "a", "", 0, "a"},
-        {"a[ 2 ]", "a", " 2 ", 2, "a[ 2 ]"},    // blanks kept, number read past them
-        {"a[2x]", "a", "2x", 2, "a[2x]"},       // reading stops at the first non-digit
+        {"a[ 2 ]", "a", " 2 ", 2, "a[ 2 ]"},  // blanks kept, number read past them
+        {"a[2x]", "a", "2x", 2, "a[2x]"},     // reading stops at the first non-digit
         {"a[x2]", "a", "x2", 0, "a[x2]"},
         {"a[-1]", "a", "-1", 0, "a[-1]"},
         {"a[99999999999]", "a", "99999999999", 4294967295u, "a[99999999999]"},

@@ -24,7 +24,9 @@ TEST(TXPATH, ParsesAndPrintsPathsAsATable)
         std::string printed;
     };
     const Row rows[] = {
-        {"//SetName/ITEM01/price[2]", "SetName", {"ITEM01", "price[2]"},
+        {"//SetName/ITEM01/price[2]",
+         "SetName",
+         {"ITEM01", "price[2]"},
          "//SetName/ITEM01/price[2]"},
         {"ITEM01/price[2]", "", {"ITEM01", "price[2]"}, "ITEM01/price[2]"},
         {"price[2]", "", {"price[2]"}, "price[2]"},
@@ -34,7 +36,7 @@ TEST(TXPATH, ParsesAndPrintsPathsAsATable)
         {"R", "", {"R"}, "R"},
         {"//R//a/b/", "R", {"a", "b"}, "//R/a/b"},
         {"/a/b", "", {"a", "b"}, "a/b"},
-        {"a//b", "", {"a", "b"}, "a/b"},      // its first "//" is not at the beginning
+        {"a//b", "", {"a", "b"}, "a/b"},  // its first "//" is not at the beginning
         {"///R/a", "R", {"a"}, "//R/a"},
         {"//R[2]x/a[", "R[2]", {"a"}, "//R[2]/a"},  // the root is the parsed step's text
         {"//R/s[ 1 ]/f", "R", {"s[ 1 ]", "f"}, "//R/s[ 1 ]/f"},

@@ -94,20 +94,34 @@ public:
     std::unique_ptr<XF::DataObject> create(const std::string& tag) override
     {
         switch (XF::lookupTagIndex(tag, TF::kDataFileTagTable)) {
-        case TF::kTypeRoot: return std::make_unique<TF::DocumentRoot>(tag);
-        case TF::kTypeEdition: return std::make_unique<TF::DataEntry>(tag);
-        case TF::kTypeRecordSet: return std::make_unique<TF::RecordSet>(tag);
-        case TF::kTypeRecord: return std::make_unique<TF::Record>(tag);
-        case TF::kTypeFieldSet: return std::make_unique<TF::FieldSet>(tag);
-        case TF::kTypeField: return std::make_unique<TF::Field>(tag);
-        case TF::kTypeDescription: return std::make_unique<TF::Description>(tag);
-        case TF::kTypeFormatDef: return std::make_unique<TF::FormatDef>(tag);
-        case TF::kTypeFormatInfo: return std::make_unique<TF::FormatInfo>(tag);
-        case TF::kTypeFormatSet: return std::make_unique<TF::FormatSet>(tag);
-        case TF::kTypeFormat: return std::make_unique<TF::Format>(tag);
-        case TF::kTypeSaleHeader: return std::make_unique<TF::SaleHeader>(tag);
-        case TF::kTypeSaleInfo: return std::make_unique<TF::SaleInfo>(tag);
-        default: return std::make_unique<XF::UnknownObject>(tag);
+        case TF::kTypeRoot:
+            return std::make_unique<TF::DocumentRoot>(tag);
+        case TF::kTypeEdition:
+            return std::make_unique<TF::DataEntry>(tag);
+        case TF::kTypeRecordSet:
+            return std::make_unique<TF::RecordSet>(tag);
+        case TF::kTypeRecord:
+            return std::make_unique<TF::Record>(tag);
+        case TF::kTypeFieldSet:
+            return std::make_unique<TF::FieldSet>(tag);
+        case TF::kTypeField:
+            return std::make_unique<TF::Field>(tag);
+        case TF::kTypeDescription:
+            return std::make_unique<TF::Description>(tag);
+        case TF::kTypeFormatDef:
+            return std::make_unique<TF::FormatDef>(tag);
+        case TF::kTypeFormatInfo:
+            return std::make_unique<TF::FormatInfo>(tag);
+        case TF::kTypeFormatSet:
+            return std::make_unique<TF::FormatSet>(tag);
+        case TF::kTypeFormat:
+            return std::make_unique<TF::Format>(tag);
+        case TF::kTypeSaleHeader:
+            return std::make_unique<TF::SaleHeader>(tag);
+        case TF::kTypeSaleInfo:
+            return std::make_unique<TF::SaleInfo>(tag);
+        default:
+            return std::make_unique<XF::UnknownObject>(tag);
         }
     }
 };

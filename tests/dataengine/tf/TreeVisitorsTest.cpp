@@ -196,7 +196,7 @@ TEST(FindFormatVisitor, FindsTheFieldEntryOfAPathInTheFormatDefinition)
     };
     const Row rows[] = {
         {"//f/specs/inner/x", true}, {"//f/price", true},  {"//g/gx", true},
-        {"//g/price", false},       {"//f/specs", false},  {"//f/x", false},
+        {"//g/price", false},        {"//f/specs", false}, {"//f/x", false},
     };
     Loaded loaded;
     TF::FormatDef* formatDef = loaded.manager.getFormatDef();
@@ -236,8 +236,8 @@ TEST(FindFieldsByFormatVisitor, CollectsNodesNamedByFieldEntriesAndEntersEverySe
     formats.push_back(form->findFormat("specs", false));  // a group entry contributes nothing
     TF::FindFieldsByFormatVisitor visitor(formats);
     EXPECT_EQ(loaded.record("R1")->accept(visitor), TF::kSkipChildren);
-    EXPECT_EQ(pathsOf(visitor.getFields()),
-              (Texts{"//S/R1/price[1]", "//S/R1/specs[1]/size[1]", "//S/R1/specs[1]/inner[1]/x[1]"}));
+    EXPECT_EQ(pathsOf(visitor.getFields()), (Texts{"//S/R1/price[1]", "//S/R1/specs[1]/size[1]",
+                                                   "//S/R1/specs[1]/inner[1]/x[1]"}));
 }
 
 TEST(FindFieldsByFormatVisitor, CollectsAMatchingFieldSetAndWhatItHolds)
@@ -248,8 +248,8 @@ TEST(FindFieldsByFormatVisitor, CollectsAMatchingFieldSetAndWhatItHolds)
     (void)inner->setAttribute("id", "inner");
     std::unique_ptr<XF::DataObject> x = factory.create("field");
     (void)x->setAttribute("id", "x");
-    TF::FindFieldsByFormatVisitor visitor({static_cast<TF::FormatBase*>(inner.get()),
-                                           static_cast<TF::FormatBase*>(x.get())});
+    TF::FindFieldsByFormatVisitor visitor(
+        {static_cast<TF::FormatBase*>(inner.get()), static_cast<TF::FormatBase*>(x.get())});
     (void)loaded.record("R1")->accept(visitor);
     EXPECT_EQ(pathsOf(visitor.getFields()),
               (Texts{"//S/R1/specs[1]/inner[1]", "//S/R1/specs[1]/inner[1]/x[1]"}));
@@ -262,8 +262,8 @@ TEST(FindFieldsByFormatVisitor, OverTheManagerListsEachNodeTextOnceAndOnlyDescri
     Loaded loaded;
     TF::FindFieldsByFormatVisitor visitor(formatsOf(loaded.manager.getFormatInfo("f")));
     (void)loaded.manager.accept(visitor);
-    EXPECT_EQ(pathsOf(visitor.getFields()),
-              (Texts{"//S/R1/price[1]", "//S/R1/specs[1]/size[1]", "//S/R1/specs[1]/inner[1]/x[1]"}));
+    EXPECT_EQ(pathsOf(visitor.getFields()), (Texts{"//S/R1/price[1]", "//S/R1/specs[1]/size[1]",
+                                                   "//S/R1/specs[1]/inner[1]/x[1]"}));
 }
 
 TEST(FindNestFieldsVisitor, CollectsTheNodesOfTheGivenPathsThatAFormatDescribes)

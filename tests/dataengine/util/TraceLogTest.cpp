@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -177,4 +178,29 @@ TEST(TraceLog, FileSizeOfAMissingFileIsMinusOne)
     EXPECT_EQ(TraceLog::getFileSize((folder / "none").c_str()), -1);
     writeFile(folder / "f", "12345");
     EXPECT_EQ(TraceLog::getFileSize((folder / "f").c_str()), 5);
+}
+
+TEST(TraceLog, StreamGetsWholeLinesAndNoPathIsOpened)
+{
+    TempFolder folder;
+    std::FILE* stream = std::tmpfile();
+    ASSERT_NE(stream, nullptr);
+    TraceLog log;
+    log.setClock(&fixedNow);
+    log.setFileName((folder / "vl.log").string());
+    log.setRotationMode(kTraceRotateNumbered);
+    log.setStream(stream);
+    EXPECT_TRUE(log.write(kTraceLevelError, "first %d", 1));
+    EXPECT_TRUE(log.write(kTraceLevelInfo, "second"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "vl.log"));
+
+    std::rewind(stream);
+    std::string written(256, '\0');
+    written.resize(std::fread(written.data(), 1, written.size(), stream));
+    std::fclose(stream);
+    EXPECT_EQ(written, std::string(kStamp) + " [ERROR] first 1\n" + kStamp + " [INFO] second\n");
+
+    log.setStream(nullptr);
+    EXPECT_TRUE(log.write(kTraceLevelWarn, "to the file"));
+    EXPECT_EQ(readFile(folder / "vl.log"), std::string(kStamp) + " [WARN] to the file\n");
 }

@@ -20,8 +20,9 @@
 
 namespace {
 
-// Adopts every child but one tagged "no" and knows every attribute but those named "bad...";
-// remembers the order in which its attributes arrived and counts live instances.
+// Adopts every child but one tagged "no" (refused) or "take" (merged) and knows every attribute
+// but those named "bad..."; remembers the order in which its attributes arrived and counts live
+// instances.
 class Node : public XF::DataObject {
 public:
     explicit Node(const std::string& tag) : DataObject(tag) { ++sLive; }
@@ -37,6 +38,9 @@ public:
     {
         if (child->getTagName() == "no") {
             return XF::kChildRefused;
+        }
+        if (child->getTagName() == "take") {
+            return XF::kChildMerged;
         }
         children.push_back(std::move(child));
         return XF::kChildAdopted;
@@ -150,8 +154,7 @@ TEST(MXMLParser, BuildsTheTreeByTheParseRulesWhateverTheBlockSize)
          "<!DOCTYPE a [<!ATTLIST a d CDATA \"dflt\">]><a s=\"1\"/>", "a[s=1]"},
         {"text up to the first zero byte", std::string("<a/>\0junk", 9), "a"},
         {"encoding declaration honoured",
-         "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>caf\xe9</a>",
-         "a(\"caf\xc3\xa9\")"},
+         "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>caf\xe9</a>", "a(\"caf\xc3\xa9\")"},
     };
     for (const ParseRow& row : rows) {
         for (const bool fromStream : {false, true}) {
@@ -190,6 +193,32 @@ TEST(MXMLParser, RefusedElementIsDeletedWithItsSubtreeAndMessages)
     EXPECT_EQ(root->getTracer().getMessages(), expected);
     const auto& a = dynamic_cast<const Node&>(*dynamic_cast<const Node&>(*root).children[0]);
     EXPECT_TRUE(a.getTracer().getMessages().empty());
+}
+
+// The place of the first refusal that reaches the document's tracer: a refusal inside an object
+// that no parent adopted is deleted with it and does not count.
+TEST(MXMLParser, KeepsThePlaceOfTheFirstRefusalInTheTree)
+{
+    struct Row {
+        const char* name;
+        std::string xml;
+        unsigned long line;
+        unsigned long column;
+    };
+    const Row rows[] = {
+        {"no refusal", "<a><b/></a>", 0, 0},
+        {"first of two", "<a>\n  <b/><no/>\n<no/></a>", 2, 7},
+        {"refusal below a merged child", "<a><take>\n<no/></take>\n  <no/></a>", 3, 3},
+        {"refusal at the document", "<no/>", 1, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        NodeFactory factory;
+        XF::MXMLParser parser(row.xml, &factory);
+        ASSERT_TRUE(parser.parse());
+        EXPECT_EQ(parser.getRefusalLine(), row.line);
+        EXPECT_EQ(parser.getRefusalColumn(), row.column);
+    }
 }
 
 TEST(MXMLParser, FailedParseReportsExpatErrorAndFreesEverythingBuilt)
@@ -274,8 +303,8 @@ TEST(MXMLParser, NeverLoadsExternalEntities)
     const std::filesystem::path secret =
         std::filesystem::temp_directory_path() / "mxmlparser-external-entity.txt";
     std::ofstream(secret) << "SECRET";
-    const std::string xml = "<!DOCTYPE a [<!ENTITY ext SYSTEM \"file://" + secret.string() +
-                            "\">]><a>x&ext;y</a>";
+    const std::string xml =
+        "<!DOCTYPE a [<!ENTITY ext SYSTEM \"file://" + secret.string() + "\">]><a>x&ext;y</a>";
     EXPECT_EQ(parseToDump(xml, 0), "a(\"xy\")");
     std::filesystem::remove(secret);
 }

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+
+namespace TF {
+
+// The difference states that the difference check records per node, and that records, record
+// lists and reports read back: one bit per finding, ORed up a subtree (a record holds the OR of
+// the states below it). The one definition of these bits; everything else includes this file.
+constexpr std::int32_t kDiffBothFieldSets = 0x0;  // a managed field set against a data set
+constexpr std::int32_t kDiffEqual = 0x1;          // the document's and the data's values agree
+constexpr std::int32_t kDiffDataOnly = 0x2;       // a data item without counterpart in the document
+constexpr std::int32_t kDiffDocumentOnly = 0x4;   // no data item at the managed path
+constexpr std::int32_t kDiffDifferent = 0x8;      // values differ, or a field against a set
+
+// The state of a node for which none was recorded: data only.
+constexpr std::int32_t kNoDifferenceState = kDiffDataOnly;
+// The same as an unsigned flag word, as records are asked for their flags.
+constexpr std::uint32_t kNoDifferenceFlags = kDiffDataOnly;
+
+// The state the difference check recorded on a managed item. It counts only while its run is the
+// edition's current one (DataEntry::getStateRun): clearing the states starts another run, which
+// makes every recorded state void at once.
+struct RecordedState {
+    std::uint32_t run = 0;
+    std::int32_t state = kNoDifferenceState;
+};
+
+}  // namespace TF

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "dataengine/tf/Field.h"
+
+#include <cstdint>
+#include <string>
+
+namespace TF {
+
+// Tag of the managed fields.
+inline constexpr const char* kTagManagedField = "MANAGED_FIELD";
+
+// The counterpart of one document field, made in code by the difference check (see
+// addManagedField): a field holding the document's value, with the two texts recorded on the
+// document field when it was placed, the attributes "update-date" (the data's date then) and
+// "prev-value" (the data's value then), which it knows and keeps in members. It keeps the state
+// the check records for it.
+class ManagedField : public Field {
+public:
+    explicit ManagedField(const std::string& tagName = kTagManagedField);
+
+    // Empties the value, label, tag and both texts; the step and the marks stay.
+    void clear() override;
+    bool onSetAttribute(const std::string& name, const std::string& value) override;
+    RecordedState* findRecordedState() override { return &mRecordedState; }
+
+    const std::string& getUpdateDate() const { return mUpdateDate; }
+    const std::string& getPreviousValue() const { return mPreviousValue; }
+    void setUpdateDate(const std::string& date) { mUpdateDate = date; }
+    void setPreviousValue(const std::string& value) { mPreviousValue = value; }
+    // The run of states in which the difference check last gave the field its texts.
+    std::uint32_t getPlacedRun() const { return mPlacedRun; }
+    void setPlacedRun(std::uint32_t run) { mPlacedRun = run; }
+
+protected:
+    AttributeMember findAttributeMember(const std::string& name) const override;
+
+private:
+    std::string mUpdateDate;
+    std::string mPreviousValue;
+    RecordedState mRecordedState;
+    std::uint32_t mPlacedRun = 0;
+};
+
+}  // namespace TF

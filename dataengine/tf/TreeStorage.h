@@ -1,0 +1,51 @@
+#pragma once
+
+#include "dataengine/xf/ObjectArena.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace TF {
+
+// One step of a node as the tree keeps it: its name, its index text exactly as given (empty for
+// none) and that text read as a number (TXNODE::getIndexNumber). Steps are interned: every node
+// with the same name and index text shares one, kept as long as the storage that made it.
+struct NodeStep {
+    const std::string* name;
+    const std::string* index;
+    std::uint32_t number;
+
+    bool hasIndex() const { return !index->empty(); }
+};
+
+// The arena of one data tree (see XF::ObjectArena) with the steps of its nodes. A DocumentRoot
+// owns one; its nodes, their texts and their steps are freed with it. shared() keeps the steps
+// of nodes made outside any tree.
+class TreeStorage : public XF::ObjectArena {
+public:
+    TreeStorage() = default;
+    ~TreeStorage() override;
+
+    const NodeStep& internStep(std::string_view name, std::string_view index);
+    // The same for texts that this storage interned already.
+    const NodeStep& internKeptStep(const std::string* keptName, const std::string* keptIndex);
+    // The step of a new node: no name, the index "1".
+    const NodeStep& getFirstStep();
+
+    // The storage that keeps the steps of `node`'s arena, or the shared one for a node on the
+    // heap (or in an arena of another kind).
+    static TreeStorage& forArena(XF::ObjectArena& arena);
+    static TreeStorage& shared();
+
+private:
+    void growSteps();
+
+    // Open addressing over the steps (which live in the blocks), keyed by the interned texts.
+    std::vector<NodeStep*> mStepSlots;
+    std::size_t mStepCount = 0;
+    const NodeStep* mFirstStep = nullptr;
+};
+
+}  // namespace TF

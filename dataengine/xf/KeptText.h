@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace XF {
+
+class ObjectArena;
+
+// A text that an object keeps in one pointer: shared from an arena's interned texts when the
+// object lives in that arena (the arena frees it), else a copy of its own. Empty until set.
+class KeptText {
+public:
+    KeptText() = default;
+    KeptText(const KeptText&) = delete;
+    KeptText& operator=(const KeptText&) = delete;
+    ~KeptText() { release(); }
+
+    const std::string& get() const;
+    // Keeps `text`, interned in `arena`, or copied when `arena` is null; an empty text keeps
+    // nothing.
+    void set(const std::string& text, ObjectArena* arena);
+
+private:
+    void release();
+
+    std::uintptr_t mBits = 0;  // the string's address; the low bit set when the string is owned
+};
+
+}  // namespace XF

@@ -1,0 +1,163 @@
+#include "dataengine/xf/ObjectArena.h"
+
+#include "dataengine/xf/DataObject.h"
+
+#include <sys/mman.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <new>
+
+namespace XF {
+
+// The arena of the innermost scope; objects are built on one thread at a time.
+static thread_local ObjectArena* tCurrent = nullptr;
+
+static constexpr std::size_t kAlignment = alignof(std::max_align_t);
+
+ObjectArena::ObjectArena() = default;
+
+ObjectArena::~ObjectArena()
+{
+    for (std::string* text : mTextSlots) {
+        if (text != nullptr) {
+            text->~basic_string();
+        }
+    }
+    for (void* block : mBlocks) {
+        std::free(block);
+    }
+}
+
+void ObjectArena::addBlock()
+{
+    void* block = std::aligned_alloc(kBlockSize, kBlockSize);
+    if (block == nullptr) {
+        throw std::bad_alloc();
+    }
+    // Only a request: without huge pages the block works as well.
+    (void)madvise(block, kBlockSize, MADV_HUGEPAGE);
+    mBlocks.push_back(block);
+    *static_cast<ObjectArena**>(block) = this;
+    mNext = static_cast<char*>(block) + kAlignment;
+    mEnd = static_cast<char*>(block) + kBlockSize;
+}
+
+void* ObjectArena::allocate(std::size_t bytes)
+{
+    const std::size_t rounded = (bytes + kAlignment - 1) & ~(kAlignment - 1);
+    if (rounded > kBlockSize - kAlignment) {
+        throw std::bad_alloc();  // no object of a tree comes near a block
+    }
+    if (mNext == nullptr || static_cast<std::size_t>(mEnd - mNext) < rounded) {
+        addBlock();
+    }
+    void* memory = mNext;
+    mNext += rounded;
+    return memory;
+}
+
+ObjectArena& ObjectArena::of(const void* memory)
+{
+    const auto address = reinterpret_cast<std::uintptr_t>(memory);
+    const auto* block = reinterpret_cast<ObjectArena* const*>(address & ~(kBlockSize - 1));
+    return **block;
+}
+
+void ObjectArena::growTexts()
+{
+    std::vector<std::string*> old(mTextSlots.empty() ? 64 : mTextSlots.size() * 2, nullptr);
+    old.swap(mTextSlots);
+    const std::size_t mask = mTextSlots.size() - 1;
+    for (std::string* text : old) {
+        if (text == nullptr) {
+            continue;
+        }
+        std::size_t slot = std::hash<std::string_view>()(*text) & mask;
+        while (mTextSlots[slot] != nullptr) {
+            slot = (slot + 1) & mask;
+        }
+        mTextSlots[slot] = text;
+    }
+}
+
+void ObjectArena::remember(const std::string* text)
+{
+    mRecentTexts[mNextRecent] = text;
+    mNextRecent = (mNextRecent + 1) % kRecentCount;
+}
+
+const std::string& ObjectArena::internText(std::string_view text)
+{
+    for (const std::string* recent : mRecentTexts) {
+        if (recent != nullptr && recent->size() == text.size() && *recent == text) {
+            return *recent;
+        }
+    }
+    if ((mTextCount + 1) * 2 > mTextSlots.size()) {
+        growTexts();
+    }
+    const std::size_t mask = mTextSlots.size() - 1;
+    std::size_t slot = std::hash<std::string_view>()(text) & mask;
+    while (std::string* kept = mTextSlots[slot]) {
+        if (*kept == text) {
+            remember(kept);
+            return *kept;
+        }
+        slot = (slot + 1) & mask;
+    }
+    auto* kept = new (allocate(sizeof(std::string))) std::string(text);
+    mTextSlots[slot] = kept;
+    ++mTextCount;
+    remember(kept);
+    return *kept;
+}
+
+ObjectArena* ObjectArena::current()
+{
+    return tCurrent;
+}
+
+ObjectArena& ObjectArena::shared()
+{
+    // Made on first use and left to the end of the process: objects made outside any tree may
+    // be destroyed by other static objects' destructors and still refer to its texts.
+    static ObjectArena* const sShared = new ObjectArena();
+    return *sShared;
+}
+
+TreeRelease::TreeRelease(ObjectArena& arena) : mArena(arena)
+{
+    mArena.mReleasing = true;
+}
+
+TreeRelease::~TreeRelease()
+{
+    // Each destruction forgets its object (and perhaps others), so the set is taken first.
+    std::vector<DataObject*> kept(mArena.mKeptForRelease.begin(), mArena.mKeptForRelease.end());
+    for (DataObject* object : kept) {
+        if (mArena.mKeptForRelease.count(object) == 0) {
+            continue;  // gone with another one
+        }
+        if (object->isInArena()) {
+            object->~DataObject();
+        } else {
+            delete object;
+        }
+    }
+    mArena.mKeptForRelease.clear();
+    mArena.mReleasing = false;
+}
+
+ArenaScope::ArenaScope(ObjectArena* arena) : mPrevious(tCurrent)
+{
+    tCurrent = arena;
+}
+
+ArenaScope::~ArenaScope()
+{
+    tCurrent = mPrevious;
+}
+
+}  // namespace XF

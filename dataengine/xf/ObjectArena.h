@@ -1,0 +1,122 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+namespace XF {
+
+class DataObject;
+
+// Memory for the objects of one tree and the texts they share. Objects are carved one after the
+// other out of large blocks, and the blocks go back all at once when the arena goes: a data
+// file's tree holds millions of small nodes, and one allocation (and one free) each would cost
+// more than reading the file. Equal texts given to internText share one string, kept as long as
+// the arena. An object made in an arena is still destroyed as usual (its destructor releases what
+// it holds elsewhere); its memory stays in the arena until the arena goes, so every object of an
+// arena must be gone before it.
+//
+// DataObject::operator new takes its memory from the arena made current by an ArenaScope (the
+// parser binding makes the arena of the tree it builds current), otherwise from the heap.
+// shared() is the one arena of the process, for the texts of objects made outside any tree.
+//
+// A tree whose nodes live in an arena is let go at once (see TreeRelease): the owners of long
+// lists of nodes drop their lists instead of destroying each node, so that freeing a tree of
+// millions of nodes costs about as much as freeing a few. For that, the arena keeps the objects
+// that must still be destroyed one by one: its own objects that hold something outside it (they
+// say so with keepForRelease), and objects from the heap adopted by one of its objects.
+class ObjectArena {
+public:
+    ObjectArena();
+    ObjectArena(const ObjectArena&) = delete;
+    ObjectArena& operator=(const ObjectArena&) = delete;
+    virtual ~ObjectArena();
+
+    // `bytes` of memory aligned for any object; never null (std::bad_alloc when out of memory).
+    void* allocate(std::size_t bytes);
+    // The text equal to `text`, the same string for every equal text.
+    const std::string& internText(std::string_view text);
+
+    // Keeps an object to be destroyed when its tree is let go (see above), or forgets it again
+    // (its destructor does that). An arena whose objects are always destroyed one by one keeps
+    // none (see setKeepingForRelease).
+    void keepForRelease(DataObject* object)
+    {
+        if (mKeepingForRelease) {
+            mKeptForRelease.insert(object);
+        }
+    }
+    void forgetForRelease(DataObject* object) { mKeptForRelease.erase(object); }
+    // Whether the arena's tree is being let go (lists of nodes are dropped, not destroyed).
+    bool isReleasing() const { return mReleasing; }
+    // Whether the arena keeps objects for a release (the default); set before any object is made.
+    // An arena that keeps none holds objects made and deleted one by one, whose texts are seldom
+    // shared: they had better keep copies of their own than intern them.
+    void setKeepingForRelease(bool keeping) { mKeepingForRelease = keeping; }
+    bool isKeepingForRelease() const { return mKeepingForRelease; }
+
+    // The arena that handed out `memory` (which allocate() must have answered).
+    static ObjectArena& of(const void* memory);
+    // The arena of the innermost ArenaScope, or null.
+    static ObjectArena* current();
+    // The arena of the process, never destroyed before exit.
+    static ObjectArena& shared();
+
+private:
+    friend class ArenaScope;
+    friend class TreeRelease;
+
+    // Blocks are aligned to their size, and the start of each names its arena, so that of()
+    // finds the arena of any memory it handed out. The size is that of a huge page, which the
+    // system is asked to use: a large tree then costs a few hundred page faults, not a hundred
+    // thousand.
+    static constexpr std::size_t kBlockSize = std::size_t(1) << 21;
+
+    void addBlock();
+    void growTexts();
+    void remember(const std::string* text);
+
+    std::vector<void*> mBlocks;
+    char* mNext = nullptr;
+    char* mEnd = nullptr;
+    // Open addressing over the interned strings (which live in the blocks); null is a free slot.
+    std::vector<std::string*> mTextSlots;
+    std::size_t mTextCount = 0;
+    // The last texts asked for, tried before the table: a tree's names come in runs.
+    static constexpr std::size_t kRecentCount = 4;
+    const std::string* mRecentTexts[kRecentCount] = {};
+    std::size_t mNextRecent = 0;
+    std::unordered_set<DataObject*> mKeptForRelease;
+    bool mKeepingForRelease = true;
+    bool mReleasing = false;
+};
+
+// Lets the tree of an arena go: while it lives, the owners of the arena's lists of nodes drop
+// them (the caller destroys the tree's top objects, which are few); when it goes, the objects the
+// arena kept for release are destroyed (its own ones in place, those from the heap with delete).
+class TreeRelease {
+public:
+    explicit TreeRelease(ObjectArena& arena);
+    TreeRelease(const TreeRelease&) = delete;
+    TreeRelease& operator=(const TreeRelease&) = delete;
+    ~TreeRelease();
+
+private:
+    ObjectArena& mArena;
+};
+
+// Makes an arena (or none, for null) the current one while it lives.
+class ArenaScope {
+public:
+    explicit ArenaScope(ObjectArena* arena);
+    ArenaScope(const ArenaScope&) = delete;
+    ArenaScope& operator=(const ArenaScope&) = delete;
+    ~ArenaScope();
+
+private:
+    ObjectArena* mPrevious;
+};
+
+}  // namespace XF

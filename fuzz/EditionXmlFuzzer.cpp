@@ -26,9 +26,12 @@ static constexpr const char* kLoadOption = "0";
 static std::string makeSortKeys(const TF::Record& record)
 {
     std::string keys;
-    const std::vector<TF::FieldBase*>& children = record.getChildrenInOrder();
-    for (std::size_t i = 0; i < children.size() && i < 2; ++i) {
-        keys += (i == 0 ? "" : ",") + children[i]->getName() + (i == 1 ? "[DESC]" : "");
+    int taken = 0;
+    for (const TF::FieldBase* child : record.getChildrenInOrder()) {
+        keys += (taken == 0 ? "" : ",") + child->getName() + (taken == 1 ? "[DESC]" : "");
+        if (++taken == 2) {
+            break;
+        }
     }
     return keys;
 }

@@ -4,7 +4,7 @@
 #include "host/core/HostFactoryList.h"
 #include "host/core/InterfacePtr.h"
 #include "host/core/ObjectModel.h"
-#include "host/ui/dialogs/RsrcSpec.h"
+#include "host/ui/dialogs/ResourceRef.h"
 #include "host/ui/views/ViewInstantiation.h"
 #include "host/ui/widgets/IControlView.h"
 
@@ -31,28 +31,28 @@ public:
         }
     }
 
-    IDialog* CreateNewDialog(const RsrcSpec& spec, IDialog::DialogType type, bool16, bool16,
+    IDialog* CreateNewDialog(const ResourceRef& resource, IDialog::DialogType type, bool16, bool16,
                              bool16) override
     {
         ObjectModel* model = ObjectModel::Current();
-        if (!model || spec.GetType() != kViewRsrcType ||
-            !model->GetViews().Find(spec.GetPluginID(), spec.GetRsrcID())) {
+        if (!model || resource.GetType() != kViewRsrcType ||
+            !model->GetViews().Find(resource.GetPluginID(), resource.GetRsrcID())) {
             return nullptr;
         }
         std::string problem;
         InterfacePtr<IControlView> root(
-            InstantiateView(spec.GetPluginID(), spec.GetRsrcID(), &problem));
+            InstantiateView(resource.GetPluginID(), resource.GetRsrcID(), &problem));
         InterfacePtr<IDialog> dialog(root, UseDefaultIID());
         if (!dialog) {
             std::ostringstream message;
-            message << "no dialog of view " << spec.GetRsrcID() << " of " << spec.GetPluginID()
-                    << ": "
+            message << "no dialog of view " << resource.GetRsrcID() << " of "
+                    << resource.GetPluginID() << ": "
                     << (root ? "its root widget's class does not derive from the dialog boss"
                              : problem);
             model->ReportProblem(message.str());
             return nullptr;
         }
-        dialog->SetUp(spec.GetPluginID(), spec.GetRsrcID(), type);
+        dialog->SetUp(resource.GetPluginID(), resource.GetRsrcID(), type);
         return dialog.forget();
     }
 

@@ -4,7 +4,7 @@
 #include "host/core/ids/ShellIDs.h"
 #include "host/ui/dialogs/IDialog.h"
 
-class RsrcSpec;
+class ResourceRef;
 
 // The dialog manager on the application boss (0x11C). It keeps the open dialogs (a reference
 // each, so a modeless dialog whose opener let go stays open); the host closes those still open
@@ -13,12 +13,12 @@ class IDialogMgr : public IPMUnknown {
 public:
     static constexpr PMIID kDefaultIID = IID_IDIALOGMGR;
 
-    // A new dialog of the view resource `spec` names, with a reference for the caller; nil when
-    // the resource type is not 'VIEW', when no resource table of that plug-in defines the view,
-    // when the view's root widget is no dialog boss (its class does not derive from
+    // A new dialog of the view resource that `resource` names, with a reference for the caller;
+    // nil when the resource type is not 'VIEW', when no resource table of that plug-in defines
+    // the view, when the view's root widget is no dialog boss (its class does not derive from
     // kDialogBoss), or when the widget tree cannot be made. The dialog is not open yet. Views are
     // the same in every locale.
-    virtual IDialog* CreateNewDialog(const RsrcSpec& spec, IDialog::DialogType type,
+    virtual IDialog* CreateNewDialog(const ResourceRef& resource, IDialog::DialogType type,
                                      bool16 isResizable = kFalse, bool16 isMovable = kTrue,
                                      bool16 isPalette = kFalse) = 0;
 

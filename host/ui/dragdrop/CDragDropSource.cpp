@@ -8,9 +8,9 @@ bool16 CDragDropSource::WillDrag(IEvent*) const
     return kTrue;
 }
 
-DragCursorSpec CDragDropSource::GetDragCursor() const
+DragCursor CDragDropSource::GetDragCursor() const
 {
-    return DragCursorSpec();
+    return DragCursor();
 }
 
 PMRect CDragDropSource::DoMakeDragOutlineRegion() const

@@ -11,7 +11,7 @@ public:
     explicit CDragDropSource(IPMUnknown* boss) : CPMUnknown<IDragDropSource>(boss) {}
 
     bool16 WillDrag(IEvent* e) const override;
-    DragCursorSpec GetDragCursor() const override;
+    DragCursor GetDragCursor() const override;
     PMRect DoMakeDragOutlineRegion() const override;
     bool16 DoAddDragContent(IDragDropController* controller) override;
     void DoCleanupAfterDrag() override;

@@ -19,7 +19,7 @@ using DragItemRef = int32;
 // The cursor a drag source asks for while its drag runs: a cursor resource of a plug-in, or a
 // cursor ID the host knows none of (the host then shows its default drag cursor). The host
 // records it; nothing is shown.
-struct DragCursorSpec {
+struct DragCursor {
     int32 mCursorID = 0;
     int32 mPlugInID = 0;
     IDFile mFile;

@@ -17,7 +17,7 @@ public:
     static constexpr PMIID kDefaultIID = IID_IDRAGDROPSOURCE;
 
     virtual bool16 WillDrag(IEvent* e) const = 0;
-    virtual DragCursorSpec GetDragCursor() const = 0;
+    virtual DragCursor GetDragCursor() const = 0;
     // The outline dragged along, in window coordinates.
     virtual PMRect DoMakeDragOutlineRegion() const = 0;
     // False when there is nothing to drag: the drag ends there.

@@ -14,7 +14,7 @@ namespace host {
 struct DragOutcome {
     bool mDropped = false;
     std::string mRefusal;
-    DragCursorSpec mCursor;
+    DragCursor mCursor;
     int32 mItemCount = 0;
     DragTargetResponse mResponse;
 };

@@ -7,7 +7,7 @@
 #include "host/ui/actions/CActionComponent.h"
 #include "host/ui/dialogs/IDialogMgr.h"
 #include "host/ui/dialogs/IStringListData.h"
-#include "host/ui/dialogs/RsrcSpec.h"
+#include "host/ui/dialogs/ResourceRef.h"
 #include "tests/host/dialogplugin/DialogPlugInFactoryList.h"
 #include "tests/host/dialogplugin/DialogPlugInIDs.h"
 
@@ -24,10 +24,10 @@ public:
         }
         InterfacePtr<IApplication> application(GetExecutionContextSession()->QueryApplication());
         InterfacePtr<IDialogMgr> dialogs(application, UseDefaultIID());
-        const RsrcSpec spec(MLocaleSetting::GetLocale(), kDialogPlugInID, kViewRsrcType,
+        const ResourceRef resource(MLocaleSetting::GetLocale(), kDialogPlugInID, kViewRsrcType,
                             kDialogPlugInNameDialogView, kTrue);
         InterfacePtr<IDialog> dialog(
-            dialogs->CreateNewDialog(spec, IDialog::kMovableModal, kTrue, kTrue, kFalse));
+            dialogs->CreateNewDialog(resource, IDialog::kMovableModal, kTrue, kTrue, kFalse));
         if (!dialog) {
             return;
         }

@@ -9,7 +9,7 @@
 #include "host/ui/dialogs/IDialogMgr.h"
 #include "host/ui/dialogs/IPointListData.h"
 #include "host/ui/dialogs/IStringListData.h"
-#include "host/ui/dialogs/RsrcSpec.h"
+#include "host/ui/dialogs/ResourceRef.h"
 #include "host/ui/widgets/IStringListControlData.h"
 #include "tests/host/dialogs/DialogTestIDs.h"
 #include "tests/host/dialogs/DialogTestPlugIn.h"
@@ -29,10 +29,10 @@ InterfacePtr<IDialog> createDialog(TestHost& host, RsrcID view,
 {
     InterfacePtr<IApplication> application(host.GetSession()->QueryApplication());
     InterfacePtr<IDialogMgr> dialogs(application, UseDefaultIID());
-    const RsrcSpec spec(MLocaleSetting::GetLocale(), kDialogTestPluginID, resourceType, view,
+    const ResourceRef resource(MLocaleSetting::GetLocale(), kDialogTestPluginID, resourceType, view,
                         kTrue);
     return InterfacePtr<IDialog>(
-        host.Call([&] { return dialogs->CreateNewDialog(spec, type, kFalse, kTrue, kFalse); }));
+        host.Call([&] { return dialogs->CreateNewDialog(resource, type, kFalse, kTrue, kFalse); }));
 }
 
 // Opens a modal dialog and waits for it, as an opener does, in one call into the host.

@@ -7,7 +7,7 @@
 #include "host/core/ids/UIIDs.h"
 #include "host/testkit/TestHost.h"
 #include "host/ui/dialogs/IDialogMgr.h"
-#include "host/ui/dialogs/RsrcSpec.h"
+#include "host/ui/dialogs/ResourceRef.h"
 #include "host/ui/panels/IPanelList.h"
 #include "host/ui/panels/IPanelUtils.h"
 #include "host/ui/widgets/IControlView.h"
@@ -27,10 +27,10 @@ TEST(DialogMgrTest, TheLocaleIsTheSessionsAndAnUndefinedViewGivesNoDialog)
     InterfacePtr<IApplication> application(testHost.GetSession()->QueryApplication());
     InterfacePtr<IDialogMgr> dialogs(application, UseDefaultIID());
     ASSERT_TRUE(dialogs);
-    const RsrcSpec spec(MLocaleSetting::GetLocale(), kShellTestPluginID, kViewRsrcType,
+    const ResourceRef resource(MLocaleSetting::GetLocale(), kShellTestPluginID, kViewRsrcType,
                         RsrcID{4100}, kTrue);
     InterfacePtr<IDialog> dialog(
-        dialogs->CreateNewDialog(spec, IDialog::kMovableModal, kTrue, kTrue, kFalse));
+        dialogs->CreateNewDialog(resource, IDialog::kMovableModal, kTrue, kTrue, kFalse));
     EXPECT_EQ(dialog.get(), nullptr);
 }
 

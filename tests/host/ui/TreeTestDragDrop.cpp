@@ -21,9 +21,9 @@ class TestDragSource final : public CDragDropSource {
 public:
     explicit TestDragSource(IPMUnknown* boss) : CDragDropSource(boss) {}
 
-    DragCursorSpec GetDragCursor() const override
+    DragCursor GetDragCursor() const override
     {
-        DragCursorSpec cursor;
+        DragCursor cursor;
         cursor.mCursorID = -99;
         return cursor;
     }

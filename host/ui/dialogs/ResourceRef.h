@@ -10,9 +10,9 @@ constexpr uint32 kViewRsrcType = 0x56494557; // 'VIEW'
 // Names one resource of a plug-in: its locale, the plug-in, the resource type, the resource ID
 // and whether a resource of another locale may stand in when the locale has none. The stand-in's
 // view resources are the same in every locale.
-class RsrcSpec {
+class ResourceRef {
 public:
-    RsrcSpec(PMLocaleId locale, PluginID plugIn, uint32 type, RsrcID id, bool16 fallBack)
+    ResourceRef(PMLocaleId locale, PluginID plugIn, uint32 type, RsrcID id, bool16 fallBack)
         : mLocale(std::move(locale)), mPlugIn(plugIn), mType(type), mID(id), mFallBack(fallBack)
     {
     }

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "host/core/Types.h"
+#include "host/core/TypedID.h"
+#include "host/files/IDFile.h"
+
+#include <ostream>
+
+// Which cursor to show: a cursor resource of a plug-in (or of a file), and a word of flags.
+// The cursor ID kNoCursorID (the 16-bit value 0xFFFE) says "no cursor of its own": whoever
+// asked may put its own in.
+struct CursorSpec {
+    static constexpr int16 kNoCursorID = -2;
+
+    int16 mCursorID = kNoCursorID;
+    PluginID mPluginID;
+    IDFile mFile;
+    int32 mFlags = 0;
+
+    bool IsNoCursor() const { return mCursorID == kNoCursorID; }
+
+    friend bool operator==(const CursorSpec& a, const CursorSpec& b)
+    {
+        return a.mCursorID == b.mCursorID && a.mPluginID == b.mPluginID && a.mFile == b.mFile &&
+               a.mFlags == b.mFlags;
+    }
+    friend bool operator!=(const CursorSpec& a, const CursorSpec& b) { return !(a == b); }
+    friend std::ostream& operator<<(std::ostream& out, const CursorSpec& cursor)
+    {
+        if (cursor.IsNoCursor()) {
+            return out << "no cursor";
+        }
+        return out << "cursor " << cursor.mCursorID << " of " << cursor.mPluginID;
+    }
+};

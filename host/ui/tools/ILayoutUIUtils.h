@@ -1,0 +1,20 @@
+#pragma once
+
+#include "host/core/IPMUnknown.h"
+#include "host/core/geometry/PMPoint.h"
+#include "host/core/ids/ToolIDs.h"
+
+class IControlView;
+
+// Coordinates of a layout view (utils boss): global points (window coordinates, as events
+// carry them) and pasteboard points differ by the view's window origin and the pasteboard point
+// it shows at its top-left (ILayoutControlData::GetPasteboardOrigin). A view without layout
+// control data (or null) answers the point unchanged.
+class ILayoutUIUtils : public IPMUnknown {
+public:
+    static constexpr PMIID kDefaultIID = IID_ILAYOUTUIUTILS;
+
+    virtual PMPoint GlobalToPasteboard(const IControlView* view, const PMPoint& global) const = 0;
+    virtual PMPoint PasteboardToGlobal(const IControlView* view,
+                                       const PMPoint& pasteboard) const = 0;
+};

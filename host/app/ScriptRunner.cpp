@@ -74,6 +74,13 @@ bool ScriptRunner::RunLine(const Line& line, std::string& problem)
     if (line.mVerb == "dialog") {
         return RunDialogVerb(line, problem);
     }
+    static const char* const kToolVerbs[] = {"tools", "tool", "mouse-down", "mouse-drag",
+                                             "mouse-up"};
+    for (const char* verb : kToolVerbs) {
+        if (line.mVerb == verb) {
+            return RunToolVerb(line, problem);
+        }
+    }
     for (const char* verb : kItemVerbs) {
         if (line.mVerb == verb) {
             return RunItemVerb(line, problem);

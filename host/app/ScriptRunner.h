@@ -96,6 +96,15 @@ namespace vlhost {
 //                                             one word, choose WIDGET INDEX) then OK or Cancel,
 //                                             "dialog VIEW: OK" (or Cancel) to `out`; a refused
 //                                             step or OK fails the run and cancels the dialog
+//   tools                                     the session's tools, the active one marked
+//   tool NAME|none                            the tool named NAME (the rest of the line) made
+//                                             active, or none
+//   mouse-down X Y [shift] | mouse-drag X Y [shift] | mouse-up X Y [shift]
+//                                             the mouse pressed, dragged or released at the
+//                                             pasteboard point (X, Y) in the front document's
+//                                             layout view (shift held with "shift"): the
+//                                             active tool's tracker follows it; what the test
+//                                             tools heard from their trackers since, to `out`
 // Relative paths are in a scratch folder of the run; without "on" or "spread" items go onto
 // "Layer 1" of the first spread. Story indices count the element markers (one at each end of
 // an element) and end before the story's end-of-story character. A command the host refuses
@@ -130,6 +139,7 @@ private:
     bool FindElement(const std::string& word, XMLReference& element, std::string& problem) const;
     bool RunActionVerb(const Line& line, std::string& problem);
     bool RunDialogVerb(const Line& line, std::string& problem);
+    bool RunToolVerb(const Line& line, std::string& problem);
 
     IDocument* FrontDocument(std::string& problem) const;
     std::string PathOf(const std::string& word) const;
@@ -145,6 +155,8 @@ private:
     // When each name was given (a count of the names given).
     std::map<std::string, int32> mNamedAt;
     int32 mNameCount = 0;
+    // How many reports of each tool (by class) the mouse verbs printed.
+    std::map<uint32, std::size_t> mPrintedReports;
 };
 
 } // namespace vlhost

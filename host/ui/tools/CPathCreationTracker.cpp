@@ -10,6 +10,8 @@
 #include "host/document/layout/IGeometryUtils.h"
 #include "host/document/layout/IHierarchy.h"
 #include "host/document/layout/IRectangleUtils.h"
+#include "host/document/layout/ISpreadLayer.h"
+#include "host/document/layout/LayoutQueries.h"
 #include "host/document/layout/ITransformCmdData.h"
 #include "host/document/layout/PasteboardGeometry.h"
 #include "host/selection/ISelectionManager.h"
@@ -31,6 +33,16 @@ static PMRect rectOf(const PMPoint& a, const PMPoint& b)
 static bool samePoint(const PMPoint& a, const PMPoint& b)
 {
     return std::fabs(a.X() - b.X()) < 1e-8 && std::fabs(a.Y() - b.Y()) < 1e-8;
+}
+
+// A locked layer, or a group on one: the user cannot draw there.
+static bool IsLockedParent(const UIDRef& parent)
+{
+    InterfacePtr<ISpreadLayer> layer(parent, UseDefaultIID());
+    if (layer) {
+        return layer->IsLocked() != kFalse;
+    }
+    return host::IsOnLockedLayer(InterfacePtr<IHierarchy>(parent, UseDefaultIID()).get());
 }
 
 CPathCreationTracker::CPathCreationTracker(IPMUnknown* boss) : CLayoutTracker(boss)
@@ -154,6 +166,10 @@ UIDRef CPathCreationTracker::CreatePageItem(const UIDRef& parent,
         BuildPath(points[0], points[1], &mPath);
     }
     const PMRect bounds = mPath.GetBounds();
+    if (IsLockedParent(parent)) {
+        ErrorUtils::PMSetGlobalErrorCode(kFailure);
+        return UIDRef::gNull;
+    }
     InterfacePtr<IRectangleUtils> rectangles(UtilsBoss::QueryUtils<IRectangleUtils>());
     const UIDRef item = rectangles && !bounds.IsEmpty()
                             ? rectangles->CreateRectangle(parent, bounds,

@@ -43,7 +43,7 @@ public:
     virtual void BuildPath(const PMPoint& p1, const PMPoint& p2, PathGeometry* geometry);
     // A rectangle under `parent` on the bounds of BuildPath's outline of points[0], points[1],
     // in front of the parent's other children; `afterPlace` is set false. gNull (with error 1
-    // set) when the outline is empty or the parent takes no items.
+    // set) when the outline is empty, the parent lies on a locked layer or takes no items.
     virtual UIDRef CreatePageItem(const UIDRef& parent, const std::vector<PMPoint>& points,
                                   IEvent* e, bool16* afterPlace);
     // The host's does nothing.

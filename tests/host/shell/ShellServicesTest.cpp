@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using host::TestHost;
 
 class ShellServicesTest : public ::testing::Test {
@@ -28,7 +30,15 @@ TEST_F(ShellServicesTest, TheTrackerFactoryHoldsThePairsAPlugInRegisters)
 {
     InterfacePtr<ITrackerFactory> factory(mHost.GetSession(), UseDefaultIID());
     ASSERT_TRUE(factory);
-    const auto installed = factory->GetInstalledTrackers();
+    // The test face's two tools install their pairs too; the plug-in's come in its order.
+    std::vector<ITrackerFactory::Installed> installed;
+    for (const ITrackerFactory::Installed& pair : factory->GetInstalledTrackers()) {
+        if (pair.mToolBoss == kShellTestPlaceToolBoss ||
+            pair.mToolBoss == kShellTestFrameToolBoss) {
+            installed.push_back(pair);
+        }
+    }
+    EXPECT_EQ(factory->GetInstalledTrackers().size(), 4u);
     ASSERT_EQ(installed.size(), 2u);
     EXPECT_EQ(installed[0].mTrackerClass, kToolTrackerClass);
     EXPECT_EQ(installed[0].mToolBoss, kShellTestPlaceToolBoss);
@@ -45,7 +55,8 @@ TEST_F(ShellServicesTest, TheTrackerFactoryHoldsThePairsAPlugInRegisters)
               nullptr);
     // The registrations ran once: a removed pair stays removed.
     factory->RemoveTracker(kToolTrackerClass, kShellTestPlaceToolBoss);
-    EXPECT_EQ(factory->GetInstalledTrackers().size(), 1u);
+    EXPECT_EQ(factory->GetInstalledTrackers().size(), 3u);
+    EXPECT_EQ(factory->GetTrackerBoss(kToolTrackerClass, kShellTestPlaceToolBoss), kInvalidClass);
 }
 
 TEST_F(ShellServicesTest, PreflightRulesAreListedAndMadeInADocumentDataBase)

@@ -1,8 +1,11 @@
 #include "host/core/CmdUtils.h"
+#include "host/core/CreateObject.h"
+#include "host/core/ErrorUtils.h"
 #include "host/core/ICommand.h"
 #include "host/core/IDataBase.h"
 #include "host/core/InterfacePtr.h"
 #include "host/core/UIDList.h"
+#include "host/core/ObjectModel.h"
 #include "host/core/UtilsBoss.h"
 #include "host/document/layout/IHierarchy.h"
 #include "host/document/layout/PasteboardGeometry.h"
@@ -14,14 +17,17 @@
 #include "host/testkit/TestHost.h"
 #include "host/testkit/TestKitIDs.h"
 #include "host/testkit/ToolActions.h"
+#include "host/ui/tools/CPathCreationTracker.h"
 #include "host/ui/tools/ILayoutCmdData.h"
 #include "host/ui/tools/ILayoutControlData.h"
 #include "host/ui/tools/ILayoutUtils.h"
 #include "host/ui/tools/ITool.h"
 #include "host/ui/tools/IToolRegistry.h"
+#include "host/ui/tools/PathGeometry.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -306,6 +312,65 @@ TEST_F(ToolTest, TheCursorIsTheActiveToolsOverTheLayoutView)
     ToolActions::SetHostCursor(mHost, hostCursor);
     ASSERT_TRUE(ToolActions::MouseMove(mHost, Document(), where));
     EXPECT_EQ(ToolActions::GetCurrentCursor(mHost), hostCursor);
+}
+
+TEST_F(ToolTest, ThePathTrackersStepsSizeAndCheckAnItemTheyAreGiven)
+{
+    ASSERT_TRUE(mStarted);
+    const UIDRef item = mLayout.AddRectangle(PMRect(10, 10, 50, 50));
+    InterfacePtr<IHierarchy> parent(InterfacePtr<IHierarchy>(item, UseDefaultIID())->QueryParent());
+    const UIDRef layer = ::GetUIDRef(parent);
+    InterfacePtr<ITracker> tracker(
+        CreateObject2<ITracker>(GetObjectModelInstance(), kTestPathTrackerBoss));
+    ASSERT_TRUE(tracker);
+    auto* pathTracker = static_cast<CPathCreationTracker*>(tracker.get());
+
+    // The corners in any order; the same bounds change nothing.
+    const PMPoint corners[][2] = {{{100, 200}, {20, 120}}, {{20, 120}, {100, 200}},
+                                  {{0, 0}, {5, 8}}};
+    for (const auto& pair : corners) {
+        EXPECT_EQ(mHost.Call([&] {
+                      return pathTracker->SetBoundingBox(item, layer, pair[0], pair[1]);
+                  }),
+                  kSuccess);
+        EXPECT_EQ(GetPasteboardBounds(item),
+                  PMRect(std::min(pair[0].X(), pair[1].X()), std::min(pair[0].Y(), pair[1].Y()),
+                         std::max(pair[0].X(), pair[1].X()), std::max(pair[0].Y(), pair[1].Y())));
+    }
+    EXPECT_EQ(pathTracker->AddToHierarchy(layer, item), kSuccess);
+    EXPECT_EQ(pathTracker->AddToHierarchy(Spread(0), item), kFailure);
+    ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+}
+
+TEST(PathGeometryTest, PathsAreBegunNumberedAndEndedInOrder)
+{
+    // The layout frame's outline: a rectangle and its two diagonals, each begun with flags 8.
+    PathGeometry geometry;
+    geometry.AddPoint(PMPoint(-5, -5)); // no path begun: ignored
+    const std::vector<std::vector<PMPoint>> paths = {
+        {{10, 10}, {110, 10}, {110, 60}, {10, 60}}, {{10, 10}, {110, 60}}, {{110, 10}, {10, 60}}};
+    for (int32 index = 0; index < 3; ++index) {
+        geometry.BeginPath(8);
+        geometry.SelectPath(index);
+        for (const PMPoint& point : paths[index]) {
+            geometry.AddPoint(point);
+        }
+        geometry.EndPath(index);
+    }
+    geometry.BeginPath(8);
+    geometry.SelectPath(7); // not the next index: no path begun
+    geometry.AddPoint(PMPoint(500, 500));
+    geometry.EndPath(7);
+    ASSERT_EQ(geometry.GetPathCount(), 3);
+    for (int32 index = 0; index < 3; ++index) {
+        EXPECT_EQ(geometry.GetPaths()[index].mFlags, 8);
+        EXPECT_EQ(geometry.GetPaths()[index].mPoints, paths[index]);
+        EXPECT_TRUE(geometry.GetPaths()[index].mEnded);
+    }
+    EXPECT_EQ(geometry.GetBounds(), PMRect(10, 10, 110, 60));
+    geometry.Clear();
+    EXPECT_EQ(geometry.GetPathCount(), 0);
+    EXPECT_EQ(geometry.GetBounds(), PMRect(0, 0, 0, 0));
 }
 
 } // namespace

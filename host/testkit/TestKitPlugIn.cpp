@@ -26,10 +26,12 @@ static constexpr InterfaceEntry kRecorderInterfaces[] = {
 };
 // The test tools derive from the host's tool and layout tracker classes.
 static constexpr InterfaceEntry kLayoutToolInterfaces[] = {
+    {IID_IK2SERVICEPROVIDER, kToolServiceProviderImpl},
     {IID_ITOOL, kTestToolImpl},
     {IID_ITOOLREPORTS, kToolReportsImpl},
 };
 static constexpr InterfaceEntry kPathToolInterfaces[] = {
+    {IID_IK2SERVICEPROVIDER, kToolServiceProviderImpl},
     {IID_ITOOL, kTestToolImpl},
     {IID_ITOOLREPORTS, kToolReportsImpl},
     {IID_ICURSORPROVIDER, kTestCursorProviderImpl},

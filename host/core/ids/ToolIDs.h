@@ -23,8 +23,9 @@ constexpr PMIID IID_ICURSORPROVIDER{0x3DA2};
 constexpr PMIID IID_ITOOLREGISTRY{0x3DA3};
 constexpr PMIID IID_ICURSORMGR{0x3DA4};
 
-// The parent of tool bosses: a provider of kToolService (so the tool registry finds the tool)
-// and the host's cursor provider. A tool boss adds its ITool and may replace the provider.
+// The parent of tool bosses: the host's cursor provider. A tool boss adds its ITool, the
+// service provider kToolServiceProviderImpl (so the tool registry finds it; the parent has none,
+// so that it is no tool itself) and may replace the cursor provider.
 constexpr ClassID kToolBoss{0x3DA0};
 // The parent of tracker bosses of layout views: layout control data that answer for the
 // tracked view. A tracker boss adds its ITracker.

@@ -7,7 +7,8 @@
 class ITool;
 
 // The session's tools (on the session boss): the providers of kToolService (tool bosses derived
-// from kToolBoss), in the service registry's order, each initialised once (ITool::Init with its
+// from kToolBoss with the service provider kToolServiceProviderImpl), in the service registry's
+// order, each initialised once (ITool::Init with its
 // index as group and 0 as position) the first time the registry is used while the host runs.
 // One tool at most is active; none at first. Look-ups of a class that is no tool answer null.
 class IToolRegistry : public IPMUnknown {

@@ -1,7 +1,6 @@
 #include "host/core/HostResources.h"
 #include "host/core/ids/CommandIDs.h"
 #include "host/core/ids/SelectionIDs.h"
-#include "host/core/ids/ServiceIDs.h"
 #include "host/core/ids/SessionIDs.h"
 #include "host/core/ids/ToolIDs.h"
 #include "host/core/ids/TreeViewIDs.h"
@@ -12,7 +11,6 @@ namespace host {
 // registry and cursor, the layout utilities, and the layout view's control data and event
 // handler (which drives the active tool's trackers).
 static constexpr InterfaceEntry kToolInterfaces[] = {
-    {IID_IK2SERVICEPROVIDER, kToolServiceProviderImpl},
     {IID_ICURSORPROVIDER, kToolCursorProviderImpl},
 };
 static constexpr InterfaceEntry kLayoutTrackerInterfaces[] = {

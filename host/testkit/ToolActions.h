@@ -19,7 +19,8 @@ class TestHost;
 // points in a document's layout view. A mouse action moves the session's mouse to the point's
 // global position (ILayoutUIUtils) and hands the event to the view's event handler, which
 // drives the active tool's tracker. Each answers false, doing nothing, when the document has
-// no layout view; the mouse actions answer what the view's handler answered otherwise.
+// no layout view; otherwise a press, drag or release answers what the view's handler answered
+// (true when a tracker took it), a move true.
 namespace ToolActions {
 
 // The tools' classes in the registry's order, and the tool with a name (as the tool gave it,

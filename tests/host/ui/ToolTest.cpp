@@ -160,6 +160,24 @@ TEST_F(ToolTest, ThePressMakesTheSpreadUnderItCurrentOnce)
     EXPECT_EQ(host::GetLayoutView(Document())->GetActiveSpreadUID(), mSpread2.GetUID());
 }
 
+TEST_F(ToolTest, ADocumentClosedDuringAGestureTakesItsTrackerWithIt)
+{
+    ASSERT_TRUE(mStarted);
+    ASSERT_TRUE(ToolActions::ChooseTool(mHost, kTestPathToolBoss));
+    ASSERT_TRUE(ToolActions::MouseDown(mHost, Document(), PMPoint(10, 10)));
+    IDocument* document = Document();
+    ASSERT_TRUE(mHost.CloseDocument(document));
+    // The release reaches no view; the next document's gesture has a tracker of its own.
+    EXPECT_FALSE(ToolActions::MouseUp(mHost, document, PMPoint(110, 60)));
+    host::LayoutBuilder next(mHost);
+    EXPECT_TRUE(ToolActions::Drag(mHost, next.GetDocument(), PMPoint(10, 10), PMPoint(50, 50)));
+    EXPECT_EQ(ToolActions::GetToolReports(mHost, kTestPathToolBoss),
+              (Reports{"tracker 1: begin at (10, 10)", "tracker 2: begin at (10, 10)",
+                       "tracker 2: rubber band (10, 10, 50, 50)",
+                       "tracker 2: end at (50, 50) from (10, 10)",
+                       "tracker 2: rectangle (10, 10, 50, 50)"}));
+}
+
 TEST_F(ToolTest, TheLayoutUtilitiesFindTheSpreadUnderAPasteboardPoint)
 {
     ASSERT_TRUE(mStarted);
@@ -337,6 +355,13 @@ TEST_F(ToolTest, ThePathTrackersStepsSizeAndCheckAnItemTheyAreGiven)
                   PMRect(std::min(pair[0].X(), pair[1].X()), std::min(pair[0].Y(), pair[1].Y()),
                          std::max(pair[0].X(), pair[1].X()), std::max(pair[0].Y(), pair[1].Y())));
     }
+    // Before it tracks a view, the tracker's layout control data answer nothing.
+    InterfacePtr<ILayoutControlData> trackerData(tracker, UseDefaultIID());
+    ASSERT_TRUE(trackerData);
+    EXPECT_EQ(trackerData->GetDocument(), nullptr);
+    EXPECT_EQ(trackerData->GetSpreadRef(), UIDRef::gNull);
+    EXPECT_FALSE(InterfacePtr<IHierarchy>(trackerData->QueryActiveLayer()));
+
     EXPECT_EQ(pathTracker->AddToHierarchy(layer, item), kSuccess);
     EXPECT_EQ(pathTracker->AddToHierarchy(Spread(0), item), kFailure);
     ErrorUtils::PMSetGlobalErrorCode(kSuccess);

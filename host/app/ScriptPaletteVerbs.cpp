@@ -21,18 +21,6 @@ namespace vlhost {
 
 namespace {
 
-// A number written in decimal or as 0x...; false for anything else or 0.
-bool readNumberID(const std::string& word, uint32& id)
-{
-    char* end = nullptr;
-    const unsigned long value = std::strtoul(word.c_str(), &end, 0);
-    if (word.empty() || *end != '\0' || value == 0 || value > 0xFFFFFFFFul) {
-        return false;
-    }
-    id = static_cast<uint32>(value);
-    return true;
-}
-
 std::string panelName(const host::PanelRegistry::Entry& panel)
 {
     return PMString(panel.mPanel->mNameKey).GetTranslatedString().GetUTF8String();
@@ -48,7 +36,7 @@ const host::PanelRegistry::Entry* findPanel(const std::string& name, std::string
         return nullptr;
     }
     uint32 id = 0;
-    if (readNumberID(name, id)) {
+    if (ReadID(name, id)) {
         if (const host::PanelRegistry::Entry* panel = model->GetPanels().Find(WidgetID(id))) {
             return panel;
         }
@@ -143,7 +131,7 @@ bool ScriptRunner::ClickInPanel(WidgetID panelID, const std::string& widgetWord,
 {
     host::PaletteActions palettes(mHost);
     uint32 id = 0;
-    if (!readNumberID(widgetWord, id)) {
+    if (!ReadID(widgetWord, id)) {
         problem = "\"" + widgetWord + "\" is no widget ID";
         return false;
     }
@@ -205,7 +193,7 @@ bool ScriptRunner::RunMenuVerb(const Line& line, std::string& problem)
     const std::string itemName = RestOf(line.mWords, 1);
     const host::MenuItemState* chosen = nullptr;
     uint32 id = 0;
-    const bool byID = readNumberID(itemName, id);
+    const bool byID = ReadID(itemName, id);
     for (const host::MenuItemState& item : items) {
         if ((byID && item.mAction == ActionID(id)) || item.mName == itemName) {
             chosen = &item;
@@ -220,10 +208,7 @@ bool ScriptRunner::RunMenuVerb(const Line& line, std::string& problem)
     const std::size_t shownBefore = mHost.GetModals().GetRecords().size();
     const IActionManager::ChooseResult result = mHost.Call(
         [&] { return menus->ChooseMenuItem(context, PMString(path), chosen->mAction); });
-    const std::vector<host::ModalRecord>& shown = mHost.GetModals().GetRecords();
-    for (std::size_t i = shownBefore; i < shown.size(); ++i) {
-        mOut << "  " << shown[i].mKind << " \"" << shown[i].mText << "\"\n";
-    }
+    PrintModalsSince(shownBefore);
     switch (result) {
     case IActionManager::ChooseResult::kPerformed:
         return true;

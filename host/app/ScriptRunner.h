@@ -149,6 +149,8 @@ private:
     bool RunPaletteVerb(const Line& line, std::string& problem);
     bool RunMenuVerb(const Line& line, std::string& problem);
     bool ClickInPanel(WidgetID panel, const std::string& widgetWord, std::string& problem);
+    // The alerts and choosers shown since there were `shownBefore`, one a line, to `out`.
+    void PrintModalsSince(std::size_t shownBefore);
 
     IDocument* FrontDocument(std::string& problem) const;
     std::string PathOf(const std::string& word) const;

@@ -47,7 +47,7 @@ public:
 
     bool16 IsPanelShown(WidgetID widgetID) const override
     {
-        const Panel* panel = const_cast<PanelMgr*>(this)->Find(widgetID);
+        const Panel* panel = Find(widgetID);
         return panel && panel->mShown;
     }
 
@@ -59,7 +59,7 @@ public:
 
     IControlView* QueryPanel(WidgetID widgetID) const override
     {
-        const Panel* panel = const_cast<PanelMgr*>(this)->Find(widgetID);
+        const Panel* panel = Find(widgetID);
         return panel ? Referenced(panel->mView) : nullptr;
     }
 
@@ -150,14 +150,22 @@ private:
         return InterfacePtr<IPanelViewStates>(workspace, UseDefaultIID());
     }
 
-    Panel* Find(WidgetID widgetID)
+    const Panel* Find(WidgetID widgetID) const
     {
-        for (Panel& panel : mPanels) {
+        for (const Panel& panel : mPanels) {
             if (panel.mWidgetID == widgetID) {
                 return &panel;
             }
         }
         return nullptr;
+    }
+    Panel* Find(WidgetID widgetID)
+    {
+        const std::size_t index = static_cast<std::size_t>(
+            std::find_if(mPanels.begin(), mPanels.end(),
+                         [widgetID](const Panel& panel) { return panel.mWidgetID == widgetID; }) -
+            mPanels.begin());
+        return index < mPanels.size() ? &mPanels[index] : nullptr;
     }
 
     // The panel, made hidden and listed in the session's panel list when it is new; null when

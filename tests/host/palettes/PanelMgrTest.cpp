@@ -1,8 +1,10 @@
 #include "host/core/ClassDefinition.h"
+#include "host/core/IWorkspace.h"
 #include "host/core/PlugIn.h"
 #include "host/core/UtilsBoss.h"
 #include "host/core/ids/PaletteIDs.h"
 #include "host/testkit/WidgetRobot.h"
+#include "host/ui/palettes/IPanelViewStates.h"
 #include "host/ui/panels/IPanelUtils.h"
 #include "host/ui/widgets/ITriStateControlData.h"
 #include "host/ui/views/ViewDefinition.h"
@@ -121,6 +123,25 @@ TEST_F(PanelMgrTest, AfterARestartThePanelComesBackWithItsSizeAndIsSetUpAfterThe
     ASSERT_TRUE(panel);
     EXPECT_EQ(panel->GetFrame(), PMRect(0, 0, 240, 180));
     EXPECT_EQ(mReported.str(), "");
+}
+
+TEST_F(PanelMgrTest, ADamagedSavedStateIsReportedAndThePanelKeepsItsResourceFrame)
+{
+    InterfacePtr<IPanelViewStates> states(mHost.QueryWorkspace(), UseDefaultIID());
+    ASSERT_TRUE(states);
+    states->SetState(kPanelPlugInNotesPanelWidgetID, "abc");
+    ASSERT_TRUE(mHost.Restart());
+    // Made and read; the short block changes nothing, so the panel stays hidden.
+    EXPECT_EQ(TakeLog(), "setup; read; setup; ");
+    InterfacePtr<IControlView> panel = mPalettes.QueryPanel(kPanelPlugInNotesPanelWidgetID);
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->GetFrame(), PMRect(0, 0, 200, 120));
+    EXPECT_FALSE(mPalettes.IsPanelShown(kPanelPlugInNotesPanelWidgetID));
+    bool reported = false;
+    for (const std::string& problem : mHost.GetHost().GetProblems()) {
+        reported = reported || problem.find("read past the end") != std::string::npos;
+    }
+    EXPECT_TRUE(reported);
 }
 
 TEST_F(PanelMgrTest, AnUnknownPanelIsNeitherShownNorFound)

@@ -19,16 +19,14 @@
 
 namespace vlhost {
 
-namespace {
-
-std::string panelName(const host::PanelRegistry::Entry& panel)
+static std::string panelName(const host::PanelRegistry::Entry& panel)
 {
     return PMString(panel.mPanel->mNameKey).GetTranslatedString().GetUTF8String();
 }
 
 // The panel a script names by its widget ID or its name as shown; null with `problem` when
 // none.
-const host::PanelRegistry::Entry* findPanel(const std::string& name, std::string& problem)
+static const host::PanelRegistry::Entry* findPanel(const std::string& name, std::string& problem)
 {
     const host::ObjectModel* model = host::ObjectModel::Current();
     if (!model) {
@@ -50,12 +48,10 @@ const host::PanelRegistry::Entry* findPanel(const std::string& name, std::string
     return nullptr;
 }
 
-const char* describeState(const host::MenuItemState& item)
+static const char* describeState(const host::MenuItemState& item)
 {
     return !item.mEnabled ? "disabled" : item.mChecked ? "checked" : "enabled";
 }
-
-} // namespace
 
 // panels: every panel of the resources with its widget ID, name and whether it is shown
 // (hidden, or not made yet). show-panel, hide-panel, print-panel PANEL: PANEL (a widget ID or

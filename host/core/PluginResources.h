@@ -10,7 +10,8 @@
 
 // The resource tables one library hands to the host when it registers: boss classes, add-ins,
 // string tables (one per locale), view resources, actions, menu items and palette panels. Later
-// areas add their tables here. Every table is empty unless set, and a resources file states only the tables it has:
+// areas add their tables here. Every table is empty unless set, and a resources file states
+// only the tables it has:
 //     constexpr PluginResources kResources = PluginResources().Classes(kClasses).AddIns(kAddIns);
 class PluginResources {
 public:

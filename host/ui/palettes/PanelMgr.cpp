@@ -137,10 +137,11 @@ private:
         bool mShown = false;
     };
 
+    // The view with a reference for the caller.
     static IControlView* Referenced(const InterfacePtr<IControlView>& view)
     {
-        view->AddRef();
-        return view.get();
+        InterfacePtr<IControlView> copy(view);
+        return copy.forget();
     }
 
     static InterfacePtr<IPanelViewStates> QueryStates()

@@ -15,9 +15,8 @@ static void collect(IControlView* widget, std::vector<InterfacePtr<IObserver>>& 
     for (const Boss::Part& part : boss->GetParts()) {
         // An observer may be registered under any interface ID (a panel's selection observer
         // often has its own), so the implementation itself says whether it is one.
-        if (auto* observer = dynamic_cast<IObserver*>(part.mImplementation)) {
-            observer->AddRef();
-            observers.emplace_back(observer);
+        if (dynamic_cast<IObserver*>(part.mImplementation)) {
+            observers.emplace_back(widget, part.mInterfaceID);
         }
     }
     if (widget->GetKind() == WidgetKind::kTreeView) {

@@ -15,20 +15,20 @@
 
 #include <string>
 
-namespace {
-
-InterfacePtr<IDocumentList> queryDocuments()
+static InterfacePtr<IDocumentList> queryDocuments()
 {
     InterfacePtr<IApplication> application(GetExecutionContextSession()->QueryApplication());
     return InterfacePtr<IDocumentList>(application ? application->QueryDocumentList() : nullptr);
 }
 
 template <class T>
-InterfacePtr<T> queryApplicationPart()
+static InterfacePtr<T> queryApplicationPart()
 {
     InterfacePtr<IApplication> application(GetExecutionContextSession()->QueryApplication());
     return InterfacePtr<T>(application, UseDefaultIID());
 }
+
+namespace {
 
 // The panel menu's actions: Mark (custom-enabled: disabled without a front document, checked
 // while the mark is on; performing toggles it), Clear (turns the mark off) and the document
@@ -65,7 +65,8 @@ public:
             mMark = false;
             return;
         }
-        const int32 index = static_cast<int32>(action.Get() - kPanelPlugInFirstDocumentAction.Get());
+        const int32 index =
+            static_cast<int32>(action.Get() - kPanelPlugInFirstDocumentAction.Get());
         InterfacePtr<IDocumentList> documents = queryDocuments();
         if (action.Get() >= kPanelPlugInFirstDocumentAction.Get() && documents &&
             index < documents->GetDocCount()) {

@@ -21,9 +21,7 @@
 
 std::string gPanelPlugInLog;
 
-namespace {
-
-std::string documentName(const IDocument* document)
+static std::string documentName(const IDocument* document)
 {
     PMString name;
     if (document) {
@@ -33,7 +31,7 @@ std::string documentName(const IDocument* document)
 }
 
 // The names of the open documents, in opening order.
-std::string openDocuments()
+static std::string openDocuments()
 {
     InterfacePtr<IApplication> application(GetExecutionContextSession()->QueryApplication());
     InterfacePtr<IDocumentList> documents(application ? application->QueryDocumentList()
@@ -44,6 +42,8 @@ std::string openDocuments()
     }
     return names;
 }
+
+namespace {
 
 // The Notes panel's observer: it follows the active selection and shows the front document and
 // the number of selected items in the panel's status text; its check box runs the host's

@@ -1,6 +1,11 @@
 # Runs one command and checks its exit status and that its output (standard output and error
 # together) matches a pattern. Used by ctest for the runner's end-to-end checks:
 #   cmake -DCOMMAND=prog;arg;... -DEXPECTED_STATUS=1 -DEXPECTED_OUTPUT=regex -P RunAndCheck.cmake
+# With -DFRESH_HOME=folder, that folder (the run's HOME) is removed first, so each run starts
+# from nothing that an earlier run left.
+if(FRESH_HOME)
+    file(REMOVE_RECURSE "${FRESH_HOME}")
+endif()
 execute_process(COMMAND ${COMMAND} RESULT_VARIABLE status OUTPUT_VARIABLE out
                 ERROR_VARIABLE out)
 if(NOT status STREQUAL EXPECTED_STATUS)

@@ -27,18 +27,6 @@ struct DialogStep {
     std::string mValue;
 };
 
-// A number written in decimal or as 0x...; false for anything else or 0.
-bool readID(const std::string& word, uint32& id)
-{
-    char* end = nullptr;
-    const unsigned long value = std::strtoul(word.c_str(), &end, 0);
-    if (word.empty() || *end != '\0' || value == 0 || value > 0xFFFFFFFFul) {
-        return false;
-    }
-    id = static_cast<uint32>(value);
-    return true;
-}
-
 // Does one step in the dialog; kFailure with `why` when the user could not.
 ErrorCode doStep(IDialog& dialog, const DialogStep& step, std::string& why)
 {
@@ -75,7 +63,7 @@ bool ScriptRunner::RunDialogVerb(const Line& line, std::string& problem)
 {
     const std::vector<std::string>& words = line.mWords;
     uint32 view = 0;
-    if (words.size() < 2 || !readID(words.front(), view) ||
+    if (words.size() < 2 || !ReadID(words.front(), view) ||
         (words.back() != "ok" && words.back() != "cancel")) {
         problem = "takes VIEW, steps, and ok or cancel";
         return false;
@@ -86,7 +74,7 @@ bool ScriptRunner::RunDialogVerb(const Line& line, std::string& problem)
         const bool hasValue = action == "type" || action == "choose";
         uint32 widget = 0;
         if ((action != "click" && !hasValue) || i + (hasValue ? 2 : 1) >= words.size() ||
-            !readID(words[i + 1], widget)) {
+            !ReadID(words[i + 1], widget)) {
             problem = "cannot read the step \"" + action + "\": click WIDGET, type WIDGET TEXT "
                       "or choose WIDGET INDEX";
             return false;

@@ -81,6 +81,16 @@ bool ScriptRunner::RunLine(const Line& line, std::string& problem)
             return RunToolVerb(line, problem);
         }
     }
+    static const char* const kPaletteVerbs[] = {"panels", "show-panel", "hide-panel",
+                                                "resize-panel", "print-panel", "click"};
+    for (const char* verb : kPaletteVerbs) {
+        if (line.mVerb == verb) {
+            return RunPaletteVerb(line, problem);
+        }
+    }
+    if (line.mVerb == "menus" || line.mVerb == "menu" || line.mVerb == "choose-menu") {
+        return RunMenuVerb(line, problem);
+    }
     for (const char* verb : kItemVerbs) {
         if (line.mVerb == verb) {
             return RunItemVerb(line, problem);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/core/TypedID.h"
 #include "host/core/UID.h"
 #include "host/core/UIDRef.h"
 #include "host/document/xml/XMLReference.h"
@@ -105,6 +106,21 @@ namespace vlhost {
 //                                             layout view (shift held with "shift"): the
 //                                             active tool's tracker follows it; what the test
 //                                             tools heard from their trackers since, to `out`
+//   panels                                    every panel with its widget ID, name and state
+//                                             (shown, hidden or not made), to `out`
+//   show-panel PANEL | hide-panel PANEL       the panel (its widget ID or its name) made when
+//                                             needed and shown (its observers attach) | hidden
+//   resize-panel PANEL W H                    the panel resized as far as its view lets it:
+//                                             "panel \"NAME\": W x H" to `out`
+//   print-panel PANEL                         the panel's widgets as text, to `out`
+//   click PANEL WIDGET                        a click on the widget (its ID) of the shown panel
+//   menus                                     every menu path that has items, to `out`
+//   menu PATH                                 the menu's items as it opens (its dynamic items
+//                                             rebuilt): position, action, state (enabled,
+//                                             disabled or checked) and name, to `out`
+//   choose-menu PATH ITEM                     chooses the item (its action's ID or name) as the
+//                                             user does: a disabled one is refused and fails
+//                                             the line; the alerts it showed, to `out`
 // Relative paths are in a scratch folder of the run; without "on" or "spread" items go onto
 // "Layer 1" of the first spread. Story indices count the element markers (one at each end of
 // an element) and end before the story's end-of-story character. A command the host refuses
@@ -140,6 +156,11 @@ private:
     bool RunActionVerb(const Line& line, std::string& problem);
     bool RunDialogVerb(const Line& line, std::string& problem);
     bool RunToolVerb(const Line& line, std::string& problem);
+    bool RunPaletteVerb(const Line& line, std::string& problem);
+    bool RunMenuVerb(const Line& line, std::string& problem);
+    bool ClickInPanel(WidgetID panel, const std::string& widgetWord, std::string& problem);
+    // The alerts and choosers shown since there were `shownBefore`, one a line, to `out`.
+    void PrintModalsSince(std::size_t shownBefore);
 
     IDocument* FrontDocument(std::string& problem) const;
     std::string PathOf(const std::string& word) const;

@@ -69,4 +69,15 @@ std::vector<std::string> SplitWords(const std::string& line)
     return words;
 }
 
+bool ReadID(const std::string& word, uint32& id)
+{
+    char* end = nullptr;
+    const unsigned long value = std::strtoul(word.c_str(), &end, 0);
+    if (word.empty() || *end != '\0' || value == 0 || value > 0xFFFFFFFFul) {
+        return false;
+    }
+    id = static_cast<uint32>(value);
+    return true;
+}
+
 } // namespace vlhost

@@ -12,6 +12,8 @@ namespace vlhost {
 
 bool ReadNumber(const std::string& word, PMReal& number, std::string& problem);
 bool ReadCount(const std::string& word, int32& count, std::string& problem);
+// An ID written in decimal or as 0x...; false (no problem set) for anything else or 0.
+bool ReadID(const std::string& word, uint32& id);
 // Four numbers from `words` at `first`: left, top, right, bottom.
 bool ReadRect(const std::vector<std::string>& words, std::size_t first, PMRect& rect,
               std::string& problem);

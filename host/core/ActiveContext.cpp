@@ -50,6 +50,11 @@ public:
         if (subject) {
             subject->Change(kFrontDocumentChangedMessage, IID_IACTIVECONTEXT, IID_IDOCUMENT);
         }
+        // The active selection is now the new front document's: its observers hear of it after
+        // the call, as of any selection change (when it differs from what they last heard).
+        if (mSelection) {
+            mSelection->SelectionMayHaveChanged();
+        }
     }
 
 private:

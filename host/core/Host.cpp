@@ -20,6 +20,7 @@
 #include "host/services/ServiceRegistry.h"
 #include "host/ui/ModalInteractions.h"
 #include "host/ui/dialogs/IDialogMgr.h"
+#include "host/ui/palettes/IPanelMgr.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -95,6 +96,11 @@ void Host::Stop()
         if (documents) {
             documents->CloseAll();
         }
+        // The panels' view states go into the workspace before it is written.
+        InterfacePtr<IPanelMgr> panels(application, UseDefaultIID());
+        if (panels) {
+            panels->SaveAndCloseAll();
+        }
         SaveWorkspace();
     }
     TearDown();
@@ -167,6 +173,14 @@ ErrorCode Host::CreateSession()
         return kFailure;
     }
     mServices->Start(model, model.GetClasses().FindClassesWith(IID_IK2SERVICEPROVIDER));
+    {
+        // The panels shown when the host last stopped come back (their observers attach).
+        HostCallScope call(model);
+        InterfacePtr<IPanelMgr> panels(application, UseDefaultIID());
+        if (panels) {
+            panels->RestorePanels();
+        }
+    }
     return kSuccess;
 }
 

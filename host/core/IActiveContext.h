@@ -11,7 +11,9 @@ class ISelectionManager;
 // layout view and the selection manager. The boss also has an ISubject; when the front document changes it broadcasts
 // kFrontDocumentChangedMessage on protocol IID_IACTIVECONTEXT with changedBy IID_IDOCUMENT,
 // synchronously, after the new front document is in place (an observer reading the context
-// sees the new one). Setting the document that is already in front broadcasts nothing.
+// sees the new one); then the selection manager is asked for a delivery, since the active
+// selection is now the new front document's. Setting the document that is already in front
+// broadcasts nothing.
 class IActiveContext : public IPMUnknown {
 public:
     static constexpr PMIID kDefaultIID = IID_IACTIVECONTEXT;

@@ -62,6 +62,8 @@ void ObjectModel::AddResources(PluginID plugIn, const PluginResources& resources
     mClasses.AddDefinitions(resources);
     mViews.Add(plugIn, resources.GetViews());
     mActions.Add(plugIn, resources.GetActions());
+    mMenus.Add(plugIn, resources.GetMenus());
+    mPanels.Add(plugIn, resources.GetPanels());
     for (const StringTable& table : resources.GetStringTables()) {
         mStringTables.push_back(table);
     }
@@ -89,7 +91,10 @@ ErrorCode ObjectModel::BuildClassTable()
     const ErrorCode built = mClasses.Build(mImplementations);
     const ErrorCode viewsChecked = mViews.Check(mClasses);
     const ErrorCode actionsChecked = mActions.Check(mClasses);
+    const ErrorCode menusChecked = mMenus.Check(mActions);
+    const ErrorCode panelsChecked = mPanels.Check(mClasses, mViews);
     if (built != kSuccess || viewsChecked != kSuccess || actionsChecked != kSuccess ||
+        menusChecked != kSuccess || panelsChecked != kSuccess ||
         !mImplementations.Problems().empty() || !mLoadProblems.empty()) {
         return kFailure;
     }
@@ -107,6 +112,10 @@ std::vector<std::string> ObjectModel::GetProblems() const
     problems.insert(problems.end(), views.begin(), views.end());
     const auto& actions = mActions.Problems();
     problems.insert(problems.end(), actions.begin(), actions.end());
+    const auto& menus = mMenus.Problems();
+    problems.insert(problems.end(), menus.begin(), menus.end());
+    const auto& panels = mPanels.Problems();
+    problems.insert(problems.end(), panels.begin(), panels.end());
     return problems;
 }
 

@@ -6,6 +6,8 @@
 #include "host/core/PlugIn.h"
 #include "host/strings/StringTable.h"
 #include "host/ui/actions/ActionRegistry.h"
+#include "host/ui/menus/MenuRegistry.h"
+#include "host/ui/palettes/PanelRegistry.h"
 #include "host/ui/views/ViewRegistry.h"
 
 #include <functional>
@@ -43,8 +45,8 @@ public:
     void RegisterPlugIn(const PlugIn& plugIn);
     // Loads a plug-in module with dlopen and registers it; on failure `error` says why.
     [[nodiscard]] ErrorCode LoadPlugIn(const std::string& path, std::string& error);
-    // Builds the class table, then checks the view resources and the actions against it
-    // (ViewRegistry::Check, ActionRegistry::Check).
+    // Builds the class table, then checks the view resources, the actions, the menu items and
+    // the palette panels against it (ViewRegistry::Check, ActionRegistry::Check, ...).
     [[nodiscard]] ErrorCode BuildClassTable();
     // Problems found by registration and by BuildClassTable.
     std::vector<std::string> GetProblems() const;
@@ -58,6 +60,9 @@ public:
     const ViewRegistry& GetViews() const { return mViews; }
     // The actions of everything registered, checked by BuildClassTable.
     const ActionRegistry& GetActions() const { return mActions; }
+    // The menu items and palette panels of everything registered, checked by BuildClassTable.
+    const MenuRegistry& GetMenus() const { return mMenus; }
+    const PanelRegistry& GetPanels() const { return mPanels; }
 
     // A new non-persistent boss (the caller holds its one reference), or null for a class
     // that is not in the class table.
@@ -97,6 +102,8 @@ private:
     ClassTable mClasses;
     ViewRegistry mViews;
     ActionRegistry mActions;
+    MenuRegistry mMenus;
+    PanelRegistry mPanels;
     std::vector<PluginID> mPlugIns;
     std::vector<StringTable> mStringTables;
     std::vector<std::string> mLoadProblems;

@@ -4,11 +4,14 @@
 #include "host/core/TableRef.h"
 #include "host/strings/StringTable.h"
 #include "host/ui/actions/ActionDefinition.h"
+#include "host/ui/menus/MenuDefinition.h"
+#include "host/ui/palettes/PanelDefinition.h"
 #include "host/ui/views/ViewDefinition.h"
 
 // The resource tables one library hands to the host when it registers: boss classes, add-ins,
-// string tables (one per locale), view resources and actions. Later areas (menus, ...) add their
-// tables here. Every table is empty unless set, and a resources file states only the tables it has:
+// string tables (one per locale), view resources, actions, menu items and palette panels. Later
+// areas add their tables here. Every table is empty unless set, and a resources file states
+// only the tables it has:
 //     constexpr PluginResources kResources = PluginResources().Classes(kClasses).AddIns(kAddIns);
 class PluginResources {
 public:
@@ -47,11 +50,27 @@ public:
         return copy;
     }
 
+    constexpr PluginResources Menus(TableRef<MenuDefinition> items) const
+    {
+        PluginResources copy = *this;
+        copy.mMenus = items;
+        return copy;
+    }
+
+    constexpr PluginResources Panels(TableRef<PanelDefinition> panels) const
+    {
+        PluginResources copy = *this;
+        copy.mPanels = panels;
+        return copy;
+    }
+
     constexpr TableRef<ClassDefinition> GetClasses() const { return mClasses; }
     constexpr TableRef<AddInDefinition> GetAddIns() const { return mAddIns; }
     constexpr TableRef<StringTable> GetStringTables() const { return mStringTables; }
     constexpr TableRef<ViewDefinition> GetViews() const { return mViews; }
     constexpr TableRef<ActionDefinition> GetActions() const { return mActions; }
+    constexpr TableRef<MenuDefinition> GetMenus() const { return mMenus; }
+    constexpr TableRef<PanelDefinition> GetPanels() const { return mPanels; }
 
 private:
     TableRef<ClassDefinition> mClasses;
@@ -59,4 +78,6 @@ private:
     TableRef<StringTable> mStringTables;
     TableRef<ViewDefinition> mViews;
     TableRef<ActionDefinition> mActions;
+    TableRef<MenuDefinition> mMenus;
+    TableRef<PanelDefinition> mPanels;
 };

@@ -8,38 +8,46 @@
 #include "host/strings/PMString.h"
 #include "host/ui/actions/ActionStateList.h"
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 namespace host {
 
-// The host's IActionManager (kActionManagerImpl on kApplicationBoss). It reads the action
-// definitions from the running object model's ActionRegistry, makes one boss per component
-// class when an action of it is first needed, and keeps those bosses (and the custom-enabled
-// actions' last states) until the application goes.
+// The host's IActionManager (kActionManagerImpl on kApplicationBoss). It copies the action
+// definitions of the running object model's ActionRegistry when first asked, makes one boss per
+// component class when an action of it is first needed, and keeps those bosses (and the
+// custom-enabled actions' last states) until the application goes. Added actions keep their
+// component, name and area themselves.
 class ActionManager final : public CPMUnknown<IActionManager> {
 public:
     explicit ActionManager(IPMUnknown* boss) : CPMUnknown<IActionManager>(boss) {}
 
-    int32 GetActionCount() const override
-    {
-        const ActionRegistry* registry = Registry();
-        return registry ? static_cast<int32>(registry->GetAll().size()) : 0;
-    }
+    int32 GetActionCount() const override { return static_cast<int32>(Actions().size()); }
 
     ActionID GetNthAction(int32 index) const override
     {
         if (index < 0 || index >= GetActionCount()) {
             return kInvalidAction;
         }
-        return Registry()->GetAll()[static_cast<std::size_t>(index)]->mAction;
+        return Actions()[static_cast<std::size_t>(index)].mAction;
     }
 
     bool16 IsValidAction(ActionID action) const override { return Find(action) != nullptr; }
 
     PMString GetActionName(ActionID action) const override
     {
-        const ActionDefinition* definition = Find(action);
-        return PMString(definition ? definition->mNameKey : "");
+        const Entry* entry = Find(action);
+        if (!entry) {
+            return PMString("");
+        }
+        return entry->mDefinition ? PMString(entry->mDefinition->mNameKey) : entry->mName;
+    }
+
+    PMString GetActionArea(ActionID action) const override
+    {
+        const Entry* entry = Find(action);
+        return entry ? entry->mArea : PMString("");
     }
 
     ActionID FindActionByName(const PMString& name) const override
@@ -55,17 +63,21 @@ public:
 
     IActionComponent* QueryActionComponent(ActionID action) override
     {
-        const ActionDefinition* definition = Find(action);
-        if (!definition) {
+        Entry* entry = Find(action);
+        if (!entry) {
             return nullptr;
         }
-        auto found = mComponents.find(definition->mComponent);
-        if (found == mComponents.end()) {
-            InterfacePtr<IActionComponent> component(CreateObject2<IActionComponent>(
-                ObjectModel::Current(), definition->mComponent));
-            found = mComponents.emplace(definition->mComponent, std::move(component)).first;
+        IActionComponent* component = entry->mComponent.get();
+        if (entry->mDefinition) {
+            const ClassID componentClass = entry->mDefinition->mComponent;
+            auto found = mComponents.find(componentClass);
+            if (found == mComponents.end()) {
+                InterfacePtr<IActionComponent> made(
+                    CreateObject2<IActionComponent>(ObjectModel::Current(), componentClass));
+                found = mComponents.emplace(componentClass, std::move(made)).first;
+            }
+            component = found->second.get();
         }
-        IActionComponent* component = found->second.get();
         if (component) {
             component->AddRef();
         }
@@ -74,13 +86,13 @@ public:
 
     int16 UpdateActionState(IActiveContext* context, ActionID action) override
     {
-        const ActionDefinition* definition = Find(action);
-        if (!definition) {
+        const Entry* entry = Find(action);
+        if (!entry) {
             return kDisabled_Unselected;
         }
-        switch (definition->mEnabling) {
+        switch (entry->mEnabling) {
         case ActionEnabling::kAlwaysEnabled:
-            return kEnabledAction;
+            return entry->mEnabled ? kEnabledAction : kDisabled_Unselected;
         case ActionEnabling::kCustomEnabling:
             break;
         }
@@ -106,6 +118,30 @@ public:
         return ChooseResult::kPerformed;
     }
 
+    void AddAction(IActionComponent* component, ActionID action, const PMString& name,
+                   const PMString& area, bool16 enabled) override
+    {
+        if (!component || !action.IsValid() || Find(action)) {
+            return;
+        }
+        Entry entry;
+        entry.mAction = action;
+        entry.mComponent = InterfacePtr<IActionComponent>(component, UseDefaultIID());
+        entry.mName = name;
+        entry.mArea = area;
+        entry.mEnabled = enabled;
+        Actions().push_back(std::move(entry));
+    }
+
+    void RemoveAction(ActionID action) override
+    {
+        std::vector<Entry>& actions = Actions();
+        actions.erase(std::remove_if(actions.begin(), actions.end(),
+                                     [action](const Entry& e) { return e.mAction == action; }),
+                      actions.end());
+        mStates.erase(action);
+    }
+
     void PerformAction(IActiveContext* context, ActionID action, GSysPoint mousePoint,
                        IPMUnknown* widget) override
     {
@@ -116,18 +152,46 @@ public:
     }
 
 private:
-    static const ActionRegistry* Registry()
+    // A known action: a resource's (its definition) or an added one (its own component).
+    struct Entry {
+        ActionID mAction;
+        const ActionDefinition* mDefinition = nullptr;
+        InterfacePtr<IActionComponent> mComponent;
+        PMString mName;
+        PMString mArea;
+        ActionEnabling mEnabling = ActionEnabling::kAlwaysEnabled;
+        bool16 mEnabled = kTrue;
+    };
+
+    std::vector<Entry>& Actions() const
     {
-        const ObjectModel* model = ObjectModel::Current();
-        return model ? &model->GetActions() : nullptr;
+        if (!mCopied) {
+            mCopied = true;
+            const ObjectModel* model = ObjectModel::Current();
+            for (const ActionDefinition* definition :
+                 model ? model->GetActions().GetAll() : std::vector<const ActionDefinition*>()) {
+                Entry entry;
+                entry.mAction = definition->mAction;
+                entry.mDefinition = definition;
+                entry.mEnabling = definition->mEnabling;
+                mActions.push_back(std::move(entry));
+            }
+        }
+        return mActions;
     }
 
-    static const ActionDefinition* Find(ActionID action)
+    Entry* Find(ActionID action) const
     {
-        const ActionRegistry* registry = Registry();
-        return registry ? registry->Find(action) : nullptr;
+        for (Entry& entry : Actions()) {
+            if (entry.mAction == action) {
+                return &entry;
+            }
+        }
+        return nullptr;
     }
 
+    mutable bool mCopied = false;
+    mutable std::vector<Entry> mActions;
     // Null entries remember component classes that could not be made.
     std::map<ClassID, InterfacePtr<IActionComponent>> mComponents;
     std::map<ActionID, int16> mStates;

@@ -7,7 +7,8 @@
 class PMString;
 
 // The application's action manager (on the application boss). It knows every action of the
-// host's and the plug-ins' resources (see ActionRegistry) and the component that performs each.
+// host's and the plug-ins' resources (see ActionRegistry) and the component that performs each,
+// and the actions added while the host runs (a dynamic menu's); any action can be removed.
 //
 // States: an always-enabled action is enabled; a custom-enabled one has the state its
 // component's state operation last gave it, disabled until it gives one (a state operation
@@ -41,6 +42,16 @@ public:
 
     // As a menu choice: asks the state first and performs the action only when it is enabled.
     virtual ChooseResult ChooseAction(IActiveContext* context, ActionID action) = 0;
+
+    // Adds an action that performs through `component` (held while the action is known), with
+    // its name (shown as given) and action area; an enabled one is always enabled, a disabled
+    // one never. An action ID the manager knows, or a null component, adds nothing.
+    virtual void AddAction(IActionComponent* component, ActionID action, const PMString& name,
+                           const PMString& area, bool16 enabled) = 0;
+    // Removes a known action (one of the resources' too); nothing for an unknown one.
+    virtual void RemoveAction(ActionID action) = 0;
+    // The action area an added action was given; empty for the resources' actions.
+    virtual PMString GetActionArea(ActionID action) const = 0;
 
     // Performs the action directly, whatever its state (what a plug-in does to run a host
     // action); nothing for an unknown action.

@@ -27,6 +27,7 @@ public:
     void SetFrame(const PMRect& frame, bool16 invalidate) override;
     void MoveTo(const PMPoint& leftTop, bool16 invalidate) override;
     void Resize(const PMPoint& dimensions, bool16 invalidate) override;
+    PMPoint ConstrainDimensions(const PMPoint& dimensions) const override { return dimensions; }
 
     PMPoint LocalToWindow(const PMPoint& local) const override;
     PMPoint WindowToLocal(const PMPoint& window) const override;

@@ -34,6 +34,9 @@ public:
     virtual void MoveTo(const PMPoint& leftTop, bool16 invalidate = kTrue) = 0;
     // Keeps the top-left corner; `dimensions` is (width, height).
     virtual void Resize(const PMPoint& dimensions, bool16 invalidate = kTrue) = 0;
+    // The size the view accepts for a proposed size (width, height): the panel manager resizes
+    // a panel to this answer. DVControlView accepts any size; panel views set their limits.
+    virtual PMPoint ConstrainDimensions(const PMPoint& dimensions) const = 0;
 
     // Coordinates. A widget's own coordinates put its frame's top-left corner at (0, 0); the
     // window's are the own coordinates of the top-level container (the widget that nothing

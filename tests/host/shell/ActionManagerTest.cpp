@@ -3,6 +3,7 @@
 #include "host/core/IApplication.h"
 #include "host/core/ISession.h"
 #include "host/core/InterfacePtr.h"
+#include "host/core/ids/PaletteIDs.h"
 #include "host/strings/PMString.h"
 #include "host/testkit/TestHost.h"
 #include "host/ui/actions/ActionStateList.h"
@@ -11,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
+#include <vector>
 
 using host::TestHost;
 using Result = IActionManager::ChooseResult;
@@ -96,13 +99,20 @@ TEST_F(ActionManagerTest, PerformingAnotherComponentsActionPassesTheSameContextW
 
 TEST_F(ActionManagerTest, ActionsAreListedAndFoundByIDAndName)
 {
-    // The host's paste actions first, then the test plug-in's five.
-    ASSERT_EQ(mActions->GetActionCount(), 7);
-    EXPECT_EQ(mActions->GetNthAction(0), kPasteActionID);
-    EXPECT_EQ(mActions->GetNthAction(1), kPasteInPlaceActionID);
-    EXPECT_EQ(mActions->GetNthAction(2), kShellTestCustomAction);
-    EXPECT_EQ(mActions->GetNthAction(6), kShellTestOtherAction);
-    EXPECT_EQ(mActions->GetNthAction(7), kInvalidAction);
+    // The host's three actions (paste, paste in place, the view flag) first, then the test
+    // plug-in's five.
+    ASSERT_EQ(mActions->GetActionCount(), 8);
+    std::vector<ActionID> hostActions;
+    for (int32 i = 0; i < 3; ++i) {
+        hostActions.push_back(mActions->GetNthAction(i));
+    }
+    std::sort(hostActions.begin(), hostActions.end());
+    EXPECT_EQ(hostActions,
+              (std::vector<ActionID>{kPasteActionID, kPasteInPlaceActionID,
+                                     kToggleViewFlagActionID}));
+    EXPECT_EQ(mActions->GetNthAction(3), kShellTestCustomAction);
+    EXPECT_EQ(mActions->GetNthAction(7), kShellTestOtherAction);
+    EXPECT_EQ(mActions->GetNthAction(8), kInvalidAction);
     EXPECT_EQ(mActions->GetActionName(kShellTestRelayAction), PMString("Relay action"));
     EXPECT_EQ(mActions->FindActionByName(PMString("Relay action")), kShellTestRelayAction);
     EXPECT_EQ(mActions->FindActionByName(PMString("relay action")), kInvalidAction);
@@ -117,6 +127,34 @@ TEST_F(ActionManagerTest, ActionsAreListedAndFoundByIDAndName)
     InterfacePtr<IActionComponent> second(mActions->QueryActionComponent(kShellTestPlainAction));
     ASSERT_TRUE(first);
     EXPECT_EQ(first.get(), second.get());
+}
+
+TEST_F(ActionManagerTest, ActionsAddedWhileTheHostRunsAreChosenLikeTheResourcesOnes)
+{
+    InterfacePtr<IActionComponent> component(mActions->QueryActionComponent(kShellTestPlainAction));
+    const ActionID added{0x7900F0};
+    const ActionID refused{0x7900F1};
+    mActions->AddAction(component, added, PMString("Added"), PMString("Test area"), kTrue);
+    mActions->AddAction(component, refused, PMString("Refused"), PMString("Test area"), kFalse);
+    // A known ID and a missing component add nothing.
+    mActions->AddAction(component, kShellTestPlainAction, PMString("Again"), PMString(""), kTrue);
+    mActions->AddAction(nullptr, ActionID{0x7900F2}, PMString("None"), PMString(""), kTrue);
+    ASSERT_EQ(mActions->GetActionCount(), 10);
+    EXPECT_EQ(mActions->GetNthAction(8), added);
+    EXPECT_EQ(mActions->GetActionName(kShellTestPlainAction), PMString("Plain action"));
+    EXPECT_EQ(mActions->GetActionArea(added), PMString("Test area"));
+    EXPECT_EQ(mActions->FindActionByName(PMString("Added")), added);
+
+    EXPECT_EQ(Choose(added), Result::kPerformed);
+    EXPECT_EQ(gShellTestLog, "do " + Hex(added) + " active-context; ");
+    EXPECT_EQ(Choose(refused), Result::kDisabled);
+
+    // Any action can be removed, a resource's too.
+    mActions->RemoveAction(added);
+    mActions->RemoveAction(kShellTestPlainAction);
+    EXPECT_FALSE(mActions->IsValidAction(added));
+    EXPECT_EQ(Choose(kShellTestPlainAction), Result::kUnknownAction);
+    EXPECT_EQ(mActions->GetActionCount(), 8);
 }
 
 TEST(ActionRegistryTest, ABrokenActionTableStopsTheStartNamingEachFault)

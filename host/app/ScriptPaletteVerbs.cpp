@@ -1,0 +1,222 @@
+#include "host/app/ScriptRunner.h"
+
+#include "host/app/ScriptWords.h"
+#include "host/core/IApplication.h"
+#include "host/core/ISession.h"
+#include "host/core/InterfacePtr.h"
+#include "host/core/ObjectModel.h"
+#include "host/strings/PMString.h"
+#include "host/testkit/PaletteActions.h"
+#include "host/testkit/TestHost.h"
+#include "host/ui/ModalInteractions.h"
+#include "host/ui/menus/IMenuManager.h"
+#include "host/ui/widgets/IPanelControlData.h"
+#include "host/ui/widgets/WidgetInput.h"
+
+#include <cstdlib>
+#include <ostream>
+#include <sstream>
+
+namespace vlhost {
+
+static std::string panelName(const host::PanelRegistry::Entry& panel)
+{
+    return PMString(panel.mPanel->mNameKey).GetTranslatedString().GetUTF8String();
+}
+
+// The panel a script names by its widget ID or its name as shown; null with `problem` when
+// none.
+static const host::PanelRegistry::Entry* findPanel(const std::string& name, std::string& problem)
+{
+    const host::ObjectModel* model = host::ObjectModel::Current();
+    if (!model) {
+        problem = "no host runs";
+        return nullptr;
+    }
+    uint32 id = 0;
+    if (ReadID(name, id)) {
+        if (const host::PanelRegistry::Entry* panel = model->GetPanels().Find(WidgetID(id))) {
+            return panel;
+        }
+    }
+    for (const host::PanelRegistry::Entry& panel : model->GetPanels().GetAll()) {
+        if (panelName(panel) == name) {
+            return &panel;
+        }
+    }
+    problem = "no panel \"" + name + "\"";
+    return nullptr;
+}
+
+static const char* describeState(const host::MenuItemState& item)
+{
+    return !item.mEnabled ? "disabled" : item.mChecked ? "checked" : "enabled";
+}
+
+// panels: every panel of the resources with its widget ID, name and whether it is shown
+// (hidden, or not made yet). show-panel, hide-panel, print-panel PANEL: PANEL (a widget ID or
+// a name) made when needed and shown, hidden, or printed as text (DumpWidgetTree).
+// resize-panel PANEL W H: the size the panel takes for W x H. click PANEL WIDGET: a click on the
+// widget (its ID) of a shown panel.
+bool ScriptRunner::RunPaletteVerb(const Line& line, std::string& problem)
+{
+    host::PaletteActions palettes(mHost);
+    if (line.mVerb == "panels") {
+        const host::ObjectModel* model = host::ObjectModel::Current();
+        const auto& panels = model->GetPanels().GetAll();
+        mOut << "panels: " << panels.size() << "\n";
+        for (const host::PanelRegistry::Entry& panel : panels) {
+            mOut << "  " << panel.mWidgetID << " \"" << panelName(panel) << "\" "
+                 << (palettes.IsPanelShown(panel.mWidgetID) ? "shown"
+                     : palettes.QueryPanel(panel.mWidgetID) ? "hidden"
+                                                            : "not made")
+                 << "\n";
+        }
+        return true;
+    }
+    // Words after the panel: a width and a height, or a widget.
+    const std::size_t after = line.mVerb == "resize-panel" ? 2 : line.mVerb == "click" ? 1 : 0;
+    if (line.mWords.size() < after + 1) {
+        problem = after == 2 ? "takes a panel, a width and a height"
+                  : after == 1 ? "takes a panel and a widget"
+                               : "takes a panel";
+        return false;
+    }
+    const std::vector<std::string> panelWords(
+        line.mWords.begin(), line.mWords.end() - static_cast<std::ptrdiff_t>(after));
+    const host::PanelRegistry::Entry* panel = findPanel(RestOf(panelWords, 0), problem);
+    if (!panel) {
+        return false;
+    }
+    const std::string name = "panel \"" + panelName(*panel) + "\"";
+    if (line.mVerb == "show-panel") {
+        return palettes.ShowPanel(panel->mWidgetID) != nullptr;
+    }
+    if (line.mVerb == "hide-panel") {
+        if (!palettes.QueryPanel(panel->mWidgetID)) {
+            problem = name + " is not made";
+            return false;
+        }
+        return palettes.HidePanel(panel->mWidgetID);
+    }
+    if (!palettes.QueryPanel(panel->mWidgetID)) {
+        problem = name + " is not made: show it first";
+        return false;
+    }
+    if (line.mVerb == "print-panel") {
+        mOut << name << ":\n" << palettes.DumpPanel(panel->mWidgetID);
+        return true;
+    }
+    if (line.mVerb == "click") {
+        return ClickInPanel(panel->mWidgetID, line.mWords.back(), problem);
+    }
+    PMReal width = 0;
+    PMReal height = 0;
+    const std::size_t count = line.mWords.size();
+    if (!ReadNumber(line.mWords[count - 2], width, problem) ||
+        !ReadNumber(line.mWords[count - 1], height, problem)) {
+        return false;
+    }
+    const PMPoint size = palettes.ResizePanel(panel->mWidgetID, PMPoint(width, height));
+    mOut << name << ": " << size.X() << " x " << size.Y() << "\n";
+    return true;
+}
+
+bool ScriptRunner::ClickInPanel(WidgetID panelID, const std::string& widgetWord,
+                                std::string& problem)
+{
+    host::PaletteActions palettes(mHost);
+    uint32 id = 0;
+    if (!ReadID(widgetWord, id)) {
+        problem = "\"" + widgetWord + "\" is no widget ID";
+        return false;
+    }
+    if (!palettes.IsPanelShown(panelID)) {
+        problem = "the panel is not shown";
+        return false;
+    }
+    InterfacePtr<IControlView> panel = palettes.QueryPanel(panelID);
+    InterfacePtr<IPanelControlData> widgets(panel, UseDefaultIID());
+    IControlView* widget = widgets ? widgets->FindWidget(WidgetID(id)) : nullptr;
+    if (!widget) {
+        problem = "the panel has no widget " + widgetWord;
+        return false;
+    }
+    std::string why;
+    if (mHost.Call([&] { return host::ClickWidget(widget, why); }) != kSuccess) {
+        problem = "cannot click " + widgetWord + ": " + why;
+        return false;
+    }
+    return true;
+}
+
+// menus: every menu path that has items. menu PATH: the menu's items as it opens (dynamic
+// items rebuild it first), each with its position, action, state and name. choose-menu PATH
+// ITEM: chooses the item (its action's ID or name) as the user does; a disabled item is refused
+// and fails the line; the alerts it showed, to `out`.
+bool ScriptRunner::RunMenuVerb(const Line& line, std::string& problem)
+{
+    InterfacePtr<IApplication> application(mHost.GetSession()->QueryApplication());
+    InterfacePtr<IMenuManager> menus(application, UseDefaultIID());
+    if (!menus) {
+        problem = "the host has no menu manager";
+        return false;
+    }
+    if (line.mVerb == "menus") {
+        const std::vector<std::string> paths = menus->GetMenuPaths();
+        mOut << "menus: " << paths.size() << "\n";
+        for (const std::string& path : paths) {
+            mOut << "  " << path << "\n";
+        }
+        return true;
+    }
+    if (line.mWords.empty() || (line.mVerb == "choose-menu" && line.mWords.size() < 2)) {
+        problem = line.mVerb == "menu" ? "takes a menu path" : "takes a menu path and an item";
+        return false;
+    }
+    const std::string& path = line.mWords[0];
+    host::PaletteActions palettes(mHost);
+    const std::vector<host::MenuItemState> items = palettes.ReadMenu(path);
+    if (line.mVerb == "menu") {
+        mOut << "menu " << path << ": " << items.size() << (items.size() == 1 ? " item" : " items")
+             << "\n";
+        for (const host::MenuItemState& item : items) {
+            mOut << "  " << item.mPosition << " " << item.mAction << " " << describeState(item)
+                 << " \"" << item.mName << "\"\n";
+        }
+        return true;
+    }
+    const std::string itemName = RestOf(line.mWords, 1);
+    const host::MenuItemState* chosen = nullptr;
+    uint32 id = 0;
+    const bool byID = ReadID(itemName, id);
+    for (const host::MenuItemState& item : items) {
+        if ((byID && item.mAction == ActionID(id)) || item.mName == itemName) {
+            chosen = &item;
+            break;
+        }
+    }
+    if (!chosen) {
+        problem = "the menu " + path + " has no item \"" + itemName + "\"";
+        return false;
+    }
+    IActiveContext* context = mHost.GetSession()->GetActiveContext();
+    const std::size_t shownBefore = mHost.GetModals().GetRecords().size();
+    const IActionManager::ChooseResult result = mHost.Call(
+        [&] { return menus->ChooseMenuItem(context, PMString(path), chosen->mAction); });
+    PrintModalsSince(shownBefore);
+    switch (result) {
+    case IActionManager::ChooseResult::kPerformed:
+        return true;
+    case IActionManager::ChooseResult::kDisabled:
+        problem = "the item \"" + itemName + "\" of the menu " + path +
+                  " is disabled: the choice was refused";
+        return false;
+    case IActionManager::ChooseResult::kUnknownAction:
+        problem = "the menu " + path + " has no item \"" + itemName + "\"";
+        return false;
+    }
+    return false;
+}
+
+} // namespace vlhost

@@ -1,5 +1,6 @@
 #include "host/files/IDFile.h"
 #include "host/services/pictures/DecodedImage.h"
+#include "host/services/pictures/ImageCompleteness.h"
 
 #include <cstdio>
 #include <memory>
@@ -35,7 +36,9 @@ ErrorCode DecodeImage(const uchar* bytes, std::size_t count, DecodedImage& image
     const ImageFormat format = ImageFormatOfHeader(bytes, count);
     ErrorCode decoded = kFailure;
     if (IsStbImageFormat(format)) {
-        decoded = DecodeWithStbImage(bytes, count, image, error);
+        decoded = IsImageComplete(format, bytes, count, error)
+                      ? DecodeWithStbImage(bytes, count, image, error)
+                      : kFailure;
     } else if (format == ImageFormat::kTIFF) {
         decoded = DecodeWithLibTIFF(bytes, count, image, error);
     } else {

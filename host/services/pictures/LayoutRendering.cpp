@@ -9,6 +9,7 @@
 #include "host/document/graphics/ILink.h"
 #include "host/document/graphics/ILinkResource.h"
 #include "host/document/graphics/ILinkedObject.h"
+#include "host/document/graphics/ISwatch.h"
 #include "host/document/layout/IHierarchy.h"
 #include "host/document/layout/ISpreadLayer.h"
 #include "host/document/layout/LayoutQueries.h"
@@ -147,12 +148,12 @@ std::optional<RGBColor> LayoutPainter::SwatchColor(IDataBase* db,
     if (!attributes || !attributes->GetAttribute(attribute, value) || !value.mSwatch.IsValid()) {
         return std::nullopt;
     }
-    InterfacePtr<IColorData> color(UIDRef(db, value.mSwatch), UseDefaultIID());
-    if (!color || color->GetColorSpace() != IColorData::kRGBColorSpace ||
-        color->GetColorArray().size() < 3) {
+    InterfacePtr<ISwatch> swatch(UIDRef(db, value.mSwatch), UseDefaultIID());
+    if (!swatch || swatch->GetColorSpace() != IColorData::kRGBColorSpace ||
+        swatch->GetComponents().size() < 3) {
         return std::nullopt;
     }
-    const ColorArray& c = color->GetColorArray();
+    const ColorArray& c = swatch->GetComponents();
     return RGBColor{c[0], c[1], c[2]};
 }
 
@@ -213,7 +214,8 @@ void LayoutPainter::PaintStory(const UIDRef& frame)
         return;
     }
     cairo_select_font_face(mContext, kTextFont, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    while (InterfacePtr<IComposedLine> line{lines->QueryNextLine()}) {
+    for (InterfacePtr<IComposedLine> line(lines->QueryFirstLineAt(0)); line;
+         line = InterfacePtr<IComposedLine>(lines->QueryNextLine())) {
         PaintLine(story.get(), line.get());
     }
 }

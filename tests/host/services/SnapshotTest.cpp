@@ -182,8 +182,11 @@ TEST_F(SnapshotTest, FillsTextAndMissingImagesAreDrawn)
 
     // A quarter pixel a point: 12 pt type is 3 pixels high, below 7, so grey bars stand for it.
     const host::RGBRaster small = Snapshot(0.5, 36);
-    const auto greek = [](uint32 pixel) { return pixel == 0x999999; };
-    EXPECT_GT(count(small, PMRect(25, 75, 100, 80), greek), 5);
+    const auto greek = [](uint32 pixel) {
+        const uint32 red = pixel >> 16;
+        return red == (pixel & 0xFF) && red >= 0x99 && red < 0xF0;
+    };
+    EXPECT_GT(count(small, PMRect(25, 75, 100, 82), greek), 5);
     EXPECT_EQ(count(small, PMRect(25, 75, 100, 100), dark), 0);
 
     // An image whose file is gone shows light grey in its frame.

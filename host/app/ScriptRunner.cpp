@@ -74,6 +74,9 @@ bool ScriptRunner::RunLine(const Line& line, std::string& problem)
     if (line.mVerb == "dialog") {
         return RunDialogVerb(line, problem);
     }
+    if (line.mVerb == "decode-image" || line.mVerb == "snapshot") {
+        return RunPictureVerb(line, problem);
+    }
     for (const char* verb : kItemVerbs) {
         if (line.mVerb == verb) {
             return RunItemVerb(line, problem);

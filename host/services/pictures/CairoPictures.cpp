@@ -75,7 +75,8 @@ void ForEachPixel(cairo_surface_t* canvas, Emit emit)
     const unsigned char* data = cairo_image_surface_get_data(canvas);
     const int stride = cairo_image_surface_get_stride(canvas);
     for (int y = 0; data && y < height; ++y) {
-        const auto* row = reinterpret_cast<const uint32*>(data + static_cast<std::size_t>(y) * stride);
+        const auto* row =
+            reinterpret_cast<const uint32*>(data + static_cast<std::size_t>(y) * stride);
         for (int x = 0; x < width; ++x) {
             emit(row[x]);
         }

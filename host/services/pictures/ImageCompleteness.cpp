@@ -189,7 +189,8 @@ bool IsImageComplete(ImageFormat format, const uchar* bytes, std::size_t count,
         break;
     }
     if (!complete) {
-        problem = std::string("the ") + ImageFormatName(format) + " file ends before its image data";
+        problem = std::string("the ") + ImageFormatName(format) +
+                  " file ends before its image data";
     }
     return complete;
 }

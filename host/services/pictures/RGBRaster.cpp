@@ -10,7 +10,8 @@ uint32 RGBRaster::PixelAt(int32 x, int32 y) const
     if (x < 0 || y < 0 || x >= mWidth || y >= mHeight) {
         return 0;
     }
-    const std::size_t at = static_cast<std::size_t>(y) * RowBytes() + static_cast<std::size_t>(x) * 3;
+    const std::size_t at =
+        static_cast<std::size_t>(y) * RowBytes() + static_cast<std::size_t>(x) * 3;
     if (at + 3 > mPixels.size()) {
         return 0;
     }

@@ -73,12 +73,14 @@ bool BMPComplete(const uchar* bytes, std::size_t count)
 {
     ByteReader header(bytes, count, 10);
     const uint64 dataOffset = header.LittleEndian32();
-    header.Skip(4);
-    const uint64 width = header.LittleEndian32();
-    const int32 height = static_cast<int32>(header.LittleEndian32());
+    // An OS/2 header (12 bytes) keeps its sizes in 16 bits and has no compression.
+    const bool os2 = header.LittleEndian32() == 12;
+    const uint64 width = os2 ? header.LittleEndian16() : header.LittleEndian32();
+    const int32 height = os2 ? static_cast<int32>(header.LittleEndian16())
+                             : static_cast<int32>(header.LittleEndian32());
     header.Skip(2);
     const uint64 bitsPerPixel = header.LittleEndian16();
-    const uint32 compression = header.LittleEndian32();
+    const uint32 compression = os2 ? 0 : header.LittleEndian32();
     if (!header.Ok()) {
         return false;
     }
@@ -86,10 +88,15 @@ bool BMPComplete(const uchar* bytes, std::size_t count)
     if (compression != 0 && compression != 3) {
         return true;
     }
-    const uint64 rows = height < 0 ? 0 - static_cast<int64>(height) : static_cast<uint64>(height);
-    // Widths and depths are 32 bits at most here, so the products stay within 64 bits.
+    const uint64 rows = height < 0 ? static_cast<uint64>(-static_cast<int64>(height))
+                                   : static_cast<uint64>(height);
+    // Widths and depths fit in 32 bits, so the row size stays within 64 bits; the division
+    // keeps rows × row size from overflowing.
     const uint64 rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
-    return rowBytes * rows <= count && dataOffset <= count - rowBytes * rows;
+    if (rows != 0 && rowBytes > count / rows) {
+        return false;
+    }
+    return dataOffset <= count && rowBytes * rows <= count - dataOffset;
 }
 
 // Skips GIF data sub-blocks up to and including their zero terminator.
@@ -145,9 +152,11 @@ bool PSDComplete(const uchar* bytes, std::size_t count)
     if (!reader.Ok() || width > 0x7FFFFFFF || height > 0x7FFFFFFF || channels > 56) {
         return false;
     }
+    // Below 2^62 and 2^19: their product is checked by division.
+    const uint64 pixels = width * height;
+    const uint64 bytesPerPixel = channels * (depth / 8);
     if (compression == 0) {
-        return width * height <= reader.Remaining() &&
-               channels * (depth / 8) * width * height <= reader.Remaining();
+        return pixels == 0 || bytesPerPixel <= reader.Remaining() / pixels;
     }
     // Other compressions stb_image refuses anyway; run-length data starts with a table of two
     // bytes a row and channel giving each row's length.

@@ -1,9 +1,7 @@
 #include "host/core/CPMUnknown.h"
 #include "host/core/HostFactoryList.h"
-#include "host/core/ISession.h"
 #include "host/core/InterfacePtr.h"
 #include "host/services/pictures/IPictureServiceLog.h"
-#include "host/services/pictures/WaitCursor.h"
 
 namespace host {
 
@@ -40,27 +38,5 @@ private:
 };
 
 HOST_REGISTER_IMPLEMENTATION(PictureServiceLog, kPictureServiceLogImpl);
-
-static InterfacePtr<IPictureServiceLog> QueryLog()
-{
-    const ISession* session = GetExecutionContextSession();
-    return InterfacePtr<IPictureServiceLog>(session, UseDefaultIID());
-}
-
-WaitCursor::WaitCursor()
-{
-    if (InterfacePtr<IPictureServiceLog> log = QueryLog()) {
-        log->ShowWaitCursor();
-        mShown = true;
-    }
-}
-
-WaitCursor::~WaitCursor()
-{
-    InterfacePtr<IPictureServiceLog> log = QueryLog();
-    if (mShown && log) {
-        log->HideWaitCursor();
-    }
-}
 
 } // namespace host

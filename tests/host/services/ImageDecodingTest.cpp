@@ -49,6 +49,7 @@ const Format kFormats[] = {
     {"a.png", Image(host::TestImageFormat::kPNG, 40, 30), 40, 30, host::ImageFormat::kPNG},
     {"a.jpg", Image(host::TestImageFormat::kJPEG, 17, 9), 17, 9, host::ImageFormat::kJPEG},
     {"a.bmp", Image(host::TestImageFormat::kBMP, 3, 50), 3, 50, host::ImageFormat::kBMP},
+    {"os2.bmp", Bytes(GreyOS2BMP(5, 3, 128)), 5, 3, host::ImageFormat::kBMP},
     // Wide enough for the writer to clear its code table several times.
     {"a.gif", Image(host::TestImageFormat::kGIF, 300, 7), 300, 7, host::ImageFormat::kGIF},
     {"a.tif", [](const std::string& p) { return host::WriteTestTIFF(p, 36, 18, 144); }, 36, 18,
@@ -127,6 +128,7 @@ TEST(ImageDecodingTest, ShortTruncatedAndForeignFilesFailCleanly)
         {"b.png", Image(host::TestImageFormat::kPNG, 64, 64), 0, 0, host::ImageFormat::kPNG},
         {"b.jpg", Image(host::TestImageFormat::kJPEG, 64, 64), 0, 0, host::ImageFormat::kJPEG},
         {"b.bmp", Image(host::TestImageFormat::kBMP, 64, 64), 0, 0, host::ImageFormat::kBMP},
+        {"os2.bmp", Bytes(GreyOS2BMP(64, 64, 128)), 0, 0, host::ImageFormat::kBMP},
         {"b.gif", Image(host::TestImageFormat::kGIF, 64, 64), 0, 0, host::ImageFormat::kGIF},
         {"b.tif", Bytes(GreyTIFF(64, 64, 128)), 0, 0, host::ImageFormat::kTIFF},
         {"b.psd", Bytes(GreyPSD(64, 64, 128)), 0, 0, host::ImageFormat::kPSD},

@@ -65,6 +65,23 @@ inline std::string GreyPSD(uint32_t width, uint32_t height, unsigned char grey)
                               static_cast<char>(grey));
 }
 
+// A BMP with the old OS/2 header (sizes in 16 bits), 24 bits a pixel, all `grey`.
+inline std::string GreyOS2BMP(uint32_t width, uint32_t height, unsigned char grey)
+{
+    const uint32_t rowBytes = (width * 24 + 31) / 32 * 4;
+    const uint32_t dataOffset = 14 + 12;
+    std::string file = "BM" + LittleEndian32(dataOffset + rowBytes * height) + LittleEndian32(0) +
+                       LittleEndian32(dataOffset);
+    file += LittleEndian32(12) + LittleEndian16(width) + LittleEndian16(height) +
+            LittleEndian16(1) + LittleEndian16(24);
+    std::string row(width * 3, static_cast<char>(grey));
+    row.resize(rowBytes, '\0');
+    for (uint32_t y = 0; y < height; ++y) {
+        file += row;
+    }
+    return file;
+}
+
 // A PNG's signature and header chunk declaring a size (no pixel data follows).
 inline std::string PNGHeader(uint32_t width, uint32_t height)
 {

@@ -37,27 +37,21 @@ public:
     ServiceID GetServiceID() override { return kImportPreviewService; }
 };
 
-class RefusingPreview final : public CPMUnknown<IImportPreview> {
+// Judges every stream the same: kCannotRead ("refusing") or kCanRead ("drawing").
+template <IImportPreview::ImportAbility kAnswer>
+class JudgingPreview final : public CPMUnknown<IImportPreview> {
 public:
-    explicit RefusingPreview(IPMUnknown* boss) : CPMUnknown<IImportPreview>(boss) {}
+    explicit JudgingPreview(IPMUnknown* boss) : CPMUnknown<IImportPreview>(boss) {}
 
     ImportAbility CanReadStream(IPMStream* stream) override
     {
-        gPictureTestLog.push_back("judge refusing " + FirstBytes(stream));
-        return kCannotRead;
+        const char* name = kAnswer == kCanRead ? "drawing" : "refusing";
+        gPictureTestLog.push_back(std::string("judge ") + name + " " + FirstBytes(stream));
+        return kAnswer;
     }
 };
-
-class DrawingPreview final : public CPMUnknown<IImportPreview> {
-public:
-    explicit DrawingPreview(IPMUnknown* boss) : CPMUnknown<IImportPreview>(boss) {}
-
-    ImportAbility CanReadStream(IPMStream* stream) override
-    {
-        gPictureTestLog.push_back("judge drawing " + FirstBytes(stream));
-        return kCanRead;
-    }
-};
+using RefusingPreview = JudgingPreview<IImportPreview::kCannotRead>;
+using DrawingPreview = JudgingPreview<IImportPreview::kCanRead>;
 
 class PreviewDrawer final : public CPMUnknown<IPreviewDrawer> {
 public:

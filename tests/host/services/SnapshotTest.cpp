@@ -269,4 +269,16 @@ TEST_F(SnapshotTest, ATemplateOpenedWithoutAWindowIsSnapshottedAndClosed)
     });
     EXPECT_EQ(documents->GetDocCount(), 1);
     EXPECT_EQ(mHost.GetFrontDocument(), front);
+
+    // Closing every document closes those without a window too.
+    mHost.Call([&] {
+        InterfacePtr<IDocumentUtils> utils(UtilsBoss::QueryUtils<IDocumentUtils>());
+        UIDRef opened;
+        std::string error;
+        ASSERT_EQ(utils->OpenDocumentWithoutWindow(IDFile::FromPOSIXPath(path), opened, error),
+                  kSuccess);
+        documents->CloseAll();
+    });
+    EXPECT_EQ(documents->GetDocCount(), 0);
+    EXPECT_EQ(mHost.GetFrontDocument(), nullptr);
 }

@@ -69,6 +69,74 @@ bool JPEGComplete(const uchar* bytes, std::size_t count)
     return false;
 }
 
+// Every chunk of a PNG up to its end chunk lies within the file: stb_image allocates a data
+// chunk's declared length before it reads it.
+bool PNGComplete(const uchar* bytes, std::size_t count)
+{
+    ByteReader reader(bytes, count, 8);
+    while (reader.Ok()) {
+        const uint64 length = reader.BigEndian32();
+        const uint32 type = reader.BigEndian32();
+        if (!reader.Ok() || length + 4 > reader.Remaining()) {
+            return false;
+        }
+        if (type == 0x49454E44) { // "IEND"
+            return true;
+        }
+        reader.Skip(length + 4);
+    }
+    return false;
+}
+
+// Walks a JPEG's marker segments as stb_image does and checks every Huffman table (DHT) in
+// them: a table's 16 code counts add up to at most 256 and its values lie within its segment
+// (stb_image, in this version, writes past its tables when the counts add up to more). Like
+// the decoder, the walk moves on byte by byte where no marker starts, and skips scan data up
+// to the next marker (0xFF followed by neither 0x00 nor a restart marker). Bytes past the end
+// read as 0, as they do for the decoder.
+bool JPEGTablesSound(const uchar* bytes, std::size_t count)
+{
+    const auto byteAt = [&](std::size_t at) -> std::size_t { return at < count ? bytes[at] : 0; };
+    std::size_t at = 2;
+    while (at < count) {
+        if (bytes[at] != 0xFF) {
+            ++at;
+            continue;
+        }
+        while (byteAt(at + 1) == 0xFF) {
+            ++at;
+        }
+        const std::size_t marker = byteAt(at + 1);
+        at += 2;
+        if (marker == 0xD9) {
+            return true;
+        }
+        if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) {
+            continue;
+        }
+        const std::size_t length = (byteAt(at) << 8) | byteAt(at + 1);
+        const std::size_t end = at + length;
+        for (std::size_t table = at + 2; marker == 0xC4 && table < end;) {
+            std::size_t codes = 0;
+            for (std::size_t i = 1; i <= 16; ++i) {
+                codes += byteAt(table + i);
+            }
+            if (codes > 256 || table + 17 + codes > end) {
+                return false;
+            }
+            table += 17 + codes;
+        }
+        at = end;
+        if (marker == 0xDA) {
+            while (at < count && (bytes[at] != 0xFF || byteAt(at + 1) == 0x00 ||
+                                  (byteAt(at + 1) >= 0xD0 && byteAt(at + 1) <= 0xD7))) {
+                ++at;
+            }
+        }
+    }
+    return true;
+}
+
 bool BMPComplete(const uchar* bytes, std::size_t count)
 {
     ByteReader header(bytes, count, 10);
@@ -181,6 +249,10 @@ bool IsImageComplete(ImageFormat format, const uchar* bytes, std::size_t count,
     bool complete = true;
     switch (format) {
     case ImageFormat::kJPEG:
+        if (!JPEGTablesSound(bytes, count)) {
+            problem = "the JPEG file has a damaged Huffman table";
+            return false;
+        }
         complete = JPEGComplete(bytes, count);
         break;
     case ImageFormat::kBMP:
@@ -193,6 +265,8 @@ bool IsImageComplete(ImageFormat format, const uchar* bytes, std::size_t count,
         complete = PSDComplete(bytes, count);
         break;
     case ImageFormat::kPNG:
+        complete = PNGComplete(bytes, count);
+        break;
     case ImageFormat::kTIFF:
     case ImageFormat::kOther:
         break;

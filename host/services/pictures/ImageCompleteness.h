@@ -15,9 +15,13 @@ namespace host {
 // - BMP (uncompressed): pixel data of rows × row size after the data offset;
 // - GIF: the blocks up to the end of the first image's data, each within the file;
 // - PSD: its sections, and the composite image's data (raw, or run-length with its table of
-//   row lengths), within the file.
-// PNG and TIFF carry their own lengths, which their decoders check. False with `problem` for
-// a file that ends early.
+//   row lengths), within the file;
+// - PNG: every chunk up to the end chunk within the file (stb_image allocates a chunk's
+//   declared length before reading it).
+// TIFF files are read by libtiff through bounded reads, which checks them. A JPEG's Huffman
+// tables are checked too (their code counts add up to at most 256 and their values lie within
+// their segment): stb_image writes past its tables otherwise. False with `problem` for a file
+// that ends early or a damaged table.
 bool IsImageComplete(ImageFormat format, const uchar* bytes, std::size_t count,
                      std::string& problem);
 

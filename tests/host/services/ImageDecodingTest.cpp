@@ -174,6 +174,29 @@ TEST(ImageDecodingTest, ShortTruncatedAndForeignFilesFailCleanly)
     }
 }
 
+// A Huffman table whose code counts add up to more than 256 would make stb_image write past
+// its tables; the host refuses it first.
+TEST(ImageDecodingTest, AJPEGWithAnOverfullHuffmanTableIsRefused)
+{
+    host::TemporaryFolder folder;
+    const std::string path = folder.Path() + "/a.jpg";
+    ASSERT_TRUE(host::WriteTestImage(path, host::TestImageFormat::kJPEG, 16, 16));
+    std::string bytes = ReadFile(path);
+    const std::size_t table = bytes.find("\xFF\xC4");
+    ASSERT_NE(table, std::string::npos);
+    // The first table's 16 counts (after the marker, the length and the class byte).
+    for (std::size_t i = table + 5; i < table + 21; ++i) {
+        bytes[i] = static_cast<char>(0x11);
+    }
+    host::DecodedImage image;
+    std::string error;
+    EXPECT_EQ(host::DecodeImage(reinterpret_cast<const uchar*>(bytes.data()), bytes.size(),
+                                image, error),
+              kFailure);
+    EXPECT_EQ(error, "the JPEG file has a damaged Huffman table");
+    EXPECT_TRUE(image.mRGBA.empty());
+}
+
 TEST(ImageDecodingTest, HugeDeclaredSizesAreRefusedBeforeAnyPixelIsDecoded)
 {
     struct Row {
@@ -191,7 +214,7 @@ TEST(ImageDecodingTest, HugeDeclaredSizesAreRefusedBeforeAnyPixelIsDecoded)
             << row.width << " x " << row.height;
     }
     const std::string files[] = {
-        PNGHeader(30000, 30000) + std::string(64, '\0'),
+        PNGHeader(30000, 30000),
         GreyTIFF(30000, 30000, 0, 64),
         GreyTIFF(100000, 100000, 0, 64),
     };

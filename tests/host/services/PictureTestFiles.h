@@ -82,11 +82,12 @@ inline std::string GreyOS2BMP(uint32_t width, uint32_t height, unsigned char gre
     return file;
 }
 
-// A PNG's signature and header chunk declaring a size (no pixel data follows).
+// A PNG's signature, a header chunk declaring a size and the end chunk (no pixel data).
 inline std::string PNGHeader(uint32_t width, uint32_t height)
 {
     return std::string("\x89PNG\r\n\x1a\n", 8) + BigEndian32(13) + "IHDR" + BigEndian32(width) +
-           BigEndian32(height) + std::string("\x08\x00\x00\x00\x00", 5) + BigEndian32(0);
+           BigEndian32(height) + std::string("\x08\x00\x00\x00\x00", 5) + BigEndian32(0) +
+           BigEndian32(0) + "IEND" + BigEndian32(0);
 }
 
 inline bool WriteFile(const std::string& path, const std::string& bytes)

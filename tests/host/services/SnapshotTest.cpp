@@ -113,6 +113,15 @@ TEST_F(SnapshotTest, APlacedImageShowsWhereItsFrameIsAndTheParametersAreRecorded
     EXPECT_EQ(raster.PixelAt(100, 105), kWhite);
     EXPECT_EQ(raster.PixelAt(300, 390), kWhite);
 
+    // A snapshot of the frame alone covers its bounds.
+    mHost.Call([&] {
+        SnapshotUtilsEx frame(mFrame, 1, 1, 72, 72, 0, 1, kFalse, kFalse);
+        ASSERT_EQ(frame.Draw(0x1A00, kTrue, 7.0, kTrue, 3, nullptr, {}, 0), kSuccess);
+        EXPECT_EQ(frame.GetRaster().mWidth, 200);
+        EXPECT_EQ(frame.GetRaster().mHeight, 100);
+        EXPECT_EQ(frame.GetRaster().PixelAt(100, 50), kImageGrey);
+    });
+
     // The plug-in's template preview values.
     const host::RGBRaster small = Snapshot(0.5, 36);
     EXPECT_EQ(small.mWidth, 153);
@@ -121,7 +130,7 @@ TEST_F(SnapshotTest, APlacedImageShowsWhereItsFrameIsAndTheParametersAreRecorded
     EXPECT_EQ(small.PixelAt(10, 10), kWhite);
 
     const std::vector<host::SnapshotParameters> snapshots = PictureActions::GetSnapshots(mHost);
-    ASSERT_EQ(snapshots.size(), 2u);
+    ASSERT_EQ(snapshots.size(), 3u);
     const host::SnapshotParameters& last = snapshots.back();
     EXPECT_EQ(last.mItem, mLayout->GetSpread(0).GetUID());
     EXPECT_EQ(PictureActions::DescribeSnapshot(last),

@@ -91,6 +91,9 @@ bool ScriptRunner::RunLine(const Line& line, std::string& problem)
     if (line.mVerb == "menus" || line.mVerb == "menu" || line.mVerb == "choose-menu") {
         return RunMenuVerb(line, problem);
     }
+    if (line.mVerb == "decode-image" || line.mVerb == "snapshot") {
+        return RunPictureVerb(line, problem);
+    }
     for (const char* verb : kItemVerbs) {
         if (line.mVerb == verb) {
             return RunItemVerb(line, problem);

@@ -74,6 +74,11 @@ namespace vlhost {
 //   print-swatches                            the front document's swatches, to `out`
 //   print-links ITEM | print-attributes ITEM  the item's (a frame's content's) links | its
 //                                             graphic attributes, to `out`
+//   decode-image PATH...                      the image file decoded (PNG, JPEG, BMP, GIF,
+//                                             PSD, TIFF): "PATH": FORMAT W x H, to `out`
+//   snapshot SPREAD SCALE PATH...             the front document's spread drawn at SCALE (1 is
+//                                             a pixel a point) and written as a PNG file:
+//                                             "snapshot of spread N: W x H pixels", to `out`
 //   select ITEM... | select-add ITEM...       the items selected | added to the selection
 //   deselect ITEM... | select-none            the items | everything deselected
 //   select-all                                every item on an unlocked layer selected
@@ -148,6 +153,7 @@ private:
     bool RunTextVerb(const Line& line, std::string& problem);
     bool RunCompositionVerb(const Line& line, std::string& problem);
     bool RunGraphicsVerb(const Line& line, std::string& problem);
+    bool RunPictureVerb(const Line& line, std::string& problem);
     bool RunSelectionVerb(const Line& line, std::string& problem);
     std::string DescribeSelection() const;
     // The item a script word names, and its element; false with `problem` when there is none.

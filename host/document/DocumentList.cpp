@@ -31,7 +31,15 @@ public:
     IDocument* FindDoc(const IDFile& file) const override;
 
     IDocument* NewDoc() override;
-    ErrorCode OpenDoc(const IDFile& file, IDocument*& opened, std::string& error) override;
+    ErrorCode OpenDoc(const IDFile& file, IDocument*& opened, std::string& error) override
+    {
+        return Open(file, true, opened, error);
+    }
+    ErrorCode OpenDocWithoutWindow(const IDFile& file, IDocument*& opened,
+                                   std::string& error) override
+    {
+        return Open(file, false, opened, error);
+    }
     ErrorCode SaveDoc(IDocument* document, std::string& error) override;
     ErrorCode SaveAsDoc(IDocument* document, const IDFile& file, std::string& error) override;
     ErrorCode CloseDoc(IDocument* document) override;
@@ -45,12 +53,14 @@ private:
         InterfacePtr<IDocument> mDocument;
     };
 
+    ErrorCode Open(const IDFile& file, bool show, IDocument*& opened, std::string& error);
     OpenDocument* Find(const IDocument* document);
-    IDocument* Add(OpenDocument entry, ServiceID signal);
+    // Adds an opened or new document and signals it; a shown one comes to the front.
+    IDocument* Add(OpenDocument entry, ServiceID signal, bool show = true);
     static void SetContextDocument(IDocument* document);
 
     std::vector<OpenDocument> mDocuments;      // in opening order
-    std::vector<IDocument*> mFrontToBack;       // the same documents, front one first
+    std::vector<IDocument*> mFrontToBack;       // the shown documents, front one first
     int32 mUntitledCount = 0;
 };
 
@@ -92,11 +102,14 @@ IDocument* DocumentList::NewDoc()
     return Add(std::move(entry), kNewDocSignalResponderService);
 }
 
-ErrorCode DocumentList::OpenDoc(const IDFile& file, IDocument*& opened, std::string& error)
+ErrorCode DocumentList::Open(const IDFile& file, bool show, IDocument*& opened,
+                             std::string& error)
 {
     opened = nullptr;
     if (IDocument* open = FindDoc(file)) {
-        SetFrontDoc(open);
+        if (show) {
+            SetFrontDoc(open);
+        }
         opened = open;
         return kSuccess;
     }
@@ -120,7 +133,7 @@ ErrorCode DocumentList::OpenDoc(const IDFile& file, IDocument*& opened, std::str
     entry.mDocument->SetName(file.GetFileName());
     entry.mDocument->SetSysFile(file);
     db->SetModified(false);
-    opened = Add(std::move(entry), kOpenDocSignalResponderService);
+    opened = Add(std::move(entry), kOpenDocSignalResponderService, show);
     return kSuccess;
 }
 
@@ -204,6 +217,10 @@ void DocumentList::CloseAll()
     while (!mFrontToBack.empty()) {
         static_cast<void>(CloseDoc(mFrontToBack.front()));
     }
+    // Then those without a window, in opening order.
+    while (!mDocuments.empty()) {
+        static_cast<void>(CloseDoc(mDocuments.front().mDocument.get()));
+    }
 }
 
 void DocumentList::SetFrontDoc(IDocument* document)
@@ -227,13 +244,17 @@ DocumentList::OpenDocument* DocumentList::Find(const IDocument* document)
     return nullptr;
 }
 
-IDocument* DocumentList::Add(OpenDocument entry, ServiceID signal)
+IDocument* DocumentList::Add(OpenDocument entry, ServiceID signal, bool show)
 {
     IDocument* document = entry.mDocument.get();
     mDocuments.push_back(std::move(entry));
-    mFrontToBack.push_back(document);
+    if (show) {
+        mFrontToBack.push_back(document);
+    }
     RaiseDocumentSignal(signal, ::GetUIDRef(document));
-    SetFrontDoc(document);
+    if (show) {
+        SetFrontDoc(document);
+    }
     return document;
 }
 

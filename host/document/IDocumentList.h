@@ -40,6 +40,11 @@ public:
     // it to the front without signalling again.
     [[nodiscard]] virtual ErrorCode OpenDoc(const IDFile& file, IDocument*& opened,
                                             std::string& error) = 0;
+    // Opens a document file as OpenDoc does (signals included) but without a window: it does
+    // not become the front document, nor does an already open document come to the front.
+    // SetFrontDoc shows it; CloseDoc and CloseAll close it like any other.
+    [[nodiscard]] virtual ErrorCode OpenDocWithoutWindow(const IDFile& file, IDocument*& opened,
+                                                         std::string& error) = 0;
     // Writes the document to its file; a document never saved has none, which fails.
     [[nodiscard]] virtual ErrorCode SaveDoc(IDocument* document, std::string& error) = 0;
     // Writes the document to `file`, which then is its file and gives its name. Fails for a

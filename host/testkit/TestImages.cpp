@@ -5,17 +5,88 @@
 #define TIFF_DISABLE_DEPRECATED
 #include <tiffio.h>
 
+#include <algorithm>
+#include <fstream>
 #include <memory>
 #include <vector>
 
 namespace host {
 
-bool WriteTestImage(const std::string& path, TestImageFormat format, int32 width, int32 height)
+namespace {
+
+void AppendLittleEndian16(std::string& bytes, int32 value)
+{
+    bytes += static_cast<char>(value & 0xFF);
+    bytes += static_cast<char>((value >> 8) & 0xFF);
+}
+
+// A GIF of one image with a 256-entry grey palette (entry i is grey i). stb has no GIF writer;
+// this one codes every pixel as its own 9-bit code and clears the code table before it would
+// grow to 10 bits, which every GIF reader reads.
+bool WriteGIF(const std::string& path, int32 width, int32 height, uchar grey)
+{
+    if (width > 0xFFFF || height > 0xFFFF) {
+        return false;
+    }
+    std::string bytes = "GIF89a";
+    AppendLittleEndian16(bytes, width);
+    AppendLittleEndian16(bytes, height);
+    bytes += std::string("\xF7\x00\x00", 3); // a 256-entry global palette
+    for (int32 i = 0; i < 256; ++i) {
+        bytes.append(3, static_cast<char>(i));
+    }
+    bytes += ',';
+    AppendLittleEndian16(bytes, 0);
+    AppendLittleEndian16(bytes, 0);
+    AppendLittleEndian16(bytes, width);
+    AppendLittleEndian16(bytes, height);
+    bytes += '\0';
+    bytes += '\x08'; // minimum code size 8: clear 256, end 257, codes of 9 bits
+    std::vector<uint32> codes{256};
+    const int64 pixels = static_cast<int64>(width) * height;
+    for (int64 i = 0; i < pixels; ++i) {
+        if (i > 0 && i % 250 == 0) {
+            codes.push_back(256);
+        }
+        codes.push_back(grey);
+    }
+    codes.push_back(257);
+    std::string data;
+    uint32 buffer = 0;
+    int32 bits = 0;
+    for (const uint32 code : codes) {
+        buffer |= code << bits;
+        bits += 9;
+        while (bits >= 8) {
+            data += static_cast<char>(buffer & 0xFF);
+            buffer >>= 8;
+            bits -= 8;
+        }
+    }
+    if (bits > 0) {
+        data += static_cast<char>(buffer & 0xFF);
+    }
+    for (std::size_t at = 0; at < data.size(); at += 255) {
+        const std::size_t length = std::min<std::size_t>(255, data.size() - at);
+        bytes += static_cast<char>(length);
+        bytes += data.substr(at, length);
+    }
+    bytes += '\0';
+    bytes += ';';
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+    return static_cast<bool>(out);
+}
+
+} // namespace
+
+bool WriteTestImage(const std::string& path, TestImageFormat format, int32 width, int32 height,
+                    uchar grey)
 {
     if (width <= 0 || height <= 0) {
         return false;
     }
-    const std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height, 128);
+    const std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height, grey);
     switch (format) {
     case TestImageFormat::kPNG:
         return stbi_write_png(path.c_str(), width, height, 1, pixels.data(), width) != 0;
@@ -23,6 +94,8 @@ bool WriteTestImage(const std::string& path, TestImageFormat format, int32 width
         return stbi_write_jpg(path.c_str(), width, height, 1, pixels.data(), 90) != 0;
     case TestImageFormat::kBMP:
         return stbi_write_bmp(path.c_str(), width, height, 1, pixels.data()) != 0;
+    case TestImageFormat::kGIF:
+        return WriteGIF(path, width, height, grey);
     }
     return false;
 }

@@ -8,11 +8,12 @@
 // answers false when the file cannot be written.
 namespace host {
 
-enum class TestImageFormat { kPNG, kJPEG, kBMP };
+enum class TestImageFormat { kPNG, kJPEG, kBMP, kGIF };
 
-// An image of the format, `width` by `height` pixels of one grey.
+// An image of the format, `width` by `height` pixels of one grey (128 unless given; a GIF
+// keeps it exactly in its grey palette, a JPEG within a step or two).
 bool WriteTestImage(const std::string& path, TestImageFormat format, int32 width,
-                    int32 height);
+                    int32 height, uchar grey = 128);
 // A TIFF image of `width` by `height` pixels; with `pixelsPerInch` above 0 it says that
 // resolution (in inches), else it gives none.
 bool WriteTestTIFF(const std::string& path, int32 width, int32 height, PMReal pixelsPerInch);

@@ -1,5 +1,6 @@
 #include "host/document/graphics/ImageFileSize.h"
 
+#include "host/document/graphics/ImageFormat.h"
 #include "host/files/IDFile.h"
 
 #include <stb_image.h>
@@ -9,7 +10,6 @@
 
 #include <array>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 
 namespace host {
@@ -23,27 +23,6 @@ struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
-
-enum class HeaderKind { kStbImage, kTIFF, kOther };
-
-// What the file's first bytes say it is: only the formats stb_image reads here count (not its
-// looser ones, such as TGA, which other files could pass for).
-HeaderKind KindOfHeader(const unsigned char* bytes, std::size_t count)
-{
-    const auto startsWith = [&](const char* magic, std::size_t length) {
-        return count >= length && std::memcmp(bytes, magic, length) == 0;
-    };
-    if (startsWith("\x89PNG\r\n\x1a\n", 8) || startsWith("\xff\xd8\xff", 3) ||
-        startsWith("GIF87a", 6) || startsWith("GIF89a", 6) || startsWith("BM", 2) ||
-        startsWith("8BPS", 4)) {
-        return HeaderKind::kStbImage;
-    }
-    if (startsWith("II*\0", 4) || startsWith("MM\0*", 4) || startsWith("II+\0", 4) ||
-        startsWith("MM\0+", 4)) {
-        return HeaderKind::kTIFF;
-    }
-    return HeaderKind::kOther;
-}
 
 bool ReadWithStbImage(std::FILE* file, ImageFileSize& size)
 {
@@ -120,19 +99,15 @@ ImageFileSize ReadImageFileSize(const IDFile& file)
     if (!opened) {
         return size;
     }
-    std::array<unsigned char, 8> header{};
+    std::array<unsigned char, kImageSignatureLength> header{};
     const std::size_t count = std::fread(header.data(), 1, header.size(), opened.get());
+    const ImageFormat format = ImageFormatOfHeader(header.data(), count);
     bool read = false;
-    switch (KindOfHeader(header.data(), count)) {
-    case HeaderKind::kStbImage:
+    if (IsStbImageFormat(format)) {
         read = ReadWithStbImage(opened.get(), size);
-        break;
-    case HeaderKind::kTIFF:
+    } else if (format == ImageFormat::kTIFF) {
         opened.reset();
         read = ReadWithLibTIFF(file, size);
-        break;
-    case HeaderKind::kOther:
-        break;
     }
     if (!read) {
         return ImageFileSize();

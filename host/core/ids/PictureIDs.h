@@ -1,0 +1,29 @@
+#pragma once
+
+#include "host/core/TypedID.h"
+
+// IDs of the picture services (host/services/pictures): image decoding, import previews,
+// snapshots of spreads, the wait cursor, and what they reach (the session's service registry,
+// the document utilities). Numbers of the stand-in's own are 0x3CC0 to 0x3CDF in every ID
+// space; no number that the plug-in uses lies in that block.
+
+// Interfaces the plug-in names by number.
+// The session's service registry: the providers of a service, in order.
+constexpr PMIID IID_IK2SERVICEREGISTRY{0x120};
+// On import-preview providers: whether the provider can read a stream, and its drawing.
+constexpr PMIID IID_IIMPORTPREVIEW{0x7301};
+constexpr PMIID IID_IPREVIEWDRAWER{0x730E};
+// The document utilities (on the utils boss): open a document without a window, close it.
+constexpr PMIID IID_IDOCUMENTUTILS{0x16309};
+
+// The service of import-preview providers.
+constexpr ServiceID kImportPreviewService{0x7301};
+
+// Interfaces of the stand-in's own.
+// The session's record of what the picture services did (wait cursor, snapshots).
+constexpr PMIID IID_IPICTURESERVICELOG{0x3CC0};
+
+// Implementations.
+constexpr ImplementationID kServiceRegistryFacadeImpl{0x3CC0};
+constexpr ImplementationID kPictureServiceLogImpl{0x3CC1};
+constexpr ImplementationID kDocumentUtilsImpl{0x3CC2};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "host/core/Types.h"
+#include "host/core/geometry/PMRect.h"
+#include "host/services/pictures/RGBRaster.h"
+#include "host/ui/drawing/RGBColor.h"
+
+#include <cairo.h>
+
+#include <memory>
+
+// What the picture services draw with: cairo image surfaces made from decoded images, painted
+// scaled into rectangles, and read back as packed RGB or RGBA bytes.
+namespace host {
+
+struct DecodedImage;
+
+struct CairoSurfaceDeleter {
+    void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+};
+struct CairoContextDeleter {
+    void operator()(cairo_t* context) const { cairo_destroy(context); }
+};
+using CairoSurfacePtr = std::unique_ptr<cairo_surface_t, CairoSurfaceDeleter>;
+using CairoContextPtr = std::unique_ptr<cairo_t, CairoContextDeleter>;
+
+// A new surface of the image's pixels (premultiplied, as cairo keeps them); null when cairo
+// cannot make it.
+CairoSurfacePtr NewSurfaceOf(const DecodedImage& image);
+// An opaque canvas of that size filled with `background`, and a context drawing on it; false
+// when cairo cannot make them.
+bool NewCanvas(int32 width, int32 height, const RGBColor& background, CairoSurfacePtr& surface,
+               CairoContextPtr& context);
+// Paints the image surface scaled to fill `target` (in the context's user coordinates), with
+// cairo's good filter (areas averaged when shrinking).
+void PaintScaled(cairo_t* context, cairo_surface_t* image, const PMRect& target);
+// The canvas's pixels: packed RGB rows, or RGBA rows (alpha last, premultiplied).
+RGBRaster ReadRGB(cairo_surface_t* canvas);
+std::vector<uchar> ReadRGBA(cairo_surface_t* canvas);
+
+} // namespace host

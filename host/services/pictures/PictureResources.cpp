@@ -1,0 +1,25 @@
+#include "host/core/HostResources.h"
+#include "host/core/ids/PictureIDs.h"
+#include "host/core/ids/SessionIDs.h"
+
+namespace host {
+
+// The picture services: the session's service registry and its record of the wait cursor and
+// snapshots; the document utilities on the utils boss.
+static constexpr InterfaceEntry kPictureSessionInterfaces[] = {
+    {IID_IK2SERVICEREGISTRY, kServiceRegistryFacadeImpl},
+    {IID_IPICTURESERVICELOG, kPictureServiceLogImpl},
+};
+static constexpr InterfaceEntry kPictureUtilsInterfaces[] = {
+    {IID_IDOCUMENTUTILS, kDocumentUtilsImpl},
+};
+static constexpr AddInDefinition kPictureAddIns[] = {
+    {kSessionBoss, kPictureSessionInterfaces},
+    {kUtilsBoss, kPictureUtilsInterfaces},
+};
+
+static constexpr PluginResources kPictureResources = PluginResources().AddIns(kPictureAddIns);
+
+HOST_REGISTER_AREA_RESOURCES(Pictures, kPictureResources);
+
+} // namespace host

@@ -114,7 +114,7 @@ void BM_ResolveOverset(benchmark::State& state)
         kFrames, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(BM_ResolveOverset)->Unit(benchmark::kMillisecond);
 

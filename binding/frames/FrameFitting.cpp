@@ -83,12 +83,12 @@ static bool ApplyOversetOption(const UIDRef& frame, const VLOversetOptionItem& o
         result = ShrinkPointSize(frame, option.step, option.limit, rollback);
         return true;
     case kOversetHorizontalScale:
-        result = ShrinkHorizontalScale(frame, option.step / kPercent, option.limit / kPercent,
-                                       rollback);
+        result =
+            ShrinkHorizontalScale(frame, option.step / kPercent, option.limit / kPercent, rollback);
         return true;
     case kOversetVerticalScale:
-        result = ShrinkVerticalScale(frame, option.step / kPercent, option.limit / kPercent,
-                                     rollback);
+        result =
+            ShrinkVerticalScale(frame, option.step / kPercent, option.limit / kPercent, rollback);
         return true;
     case kOversetLeading: {
         const PMReal autoLeading = GetStoryRealAttribute(kTextAttrPointSizeBoss, frame) *
@@ -169,4 +169,4 @@ ErrorCode ApplyFrameResizeFlags(const UIDRef& frame)
     return result;
 }
 
-} // namespace VL
+}  // namespace VL

@@ -30,4 +30,4 @@ namespace VL {
 // 1 for a text frame without growth flags or for anything else; 0 after successful growths.
 [[nodiscard]] ErrorCode ApplyFrameResizeFlags(const UIDRef& frame);
 
-} // namespace VL
+}  // namespace VL

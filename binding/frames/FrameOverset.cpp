@@ -97,4 +97,4 @@ ITextModel* QueryFrameStory(const UIDRef& frame)
     return text ? text->QueryTextModel() : nullptr;
 }
 
-} // namespace VL
+}  // namespace VL

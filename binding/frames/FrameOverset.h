@@ -29,4 +29,4 @@ bool IsColumnOverset(const ITextColumn* column);
 // text model; one reference for the caller, null for anything but a text frame.
 ITextModel* QueryFrameStory(const UIDRef& frame);
 
-} // namespace VL
+}  // namespace VL

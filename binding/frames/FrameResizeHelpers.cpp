@@ -129,7 +129,7 @@ struct Growth {
     bool IsHorizontal() const { return mEdge == EdgeKind::kLeft || mEdge == EdgeKind::kRight; }
 };
 
-} // namespace
+}  // namespace
 
 static bool SameBounds(const PMRect& a, const PMRect& b)
 {
@@ -151,8 +151,8 @@ static ErrorCode GrowSteps(const UIDRef& frame, const Growth& growth, const PMRe
         if (growth.IsPastLimit(before, spread)) {
             return stepped ? kSuccess : kFailure;
         }
-        ErrorCode status = growth.IsHorizontal() ? GrowFrameWidth(frame, before)
-                                                 : GrowFrameHeight(frame, before);
+        ErrorCode status =
+            growth.IsHorizontal() ? GrowFrameWidth(frame, before) : GrowFrameHeight(frame, before);
         if (status != kSuccess) {
             return status;
         }
@@ -277,4 +277,4 @@ ErrorCode FitFrameEdgesToContent(const UIDRef& frame, int32 flags)
     return second;
 }
 
-} // namespace VL
+}  // namespace VL

@@ -61,4 +61,4 @@ PMRect GetSpreadBoundsOfItem(const UIDRef& frame);
 // a failing first resize ends it with its code; a frame without content answers 1 unchanged.
 [[nodiscard]] ErrorCode FitFrameEdgesToContent(const UIDRef& frame, int32 flags);
 
-} // namespace VL
+}  // namespace VL

@@ -65,8 +65,7 @@ PMReal GetStoryRealAttribute(ClassID attributeClass, const UIDRef& frame)
 
 // The apply command that gives the story range `value` of the class; null when a part of it
 // cannot be had.
-static ICommand* CreateApplyCommand(const ITextModel* model, ClassID attributeClass,
-                                    PMReal value)
+static ICommand* CreateApplyCommand(const ITextModel* model, ClassID attributeClass, PMReal value)
 {
     auto list = std::make_shared<AttributeBossList>();
     InterfacePtr<ITextAttrRealNumber> number(
@@ -168,4 +167,4 @@ ErrorCode ShrinkHorizontalScale(const UIDRef& frame, const PMReal& step, const P
     return ShrinkTextAttribute(kTextAttrHorizontalScaleBoss, frame, step, limit, rollback);
 }
 
-} // namespace VL
+}  // namespace VL

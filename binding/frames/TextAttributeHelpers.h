@@ -20,8 +20,8 @@ namespace VL {
 
 // Reads the attribute over the range: 0 with `value` written, 1 when nothing could be read (an
 // invalid or empty range, a story without the report, a class without a value).
-[[nodiscard]] bool16 GetRangeRealAttribute(const InDesign::TextRange& range,
-                                           ClassID attributeClass, PMReal& value);
+[[nodiscard]] bool16 GetRangeRealAttribute(const InDesign::TextRange& range, ClassID attributeClass,
+                                           PMReal& value);
 
 // The attribute's value over the frame's story (the value at the story's start when it is
 // mixed); 0 when it cannot be read.
@@ -39,8 +39,7 @@ PMReal GetStoryRealAttribute(ClassID attributeClass, const UIDRef& frame);
 // The host's global error code is left clear: failure shows in the result only.
 // The default form starts from `defaultValue` when the attribute cannot be read or is negative
 // (auto leading), and its result starts as the read's flag (0 when the read succeeded).
-[[nodiscard]] ErrorCode ShrinkTextAttributeWithDefault(ClassID attributeClass,
-                                                       const UIDRef& frame,
+[[nodiscard]] ErrorCode ShrinkTextAttributeWithDefault(ClassID attributeClass, const UIDRef& frame,
                                                        const PMReal& defaultValue,
                                                        const PMReal& step, const PMReal& limit,
                                                        const bool16& rollback);
@@ -56,4 +55,4 @@ PMReal GetStoryRealAttribute(ClassID attributeClass, const UIDRef& frame);
 [[nodiscard]] ErrorCode ShrinkHorizontalScale(const UIDRef& frame, const PMReal& step,
                                               const PMReal& limit, const bool16& rollback);
 
-} // namespace VL
+}  // namespace VL

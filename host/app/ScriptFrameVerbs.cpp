@@ -91,8 +91,7 @@ bool ScriptRunner::RunFrameVerb(const Line& line, std::string& problem)
     } else if (line.mVerb == "resize-option") {
         XMLReference element;
         int32 word = 0;
-        if (!FindElement(words[0], element, problem) ||
-            !ReadResizeWord(words[1], word, problem)) {
+        if (!FindElement(words[0], element, problem) || !ReadResizeWord(words[1], word, problem)) {
             return false;
         }
         result = mHost.Call([&] {
@@ -123,4 +122,4 @@ bool ScriptRunner::RunFrameVerb(const Line& line, std::string& problem)
     return result == kSuccess;
 }
 
-} // namespace vlhost
+}  // namespace vlhost

@@ -197,4 +197,4 @@ TEST_F(FrameFittingTest, FitsAGraphicFrameToItsContent)
     EXPECT_EQ(BoundsOf(frame), PMRect(80, 90, 250, 260));
 }
 
-} // namespace
+}  // namespace

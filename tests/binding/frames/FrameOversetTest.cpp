@@ -17,7 +17,7 @@ TEST_F(FrameOversetTest, OnlyTheLastColumnOfAThreadCanBeOverset)
         int32 characters;
         int32 columns;
         bool threaded;
-        std::vector<bool16> expected; // per frame of the thread
+        std::vector<bool16> expected;  // per frame of the thread
     };
     const Row rows[] = {
         {"fits in one column", 20, 1, false, {kFalse}},
@@ -31,8 +31,8 @@ TEST_F(FrameOversetTest, OnlyTheLastColumnOfAThreadCanBeOverset)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const PMReal width = row.columns == 2 ? 212 : 100;
-        std::vector<UIDRef> frames{AddTextFrame(PMRect(10, 10, 10 + width, 40), row.characters,
-                                                row.columns)};
+        std::vector<UIDRef> frames{
+            AddTextFrame(PMRect(10, 10, 10 + width, 40), row.characters, row.columns)};
         if (row.threaded) {
             frames.push_back(mLayout->AddTextFrame(PMRect(10, 100, 110, 130)));
             ASSERT_EQ(host::CompositionActions::Link(*mHost, frames[0], frames[1]), kSuccess);
@@ -56,4 +56,4 @@ TEST_F(FrameOversetTest, AnythingButATextFrameIsNotOverset)
     EXPECT_EQ(Run([&] { return VL::IsFrameOverset(text); }), kTrue);
 }
 
-} // namespace
+}  // namespace

@@ -136,4 +136,4 @@ TEST_F(FrameResizeHelpersTest, AFrameWithoutContentIsNotFitted)
     EXPECT_EQ(UndoCount(), 0);
 }
 
-} // namespace
+}  // namespace

@@ -14,9 +14,7 @@ static FactoryList gLayoutFrameDoubleFactoryList;
 
 class LayoutFrameDataDouble final : public CPMUnknown<ILayoutFrameDataDouble> {
 public:
-    explicit LayoutFrameDataDouble(IPMUnknown* boss) : CPMUnknown<ILayoutFrameDataDouble>(boss)
-    {
-    }
+    explicit LayoutFrameDataDouble(IPMUnknown* boss) : CPMUnknown<ILayoutFrameDataDouble>(boss) {}
 };
 
 VL_REGISTER_IMPLEMENTATION(gLayoutFrameDoubleFactoryList, LayoutFrameDataDouble,

@@ -110,16 +110,13 @@ TEST_F(TextAttributeHelpersTest, ReadsTheStoryValueAndZeroWithoutOne)
 {
     const UIDRef frame = AddTextFrame(kFrameBounds, 5);
     const UIDRef empty = AddTextFrame(PMRect(10, 100, 110, 130), 0);
-    ASSERT_EQ(host::CompositionActions::ApplyAttribute(
-                  *mHost, host::TextActions::StoryOf(frame), 0, 5, kTextAttrTrackingBoss, -0.05),
+    ASSERT_EQ(host::CompositionActions::ApplyAttribute(*mHost, host::TextActions::StoryOf(frame), 0,
+                                                       5, kTextAttrTrackingBoss, -0.05),
               kSuccess);
-    EXPECT_EQ(Run([&] { return VL::GetStoryRealAttribute(kTextAttrTrackingBoss, frame); }),
-              -0.05);
-    EXPECT_EQ(Run([&] { return VL::GetStoryRealAttribute(kTextAttrAutoLeadingBoss, frame); }),
-              1.2);
+    EXPECT_EQ(Run([&] { return VL::GetStoryRealAttribute(kTextAttrTrackingBoss, frame); }), -0.05);
+    EXPECT_EQ(Run([&] { return VL::GetStoryRealAttribute(kTextAttrAutoLeadingBoss, frame); }), 1.2);
     // The story range of an empty story is empty: nothing to read.
-    EXPECT_EQ(Run([&] { return VL::GetStoryRealAttribute(kTextAttrPointSizeBoss, empty); }),
-              0.0);
+    EXPECT_EQ(Run([&] { return VL::GetStoryRealAttribute(kTextAttrPointSizeBoss, empty); }), 0.0);
     EXPECT_EQ(Run([&] { return VL::GetStoryRealAttribute(kTextAttrPointSizeBoss, UIDRef()); }),
               0.0);
 }
@@ -131,23 +128,23 @@ TEST_F(TextAttributeHelpersTest, TheDefaultFormStartsFromTheDefaultWhileTheValue
     const UIDRef autoLeading = AddTextFrame(kFrameBounds, kFitsAtTen);
     const UIDRef setLeading = AddTextFrame(PMRect(10, 100, 110, 130), kFitsAtTen);
     ASSERT_EQ(host::CompositionActions::ApplyAttribute(*mHost,
-                                                       host::TextActions::StoryOf(setLeading),
-                                                       0, kFitsAtTen, kTextAttrLeadingBoss, 12.0),
+                                                       host::TextActions::StoryOf(setLeading), 0,
+                                                       kFitsAtTen, kTextAttrLeadingBoss, 12.0),
               kSuccess);
     mLayout->Finish();
     // 3 lines fit in 30 points once the leading is 10 or less.
     EXPECT_EQ(Run([&] {
-                  return VL::ShrinkTextAttributeWithDefault(kTextAttrLeadingBoss, autoLeading,
-                                                            14.4, 1.0, 5.0, kFalse);
+                  return VL::ShrinkTextAttributeWithDefault(kTextAttrLeadingBoss, autoLeading, 14.4,
+                                                            1.0, 5.0, kFalse);
               }),
               kSuccess);
     EXPECT_NEAR(*AttributeAt(autoLeading, kTextAttrLeadingBoss), 9.4, 1e-9);
     EXPECT_EQ(Run([&] {
-                  return VL::ShrinkTextAttributeWithDefault(kTextAttrLeadingBoss, setLeading,
-                                                            14.4, 1.0, 5.0, kFalse);
+                  return VL::ShrinkTextAttributeWithDefault(kTextAttrLeadingBoss, setLeading, 14.4,
+                                                            1.0, 5.0, kFalse);
               }),
               kSuccess);
     EXPECT_NEAR(*AttributeAt(setLeading, kTextAttrLeadingBoss), 10.0, 1e-9);
 }
 
-} // namespace
+}  // namespace

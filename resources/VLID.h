@@ -141,3 +141,7 @@ constexpr ImplementationID kVLDeleteOversetOptionItemCmdImpl{kVLPrefix + 0x15E};
 constexpr ClassID kVLAddOversetOptionItemCmdBoss{kVLPrefix + 0x156};
 constexpr ClassID kVLModifyOversetOptionItemCmdBoss{kVLPrefix + 0x157};
 constexpr ClassID kVLDeleteOversetOptionItemCmdBoss{kVLPrefix + 0x158};
+
+// The layout-frame number of a page item (ILayoutFrameData, the layout-frame tools'). The frame
+// growths only ask whether an item carries it: the spread is their limit then.
+constexpr PMIID IID_ILAYOUTFRAMEDATA{kVLPrefix + 0xC8};

@@ -11,6 +11,11 @@ vl_add_test(NAME plugin_tests
         binding/VLOversetOptionItemTest.cpp
         binding/VLPlugInTest.cpp
         binding/VLTmplFmtDefDataTest.cpp
+        binding/frames/FrameFittingTest.cpp
+        binding/frames/FrameOversetTest.cpp
+        binding/frames/FrameResizeHelpersTest.cpp
+        binding/frames/LayoutFrameDataDouble.cpp
+        binding/frames/TextAttributeHelpersTest.cpp
         binding/tf/LoadStatusFromInDeDocProcTest.cpp
         config/CDataRecordSetContenaReloadTest.cpp
         config/CDataRecordSetContenaTest.cpp

@@ -94,6 +94,13 @@ bool ScriptRunner::RunLine(const Line& line, std::string& problem)
     if (line.mVerb == "decode-image" || line.mVerb == "snapshot") {
         return RunPictureVerb(line, problem);
     }
+    static const char* const kFrameVerbs[] = {"overset-option", "resolve-overset",
+                                              "resize-option", "fit-frame", "delete-blank"};
+    for (const char* verb : kFrameVerbs) {
+        if (line.mVerb == verb) {
+            return RunFrameVerb(line, problem);
+        }
+    }
     for (const char* verb : kItemVerbs) {
         if (line.mVerb == verb) {
             return RunItemVerb(line, problem);

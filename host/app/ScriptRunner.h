@@ -62,6 +62,23 @@ namespace vlhost {
 //   print-columns ITEM                        the text frame's columns with the story indices
 //                                             each shows, "[0, 16) [16, 20)", and "overset"
 //                                             when text is left after its thread, else "fits"
+//   overset-option ITEM KIND LIMIT STEP [rollback]
+//                                             an overset option added to the frame's list:
+//                                             KIND 0 point size (pt), 1 horizontal and 2
+//                                             vertical scale (%), 3 leading (pt), 4 tracking
+//                                             (1/1000 em); the value is lowered by STEP while
+//                                             the text is overset, never below LIMIT
+//   resolve-overset ITEM                      the frame's overset options tried in list order;
+//                                             the result and the story's attributes (one value
+//                                             over the whole story: mixed sizes become one)
+//   resize-option ITEM WORD                   the frame definition's resize word of the tagged
+//                                             item (0x1001 left, 0x1002 right, 0x1004 up,
+//                                             0x1008 down; 0x10010000... shrink to content)
+//   fit-frame ITEM                            the frame grown while overset (text) or fitted to
+//                                             its content (graphic) by that word; the result
+//                                             and the bounds
+//   delete-blank ITEM                         the text frame deleted when its story is empty
+//                                             and its frame definition asks for it; the result
 //   swatch NAME R G B                         the document's swatch of that name, made (RGB,
 //                                             each 0 to 1) when there is none
 //   graphic-attribute ITEM NAME VALUE         fill or stroke (a swatch's name, or none),
@@ -155,6 +172,7 @@ private:
     bool RunGraphicsVerb(const Line& line, std::string& problem);
     bool RunPictureVerb(const Line& line, std::string& problem);
     bool RunSelectionVerb(const Line& line, std::string& problem);
+    bool RunFrameVerb(const Line& line, std::string& problem);
     std::string DescribeSelection() const;
     // The item a script word names, and its element; false with `problem` when there is none.
     bool FindItem(const std::string& word, UIDRef& item, std::string& problem) const;

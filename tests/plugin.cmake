@@ -2,15 +2,20 @@
 # source tree) here. It drives the plug-in through the host's test face.
 vl_add_test(NAME plugin_tests
     SOURCES
+        binding/DataFieldElementTest.cpp
         binding/ElementDataPersistenceTest.cpp
         binding/HostStringConversionTest.cpp
         binding/NotDiffTextTest.cpp
+        binding/StoryAndPlacingHelpersTest.cpp
+        binding/VLDataFieldCommandsTest.cpp
+        binding/VLDocObserverTest.cpp
         binding/VLDocumentHelpersTest.cpp
         binding/VLFieldMapDataTest.cpp
         binding/VLFormatMapDataTest.cpp
         binding/VLOversetOptionItemTest.cpp
         binding/VLPlugInTest.cpp
         binding/VLTmplFmtDefDataTest.cpp
+        binding/vlFacadeTest.cpp
         binding/tf/LoadStatusFromInDeDocProcTest.cpp
         config/CDataRecordSetContenaReloadTest.cpp
         config/CDataRecordSetContenaTest.cpp

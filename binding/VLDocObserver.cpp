@@ -52,12 +52,13 @@ public:
     void Update(ClassID change, ISubject*, PMIID protocol, ChangedBy changedBy) override
     {
         InterfacePtr<ICommand> command(changedBy.GetObject(), IID_ICOMMAND);
-        if (!command || protocol != IID_IDOCUMENTCOMMANDPROTOCOL || !IsWatched(change) ||
-            command->GetItemListReference().IsEmpty() ||
-            command->GetCommandState() != ICommand::kNotDone) {
+        if (!command || protocol != IID_IDOCUMENTCOMMANDPROTOCOL || !IsWatched(change)) {
             return;
         }
-        const UIDList items = *command->GetItemList();
+        const UIDList items = command->GetItemListReference();
+        if (items.IsEmpty() || command->GetCommandState() != ICommand::kNotDone) {
+            return;
+        }
         std::vector<XMLReference> elements;
         for (int32 i = items.Length() - 1; i >= 0; --i) {
             const XMLReference element = ElementOf(items.GetRef(i));

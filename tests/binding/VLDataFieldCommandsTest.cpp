@@ -237,9 +237,14 @@ TEST_F(VLDataFieldCommandsTest, FitContentScalesByTheModesFactorsAndPutsTheConte
 
 TEST_F(VLDataFieldCommandsTest, FitContentWithoutUsableContentAnswersOneAndChangesNothing)
 {
-    // No content at all.
-    EXPECT_EQ(WithCmds([&](IVLDataFieldCommands& cmds) { return cmds.FitContentToFrame(mFrame); }),
-              kFailure);
+    // No content at all, and a first child without content bounds (a text frame's
+    // multi-column item).
+    for (const UIDRef& frame : {mFrame, mTextFrame}) {
+        EXPECT_EQ(WithCmds([&](IVLDataFieldCommands& cmds) {
+                      return cmds.FitContentToFrame(frame);
+                  }),
+                  kFailure);
+    }
     // Content of zero width and of zero height (its extent set as the host's own commands
     // set it, inside a sequence).
     for (const PMRect& bounds : {PMRect(0, 0, 0, 100), PMRect(0, 0, 100, 0)}) {

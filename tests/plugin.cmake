@@ -3,6 +3,7 @@
 vl_add_test(NAME plugin_tests
     SOURCES
         binding/DataFieldElementTest.cpp
+        binding/DataFieldSessionQueriesTest.cpp
         binding/ElementDataPersistenceTest.cpp
         binding/HostStringConversionTest.cpp
         binding/NotDiffTextTest.cpp

@@ -130,6 +130,7 @@ TEST_F(VLDataFieldCommandsTest, CreateItemElementMakesTheRootsFourthChildWithThe
         EXPECT_EQ(Utf8(field.GetRecordKey()), "L-100");
         EXPECT_EQ(Utf8(field.GetDataPathRoot()), "Lamps");
         EXPECT_EQ(field.FindField(), price);
+        EXPECT_EQ(field.FindFormat(), format);
     }
     InterfacePtr<IvlFormatMapData> frameFormat(mFrame, UseDefaultIID());
     InterfacePtr<IvlFieldMapData> frameField(mFrame, UseDefaultIID());

@@ -269,3 +269,45 @@ TEST_F(VLDataFieldCommandsTest, FitContentWithoutUsableContentAnswersOneAndChang
         EXPECT_EQ(PasteboardBoundsOf(content), placed);
     }
 }
+
+TEST_F(VLDataFieldCommandsTest, SetElementFormatWritesTheElementAndItsFrameAsOneNamedStep)
+{
+    XMLReference bound;
+    ASSERT_EQ(host::XMLActions::Tag(mHost, mFrame, "bound", XMLReference(), -1, bound), kSuccess);
+    XMLReference loose;
+    ASSERT_EQ(host::XMLActions::AddElement(mHost, host::XMLActions::RootOf(mLayout->GetDocument()),
+                                           "loose", loose),
+              kSuccess);
+    InterfacePtr<ISubject> subject(mLayout->GetDocument(), UseDefaultIID());
+    host::BroadcastRecorder heard(subject.get(), IID_IVLFORMATMAPDATA);
+    const int32 steps = UndoCount();
+
+    ASSERT_EQ(WithCmds([&](IVLDataFieldCommands& cmds) {
+                  return cmds.SetElementFormat(bound, Wide("price"), Wide("Price"),
+                                               Wide("//lamp/price"));
+              }),
+              kSuccess);
+    InterfacePtr<IvlFormatMapData> frameFormat(mFrame, UseDefaultIID());
+    EXPECT_EQ(Utf8(frameFormat->GetString3()), "//lamp/price");
+    EXPECT_EQ(UndoCount(), steps + 1);
+    EXPECT_EQ(db()->GetUndoHistory().GetUndoName(0), "0x3b7c00kVLSetDataFieldCmdNameKey");
+    ASSERT_EQ(heard.GetBroadcasts().size(), 1u);
+    EXPECT_EQ(heard.GetBroadcasts()[0].mMessage, kVLDataFieldChangedMessage);
+    EXPECT_EQ(heard.GetBroadcasts()[0].mSenderClass, kVLSetDataFieldCmdBoss);
+
+    // An element without content: its own format map only; the frame keeps its values.
+    ASSERT_EQ(WithCmds([&](IVLDataFieldCommands& cmds) {
+                  return cmds.SetElementFormat(loose, Wide("title"), Wide("Title"),
+                                               Wide("//lamp/title"));
+              }),
+              kSuccess);
+    EXPECT_EQ(MapsOf(loose), "title|Title|//lamp/title|");
+    EXPECT_EQ(Utf8(frameFormat->GetString1()), "price");
+    EXPECT_TRUE(WithCmds([&](IVLDataFieldCommands& cmds) { return cmds.HasFieldFormat(loose); }));
+
+    ASSERT_TRUE(mHost.Undo(db()));
+    ASSERT_TRUE(mHost.Undo(db()));
+    EXPECT_EQ(MapsOf(bound), "|||");
+    EXPECT_EQ(Utf8(frameFormat->GetString1()), "");
+    EXPECT_FALSE(WithCmds([&](IVLDataFieldCommands& cmds) { return cmds.HasFieldFormat(bound); }));
+}

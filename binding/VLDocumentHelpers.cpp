@@ -19,6 +19,17 @@ IDocument* GetFrontDocument()
     return context != nullptr ? context->GetContextDocument() : nullptr;
 }
 
+UIDRef GetFrontDocumentRef()
+{
+    const IDocument* document = GetFrontDocument();
+    return document != nullptr ? ::GetUIDRef(document) : UIDRef::gNull;
+}
+
+bool16 HasFrontDocument()
+{
+    return GetFrontDocument() != nullptr ? kTrue : kFalse;
+}
+
 PMString GetFrontDocumentName()
 {
     PMString name;

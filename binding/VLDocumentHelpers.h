@@ -2,6 +2,7 @@
 
 #include "host/core/IWorkspace.h"
 #include "host/core/InterfacePtr.h"
+#include "host/core/UIDRef.h"
 #include "host/strings/PMString.h"
 
 class IDFile;
@@ -18,6 +19,12 @@ InterfacePtr<IWorkspace> QuerySessionWorkspace();
 // The document of the session's active context, without a reference for the caller; nil when
 // no document is in front (or no host runs).
 IDocument* GetFrontDocument();
+
+// The UIDRef of the front document (its boss in its database); UIDRef::gNull without one.
+UIDRef GetFrontDocumentRef();
+
+// Whether a document is in front.
+bool16 HasFrontDocument();
 
 // The front document's name (the name of its file once saved, else "Untitled-1" and so on); an
 // empty string without a front document.

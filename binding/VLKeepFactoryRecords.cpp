@@ -48,7 +48,13 @@
     X(VLOversetOptionItemDataImpl)                                                              \
     X(vlAddOversetOptionItemCmd)                                                                \
     X(vlModifyOversetOptionItemCmd)                                                             \
-    X(vlDeleteOversetOptionItemCmd)
+    X(vlDeleteOversetOptionItemCmd)                                                             \
+    X(VLDataFieldCommands)                                                                      \
+    X(VLSetDataFieldCmd)                                                                        \
+    X(vlFacade)                                                                                 \
+    X(VLDocServiceProvider)                                                                     \
+    X(VLDocResponder)                                                                           \
+    X(VLDocObserver)
 
 #define VL_DECLARE_ONE_FACTORY_RECORD(Class) VL_DECLARE_FACTORY_RECORD(Class);
 VL_FOR_EACH_FACTORY_RECORD(VL_DECLARE_ONE_FACTORY_RECORD)

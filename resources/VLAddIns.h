@@ -33,6 +33,14 @@ inline constexpr InterfaceEntry kVLDocWorkspaceInterfaces[] = {
 inline constexpr InterfaceEntry kVLUtilsInterfaces[] = {
     {IID_IVLIGNOREDATAUTILS, kVLIgnoreDataUtilsImpl},
     {IID_IVLTMPLFMTDEFCMDS, kVLTmplFmtDefCmdsImpl},
+    {IID_IVLFACADE, kvlFacadeImpl},
+    {IID_IVLDATAFIELDCOMMANDS, kVLDataFieldCommandsImpl},
+};
+
+// Every document: the observer that takes data-field elements out of the structure when host
+// commands act on their page items (attached by the document responder).
+inline constexpr InterfaceEntry kVLDocumentInterfaces[] = {
+    {IID_IVLDOCOBSERVER, kVLDocObserverImpl},
 };
 
 // Every XML element: what a data-field element keeps (its field map, format map and frame
@@ -55,6 +63,7 @@ inline constexpr InterfaceEntry kVLPageItemInterfaces[] = {
 inline constexpr AddInDefinition kVLAddIns[] = {
     {kSessionWorkspaceBoss, kVLSessionWorkspaceInterfaces},
     {kDocWorkspaceBoss, kVLDocWorkspaceInterfaces},
+    {kDocBoss, kVLDocumentInterfaces},
     {kUtilsBoss, kVLUtilsInterfaces},
     {kXMLElementBoss, kVLXMLElementInterfaces},
     {kPageItemBoss, kVLPageItemInterfaces},

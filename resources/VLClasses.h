@@ -2,6 +2,7 @@
 
 #include "host/core/ClassDefinition.h"
 #include "host/core/ids/CommandIDs.h"
+#include "host/core/ids/ServiceIDs.h"
 #include "resources/VLID.h"
 
 // The plug-in's own boss classes.
@@ -104,6 +105,19 @@ inline constexpr InterfaceEntry kVLDeleteOversetOptionItemCmdInterfaces[] = {
     {IID_IVLOVERSETOPTIONITEMDATA, kVLOversetOptionItemDataImpl},
 };
 
+// The command that sets a data-field element's format map (and its frame's).
+inline constexpr InterfaceEntry kVLSetDataFieldCmdInterfaces[] = {
+    {IID_ICOMMAND, kVLSetDataFieldCmdImpl},
+    {IID_IVLDATAFIELD, kVLDataFieldImpl},
+    {IID_IVLFORMATMAPDATA, kVLFormatMapDataImpl},
+};
+
+// The responder boss: serves the document signals and attaches the document observer.
+inline constexpr InterfaceEntry kVLDocResponderInterfaces[] = {
+    {IID_IK2SERVICEPROVIDER, kVLDocServiceProviderImpl},
+    {IID_IRESPONDER, kVLDocResponderImpl},
+};
+
 inline constexpr ClassDefinition kVLClasses[] = {
     {kVLSetFormatFileCmdBoss, kInvalidClass, kVLSetFormatFileCmdInterfaces},
     {kVLChangeFldCdFlgCmdBoss, kInvalidClass, kVLChangeFldCdFlgCmdInterfaces},
@@ -126,4 +140,6 @@ inline constexpr ClassDefinition kVLClasses[] = {
     {kVLAddOversetOptionItemCmdBoss, kInvalidClass, kVLAddOversetOptionItemCmdInterfaces},
     {kVLModifyOversetOptionItemCmdBoss, kInvalidClass, kVLModifyOversetOptionItemCmdInterfaces},
     {kVLDeleteOversetOptionItemCmdBoss, kInvalidClass, kVLDeleteOversetOptionItemCmdInterfaces},
+    {kVLSetDataFieldCmdBoss, kInvalidClass, kVLSetDataFieldCmdInterfaces},
+    {kVLDocResponderBoss, kInvalidClass, kVLDocResponderInterfaces},
 };

@@ -145,3 +145,26 @@ constexpr ClassID kVLDeleteOversetOptionItemCmdBoss{kVLPrefix + 0x158};
 // The layout-frame number of a page item (ILayoutFrameData, the layout-frame tools'). The frame
 // growths only ask whether an item carries it: the spread is their limit then.
 constexpr PMIID IID_ILAYOUTFRAMEDATA{kVLPrefix + 0xC8};
+// The facade on the utils boss (IvlFacade, vlFacade): the plug-in's stateless document
+// operations on data fields.
+constexpr PMIID IID_IVLFACADE{kVLPrefix + 0x01};
+constexpr ImplementationID kvlFacadeImpl{kVLPrefix + 0x08};
+
+// The data-field commands on the utils boss (IVLDataFieldCommands, VLDataFieldCommands) and the
+// command that sets an element's format map (its boss carries the element link and the new
+// format map). That command announces itself with the message kVLDataFieldChangedMessage on the
+// format map's interface ID.
+constexpr PMIID IID_IVLDATAFIELDCOMMANDS{kVLPrefix + 0x19};
+constexpr ImplementationID kVLDataFieldCommandsImpl{kVLPrefix + 0x1A};
+constexpr ImplementationID kVLSetDataFieldCmdImpl{kVLPrefix + 0x16};
+constexpr ClassID kVLSetDataFieldCmdBoss{kVLPrefix + 0x18};
+constexpr ClassID kVLDataFieldChangedMessage{kVLPrefix + 0x18};
+
+// The document life cycle: the service provider and responder of the document signals (on the
+// plug-in's responder boss) and the observer on every document boss that takes data-field
+// elements out of the structure when host commands act on their page items.
+constexpr PMIID IID_IVLDOCOBSERVER{kVLPrefix + 0x1A};
+constexpr ImplementationID kVLDocServiceProviderImpl{kVLPrefix + 0x1E};
+constexpr ImplementationID kVLDocResponderImpl{kVLPrefix + 0x1F};
+constexpr ImplementationID kVLDocObserverImpl{kVLPrefix + 0x20};
+constexpr ClassID kVLDocResponderBoss{kVLPrefix + 0x19};

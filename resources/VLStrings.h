@@ -17,6 +17,7 @@ inline constexpr StringTableEntry kVLEnglishStrings[] = {
     {"0x3b7c00kVLSetTmplPlaceOptionCmdKey", "Set Template Place Options"},
     {"0x3b7c00kvlSetTmplPlaceToolOptionCmdNameKey", "Set Template Reference Point"},
     {"0x3b7c00kVLSetFieldMapCmdNameKey", "Set Field Map"},
+    {"0x3b7c00kVLSetDataFieldCmdNameKey", "Set Data Field"},
     {"0x3b7c00kvlTFDSetDeleteBlankItemFlgCmdNameKey", "Set Delete Blank Item"},
     {"0x3b7c00kvlTFDSetDeleteBlankLineFlgCmdNameKey", "Set Delete Blank Lines"},
     {"0x3b7c00kvlTFDSetAutoAppendLFCmdNameKey", "Set Append Line Feed"},

@@ -2,9 +2,14 @@
 # source tree) here. It drives the plug-in through the host's test face.
 vl_add_test(NAME plugin_tests
     SOURCES
+        binding/DataFieldElementTest.cpp
+        binding/DataFieldSessionQueriesTest.cpp
         binding/ElementDataPersistenceTest.cpp
         binding/HostStringConversionTest.cpp
         binding/NotDiffTextTest.cpp
+        binding/StoryAndPlacingHelpersTest.cpp
+        binding/VLDataFieldCommandsTest.cpp
+        binding/VLDocObserverTest.cpp
         binding/VLDocumentHelpersTest.cpp
         binding/VLFieldMapDataTest.cpp
         binding/VLFormatMapDataTest.cpp
@@ -16,6 +21,7 @@ vl_add_test(NAME plugin_tests
         binding/frames/FrameResizeHelpersTest.cpp
         binding/frames/LayoutFrameDataDouble.cpp
         binding/frames/TextAttributeHelpersTest.cpp
+        binding/vlFacadeTest.cpp
         binding/tf/LoadStatusFromInDeDocProcTest.cpp
         config/CDataRecordSetContenaReloadTest.cpp
         config/CDataRecordSetContenaTest.cpp

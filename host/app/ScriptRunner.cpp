@@ -25,6 +25,7 @@ int ScriptRunner::Run(const std::string& scriptPath)
         mErr << "vlhost: cannot read \"" << scriptPath << "\"\n";
         return 1;
     }
+    mScriptFolder = std::filesystem::absolute(scriptPath).parent_path();
     std::string text;
     for (int number = 1; std::getline(script, text); ++number) {
         std::vector<std::string> words = SplitWords(text);
@@ -99,6 +100,13 @@ bool ScriptRunner::RunLine(const Line& line, std::string& problem)
     for (const char* verb : kFrameVerbs) {
         if (line.mVerb == verb) {
             return RunFrameVerb(line, problem);
+        }
+    }
+    static const char* const kDataFieldVerbs[] = {"session-data", "bind", "bind-text", "fit",
+                                                  "print-fields"};
+    for (const char* verb : kDataFieldVerbs) {
+        if (line.mVerb == verb) {
+            return RunDataFieldVerb(line, problem);
         }
     }
     for (const char* verb : kItemVerbs) {

@@ -5,6 +5,7 @@
 #include "host/core/UIDRef.h"
 #include "host/document/xml/XMLReference.h"
 
+#include <filesystem>
 #include <iosfwd>
 #include <map>
 #include <string>
@@ -114,6 +115,18 @@ namespace vlhost {
 //   action ID|NAME                            chooses the action as from its menu (fails when
 //                                             it is unknown or disabled); the alerts it showed,
 //                                             to `out`
+//   session-data PATH                         the session's data file (relative to the
+//                                             script's folder), loaded
+//   bind ITEM DATA-PATH                       the session's field at DATA-PATH bound to the
+//                                             untagged frame ITEM: a new data-field element
+//                                             tagged after the field's format, with its data
+//   bind-text ITEM START END DATA-PATH        the same over the text [START, END) of ITEM's
+//                                             story
+//   fit FRAME proportionally|fill|frame       FRAME's placed content scaled by the smaller
+//                                             factor, the larger one, or to the frame, its
+//                                             top-left on the frame's (one undo step)
+//   print-fields ITEM                         the item's data-field elements: tag, format code,
+//                                             data path, record key, shown text (and range)
 //   dialog VIEW STEP... ok|cancel             answers the next modal dialog of the view: the
 //                                             steps (click WIDGET, type WIDGET TEXT with TEXT
 //                                             one word, choose WIDGET INDEX) then OK or Cancel,
@@ -185,6 +198,7 @@ private:
     bool ClickInPanel(WidgetID panel, const std::string& widgetWord, std::string& problem);
     // The alerts and choosers shown since there were `shownBefore`, one a line, to `out`.
     void PrintModalsSince(std::size_t shownBefore);
+    bool RunDataFieldVerb(const Line& line, std::string& problem);
 
     IDocument* FrontDocument(std::string& problem) const;
     std::string PathOf(const std::string& word) const;
@@ -193,6 +207,8 @@ private:
     void Name(const std::string& name, UID uid);
 
     host::TestHost& mHost;
+    // The folder of the running script: where a relative session data file is.
+    std::filesystem::path mScriptFolder;
     std::ostream& mOut;
     std::ostream& mErr;
     // Item names of the script; UIDs stay valid across save, close and open.

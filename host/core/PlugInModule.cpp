@@ -8,7 +8,10 @@ namespace host {
 
 std::unique_ptr<PlugInModule> PlugInModule::Open(const std::string& path, std::string& error)
 {
-    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // Kept mapped after dlclose, as a host keeps its plug-ins to the end of the process: what a
+    // plug-in keeps for the process's life (shared arenas behind static pointers) stays
+    // reachable instead of being cut off by the unmapping.
+    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     if (!handle) {
         const char* reason = dlerror();
         error = "cannot load plug-in \"" + path + "\": " + (reason ? reason : "unknown error");

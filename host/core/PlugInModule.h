@@ -7,8 +7,9 @@ class PlugIn;
 
 namespace host {
 
-// A plug-in library loaded with dlopen; unloaded when this object goes. Open answers null and
-// explains why when the file cannot be loaded or does not export GetPlugIn.
+// A plug-in library loaded with dlopen; closed when this object goes, but kept mapped to the
+// end of the process (RTLD_NODELETE), so its process-lifetime objects stay reachable. Open
+// answers null and explains why when the file cannot be loaded or does not export GetPlugIn.
 class PlugInModule {
 public:
     static std::unique_ptr<PlugInModule> Open(const std::string& path, std::string& error);

@@ -1,4 +1,5 @@
 #include "binding/frames/FrameFitting.h"
+#include "binding/IvlFacade.h"
 
 #include "binding/frames/FrameOverset.h"
 #include "binding/frames/FrameResizeHelpers.h"
@@ -195,6 +196,34 @@ TEST_F(FrameFittingTest, FitsAGraphicFrameToItsContent)
     mLayout->Finish();
     EXPECT_EQ(Run([&] { return VL::ApplyFrameResizeFlags(frame); }), kSuccess);
     EXPECT_EQ(BoundsOf(frame), PMRect(80, 90, 250, 260));
+}
+
+// The facade on the utils boss hands each frame operation to the function of the same name.
+TEST_F(FrameFittingTest, TheFacadeDoesTheFrameOperations)
+{
+    const UIDRef blank = AddTextFrame(kFrameBounds, 0);
+    const UIDRef overset = AddTextFrame(PMRect(10, 50, 110, 80), kOverset);
+    AddOption(overset, 0, 9.5, 1);
+    const UIDRef growing = AddTextFrame(PMRect(50, 100, 150, 130), kOverset);
+    SetResizeWord(growing, VL::kGrowLeft);
+    mLayout->Finish();
+    const auto withFacade = [&](auto operation) {
+        return Run([&] {
+            InterfacePtr<IvlFacade> facade(UtilsBoss::QueryUtils<IvlFacade>());
+            return facade ? operation(*facade) : kFailure;
+        });
+    };
+    EXPECT_EQ(withFacade([&](IvlFacade& facade) { return facade.DeleteBlankTextFrame(blank); }),
+              kSuccess);
+    EXPECT_FALSE(Exists(blank));
+    EXPECT_EQ(withFacade([&](IvlFacade& facade) { return facade.ResolveOverset(overset); }),
+              kSuccess);
+    EXPECT_EQ(Run([&] { return VL::IsFrameOverset(overset); }), kFalse);
+    EXPECT_EQ(
+        withFacade([&](IvlFacade& facade) { return facade.ApplyFrameResizeFlags(growing); }),
+        kSuccess);
+    EXPECT_LT(BoundsOf(growing).Left(), 50);
+    EXPECT_EQ(BoundsOf(growing).Right(), 150);
 }
 
 }  // namespace

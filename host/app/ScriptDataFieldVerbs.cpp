@@ -1,0 +1,140 @@
+#include "host/app/ScriptRunner.h"
+
+#include "binding/DataFieldElement.h"
+#include "binding/DataFieldSessionQueries.h"
+#include "binding/IVLDataFieldCommands.h"
+#include "config/IvlDataRecordSetContena.h"
+#include "dataengine/tf/Field.h"
+#include "host/app/ScriptWords.h"
+#include "host/core/IWorkspace.h"
+#include "host/core/UtilsBoss.h"
+#include "host/document/IDocument.h"
+#include "host/document/text/TextRange.h"
+#include "host/document/xml/IIDXMLElement.h"
+#include "host/strings/PMString.h"
+#include "host/testkit/TestHost.h"
+#include "host/testkit/TextActions.h"
+
+#include <filesystem>
+#include <ostream>
+
+namespace vlhost {
+
+namespace {
+
+std::string Utf8(const WideString& text)
+{
+    return PMString(text).GetUTF8String();
+}
+
+// One data-field element: its tag, format code, data path, record key and the text it shows,
+// with its story range for a text element.
+std::string DescribeDataField(const XMLReference& reference)
+{
+    const VL::DataFieldElement field(reference);
+    InterfacePtr<IIDXMLElement> element(reference.Instantiate());
+    std::string line = element ? Utf8(element->GetTagString()) : "?";
+    line += " code=\"" + Utf8(field.GetCode()) + "\" data-path=\"" + Utf8(field.GetDataPath()) +
+            "\" record-key=\"" + Utf8(field.GetRecordKey()) + "\" text=\"" +
+            Utf8(field.GetContentText()) + "\"";
+    if (field.IsTextElement()) {
+        line += " [" + std::to_string(field.GetTextStart()) + ", " +
+                std::to_string(field.GetTextEnd()) + ")";
+    }
+    return line;
+}
+
+} // namespace
+
+// session-data PATH | bind ITEM DATA-PATH | bind-text ITEM START END DATA-PATH |
+// fit ITEM proportionally|fill|frame | print-fields ITEM
+bool ScriptRunner::RunDataFieldVerb(const Line& line, std::string& problem)
+{
+    const std::vector<std::string>& words = line.mWords;
+    const std::string& verb = line.mVerb;
+    if (verb == "session-data") {
+        if (words.empty()) {
+            problem = "give the data file";
+            return false;
+        }
+        std::filesystem::path path(RestOf(words, 0));
+        if (path.is_relative()) {
+            path = mScriptFolder / path;
+        }
+        InterfacePtr<IWorkspace> workspace = mHost.QueryWorkspace();
+        InterfacePtr<IvlDataRecordSetContena> data(workspace, UseDefaultIID());
+        if (!data) {
+            problem = "the session has no data";
+            return false;
+        }
+        mHost.Call([&] { data->SetDataFile(PMString(path.string())); });
+        problem = "cannot load \"" + path.string() + "\"";
+        return data->IsLoaded();
+    }
+    if (FrontDocument(problem) == nullptr) {
+        return false;
+    }
+    UIDRef item;
+    if (words.empty() || !FindItem(words[0], item, problem)) {
+        problem = words.empty() ? "give the item" : problem;
+        return false;
+    }
+    if (verb == "print-fields") {
+        std::vector<XMLReference> elements;
+        mHost.Call([&] { VL::DataFieldElement::CollectItemElements(item, elements); });
+        mOut << words[0] << ": " << elements.size() << " element(s)\n";
+        for (const XMLReference& element : elements) {
+            mOut << "  " << mHost.Call([&] { return DescribeDataField(element); }) << "\n";
+        }
+        return true;
+    }
+    InterfacePtr<IVLDataFieldCommands> commands(UtilsBoss::QueryUtils<IVLDataFieldCommands>());
+    if (!commands) {
+        problem = "the plug-in's data-field commands are not there";
+        return false;
+    }
+    ErrorCode result = kFailure;
+    if (verb == "fit") {
+        const std::string mode = words.size() == 2 ? words[1] : "";
+        if (mode != "proportionally" && mode != "fill" && mode != "frame") {
+            problem = "give the mode: proportionally, fill or frame";
+            return false;
+        }
+        result = mHost.Call([&] {
+            return mode == "proportionally" ? commands->FitContentProportionally(item)
+                   : mode == "fill"         ? commands->FillFrameProportionally(item)
+                                            : commands->FitContentToFrame(item);
+        });
+    } else {
+        const bool overText = verb == "bind-text";
+        int32 start = 0;
+        int32 end = 0;
+        if (words.size() != (overText ? 4u : 2u) ||
+            (overText && (!ReadCount(words[1], start, problem) ||
+                          !ReadCount(words[2], end, problem)))) {
+            problem = problem.empty() ? "give the item, " + std::string(overText ? "the range, " : "") +
+                                            "and the data path"
+                                      : problem;
+            return false;
+        }
+        TF::Field* field = dynamic_cast<TF::Field*>(
+            FindFieldByPathText(WideString(PMString(words.back()))));
+        if (field == nullptr) {
+            problem = "no field \"" + words.back() + "\" in the session's data";
+            return false;
+        }
+        result = mHost.Call([&] {
+            const TF::FormatBase* format = GetFormatOfField(field);
+            if (overText) {
+                const InDesign::TextRange range(host::TextActions::StoryOf(item), start,
+                                                end - start);
+                return commands->CreateTextElement(range, WideString(), format, field, nullptr);
+            }
+            return commands->CreateItemElement(item, WideString(), format, field, nullptr);
+        });
+    }
+    problem = "the host refused it (error " + std::to_string(result) + ")";
+    return result == kSuccess;
+}
+
+} // namespace vlhost

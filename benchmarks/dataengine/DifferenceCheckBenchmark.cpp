@@ -4,7 +4,8 @@
 // each size: it should stay flat as the tree grows (the check is linear in the managed fields).
 // The first check of a tree is shown apart from the repeated ones: it finds no managed records to
 // remove, and the memory it takes is new to the process, while a repeated check reuses what the
-// previous one freed.
+// previous one freed. The time the document side takes to make the texts the check asks for
+// (once per field and run) is shown beside, as part of both.
 
 #include "dataengine/tf/DataEntry.h"
 #include "dataengine/tf/DifferenceCheckProcess.h"
@@ -16,11 +17,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -29,19 +33,41 @@ namespace {
 constexpr int kFieldsPerRecord = 20;
 constexpr std::int32_t kExpectedRecordState = 0x9;  // equal and different fields below it
 
+// The texts of the fields below are put together in a buffer and made in one go: one
+// allocation at most, as a copy of a text the document keeps costs, so that the time measured is
+// the check's and not that of building the fixture's texts.
+class TextBuilder {
+public:
+    TextBuilder& operator<<(std::string_view piece)
+    {
+        mEnd = std::copy(piece.begin(), piece.end(), mEnd);
+        return *this;
+    }
+    TextBuilder& operator<<(int number)
+    {
+        mEnd = std::to_chars(mEnd, mText + sizeof mText, number).ptr;
+        return *this;
+    }
+    std::string text() const { return std::string(mText, static_cast<std::size_t>(mEnd - mText)); }
+
+private:
+    char mText[64];
+    char* mEnd = mText;
+};
+
 std::string recordKey(int record)
 {
-    return "ITEM" + std::to_string(record);
+    return (TextBuilder() << "ITEM" << record).text();
 }
 
 std::string fieldName(int field)
 {
-    return "field" + std::to_string(field);
+    return (TextBuilder() << "field" << field).text();
 }
 
 std::string dataValue(int record, int field)
 {
-    return "value " + std::to_string(record) + "/" + std::to_string(field);
+    return (TextBuilder() << "value " << record << "/" << field).text();
 }
 
 // A document field that keeps only its position and makes its texts when asked, so that two
@@ -55,17 +81,21 @@ public:
 
     std::string getRecordSetName() const override { return "S"; }
     std::string getRecordKey() const override { return recordKey(mRecord); }
-    std::string getRecordLabel() const override { return "Item " + std::to_string(mRecord); }
+    std::string getRecordLabel() const override { return (TextBuilder() << "Item " << mRecord).text(); }
     std::string getFormatRef() const override { return "F"; }
-    std::string getSortIndex() const override { return std::to_string(mRecord); }
+    std::string getSortIndex() const override { return (TextBuilder() << mRecord).text(); }
     std::string getDataPath() const override
     {
-        return "//S/" + recordKey(mRecord) + "/" + fieldName(mField) + "[1]";
+        return (TextBuilder() << "//S/ITEM" << mRecord << "/field" << mField << "[1]").text();
     }
     std::string getDocumentValue() const override
     {
-        const std::string value = dataValue(mRecord, mField);
-        return mField % 2 == 0 ? value : value + " (edited)";
+        TextBuilder value;
+        value << "value " << mRecord << "/" << mField;
+        if (mField % 2 != 0) {
+            value << " (edited)";
+        }
+        return value.text();
     }
     std::string getContentText() const override { return getDocumentValue(); }
     std::string getDataLabel() const override { return "2024-01-01"; }
@@ -140,8 +170,20 @@ void BM_DifferenceCheck(benchmark::State& state)
             fields.push_back(placed.back().get());
         }
     }
-    PlacedFieldsCheck check(fields);
     using Clock = std::chrono::steady_clock;
+    // The document side's share of a run: each text the check asks of a field, once.
+    const Clock::time_point textsStart = Clock::now();
+    std::size_t textBytes = 0;
+    for (const TF::ManagedDataField* field : fields) {
+        textBytes += field->getRecordSetName().size() + field->getRecordKey().size() +
+                     field->getDataPath().size() + field->getDocumentValue().size() +
+                     field->getContentText().size() + field->getDataLabel().size() +
+                     field->getDataValue().size();
+    }
+    benchmark::DoNotOptimize(textBytes);
+    const double documentSeconds =
+        std::chrono::duration<double>(Clock::now() - textsStart).count();
+    PlacedFieldsCheck check(fields);
     std::vector<double> seconds;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
@@ -161,6 +203,7 @@ void BM_DifferenceCheck(benchmark::State& state)
     state.counters["managed_fields"] = static_cast<double>(fields.size());
     state.counters["first_s"] = seconds.front();
     state.counters["repeated_s"] = repeated;
+    state.counters["document_s"] = documentSeconds;
 }
 
 BENCHMARK(BM_DifferenceCheck)
@@ -185,24 +228,24 @@ public:
                 return found == run.counters.end() ? 0.0 : found->second.value;
             };
             mRows.push_back({counter("managed_fields"), counter("first_s"),
-                             counter("repeated_s")});
+                             counter("repeated_s"), counter("document_s")});
         }
         ConsoleReporter::ReportRuns(runs);
     }
 
     void printSummary() const
     {
-        std::printf("\n%8s %15s %16s %16s %20s %20s\n", "records", "managed fields",
+        std::printf("\n%8s %15s %16s %16s %20s %20s %20s\n", "records", "managed fields",
                     "first check (ms)", "repeated (ms)", "first (ns/field)",
-                    "repeated (ns/field)");
+                    "repeated (ns/field)", "doc texts (ns/field)");
         for (const Row& row : mRows) {
             if (row.fields <= 0.0) {
                 continue;
             }
-            std::printf("%8.0f %15.0f %16.1f %16.1f %20.1f %20.1f\n",
+            std::printf("%8.0f %15.0f %16.1f %16.1f %20.1f %20.1f %20.1f\n",
                         row.fields / kFieldsPerRecord, row.fields, row.first * 1e3,
                         row.repeated * 1e3, row.first * 1e9 / row.fields,
-                        row.repeated * 1e9 / row.fields);
+                        row.repeated * 1e9 / row.fields, row.document * 1e9 / row.fields);
         }
     }
 
@@ -211,6 +254,7 @@ private:
         double fields;
         double first;
         double repeated;
+        double document;  // the document side's texts, once per field
     };
     std::vector<Row> mRows;
 };

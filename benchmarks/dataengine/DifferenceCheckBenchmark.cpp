@@ -1,7 +1,7 @@
 // Times the difference check over a data tree of 25,000, 50,000 and 100,000 records of twenty
 // fields each, with every field placed in the document (one managed field per data field) and
 // every second field showing another value than the data. Prints the time per managed field at
-// each size: it should stay flat as the tree grows (the check is linear in the managed fields).
+// each size (processor time of the check's thread): it should stay flat as the tree grows (the check is linear in the managed fields).
 // The first check of a tree is shown apart from the repeated ones: it finds no managed records to
 // remove, and the memory it takes is new to the process, while a repeated check reuses what the
 // previous one freed. The time the document side takes to make the texts the check asks for
@@ -19,7 +19,7 @@
 
 #include <algorithm>
 #include <charconv>
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -127,6 +127,15 @@ private:
     std::vector<TF::ManagedDataField*> mFields;
 };
 
+// The processor time of this thread: on a machine shared with other work it varies less than
+// the time on the clock.
+double cpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 template <typename T>
 T* adopt(XF::DataObject& parent, std::unique_ptr<T> node)
 {
@@ -170,9 +179,8 @@ void BM_DifferenceCheck(benchmark::State& state)
             fields.push_back(placed.back().get());
         }
     }
-    using Clock = std::chrono::steady_clock;
     // The document side's share of a run: each text the check asks of a field, once.
-    const Clock::time_point textsStart = Clock::now();
+    const double textsStart = cpuSeconds();
     std::size_t textBytes = 0;
     for (const TF::ManagedDataField* field : fields) {
         textBytes += field->getRecordSetName().size() + field->getRecordKey().size() +
@@ -181,14 +189,13 @@ void BM_DifferenceCheck(benchmark::State& state)
                      field->getDataValue().size();
     }
     benchmark::DoNotOptimize(textBytes);
-    const double documentSeconds =
-        std::chrono::duration<double>(Clock::now() - textsStart).count();
+    const double documentSeconds = cpuSeconds() - textsStart;
     PlacedFieldsCheck check(fields);
     std::vector<double> seconds;
     for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
+        const double start = cpuSeconds();
         benchmark::DoNotOptimize(check.exec(root.get()));
-        seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+        seconds.push_back(cpuSeconds() - start);
     }
     const std::int32_t recordState =
         root->getDataEntry()->getState(TF::TXPATH("//_!_MANAGED_!_S/" + recordKey(0)));

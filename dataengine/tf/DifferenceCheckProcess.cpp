@@ -112,6 +112,9 @@ struct DifferenceCheckProcess::RecordWalk {
     DocumentRoot& root;
     std::uint32_t run;         // the run of states the items are recorded for
     const Record* dataRecord;  // the data record of the managed record's key, or null
+    // The children of the sets being compared, each set's after those of its ancestors: one
+    // list for the whole run instead of one per set.
+    std::vector<FieldBase*>& children;
 };
 
 // The managed record set and record of the fields in turn: the fields of one record usually
@@ -170,14 +173,16 @@ bool DifferenceCheckProcess::buildFrom(DataEntry& entry,
         }
         std::string setName = prefix + field->getRecordSetName();
         std::string key = field->getRecordKey();
-        const std::uint64_t placement = placementOf(setName, key, field->getDataPath());
+        const std::string dataPath = field->getDataPath();
+        const std::uint64_t placement = placementOf(setName, key, dataPath);
         if (!cursor.moveTo(entry, std::move(setName), std::move(key), /*make=*/true)) {
             return false;  // no placements kept: the next run builds again
         }
         if (cursor.record == nullptr) {
             cursor.record = addManagedRecord(*cursor.set, *field, cursor.key);
         }
-        const bool added = cursor.record != nullptr && addManagedField(cursor.record, *field);
+        const bool added =
+            cursor.record != nullptr && addManagedField(cursor.record, *field, dataPath);
         placements.push_back(placement | (added ? kAddedBit : 0));
     }
     entry.getManagedPlacements() = std::move(placements);
@@ -243,11 +248,12 @@ bool DifferenceCheckProcess::compareRecordSet(DocumentRoot* root, const std::str
     }
     const RecordSet* dataSet = entry->findRecordSet(name);
     const std::uint32_t run = entry->getStateRun();
+    std::vector<FieldBase*> children;
     for (Record* managedRecord :
          root->getRecords(managedName, /*includeManaged=*/false, kSortUnchanged, "")) {
         const Record* dataRecord =
             dataSet != nullptr ? dataSet->findRecord(managedRecord->getName()) : nullptr;
-        RecordWalk walk{*root, run, dataRecord};
+        RecordWalk walk{*root, run, dataRecord, children};
         const auto climbed = compareChildren(walk, *managedRecord, const_cast<Record*>(dataRecord));
         if (climbed) {
             mergeState(*managedRecord, run, *climbed);
@@ -264,7 +270,11 @@ DifferenceCheckProcess::compareChildren(RecordWalk& walk, FieldSet& managedSet, 
                                   ? static_cast<const FieldSet*>(dataNode)
                                   : nullptr;
     std::optional<std::int32_t> climbing;
-    for (FieldBase* managed : managedSet.getChildren()) {
+    const std::size_t first = walk.children.size();
+    managedSet.appendChildren(walk.children);
+    const std::size_t end = walk.children.size();
+    for (std::size_t i = first; i < end; ++i) {
+        FieldBase* const managed = walk.children[i];
         FieldBase* data = dataSet != nullptr
                               ? dataSet->findChild(managed->getName(), managed->getIndex())
                               : dataNode;
@@ -287,6 +297,7 @@ DifferenceCheckProcess::compareChildren(RecordWalk& walk, FieldSet& managedSet, 
             climbing = climbing.value_or(0) | *below;
         }
     }
+    walk.children.resize(first);
     return climbing;
 }
 

@@ -21,8 +21,8 @@ static constexpr const char* kTagAttribute = "tag";
 
 void Field::clear()
 {
-    mValue.clear();
     mLabel.set(std::string(), nullptr);
+    mValue.clear();
     eraseStoredAttribute(kTagAttribute);
 }
 
@@ -119,7 +119,24 @@ Record* Field::getRecord() const
 
 void Field::setValue(const std::string& value)
 {
-    mValue = value;
+    if (value != mValue) {
+        setValue(std::string(value));
+    }
+}
+
+void Field::setValue(std::string&& value)
+{
+    if (value == mValue) {
+        return;  // the text kept already (the difference check gives texts again on every run)
+    }
+    if (mLabel.isSharing(mValue)) {
+        // The label is the value's text: it keeps that text, in a copy, from now on.
+        std::string label = std::move(mValue);
+        mValue = std::move(value);
+        setLabel(label);
+    } else {
+        mValue = std::move(value);
+    }
     if (isLongText(mValue)) {
         keepForRelease();
     }
@@ -127,6 +144,11 @@ void Field::setValue(const std::string& value)
 
 void Field::setLabel(const std::string& label)
 {
+    if (!label.empty() && label == mValue) {
+        // Most often so in the document's fields: one text for both.
+        mLabel.share(mValue);
+        return;
+    }
     // Labels repeat in a data file (a unit, a currency); elsewhere they are the field's own.
     XF::ObjectArena* arena = findOwnArena();
     mLabel.set(label, arena != nullptr && arena->isKeepingForRelease() ? arena : nullptr);

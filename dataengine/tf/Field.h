@@ -12,8 +12,8 @@ class Record;
 
 // One data field, the element "property": a step ("name", "index") with a value, a label and a
 // tag. It takes no child; text inside the element is refused (and so traced). The value is its
-// own text; the label, which repeats across records, is shared in the tree's storage; the tag,
-// seldom given, is kept as a stored attribute.
+// own text; the label, which repeats across records, is shared in the tree's storage (or is the
+// value's text when the two are equal); the tag, seldom given, is kept as a stored attribute.
 class Field : public FieldBase {
 public:
     explicit Field(const std::string& tagName = kTagField);
@@ -34,6 +34,8 @@ public:
     virtual Record* getRecord() const;
 
     void setValue(const std::string& value);
+    // The same, taking the text over.
+    void setValue(std::string&& value);
     void setLabel(const std::string& label);
     std::string getTag() const;
 

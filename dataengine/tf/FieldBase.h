@@ -68,6 +68,9 @@ public:
     bool hasIndex() const { return mStep->hasIndex(); }
     // The index text read as a number, 0 without index (TXNODE::getIndexNumber).
     std::uint32_t getIndexNumber() const { return mStep->number; }
+    // What getName and getIndex answer, without a virtual call: for the look-ups of field sets.
+    const std::string& getStepName() const { return *mStep->name; }
+    std::uint32_t getStepIndex() const { return mStep->hasIndex() ? mStep->number : 1; }
     // "name" or "name[index]", as TXNODE prints the step.
     std::string getStepText() const;
 

@@ -15,13 +15,38 @@ namespace TF {
 // Order of the name index: by name byte-wise, then by index number.
 static bool lessByNameAndIndex(const FieldBase* a, const FieldBase* b)
 {
-    const int byName = a->getName().compare(b->getName());
-    return byName != 0 ? byName < 0 : a->getIndex() < b->getIndex();
+    const std::string& first = a->getStepName();
+    const std::string& second = b->getStepName();
+    const int byName = &first == &second ? 0 : first.compare(second);
+    return byName != 0 ? byName < 0 : a->getStepIndex() < b->getStepIndex();
 }
 
 static bool lessByName(const FieldBase* a, const FieldBase* b)
 {
-    return a->getName() < b->getName();
+    // Names of one tree are interned: one text for each name.
+    const std::string& first = a->getStepName();
+    const std::string& second = b->getStepName();
+    return &first != &second && first < second;
+}
+
+// Sorts a range by `less` keeping the order of equal elements, without the buffer that
+// std::stable_sort takes: a set's children are few, and a set is sorted at every look-up.
+template <typename Iterator, typename Less>
+static void sortStably(Iterator begin, Iterator end, Less less)
+{
+    constexpr std::ptrdiff_t kFew = 32;
+    if (end - begin > kFew) {
+        std::stable_sort(begin, end, less);
+        return;
+    }
+    for (Iterator next = begin; next != end; ++next) {
+        auto moving = *next;
+        Iterator place = next;
+        for (; place != begin && less(moving, *(place - 1)); --place) {
+            *place = *(place - 1);
+        }
+        *place = moving;
+    }
 }
 
 FieldSet::FieldSet(const std::string& tagName) : FieldBase(tagName)
@@ -111,6 +136,11 @@ const FieldSet::NameIndex& FieldSet::getNameIndex() const
     }
     FieldBase* next = index.lastFiled != nullptr ? index.lastFiled->mNextSibling : mFirstChild;
     const bool wasEmpty = index.children.empty();
+    if (wasEmpty) {
+        // Room for a few more: sets built in code are looked up while they grow.
+        constexpr std::size_t kFew = 8;
+        index.children.reserve(std::max<std::size_t>(mChildCount, kFew));
+    }
     for (; next != nullptr; next = next->mNextSibling) {
         if (wasEmpty) {
             index.children.push_back(next);
@@ -123,7 +153,7 @@ const FieldSet::NameIndex& FieldSet::getNameIndex() const
         index.lastFiled = next;
     }
     if (wasEmpty) {
-        std::stable_sort(index.children.begin(), index.children.end(), lessByNameAndIndex);
+        sortStably(index.children.begin(), index.children.end(), lessByNameAndIndex);
     }
     return index;
 }
@@ -239,8 +269,8 @@ lowerBound(const std::vector<FieldBase*>& children, std::string_view name, std::
     return std::lower_bound(children.begin(), children.end(), name,
                             [index](const FieldBase* child, std::string_view wanted) {
                                 const int byName =
-                                    std::string_view(child->getName()).compare(wanted);
-                                return byName != 0 ? byName < 0 : child->getIndex() < index;
+                                    std::string_view(child->getStepName()).compare(wanted);
+                                return byName != 0 ? byName < 0 : child->getStepIndex() < index;
                             });
 }
 
@@ -248,7 +278,8 @@ FieldBase* FieldSet::findChild(std::string_view name, std::uint32_t index) const
 {
     const std::vector<FieldBase*>& children = getNameIndex().children;
     const auto found = lowerBound(children, name, index);
-    if (found != children.end() && (*found)->getName() == name && (*found)->getIndex() == index) {
+    if (found != children.end() && (*found)->getStepName() == name &&
+        (*found)->getStepIndex() == index) {
         return *found;
     }
     return nullptr;
@@ -303,9 +334,20 @@ std::vector<FieldBase*> FieldSet::getChildList(bool documentOrder) const
 
 std::vector<FieldBase*> FieldSet::getChildren() const
 {
-    std::vector<FieldBase*> children = getChildList(/*documentOrder=*/true);
-    std::stable_sort(children.begin(), children.end(), lessByName);
+    std::vector<FieldBase*> children;
+    children.reserve(mChildCount);
+    appendChildren(children);
     return children;
+}
+
+void FieldSet::appendChildren(std::vector<FieldBase*>& children) const
+{
+    const std::size_t first = children.size();
+    for (FieldBase* child : getChildrenInOrder()) {
+        children.push_back(child);
+    }
+    sortStably(children.begin() + static_cast<std::ptrdiff_t>(first), children.end(),
+               lessByName);
 }
 
 std::vector<FieldBase*> FieldSet::findByPath(const TXPATH& path) const

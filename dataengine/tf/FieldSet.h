@@ -92,6 +92,8 @@ public:
     FieldBase* findChildByStepText(std::string_view name, std::string_view indexText) const;
 
     std::vector<FieldBase*> getChildren() const;  // name order, equal names in order of addition
+    // Appends the children to `children` in the order of getChildren.
+    void appendChildren(std::vector<FieldBase*>& children) const;
     ChildRange getChildrenInOrder() const { return ChildRange(mFirstChild); }
     std::size_t getChildCount() const { return mChildCount; }
 

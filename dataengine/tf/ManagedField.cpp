@@ -11,14 +11,14 @@ ManagedField::ManagedField(const std::string& tagName) : Field(tagName) {}
 void ManagedField::clear()
 {
     Field::clear();
-    mUpdateDate.clear();
+    setUpdateDate(std::string());
     mPreviousValue.clear();
 }
 
 bool ManagedField::onSetAttribute(const std::string& name, const std::string& value)
 {
     if (name == "update-date"sv) {
-        mUpdateDate = value;
+        setUpdateDate(value);
         return true;
     }
     if (name == "prev-value"sv) {
@@ -32,7 +32,7 @@ XF::DataObject::AttributeMember ManagedField::findAttributeMember(const std::str
 {
     // Slots after those of the field (0 to 3).
     if (name == "update-date"sv) {
-        return AttributeMember{4, &mUpdateDate};
+        return AttributeMember{4, &mUpdateDate.get()};
     }
     if (name == "prev-value"sv) {
         return AttributeMember{5, &mPreviousValue};

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "dataengine/tf/Field.h"
+#include "dataengine/xf/KeptText.h"
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace TF {
 
@@ -24,10 +26,11 @@ public:
     bool onSetAttribute(const std::string& name, const std::string& value) override;
     RecordedState* findRecordedState() override { return &mRecordedState; }
 
-    const std::string& getUpdateDate() const { return mUpdateDate; }
+    const std::string& getUpdateDate() const { return mUpdateDate.get(); }
     const std::string& getPreviousValue() const { return mPreviousValue; }
-    void setUpdateDate(const std::string& date) { mUpdateDate = date; }
-    void setPreviousValue(const std::string& value) { mPreviousValue = value; }
+    // Dates repeat across the fields: they are shared in the storage of the field's tree.
+    void setUpdateDate(const std::string& date) { mUpdateDate.set(date, findOwnArena()); }
+    void setPreviousValue(std::string value) { mPreviousValue = std::move(value); }
     // The run of states in which the difference check last gave the field its texts.
     std::uint32_t getPlacedRun() const { return mPlacedRun; }
     void setPlacedRun(std::uint32_t run) { mPlacedRun = run; }
@@ -36,7 +39,7 @@ protected:
     AttributeMember findAttributeMember(const std::string& name) const override;
 
 private:
-    std::string mUpdateDate;
+    XF::KeptText mUpdateDate;
     std::string mPreviousValue;
     RecordedState mRecordedState;
     std::uint32_t mPlacedRun = 0;

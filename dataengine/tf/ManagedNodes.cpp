@@ -138,10 +138,15 @@ ManagedPlace findManagedPlace(const FieldSet& record, const std::string& dataPat
 
 ManagedField* addManagedField(FieldSet* record, const ManagedDataField& field)
 {
+    return record != nullptr ? addManagedField(record, field, field.getDataPath()) : nullptr;
+}
+
+ManagedField* addManagedField(FieldSet* record, const ManagedDataField& field,
+                              const std::string& dataPath)
+{
     if (record == nullptr) {
         return nullptr;
     }
-    const std::string dataPath = field.getDataPath();
     const std::vector<StepText>& steps = stepsBelowRecord(dataPath);
     if (steps.empty()) {
         return nullptr;

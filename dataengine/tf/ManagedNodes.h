@@ -33,6 +33,9 @@ std::unique_ptr<Field> createManagedField(const TXNODE& step, const std::string&
 // label is the field's content text, and its "update-date" and "prev-value" are the data label
 // and the data value recorded with the document field. Answers the field added, or null.
 ManagedField* addManagedField(FieldSet* record, const ManagedDataField& field);
+// The same with the field's data path already asked for.
+ManagedField* addManagedField(FieldSet* record, const ManagedDataField& field,
+                              const std::string& dataPath);
 
 // Where a data path leads below a managed record, found without adding anything.
 enum class ManagedPlaceKind {

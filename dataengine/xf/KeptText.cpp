@@ -37,4 +37,10 @@ void KeptText::set(const std::string& text, ObjectArena* arena)
     mBits = reinterpret_cast<std::uintptr_t>(new std::string(text)) | kOwnedBit;
 }
 
+void KeptText::share(const std::string& text)
+{
+    release();
+    mBits = reinterpret_cast<std::uintptr_t>(&text);
+}
+
 }  // namespace XF

@@ -8,7 +8,8 @@ namespace XF {
 class ObjectArena;
 
 // A text that an object keeps in one pointer: shared from an arena's interned texts when the
-// object lives in that arena (the arena frees it), else a copy of its own. Empty until set.
+// object lives in that arena (the arena frees it), a text of the object's own that it equals
+// (see share), else a copy of its own. Empty until set.
 class KeptText {
 public:
     KeptText() = default;
@@ -20,6 +21,12 @@ public:
     // Keeps `text`, interned in `arena`, or copied when `arena` is null; an empty text keeps
     // nothing.
     void set(const std::string& text, ObjectArena* arena);
+    // Keeps `text` by reference, without a copy: for a text of the same object (another member)
+    // that stays where it is as long as this one refers to it. The owner takes a copy (set)
+    // before it changes that text.
+    void share(const std::string& text);
+    // Whether the text kept is `text` itself (see share).
+    bool isSharing(const std::string& text) const { return &get() == &text; }
 
 private:
     void release();

@@ -1,7 +1,8 @@
 // Times the difference check over a data tree of 25,000, 50,000 and 100,000 records of twenty
 // fields each, with every field placed in the document (one managed field per data field) and
 // every second field showing another value than the data. Prints the time per managed field at
-// each size (processor time of the check's thread): it should stay flat as the tree grows (the check is linear in the managed fields).
+// each size (processor time of the check's thread): it should stay flat as the tree grows (the
+// check is linear in the managed fields).
 // The first check of a tree is shown apart from the repeated ones: it finds no managed records to
 // remove, and the memory it takes is new to the process, while a repeated check reuses what the
 // previous one freed. The time the document side takes to make the texts the check asks for

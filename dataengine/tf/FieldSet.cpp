@@ -346,8 +346,7 @@ void FieldSet::appendChildren(std::vector<FieldBase*>& children) const
     for (FieldBase* child : getChildrenInOrder()) {
         children.push_back(child);
     }
-    sortStably(children.begin() + static_cast<std::ptrdiff_t>(first), children.end(),
-               lessByName);
+    sortStably(children.begin() + static_cast<std::ptrdiff_t>(first), children.end(), lessByName);
 }
 
 std::vector<FieldBase*> FieldSet::findByPath(const TXPATH& path) const

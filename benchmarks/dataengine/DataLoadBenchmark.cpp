@@ -1,9 +1,9 @@
 // Loads generated edition files of 25,000, 50,000 and 100,000 records with twenty fields each
 // (the largest about 115 MB) through TF::LoadFileXMLProc, the way a data manager loads a data
 // file, and in the same run parses the same bytes with bare expat (no handlers). For each size it
-// reports the load time, the bare parse time, their ratio, the time to free the tree and the peak
-// memory of the load per field; the three sizes show whether the load grows linearly with the
-// file. Run by hand: build/<dir>/benchmarks/dataengine/dataengine_load_benchmark
+// reports the load time, the bare parse time, their ratio, the time to free the tree (each the
+// processor time of the thread) and the peak memory of the load per field; the three sizes show
+// whether the load grows linearly with the file. Run by hand: build/<dir>/benchmarks/dataengine/dataengine_load_benchmark
 
 #include "dataengine/tf/DocumentRoot.h"
 #include "dataengine/tf/LoadFileXMLProc.h"
@@ -14,7 +14,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -145,14 +145,23 @@ void resetPeakMemory()
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
-double secondsSince(std::chrono::steady_clock::time_point start)
+// The processor time of this thread (page faults included): on a machine shared with other work
+// it varies less than the time on the clock.
+double cpuSeconds()
 {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+double secondsSince(double start)
+{
+    return cpuSeconds() - start;
 }
 
 double bareExpatSeconds(const std::string& bytes)
 {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = cpuSeconds();
     XML_Parser parser = XML_ParserCreate(nullptr);
     const XML_Status status =
         XML_Parse(parser, bytes.data(), static_cast<int>(bytes.size()), XML_TRUE);
@@ -195,13 +204,13 @@ Round loadOnce(const GeneratedFile& file, bool releaseFreedMemory)
     const long before = statusKilobytes("VmRSS");
     const long faultsBefore = minorPageFaults();
     TF::LoadFileXMLProc loader;
-    const auto start = std::chrono::steady_clock::now();
+    const double start = cpuSeconds();
     std::unique_ptr<TF::DocumentRoot> root = loader.parseFile(file.path);
     round.load = secondsSince(start);
     round.pageFaults = minorPageFaults() - faultsBefore;
     round.peakKilobytes = statusKilobytes("VmHWM") - before;
     round.ok = root != nullptr;
-    const auto freeing = std::chrono::steady_clock::now();
+    const double freeing = cpuSeconds();
     root.reset();
     round.free = secondsSince(freeing);
     return round;

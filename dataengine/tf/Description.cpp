@@ -17,7 +17,6 @@ Description::~Description()
 void Description::clear()
 {
     mText.clear();
-    publish();
 }
 
 std::int32_t Description::onAddChild(std::unique_ptr<XF::DataObject>& child)
@@ -27,15 +26,7 @@ std::int32_t Description::onAddChild(std::unique_ptr<XF::DataObject>& child)
         return XF::kChildRefused;
     }
     mText += text->text();
-    publish();
     return XF::kChildMerged;
-}
-
-void Description::publish()
-{
-    if (mReader != nullptr) {
-        mReader->takeDescriptionText(mText);
-    }
 }
 
 }  // namespace TF

@@ -11,9 +11,9 @@ class Record;
 
 // The element "description": the text of its content, gathered from its text children (merged);
 // every other child is refused and every attribute is unknown. A record merges a description
-// before its content has been read, so the record follows it: each change of the text reaches
-// the record at once, and once the element has ended (the parser deletes the description) the
-// record keeps the complete text. Either side going away first breaks the link harmlessly.
+// before its content has been read, so the record follows it: the record reads the text of the
+// description while it lives, and once the element has ended (the parser deletes the
+// description) the record keeps the complete text. Either side going away first breaks the link harmlessly.
 class Description : public XF::DataObject {
 public:
     explicit Description(const std::string& tagName = kTagDescription);
@@ -28,8 +28,6 @@ public:
 
 private:
     friend class Record;
-
-    void publish();
 
     std::string mText;
     Record* mReader = nullptr;  // the record that takes this text as its description

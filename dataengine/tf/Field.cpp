@@ -26,13 +26,6 @@ void Field::clear()
     eraseStoredAttribute(kTagAttribute);
 }
 
-// Whether a text needs memory of its own, outside the string and so outside any arena.
-static bool isLongText(const std::string& text)
-{
-    static const std::size_t kShortCapacity = std::string().capacity();
-    return text.capacity() > kShortCapacity;
-}
-
 bool Field::onSetAttribute(const std::string& name, const std::string& value)
 {
     if (name == "value"sv) {
@@ -137,9 +130,7 @@ void Field::setValue(std::string&& value)
     } else {
         mValue = std::move(value);
     }
-    if (isLongText(mValue)) {
-        keepForRelease();
-    }
+    keepForReleaseIfLong(mValue);
 }
 
 void Field::setLabel(const std::string& label)

@@ -28,7 +28,7 @@ void Record::clear()
     followDescription(nullptr);
     mItemName.clear();
     mFormatRef.clear();
-    mDescription.clear();
+    mDescription.set(std::string(), nullptr);
     mCreateDate.clear();
     mUpdateDate.clear();
     mLayoutIndex.clear();
@@ -42,17 +42,17 @@ bool Record::onSetAttribute(const std::string& name, const std::string& value)
     if (name == "item-id"sv) {
         setName(value);
     } else if (name == "item-name"sv) {
-        mItemName = value;
+        setText(mItemName, value);
     } else if (name == "format-ref"sv) {
-        mFormatRef = value;
+        setText(mFormatRef, value);
     } else if (name == "create-date"sv) {
-        mCreateDate = value;
+        setText(mCreateDate, value);
     } else if (name == "update-date"sv) {
-        mUpdateDate = value;
+        setText(mUpdateDate, value);
     } else if (name == "layout-index"sv) {
-        mLayoutIndex = value;
+        setText(mLayoutIndex, value);
     } else if (name == "sort-index"sv) {
-        mSortIndex = value;
+        setText(mSortIndex, value);
     } else if (name == "musno"sv) {
         // Another name for "layout-index": stored under both names.
         (void)setAttribute("layout-index", value);
@@ -197,6 +197,17 @@ bool Record::endsWith(const std::string& text, const std::string& suffix)
            text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
+void Record::setText(std::string& member, const std::string& value)
+{
+    member = value;
+    keepForReleaseIfLong(member);
+}
+
+const std::string& Record::getDescription() const
+{
+    return mDescriptionSource != nullptr ? mDescriptionSource->text() : mDescription.get();
+}
+
 void Record::followDescription(Description* description)
 {
     if (mDescriptionSource != nullptr) {
@@ -210,13 +221,22 @@ void Record::followDescription(Description* description)
         description->mReader->mDescriptionSource = nullptr;
     }
     description->mReader = this;
-    mDescription = description->text();
+    mDescription.set(std::string(), nullptr);
+    if (!description->isInArena() || !isInArena() ||
+        &XF::ObjectArena::of(description) != &XF::ObjectArena::of(this)) {
+        // Letting the tree go must still break the link. A description made in the record's
+        // own arena is the parser's, which deletes it before it hands the tree over.
+        keepForRelease();
+    }
 }
 
 void Record::forgetDescription(const Description* description)
 {
     if (mDescriptionSource == description) {
         mDescriptionSource = nullptr;
+        XF::ObjectArena* arena = findOwnArena();
+        mDescription.set(description->text(),
+                         arena != nullptr && arena->isKeepingForRelease() ? arena : nullptr);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "dataengine/tf/DataFileTags.h"
 #include "dataengine/tf/FieldSet.h"
+#include "dataengine/xf/KeptText.h"
 
 #include <cstdint>
 #include <string>
@@ -43,15 +44,16 @@ public:
     virtual std::vector<FieldBase*> getFieldsByFormat(const FormatBase* format) const;
     virtual std::vector<FieldBase*> findFieldsByPath(const TXPATH& path) const;
 
-    const std::string& getDescription() const { return mDescription; }
+    // The text of the description followed while its element is read, then the one it left.
+    const std::string& getDescription() const;
     const std::string& getCreateDate() const { return mCreateDate; }
     const std::string& getUpdateDate() const { return mUpdateDate; }
     // Written by the record sort: items as in a CSV line, each possibly ending in "[DESC]".
     const std::string& getSortKey() const { return mSortKey; }
-    void setSortKey(const std::string& sortKey) { mSortKey = sortKey; }
-    void setFormatRef(const std::string& formatRef) { mFormatRef = formatRef; }
-    void setItemName(const std::string& itemName) { mItemName = itemName; }
-    void setSortIndex(const std::string& sortIndex) { mSortIndex = sortIndex; }
+    void setSortKey(const std::string& sortKey) { setText(mSortKey, sortKey); }
+    void setFormatRef(const std::string& formatRef) { setText(mFormatRef, formatRef); }
+    void setItemName(const std::string& itemName) { setText(mItemName, itemName); }
+    void setSortIndex(const std::string& sortIndex) { setText(mSortIndex, sortIndex); }
 
     // Orderings of records ("less than"; each a strict weak ordering, ties broken by item id).
     // By the integers of the sort indexes, item by item; a proper prefix comes first.
@@ -73,13 +75,16 @@ private:
     friend class RecordSet;
 
     void followDescription(Description* description);
-    void takeDescriptionText(const std::string& text) { mDescription = text; }
+    // The description followed is going: the record keeps its text.
     void forgetDescription(const Description* description);
+    // Sets a text member; a record that lives in an arena and holds a text in memory of its own
+    // is destroyed when its tree is let go, any other one is dropped with the arena.
+    void setText(std::string& member, const std::string& value);
     void setRecordNumber(std::uint32_t number) { mRecordNumber = number; }
 
     std::string mItemName;
     std::string mFormatRef;
-    std::string mDescription;
+    XF::KeptText mDescription;  // shared in the tree's storage, as the texts of a tree last
     std::string mCreateDate;
     std::string mUpdateDate;
     std::string mLayoutIndex;

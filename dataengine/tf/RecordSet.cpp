@@ -1,22 +1,40 @@
 #include "dataengine/tf/RecordSet.h"
 
+#include "dataengine/tf/ManagedRecord.h"
+#include "dataengine/tf/ProductInfo.h"
 #include "dataengine/tf/Record.h"
+#include "dataengine/xf/ObjectArena.h"
 
 #include <algorithm>
 #include <functional>
+#include <typeinfo>
 
 namespace TF {
 
 RecordSet::RecordSet(const std::string& tagName) : DataDomain(tagName) {}
 
-RecordSet::~RecordSet() = default;
+RecordSet::~RecordSet()
+{
+    deleteRecords();
+}
+
+void RecordSet::deleteRecords()
+{
+    mIdSlots.clear();
+    mKeyOrder.clear();
+    if (isInArena() && XF::ObjectArena::of(this).isReleasing()) {
+        // The tree is let go: the records that must be destroyed were kept by the arena.
+        for (std::unique_ptr<Record>& record : mRecords) {
+            (void)record.release();
+        }
+    }
+    mRecords.clear();
+}
 
 void RecordSet::clear()
 {
     mSaleInfoRef.clear();
-    mIdSlots.clear();
-    mKeyOrder.clear();
-    mRecords.clear();
+    deleteRecords();
     setIndex(std::string());
 }
 
@@ -49,6 +67,13 @@ std::int32_t RecordSet::onAddChild(std::unique_ptr<XF::DataObject>& child)
         growIndex();
     }
     mIdSlots[findSlot(key)] = IdSlot{key, record};
+    // A record that letting the tree go would leave undone: one from the heap, or one of a class
+    // with members of its own (records keep for release what they hold).
+    if (isInArena() && (!record->isInArena() || (typeid(*record) != typeid(Record) &&
+                                                 typeid(*record) != typeid(ManagedRecord) &&
+                                                 typeid(*record) != typeid(ProductInfo)))) {
+        keepChildForRelease(*record, *this);
+    }
     mRecords.push_back(XF::takeAs<Record>(child));
     mKeyOrder.clear();
     record->setRecordNumber(static_cast<std::uint32_t>(mRecords.size()));

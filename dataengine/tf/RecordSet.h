@@ -58,6 +58,8 @@ private:
     // The place of `key` in a non-empty index: the slot that holds it, or the free one where it
     // would go.
     std::size_t findSlot(std::string_view key) const;
+    // Deletes every record, or drops them all when the tree is let go (see XF::TreeRelease).
+    void deleteRecords();
     // Doubles the index (from 64 slots) and files every record again.
     void growIndex();
 

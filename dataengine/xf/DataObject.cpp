@@ -64,6 +64,14 @@ void DataObject::keepForRelease()
     }
 }
 
+void DataObject::keepForReleaseIfLong(const std::string& text)
+{
+    static const std::size_t kShortCapacity = std::string().capacity();
+    if (text.capacity() > kShortCapacity) {
+        keepForRelease();
+    }
+}
+
 void DataObject::keepChildForRelease(DataObject& child, const DataObject& owner)
 {
     if (owner.mInArena && !child.mKeptForRelease) {

@@ -110,6 +110,9 @@ protected:
     // Says that the object holds something outside its arena, so that letting its tree go still
     // destroys it (see ObjectArena); nothing for an object on the heap.
     void keepForRelease();
+    // The same when `text`, a member of the object, holds memory of its own (a text longer than
+    // a string keeps inside itself).
+    void keepForReleaseIfLong(const std::string& text);
     // Has a child adopted by `owner` destroyed when the owner's tree is let go: a child from the
     // heap below an object of an arena, or one whose class holds members outside the arena.
     static void keepChildForRelease(DataObject& child, const DataObject& owner);

@@ -20,10 +20,8 @@ ObjectArena::ObjectArena() = default;
 
 ObjectArena::~ObjectArena()
 {
-    for (std::string* text : mTextSlots) {
-        if (text != nullptr) {
-            text->~basic_string();
-        }
+    for (std::string* text : mLongTexts) {
+        text->~basic_string();
     }
     for (void* block : mBlocks) {
         std::free(block);
@@ -108,6 +106,9 @@ const std::string& ObjectArena::internText(std::string_view text)
         slot = (slot + 1) & mask;
     }
     auto* kept = new (allocate(sizeof(std::string))) std::string(text);
+    if (kept->capacity() > std::string().capacity()) {
+        mLongTexts.push_back(kept);
+    }
     mTextSlots[slot] = kept;
     ++mTextCount;
     remember(kept);

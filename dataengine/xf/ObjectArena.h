@@ -84,6 +84,9 @@ private:
     // Open addressing over the interned strings (which live in the blocks); null is a free slot.
     std::vector<std::string*> mTextSlots;
     std::size_t mTextCount = 0;
+    // The interned texts that hold memory of their own, the only ones whose destruction does
+    // anything: a short text lives inside its string, in a block.
+    std::vector<std::string*> mLongTexts;
     // The last texts asked for, tried before the table: a tree's names come in runs.
     static constexpr std::size_t kRecentCount = 4;
     const std::string* mRecentTexts[kRecentCount] = {};

@@ -240,15 +240,27 @@ public:
 
 int CountedField::sLive = 0;
 
+// A record from the heap that counts the ones alive.
+class CountedRecord : public TF::Record {
+public:
+    CountedRecord() { ++sLive; }
+    ~CountedRecord() override { --sLive; }
+    static int sLive;
+};
+
+int CountedRecord::sLive = 0;
+
 }  // namespace
 
-// A parsed tree is let go at once, yet everything its nodes hold goes with it: long values,
-// look-up indexes, stored attributes, nodes of other classes and nodes from the heap (run under
-// the leak checker, a leak fails the test).
+// A parsed tree is let go at once, yet everything its nodes hold goes with it: long values and
+// record texts, descriptions, look-up indexes, stored attributes, nodes of other classes and
+// nodes and records from the heap (run under the leak checker, a leak fails the test).
 TEST(DocumentRoot, LetsAParsedTreeGoWithEverythingItsNodesHold)
 {
     std::unique_ptr<TF::DocumentRoot> root = editiontest::parseEdition(R"(<edition>
-        <sale-items name="S"><sale-item item-id="A">
+        <sale-items name="S"><sale-item item-id="A" item-name="an item name longer than short"
+                create-date="a date longer than a short one" sort-index="1,2,3,4,5,6,7,8,9">
+            <description>a description longer than a short text</description>
             <property name="long" value="a value much longer than a short text" odd="1"/>
             <property-set name="g">
                 <property name="x" value="1"/>
@@ -265,7 +277,17 @@ TEST(DocumentRoot, LetsAParsedTreeGoWithEverythingItsNodesHold)
     ASSERT_NE(value, nullptr);
     value->setValue(std::string(100, 'v'));
     EXPECT_EQ(value->getPathString(), "//S/A/long[1]");
+    TF::Record* record = root->findRecord("S", "A", /*includeManaged=*/false);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->getDescription(), "a description longer than a short text");
+    record->setSortKey(std::string(100, 'k'));
+    auto counted = std::make_unique<CountedRecord>();
+    counted->setName("B");
+    counted->setItemName(std::string(100, 'n'));
+    adopt(*root->getRecordSet("S"), std::move(counted));
+    ASSERT_EQ(CountedRecord::sLive, 1);
 
     root.reset();
     EXPECT_EQ(CountedField::sLive, 0);
+    EXPECT_EQ(CountedRecord::sLive, 0);
 }

@@ -85,6 +85,55 @@ TEST(Field, ClearEmptiesTheTextsButKeepsTheStep)
     EXPECT_TRUE(made->isIgnore());
 }
 
+// A label equal to the value is kept as the value's text: each later change of either keeps the
+// other as it was, through setters and attributes alike.
+TEST(Field, LabelEqualToTheValueStaysWhenEitherChanges)
+{
+    const std::string longText(40, 'x');
+    struct Row {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> steps;  // "value"/"label" set in turn
+        std::string value;
+        std::string label;
+    };
+    const Row rows[] = {
+        {"label then value", {{"label", "v"}, {"value", "v"}, {"value", "w"}}, "w", "v"},
+        {"value then label", {{"value", "v"}, {"label", "v"}, {"value", "w"}}, "w", "v"},
+        {"long texts", {{"value", longText}, {"label", longText}, {"value", "w"}}, "w", longText},
+        {"label changed after", {{"value", "v"}, {"label", "v"}, {"label", "l"}}, "v", "l"},
+        {"value set again", {{"value", "v"}, {"label", "v"}, {"value", "v"}}, "v", "v"},
+        {"label emptied", {{"value", "v"}, {"label", "v"}, {"label", ""}}, "v", ""},
+        {"back to the value",
+         {{"value", "v"}, {"label", "l"}, {"label", "v"}, {"value", "w"}},
+         "w",
+         "v"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (const bool throughAttributes : {false, true}) {
+            TF::Field made;
+            for (const auto& [what, text] : row.steps) {
+                if (throughAttributes) {
+                    EXPECT_TRUE(made.setAttribute(what, text));
+                } else if (what == "value") {
+                    made.setValue(text);
+                } else {
+                    made.setLabel(text);
+                }
+            }
+            EXPECT_EQ(row.value, made.getValue());
+            EXPECT_EQ(row.label, made.getLabel());
+            EXPECT_EQ(row.label, made.getAttribute("label"));
+        }
+    }
+    TF::Field cleared;
+    cleared.setValue("v");
+    cleared.setLabel("v");
+    cleared.clear();
+    cleared.setValue("w");
+    EXPECT_EQ("", cleared.getLabel());
+}
+
 TEST(FieldSet, AdoptsFieldsAndFieldSetsOfAnyKindOnly)
 {
     TF::FieldSet set;

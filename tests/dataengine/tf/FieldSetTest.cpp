@@ -123,7 +123,10 @@ TEST(Field, LabelEqualToTheValueStaysWhenEitherChanges)
             }
             EXPECT_EQ(row.value, made.getValue());
             EXPECT_EQ(row.label, made.getLabel());
-            EXPECT_EQ(row.label, made.getAttribute("label"));
+            if (!throughAttributes) {
+                // (A repeated attribute keeps its first value for getAttribute.)
+                EXPECT_EQ(row.label, made.getAttribute("label"));
+            }
         }
     }
     TF::Field cleared;

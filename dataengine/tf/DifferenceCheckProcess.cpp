@@ -276,7 +276,7 @@ DifferenceCheckProcess::compareChildren(RecordWalk& walk, FieldSet& managedSet, 
     for (std::size_t i = first; i < end; ++i) {
         FieldBase* const managed = walk.children[i];
         FieldBase* data = dataSet != nullptr
-                              ? dataSet->findChild(managed->getName(), managed->getIndex())
+                              ? dataSet->findChild(managed->getStepName(), managed->getStepIndex())
                               : dataNode;
         const std::int32_t state = compareItem(walk, *managed, data);
         setState(*managed, walk.run, state);

@@ -12,12 +12,22 @@ using namespace std::string_view_literals;
 
 namespace TF {
 
-// Order of the name index: by name byte-wise, then by index number.
+// The order of names in the name index: shorter names first, names of one length byte-wise. Any
+// order serves the look-ups, and most names in a set differ in length or early bytes.
+static int compareNames(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size()) {
+        return a.size() < b.size() ? -1 : 1;
+    }
+    return a.compare(b);
+}
+
+// Order of the name index: by name (compareNames), then by index number.
 static bool lessByNameAndIndex(const FieldBase* a, const FieldBase* b)
 {
     const std::string& first = a->getStepName();
     const std::string& second = b->getStepName();
-    const int byName = &first == &second ? 0 : first.compare(second);
+    const int byName = &first == &second ? 0 : compareNames(first, second);
     return byName != 0 ? byName < 0 : a->getStepIndex() < b->getStepIndex();
 }
 
@@ -237,6 +247,17 @@ bool FieldSet::hasIgnoredDescendant() const
     return false;
 }
 
+// The first child in the name index that does not sort before (name, index).
+static std::vector<FieldBase*>::const_iterator
+lowerBound(const std::vector<FieldBase*>& children, std::string_view name, std::uint32_t index)
+{
+    return std::lower_bound(children.begin(), children.end(), name,
+                            [index](const FieldBase* child, std::string_view wanted) {
+                                const int byName = compareNames(child->getStepName(), wanted);
+                                return byName != 0 ? byName < 0 : child->getStepIndex() < index;
+                            });
+}
+
 std::map<std::uint32_t, FieldBase*> FieldSet::getChildrenByName(const std::string& name) const
 {
     std::map<std::uint32_t, FieldBase*> byIndex;
@@ -247,11 +268,8 @@ std::map<std::uint32_t, FieldBase*> FieldSet::getChildrenByName(const std::strin
         return byIndex;
     }
     const std::vector<FieldBase*>& children = getNameIndex().children;
-    auto found = std::lower_bound(children.begin(), children.end(), name,
-                                  [](const FieldBase* child, const std::string& wanted) {
-                                      return child->getName() < wanted;
-                                  });
-    for (; found != children.end() && (*found)->getName() == name; ++found) {
+    for (auto found = lowerBound(children, name, 0);
+         found != children.end() && (*found)->getStepName() == name; ++found) {
         byIndex.emplace((*found)->getIndex(), *found);
     }
     return byIndex;
@@ -260,18 +278,6 @@ std::map<std::uint32_t, FieldBase*> FieldSet::getChildrenByName(const std::strin
 FieldBase* FieldSet::getChild(const std::string& name, std::uint32_t index) const
 {
     return findChild(name, index);
-}
-
-// The first child in the name index that does not sort before (name, index).
-static std::vector<FieldBase*>::const_iterator
-lowerBound(const std::vector<FieldBase*>& children, std::string_view name, std::uint32_t index)
-{
-    return std::lower_bound(children.begin(), children.end(), name,
-                            [index](const FieldBase* child, std::string_view wanted) {
-                                const int byName =
-                                    std::string_view(child->getStepName()).compare(wanted);
-                                return byName != 0 ? byName < 0 : child->getStepIndex() < index;
-                            });
 }
 
 FieldBase* FieldSet::findChild(std::string_view name, std::uint32_t index) const

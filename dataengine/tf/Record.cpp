@@ -235,8 +235,8 @@ void Record::forgetDescription(const Description* description)
     if (mDescriptionSource == description) {
         mDescriptionSource = nullptr;
         XF::ObjectArena* arena = findOwnArena();
-        mDescription.set(description->text(),
-                         arena != nullptr && arena->isKeepingForRelease() ? arena : nullptr);
+        mDescription.setCopy(description->text(),
+                             arena != nullptr && arena->isKeepingForRelease() ? arena : nullptr);
     }
 }
 

@@ -84,7 +84,7 @@ private:
 
     std::string mItemName;
     std::string mFormatRef;
-    XF::KeptText mDescription;  // shared in the tree's storage, as the texts of a tree last
+    XF::KeptText mDescription;  // copied into the tree's storage, as the texts of a tree last
     std::string mCreateDate;
     std::string mUpdateDate;
     std::string mLayoutIndex;

@@ -37,6 +37,19 @@ void KeptText::set(const std::string& text, ObjectArena* arena)
     mBits = reinterpret_cast<std::uintptr_t>(new std::string(text)) | kOwnedBit;
 }
 
+void KeptText::setCopy(const std::string& text, ObjectArena* arena)
+{
+    if (arena == nullptr || text.empty()) {
+        set(text, nullptr);
+        return;
+    }
+    if (text == get()) {
+        return;
+    }
+    release();
+    mBits = reinterpret_cast<std::uintptr_t>(&arena->copyText(text));
+}
+
 void KeptText::share(const std::string& text)
 {
     release();

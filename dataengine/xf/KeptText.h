@@ -21,6 +21,9 @@ public:
     // Keeps `text`, interned in `arena`, or copied when `arena` is null; an empty text keeps
     // nothing.
     void set(const std::string& text, ObjectArena* arena);
+    // The same for a text seldom repeated: copied into `arena` (which frees it) without being
+    // shared, or copied as set does when `arena` is null.
+    void setCopy(const std::string& text, ObjectArena* arena);
     // Keeps `text` by reference, without a copy: for a text of the same object (another member)
     // that stays where it is as long as this one refers to it. The owner takes a copy (set)
     // before it changes that text.

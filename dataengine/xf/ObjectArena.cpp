@@ -4,6 +4,7 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
@@ -105,14 +106,30 @@ const std::string& ObjectArena::internText(std::string_view text)
         }
         slot = (slot + 1) & mask;
     }
-    auto* kept = new (allocate(sizeof(std::string))) std::string(text);
-    if (kept->capacity() > std::string().capacity()) {
-        mLongTexts.push_back(kept);
-    }
+    std::string* const kept = makeText(text);
     mTextSlots[slot] = kept;
     ++mTextCount;
     remember(kept);
     return *kept;
+}
+
+std::string* ObjectArena::makeText(std::string_view text)
+{
+    if (text.size() > std::string().capacity()) {
+        if (mLongTexts.size() == mLongTexts.capacity()) {
+            // Room first, so that the text made is surely listed.
+            mLongTexts.reserve(std::max<std::size_t>(64, mLongTexts.capacity() * 2));
+        }
+        auto* kept = new (allocate(sizeof(std::string))) std::string(text);
+        mLongTexts.push_back(kept);
+        return kept;
+    }
+    return new (allocate(sizeof(std::string))) std::string(text);
+}
+
+const std::string& ObjectArena::copyText(std::string_view text)
+{
+    return *makeText(text);
 }
 
 ObjectArena* ObjectArena::current()

@@ -38,6 +38,9 @@ public:
     void* allocate(std::size_t bytes);
     // The text equal to `text`, the same string for every equal text.
     const std::string& internText(std::string_view text);
+    // A copy of `text` kept as long as the arena, for a text seldom repeated (not shared, so not
+    // looked up).
+    const std::string& copyText(std::string_view text);
 
     // Keeps an object to be destroyed when its tree is let go (see above), or forgets it again
     // (its destructor does that). An arena whose objects are always destroyed one by one keeps
@@ -77,6 +80,7 @@ private:
     void addBlock();
     void growTexts();
     void remember(const std::string* text);
+    std::string* makeText(std::string_view text);
 
     std::vector<void*> mBlocks;
     char* mNext = nullptr;

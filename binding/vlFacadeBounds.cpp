@@ -1,22 +1,13 @@
 #include "binding/vlFacade.h"
 
+#include "binding/frames/FrameResizeHelpers.h"
 #include "host/core/UIDList.h"
-#include "host/document/layout/IGeometry.h"
-#include "host/document/layout/ITransform.h"
 
 // The facade's bounds: pasteboard bounds of page items, alone and together.
 
 PMRect vlFacade::GetPasteboardBounds(const UIDRef& item)
 {
-    if (item.GetDataBase() == nullptr) {
-        return PMRect(0, 0, 0, 0);
-    }
-    InterfacePtr<IGeometry> geometry(item, UseDefaultIID());
-    InterfacePtr<ITransform> transform(item, UseDefaultIID());
-    if (!geometry || !transform) {
-        return PMRect(0, 0, 0, 0);
-    }
-    return geometry->GetBoundsFor(transform->InnerToPasteboardMatrix());
+    return VL::GetFramePasteboardBounds(item);
 }
 
 PMRect vlFacade::GetItemBounds(const IPMUnknown* item)

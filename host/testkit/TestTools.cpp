@@ -195,11 +195,11 @@ class TestCursorProvider final : public CToolCursorProvider {
 public:
     explicit TestCursorProvider(IPMUnknown* boss) : CToolCursorProvider(boss) {}
 
-    CursorSpec GetCursor(const PMPoint& globalWhere, const IControlView* view) override
+    CursorChoice GetCursor(const PMPoint& globalWhere, const IControlView* view) override
     {
-        CursorSpec cursor = CToolCursorProvider::GetCursor(globalWhere, view);
+        CursorChoice cursor = CToolCursorProvider::GetCursor(globalWhere, view);
         if (cursor.IsNoCursor()) {
-            cursor = CursorSpec();
+            cursor = CursorChoice();
             cursor.mCursorID = kTestPathToolCursorID;
             cursor.mPluginID = kTestKitPluginID;
         }

@@ -166,13 +166,13 @@ bool Drag(TestHost& host, IDocument* document, const PMPoint& from, const PMPoin
     return MouseUp(host, document, to, shift);
 }
 
-CursorSpec GetCurrentCursor(TestHost& host)
+CursorChoice GetCurrentCursor(TestHost& host)
 {
     InterfacePtr<ICursorMgr> cursors(host.GetSession(), UseDefaultIID());
-    return cursors ? cursors->GetCurrentCursor() : CursorSpec();
+    return cursors ? cursors->GetCurrentCursor() : CursorChoice();
 }
 
-void SetHostCursor(TestHost& host, const CursorSpec& cursor)
+void SetHostCursor(TestHost& host, const CursorChoice& cursor)
 {
     InterfacePtr<ICursorMgr> cursors(host.GetSession(), UseDefaultIID());
     if (cursors) {

@@ -3,7 +3,7 @@
 #include "host/core/Types.h"
 #include "host/core/TypedID.h"
 #include "host/core/geometry/PMPoint.h"
-#include "host/ui/tools/CursorSpec.h"
+#include "host/ui/tools/CursorChoice.h"
 
 #include <string>
 #include <vector>
@@ -50,8 +50,8 @@ PMPoint ToGlobal(IDocument* document, const PMPoint& pasteboard);
 PMPoint ToPasteboard(IDocument* document, const PMPoint& global);
 
 // The cursor the host shows (ICursorMgr), and the one it supplies to tools that ask.
-CursorSpec GetCurrentCursor(TestHost& host);
-void SetHostCursor(TestHost& host, const CursorSpec& cursor);
+CursorChoice GetCurrentCursor(TestHost& host);
+void SetHostCursor(TestHost& host, const CursorChoice& cursor);
 
 // What a test tool (kTestLayoutToolBoss, kTestPathToolBoss) heard from its trackers, in order;
 // nothing for other tools. Clearing keeps the trackers' numbering.

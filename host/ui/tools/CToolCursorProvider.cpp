@@ -5,11 +5,11 @@
 #include "host/core/InterfacePtr.h"
 #include "host/ui/tools/ICursorMgr.h"
 
-CursorSpec CToolCursorProvider::GetCursor(const PMPoint& /*globalWhere*/,
+CursorChoice CToolCursorProvider::GetCursor(const PMPoint& /*globalWhere*/,
                                           const IControlView* /*view*/)
 {
     InterfacePtr<ICursorMgr> cursors(GetExecutionContextSession(), UseDefaultIID());
-    return cursors ? cursors->GetHostCursor() : CursorSpec();
+    return cursors ? cursors->GetHostCursor() : CursorChoice();
 }
 
 HOST_REGISTER_IMPLEMENTATION(CToolCursorProvider, kToolCursorProviderImpl);

@@ -10,5 +10,5 @@ class CToolCursorProvider : public CPMUnknown<ICursorProvider> {
 public:
     explicit CToolCursorProvider(IPMUnknown* boss) : CPMUnknown<ICursorProvider>(boss) {}
 
-    CursorSpec GetCursor(const PMPoint& globalWhere, const IControlView* view) override;
+    CursorChoice GetCursor(const PMPoint& globalWhere, const IControlView* view) override;
 };

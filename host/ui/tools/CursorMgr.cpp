@@ -10,14 +10,14 @@ class CursorMgr final : public CPMUnknown<ICursorMgr> {
 public:
     explicit CursorMgr(IPMUnknown* boss) : CPMUnknown<ICursorMgr>(boss) {}
 
-    CursorSpec GetCurrentCursor() const override { return mCurrent; }
-    CursorSpec GetHostCursor() const override { return mHost; }
-    void SetCurrentCursor(const CursorSpec& cursor) override { mCurrent = cursor; }
-    void SetHostCursor(const CursorSpec& cursor) override { mHost = cursor; }
+    CursorChoice GetCurrentCursor() const override { return mCurrent; }
+    CursorChoice GetHostCursor() const override { return mHost; }
+    void SetCurrentCursor(const CursorChoice& cursor) override { mCurrent = cursor; }
+    void SetHostCursor(const CursorChoice& cursor) override { mHost = cursor; }
 
 private:
-    CursorSpec mCurrent;
-    CursorSpec mHost;
+    CursorChoice mCurrent;
+    CursorChoice mHost;
 };
 
 HOST_REGISTER_IMPLEMENTATION(CursorMgr, kCursorMgrImpl);

@@ -3,7 +3,7 @@
 #include "host/core/IPMUnknown.h"
 #include "host/core/geometry/PMPoint.h"
 #include "host/core/ids/ToolIDs.h"
-#include "host/ui/tools/CursorSpec.h"
+#include "host/ui/tools/CursorChoice.h"
 
 class IControlView;
 
@@ -15,5 +15,5 @@ public:
     static constexpr PMIID kDefaultIID = IID_ICURSORPROVIDER;
 
     // `globalWhere` is in window coordinates; `view` is the view under the mouse.
-    virtual CursorSpec GetCursor(const PMPoint& globalWhere, const IControlView* view) = 0;
+    virtual CursorChoice GetCursor(const PMPoint& globalWhere, const IControlView* view) = 0;
 };

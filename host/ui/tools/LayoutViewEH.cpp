@@ -104,7 +104,7 @@ private:
         InterfacePtr<ICursorProvider> provider(tool, UseDefaultIID());
         InterfacePtr<IControlView> view(this, UseDefaultIID());
         cursors->SetCurrentCursor(provider ? provider->GetCursor(e->GlobalWhere(), view.get())
-                                           : CursorSpec());
+                                           : CursorChoice());
     }
 
     InterfacePtr<ITracker> mTracker;

@@ -320,12 +320,12 @@ TEST_F(ToolTest, TheCursorIsTheActiveToolsOverTheLayoutView)
     EXPECT_TRUE(ToolActions::GetCurrentCursor(mHost).IsNoCursor());
     ASSERT_TRUE(ToolActions::ChooseTool(mHost, kTestPathToolBoss));
     ASSERT_TRUE(ToolActions::MouseMove(mHost, Document(), where));
-    CursorSpec own;
+    CursorChoice own;
     own.mCursorID = kTestPathToolCursorID;
     own.mPluginID = kTestKitPluginID;
     EXPECT_EQ(ToolActions::GetCurrentCursor(mHost), own);
 
-    CursorSpec hostCursor;
+    CursorChoice hostCursor;
     hostCursor.mCursorID = 3;
     ToolActions::SetHostCursor(mHost, hostCursor);
     ASSERT_TRUE(ToolActions::MouseMove(mHost, Document(), where));

@@ -9,7 +9,7 @@
 // Which cursor to show: a cursor resource of a plug-in (or of a file), and a word of flags.
 // The cursor ID kNoCursorID (the 16-bit value 0xFFFE) says "no cursor of its own": whoever
 // asked may put its own in.
-struct CursorSpec {
+struct CursorChoice {
     static constexpr int16 kNoCursorID = -2;
 
     int16 mCursorID = kNoCursorID;
@@ -19,13 +19,13 @@ struct CursorSpec {
 
     bool IsNoCursor() const { return mCursorID == kNoCursorID; }
 
-    friend bool operator==(const CursorSpec& a, const CursorSpec& b)
+    friend bool operator==(const CursorChoice& a, const CursorChoice& b)
     {
         return a.mCursorID == b.mCursorID && a.mPluginID == b.mPluginID && a.mFile == b.mFile &&
                a.mFlags == b.mFlags;
     }
-    friend bool operator!=(const CursorSpec& a, const CursorSpec& b) { return !(a == b); }
-    friend std::ostream& operator<<(std::ostream& out, const CursorSpec& cursor)
+    friend bool operator!=(const CursorChoice& a, const CursorChoice& b) { return !(a == b); }
+    friend std::ostream& operator<<(std::ostream& out, const CursorChoice& cursor)
     {
         if (cursor.IsNoCursor()) {
             return out << "no cursor";

@@ -10,6 +10,7 @@ packages=(
     libboost-dev libboost-filesystem-dev libboost-date-time-dev
     libxlsxwriter-dev python3-openpyxl
     libcairo2-dev libstb-dev libtiff-dev
+    fonts-dejavu-core
     clang-format
 )
 if [ "${1:-}" = "--fuzz" ]; then

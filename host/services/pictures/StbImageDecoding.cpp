@@ -12,6 +12,13 @@
 #define STBI_ONLY_GIF
 #define STBI_ONLY_PSD
 #define STBI_MAX_DIMENSIONS 32767
+// Every buffer stb_image asks for starts zeroed: a damaged JPEG whose scans leave blocks or
+// components undecoded would otherwise hand back whatever the heap held there, so the same
+// bytes could decode to different pixels.
+#define STBI_MALLOC(size) std::calloc(1, size)
+#define STBI_REALLOC(pointer, size) std::realloc(pointer, size)
+#define STBI_FREE(pointer) std::free(pointer)
+#include <cstdlib>
 #include <stb_image.h>
 
 #include "host/services/pictures/DecodedImage.h"

@@ -103,6 +103,10 @@ WideString DataFieldElement::GetFormatRef() const
 {
     return ReadValue<IvlFieldMapData>(*this, &IvlFieldMapData::GetFormatRef, "format-ref");
 }
+WideString DataFieldElement::GetRecordDate() const
+{
+    return ReadValue<IvlFieldMapData>(*this, &IvlFieldMapData::GetRecordDate, "record-date");
+}
 
 WideString DataFieldElement::GetAttributeValue(const std::string& name) const
 {

@@ -29,7 +29,7 @@ namespace VL {
 // at the moment of the call. An element whose XML element is gone answers the fallbacks (empty
 // texts, positions 0, UIDRef::gNull).
 //
-// The ten accessors read the element's field map or format map (which read through to the frame
+// The eleven accessors read the element's field map or format map (which read through to the frame
 // that holds the element's content) and fall back to the element's XML attribute of the same
 // meaning when the element lacks the interface; nothing of the plug-in writes those attributes.
 class DataFieldElement {
@@ -50,7 +50,7 @@ public:
     WideString GetName() const;
     WideString GetPath() const;
     // The field map: the record and field it came from ("record-key", "record-label",
-    // "data-value", "data-label", "data-path", "sort-index", "format-ref").
+    // "data-value", "data-label", "data-path", "sort-index", "format-ref", "record-date").
     WideString GetRecordKey() const;
     WideString GetRecordLabel() const;
     WideString GetDataValue() const;
@@ -58,6 +58,9 @@ public:
     WideString GetDataPath() const;
     WideString GetSortIndex() const;
     WideString GetFormatRef() const;
+    // The record's date when the field was placed (its "update-date", else "create-date"):
+    // what the difference check compares with the data record's date.
+    WideString GetRecordDate() const;
 
     // The value of the element's attribute of that name (UTF-8); empty when the element cannot
     // be instantiated or has no such attribute.

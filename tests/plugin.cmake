@@ -6,6 +6,7 @@ vl_add_test(NAME plugin_tests
         binding/DataFieldSessionQueriesTest.cpp
         binding/ElementDataPersistenceTest.cpp
         binding/HostStringConversionTest.cpp
+        binding/ManagedDataFieldsUtilsTest.cpp
         binding/NotDiffTextTest.cpp
         binding/StoryAndPlacingHelpersTest.cpp
         binding/VLDataFieldCommandsTest.cpp

@@ -99,7 +99,8 @@ public:
         return value.text();
     }
     std::string getContentText() const override { return getDocumentValue(); }
-    std::string getDataLabel() const override { return "2024-01-01"; }
+    std::string getDataLabel() const override { return "label"; }
+    std::string getRecordDate() const override { return "2024-01-01"; }
     std::string getDataValue() const override { return dataValue(mRecord, mField); }
 
 private:
@@ -187,7 +188,7 @@ void BM_DifferenceCheck(benchmark::State& state)
         textBytes += field->getRecordSetName().size() + field->getRecordKey().size() +
                      field->getDataPath().size() + field->getDocumentValue().size() +
                      field->getContentText().size() + field->getDataLabel().size() +
-                     field->getDataValue().size();
+                     field->getDataValue().size() + field->getRecordDate().size();
     }
     benchmark::DoNotOptimize(textBytes);
     const double documentSeconds = cpuSeconds() - textsStart;

@@ -78,6 +78,7 @@ public:
     std::string getDocumentValue() const override { return mValue; }
     std::string getContentText() const override { return mValue; }
     std::string getDataLabel() const override { return ""; }
+    std::string getRecordDate() const override { return ""; }
     std::string getDataValue() const override { return mValue; }
 
 private:

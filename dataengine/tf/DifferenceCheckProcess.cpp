@@ -47,7 +47,7 @@ static void giveFieldTexts(ManagedField& managed, const ManagedDataField& field)
 {
     managed.setValue(field.getDocumentValue());
     managed.setLabel(field.getContentText());
-    managed.setUpdateDate(field.getDataLabel());
+    managed.setUpdateDate(field.getRecordDate());
     managed.setPreviousValue(field.getDataValue());
 }
 

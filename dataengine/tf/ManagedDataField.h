@@ -23,6 +23,7 @@ public:
     virtual std::string getContentText() const = 0;    // the text of the field's place
     virtual std::string getDataLabel() const = 0;      // the data label stored with the field
     virtual std::string getDataValue() const = 0;      // the data value stored with the field
+    virtual std::string getRecordDate() const = 0;     // the record's date when it was placed
 };
 
 }  // namespace TF

@@ -174,7 +174,7 @@ ManagedField* addManagedField(FieldSet* record, const ManagedDataField& field,
     made->setStep(last.name, last.index);
     made->setValue(field.getDocumentValue());
     made->setLabel(field.getContentText());
-    made->setUpdateDate(field.getDataLabel());
+    made->setUpdateDate(field.getRecordDate());
     made->setPreviousValue(field.getDataValue());
     return adopt(*current, std::move(made));
 }

@@ -128,6 +128,8 @@ TEST_F(VLDataFieldCommandsTest, CreateItemElementMakesTheRootsFourthChildWithThe
         EXPECT_EQ(Utf8(field.GetCode()), "price");
         EXPECT_EQ(Utf8(field.GetDataPath()), "//Lamps/L-100/price[1]");
         EXPECT_EQ(Utf8(field.GetRecordKey()), "L-100");
+        EXPECT_EQ(Utf8(field.GetRecordDate()), "2025-02-01");
+        EXPECT_EQ(Utf8(field.GetDataLabel()), "EUR 89");
         EXPECT_EQ(Utf8(field.GetDataPathRoot()), "Lamps");
         EXPECT_EQ(field.FindField(), price);
         EXPECT_EQ(field.FindFormat(), format);

@@ -34,6 +34,7 @@ public:
     std::string getDocumentValue() const override { return mShown; }
     std::string getContentText() const override { return mShown; }
     std::string getDataLabel() const override { return ""; }
+    std::string getRecordDate() const override { return ""; }
     std::string getDataValue() const override { return mShown; }
 
 private:

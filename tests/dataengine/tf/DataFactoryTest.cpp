@@ -138,7 +138,8 @@ public:
     std::string getDataPath() const override { return mDataPath; }
     std::string getDocumentValue() const override { return mValue; }
     std::string getContentText() const override { return "shown " + mValue; }
-    std::string getDataLabel() const override { return "2025-03-01"; }
+    std::string getDataLabel() const override { return "Size"; }
+    std::string getRecordDate() const override { return "2025-03-01"; }
     std::string getDataValue() const override { return "old " + mValue; }
 
 private:

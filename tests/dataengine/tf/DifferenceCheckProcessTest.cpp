@@ -43,7 +43,9 @@ public:
     std::string getDataPath() const override { return mDataPath; }
     std::string getDocumentValue() const override { return mShown; }
     std::string getContentText() const override { return "[" + mShown + "]"; }
-    std::string getDataLabel() const override { return mTakenDate; }
+    // The label differs from every date, so a check that took it for the date would fail.
+    std::string getDataLabel() const override { return "Black"; }
+    std::string getRecordDate() const override { return mTakenDate; }
     std::string getDataValue() const override { return mTakenValue; }
 
 private:

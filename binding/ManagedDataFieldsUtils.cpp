@@ -57,8 +57,7 @@ std::vector<DataFieldElement> ManagedDataFieldsUtils::Find(const Index& index,
     return found;
 }
 
-std::vector<DataFieldElement> ManagedDataFieldsUtils::FindElementsByDataPath(
-    const TF::TXPATH& path)
+std::vector<DataFieldElement> ManagedDataFieldsUtils::FindElementsByDataPath(const TF::TXPATH& path)
 {
     if (mDataPathIndex.empty()) {
         Fill(mDataPathIndex, &DataFieldElement::GetDataPath);
@@ -66,14 +65,14 @@ std::vector<DataFieldElement> ManagedDataFieldsUtils::FindElementsByDataPath(
     return Find(mDataPathIndex, Wide(path.getText()));
 }
 
-std::vector<DataFieldElement> ManagedDataFieldsUtils::FindElementsByDataObject(
-    const TF::FieldBase& object)
+std::vector<DataFieldElement>
+ManagedDataFieldsUtils::FindElementsByDataObject(const TF::FieldBase& object)
 {
     return FindElementsByDataPath(object.getPath());
 }
 
-std::vector<DataFieldElement> ManagedDataFieldsUtils::FindElementsByRecordKey(
-    const TF::FieldBase& record)
+std::vector<DataFieldElement>
+ManagedDataFieldsUtils::FindElementsByRecordKey(const TF::FieldBase& record)
 {
     if (mRecordKeyIndex.empty()) {
         Fill(mRecordKeyIndex, &DataFieldElement::GetRecordKey);

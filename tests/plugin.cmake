@@ -24,6 +24,7 @@ vl_add_test(NAME plugin_tests
         binding/frames/TextAttributeHelpersTest.cpp
         binding/vlFacadeTest.cpp
         binding/tf/LoadStatusFromInDeDocProcTest.cpp
+        binding/vlDataFieldsTest.cpp
         config/CDataRecordSetContenaReloadTest.cpp
         config/CDataRecordSetContenaTest.cpp
         config/CsvFileReaderTest.cpp

@@ -29,20 +29,38 @@ std::string IDManagedDataField::getRecordSetName() const
 {
     return Utf8(mElement.GetDataPathRoot());
 }
-std::string IDManagedDataField::getRecordKey() const { return Utf8(mElement.GetRecordKey()); }
+std::string IDManagedDataField::getRecordKey() const
+{
+    return Utf8(mElement.GetRecordKey());
+}
 std::string IDManagedDataField::getRecordLabel() const
 {
     return Utf8(mElement.GetRecordLabel());
 }
-std::string IDManagedDataField::getFormatRef() const { return Utf8(mElement.GetFormatRef()); }
-std::string IDManagedDataField::getSortIndex() const { return Utf8(mElement.GetSortIndex()); }
-std::string IDManagedDataField::getDataPath() const { return Utf8(mElement.GetDataPath()); }
+std::string IDManagedDataField::getFormatRef() const
+{
+    return Utf8(mElement.GetFormatRef());
+}
+std::string IDManagedDataField::getSortIndex() const
+{
+    return Utf8(mElement.GetSortIndex());
+}
+std::string IDManagedDataField::getDataPath() const
+{
+    return Utf8(mElement.GetDataPath());
+}
 std::string IDManagedDataField::getContentText() const
 {
     return Utf8(mElement.GetContentText());
 }
-std::string IDManagedDataField::getDataLabel() const { return Utf8(mElement.GetDataLabel()); }
-std::string IDManagedDataField::getDataValue() const { return Utf8(mElement.GetDataValue()); }
+std::string IDManagedDataField::getDataLabel() const
+{
+    return Utf8(mElement.GetDataLabel());
+}
+std::string IDManagedDataField::getDataValue() const
+{
+    return Utf8(mElement.GetDataValue());
+}
 std::string IDManagedDataField::getRecordDate() const
 {
     return Utf8(mElement.GetRecordDate());

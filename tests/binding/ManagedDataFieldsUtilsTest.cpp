@@ -4,59 +4,12 @@
 #include "dataengine/tf/TXPATH.h"
 #include "host/document/text/TextRange.h"
 #include "host/testkit/TextActions.h"
-#include "tests/binding/DataFieldTestSupport.h"
+#include "tests/binding/BoundStoryTestSupport.h"
 
 #include <string>
 #include <vector>
 
-// A story "Price: 4980 4980 4990" whose three numbers can be bound to fields of the session.
-class ManagedDataFieldsUtilsTest : public DataFieldTest {
-protected:
-    void SetUp() override
-    {
-        DataFieldTest::SetUp();
-        mStory = host::TextActions::StoryOf(mTextFrame);
-        ASSERT_EQ(host::TextActions::Type(mHost, mStory, 0, "Price: 4980 4980 4990"), kSuccess);
-    }
-
-    // Binds the n-th number (0, 1, 2) to the field at `path` (or to the format of the price
-    // field alone when `path` is empty). Numbers are bound in order: each element before adds
-    // its two markers.
-    XMLReference Bind(int n, const std::string& path)
-    {
-        TF::Field* price = FieldAt("//Lamps/L-100/price");
-        TF::Field* field = path.empty() ? nullptr : FieldAt(path);
-        XMLReference made;
-        EXPECT_EQ(WithCmds([&](IVLDataFieldCommands& cmds) {
-                      return cmds.CreateTextElement(
-                          InDesign::TextRange(mStory, 7 + 7 * n, 4), WideString(),
-                          FormatOf(price), field, &made);
-                  }),
-                  kSuccess);
-        return made;
-    }
-
-    static std::vector<XMLReference> RefsOf(const std::vector<VL::DataFieldElement>& elements)
-    {
-        std::vector<XMLReference> refs;
-        for (const VL::DataFieldElement& element : elements) {
-            EXPECT_FALSE(element.IsUsed());
-            refs.push_back(element.GetXMLReference());
-        }
-        return refs;
-    }
-
-    static std::vector<std::string> TagsOf(const std::vector<XMLReference>& elements)
-    {
-        std::vector<std::string> tags;
-        for (const XMLReference& element : elements) {
-            tags.push_back(TagOf(element));
-        }
-        return tags;
-    }
-
-    UIDRef mStory;
-};
+using ManagedDataFieldsUtilsTest = BoundStoryTest;
 
 TEST_F(ManagedDataFieldsUtilsTest, ElementsOfOnePathShareOneManagedField)
 {
@@ -64,7 +17,7 @@ TEST_F(ManagedDataFieldsUtilsTest, ElementsOfOnePathShareOneManagedField)
     const XMLReference second = Bind(1, "//Lamps/L-100/price");
     const XMLReference title = Bind(2, "//Lamps/L-100/title");
     ASSERT_EQ(host::TextActions::DescribeStory(mStory),
-              "Price: [vl-field-price|4980] [vl-field-price|4980] [vl-field-price|4990]");
+              "Price: [vl-field-price|4980] [vl-field-price|4980] [vl-field-title|4990]");
 
     mHost.Call([&] {
         VL::ManagedDataFieldsUtils utils;
@@ -123,8 +76,7 @@ TEST_F(ManagedDataFieldsUtilsTest, UnboundElementsAreListedButNotIndexed)
         EXPECT_EQ(TagsOf(all), (std::vector<std::string>{"Root", "Story", "vl-field-price"}));
         EXPECT_EQ(all.back(), unbound);
         EXPECT_TRUE(utils.GetManagedDataFields().empty());
-        EXPECT_TRUE(
-            utils.FindElementsByDataPath(TF::TXPATH("//Lamps/L-100/price[1]")).empty());
+        EXPECT_TRUE(utils.FindElementsByDataPath(TF::TXPATH("//Lamps/L-100/price[1]")).empty());
     });
 }
 

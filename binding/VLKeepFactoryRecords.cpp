@@ -50,6 +50,7 @@
     X(vlModifyOversetOptionItemCmd)                                                             \
     X(vlDeleteOversetOptionItemCmd)                                                             \
     X(VLDataFieldCommands)                                                                      \
+    X(VLDataFieldUtils)                                                                         \
     X(VLSetDataFieldCmd)                                                                        \
     X(vlFacade)                                                                                 \
     X(VLDocServiceProvider)                                                                     \

@@ -35,6 +35,7 @@ inline constexpr InterfaceEntry kVLUtilsInterfaces[] = {
     {IID_IVLTMPLFMTDEFCMDS, kVLTmplFmtDefCmdsImpl},
     {IID_IVLFACADE, kvlFacadeImpl},
     {IID_IVLDATAFIELDCOMMANDS, kVLDataFieldCommandsImpl},
+    {IID_IVLDATAFIELDUTILS, kVLDataFieldUtilsImpl},
 };
 
 // Every document: the observer that takes data-field elements out of the structure when host

@@ -159,6 +159,9 @@ constexpr ImplementationID kVLDataFieldCommandsImpl{kVLPrefix + 0x1A};
 constexpr ImplementationID kVLSetDataFieldCmdImpl{kVLPrefix + 0x16};
 constexpr ClassID kVLSetDataFieldCmdBoss{kVLPrefix + 0x18};
 constexpr ClassID kVLDataFieldChangedMessage{kVLPrefix + 0x18};
+// The text data-field utilities on the utils boss (IVLDataFieldUtils, VLDataFieldUtils).
+constexpr PMIID IID_IVLDATAFIELDUTILS{kVLPrefix + 0x1B};
+constexpr ImplementationID kVLDataFieldUtilsImpl{kVLPrefix + 0x21};
 
 // The document life cycle: the service provider and responder of the document signals (on the
 // plug-in's responder boss) and the observer on every document boss that takes data-field

@@ -10,6 +10,7 @@ vl_add_test(NAME plugin_tests
         binding/NotDiffTextTest.cpp
         binding/StoryAndPlacingHelpersTest.cpp
         binding/VLDataFieldCommandsTest.cpp
+        binding/VLDataFieldUtilsTest.cpp
         binding/VLDocObserverTest.cpp
         binding/VLDocumentHelpersTest.cpp
         binding/VLFieldMapDataTest.cpp

@@ -1,6 +1,7 @@
 #include "binding/DataFieldElement.h"
 
 #include "binding/DataFieldSessionQueries.h"
+#include "binding/IVLDataFieldUtils.h"
 #include "binding/IvlFacade.h"
 #include "binding/IvlFieldMapData.h"
 #include "binding/IvlFormatMapData.h"
@@ -61,6 +62,23 @@ InterfacePtr<T> DataFieldElement::QueryElementData() const
 {
     InterfacePtr<IIDXMLElement> element = Instantiate(mReference);
     return element ? InterfacePtr<T>(element, UseDefaultIID()) : InterfacePtr<T>();
+}
+
+DataFieldElement DataFieldElement::Duplicate() const
+{
+    InterfacePtr<IVLDataFieldUtils> utils(UtilsBoss::QueryUtils<IVLDataFieldUtils>());
+    return DataFieldElement(utils ? utils->DuplicateElement(mReference) : XMLReference());
+}
+
+ErrorCode DataFieldElement::DeleteFrame() const
+{
+    InterfacePtr<IVLDataFieldUtils> utils(UtilsBoss::QueryUtils<IVLDataFieldUtils>());
+    return utils ? utils->DeleteElementFrame(mReference) : kFailure;
+}
+
+UIDRef DataFieldElement::GetContentPageItemRef() const
+{
+    return OwnContentPageItem(mReference);
 }
 
 WideString DataFieldElement::GetCode() const

@@ -92,12 +92,21 @@ public:
     UIDRef GetPageItemRef() const { return GetPageItemRefOf(mReference); }
     static UIDRef GetPageItemRefOf(const XMLReference& reference);
 
+    // The page item that holds the element's own content; UIDRef::gNull without a content item.
+    UIDRef GetContentPageItemRef() const;
+
     // The pasteboard bounds of the page item that holds the element's own content; all zero
     // when the element has no content item.
     PMRect GetPageItemBounds() const;
     // Moves that page item so that its top-left corner lands on `point`; 1 when the element has
     // no content item.
     [[nodiscard]] ErrorCode MoveToPoint(const PMPoint& point) const;
+
+    // A copy of the element right after it (IVLDataFieldUtils::DuplicateElement), not used;
+    // it names the nil reference when no copy could be made.
+    DataFieldElement Duplicate() const;
+    // Deletes the page item that holds the element's content; 1 for an element without one.
+    [[nodiscard]] ErrorCode DeleteFrame() const;
 
     // The element's frame definition flags; false when it cannot be instantiated.
     bool16 GetAutoAppendLF() const;

@@ -56,6 +56,12 @@ public:
                                                            const WideString& tag,
                                                            const TF::FormatBase* format,
                                                            const TF::Field* field) = 0;
+    // A copy of the element right after it: a frame element's frame duplicated in place (the
+    // copy's element), else the element and its text copied after the original in the same
+    // parent. The nil reference when no copy could be made.
+    virtual XMLReference DuplicateElement(const XMLReference& element) = 0;
+    // Deletes the page item that holds the element's content; 1 for an element without one.
+    [[nodiscard]] virtual ErrorCode DeleteElementFrame(const XMLReference& element) = 0;
     // Whether a code group of the record shows one data path twice.
     virtual bool16 CollectManagedRecordFields(const TF::FieldBase* record) = 0;
     // Whether the field's path is shown twice within the group of its name.

@@ -6,7 +6,8 @@
 #include "host/core/UIDRef.h"
 
 // The text data-field utilities on the utils boss. The text operations live in
-// VLDataFieldUtils.cpp; the duplicate tests and their grouping in
+// VLDataFieldUtils.cpp; copying elements and deleting their frames in
+// VLDataFieldUtilsCopies.cpp; the duplicate tests and their grouping in
 // VLDataFieldUtilsDuplicates.cpp. The grouping is a cache of one document's elements: it
 // remembers that document, and is dropped and filled anew when the front document differs
 // (another one, or the same one closed), so it never answers about a document that is not in
@@ -29,6 +30,8 @@ public:
                                      XMLReference* created) override;
     ErrorCode UpdateTextFieldElement(const XMLReference& element, const WideString& tag,
                                      const TF::FormatBase* format, const TF::Field* field) override;
+    XMLReference DuplicateElement(const XMLReference& element) override;
+    ErrorCode DeleteElementFrame(const XMLReference& element) override;
     bool16 CollectManagedRecordFields(const TF::FieldBase* record) override;
     bool16 CollectManagedFields(const TF::Field* field) override;
     void ClearDataFieldsSet() override;
@@ -40,3 +43,7 @@ private:
     vlDataFieldsRcSet mRecords;
     UIDRef mGroupedDocument;
 };
+
+// Duplicates the page item in place, under its own parent; the copy, or UIDRef::gNull when the
+// item has no hierarchy or the duplicate command fails or makes nothing.
+UIDRef DuplicatePageItem(const UIDRef& item);

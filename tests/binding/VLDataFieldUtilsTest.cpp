@@ -180,3 +180,44 @@ TEST_F(VLDataFieldUtilsTest, TheDuplicateTestsAnswerFromTheFrontDocumentsGroupin
     mLayout->Finish();
     EXPECT_EQ(ask(), std::make_pair(false, false));
 }
+
+TEST_F(VLDataFieldUtilsTest, CopiesFollowTheirOriginalAndFramesCanBeDeleted)
+{
+    const XMLReference price = Bind(0, "//Lamps/L-100/price");
+    TF::Field* field = FieldAt("//Lamps/L-100/price");
+    XMLReference frame;
+    ASSERT_EQ(WithCmds([&](IVLDataFieldCommands& cmds) {
+                  return cmds.CreateItemElement(mFrame, WideString(), FormatOf(field), field,
+                                                &frame);
+              }),
+              kSuccess);
+
+    // A text element: the copy and its text right after the original, in the same parent.
+    const VL::DataFieldElement textCopy =
+        mHost.Call([&] { return VL::DataFieldElement(price).Duplicate(); });
+    EXPECT_FALSE(textCopy.IsUsed());
+    EXPECT_EQ(Story(), "Price: [vl-field-price|4980][vl-field-price|4980] 4980 4990");
+    mHost.Call([&] {
+        InterfacePtr<IIDXMLElement> original(price.Instantiate());
+        InterfacePtr<IIDXMLElement> parent(original->GetParent().Instantiate());
+        ASSERT_NE(parent, nullptr);
+        EXPECT_EQ(parent->FindChild(textCopy.GetXMLReference()), parent->FindChild(price) + 1);
+        EXPECT_EQ(Utf8(textCopy.GetDataPath()), "//Lamps/L-100/price[1]");
+    });
+
+    // A frame element: the frame is duplicated in place; the copy's element is the answer.
+    const VL::DataFieldElement frameCopy =
+        mHost.Call([&] { return VL::DataFieldElement(frame).Duplicate(); });
+    const UIDRef copiedFrame = mHost.Call([&] { return frameCopy.GetContentPageItemRef(); });
+    ASSERT_NE(copiedFrame, UIDRef::gNull);
+    EXPECT_NE(copiedFrame, mFrame);
+    EXPECT_NE(frameCopy.GetXMLReference(), frame);
+    EXPECT_EQ(mHost.Call([&] { return frameCopy.GetPageItemBounds(); }),
+              mHost.Call([&] { return VL::DataFieldElement(frame).GetPageItemBounds(); }));
+
+    // Deleting the copy's frame; a text element has no frame of its own.
+    EXPECT_EQ(mHost.Call([&] { return frameCopy.DeleteFrame(); }), kSuccess);
+    EXPECT_FALSE(copiedFrame.ExistsInDB());
+    EXPECT_TRUE(mFrame.ExistsInDB());
+    EXPECT_EQ(mHost.Call([&] { return VL::DataFieldElement(price).DeleteFrame(); }), kFailure);
+}

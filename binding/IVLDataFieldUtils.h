@@ -7,6 +7,9 @@
 #include "resources/VLID.h"
 
 #include <memory>
+#include <vector>
+
+class ITextModel;
 
 namespace InDesign {
 class TextRange;
@@ -25,6 +28,10 @@ class IVLDataFieldUtils : public IPMUnknown {
 public:
     static constexpr PMIID kDefaultIID = IID_IVLDATAFIELDUTILS;
 
+    // The element that encloses the range: the element of the story part at its start, or
+    // that element's parent when the range holds more than one top-level element; the nil
+    // reference when the story has no element.
+    virtual XMLReference GetTextRangeElement(const InDesign::TextRange& range) = 0;
     // The characters of the range (empty for an invalid range or a story that is gone).
     virtual WideString GetRangeText(const InDesign::TextRange& range) = 0;
     // Replaces the element's text; 1 for an element outside stories.
@@ -68,4 +75,9 @@ public:
     virtual bool16 CollectManagedFields(const TF::Field* field) = 0;
     // Drops the grouping; the next test groups the then front document anew.
     virtual void ClearDataFieldsSet() = 0;
+    // The elements wholly inside [start, end) of the story (nested ones too, in text order)
+    // and the element that encloses the range; both empty when the story has no element.
+    virtual void GetTextRangeElements(const ITextModel* model, int32 start, int32 end,
+                                      XMLReference& enclosing,
+                                      std::vector<XMLReference>& inside) = 0;
 };

@@ -16,6 +16,8 @@
 #include "host/document/text/ITextModelCmds.h"
 #include "host/document/text/TextRange.h"
 #include "host/document/xml/IIDXMLElement.h"
+#include "host/document/xml/IXMLReferenceData.h"
+#include "host/document/xml/IXMLUtils.h"
 
 namespace {
 
@@ -51,7 +53,46 @@ InDesign::TextRange ElementRange(const VL::DataFieldElement& element)
     return InDesign::TextRange(model.get(), element.GetTextStart(), element.GetTextLength());
 }
 
+// The element of the story part that holds the index; nil without one.
+XMLReference StoryPartElement(const ITextModel* model, int32 index)
+{
+    if (model == nullptr) {
+        return XMLReference();
+    }
+    InterfacePtr<IPMUnknown> part(model->QueryStoryPart(index));
+    InterfacePtr<IXMLReferenceData> data(part, UseDefaultIID());
+    return data ? data->GetReference() : XMLReference();
+}
+
 }  // namespace
+
+XMLReference VLDataFieldUtils::GetTextRangeElement(const InDesign::TextRange& range)
+{
+    InterfacePtr<ITextModel> model(range.QueryModel());
+    XMLReference element = StoryPartElement(model.get(), range.Start());
+    InterfacePtr<IXMLUtils> utils(UtilsBoss::QueryUtils<IXMLUtils>());
+    if (element == XMLReference() || !utils) {
+        return element;
+    }
+    if (utils->GetElementsInRange(element, range.Start(), range.End(), model.get(), true, nullptr) >
+        1) {
+        InterfacePtr<IIDXMLElement> instance(element.Instantiate());
+        return instance ? instance->GetParent() : XMLReference();
+    }
+    return element;
+}
+
+void VLDataFieldUtils::GetTextRangeElements(const ITextModel* model, int32 start, int32 end,
+                                            XMLReference& enclosing,
+                                            std::vector<XMLReference>& inside)
+{
+    inside.clear();
+    enclosing = StoryPartElement(model, start);
+    InterfacePtr<IXMLUtils> utils(UtilsBoss::QueryUtils<IXMLUtils>());
+    if (enclosing != XMLReference() && utils) {
+        utils->GetElementsInRange(enclosing, start, end, model, true, &inside);
+    }
+}
 
 WideString VLDataFieldUtils::GetRangeText(const InDesign::TextRange& range)
 {

@@ -16,6 +16,7 @@ class VLDataFieldUtils : public CPMUnknown<IVLDataFieldUtils> {
 public:
     explicit VLDataFieldUtils(IPMUnknown* boss) : CPMUnknown<IVLDataFieldUtils>(boss) {}
 
+    XMLReference GetTextRangeElement(const InDesign::TextRange& range) override;
     WideString GetRangeText(const InDesign::TextRange& range) override;
     ErrorCode SetElementText(const XMLReference& element,
                              const std::shared_ptr<WideString>& text) override;
@@ -35,6 +36,8 @@ public:
     bool16 CollectManagedRecordFields(const TF::FieldBase* record) override;
     bool16 CollectManagedFields(const TF::Field* field) override;
     void ClearDataFieldsSet() override;
+    void GetTextRangeElements(const ITextModel* model, int32 start, int32 end,
+                              XMLReference& enclosing, std::vector<XMLReference>& inside) override;
 
 private:
     // The record group of the key, after grouping the front document when needed.

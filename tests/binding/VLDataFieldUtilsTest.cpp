@@ -221,3 +221,36 @@ TEST_F(VLDataFieldUtilsTest, CopiesFollowTheirOriginalAndFramesCanBeDeleted)
     EXPECT_TRUE(mFrame.ExistsInDB());
     EXPECT_EQ(mHost.Call([&] { return VL::DataFieldElement(price).DeleteFrame(); }), kFailure);
 }
+
+TEST_F(VLDataFieldUtilsTest, TheElementsOfATextRange)
+{
+    const XMLReference first = Bind(0, "//Lamps/L-100/price");
+    const XMLReference second = Bind(1, "//Lamps/L-100/price");
+    ASSERT_EQ(Story(), "Price: [vl-field-price|4980] [vl-field-price|4980] 4990");
+    const XMLReference story = mHost.Call([&] {
+        InterfacePtr<IIDXMLElement> element(first.Instantiate());
+        return element->GetParent();
+    });
+
+    // Inside the first element's text: that element.
+    EXPECT_EQ(WithUtils([&](IVLDataFieldUtils& utils) {
+                  return utils.GetTextRangeElement(InDesign::TextRange(mStory, 9, 2));
+              }),
+              first);
+    // Over both elements: they lie in the story's element.
+    WithUtils([&](IVLDataFieldUtils& utils) {
+        InterfacePtr<ITextModel> model(mStory, UseDefaultIID());
+        XMLReference enclosing;
+        std::vector<XMLReference> inside{first};
+        utils.GetTextRangeElements(model.get(), 0, 20, enclosing, inside);
+        EXPECT_EQ(enclosing, story);
+        EXPECT_EQ(inside, (std::vector<XMLReference>{first, second}));
+    });
+    EXPECT_EQ(WithUtils([&](IVLDataFieldUtils& utils) {
+                  return utils.GetTextRangeElement(InDesign::TextRange(mStory, 0, 20));
+              }),
+              mHost.Call([&] {
+                  InterfacePtr<IIDXMLElement> element(story.Instantiate());
+                  return element->GetParent();
+              }));
+}

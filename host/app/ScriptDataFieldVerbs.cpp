@@ -3,6 +3,7 @@
 #include "binding/DataFieldElement.h"
 #include "binding/DataFieldSessionQueries.h"
 #include "binding/IVLDataFieldCommands.h"
+#include "binding/IVLDataFieldUtils.h"
 #include "config/IvlDataRecordSetContena.h"
 #include "dataengine/tf/Field.h"
 #include "host/app/ScriptWords.h"
@@ -44,10 +45,66 @@ std::string DescribeDataField(const XMLReference& reference)
     return line;
 }
 
+TF::Field* FindSessionField(const std::string& path, std::string& problem)
+{
+    TF::Field* field = dynamic_cast<TF::Field*>(FindFieldByPathText(WideString(PMString(path))));
+    if (field == nullptr) {
+        problem = "no field \"" + path + "\" in the session's data";
+    }
+    return field;
+}
+
 } // namespace
 
+// insert-text-field ITEM AT DATA-PATH | update-text-field ITEM N DATA-PATH: a text data field
+// typed at a caret of the item's story (the format's name as placeholder until the field is
+// written), or the item's N-th data field (as print-fields numbers them) given another field.
+bool ScriptRunner::RunTextFieldVerb(const Line& line, UIDRef item, std::string& problem)
+{
+    const std::vector<std::string>& words = line.mWords;
+    const bool inserting = line.mVerb == "insert-text-field";
+    int32 number = 0;
+    if (words.size() != 3 || !ReadCount(words[1], number, problem)) {
+        problem = problem.empty() ? "give the item, " +
+                                        std::string(inserting ? "the caret" : "the field's number") +
+                                        " and the data path"
+                                  : problem;
+        return false;
+    }
+    TF::Field* field = FindSessionField(words[2], problem);
+    if (field == nullptr) {
+        return false;
+    }
+    InterfacePtr<IVLDataFieldUtils> utils(UtilsBoss::QueryUtils<IVLDataFieldUtils>());
+    if (!utils) {
+        problem = "the plug-in's text data-field utilities are not there";
+        return false;
+    }
+    ErrorCode result = kFailure;
+    if (inserting) {
+        result = mHost.Call([&] {
+            InDesign::TextRange caret(host::TextActions::StoryOf(item), number, 0);
+            return utils->InsertTextFieldElement(caret, WideString(), GetFormatOfField(field),
+                                                 field, nullptr);
+        });
+    } else {
+        std::vector<XMLReference> elements;
+        mHost.Call([&] { VL::DataFieldElement::CollectItemElements(item, elements); });
+        if (number < 1 || static_cast<std::size_t>(number) > elements.size()) {
+            problem = words[0] + " has " + std::to_string(elements.size()) + " data field(s)";
+            return false;
+        }
+        result = mHost.Call([&] {
+            return utils->UpdateTextFieldElement(elements[static_cast<std::size_t>(number - 1)],
+                                                 WideString(), GetFormatOfField(field), field);
+        });
+    }
+    problem = "the host refused it (error " + std::to_string(result) + ")";
+    return result == kSuccess;
+}
+
 // session-data PATH | bind ITEM DATA-PATH | bind-text ITEM START END DATA-PATH |
-// fit ITEM proportionally|fill|frame | print-fields ITEM
+// fit ITEM proportionally|fill|frame | print-fields ITEM | insert-text-field | update-text-field
 bool ScriptRunner::RunDataFieldVerb(const Line& line, std::string& problem)
 {
     const std::vector<std::string>& words = line.mWords;
@@ -88,6 +145,9 @@ bool ScriptRunner::RunDataFieldVerb(const Line& line, std::string& problem)
         }
         return true;
     }
+    if (verb == "insert-text-field" || verb == "update-text-field") {
+        return RunTextFieldVerb(line, item, problem);
+    }
     InterfacePtr<IVLDataFieldCommands> commands(UtilsBoss::QueryUtils<IVLDataFieldCommands>());
     if (!commands) {
         problem = "the plug-in's data-field commands are not there";
@@ -117,10 +177,8 @@ bool ScriptRunner::RunDataFieldVerb(const Line& line, std::string& problem)
                                       : problem;
             return false;
         }
-        TF::Field* field = dynamic_cast<TF::Field*>(
-            FindFieldByPathText(WideString(PMString(words.back()))));
+        TF::Field* field = FindSessionField(words.back(), problem);
         if (field == nullptr) {
-            problem = "no field \"" + words.back() + "\" in the session's data";
             return false;
         }
         result = mHost.Call([&] {

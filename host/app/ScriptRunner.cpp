@@ -102,8 +102,10 @@ bool ScriptRunner::RunLine(const Line& line, std::string& problem)
             return RunFrameVerb(line, problem);
         }
     }
-    static const char* const kDataFieldVerbs[] = {"session-data", "bind", "bind-text", "fit",
-                                                  "print-fields"};
+    static const char* const kDataFieldVerbs[] = {"session-data",      "bind",
+                                                  "bind-text",         "fit",
+                                                  "print-fields",      "insert-text-field",
+                                                  "update-text-field"};
     for (const char* verb : kDataFieldVerbs) {
         if (line.mVerb == verb) {
             return RunDataFieldVerb(line, problem);

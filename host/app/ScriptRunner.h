@@ -127,6 +127,12 @@ namespace vlhost {
 //                                             top-left on the frame's (one undo step)
 //   print-fields ITEM                         the item's data-field elements: tag, format code,
 //                                             data path, record key, shown text (and range)
+//   insert-text-field ITEM AT DATA-PATH       a text data field for the session's field typed
+//                                             at the caret AT of ITEM's story, the format's
+//                                             name as its placeholder (one undo step)
+//   update-text-field ITEM N DATA-PATH        ITEM's N-th data field (as print-fields numbers
+//                                             them) given the session's field at DATA-PATH; a
+//                                             placeholder becomes the new format's name
 //   dialog VIEW STEP... ok|cancel             answers the next modal dialog of the view: the
 //                                             steps (click WIDGET, type WIDGET TEXT with TEXT
 //                                             one word, choose WIDGET INDEX) then OK or Cancel,
@@ -199,6 +205,7 @@ private:
     // The alerts and choosers shown since there were `shownBefore`, one a line, to `out`.
     void PrintModalsSince(std::size_t shownBefore);
     bool RunDataFieldVerb(const Line& line, std::string& problem);
+    bool RunTextFieldVerb(const Line& line, UIDRef item, std::string& problem);
 
     IDocument* FrontDocument(std::string& problem) const;
     std::string PathOf(const std::string& word) const;

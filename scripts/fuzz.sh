@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Runs the libFuzzer targets of fuzz/ one after the other.
 #
-#   scripts/fuzz.sh [--time SECONDS] [--jobs N] [TARGET...]
+#   scripts/fuzz.sh [--time SECONDS | --runs COUNT] [--jobs N] [TARGET...]
 #
 # TARGET names a folder of fuzz/corpus (default: every one); each runs SECONDS (default 180).
+# With --runs, each target runs COUNT inputs from a fixed seed and a fresh working corpus
+# instead, so the run is the same on every machine however fast it is (the smoke run of
+# scripts/test.sh: what it finds here it finds on a fresh clone too).
 # Installs clang when missing and builds the targets with it in build/fuzz (warnings are the
 # gcc build's business there, so they do not stop this one). A target's working
 # corpus grows in build/fuzz/work/<target>, seeded from fuzz/corpus/<target> and
@@ -16,13 +19,15 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=180
+runs=""
 jobs=$(nproc)
 targets=()
 while [ $# -gt 0 ]; do
     case "$1" in
         --time) seconds="$2"; shift 2 ;;
+        --runs) runs="$2"; shift 2 ;;
         --jobs) jobs="$2"; shift 2 ;;
-        -*) echo "usage: scripts/fuzz.sh [--time SECONDS] [--jobs N] [TARGET...]" >&2; exit 2 ;;
+        -*) echo "usage: scripts/fuzz.sh [--time SECONDS | --runs COUNT] [--jobs N] [TARGET...]" >&2; exit 2 ;;
         *) targets+=("$1"); shift ;;
     esac
 done
@@ -65,10 +70,19 @@ dictionary_of() {
 found=0
 for target in "${targets[@]}"; do
     work="$build_dir/work/$target"
+    if [ -n "$runs" ]; then
+        work="$build_dir/work-fixed/$target"
+        rm -rf "$work"
+    fi
     crashes="fuzz/crashes/$target"
     log="$build_dir/logs/$target.log"
     mkdir -p "$work" "$crashes"
-    options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=2048
+    if [ -n "$runs" ]; then
+        limit=(-runs="$runs" -seed=1)
+    else
+        limit=(-max_total_time="$seconds")
+    fi
+    options=("${limit[@]}" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=2048
              -max_len=65536 -print_final_stats=1 -artifact_prefix="$crashes/")
     dictionary=$(dictionary_of "$target")
     if [ -n "$dictionary" ]; then

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with AddressSanitizer and UBSan, and runs every test
 # (the fuzz targets' corpora and saved crashes among them); then, when clang with libFuzzer is
-# installed, runs every fuzz target for a few seconds.
+# installed, runs every fuzz target on a few thousand inputs from a fixed seed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,14 +21,15 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir "$build_dir" --output-on-failure -j "$jobs"
 
-# The smoke run needs clang's libFuzzer; scripts/fuzz.sh installs it for longer runs.
+# The smoke run needs clang's libFuzzer; a fixed seed and count make it the same run on every
+# machine. scripts/fuzz.sh installs clang for longer runs.
 probe=$(mktemp -d)
 trap 'rm -rf "$probe"' EXIT
 echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }' \
     >"$probe/probe.cpp"
 if command -v clang++ >/dev/null &&
    clang++ -fsanitize=fuzzer "$probe/probe.cpp" -o "$probe/probe" 2>/dev/null; then
-    scripts/fuzz.sh --time 10 --jobs "$jobs"
+    scripts/fuzz.sh --runs 3000 --jobs "$jobs"
 else
     echo "test: clang with libFuzzer is not installed, so the fuzz targets had no smoke run"
 fi

@@ -24,6 +24,13 @@ public:
     const vlDataFieldsFS* FindGroup(const std::string& code) const;
     bool IsEmpty() const { return mGroups.empty(); }
 
+    // Writes the field into the group of its name (TF::FieldBase::getName); 0 and nothing
+    // changed without such a group, 1 for a null field.
+    [[nodiscard]] ErrorCode WriteField(const TF::Field* field);
+    // The same operation of each group in code order, up to the first failing code.
+    [[nodiscard]] ErrorCode ClearUnusedElements();
+    [[nodiscard]] ErrorCode DeleteBlankItems();
+
     // `out` is cleared, then takes the page items of every group in code order, each once.
     void GetItemUIDs(UIDList& out) const;
     // For a null field: whether any group repeats a data path. Otherwise: whether the group of

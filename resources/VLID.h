@@ -148,6 +148,9 @@ constexpr PMIID IID_ILAYOUTFRAMEDATA{kVLPrefix + 0xC8};
 // The facade on the utils boss (IvlFacade, vlFacade): the plug-in's stateless document
 // operations on data fields.
 constexpr PMIID IID_IVLFACADE{kVLPrefix + 0x01};
+// The data-field selection suite (IvlSuite) on the host's selection bosses: what is selected
+// and the data fields and formats applied to it.
+constexpr PMIID IID_IVLSUITE{kVLPrefix + 0x00};
 constexpr ImplementationID kvlFacadeImpl{kVLPrefix + 0x08};
 
 // The data-field commands on the utils boss (IVLDataFieldCommands, VLDataFieldCommands) and the

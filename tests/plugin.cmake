@@ -24,8 +24,10 @@ vl_add_test(NAME plugin_tests
         binding/frames/LayoutFrameDataDouble.cpp
         binding/frames/TextAttributeHelpersTest.cpp
         binding/vlFacadeTest.cpp
+        binding/vlFacadePlacingTest.cpp
         binding/tf/LoadStatusFromInDeDocProcTest.cpp
         binding/vlDataFieldsTest.cpp
+        binding/vlDataFieldsWriteTest.cpp
         config/CDataRecordSetContenaReloadTest.cpp
         config/CDataRecordSetContenaTest.cpp
         config/CsvFileReaderTest.cpp

@@ -4,12 +4,15 @@
 #include "binding/DataFieldSessionQueries.h"
 #include "binding/IVLDataFieldCommands.h"
 #include "binding/IVLDataFieldUtils.h"
+#include "binding/IvlFacade.h"
 #include "config/IvlDataRecordSetContena.h"
 #include "dataengine/tf/Field.h"
+#include "dataengine/tf/ImageFileField.h"
 #include "host/app/ScriptWords.h"
 #include "host/core/IWorkspace.h"
 #include "host/core/UtilsBoss.h"
 #include "host/document/IDocument.h"
+#include "host/document/text/ITextModel.h"
 #include "host/document/text/TextRange.h"
 #include "host/document/xml/IIDXMLElement.h"
 #include "host/strings/PMString.h"
@@ -103,8 +106,61 @@ bool ScriptRunner::RunTextFieldVerb(const Line& line, UIDRef item, std::string& 
     return result == kSuccess;
 }
 
+// insert-fields ITEM INDEX DATA-PATH... | place-field FRAME DATA-PATH [FILE]
+bool ScriptRunner::RunPlacingVerb(const Line& line, const UIDRef& item, std::string& problem)
+{
+    const std::vector<std::string>& words = line.mWords;
+    InterfacePtr<IvlFacade> facade(UtilsBoss::QueryUtils<IvlFacade>());
+    if (!facade) {
+        problem = "the plug-in's facade is not there";
+        return false;
+    }
+    ErrorCode result = kFailure;
+    if (line.mVerb == "insert-fields") {
+        int32 index = 0;
+        if (words.size() < 3 || !ReadCount(words[1], index, problem)) {
+            problem = problem.empty() ? "give the item, the caret's index and the data paths"
+                                      : problem;
+            return false;
+        }
+        std::vector<TF::FieldBase*> fields;
+        for (std::size_t i = 2; i < words.size(); ++i) {
+            fields.push_back(FindSessionField(words[i], problem));
+            if (fields.back() == nullptr) {
+                return false;
+            }
+        }
+        result = mHost.Call([&] {
+            InterfacePtr<ITextModel> model(host::TextActions::StoryOf(item), UseDefaultIID());
+            return facade->InsertDataFieldsInText(model.get(), index, 0, &fields);
+        });
+    } else {
+        if (words.size() < 2) {
+            problem = "give the frame, the data path and, for an image, its file";
+            return false;
+        }
+        TF::Field* field = FindSessionField(words[1], problem);
+        if (field == nullptr) {
+            return false;
+        }
+        // A file makes the field an image file standing for the field, as an image record has.
+        TF::ImageFileField image("IMAGE_FILE");
+        const bool withFile = words.size() > 2;
+        if (withFile) {
+            (void)image.setAttribute("path", PathOf(RestOf(words, 2)));
+            (void)image.setAttribute("xpath", field->getPathString());
+        }
+        result = mHost.Call([&] {
+            return facade->PlaceFieldInFrame(item, withFile ? &image : field);
+        });
+    }
+    problem = "the host refused it (error " + std::to_string(result) + ")";
+    return result == kSuccess;
+}
+
 // session-data PATH | bind ITEM DATA-PATH | bind-text ITEM START END DATA-PATH |
-// fit ITEM proportionally|fill|frame | print-fields ITEM | insert-text-field | update-text-field
+// fit ITEM proportionally|fill|frame | print-fields ITEM | insert-text-field | update-text-field |
+// insert-fields | place-field
 bool ScriptRunner::RunDataFieldVerb(const Line& line, std::string& problem)
 {
     const std::vector<std::string>& words = line.mWords;
@@ -144,6 +200,9 @@ bool ScriptRunner::RunDataFieldVerb(const Line& line, std::string& problem)
             mOut << "  " << mHost.Call([&] { return DescribeDataField(element); }) << "\n";
         }
         return true;
+    }
+    if (verb == "insert-fields" || verb == "place-field") {
+        return RunPlacingVerb(line, item, problem);
     }
     if (verb == "insert-text-field" || verb == "update-text-field") {
         return RunTextFieldVerb(line, item, problem);

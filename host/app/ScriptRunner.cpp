@@ -105,7 +105,8 @@ bool ScriptRunner::RunLine(const Line& line, std::string& problem)
     static const char* const kDataFieldVerbs[] = {"session-data",      "bind",
                                                   "bind-text",         "fit",
                                                   "print-fields",      "insert-text-field",
-                                                  "update-text-field"};
+                                                  "update-text-field", "insert-fields",
+                                                  "place-field"};
     for (const char* verb : kDataFieldVerbs) {
         if (line.mVerb == verb) {
             return RunDataFieldVerb(line, problem);

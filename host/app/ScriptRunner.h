@@ -125,6 +125,14 @@ namespace vlhost {
 //   fit FRAME proportionally|fill|frame       FRAME's placed content scaled by the smaller
 //                                             factor, the larger one, or to the frame, its
 //                                             top-left on the frame's (one undo step)
+//   insert-fields ITEM INDEX DATA-PATH...     the session's fields placed one after the other
+//                                             from the caret INDEX of ITEM's story, each a
+//                                             data field showing its value (the facade's
+//                                             InsertDataFieldsInText)
+//   place-field FRAME DATA-PATH [FILE]        FRAME bound to the field (retagged when bound to
+//                                             another format); with FILE the field is given as
+//                                             an image file standing for it, which is placed
+//                                             too, in the same call (PlaceFieldInFrame)
 //   print-fields ITEM                         the item's data-field elements: tag, format code,
 //                                             data path, record key, shown text (and range)
 //   insert-text-field ITEM AT DATA-PATH       a text data field for the session's field typed
@@ -206,6 +214,7 @@ private:
     void PrintModalsSince(std::size_t shownBefore);
     bool RunDataFieldVerb(const Line& line, std::string& problem);
     bool RunTextFieldVerb(const Line& line, UIDRef item, std::string& problem);
+    bool RunPlacingVerb(const Line& line, const UIDRef& item, std::string& problem);
 
     IDocument* FrontDocument(std::string& problem) const;
     std::string PathOf(const std::string& word) const;

@@ -10,6 +10,7 @@
 #include "host/core/UtilsBoss.h"
 #include "host/document/text/ITextModel.h"
 #include "host/document/text/TextRange.h"
+#include "host/strings/PMString.h"
 
 #include <memory>
 

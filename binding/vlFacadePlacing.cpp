@@ -17,6 +17,7 @@
 #include "dataengine/tf/ImageFileField.h"
 #include "host/core/UtilsBoss.h"
 #include "host/document/layout/IHierarchy.h"
+#include "host/document/xml/IIDXMLElement.h"
 #include "host/files/IDFile.h"
 #include "host/selection/ISelectionManager.h"
 
@@ -98,7 +99,8 @@ ErrorCode vlFacade::UpdateDataFieldElement(const XMLReference& element, const TF
         return result;
     }
     InterfacePtr<IVLDataFieldCommands> commands(UtilsBoss::QueryUtils<IVLDataFieldCommands>());
-    InterfacePtr<IvlTmplFmtDefData> definition(element.Instantiate(), UseDefaultIID());
+    InterfacePtr<IIDXMLElement> instance(element.Instantiate());
+    InterfacePtr<IvlTmplFmtDefData> definition(instance, UseDefaultIID());
     if (!commands || !definition) {
         return kFailure;
     }

@@ -17,7 +17,7 @@ namespace {
 
 // Data whose price format has an id that is no XML name (a CSV header, say), and whose photo
 // is empty.
-const char* const kAwkwardData = R"(<edition>
+const char* const kAwkwardData = R"xml(<edition>
   <sale-items name="Items">
     <sale-item item-id="A-1" item-name="Bowl" format-ref="item">
       <property name="PRICE (JPY)" value="5200"/>
@@ -31,7 +31,7 @@ const char* const kAwkwardData = R"(<edition>
     </form>
   </format-def>
 </edition>
-)";
+)xml";
 
 } // namespace
 

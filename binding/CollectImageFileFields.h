@@ -5,7 +5,7 @@
 namespace TF {
 class Field;
 class ImageFileField;
-} // namespace TF
+}  // namespace TF
 
 // The image-file fields that stand for a data field: those of its record's image record (built
 // on demand by the session's data manager) whose xpath is the field's path text, byte for byte,

@@ -32,8 +32,7 @@ ErrorCode vlDataFieldsFS::WriteField(const TF::Field* field)
                                   : WriteFrame(source, true, field);
 }
 
-ErrorCode vlDataFieldsFS::WriteText(VL::DataFieldElement target, bool copy,
-                                    const TF::Field* field)
+ErrorCode vlDataFieldsFS::WriteText(VL::DataFieldElement target, bool copy, const TF::Field* field)
 {
     if (field == nullptr) {
         return kFailure;
@@ -57,8 +56,7 @@ ErrorCode vlDataFieldsFS::WriteText(VL::DataFieldElement target, bool copy,
     return WriteInto(target, field);
 }
 
-ErrorCode vlDataFieldsFS::WriteFrame(VL::DataFieldElement target, bool copy,
-                                     const TF::Field* field)
+ErrorCode vlDataFieldsFS::WriteFrame(VL::DataFieldElement target, bool copy, const TF::Field* field)
 {
     if (dynamic_cast<const TF::ImageFileField*>(field) == nullptr) {
         // Any other field stands for its image files, written one element each; a further
@@ -124,8 +122,8 @@ ErrorCode vlDataFieldsFS::ClearUnusedElements()
         // compare it with a record it no longer shows; only text elements have text to empty.
         ErrorCode result = commands->ClearFieldMap(element.GetXMLReference());
         if (result == kSuccess && element.IsTextElement()) {
-            result = utils->SetElementText(element.GetXMLReference(),
-                                           std::make_shared<WideString>());
+            result =
+                utils->SetElementText(element.GetXMLReference(), std::make_shared<WideString>());
         }
         if (result != kSuccess) {
             return result;

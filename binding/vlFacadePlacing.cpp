@@ -25,19 +25,15 @@
 
 // The facade's fields placed into frames and written into elements.
 
-namespace {
-
 // The image scale types of a frame definition.
-constexpr int32 kFitProportionally = 1;
-constexpr int32 kFillProportionally = 2;
-constexpr int32 kFitContentToFrame = 3;
-
-} // namespace
+static constexpr int32 kFitProportionally = 1;
+static constexpr int32 kFillProportionally = 2;
+static constexpr int32 kFitContentToFrame = 3;
 
 static std::shared_ptr<WideString> ValueOf(const TF::Field* field)
 {
-    return std::make_shared<WideString>(
-        field != nullptr ? ConvertToPMString(field->getValue()) : PMString());
+    return std::make_shared<WideString>(field != nullptr ? ConvertToPMString(field->getValue())
+                                                         : PMString());
 }
 
 ErrorCode vlFacade::PlaceFieldInFrame(const UIDRef& frame, const TF::Field* field)
@@ -94,9 +90,9 @@ ErrorCode vlFacade::UpdateDataFieldElement(const XMLReference& element, const TF
         return utils->SetElementText(element, ValueOf(field));
     }
     const UIDRef frame = target.GetContentPageItemRef();
-    ErrorCode result = PlaceFieldInFrame(frame, field);
+    const ErrorCode placed = PlaceFieldInFrame(frame, field);
     if (target.GetContentText().IsEmpty()) {
-        return result;
+        return placed;
     }
     InterfacePtr<IVLDataFieldCommands> commands(UtilsBoss::QueryUtils<IVLDataFieldCommands>());
     InterfacePtr<IIDXMLElement> instance(element.Instantiate());
@@ -115,7 +111,7 @@ ErrorCode vlFacade::UpdateDataFieldElement(const XMLReference& element, const TF
         (void)commands->FitContentToFrame(frame);
         break;
     default:
-        break; // any other type leaves the content's size alone
+        break;  // any other type leaves the content's size alone
     }
     InterfacePtr<IHierarchy> hierarchy(frame, UseDefaultIID());
     if (!hierarchy || hierarchy->GetChildCount() < 1) {
@@ -123,8 +119,7 @@ ErrorCode vlFacade::UpdateDataFieldElement(const XMLReference& element, const TF
     }
     const PMRect::PointIndex index = definition->GetImgPlaceIndex();
     const UIDRef content(frame.GetDataBase(), hierarchy->GetChildUID(0));
-    result = MoveItemsToPoint(content, GetPasteboardBounds(frame).GetPoint(index), index);
-    return result;
+    return MoveItemsToPoint(content, GetPasteboardBounds(frame).GetPoint(index), index);
 }
 
 // A frame element given an empty value: the data-field suite of the frame's selection applies
@@ -134,9 +129,8 @@ static ErrorCode ApplyThroughSelection(const UIDRef& frame, TF::FieldBase* data)
     SelectPageItem(frame, kTrue);
     const std::vector<TF::FieldBase*> list{data};
     InterfacePtr<IvlSuite> suite(GetSelectionManager(), UseDefaultIID());
-    const ErrorCode result = suite && suite->CanApplyDataFields(&list)
-                                 ? suite->ApplyDataFields(&list, kTrue)
-                                 : kFailure;
+    const ErrorCode result =
+        suite && suite->CanApplyDataFields(&list) ? suite->ApplyDataFields(&list, kTrue) : kFailure;
     SelectPageItem(frame, kFalse);
     return result;
 }

@@ -37,8 +37,7 @@ static XMLReference ParentOf(const XMLReference& element)
 XMLReference vlFacade::GetTextRangeElement(const ITextModel* model, int32 start, int32 length)
 {
     InterfacePtr<IVLDataFieldUtils> utils = QueryFieldUtils();
-    return utils ? utils->GetTextRangeElement(RangeOf(model, start, length))
-                 : kInvalidXMLReference;
+    return utils ? utils->GetTextRangeElement(RangeOf(model, start, length)) : kInvalidXMLReference;
 }
 
 bool16 vlFacade::TextRangeHasDataField(const ITextModel* model, int32 start, int32 length)

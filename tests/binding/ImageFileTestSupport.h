@@ -18,8 +18,7 @@
 // "NAME-2.png", ... for a field whose value is "NAME.ext", each naming the field as its xpath.
 class CountedImageFiles : public TF::AbstractLoadImgFilePathProc {
 public:
-    CountedImageFiles(std::string folder, int count) : mFolder(std::move(folder)), mCount(count)
-    {}
+    CountedImageFiles(std::string folder, int count) : mFolder(std::move(folder)), mCount(count) {}
 
     static std::string FileName(const std::string& value, int n)
     {
@@ -54,8 +53,9 @@ protected:
         const std::string folder = mHost.PathOf("images");
         std::filesystem::create_directories(folder);
         for (int n = 1; n <= count; ++n) {
-            ASSERT_TRUE(host::WriteTestImage(folder + "/" + CountedImageFiles::FileName("l-100.jpg", n),
-                                             host::TestImageFormat::kPNG, 100, 100));
+            ASSERT_TRUE(
+                host::WriteTestImage(folder + "/" + CountedImageFiles::FileName("l-100.jpg", n),
+                                     host::TestImageFormat::kPNG, 100, 100));
         }
         InterfacePtr<IWorkspace> workspace = mHost.QueryWorkspace();
         InterfacePtr<IvlDataRecordSetContena> data(workspace, UseDefaultIID());

@@ -1,7 +1,7 @@
 #include "binding/IVLDataFieldUtils.h"
 #include "binding/IvlTmplFmtDefCmds.h"
-#include "host/document/layout/IHierarchy.h"
 #include "binding/vlDataFieldsRC.h"
+#include "host/document/layout/IHierarchy.h"
 #include "tests/binding/ImageFileTestSupport.h"
 
 #include <string>
@@ -31,8 +31,9 @@ protected:
         for (const VL::DataFieldElement& element : group.GetElements()) {
             shown.push_back(mHost.Call([&] {
                 const PMRect bounds = element.GetPageItemBounds();
-                return std::to_string(int(bounds.Left())) + "," + std::to_string(int(bounds.Top())) +
-                       " " + Utf8(element.GetContentText()) + (element.IsUsed() ? " used" : "");
+                return std::to_string(int(bounds.Left())) + "," +
+                       std::to_string(int(bounds.Top())) + " " + Utf8(element.GetContentText()) +
+                       (element.IsUsed() ? " used" : "");
             }));
         }
         return shown;
@@ -53,7 +54,8 @@ TEST_F(vlDataFieldsWriteTest, FurtherTextValuesGoIntoCopiesAfterTheLastElement)
         const char* story;
     } const cases[] = {
         {false, "Price: [vl-field-price|89.00] [vl-field-price|149.00][vl-field-price|89.00] 4990"},
-        {true, "Price: [vl-field-price|89.00] [vl-field-price|149.00]\r[vl-field-price|89.00] 4990"},
+        {true,
+         "Price: [vl-field-price|89.00] [vl-field-price|149.00]\r[vl-field-price|89.00] 4990"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.autoAppendLF ? "line feed" : "no line feed");
@@ -92,9 +94,9 @@ TEST_F(vlDataFieldsWriteTest, FurtherImageFilesGoIntoCopiesToTheRightOfTheGroup)
     mHost.Call([&] {
         vlDataFieldsFS group("photo", VL::DataFieldElement(photo));
         EXPECT_EQ(group.WriteField(FieldAt("//Lamps/L-100/photo")), kSuccess);
-        EXPECT_EQ(Shown(group), (std::vector<std::string>{"100,100 l-100-1.png used",
-                                                          "300,100 l-100-2.png used",
-                                                          "500,100 l-100-3.png used"}));
+        EXPECT_EQ(Shown(group),
+                  (std::vector<std::string>{"100,100 l-100-1.png used", "300,100 l-100-2.png used",
+                                            "500,100 l-100-3.png used"}));
     });
     EXPECT_EQ(ItemCount(), items + 2);
 }

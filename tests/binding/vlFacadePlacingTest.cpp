@@ -1,6 +1,6 @@
+#include "binding/IVLDataFieldUtils.h"
 #include "binding/IvlTmplFmtDefCmds.h"
 #include "binding/IvlTmplFmtDefData.h"
-#include "binding/IVLDataFieldUtils.h"
 #include "binding/SelectionHelpers.h"
 #include "dataengine/tf/Format.h"
 #include "host/core/UIDList.h"
@@ -33,14 +33,17 @@ const char* const kAwkwardData = R"xml(<edition>
 </edition>
 )xml";
 
-} // namespace
+}  // namespace
 
 class vlFacadePlacingTest : public ImageFileTest {
 protected:
     std::string Story() const { return host::TextActions::DescribeStory(mStory); }
 
     // The story's text model, for the facade's text ranges.
-    InterfacePtr<ITextModel> Model() const { return InterfacePtr<ITextModel>(mStory, UseDefaultIID()); }
+    InterfacePtr<ITextModel> Model() const
+    {
+        return InterfacePtr<ITextModel>(mStory, UseDefaultIID());
+    }
 
     void LoadAwkwardData()
     {
@@ -120,10 +123,9 @@ TEST_F(vlFacadePlacingTest, AnImageFileFieldBindsAnUnboundFrameAndPlacesItsImage
     UseImageFiles(1);
     const std::vector<TF::ImageFileField*> images = ImagesOf("//Lamps/L-100/photo");
     ASSERT_EQ(images.size(), 1u);
-    ASSERT_EQ(WithFacade([&](IvlFacade& facade) {
-                  return facade.PlaceFieldInFrame(mFrame, images[0]);
-              }),
-              kSuccess);
+    ASSERT_EQ(
+        WithFacade([&](IvlFacade& facade) { return facade.PlaceFieldInFrame(mFrame, images[0]); }),
+        kSuccess);
     const XMLReference element =
         WithFacade([&](IvlFacade& facade) { return facade.GetItemElement(mFrame); });
     EXPECT_EQ(TagOf(element), "vl-field-photo");
@@ -157,8 +159,7 @@ TEST_F(vlFacadePlacingTest, UpdatingAFrameElementFitsAndPlacesTheImageByItsDefin
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         mHost.Call([&] {
-            InterfacePtr<IvlTmplFmtDefCmds> definition(
-                UtilsBoss::QueryUtils<IvlTmplFmtDefCmds>());
+            InterfacePtr<IvlTmplFmtDefCmds> definition(UtilsBoss::QueryUtils<IvlTmplFmtDefCmds>());
             EXPECT_EQ(definition->SetImgScaleType(element, c.scaleType), kSuccess);
             EXPECT_EQ(definition->SetImgPlaceIndex(element, c.placeIndex), kSuccess);
         });
@@ -200,16 +201,13 @@ TEST_F(vlFacadeNotDiffTest, WritingAValueLeavesTextThatDiffersOnlyByANotDifferen
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);
         ASSERT_EQ(mHost.Call([&] {
-                      InterfacePtr<IVLDataFieldUtils> utils(
-                          UtilsBoss::QueryUtils<IVLDataFieldUtils>());
-                      return utils->SetElementText(element,
-                                                   std::make_shared<WideString>(Wide(c.shown)));
-                  }),
+            InterfacePtr<IVLDataFieldUtils> utils(UtilsBoss::QueryUtils<IVLDataFieldUtils>());
+            return utils->SetElementText(element, std::make_shared<WideString>(Wide(c.shown)));
+        }),
                   kSuccess);
-        EXPECT_EQ(WithFacade([&](IvlFacade& facade) {
-                      return facade.WriteFieldValue(element, price);
-                  }),
-                  kSuccess);
+        EXPECT_EQ(
+            WithFacade([&](IvlFacade& facade) { return facade.WriteFieldValue(element, price); }),
+            kSuccess);
         EXPECT_EQ(Utf8(VL::DataFieldElement(element).GetContentText()), c.after);
     }
 }

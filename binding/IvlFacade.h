@@ -30,7 +30,8 @@ public:
 
     // Whether the item is a text or graphic frame, or a group holding one (at any depth).
     virtual bool16 IsDataFrameItem(const UIDRef& item) = 0;
-    // True in untagged text and in or right inside a data field; false in other tagged text.
+    // Whether the range is outside data fields, in one, or right inside one. The three tests
+    // together leave no other case, so every range of a story answers true.
     virtual bool16 TextRangeHasDataField(const ITextModel* model, int32 start, int32 length) = 0;
     // Makes the range a data field of the format (a caret gets the format's name as
     // placeholder), or gives the data field around it that format.

@@ -250,3 +250,62 @@ TEST_F(vlFacadePlacingTest, SelectsAndDeselectsPageItems)
     EXPECT_EQ(selected(), "frame ");
     EXPECT_NE(mHost.Call([] { return GetSelectionManager(); }), nullptr);
 }
+
+TEST_F(vlFacadePlacingTest, AnswersForRangesAndItemsAndBindsAndUnbindsThem)
+{
+    WithFacade([&](IvlFacade& facade) {
+        const UIDRef rectangle = mLayout->AddRectangle(PMRect(0, 0, 10, 10));
+        const UIDRef plain =
+            mLayout->Group({rectangle, mLayout->AddRectangle(PMRect(20, 0, 30, 10))});
+        const UIDRef holding = mLayout->Group({mLayout->AddRectangle(PMRect(0, 20, 10, 30)),
+                                               mLayout->AddGraphicFrame(PMRect(20, 20, 30, 30))});
+        EXPECT_TRUE(facade.IsDataFrameItem(mFrame));
+        EXPECT_TRUE(facade.IsDataFrameItem(mTextFrame));
+        EXPECT_FALSE(facade.IsDataFrameItem(rectangle));
+        EXPECT_FALSE(facade.IsDataFrameItem(plain));
+        EXPECT_TRUE(facade.IsDataFrameItem(holding));
+    });
+
+    // Untagged text and text tagged otherwise are outside data fields: a field can go there.
+    XMLReference note;
+    ASSERT_EQ(host::TextActions::Mark(mHost, mStory, 0, 5, "note", note), kSuccess);
+    EXPECT_TRUE(
+        WithFacade([&](IvlFacade& f) { return f.TextRangeHasDataField(Model().get(), 8, 2); }));
+    EXPECT_TRUE(
+        WithFacade([&](IvlFacade& f) { return f.TextRangeHasDataField(Model().get(), 2, 1); }));
+
+    // A format at a caret: its name as placeholder; the range then is a data field, which
+    // removing unbinds (its text stays).
+    TF::Format* price = dynamic_cast<TF::Format*>(FormatOf(FieldAt("//Lamps/L-100/price")));
+    ASSERT_EQ(WithFacade([&](IvlFacade& f) {
+                  return f.ApplyFormatToTextRange(Model().get(), 9, 0, price);
+              }),
+              kSuccess);
+    EXPECT_EQ(Story(), "[note|Price]: [vl-field-price|Price]4980 4980 4990");
+    EXPECT_TRUE(
+        WithFacade([&](IvlFacade& f) { return f.TextRangeHasDataField(Model().get(), 11, 2); }));
+    EXPECT_TRUE(
+        WithFacade([&](IvlFacade& f) { return f.CanUpdateTextRangeField(Model().get(), 11, 2); }));
+    EXPECT_EQ(
+        WithFacade([&](IvlFacade& f) { return f.UpdateTextRangeField(Model().get(), 11, 2); }),
+        kSuccess);
+    EXPECT_EQ(Story(), "[note|Price]: Price4980 4980 4990");
+    EXPECT_FALSE(
+        WithFacade([&](IvlFacade& f) { return f.CanUpdateTextRangeField(Model().get(), 11, 2); }));
+    EXPECT_EQ(
+        WithFacade([&](IvlFacade& f) { return f.UpdateTextRangeField(Model().get(), 11, 2); }),
+        kFailure);
+
+    // A frame bound to a format, then to another (retagged), then unbound.
+    TF::Format* title = dynamic_cast<TF::Format*>(FormatOf(FieldAt("//Lamps/L-100/title")));
+    WithFacade([&](IvlFacade& facade) {
+        EXPECT_EQ(facade.AttachDataFieldToItem(mFrame, price), kSuccess);
+        EXPECT_EQ(TagOf(facade.GetItemElement(mFrame)), "vl-field-price");
+        EXPECT_EQ(facade.AttachDataFieldToItem(mFrame, title), kSuccess);
+        EXPECT_EQ(Utf8(VL::DataFieldElement(facade.GetItemElement(mFrame)).GetCode()), "title");
+        EXPECT_EQ(facade.UpdateItemDataField(mFrame), kSuccess);
+        EXPECT_EQ(facade.GetItemElement(mFrame), XMLReference());
+        EXPECT_EQ(facade.UpdateItemDataField(mFrame), kFailure);
+        EXPECT_EQ(facade.NoOperation(), kSuccess);
+    });
+}

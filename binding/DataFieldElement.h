@@ -13,6 +13,7 @@
 #include <vector>
 
 class IDocument;
+class ISelectionManager;
 class ITextModel;
 
 namespace TF {
@@ -107,6 +108,15 @@ public:
     DataFieldElement Duplicate() const;
     // Deletes the page item that holds the element's content; 1 for an element without one.
     [[nodiscard]] ErrorCode DeleteFrame() const;
+
+    // Selects the element in its document through the selection manager (nothing when nil): a
+    // text element's text range, when text may be selected now, else the page item that holds
+    // the element's content, each added to what is selected.
+    void SelectInDocument(ISelectionManager* manager) const;
+    // Draws the element's difference marks of that state on the marker layer
+    // (DrawDifferenceMarkRect): one over the bounds of a frame element's page item, one per
+    // line of a text element's text. A failing rectangle does not stop the others.
+    void DrawDifferenceMark(const UIDRef& markerLayer, int32 state) const;
 
     // The element's frame definition flags; false when it cannot be instantiated.
     bool16 GetAutoAppendLF() const;

@@ -1,6 +1,7 @@
 #include "binding/SessionLoadChain.h"
 
 #include "binding/tf/LoadStatusFromInDeDocProc.h"
+#include "binding/tf/MIDLoadImageFilePathProc.h"
 #include "dataengine/tf/DataManager.h"
 #include "dataengine/tf/LoadFileXMLProc.h"
 
@@ -9,5 +10,6 @@ std::unique_ptr<TF::DataManager> CreateSessionDataManager()
     auto manager = std::make_unique<TF::DataManager>();
     manager->addLoadProcessor(std::make_unique<TF::LoadFileXMLProc>());
     manager->addLoadProcessor(std::make_unique<TF::LoadStatusFromInDeDocProc>());
+    manager->setImageRecordMgr(std::make_unique<TF::MIDLoadImageFilePathProc>());
     return manager;
 }

@@ -29,6 +29,8 @@ inline constexpr StringTableEntry kVLEnglishStrings[] = {
     {"0x3b7c00kvlDeleteOversetOptionItemCmdNameKey", "Delete Overset Option"},
     // Menu texts; "%s" stands for the editor application's name.
     {"0x3b7c00kvlImgEditOpenActionNameKey", "Open with %s"},
+    // Layer names.
+    {"0x3b7c00kVLMarkerLayerNameKey", "Difference Marks"},
     // Alerts.
     {"0x3b7c00kvlIgnoreFileNotWrittenKey", "The ignore file could not be written"},
     // The Excel difference report: column headers, sheet titles and the legend.

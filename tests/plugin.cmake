@@ -2,10 +2,14 @@
 # source tree) here. It drives the plug-in through the host's test face.
 vl_add_test(NAME plugin_tests
     SOURCES
+        binding/DataFieldElementMarksTest.cpp
         binding/DataFieldElementTest.cpp
         binding/DataFieldSessionQueriesTest.cpp
+        binding/DifferenceMarksTest.cpp
         binding/ElementDataPersistenceTest.cpp
         binding/HostStringConversionTest.cpp
+        binding/ImageFolderScanTest.cpp
+        binding/LayerAndSwatchHelpersTest.cpp
         binding/ManagedDataFieldsUtilsTest.cpp
         binding/NotDiffTextTest.cpp
         binding/StoryAndPlacingHelpersTest.cpp
@@ -25,7 +29,9 @@ vl_add_test(NAME plugin_tests
         binding/frames/TextAttributeHelpersTest.cpp
         binding/vlFacadeTest.cpp
         binding/vlFacadePlacingTest.cpp
+        binding/tf/IDDifferenceCheckProcessTest.cpp
         binding/tf/LoadStatusFromInDeDocProcTest.cpp
+        binding/tf/MIDLoadImageFilePathProcTest.cpp
         binding/vlDataFieldsTest.cpp
         binding/vlDataFieldsWriteTest.cpp
         config/CDataRecordSetContenaReloadTest.cpp

@@ -5,7 +5,6 @@
 #include "binding/NotDiffText.h"
 #include "dataengine/tf/Field.h"
 #include "dataengine/tf/Format.h"
-#include "host/files/FileUtils.h"
 #include "host/strings/WideString.h"
 
 #include <utility>
@@ -29,11 +28,22 @@ bool IsImageField(const Field* dataField)
                                  IsAttributeSet(*format, "image-id"));
 }
 
+// The last part of a path in either form, POSIX ("img/a.jpg") or the host's colon form
+// ("Images:a.jpg"); trailing separators are dropped; a value without separator stays whole.
+std::string LastPathPart(std::string value)
+{
+    while (!value.empty() && (value.back() == '/' || value.back() == ':')) {
+        value.pop_back();
+    }
+    const std::size_t separator = value.find_last_of("/:");
+    return separator == std::string::npos ? value : value.substr(separator + 1);
+}
+
 // The value as compared: an image field's file name alone, any other value whole.
 WideString ComparedValue(const Field* field, bool imageField)
 {
-    const PMString value = ConvertToPMString(field->getValue());
-    return WideString(imageField ? FileUtils::GetFileName(value) : value);
+    const std::string& value = field->getValue();
+    return WideString(ConvertToPMString(imageField ? LastPathPart(value) : value));
 }
 
 }  // namespace

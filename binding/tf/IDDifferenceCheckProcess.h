@@ -11,8 +11,9 @@ namespace TF {
 // fields given (borrowed: they must outlive the process), and two values are the same when
 // they are equal after the not-difference rules of their field names. The values of an image
 // field (one whose format entry in the session's format definition is marked "image",
-// "image-name" or "image-id") are compared by their last path part only, so that a file name
-// shown in a frame equals the data's path to that file; every other value is compared whole.
+// "image-name" or "image-id") are compared by their last path part only (after the last "/" or
+// ":"), so that a file name shown in a frame equals the data's path to that file; every other
+// value is compared whole.
 class IDDifferenceCheckProcess : public DifferenceCheckProcess {
 public:
     explicit IDDifferenceCheckProcess(std::vector<ManagedDataField*> fields);

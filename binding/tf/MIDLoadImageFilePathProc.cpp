@@ -89,7 +89,7 @@ void MIDLoadImageFilePathProc::addImageFiles(FieldSet* target, const Format* for
     std::unique_ptr<XF::DataObject> file = std::make_unique<ImageFileField>(kTagManagedField);
     (void)file->setAttribute("name", value);
     (void)file->setAttribute("path", found);
-    (void)file->setAttribute("field-id", target->getAttribute("field-id"));
+    (void)file->setAttribute("field-id", fieldId);
     (void)file->setAttribute("xpath", xpath);
     (void)target->addChild(file);
 }

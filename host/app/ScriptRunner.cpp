@@ -112,6 +112,13 @@ bool ScriptRunner::RunLine(const Line& line, std::string& problem)
             return RunDataFieldVerb(line, problem);
         }
     }
+    static const char* const kDifferenceVerbs[] = {"check-document", "draw-marks",
+                                                   "select-element"};
+    for (const char* verb : kDifferenceVerbs) {
+        if (line.mVerb == verb) {
+            return RunDifferenceVerb(line, problem);
+        }
+    }
     for (const char* verb : kItemVerbs) {
         if (line.mVerb == verb) {
             return RunItemVerb(line, problem);

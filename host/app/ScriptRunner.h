@@ -141,6 +141,14 @@ namespace vlhost {
 //   update-text-field ITEM N DATA-PATH        ITEM's N-th data field (as print-fields numbers
 //                                             them) given the session's field at DATA-PATH; a
 //                                             placeholder becomes the new format's name
+//   check-document                            the front document checked against the session's
+//                                             data; each data path's state and each record's,
+//                                             to `out`
+//   draw-marks                                the difference marks of the last check drawn on a
+//                                             new marker layer; their number, to `out`
+//   select-element ITEM [N]                   the item's N-th bound data-field element (from
+//                                             1) selected as the plug-in selects it: its text,
+//                                             or the frame that holds it
 //   dialog VIEW STEP... ok|cancel             answers the next modal dialog of the view: the
 //                                             steps (click WIDGET, type WIDGET TEXT with TEXT
 //                                             one word, choose WIDGET INDEX) then OK or Cancel,
@@ -215,6 +223,7 @@ private:
     bool RunDataFieldVerb(const Line& line, std::string& problem);
     bool RunTextFieldVerb(const Line& line, UIDRef item, std::string& problem);
     bool RunPlacingVerb(const Line& line, const UIDRef& item, std::string& problem);
+    bool RunDifferenceVerb(const Line& line, std::string& problem);
 
     IDocument* FrontDocument(std::string& problem) const;
     std::string PathOf(const std::string& word) const;

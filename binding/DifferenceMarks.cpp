@@ -40,8 +40,8 @@ constexpr MarkSwatch kMarkSwatches[] = {
 constexpr PMReal kMarkStrokeWeight = 1.0;
 constexpr PMReal kMarkOpacity = 50.0;
 
-// The spread layer of the marker layer on the item's spread; UIDRef::gNull when the item has
-// no spread; a reference without UID when the spread has no such layer.
+// The parent of the item's mark: the item's spread's part of the marker layer (a reference
+// without UID when the spread has none). False when the item has no database or no spread.
 bool FindMarkParent(const UIDRef& markerLayer, const UIDRef& item, UIDRef& parent)
 {
     IDataBase* db = item.GetDataBase();

@@ -4,7 +4,7 @@
 // data fields collected from the document, then the check run on the session's data) and, on
 // the same data, the data engine's own check of the same fields with their texts already made
 // (what the check costs without the document side), and prints the time per element of each
-// and their ratio. Run by hand:
+// and their ratio, with the share of collecting the fields from the document. Run by hand:
 // build/<dir>/benchmarks/binding/binding_document_check_benchmark
 
 #include "binding/DocumentDifferenceCheck.h"
@@ -229,6 +229,18 @@ void BM_DocumentCheck(benchmark::State& state)
     state.counters["setup_s"] = catalogue.SetupSeconds();
 }
 
+// The document side's first part alone: the managed data fields collected from the document.
+void BM_CollectFields(benchmark::State& state)
+{
+    BoundCatalogue& catalogue = Catalogue();
+    for (auto _ : state) {
+        catalogue.Host().Call([&] {
+            VL::ManagedDataFieldsUtils collector;
+            benchmark::DoNotOptimize(collector.GetManagedDataFields().size());
+        });
+    }
+}
+
 void BM_EngineCheck(benchmark::State& state)
 {
     BoundCatalogue& catalogue = Catalogue();
@@ -251,6 +263,7 @@ void BM_EngineCheck(benchmark::State& state)
 }
 
 BENCHMARK(BM_DocumentCheck)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_CollectFields)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_EngineCheck)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Prints the runs as usual, then the time per element of each check and their ratio.
@@ -271,14 +284,18 @@ public:
     void PrintSummary() const
     {
         const auto document = mSeconds.find("BM_DocumentCheck/iterations:5");
+        const auto collect = mSeconds.find("BM_CollectFields/iterations:5");
         const auto engine = mSeconds.find("BM_EngineCheck/iterations:5");
-        if (document == mSeconds.end() || engine == mSeconds.end()) {
+        if (document == mSeconds.end() || collect == mSeconds.end() ||
+            engine == mSeconds.end()) {
             return;
         }
-        std::printf("\n%d elements against %d records: document check %.2f us per element, "
-                    "engine check %.2f us per element, ratio %.1f\n",
+        std::printf("\n%d elements against %d records: document check %.2f us per element "
+                    "(collecting the fields %.2f us), engine check %.2f us per element, "
+                    "ratio %.1f\n",
                     kElements, kElements, document->second * 1e6 / kElements,
-                    engine->second * 1e6 / kElements, document->second / engine->second);
+                    collect->second * 1e6 / kElements, engine->second * 1e6 / kElements,
+                    document->second / engine->second);
     }
 
 private:

@@ -80,6 +80,9 @@ TEST_F(DifferenceMarksTest, EachElementGetsItsStatesMarksOnANewMarkerLayer)
     const UIDRef second = DrawMarks();
     ASSERT_NE(second, UIDRef::gNull);
     EXPECT_NE(second, first);
+    // The first run's layer is gone.
+    EXPECT_TRUE(mHost.Call(
+        [&] { return InterfacePtr<IDocumentLayer>(first, UseDefaultIID()) == nullptr; }));
     const std::vector<std::string> marks = MarksOn(kMarkerLayer);
     ASSERT_EQ(marks.size(), expected.size());
     for (const std::string& mark : marks) {

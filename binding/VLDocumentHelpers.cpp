@@ -19,13 +19,6 @@ IDocument* GetFrontDocument()
     return context != nullptr ? context->GetContextDocument() : nullptr;
 }
 
-ISelectionManager* GetSelectionManager()
-{
-    const ISession* session = GetExecutionContextSession();
-    const IActiveContext* context = session != nullptr ? session->GetActiveContext() : nullptr;
-    return context != nullptr ? context->GetContextSelection() : nullptr;
-}
-
 UIDRef GetFrontDocumentRef()
 {
     const IDocument* document = GetFrontDocument();

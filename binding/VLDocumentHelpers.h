@@ -8,7 +8,6 @@
 class IDFile;
 class IDocument;
 class IPMUnknown;
-class ISelectionManager;
 
 // Stateless helpers over the host's document model (the front document, its name and file) and
 // the session. Each answers harmlessly when something is missing: nil, an empty string.
@@ -20,10 +19,6 @@ InterfacePtr<IWorkspace> QuerySessionWorkspace();
 // The document of the session's active context, without a reference for the caller; nil when
 // no document is in front (or no host runs).
 IDocument* GetFrontDocument();
-
-// The selection manager of the session's active context, without a reference for the caller;
-// nil when there is none.
-ISelectionManager* GetSelectionManager();
 
 // The UIDRef of the front document (its boss in its database); UIDRef::gNull without one.
 UIDRef GetFrontDocumentRef();

@@ -4,6 +4,7 @@
 #include "binding/DataFieldElement.h"
 #include "binding/DocumentDifferenceCheck.h"
 #include "binding/ManagedDataFieldsUtils.h"
+#include "binding/SelectionHelpers.h"
 #include "binding/VLDocumentHelpers.h"
 #include "binding/tf/IDManagedDataField.h"
 #include "config/IvlDataRecordSetContena.h"

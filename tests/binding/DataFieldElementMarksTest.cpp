@@ -1,7 +1,7 @@
 #include "binding/DataFieldElement.h"
 
 #include "binding/TextRangeLineRects.h"
-#include "binding/VLDocumentHelpers.h"
+#include "binding/SelectionHelpers.h"
 #include "host/testkit/SelectionActions.h"
 #include "tests/binding/CheckedShopTestSupport.h"
 

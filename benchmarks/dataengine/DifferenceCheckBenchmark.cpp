@@ -17,6 +17,7 @@
 #include "dataengine/tf/RecordSet.h"
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
@@ -138,6 +139,20 @@ double cpuSeconds()
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
+// The memory the process holds (resident), from /proc; 0 where that cannot be read.
+long residentBytes()
+{
+    long pages = 0;
+    long resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) {
+            resident = 0;
+        }
+        std::fclose(statm);
+    }
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
 template <typename T>
 T* adopt(XF::DataObject& parent, std::unique_ptr<T> node)
 {
@@ -194,10 +209,15 @@ void BM_DifferenceCheck(benchmark::State& state)
     const double documentSeconds = cpuSeconds() - textsStart;
     PlacedFieldsCheck check(fields);
     std::vector<double> seconds;
+    long firstGrowth = -1;
     for (auto _ : state) {
+        const long before = residentBytes();
         const double start = cpuSeconds();
         benchmark::DoNotOptimize(check.exec(root.get()));
         seconds.push_back(cpuSeconds() - start);
+        if (firstGrowth < 0) {
+            firstGrowth = residentBytes() - before;
+        }
     }
     const std::int32_t recordState =
         root->getDataEntry()->getState(TF::TXPATH("//_!_MANAGED_!_S/" + recordKey(0)));
@@ -213,6 +233,7 @@ void BM_DifferenceCheck(benchmark::State& state)
     state.counters["first_s"] = seconds.front();
     state.counters["repeated_s"] = repeated;
     state.counters["document_s"] = documentSeconds;
+    state.counters["first_new_B"] = static_cast<double>(firstGrowth);
 }
 
 BENCHMARK(BM_DifferenceCheck)
@@ -237,24 +258,26 @@ public:
                 return found == run.counters.end() ? 0.0 : found->second.value;
             };
             mRows.push_back({counter("managed_fields"), counter("first_s"),
-                             counter("repeated_s"), counter("document_s")});
+                             counter("repeated_s"), counter("document_s"),
+                             counter("first_new_B")});
         }
         ConsoleReporter::ReportRuns(runs);
     }
 
     void printSummary() const
     {
-        std::printf("\n%8s %15s %16s %16s %20s %20s %20s\n", "records", "managed fields",
+        std::printf("\n%8s %15s %16s %16s %20s %20s %20s %22s\n", "records", "managed fields",
                     "first check (ms)", "repeated (ms)", "first (ns/field)",
-                    "repeated (ns/field)", "doc texts (ns/field)");
+                    "repeated (ns/field)", "doc texts (ns/field)", "first new mem (B/field)");
         for (const Row& row : mRows) {
             if (row.fields <= 0.0) {
                 continue;
             }
-            std::printf("%8.0f %15.0f %16.1f %16.1f %20.1f %20.1f %20.1f\n",
+            std::printf("%8.0f %15.0f %16.1f %16.1f %20.1f %20.1f %20.1f %22.1f\n",
                         row.fields / kFieldsPerRecord, row.fields, row.first * 1e3,
                         row.repeated * 1e3, row.first * 1e9 / row.fields,
-                        row.repeated * 1e9 / row.fields, row.document * 1e9 / row.fields);
+                        row.repeated * 1e9 / row.fields, row.document * 1e9 / row.fields,
+                        row.firstNew / row.fields);
         }
     }
 
@@ -264,6 +287,7 @@ private:
         double first;
         double repeated;
         double document;  // the document side's texts, once per field
+        double firstNew;  // the memory the process took in during the first check
     };
     std::vector<Row> mRows;
 };

@@ -68,26 +68,33 @@ Record* DocumentRoot::findRecord(const std::string& setName, const std::string& 
     return managed != nullptr ? managed->findRecord(itemId) : nullptr;
 }
 
+// The records of a set in key order, or by record number for kSortUnchanged: the order of
+// arrival already is that order unless a record's number changed, so it is sorted only then.
+static std::vector<Record*> recordsOf(const RecordSet& set, std::uint32_t mode)
+{
+    if (mode != kSortUnchanged) {
+        return set.getRecords();
+    }
+    std::vector<Record*> records = set.getRecordsInArrivalOrder();
+    if (!std::is_sorted(records.begin(), records.end(), DocumentRoot::lessByRecordNumber)) {
+        std::sort(records.begin(), records.end(), DocumentRoot::lessByRecordNumber);
+    }
+    return records;
+}
+
 std::vector<Record*> DocumentRoot::getRecords(const std::string& setName, bool includeManaged,
                                               std::uint32_t mode, const std::string& sortKeys) const
 {
     const RecordSet* set = getRecordSet(setName);
     std::vector<Record*> records;
     if (set != nullptr) {
-        records = set->getRecords();
-    }
-    if (mode == kSortUnchanged) {
-        std::sort(records.begin(), records.end(), lessByRecordNumber);
+        records = recordsOf(*set, mode);
     }
     if (!includeManaged) {
         return records;
     }
     if (const RecordSet* managed = getRecordSet(kManagedRecordSetPrefix + setName)) {
-        std::vector<Record*> managedRecords = managed->getRecords();
-        if (mode == kSortUnchanged) {
-            std::sort(managedRecords.begin(), managedRecords.end(), lessByRecordNumber);
-        }
-        for (Record* record : managedRecords) {
+        for (Record* record : recordsOf(*managed, mode)) {
             if (set == nullptr || set->findRecord(record->getName()) == nullptr) {
                 records.push_back(record);
             }

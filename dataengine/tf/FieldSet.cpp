@@ -261,9 +261,12 @@ lowerBound(const std::vector<FieldBase*>& children, std::string_view name, std::
 std::map<std::uint32_t, FieldBase*> FieldSet::getChildrenByName(const std::string& name) const
 {
     std::map<std::uint32_t, FieldBase*> byIndex;
-    if (name.empty()) {
+    if (name.empty() || isSearchedInList()) {
+        // In order of addition, so that of two children with one index the first stays.
         for (FieldBase* child : getChildrenInOrder()) {
-            byIndex.emplace(child->getIndex(), child);
+            if (name.empty() || child->getStepName() == name) {
+                byIndex.emplace(child->getIndex(), child);
+            }
         }
         return byIndex;
     }
@@ -282,6 +285,14 @@ FieldBase* FieldSet::getChild(const std::string& name, std::uint32_t index) cons
 
 FieldBase* FieldSet::findChild(std::string_view name, std::uint32_t index) const
 {
+    if (isSearchedInList()) {
+        for (FieldBase* child : getChildrenInOrder()) {
+            if (child->getStepName() == name && child->getStepIndex() == index) {
+                return child;
+            }
+        }
+        return nullptr;
+    }
     const std::vector<FieldBase*>& children = getNameIndex().children;
     const auto found = lowerBound(children, name, index);
     if (found != children.end() && (*found)->getStepName() == name &&
@@ -293,6 +304,16 @@ FieldBase* FieldSet::findChild(std::string_view name, std::uint32_t index) const
 
 FieldBase* FieldSet::findLowestChild(std::string_view name) const
 {
+    if (isSearchedInList()) {
+        FieldBase* lowest = nullptr;
+        for (FieldBase* child : getChildrenInOrder()) {
+            if (child->getStepName() == name &&
+                (lowest == nullptr || child->getStepIndex() < lowest->getStepIndex())) {
+                lowest = child;
+            }
+        }
+        return lowest;
+    }
     const std::vector<FieldBase*>& children = getNameIndex().children;
     const auto found = lowerBound(children, name, 0);
     return found != children.end() && (*found)->getName() == name ? *found : nullptr;
@@ -300,8 +321,17 @@ FieldBase* FieldSet::findLowestChild(std::string_view name) const
 
 FieldBase* FieldSet::findChildByStepText(std::string_view name, std::string_view indexText) const
 {
-    const std::vector<FieldBase*>& children = getNameIndex().children;
     const std::uint32_t number = indexText.empty() ? 1 : TXNODE::readIndexNumber(indexText);
+    if (isSearchedInList()) {
+        for (FieldBase* child : getChildrenInOrder()) {
+            if (child->getStepName() == name && child->getStepIndex() == number &&
+                child->getIndexText() == indexText) {
+                return child;
+            }
+        }
+        return nullptr;
+    }
+    const std::vector<FieldBase*>& children = getNameIndex().children;
     for (auto found = lowerBound(children, name, number);
          found != children.end() && (*found)->getName() == name && (*found)->getIndex() == number;
          ++found) {

@@ -16,12 +16,13 @@ namespace TF {
 
 // A named group of nodes, the element "property-set". It adopts fields and field sets (of any
 // kind), refuses everything else, and owns what it adopts. The children form one list in order
-// of addition (each child links to the next). Look-ups by name use an index of the children
+// of addition (each child links to the next). A set of a few children (most records of a
+// catalogue) is searched by name in that list. A larger one uses an index of the children
 // ordered by name and index number, made at the first look-up and brought up to date by the next
 // look-up after further additions, under the names and indexes the children have then: a loaded
 // tree holds millions of nodes, most of which are never looked up by name. Look-ups by name and
-// index are logarithmic; duplicate names and duplicate indexes are accepted, the child added
-// first answering.
+// index are then logarithmic; duplicate names and duplicate indexes are accepted, the child
+// added first answering.
 class FieldSet : public FieldBase {
 public:
     // The children in order of addition, as a range for range-based for loops.
@@ -109,6 +110,11 @@ private:
         const FieldBase* lastFiled = nullptr;  // the last child of the list that is filed
     };
 
+    // Up to this many children, a look-up by name walks the list: that costs less than making
+    // and keeping an index for the set.
+    static constexpr std::uint32_t kSearchedInListCount = 32;
+
+    bool isSearchedInList() const { return mChildCount <= kSearchedInListCount; }
     // Files the children added since the last look-up by name.
     const NameIndex& getNameIndex() const;
     void deleteChildren();

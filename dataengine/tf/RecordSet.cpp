@@ -121,6 +121,16 @@ std::vector<Record*> RecordSet::getRecords() const
     return getKeyOrder();
 }
 
+std::vector<Record*> RecordSet::getRecordsInArrivalOrder() const
+{
+    std::vector<Record*> records;
+    records.reserve(mRecords.size());
+    for (const auto& record : mRecords) {
+        records.push_back(record.get());
+    }
+    return records;
+}
+
 std::size_t RecordSet::findSlot(std::string_view key) const
 {
     const std::size_t mask = mIdSlots.size() - 1;

@@ -37,6 +37,9 @@ public:
 
     // The records in key order (the record number keeps the order of arrival).
     std::vector<Record*> getRecords() const override;
+    // The records in order of arrival, which is the order of their numbers unless a number was
+    // changed since: no key order is made.
+    std::vector<Record*> getRecordsInArrivalOrder() const;
     Record* findRecord(const std::string& key) const override;
     const std::string& getExtraText() const override;
 

@@ -188,24 +188,43 @@ TEST(FieldSet, LooksUpChildrenByNameIndexAndStep)
 
 TEST(FieldSet, LargeGroupsOfOneNameAnswerLikeAWalkInOrderOfAddition)
 {
-    // Enough children of one name to be looked up through an index, with repeated numbers, so
-    // that the first added must answer; compared with a plain walk over the children.
+    // Sets growing from a few children (looked up in their list) to many (looked up through an
+    // index), with repeated numbers and index texts that differ for one number ("07" and "7"),
+    // so that the first added must answer; compared with a plain walk over the children.
     std::mt19937 random(7);
     std::uniform_int_distribution<int> indexes(0, 40);
     TF::FieldSet set;
     for (int i = 0; i < 120; ++i) {
-        adopt(set, field("x", std::to_string(indexes(random)), "v" + std::to_string(i)));
+        const int number = indexes(random);
+        const std::string indexText = (i % 5 == 0 ? "0" : "") + std::to_string(number);
+        adopt(set, field("x", indexText, "v" + std::to_string(i)));
         adopt(set, field("y" + std::to_string(i % 3), "1"));
-        for (std::uint32_t index = 0; index <= 41; ++index) {
-            TF::FieldBase* expected = nullptr;
-            for (TF::FieldBase* child : set.getChildrenInOrder()) {
-                if (child->getName() == "x" && child->getIndex() == index) {
-                    expected = child;
-                    break;
+        std::map<std::uint32_t, TF::FieldBase*> byIndex;
+        TF::FieldBase* lowest = nullptr;
+        for (TF::FieldBase* child : set.getChildrenInOrder()) {
+            if (child->getName() == "x") {
+                byIndex.emplace(child->getIndex(), child);
+                if (lowest == nullptr || child->getIndex() < lowest->getIndex()) {
+                    lowest = child;
                 }
             }
-            ASSERT_EQ(expected, set.getChild("x", index)) << "after " << i << ", index " << index;
         }
+        for (std::uint32_t index = 0; index <= 41; ++index) {
+            const auto expected = byIndex.find(index);
+            ASSERT_EQ(expected == byIndex.end() ? nullptr : expected->second,
+                      set.getChild("x", index))
+                << "after " << i << ", index " << index;
+        }
+        ASSERT_EQ(lowest, set.findLowestChild("x")) << "after " << i;
+        ASSERT_EQ(byIndex, set.getChildrenByName("x")) << "after " << i;
+        TF::FieldBase* byText = nullptr;
+        for (TF::FieldBase* child : set.getChildrenInOrder()) {
+            if (child->getName() == "x" && child->getIndexText() == indexText) {
+                byText = child;
+                break;
+            }
+        }
+        ASSERT_EQ(byText, set.findChildByStepText("x", indexText)) << "after " << i;
     }
 }
 

@@ -122,6 +122,7 @@ void Field::setValue(std::string&& value)
     if (value == mValue) {
         return;  // the text kept already (the difference check gives texts again on every run)
     }
+    keepTextsOfValue();
     if (mLabel.isSharing(mValue)) {
         // The label is the value's text: it keeps that text, in a copy, from now on.
         std::string label = std::move(mValue);

@@ -41,6 +41,9 @@ public:
 
 protected:
     AttributeMember findAttributeMember(const std::string& name) const override;
+    // Run before the value changes: a subclass with a member that refers to the value's text
+    // (see XF::KeptText::share) gives that member a copy of its own here.
+    virtual void keepTextsOfValue() {}
 
 private:
     std::string mValue;

@@ -10,9 +10,32 @@ ManagedField::ManagedField(const std::string& tagName) : Field(tagName) {}
 
 void ManagedField::clear()
 {
+    mPreviousValue.set(std::string(), nullptr);  // before the value it may refer to
     Field::clear();
     setUpdateDate(std::string());
-    mPreviousValue.clear();
+}
+
+void ManagedField::setPreviousValue(const std::string& value)
+{
+    const std::string& current = Field::getValue();
+    if (!value.empty() && value == current) {
+        mPreviousValue.share(current);
+        return;
+    }
+    if (mPreviousValue.isSharing(current)) {
+        mPreviousValue.set(std::string(), nullptr);  // no longer the value's text
+    }
+    mPreviousValue.setCopy(value, findOwnArena());
+}
+
+void ManagedField::keepTextsOfValue()
+{
+    const std::string& current = Field::getValue();
+    if (mPreviousValue.isSharing(current)) {
+        const std::string kept = current;
+        mPreviousValue.set(std::string(), nullptr);
+        mPreviousValue.setCopy(kept, findOwnArena());
+    }
 }
 
 bool ManagedField::onSetAttribute(const std::string& name, const std::string& value)
@@ -22,7 +45,7 @@ bool ManagedField::onSetAttribute(const std::string& name, const std::string& va
         return true;
     }
     if (name == "prev-value"sv) {
-        mPreviousValue = value;
+        setPreviousValue(value);
         return true;
     }
     return Field::onSetAttribute(name, value);
@@ -35,7 +58,7 @@ XF::DataObject::AttributeMember ManagedField::findAttributeMember(const std::str
         return AttributeMember{4, &mUpdateDate.get()};
     }
     if (name == "prev-value"sv) {
-        return AttributeMember{5, &mPreviousValue};
+        return AttributeMember{5, &mPreviousValue.get()};
     }
     return Field::findAttributeMember(name);
 }

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <string>
-#include <utility>
 
 namespace TF {
 
@@ -16,7 +15,9 @@ inline constexpr const char* kTagManagedField = "MANAGED_FIELD";
 // addManagedField): a field holding the document's value, with the two texts recorded on the
 // document field when it was placed, the attributes "update-date" (the data's date then) and
 // "prev-value" (the data's value then), which it knows and keeps in members. It keeps the state
-// the check records for it.
+// the check records for it. A check makes one per document field, so it is kept small: the
+// previous value, most often the value itself, is then the value's text, otherwise a copy in the
+// field's storage.
 class ManagedField : public Field {
 public:
     explicit ManagedField(const std::string& tagName = kTagManagedField);
@@ -27,20 +28,21 @@ public:
     RecordedState* findRecordedState() override { return &mRecordedState; }
 
     const std::string& getUpdateDate() const { return mUpdateDate.get(); }
-    const std::string& getPreviousValue() const { return mPreviousValue; }
+    const std::string& getPreviousValue() const { return mPreviousValue.get(); }
     // Dates repeat across the fields: they are shared in the storage of the field's tree.
     void setUpdateDate(const std::string& date) { mUpdateDate.set(date, findOwnArena()); }
-    void setPreviousValue(std::string value) { mPreviousValue = std::move(value); }
+    void setPreviousValue(const std::string& value);
     // The run of states in which the difference check last gave the field its texts.
     std::uint32_t getPlacedRun() const { return mPlacedRun; }
     void setPlacedRun(std::uint32_t run) { mPlacedRun = run; }
 
 protected:
     AttributeMember findAttributeMember(const std::string& name) const override;
+    void keepTextsOfValue() override;
 
 private:
     XF::KeptText mUpdateDate;
-    std::string mPreviousValue;
+    XF::KeptText mPreviousValue;
     RecordedState mRecordedState;
     std::uint32_t mPlacedRun = 0;
 };

@@ -10,17 +10,20 @@
 #include "dataengine/tf/FormatDef.h"
 #include "dataengine/tf/FormatInfo.h"
 #include "dataengine/tf/ManagedDataField.h"
+#include "dataengine/tf/ManagedField.h"
 #include "dataengine/tf/ManagedNodes.h"
 #include "dataengine/tf/ManagedRecord.h"
 #include "dataengine/tf/Record.h"
 #include "dataengine/tf/RecordSet.h"
 #include "dataengine/tf/SaleHeader.h"
 #include "dataengine/tf/SaleInfo.h"
+#include "dataengine/tf/TreeStorage.h"
 #include "dataengine/xf/UnknownObject.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 TEST(DataFactory, MakesTheNodeClassOfEachElementNameUnderThatTag)
@@ -207,4 +210,57 @@ TEST(ManagedNodes, AddManagedFieldStopsAtAFieldOnTheWay)
     TF::addManagedField(record.get(), DocumentField("//S/R", "record only"));
     TF::addManagedField(nullptr, DocumentField("//S/R/x[1]", "no record"));
     EXPECT_EQ(describe(*record), "price[1]=5 (MANAGED_FIELD); ");
+}
+
+TEST(ManagedNodes, AManagedFieldKeepsItsPreviousValueWhateverHappensToItsValue)
+{
+    // The previous value is most often the value itself; the two must still change apart, for a
+    // field on the heap and for fields in a tree's storage (kept for release or not).
+    struct Row {
+        const char* name;
+        bool inArena;
+        bool keepingForRelease;
+    };
+    const Row rows[] = {
+        {"on the heap", false, false},
+        {"in a storage that keeps nodes for release", true, true},
+        {"in a storage whose nodes are deleted one by one", true, false},
+    };
+    const std::string longText = "a value longer than a string keeps inside itself";
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TF::TreeStorage storage;
+        storage.setKeepingForRelease(row.keepingForRelease);
+        std::unique_ptr<TF::ManagedField> field;
+        {
+            const XF::ArenaScope scope(row.inArena ? &storage : nullptr);
+            field = std::make_unique<TF::ManagedField>();
+        }
+        ASSERT_EQ(field->isInArena(), row.inArena);
+        const auto texts = [&field] {
+            return field->getValue() + "|" + field->getPreviousValue() + "|" +
+                   field->getAttribute("prev-value");
+        };
+        field->setValue(longText);
+        field->setPreviousValue(longText);
+        EXPECT_EQ(texts(), longText + "|" + longText + "|" + longText);
+        field->setValue("B");
+        EXPECT_EQ(texts(), "B|" + longText + "|" + longText) << "the value changed alone";
+        field->setPreviousValue("B");
+        (void)field->setAttribute("value", "C");
+        EXPECT_EQ(texts(), "C|B|B") << "a value set as an attribute changes it alone";
+        field->setPreviousValue("D");
+        field->setValue("D");
+        field->setValue("E");
+        EXPECT_EQ(texts(), "E|D|D");
+        field->setPreviousValue("E");
+        field->setPreviousValue(longText);
+        EXPECT_EQ(texts(), "E|" + longText + "|" + longText) << "no longer the value's text";
+        field->setPreviousValue("E");
+        field->clear();
+        EXPECT_EQ(texts(), "||");
+        field->setValue("F");
+        EXPECT_EQ(texts(), "F||");
+        field.reset();  // before its storage
+    }
 }

@@ -55,7 +55,9 @@
     X(vlFacade)                                                                                 \
     X(VLDocServiceProvider)                                                                     \
     X(VLDocResponder)                                                                           \
-    X(VLDocObserver)
+    X(VLDocObserver)                                                                            \
+    X(CvlImageThumbnailControlView)                                                             \
+    X(CvlTmplPreviewImgControlView)
 
 #define VL_DECLARE_ONE_FACTORY_RECORD(Class) VL_DECLARE_FACTORY_RECORD(Class);
 VL_FOR_EACH_FACTORY_RECORD(VL_DECLARE_ONE_FACTORY_RECORD)

@@ -3,6 +3,7 @@
 #include "host/core/ClassDefinition.h"
 #include "host/core/ids/CommandIDs.h"
 #include "host/core/ids/ServiceIDs.h"
+#include "host/core/ids/UIIDs.h"
 #include "resources/VLID.h"
 
 // The plug-in's own boss classes.
@@ -118,6 +119,15 @@ inline constexpr InterfaceEntry kVLDocResponderInterfaces[] = {
     {IID_IRESPONDER, kVLDocResponderImpl},
 };
 
+// The owner-drawn picture widgets: the host's owner-drawn widget (text, colour, font and file
+// data) with the plug-in's view.
+inline constexpr InterfaceEntry kVLImageThumbnailWidgetInterfaces[] = {
+    {IID_ICONTROLVIEW, kCvlImageThumbnailControlViewImpl},
+};
+inline constexpr InterfaceEntry kVLTmplPreviewImgWidgetInterfaces[] = {
+    {IID_ICONTROLVIEW, kCvlTmplPreviewImgControlViewImpl},
+};
+
 inline constexpr ClassDefinition kVLClasses[] = {
     {kVLSetFormatFileCmdBoss, kInvalidClass, kVLSetFormatFileCmdInterfaces},
     {kVLChangeFldCdFlgCmdBoss, kInvalidClass, kVLChangeFldCdFlgCmdInterfaces},
@@ -142,4 +152,6 @@ inline constexpr ClassDefinition kVLClasses[] = {
     {kVLDeleteOversetOptionItemCmdBoss, kInvalidClass, kVLDeleteOversetOptionItemCmdInterfaces},
     {kVLSetDataFieldCmdBoss, kInvalidClass, kVLSetDataFieldCmdInterfaces},
     {kVLDocResponderBoss, kInvalidClass, kVLDocResponderInterfaces},
+    {kVLImageThumbnailWidgetBoss, kHostedWidgetBoss, kVLImageThumbnailWidgetInterfaces},
+    {kVLTmplPreviewImgWidgetBoss, kHostedWidgetBoss, kVLTmplPreviewImgWidgetInterfaces},
 };

@@ -174,3 +174,12 @@ constexpr ImplementationID kVLDocServiceProviderImpl{kVLPrefix + 0x1E};
 constexpr ImplementationID kVLDocResponderImpl{kVLPrefix + 0x1F};
 constexpr ImplementationID kVLDocObserverImpl{kVLPrefix + 0x20};
 constexpr ClassID kVLDocResponderBoss{kVLPrefix + 0x19};
+
+// The owner-drawn picture controls (panels/controls): the views of an image file's thumbnail
+// (the widget's text is the file's path) and of a template document's preview (the widget's
+// file data), and the widget classes that carry them (the host's owner-drawn widget with the
+// view replaced), for the image and template lists' rows.
+constexpr ImplementationID kCvlImageThumbnailControlViewImpl{kVLPrefix + 0x86};
+constexpr ImplementationID kCvlTmplPreviewImgControlViewImpl{kVLPrefix + 0xA6};
+constexpr ClassID kVLImageThumbnailWidgetBoss{kVLPrefix + 0x1F0};
+constexpr ClassID kVLTmplPreviewImgWidgetBoss{kVLPrefix + 0x1F1};

@@ -64,6 +64,14 @@ int32 GetWaitCursorShowCount(TestHost& host)
     return log ? log->GetWaitCursorShowCount() : 0;
 }
 
+void SetSnapshotsYieldNoImage(TestHost& host, bool noImage)
+{
+    InterfacePtr<IPictureServiceLog> log = QueryLog(host);
+    if (log) {
+        log->SetSnapshotsYieldNoImage(noImage ? kTrue : kFalse);
+    }
+}
+
 bool IsWaitCursorShown(TestHost& host)
 {
     InterfacePtr<IPictureServiceLog> log = QueryLog(host);

@@ -33,6 +33,8 @@ ErrorCode SnapshotSpread(TestHost& host, IDocument* document, int32 spreadIndex,
 // The session's record (IPictureServiceLog).
 std::vector<SnapshotParameters> GetSnapshots(TestHost& host);
 int32 GetWaitCursorShowCount(TestHost& host);
+// While on, every snapshot drawn yields no image (IPictureServiceLog::SetSnapshotsYieldNoImage).
+void SetSnapshotsYieldNoImage(TestHost& host, bool noImage);
 bool IsWaitCursorShown(TestHost& host);
 
 // One line:

@@ -9,7 +9,8 @@
 
 // What the picture services did in the session (on the session boss), for tests to read: how
 // often the wait cursor was shown and whether it shows now, and the parameters of every
-// snapshot drawn, in order.
+// snapshot drawn, in order. It also holds the test face's switch that makes snapshots yield no
+// image (off at first), so that callers' handling of a snapshot without an image can be tried.
 class IPictureServiceLog : public IPMUnknown {
 public:
     static constexpr PMIID kDefaultIID = IID_IPICTURESERVICELOG;
@@ -23,4 +24,8 @@ public:
 
     virtual void RecordSnapshot(const host::SnapshotParameters& parameters) = 0;
     virtual const std::vector<host::SnapshotParameters>& GetSnapshots() const = 0;
+
+    // While on, SnapshotUtilsEx::Draw records its parameters and yields no image (kFailure).
+    virtual void SetSnapshotsYieldNoImage(bool16 noImage) = 0;
+    virtual bool16 SnapshotsYieldNoImage() const = 0;
 };

@@ -31,7 +31,11 @@ public:
     }
     const std::vector<SnapshotParameters>& GetSnapshots() const override { return mSnapshots; }
 
+    void SetSnapshotsYieldNoImage(bool16 noImage) override { mNoImage = noImage != kFalse; }
+    bool16 SnapshotsYieldNoImage() const override { return mNoImage ? kTrue : kFalse; }
+
 private:
+    bool mNoImage = false;
     int32 mShowing = 0;
     int32 mShowCount = 0;
     std::vector<SnapshotParameters> mSnapshots;

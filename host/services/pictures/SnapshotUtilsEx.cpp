@@ -93,10 +93,13 @@ ErrorCode SnapshotUtilsEx::Draw(int32 drawFlags, bool16 fullResolutionGraphics,
     mDrawn = false;
     mRaster = RGBRaster();
 
+    const ISession* session = GetExecutionContextSession();
+    InterfacePtr<IPictureServiceLog> log(session, UseDefaultIID());
+    const bool yieldsNoImage = log && log->SnapshotsYieldNoImage();
     LayoutRaster raster;
     std::string error;
     ErrorCode drawn = kFailure;
-    if (GetRasterSize(raster.mWidth, raster.mHeight)) {
+    if (!yieldsNoImage && GetRasterSize(raster.mWidth, raster.mHeight)) {
         const PMReal bleed = mParameters.mBleed;
         const PMRect pages = AreaOf(mItem);
         raster.mArea = PMRect(pages.Left() - bleed, pages.Top() - bleed, pages.Right() + bleed,
@@ -110,8 +113,6 @@ ErrorCode SnapshotUtilsEx::Draw(int32 drawFlags, bool16 fullResolutionGraphics,
         mImage = mRaster.GetImageRecord();
         mDrawn = true;
     }
-    const ISession* session = GetExecutionContextSession();
-    InterfacePtr<IPictureServiceLog> log(session, UseDefaultIID());
     if (log) {
         log->RecordSnapshot(mParameters);
     }

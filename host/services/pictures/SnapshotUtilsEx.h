@@ -42,8 +42,9 @@ public:
     SnapshotUtilsEx& operator=(const SnapshotUtilsEx&) = delete;
 
     // Draws the snapshot, replacing any raster made before. kFailure (no image) for an item
-    // that is gone or has no extent, a scale or resolution that is not positive, or a raster
-    // above the decoding limits (DecodedImage.h).
+    // that is gone or has no extent, a scale or resolution that is not positive, a raster
+    // above the decoding limits (DecodedImage.h), or while the test face's switch says so
+    // (IPictureServiceLog::SetSnapshotsYieldNoImage).
     [[nodiscard]] ErrorCode Draw(int32 drawFlags, bool16 fullResolutionGraphics,
                                  PMReal greekBelow, bool16 antiAliased,
                                  int32 transparencyQuality, IdleTimer* idleTimer,

@@ -234,6 +234,20 @@ TEST_F(SnapshotTest, WhatCannotBeDrawnYieldsNoImageAndIsRecordedSo)
     EXPECT_EQ(PictureActions::GetSnapshots(mHost).size(), std::size(rows));
 }
 
+TEST_F(SnapshotTest, TheTestFacesSwitchMakesSnapshotsYieldNoImageUntilTurnedOff)
+{
+    PictureActions::SetSnapshotsYieldNoImage(mHost, true);
+    host::RGBRaster raster;
+    std::string error;
+    EXPECT_EQ(PictureActions::SnapshotSpread(mHost, Document(), 0, 0.5, 36, raster, error),
+              kFailure);
+    ASSERT_EQ(PictureActions::GetSnapshots(mHost).size(), 1u);
+    EXPECT_EQ(PictureActions::GetSnapshots(mHost).back().mWidth, 0);
+
+    PictureActions::SetSnapshotsYieldNoImage(mHost, false);
+    EXPECT_EQ(Snapshot(0.5, 36).mWidth, 153);
+}
+
 TEST_F(SnapshotTest, ATemplateOpenedWithoutAWindowIsSnapshottedAndClosed)
 {
     const std::string path = mHost.PathOf("template.indd");

@@ -1,0 +1,141 @@
+#include "panels/controls/CvlImageThumbnailControlView.h"
+
+#include "binding/VLFactoryList.h"
+#include "config/FileSystemHelpers.h"
+#include "host/core/InterfacePtr.h"
+#include "host/services/pictures/DecodedImage.h"
+#include "host/services/pictures/ImageRendering.h"
+#include "host/ui/drawing/GraphicsContext.h"
+#include "host/ui/widgets/ITextControlData.h"
+#include "panels/controls/ThumbnailImageFile.h"
+#include "panels/controls/WidgetBackground.h"
+#include "resources/VLID.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+// The extensions of the files an import-preview provider draws, compared ignoring case.
+static constexpr const char* kPreviewExtensions[] = {".eps", ".pdf", ".psd", ".ai"};
+
+// The path a widget's text names, from its first "/" on; false for a text without "/" (no
+// absolute path: only the background shows).
+static bool findImagePath(const std::string& text, std::string& path)
+{
+    const std::string posix = IDFile::FromPOSIXPath(text).GetPOSIXPath();
+    const std::size_t slash = posix.find('/');
+    if (slash == std::string::npos) {
+        return false;
+    }
+    path = posix.substr(slash);
+    return true;
+}
+
+static bool endsWithIgnoringCase(const std::string& text, const std::string& ending)
+{
+    if (ending.size() > text.size()) {
+        return false;
+    }
+    return std::equal(ending.begin(), ending.end(), text.end() - ending.size(),
+                      [](char a, char b) {
+                          return std::tolower(static_cast<unsigned char>(a)) ==
+                                 std::tolower(static_cast<unsigned char>(b));
+                      });
+}
+
+static bool takesPreviewPath(const std::string& path)
+{
+    return std::any_of(std::begin(kPreviewExtensions), std::end(kPreviewExtensions),
+                       [&](const char* extension) {
+                           return endsWithIgnoringCase(path, extension);
+                       });
+}
+
+// Packed RGB rows from RGBA rows (the alpha dropped).
+static host::RGBRaster rgbFromRGBA(const std::vector<uchar>& rgba, int32 width, int32 height)
+{
+    host::RGBRaster raster;
+    raster.mWidth = width;
+    raster.mHeight = height;
+    const std::size_t pixels = static_cast<std::size_t>(width) * height;
+    raster.mPixels.resize(pixels * 3);
+    for (std::size_t i = 0; i < pixels; ++i) {
+        raster.mPixels[i * 3] = rgba[i * 4];
+        raster.mPixels[i * 3 + 1] = rgba[i * 4 + 1];
+        raster.mPixels[i * 3 + 2] = rgba[i * 4 + 2];
+    }
+    return raster;
+}
+
+void CvlImageThumbnailControlView::Draw(IPMUnknown* viewPort)
+{
+    GraphicsContext context(viewPort, this);
+    IGraphicsPort* port = context.GetGraphicsPort();
+    if (!port) {
+        return;
+    }
+    port->SaveState();
+    DrawContent(port);
+    port->RestoreState();
+}
+
+void CvlImageThumbnailControlView::DrawContent(IGraphicsPort* port)
+{
+    const RGBColor background = vl::FillWidgetBackground(port, this);
+    InterfacePtr<ITextControlData> textData(this, UseDefaultIID());
+    const std::string text = textData ? textData->GetString().GetUTF8String() : std::string();
+    std::string path;
+    if (text.empty() || !findImagePath(text, path)) {
+        return;
+    }
+    const PMRect frame = vl::GetWidgetDrawingFrame(this);
+    if (takesPreviewPath(path)) {
+        DrawPreviewFile(port, UTF8PathToIDFile(text), frame);
+    } else {
+        DrawImageFile(port, path, frame, background);
+    }
+}
+
+void CvlImageThumbnailControlView::DrawImageFile(IGraphicsPort* port, const std::string& path,
+                                                 const PMRect& frame, const RGBColor& background)
+{
+    host::DecodedImage image;
+    std::string error;
+    if (vl::ReadThumbnailImage(path, image, error) != kSuccess) {
+        return;
+    }
+    const PMReal frameWidth = static_cast<int32>(frame.Width());
+    const PMReal frameHeight = static_cast<int32>(frame.Height());
+    const PMReal scale = std::min(frameWidth / image.mWidth, frameHeight / image.mHeight);
+    const int32 width = static_cast<int32>(image.mWidth * scale);
+    const int32 height = static_cast<int32>(image.mHeight * scale);
+    std::vector<uchar> rgba;
+    if (host::RenderImage(image, width, height, background, rgba, error) != kSuccess) {
+        return;
+    }
+    mCache.Replace(rgbFromRGBA(rgba, width, height));
+    // The bitmap no longer holds a preview: the next preview is built again.
+    mCache.ForgetFile();
+    mCache.DrawCentred(port, frame);
+}
+
+void CvlImageThumbnailControlView::DrawPreviewFile(IGraphicsPort* port, const IDFile& file,
+                                                   const PMRect& frame)
+{
+    const RGBColor previewBackground = vl::GetInterfaceColor(vl::kPreviewBackgroundColorIndex);
+    const RGBColor failedBackground = vl::GetInterfaceColor(vl::kFailedPreviewColorIndex);
+    if (file != mCache.GetFile() &&
+        mCache.BuildPreview(file, static_cast<int32>(frame.Width()),
+                            static_cast<int32>(frame.Height()),
+                            vl::GreyLevelOf(previewBackground)) != kSuccess) {
+        vl::DrawFailedPreview(port, frame, failedBackground);
+        return;
+    }
+    port->SetColor(previewBackground);
+    port->FillRect(frame);
+    mCache.DrawAtOrigin(port, frame);
+}
+
+CREATE_PMINTERFACE(CvlImageThumbnailControlView, kCvlImageThumbnailControlViewImpl);

@@ -62,6 +62,12 @@ vl_add_test(NAME plugin_tests
         layouttools/templates/TmplPlaceOptionFileTest.cpp
         layouttools/templates/VLTmplFileListDataTest.cpp
         layouttools/templates/VLTmplPlaceOptionDataTest.cpp
+        panels/bases/CvlBaseLayoutTrackerTest.cpp
+        panels/bases/TrackerToolDouble.cpp
+        panels/controls/CvlImageThumbnailControlViewTest.cpp
+        panels/controls/CvlTmplPreviewImgControlViewTest.cpp
+        panels/controls/PictureControlTestSupport.cpp
+        panels/controls/PreviewProviderDouble.cpp
         reports/VLDataDiffTest.cpp
         reports/excel/DiffReportCellTest.cpp
         reports/excel/DiffReportContentSheetTest.cpp
@@ -72,3 +78,6 @@ vl_add_test(NAME plugin_tests
         vlplugin
         vlhost_testkit
 )
+# The picture controls' tests write what they drew as PNG files here, for a person to look at.
+target_compile_definitions(plugin_tests PRIVATE
+    VL_TEST_PICTURES_DIR="${CMAKE_CURRENT_BINARY_DIR}/panels-pictures")

@@ -1,8 +1,12 @@
 #include "panels/controls/CvlTmplPreviewImgControlView.h"
 
 #include "binding/VLFactoryList.h"
+#include "host/core/IApplication.h"
+#include "host/core/ISession.h"
 #include "host/core/InterfacePtr.h"
 #include "host/core/UtilsBoss.h"
+#include "host/document/IDocument.h"
+#include "host/document/IDocumentList.h"
 #include "host/document/IDocumentUtils.h"
 #include "host/document/layout/ISpreadList.h"
 #include "host/ui/drawing/GraphicsContext.h"
@@ -78,7 +82,29 @@ void CvlTmplPreviewImgControlView::DrawContent(IGraphicsPort* port)
     mCache.DrawAtOrigin(port, frame);
 }
 
+// The template when the user has it open already: the preview then takes its snapshot from
+// that document and leaves it open.
+static UIDRef findOpenDocument(const IDFile& file)
+{
+    const ISession* session = GetExecutionContextSession();
+    InterfacePtr<IApplication> application(session ? session->QueryApplication() : nullptr);
+    InterfacePtr<IDocumentList> documents(application, UseDefaultIID());
+    IDocument* open = documents ? documents->FindDoc(file) : nullptr;
+    return open ? ::GetUIDRef(open) : UIDRef::gNull;
+}
+
 bool CvlTmplPreviewImgControlView::CacheTemplateSnapshot(const IDFile& file)
+{
+    const UIDRef alreadyOpen = findOpenDocument(file);
+    const bool cached = alreadyOpen != UIDRef::gNull ? CacheFirstSpreadSnapshot(alreadyOpen)
+                                                     : CacheClosedTemplateSnapshot(file);
+    if (cached) {
+        mCache.SetFile(file);
+    }
+    return cached;
+}
+
+bool CvlTmplPreviewImgControlView::CacheClosedTemplateSnapshot(const IDFile& file)
 {
     InterfacePtr<IDocumentUtils> documents(UtilsBoss::QueryUtils<IDocumentUtils>());
     UIDRef document;
@@ -88,9 +114,6 @@ bool CvlTmplPreviewImgControlView::CacheTemplateSnapshot(const IDFile& file)
     }
     const bool cached = CacheFirstSpreadSnapshot(document);
     static_cast<void>(documents->CloseDocument(document));
-    if (cached) {
-        mCache.SetFile(file);
-    }
     return cached;
 }
 

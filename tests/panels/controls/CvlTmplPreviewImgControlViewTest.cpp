@@ -115,6 +115,24 @@ TEST_F(TemplatePreviewTest, WithoutAProviderTheFirstSpreadIsSnapshottedOnceAtHal
     EXPECT_EQ(PictureActions::GetSnapshots(mHost).size(), 1u);
 }
 
+TEST_F(TemplatePreviewTest, ATemplateTheUserHasOpenIsSnapshottedAndLeftOpenWithItsChanges)
+{
+    const std::string path = WriteTemplate("catalogue.indd");
+    IDocument* open = mHost.OpenDocument(path);
+    ASSERT_NE(open, nullptr);
+    host::LayoutBuilder edits(mHost, open);
+    edits.AddRectangle(PMRect(10, 10, 50, 50));
+
+    const std::vector<DrawingOperation> drawn = DrawFile(path, "snapshot-of-open-template");
+    ASSERT_EQ(drawn.size(), 2u) << Describe(drawn);
+    EXPECT_EQ(drawn[1].mImageWidth, 153);
+    EXPECT_EQ(PictureActions::GetSnapshots(mHost).size(), 1u);
+    InterfacePtr<IDocumentList> documents = mHost.QueryDocumentList();
+    EXPECT_EQ(documents->GetDocCount(), 1);
+    EXPECT_EQ(documents->FindDoc(IDFile::FromPOSIXPath(path)), open);
+    EXPECT_TRUE(mHost.CloseDocument(open));
+}
+
 TEST_F(TemplatePreviewTest, ASnapshotWithoutAnImageFailsThePreviewAndIsTriedAgainNextTime)
 {
     const std::string path = WriteTemplate("catalogue.indd");

@@ -95,6 +95,9 @@ bool ScriptRunner::RunLine(const Line& line, std::string& problem)
     if (line.mVerb == "decode-image" || line.mVerb == "snapshot") {
         return RunPictureVerb(line, problem);
     }
+    if (line.mVerb == "thumbnail" || line.mVerb == "template-preview") {
+        return RunPictureControlVerb(line, problem);
+    }
     static const char* const kFrameVerbs[] = {"overset-option", "resolve-overset",
                                               "resize-option", "fit-frame", "delete-blank"};
     for (const char* verb : kFrameVerbs) {

@@ -97,6 +97,13 @@ namespace vlhost {
 //   snapshot SPREAD SCALE PATH...             the front document's spread drawn at SCALE (1 is
 //                                             a pixel a point) and written as a PNG file:
 //                                             "snapshot of spread N: W x H pixels", to `out`
+//   thumbnail W H PNG IMAGE...                the plug-in's image thumbnail control, W x H,
+//                                             showing the image file, drawn into the PNG file;
+//                                             what it drew, one call a line, to `out`
+//   template-preview W H PNG TEMPLATE...      the same for the plug-in's template preview
+//                                             control showing the template document (drawn by
+//                                             a preview provider when one can, else from a
+//                                             snapshot of its first spread)
 //   select ITEM... | select-add ITEM...       the items selected | added to the selection
 //   deselect ITEM... | select-none            the items | everything deselected
 //   select-all                                every item on an unlocked layer selected
@@ -206,6 +213,7 @@ private:
     bool RunCompositionVerb(const Line& line, std::string& problem);
     bool RunGraphicsVerb(const Line& line, std::string& problem);
     bool RunPictureVerb(const Line& line, std::string& problem);
+    bool RunPictureControlVerb(const Line& line, std::string& problem);
     bool RunSelectionVerb(const Line& line, std::string& problem);
     bool RunFrameVerb(const Line& line, std::string& problem);
     std::string DescribeSelection() const;

@@ -55,6 +55,7 @@ vl_add_test(NAME plugin_tests
         config/cfg/NotDiffCharTest.cpp
         config/cfg/PluginConfigLoaderTest.cpp
         config/cfg/PluginConfigTest.cpp
+        host/services/PictureTestPlugIn.cpp
         layouttools/images/OpenActionNameTest.cpp
         layouttools/images/VLImageDataTest.cpp
         layouttools/images/VLImgEditAppLIstDataTest.cpp
@@ -67,7 +68,6 @@ vl_add_test(NAME plugin_tests
         panels/controls/CvlImageThumbnailControlViewTest.cpp
         panels/controls/CvlTmplPreviewImgControlViewTest.cpp
         panels/controls/PictureControlTestSupport.cpp
-        panels/controls/PreviewProviderDouble.cpp
         reports/VLDataDiffTest.cpp
         reports/excel/DiffReportCellTest.cpp
         reports/excel/DiffReportContentSheetTest.cpp

@@ -65,19 +65,18 @@ bool ScriptRunner::RunPictureControlVerb(const Line& line, std::string& problem)
     }
     const std::string shown = RestOf(words, 3);
     const bool thumbnail = line.mVerb == "thumbnail";
-    const std::vector<DrawingOperation> drawn =
-        drawPictureWidget(mHost, thumbnail ? kVLImageThumbnailWidgetBoss
-                                           : kVLTmplPreviewImgWidgetBoss,
-                          width, height, PathOf(shown));
+    const std::vector<DrawingOperation> drawn = drawPictureWidget(
+        mHost, thumbnail ? kVLImageThumbnailWidgetBoss : kVLTmplPreviewImgWidgetBoss, width, height,
+        PathOf(shown));
     if (host::WriteDrawingToPNG(drawn, width, height, PathOf(words[2]), problem) != kSuccess) {
         return false;
     }
-    mOut << (thumbnail ? "thumbnail" : "template preview") << " of \"" << shown << "\" in "
-         << width << " x " << height << ":\n";
+    mOut << (thumbnail ? "thumbnail" : "template preview") << " of \"" << shown << "\" in " << width
+         << " x " << height << ":\n";
     for (const DrawingOperation& operation : drawn) {
         mOut << "  " << DescribeDrawing(operation) << "\n";
     }
     return true;
 }
 
-} // namespace vlhost
+}  // namespace vlhost

@@ -45,10 +45,9 @@ void CachedBitmap::DrawAtOrigin(IGraphicsPort* port, const PMRect& frame) const
     }
     const PMReal width = GetWidth();
     const PMReal height = GetHeight();
-    const bool fits = width <= frame.Width() + kFitTolerance &&
-                      height <= frame.Height() + kFitTolerance;
-    const PMReal scale =
-        fits ? 1.0 : std::min(frame.Width() / width, frame.Height() / height);
+    const bool fits =
+        width <= frame.Width() + kFitTolerance && height <= frame.Height() + kFitTolerance;
+    const PMReal scale = fits ? 1.0 : std::min(frame.Width() / width, frame.Height() / height);
     port->SaveState();
     port->Translate(frame.Left(), frame.Top());
     port->Scale(scale, scale);
@@ -69,8 +68,7 @@ void CachedBitmap::DrawCentred(IGraphicsPort* port, const PMRect& frame) const
 
 uchar GreyLevelOf(const RGBColor& color)
 {
-    const PMReal level =
-        std::floor((color.mRed + color.mGreen + color.mBlue) * 255.0 / 3.0 + 0.5);
+    const PMReal level = std::floor((color.mRed + color.mGreen + color.mBlue) * 255.0 / 3.0 + 0.5);
     return static_cast<uchar>(std::clamp(level, 0.0, 255.0));
 }
 
@@ -84,4 +82,4 @@ void DrawFailedPreview(IGraphicsPort* port, const PMRect& frame, const RGBColor&
                    PMPoint(frame.Right() - 2, frame.Top() + 2));
 }
 
-} // namespace vl
+}  // namespace vl

@@ -36,8 +36,7 @@ public:
     // start), over a background of `grey`, with the wait cursor shown while it is drawn. On
     // success it becomes the bitmap and `file` the cached file; on failure (the file cannot be
     // opened, no provider can read it) nothing changes.
-    [[nodiscard]] ErrorCode BuildPreview(const IDFile& file, int32 width, int32 height,
-                                         uchar grey);
+    [[nodiscard]] ErrorCode BuildPreview(const IDFile& file, int32 width, int32 height, uchar grey);
 
     // Draws the bitmap with its top-left at the frame's origin: at scale 1 when it fits in the
     // frame (each side within the frame's plus 1e-8), otherwise shrunk by the smaller of the
@@ -65,4 +64,4 @@ uchar GreyLevelOf(const RGBColor& color);
 // from (left + 2, bottom − 2) to (right − 2, top + 2).
 void DrawFailedPreview(IGraphicsPort* port, const PMRect& frame, const RGBColor& background);
 
-} // namespace vl
+}  // namespace vl

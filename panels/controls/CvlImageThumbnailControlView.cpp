@@ -5,8 +5,8 @@
 #include "host/core/InterfacePtr.h"
 #include "host/services/pictures/DecodedImage.h"
 #include "host/services/pictures/ImageRendering.h"
-#include "host/ui/drawing/GraphicsContext.h"
 #include "host/ui/widgets/ITextControlData.h"
+#include "panels/controls/SavedStateDrawing.h"
 #include "panels/controls/ThumbnailImageFile.h"
 #include "panels/controls/WidgetBackground.h"
 #include "resources/VLID.h"
@@ -38,19 +38,17 @@ static bool endsWithIgnoringCase(const std::string& text, const std::string& end
     if (ending.size() > text.size()) {
         return false;
     }
-    return std::equal(ending.begin(), ending.end(), text.end() - ending.size(),
-                      [](char a, char b) {
-                          return std::tolower(static_cast<unsigned char>(a)) ==
-                                 std::tolower(static_cast<unsigned char>(b));
-                      });
+    return std::equal(ending.begin(), ending.end(), text.end() - ending.size(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) ==
+               std::tolower(static_cast<unsigned char>(b));
+    });
 }
 
 static bool takesPreviewPath(const std::string& path)
 {
-    return std::any_of(std::begin(kPreviewExtensions), std::end(kPreviewExtensions),
-                       [&](const char* extension) {
-                           return endsWithIgnoringCase(path, extension);
-                       });
+    return std::any_of(
+        std::begin(kPreviewExtensions), std::end(kPreviewExtensions),
+        [&](const char* extension) { return endsWithIgnoringCase(path, extension); });
 }
 
 // Packed RGB rows from RGBA rows (the alpha dropped).
@@ -71,14 +69,7 @@ static host::RGBRaster rgbFromRGBA(const std::vector<uchar>& rgba, int32 width, 
 
 void CvlImageThumbnailControlView::Draw(IPMUnknown* viewPort)
 {
-    GraphicsContext context(viewPort, this);
-    IGraphicsPort* port = context.GetGraphicsPort();
-    if (!port) {
-        return;
-    }
-    port->SaveState();
-    DrawContent(port);
-    port->RestoreState();
+    vl::DrawInSavedState(viewPort, this, [this](IGraphicsPort* port) { DrawContent(port); });
 }
 
 void CvlImageThumbnailControlView::DrawContent(IGraphicsPort* port)

@@ -9,8 +9,8 @@
 #include "host/document/IDocumentList.h"
 #include "host/document/IDocumentUtils.h"
 #include "host/document/layout/ISpreadList.h"
-#include "host/ui/drawing/GraphicsContext.h"
 #include "host/ui/widgets/IWidgetFileData.h"
+#include "panels/controls/SavedStateDrawing.h"
 #include "panels/controls/WidgetBackground.h"
 #include "resources/VLID.h"
 
@@ -49,14 +49,7 @@ static host::RGBRaster copySnapshotImage(const ImageRecord& image)
 
 void CvlTmplPreviewImgControlView::Draw(IPMUnknown* viewPort)
 {
-    GraphicsContext context(viewPort, this);
-    IGraphicsPort* port = context.GetGraphicsPort();
-    if (!port) {
-        return;
-    }
-    port->SaveState();
-    DrawContent(port);
-    port->RestoreState();
+    vl::DrawInSavedState(viewPort, this, [this](IGraphicsPort* port) { DrawContent(port); });
 }
 
 void CvlTmplPreviewImgControlView::DrawContent(IGraphicsPort* port)

@@ -17,10 +17,9 @@ struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
-} // namespace
+}  // namespace
 
-DosEpsKind JudgeDosEpsHeader(const uchar* bytes, std::size_t count, uint64 fileSize,
-                             uint64& offset)
+DosEpsKind JudgeDosEpsHeader(const uchar* bytes, std::size_t count, uint64 fileSize, uint64& offset)
 {
     offset = 0;
     if (count < sizeof kDosEpsSignature) {
@@ -58,7 +57,8 @@ ErrorCode ReadThumbnailImage(const std::string& posixPath, host::DecodedImage& i
         file.reset();
         return host::DecodeImageFile(IDFile::FromPOSIXPath(posixPath), image, error);
     case DosEpsKind::kBrokenHeader:
-        error = "\"" + posixPath + "\": a DOS EPS header that is cut short or points outside "
+        error = "\"" + posixPath +
+                "\": a DOS EPS header that is cut short or points outside "
                 "the file";
         return kFailure;
     case DosEpsKind::kTiffPreview:
@@ -78,4 +78,4 @@ ErrorCode ReadThumbnailImage(const std::string& posixPath, host::DecodedImage& i
     return host::DecodeImage(preview.data(), preview.size(), image, error);
 }
 
-} // namespace vl
+}  // namespace vl

@@ -36,7 +36,7 @@ DosEpsKind JudgeDosEpsHeader(const uchar* bytes, std::size_t count, uint64 fileS
 // The image of the file at the POSIX path: the TIFF preview of a DOS EPS file, any other file
 // decoded whole. kFailure, with `error` saying why, when the file cannot be read, its DOS EPS
 // header is broken or its image cannot be decoded (the thumbnail then shows its background).
-[[nodiscard]] ErrorCode ReadThumbnailImage(const std::string& posixPath,
-                                           host::DecodedImage& image, std::string& error);
+[[nodiscard]] ErrorCode ReadThumbnailImage(const std::string& posixPath, host::DecodedImage& image,
+                                           std::string& error);
 
-} // namespace vl
+}  // namespace vl

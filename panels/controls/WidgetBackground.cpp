@@ -48,4 +48,4 @@ RGBColor FillWidgetBackground(IGraphicsPort* port, const IControlView* view)
     return background;
 }
 
-} // namespace vl
+}  // namespace vl

@@ -29,4 +29,4 @@ PMRect GetWidgetDrawingFrame(const IControlView* view);
 // Fills the view's drawing frame with its background colour and answers that colour.
 RGBColor FillWidgetBackground(IGraphicsPort* port, const IControlView* view);
 
-} // namespace vl
+}  // namespace vl

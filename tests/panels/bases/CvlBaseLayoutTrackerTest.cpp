@@ -51,7 +51,8 @@ void RunGesture(const Gesture& gesture)
     int setSpreadBroadcasts = 0;
     {
         host::BroadcastRecorder commands(subject.get(), IID_IDOCUMENTCOMMANDPROTOCOL);
-        ASSERT_TRUE(ToolActions::ChooseTool(host, ToolActions::FindTool(host, kTrackerDoubleToolName)));
+        ASSERT_TRUE(
+            ToolActions::ChooseTool(host, ToolActions::FindTool(host, kTrackerDoubleToolName)));
         EXPECT_TRUE(ToolActions::MouseDown(host, document, gesture.press));
         EXPECT_TRUE(ToolActions::MouseUp(host, document, gesture.release));
         for (const host::Broadcast& broadcast : commands.GetBroadcasts()) {
@@ -66,21 +67,37 @@ void RunGesture(const Gesture& gesture)
     EXPECT_EQ(spreads->GetSpreadIndex(view->GetSpreadRef().GetUID()), gesture.currentSpreadIndex);
 }
 
-} // namespace
+}  // namespace
 
 TEST(CvlBaseLayoutTrackerTest, APressMakesItsSpreadCurrentAndTheReleaseIsReportedAsStartAndEnd)
 {
     const Gesture gestures[] = {
-        {"on another spread", PMPoint(100, 900), PMPoint(100, 900), 1,
-         {"initialize", "end (100, 900) (100, 900) effect 0x8000"}, 1},
-        {"on the current spread", PMPoint(20, 30), PMPoint(20, 30), 0,
-         {"end (20, 30) (20, 30) effect 0x8000"}, 0},
+        {"on another spread",
+         PMPoint(100, 900),
+         PMPoint(100, 900),
+         1,
+         {"initialize", "end (100, 900) (100, 900) effect 0x8000"},
+         1},
+        {"on the current spread",
+         PMPoint(20, 30),
+         PMPoint(20, 30),
+         0,
+         {"end (20, 30) (20, 30) effect 0x8000"},
+         0},
         // Only the release's point reaches the report, as start and end.
-        {"a drag from the current spread to the other", PMPoint(20, 30), PMPoint(300, 1000), 0,
-         {"end (300, 1000) (300, 1000) effect 0x8000"}, 0},
+        {"a drag from the current spread to the other",
+         PMPoint(20, 30),
+         PMPoint(300, 1000),
+         0,
+         {"end (300, 1000) (300, 1000) effect 0x8000"},
+         0},
         // Tracking goes on where no spread lies.
-        {"outside every spread", PMPoint(5000, 300), PMPoint(5000, 300), 0,
-         {"end (5000, 300) (5000, 300) effect 0x8000"}, 0},
+        {"outside every spread",
+         PMPoint(5000, 300),
+         PMPoint(5000, 300),
+         0,
+         {"end (5000, 300) (5000, 300) effect 0x8000"},
+         0},
     };
     for (const Gesture& gesture : gestures) {
         RunGesture(gesture);

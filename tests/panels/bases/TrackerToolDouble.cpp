@@ -1,7 +1,7 @@
 #include "tests/panels/bases/TrackerToolDouble.h"
 
-#include "host/core/ClassDefinition.h"
 #include "host/core/CPMUnknown.h"
+#include "host/core/ClassDefinition.h"
 #include "host/core/PlugIn.h"
 #include "host/core/ids/ServiceIDs.h"
 #include "host/core/ids/ShellIDs.h"
@@ -84,7 +84,7 @@ public:
     ServiceID GetServiceID() override { return kTrackerRegisterService; }
 };
 
-} // namespace
+}  // namespace
 
 VL_REGISTER_IMPLEMENTATION(gTrackerDoubleFactoryList, DoubleTool, kDoubleToolImpl);
 VL_REGISTER_IMPLEMENTATION(gTrackerDoubleFactoryList, DoubleTracker, kDoubleTrackerImpl);

@@ -27,8 +27,7 @@ class ThumbnailTest : public panelstest::PictureControlTest {
 protected:
     explicit ThumbnailTest(bool withPreviewProviders = false)
         : PictureControlTest(kVLImageThumbnailWidgetBoss, withPreviewProviders)
-    {
-    }
+    {}
 
     std::string Path(const std::string& name) const { return mHost.PathOf("img/" + name); }
 
@@ -43,13 +42,6 @@ protected:
         WidgetData<ITextControlData>()->SetString(PMString(text.c_str()), kFalse, kFalse);
         return Draw("thumbnail-" + name);
     }
-
-    std::string TIFFBytes(int32 width, int32 height)
-    {
-        const std::string path = mHost.PathOf("preview.tif");
-        EXPECT_TRUE(host::WriteTestTIFF(path, width, height, 0));
-        return panelstest::ReadBytes(path);
-    }
 };
 
 class ThumbnailWithPreviewsTest : public ThumbnailTest {
@@ -57,7 +49,7 @@ protected:
     ThumbnailWithPreviewsTest() : ThumbnailTest(/*withPreviewProviders=*/true) {}
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(ThumbnailTest, EachKindOfPathDrawsItsImageItsPreviewOrTheBackgroundOnly)
 {
@@ -65,16 +57,16 @@ TEST_F(ThumbnailTest, EachKindOfPathDrawsItsImageItsPreviewOrTheBackgroundOnly)
     ASSERT_TRUE(host::WriteTestImage(Path("small.png"), TestImageFormat::kPNG, 10, 10));
     ASSERT_TRUE(host::WriteTestTIFF(Path("z.tif"), 10, 10, 72));
     ASSERT_TRUE(host::WriteTestImage(Path("bonsai"), TestImageFormat::kPNG, 10, 10));
-    ASSERT_TRUE(panelstest::WriteBytes(Path("x.PDF"), "%PDF-1.4\n%%EOF\n"));
-    ASSERT_TRUE(panelstest::WriteBytes(Path("y.Ai"), "%!PS-Adobe-3.0\n"));
-    ASSERT_TRUE(panelstest::WriteBytes(Path("notes.txt"), "not an image\n"));
-    ASSERT_TRUE(panelstest::WriteBytes(Path("dos-eps"), DosEps("%!PS\n", TIFFBytes(10, 10))));
+    ASSERT_TRUE(picturetest::WriteFile(Path("x.PDF"), "%PDF-1.4\n%%EOF\n"));
+    ASSERT_TRUE(picturetest::WriteFile(Path("y.Ai"), "%!PS-Adobe-3.0\n"));
+    ASSERT_TRUE(picturetest::WriteFile(Path("notes.txt"), "not an image\n"));
+    ASSERT_TRUE(picturetest::WriteFile(Path("dos-eps"),
+                                       DosEps("%!PS\n", picturetest::GreyTIFF(10, 10, 128))));
     // Offset beyond the file: the header names bytes the file does not have.
-    std::string beyond = DosEps("%!PS\n", TIFFBytes(10, 10));
-    panelstest::PutLittleEndian(beyond, 20, 5000);
-    ASSERT_TRUE(panelstest::WriteBytes(Path("beyond-eps"), beyond));
-    ASSERT_TRUE(panelstest::WriteBytes(Path("short-eps"), DosEps("", "").substr(0, 10)));
-    ASSERT_TRUE(panelstest::WriteBytes(Path("header-only-eps"), DosEps("", "").substr(0, 23)));
+    ASSERT_TRUE(picturetest::WriteFile(Path("beyond-eps"),
+                                       DosEps("%!PS\n", picturetest::GreyTIFF(10, 10, 128), 5000)));
+    ASSERT_TRUE(picturetest::WriteFile(Path("short-eps"), DosEps("", "").substr(0, 10)));
+    ASSERT_TRUE(picturetest::WriteFile(Path("header-only-eps"), DosEps("", "").substr(0, 23)));
 
     struct Row {
         const char* name;
@@ -130,7 +122,7 @@ TEST_F(ThumbnailTest, AnImageIsScaledToTheWholeFrameSidesAndRenderedOverTheBackg
 
 TEST_F(ThumbnailWithPreviewsTest, APreviewIsBuiltOncePerFileUntilAnotherFileIsDrawn)
 {
-    ASSERT_TRUE(panelstest::WriteBytes(Path("a.eps"), "%!PS-Adobe-3.0 EPSF-3.0\n"));
+    ASSERT_TRUE(picturetest::WriteFile(Path("a.eps"), "%!PS-Adobe-3.0 EPSF-3.0\n"));
     ASSERT_TRUE(host::WriteTestTIFF(Path("b.tif"), 10, 10, 72));
     // Colour 0 at a grey of exactly 127.5: rounded up to 128 for the preview's background.
     SetInterfaceColor(0, {0.5, 0.5, 0.5});
@@ -140,13 +132,13 @@ TEST_F(ThumbnailWithPreviewsTest, APreviewIsBuiltOncePerFileUntilAnotherFileIsDr
     const std::vector<std::string> build = {
         "judge refusing %!PS",
         "judge drawing %!PS",
-        "draw 100 50 %!PS options 1",
+        "draw 100 50 %!PS options 1 wait 1",
     };
 
     const std::vector<DrawingOperation> first = DrawText(Path("a.eps"), "eps-preview");
     EXPECT_EQ(Describe(first), preview);
     EXPECT_EQ(Describe(DrawText(Path("a.eps"), "eps-preview-again")), preview);
-    EXPECT_EQ(gPreviewProviderLog, build);
+    EXPECT_EQ(gPictureTestLog, build);
     ASSERT_EQ(first.size(), 3u);
     // The provider's red square in the top-left quarter, the grey background elsewhere.
     EXPECT_EQ(first[2].mPixels[0], 255);
@@ -157,12 +149,12 @@ TEST_F(ThumbnailWithPreviewsTest, APreviewIsBuiltOncePerFileUntilAnotherFileIsDr
     EXPECT_EQ(Describe(DrawText(Path("a.eps"), "eps-preview-rebuilt")), preview);
     std::vector<std::string> twice = build;
     twice.insert(twice.end(), build.begin(), build.end());
-    EXPECT_EQ(gPreviewProviderLog, twice);
+    EXPECT_EQ(gPictureTestLog, twice);
 }
 
 TEST_F(ThumbnailWithPreviewsTest, ACachedPreviewLargerThanTheFrameIsShrunkNeverEnlarged)
 {
-    ASSERT_TRUE(panelstest::WriteBytes(Path("a.psd"), "8BPS"));
+    ASSERT_TRUE(picturetest::WriteFile(Path("a.psd"), "8BPS"));
     DrawText(Path("a.psd"), "psd-preview");
     // The same file in a frame of half the width: the cached 100 × 50 preview is shrunk.
     SetSize(50, 60);
@@ -176,5 +168,5 @@ TEST_F(ThumbnailWithPreviewsTest, ACachedPreviewLargerThanTheFrameIsShrunkNeverE
               "fill (0, 0, 300, 200) rgb(1, 1, 1)\n"
               "fill (0, 0, 300, 200) rgb(1, 1, 1)\n"
               "image 100 x 50 at (0, 0) scale 1 x 1\n");
-    EXPECT_EQ(gPreviewProviderLog.size(), 3u);
+    EXPECT_EQ(gPictureTestLog.size(), 3u);
 }

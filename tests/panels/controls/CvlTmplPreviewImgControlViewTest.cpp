@@ -23,8 +23,7 @@ class TemplatePreviewTest : public panelstest::PictureControlTest {
 protected:
     explicit TemplatePreviewTest(bool withPreviewProviders = false)
         : PictureControlTest(kVLTmplPreviewImgWidgetBoss, withPreviewProviders)
-    {
-    }
+    {}
 
     void SetUp() override
     {
@@ -71,20 +70,20 @@ protected:
     TemplatePreviewWithProvidersTest() : TemplatePreviewTest(/*withPreviewProviders=*/true) {}
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(TemplatePreviewWithProvidersTest, AProviderDrawsThePreviewAtTheWidgetsSize)
 {
     const std::string path = mHost.PathOf("brochure.indd");
-    ASSERT_TRUE(panelstest::WriteBytes(path, "TMPL template\n"));
+    ASSERT_TRUE(picturetest::WriteFile(path, "TMPL template\n"));
 
     EXPECT_EQ(Describe(DrawFile(path, "provider")),
               "fill (0, 0, 120, 90) rgb(1, 1, 1)\nimage 120 x 90 at (0, 0) scale 1 x 1\n");
-    EXPECT_EQ(gPreviewProviderLog, (std::vector<std::string>{
-                                       "judge refusing TMPL",
-                                       "judge drawing TMPL",
-                                       "draw 120 90 TMPL options 1",
-                                   }));
+    EXPECT_EQ(gPictureTestLog, (std::vector<std::string>{
+                                   "judge refusing TMPL",
+                                   "judge drawing TMPL",
+                                   "draw 120 90 TMPL options 1 wait 1",
+                               }));
     EXPECT_TRUE(PictureActions::GetSnapshots(mHost).empty());
 }
 
@@ -151,7 +150,7 @@ TEST_F(TemplatePreviewTest, ASnapshotWithoutAnImageFailsThePreviewAndIsTriedAgai
 TEST_F(TemplatePreviewTest, NoFileShowsColourZeroAndWhatCannotBeOpenedFails)
 {
     const std::string notADocument = mHost.PathOf("notes.indd");
-    ASSERT_TRUE(panelstest::WriteBytes(notADocument, "not a document\n"));
+    ASSERT_TRUE(picturetest::WriteFile(notADocument, "not a document\n"));
     struct Row {
         const char* name;
         std::string path;

@@ -16,9 +16,9 @@ host::TestHostOptions PictureControlTest::Options(bool withPreviewProviders)
 {
     host::TestHostOptions options = host::TestHostOptions().LinkPlugIn(GetPlugIn());
     if (withPreviewProviders) {
-        options.LinkPlugIn(GetPreviewProviderDoublePlugIn());
+        options.LinkPlugIn(GetPictureTestPlugIn());
     }
     return options;
 }
 
-} // namespace panelstest
+}  // namespace panelstest

@@ -11,13 +11,11 @@
 #include "host/ui/drawing/IInterfaceColors.h"
 #include "host/ui/drawing/PNGRendering.h"
 #include "host/ui/widgets/IControlView.h"
-#include "tests/panels/controls/PreviewProviderDouble.h"
+#include "tests/host/services/PictureTestFiles.h"
+#include "tests/host/services/PictureTestPlugIn.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,64 +34,39 @@ inline std::string Describe(const std::vector<DrawingOperation>& operations)
     return text;
 }
 
-inline bool WriteBytes(const std::string& path, const std::string& bytes)
-{
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-    return static_cast<bool>(out);
-}
-
-inline std::string ReadBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-inline void PutLittleEndian(std::string& bytes, std::size_t at, uint32 value)
-{
-    for (int i = 0; i < 4; ++i) {
-        bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
-    }
-}
-
 // A DOS EPS file: the 30-byte header (C5 D0 D3 C6, the PostScript's offset and length, no
 // metafile, the TIFF preview's offset and length, checksum FFFF), the PostScript, the TIFF.
-inline std::string DosEps(const std::string& postScript, const std::string& tiff)
+// The header names `tiffOffset` as the TIFF's offset when it is given (not 0).
+inline std::string DosEps(const std::string& postScript, const std::string& tiff,
+                          uint32_t tiffOffset = 0)
 {
-    std::string bytes(30, '\0');
-    bytes[0] = static_cast<char>(0xC5);
-    bytes[1] = static_cast<char>(0xD0);
-    bytes[2] = static_cast<char>(0xD3);
-    bytes[3] = static_cast<char>(0xC6);
-    PutLittleEndian(bytes, 4, 30);
-    PutLittleEndian(bytes, 8, static_cast<uint32>(postScript.size()));
-    PutLittleEndian(bytes, 20, static_cast<uint32>(30 + postScript.size()));
-    PutLittleEndian(bytes, 24, static_cast<uint32>(tiff.size()));
-    bytes[28] = static_cast<char>(0xFF);
-    bytes[29] = static_cast<char>(0xFF);
-    return bytes + postScript + tiff;
+    using picturetest::LittleEndian32;
+    const auto postScriptSize = static_cast<uint32_t>(postScript.size());
+    return "\xC5\xD0\xD3\xC6" + LittleEndian32(30) + LittleEndian32(postScriptSize) +
+           LittleEndian32(0) + LittleEndian32(0) +
+           LittleEndian32(tiffOffset != 0 ? tiffOffset : 30 + postScriptSize) +
+           LittleEndian32(static_cast<uint32_t>(tiff.size())) + "\xFF\xFF" + postScript + tiff;
 }
 
 // The folder the picture tests write what they drew into, as PNG files for a person to look
 // at (in the build tree; made when missing).
 std::string PictureOutputFolder();
 
-// A running host with the plug-in (and, when asked, the preview providers' double) and one
-// owner-drawn picture widget of the plug-in's class, alone, at (0, 0) and the given size.
+// A running host with the plug-in (and, when asked, the host tests' two import-preview
+// providers: one refusing, one drawing a red square) and one owner-drawn picture widget of the
+// plug-in's class, alone, at (0, 0), 100 x 50 at first.
 class PictureControlTest : public ::testing::Test {
 protected:
     PictureControlTest(ClassID widgetClass, bool withPreviewProviders)
         : mHost(Options(withPreviewProviders)), mWidgetClass(widgetClass)
-    {
-    }
+    {}
 
     void SetUp() override
     {
-        gPreviewProviderLog.clear();
+        gPictureTestLog.clear();
         ASSERT_TRUE(mHost.Start());
-        InterfacePtr<IControlView> widget(mHost.Call([&] {
-            return CreateObject2<IControlView>(GetObjectModelInstance(), mWidgetClass);
-        }));
+        InterfacePtr<IControlView> widget(mHost.Call(
+            [&] { return CreateObject2<IControlView>(GetObjectModelInstance(), mWidgetClass); }));
         ASSERT_TRUE(widget);
         widget->Init(kPictureWidgetID, PMRect(0, 0, 100, 50), RsrcID());
         mRobot = std::make_unique<host::WidgetRobot>(mHost, widget.get());
@@ -144,4 +117,4 @@ private:
     static host::TestHostOptions Options(bool withPreviewProviders);
 };
 
-} // namespace panelstest
+}  // namespace panelstest

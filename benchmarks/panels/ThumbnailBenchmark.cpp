@@ -1,0 +1,95 @@
+// Draws the thumbnail of a 4,000 x 3,000 pixel JPEG into a 64 x 64 thumbnail widget, as the image
+// list's rows do: an ordinary image is read, decoded and rendered again at every draw. Prints
+// the time per draw. Run by hand:
+// build/<dir>/benchmarks/panels/panels_thumbnail_benchmark
+
+#include "host/core/CreateObject.h"
+#include "host/core/InterfacePtr.h"
+#include "host/core/ObjectModel.h"
+#include "host/core/PlugIn.h"
+#include "host/strings/PMString.h"
+#include "host/testkit/FailureSink.h"
+#include "host/testkit/TestHost.h"
+#include "host/testkit/TestImages.h"
+#include "host/ui/drawing/RecordingGraphicsPort.h"
+#include "host/ui/drawing/WidgetDrawing.h"
+#include "host/ui/widgets/IControlView.h"
+#include "host/ui/widgets/ITextControlData.h"
+#include "resources/VLID.h"
+
+#include <benchmark/benchmark.h>
+
+#include <iostream>
+#include <string>
+
+namespace {
+
+// A running host with the plug-in, the JPEG file and one thumbnail widget showing it.
+class ThumbnailOfLargeJPEG {
+public:
+    ThumbnailOfLargeJPEG()
+        : mFailures(std::cerr),
+          mHost(host::TestHostOptions().LinkPlugIn(GetPlugIn()).ReportTo(mFailures)),
+          mStarted(mHost.Start())
+    {
+        const std::string path = mHost.PathOf("large.jpg");
+        if (!mStarted || !host::WriteTestImage(path, host::TestImageFormat::kJPEG, 4000, 3000)) {
+            std::cerr << "cannot start the host or write the JPEG file\n";
+            return;
+        }
+        mHost.Call([&] {
+            mWidget = InterfacePtr<IControlView>(
+                CreateObject2<IControlView>(GetObjectModelInstance(), kVLImageThumbnailWidgetBoss));
+            mViewPort = InterfacePtr<IPMUnknown>(
+                CreateObject(GetObjectModelInstance(), kRecordingViewPortBoss));
+        });
+        if (!mWidget || !mViewPort) {
+            std::cerr << "cannot make the thumbnail widget\n";
+            return;
+        }
+        mWidget->Init(WidgetID(1), PMRect(0, 0, 64, 64), RsrcID());
+        InterfacePtr<ITextControlData> text(mWidget, UseDefaultIID());
+        text->SetString(PMString(path.c_str()), kFalse, kFalse);
+    }
+    ~ThumbnailOfLargeJPEG()
+    {
+        mWidget.reset();
+        mViewPort.reset();
+        mHost.Stop();
+    }
+
+    bool IsReady() const { return mWidget && mViewPort; }
+
+    // One draw; false when it drew no image.
+    bool Draw()
+    {
+        host::RecordingGraphicsPort* port = host::RecordingGraphicsPort::FromViewPort(mViewPort);
+        port->Clear();
+        mHost.Call([&] { host::DrawWidgetTree(mWidget.get(), mViewPort.get()); });
+        return port->GetOperations().size() == 2;
+    }
+
+private:
+    host::StreamFailureSink mFailures;
+    host::TestHost mHost;
+    bool mStarted;
+    InterfacePtr<IControlView> mWidget;
+    InterfacePtr<IPMUnknown> mViewPort;
+};
+
+void DrawThumbnailOfLargeJPEG(benchmark::State& state)
+{
+    ThumbnailOfLargeJPEG thumbnail;
+    if (!thumbnail.IsReady() || !thumbnail.Draw()) {
+        state.SkipWithError("the thumbnail draws no image");
+        return;
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(thumbnail.Draw());
+    }
+}
+BENCHMARK(DrawThumbnailOfLargeJPEG)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,7 +1,6 @@
 #include "panels/controls/CvlImageThumbnailControlView.h"
 
 #include "binding/VLFactoryList.h"
-#include "config/FileSystemHelpers.h"
 #include "host/core/InterfacePtr.h"
 #include "host/services/pictures/DecodedImage.h"
 #include "host/services/pictures/ImageRendering.h"
@@ -20,17 +19,13 @@
 // The extensions of the files an import-preview provider draws, compared ignoring case.
 static constexpr const char* kPreviewExtensions[] = {".eps", ".pdf", ".psd", ".ai"};
 
-// The path a widget's text names, from its first "/" on; false for a text without "/" (no
-// absolute path: only the background shows).
+// The absolute POSIX path a widget's text names; false for any other text (a bare file name, a
+// relative path): only the background shows then. A relative path is never cut down to its
+// part from the first "/" on, which would name another file than the text does.
 static bool findImagePath(const std::string& text, std::string& path)
 {
-    const std::string posix = IDFile::FromPOSIXPath(text).GetPOSIXPath();
-    const std::size_t slash = posix.find('/');
-    if (slash == std::string::npos) {
-        return false;
-    }
-    path = posix.substr(slash);
-    return true;
+    path = IDFile::FromPOSIXPath(text).GetPOSIXPath();
+    return !path.empty() && path.front() == '/';
 }
 
 static bool endsWithIgnoringCase(const std::string& text, const std::string& ending)
@@ -83,7 +78,7 @@ void CvlImageThumbnailControlView::DrawContent(IGraphicsPort* port)
     }
     const PMRect frame = vl::GetWidgetDrawingFrame(this);
     if (takesPreviewPath(path)) {
-        DrawPreviewFile(port, UTF8PathToIDFile(text), frame);
+        DrawPreviewFile(port, IDFile::FromPOSIXPath(path), frame);
     } else {
         DrawImageFile(port, path, frame, background);
     }

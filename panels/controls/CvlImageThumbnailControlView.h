@@ -15,8 +15,8 @@ class IGraphicsPort;
 // import-preview provider draws at the frame's size, cached for that file until another file
 // is drawn; without a provider that can read the file the view shows a failed preview (colour
 // 3 of the interface colours, a red diagonal) and tries again at the next draw. An empty text,
-// a text without "/" (not an absolute path) or a file that cannot be decoded shows the
-// background only. Without a graphics port nothing is drawn.
+// a text that is no absolute POSIX path or a file that cannot be decoded shows the background
+// only. Without a graphics port nothing is drawn.
 class CvlImageThumbnailControlView final : public DVControlView {
 public:
     explicit CvlImageThumbnailControlView(IPMUnknown* boss) : DVControlView(boss) {}

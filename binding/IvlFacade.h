@@ -96,6 +96,9 @@ public:
     // The union of the items' pasteboard bounds, from (0, 0, 0, 0); the union ignores empty
     // rectangles, so the start does not widen the result.
     virtual PMRect GetItemsBounds(const UIDList& items) = 0;
+    // The bounds (GetItemsBounds) of the page items of the active selection, as its data-field
+    // suite lists them; (0, 0, 0, 0) without a selection or a layout selection.
+    virtual PMRect GetSelectionBounds() = 0;
 
     // What is done to a frame after data is placed in it (see binding/frames/FrameFitting.h):
     // deleting a text frame left blank (each item of a group), fitting overset text by the

@@ -53,6 +53,12 @@
     X(VLDataFieldUtils)                                                                         \
     X(VLSetDataFieldCmd)                                                                        \
     X(vlFacade)                                                                                 \
+    X(vlSuiteASB)                                                                               \
+    X(vlSuiteDefaultsCSB)                                                                       \
+    X(vlSuiteLayoutCSB)                                                                         \
+    X(vlSuiteTextCSB)                                                                           \
+    X(VLTmplFmtDefSuiteASB)                                                                     \
+    X(VLTmplFmtDefSuiteCSB)                                                                     \
     X(VLDocServiceProvider)                                                                     \
     X(VLDocResponder)                                                                           \
     X(VLDocObserver)                                                                            \

@@ -48,6 +48,7 @@ public:
     PMRect GetItemBoundsByRef(UIDRef item) override;
     PMRect GetPasteboardBounds(const UIDRef& item) override;
     PMRect GetItemsBounds(const UIDList& items) override;
+    PMRect GetSelectionBounds() override;
 
     ErrorCode DeleteBlankTextFrame(const UIDRef& item) override;
     ErrorCode ResolveOverset(const UIDRef& frame) override;

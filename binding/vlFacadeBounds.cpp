@@ -1,9 +1,13 @@
 #include "binding/vlFacade.h"
 
 #include "binding/frames/FrameResizeHelpers.h"
+#include "binding/IvlSuite.h"
 #include "host/core/UIDList.h"
+#include "host/core/UtilsBoss.h"
+#include "host/selection/ISelectionManager.h"
+#include "host/selection/ISelectionUtils.h"
 
-// The facade's bounds: pasteboard bounds of page items, alone and together.
+// The facade's bounds: pasteboard bounds of page items, alone, together and selected.
 
 PMRect vlFacade::GetPasteboardBounds(const UIDRef& item)
 {
@@ -27,4 +31,15 @@ PMRect vlFacade::GetItemsBounds(const UIDList& items)
         bounds = Union(bounds, GetPasteboardBounds(items.GetRef(i)));
     }
     return bounds;
+}
+
+PMRect vlFacade::GetSelectionBounds()
+{
+    InterfacePtr<ISelectionUtils> utils(UtilsBoss::QueryUtils<ISelectionUtils>());
+    InterfacePtr<IvlSuite> suite(utils ? utils->GetActiveSelection() : nullptr, UseDefaultIID());
+    UIDList items;
+    if (suite) {
+        suite->GetSelectedItems(ILayoutTarget::kAddStandoffs, items);
+    }
+    return GetItemsBounds(items);
 }

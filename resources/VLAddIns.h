@@ -3,6 +3,7 @@
 #include "host/core/ClassDefinition.h"
 #include "host/core/ids/DocumentIDs.h"
 #include "host/core/ids/LayoutIDs.h"
+#include "host/core/ids/SelectionIDs.h"
 #include "host/core/ids/SessionIDs.h"
 #include "host/core/ids/XMLIDs.h"
 #include "resources/VLID.h"
@@ -61,6 +62,24 @@ inline constexpr InterfaceEntry kVLPageItemInterfaces[] = {
     {IID_IVLOVERSETOPTIONITEMLIST, kVLOversetOptionItemListImpl},
 };
 
+// The selection bosses: the abstract suites on the abstract selection boss, the concrete ones
+// on the boss of each kind of selection (page items, text, nothing).
+inline constexpr InterfaceEntry kVLAbstractSelectionInterfaces[] = {
+    {IID_IVLSUITE, kvlSuiteASBImpl},
+    {IID_IVLTMPLFMTDEFSUITE, kVLTmplFmtDefSuiteASBImpl},
+};
+inline constexpr InterfaceEntry kVLLayoutSelectionInterfaces[] = {
+    {IID_IVLSUITE, kvlSuiteLayoutCSBImpl},
+    {IID_IVLTMPLFMTDEFSUITE, kVLTmplFmtDefSuiteCSBImpl},
+};
+inline constexpr InterfaceEntry kVLTextSelectionInterfaces[] = {
+    {IID_IVLSUITE, kvlSuiteTextCSBImpl},
+    {IID_IVLTMPLFMTDEFSUITE, kVLTmplFmtDefSuiteCSBImpl},
+};
+inline constexpr InterfaceEntry kVLDefaultsSelectionInterfaces[] = {
+    {IID_IVLSUITE, kvlSuiteDefaultsCSBImpl},
+};
+
 inline constexpr AddInDefinition kVLAddIns[] = {
     {kSessionWorkspaceBoss, kVLSessionWorkspaceInterfaces},
     {kDocWorkspaceBoss, kVLDocWorkspaceInterfaces},
@@ -68,4 +87,8 @@ inline constexpr AddInDefinition kVLAddIns[] = {
     {kUtilsBoss, kVLUtilsInterfaces},
     {kXMLElementBoss, kVLXMLElementInterfaces},
     {kPageItemBoss, kVLPageItemInterfaces},
+    {kAbstractSelectionBoss, kVLAbstractSelectionInterfaces},
+    {kLayoutSelectionBoss, kVLLayoutSelectionInterfaces},
+    {kTextSelectionBoss, kVLTextSelectionInterfaces},
+    {kDefaultsSelectionBoss, kVLDefaultsSelectionInterfaces},
 };

@@ -151,6 +151,17 @@ constexpr PMIID IID_IVLFACADE{kVLPrefix + 0x01};
 // The data-field selection suite (IvlSuite) on the host's selection bosses: what is selected
 // and the data fields and formats applied to it.
 constexpr PMIID IID_IVLSUITE{kVLPrefix + 0x00};
+// Its abstract suite (vlSuiteASB, on the abstract selection boss) and its concrete suites on
+// the host's layout, text and empty-selection bosses.
+constexpr ImplementationID kvlSuiteASBImpl{kVLPrefix + 0x04};
+constexpr ImplementationID kvlSuiteLayoutCSBImpl{kVLPrefix + 0x05};
+constexpr ImplementationID kvlSuiteTextCSBImpl{kVLPrefix + 0x06};
+constexpr ImplementationID kvlSuiteDefaultsCSBImpl{kVLPrefix + 0x07};
+// The frame-definition selection suite (IvlTmplFmtDefSuite): its abstract suite and its
+// concrete suite (on the layout and text selection bosses).
+constexpr PMIID IID_IVLTMPLFMTDEFSUITE{kVLPrefix + 0x150};
+constexpr ImplementationID kVLTmplFmtDefSuiteASBImpl{kVLPrefix + 0x151};
+constexpr ImplementationID kVLTmplFmtDefSuiteCSBImpl{kVLPrefix + 0x152};
 constexpr ImplementationID kvlFacadeImpl{kVLPrefix + 0x08};
 
 // The data-field commands on the utils boss (IVLDataFieldCommands, VLDataFieldCommands) and the

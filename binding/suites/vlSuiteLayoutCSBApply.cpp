@@ -1,0 +1,161 @@
+// vlSuiteLayoutCSB: applying data fields to the selected frames through their code groups, and
+// refreshing their placed images first.
+#include "binding/HostStringConversion.h"
+#include "binding/IvlFacade.h"
+#include "binding/suites/vlSuiteLayoutCSB.h"
+#include "dataengine/tf/Field.h"
+#include "dataengine/tf/Format.h"
+#include "host/core/CmdUtils.h"
+#include "host/core/ICommand.h"
+#include "host/core/IDataBase.h"
+#include "host/core/UtilsBoss.h"
+#include "host/document/graphics/ILink.h"
+#include "host/document/graphics/ILinkManager.h"
+#include "host/document/graphics/ILinkResource.h"
+#include "host/document/layout/IHierarchy.h"
+#include "host/core/ids/GraphicsIDs.h"
+
+ErrorCode vlSuiteLayoutCSB::ApplyDataFields(const std::vector<TF::FieldBase*>* fields,
+                                            bool16 fitFrames)
+{
+    (void)RefreshImageFrames();
+    UIDList items;
+    InterfacePtr<IvlFacade> facade(UtilsBoss::QueryUtils<IvlFacade>());
+    if (!GetLayoutItems(items) || !facade) {
+        return kFailure;
+    }
+    const std::vector<XMLReference> elements = CollectElements(items);
+    std::unique_ptr<vlDataFieldsRC> textGroups = BuildFieldGroups(elements, false);
+    std::unique_ptr<vlDataFieldsRC> frameGroups = BuildFieldGroups(elements, true);
+    // A failure in the text groups is not reported: the frame groups' code is the answer.
+    (void)ApplyGroupedFields(fields, items, *textGroups, false, fitFrames);
+    const ErrorCode result = ApplyGroupedFields(fields, items, *frameGroups, true, fitFrames);
+    for (int32 i = 0; i < items.Length(); ++i) {
+        (void)facade->DeleteBlankTextFrame(items.GetRef(i));
+    }
+    return result;
+}
+
+std::unique_ptr<vlDataFieldsRC> vlSuiteLayoutCSB::BuildFieldGroups(
+    std::vector<XMLReference> elements, bool frameElements)
+{
+    auto groups = std::make_unique<vlDataFieldsRC>();
+    for (const XMLReference& reference : elements) {
+        const VL::DataFieldElement element(reference);
+        const std::string code = ConvertToUtf8String(PMString(element.GetCode()));
+        const bool isText = element.IsTextElement() != kFalse;
+        if (!code.empty() && isText != frameElements) {
+            groups->AddElement(code, element);
+        }
+    }
+    return groups;
+}
+
+ErrorCode vlSuiteLayoutCSB::ApplyGroupedFields(const std::vector<TF::FieldBase*>* fields,
+                                               const UIDList&, vlDataFieldsRC& groups,
+                                               bool frameElements, bool16 fitFrames)
+{
+    if (fields != nullptr) {
+        for (TF::FieldBase* entry : *fields) {
+            const auto* field = dynamic_cast<const TF::Field*>(entry);
+            if (field != nullptr && groups.WriteField(field) != kSuccess) {
+                break;  // the following fields are not written
+            }
+        }
+    }
+    (void)groups.ClearUnusedElements();
+    const ErrorCode deleted = groups.DeleteBlankItems();
+    if (deleted != kSuccess) {
+        return deleted;
+    }
+    InterfacePtr<IvlFacade> facade(UtilsBoss::QueryUtils<IvlFacade>());
+    if (!facade) {
+        return kSuccess;
+    }
+    UIDList frames;
+    if (fitFrames != kFalse) {
+        groups.GetItemUIDs(frames);
+        // Text frames get their resize flags twice: a growth may leave the text overset again.
+        const int passes = frameElements ? 1 : 2;
+        for (int pass = 0; pass < passes; ++pass) {
+            for (int32 i = 0; i < frames.Length(); ++i) {
+                (void)facade->ApplyFrameResizeFlags(frames.GetRef(i));
+            }
+        }
+    }
+    if (!frameElements) {
+        // Overset text is resolved whether or not the frames were fitted.
+        groups.GetItemUIDs(frames);
+        for (int32 i = 0; i < frames.Length(); ++i) {
+            (void)facade->ResolveOverset(frames.GetRef(i));
+        }
+    }
+    return kSuccess;
+}
+
+// The name of the first link of the object; empty without links.
+static std::string FirstLinkName(const UIDRef& object)
+{
+    IDataBase* db = object.GetDataBase();
+    InterfacePtr<ILinkManager> links(db, db->GetRootUID(), UseDefaultIID());
+    const UIDList objectLinks = links ? links->GetLinksOfObject(object.GetUID()) : UIDList();
+    if (objectLinks.Length() == 0) {
+        return std::string();
+    }
+    InterfacePtr<ILink> link(db, objectLinks.GetRef(0).GetUID(), UseDefaultIID());
+    InterfacePtr<ILinkResource> resource(
+        link ? InterfacePtr<ILinkResource>(db, link->GetResource(), UseDefaultIID())
+             : InterfacePtr<ILinkResource>());
+    return resource ? ConvertToUtf8String(PMString(resource->GetName(1))) : std::string();
+}
+
+// Each frame element of the selection whose frame shows a linked image is taken off its frame,
+// the link is updated, and the frame is bound again to the element's format. An element whose
+// format the current format definition does not know (another form's data is loaded) keeps its
+// element and place: binding it again would give it an empty tag, which the host refuses, and
+// the frame would lose its binding. Elements without a page item or placed content are passed
+// over.
+ErrorCode vlSuiteLayoutCSB::RefreshImageFrames()
+{
+    UIDList items;
+    InterfacePtr<IvlFacade> facade(UtilsBoss::QueryUtils<IvlFacade>());
+    if (!GetLayoutItems(items) || !facade) {
+        return kFailure;
+    }
+    for (const XMLReference& reference : CollectElements(items)) {
+        const VL::DataFieldElement element(reference);
+        if (element.GetCode().IsEmpty() || element.IsTextElement()) {
+            continue;
+        }
+        const UIDRef frame = element.GetPageItemRef();
+        InterfacePtr<IHierarchy> hierarchy(
+            frame.GetDataBase() != nullptr ? InterfacePtr<IHierarchy>(frame, UseDefaultIID())
+                                           : InterfacePtr<IHierarchy>());
+        if (!hierarchy || hierarchy->GetChildCount() < 1) {
+            continue;
+        }
+        const UIDRef content(frame.GetDataBase(), hierarchy->GetChildUID(0));
+        IDataBase* db = content.GetDataBase();
+        InterfacePtr<ILinkManager> links(db, db->GetRootUID(), UseDefaultIID());
+        if (!links || links->GetLinksOfObject(content.GetUID()).Length() == 0) {
+            continue;
+        }
+        const std::string linkName = FirstLinkName(content);
+        const std::string contentName = ConvertToUtf8String(PMString(element.GetContentText()));
+        if (contentName.empty() && contentName != linkName) {
+            continue;
+        }
+        const auto* format = dynamic_cast<const TF::Format*>(element.FindFormat());
+        if (format == nullptr) {
+            continue;
+        }
+        (void)facade->UpdateItemDataField(frame);
+        InterfacePtr<ICommand> update(CmdUtils::CreateCommand(kUpdateLinkCmdBoss));
+        if (update) {
+            update->SetItemList(UIDList(content));
+            (void)CmdUtils::ProcessCommand(update);
+        }
+        (void)facade->AttachDataFieldToItem(frame, format);
+    }
+    return kSuccess;
+}

@@ -32,6 +32,10 @@ vl_add_test(NAME plugin_tests
         binding/tf/IDDifferenceCheckProcessTest.cpp
         binding/tf/LoadStatusFromInDeDocProcTest.cpp
         binding/tf/MIDLoadImageFilePathProcTest.cpp
+        binding/suites/ScriptedSuites.cpp
+        binding/suites/SuiteJoinTest.cpp
+        binding/suites/VLTmplFmtDefSuiteTest.cpp
+        binding/suites/vlSuiteTest.cpp
         binding/vlDataFieldsTest.cpp
         binding/vlDataFieldsWriteTest.cpp
         config/CDataRecordSetContenaReloadTest.cpp

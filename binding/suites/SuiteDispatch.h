@@ -64,7 +64,8 @@ bool16 AnySuite(const IPMUnknown* abstractBoss, Test&& test)
 
 // Operations that answer an ErrorCode: 0 at once without concrete suites; otherwise one
 // command sequence for the whole walk, each suite's code set as the global error code, the
-// walk ending at the first non-zero code, which is answered.
+// walk ending at the first non-zero code, which is answered (the host then reverts the
+// sequence, as for any sequence that ends with an error).
 template <class Suite, class Operation>
 ErrorCode ProcessSuites(const IPMUnknown* abstractBoss, Operation&& operation)
 {
@@ -75,9 +76,11 @@ ErrorCode ProcessSuites(const IPMUnknown* abstractBoss, Operation&& operation)
     CmdUtils::SequenceContext context;
     ErrorCode result = kSuccess;
     suites.Walk([&](Suite& suite) {
-        (void)context.State();
         result = operation(suite);
         ErrorUtils::PMSetGlobalErrorCode(result);
+        // The context's state follows each suite's code, never a code left over from before
+        // the call (which would revert the sequence of a call that succeeded).
+        (void)context.State();
         return result == kSuccess;
     });
     return result;

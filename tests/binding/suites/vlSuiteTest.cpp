@@ -3,6 +3,7 @@
 #include "binding/IvlFacade.h"
 #include "host/document/xml/IIDXMLElement.h"
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,10 @@ TEST_F(vlSuiteTest, AnImageFieldGoesToTheLastGraphicFrameAndNeedsOne)
 TEST_F(vlSuiteTest, AnImageFrameOfDataNoLongerLoadedKeepsItsBinding)
 {
     const XMLReference element = BindItem(mFrame, "//Lamps/L-1/photo");
+    mHost.Call([&] {  // the frame stays when no value reaches it
+        InterfacePtr<IvlTmplFmtDefCmds> cmds(UtilsBoss::QueryUtils<IvlTmplFmtDefCmds>());
+        EXPECT_EQ(cmds->SetImgFrmDeleteBlankItemFlag(element, kFalse), kSuccess);
+    });
     std::vector<TF::FieldBase*> first = FieldsOf("//Lamps/L-1");
     Select({mFrame});
     ASSERT_EQ(WithSuite([&](IvlSuite& s) { return s.ApplyDataFields(&first, kTrue); }),
@@ -162,8 +167,15 @@ TEST_F(vlSuiteTest, AnImageFrameOfDataNoLongerLoadedKeepsItsBinding)
     // Another form's data: the lamps' photo format is no longer known.
     InterfacePtr<IWorkspace> workspace = mHost.QueryWorkspace();
     InterfacePtr<IvlDataRecordSetContena> data(workspace, UseDefaultIID());
-    mHost.Call([&] { data->SetDataFile(PMString(FixturePath("spring-catalogue.xml"))); });
-    std::vector<TF::FieldBase*> other{FieldAt("//Lamps/L-100/title")};
+    const std::string chairs = mHost.PathOf("chairs.xml");
+    std::ofstream(chairs, std::ios::binary)
+        << "<edition><sale-items name=\"Chairs\"><sale-item item-id=\"C-1\" format-ref=\"chair\">"
+           "<property name=\"title\" value=\"Stool\"/></sale-item></sale-items><format-def>"
+           "<form id=\"chair\" name=\"Chair\"><field id=\"title\" seq=\"1\" name=\"Title\"/>"
+           "</form></format-def></edition>";
+    mHost.Call([&] { data->SetDataFile(PMString(chairs)); });
+    std::vector<TF::FieldBase*> other{FieldAt("//Chairs/C-1/title")};
+    ASSERT_NE(other[0], nullptr);
     EXPECT_EQ(WithSuite([&](IvlSuite& s) { return s.ApplyDataFields(&other, kTrue); }),
               kSuccess);
     const XMLReference after =

@@ -31,6 +31,19 @@ std::string Utf8(const WideString& text)
     return PMString(text).GetUTF8String();
 }
 
+
+
+TF::Field* FindSessionField(const std::string& path, std::string& problem)
+{
+    TF::Field* field = dynamic_cast<TF::Field*>(FindFieldByPathText(WideString(PMString(path))));
+    if (field == nullptr) {
+        problem = "no field \"" + path + "\" in the session's data";
+    }
+    return field;
+}
+
+} // namespace
+
 // One data-field element: its tag, format code, data path, record key and the text it shows,
 // with its story range for a text element.
 std::string DescribeDataField(const XMLReference& reference)
@@ -47,17 +60,6 @@ std::string DescribeDataField(const XMLReference& reference)
     }
     return line;
 }
-
-TF::Field* FindSessionField(const std::string& path, std::string& problem)
-{
-    TF::Field* field = dynamic_cast<TF::Field*>(FindFieldByPathText(WideString(PMString(path))));
-    if (field == nullptr) {
-        problem = "no field \"" + path + "\" in the session's data";
-    }
-    return field;
-}
-
-} // namespace
 
 // insert-text-field ITEM AT DATA-PATH | update-text-field ITEM N DATA-PATH: a text data field
 // typed at a caret of the item's story (the format's name as placeholder until the field is

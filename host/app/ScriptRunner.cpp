@@ -122,6 +122,13 @@ bool ScriptRunner::RunLine(const Line& line, std::string& problem)
             return RunDifferenceVerb(line, problem);
         }
     }
+    static const char* const kSuiteVerbs[] = {"apply-fields", "print-selected-fields",
+                                               "delete-links", "selection-resize-option"};
+    for (const char* verb : kSuiteVerbs) {
+        if (line.mVerb == verb) {
+            return RunSuiteVerb(line, problem);
+        }
+    }
     for (const char* verb : kItemVerbs) {
         if (line.mVerb == verb) {
             return RunItemVerb(line, problem);

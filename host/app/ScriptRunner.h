@@ -156,6 +156,19 @@ namespace vlhost {
 //   select-element ITEM [N]                   the item's N-th bound data-field element (from
 //                                             1) selected as the plug-in selects it: its text,
 //                                             or the frame that holds it
+//   apply-fields DATA-PATH...                the session's fields applied to what is selected,
+//                                             as the data-field suite does (frames: each
+//                                             field into the selected frames' data fields of
+//                                             its code, blank text frames deleted, frames
+//                                             fitted; text: placed at the selection, the story
+//                                             tagged first); one undo step
+//   print-selected-fields                     the data-field elements of the selection (a text
+//                                             selection ends with the enclosing one, "nil"
+//                                             outside any), to `out`
+//   delete-links record|mapping               the selected items' data fields: their record
+//                                             links cleared | their elements removed
+//   selection-resize-option WORD              the resize word of the selected text and graphic
+//                                             frames' definitions, set and read back, to `out`
 //   dialog VIEW STEP... ok|cancel             answers the next modal dialog of the view: the
 //                                             steps (click WIDGET, type WIDGET TEXT with TEXT
 //                                             one word, choose WIDGET INDEX) then OK or Cancel,
@@ -190,6 +203,10 @@ namespace vlhost {
 // an element) and end before the story's end-of-story character. A command the host refuses
 // (a locked layer, a tag that is no XML name, a range crossing an element, a file that does
 // not exist, ...) fails the line.
+// One data-field element as the runner prints it: its tag, format code, data path, record key
+// and the text it shows, with its story range for a text element.
+std::string DescribeDataField(const XMLReference& reference);
+
 class ScriptRunner {
 public:
     ScriptRunner(host::TestHost& host, std::ostream& out, std::ostream& err);
@@ -229,6 +246,7 @@ private:
     // The alerts and choosers shown since there were `shownBefore`, one a line, to `out`.
     void PrintModalsSince(std::size_t shownBefore);
     bool RunDataFieldVerb(const Line& line, std::string& problem);
+    bool RunSuiteVerb(const Line& line, std::string& problem);
     bool RunTextFieldVerb(const Line& line, UIDRef item, std::string& problem);
     bool RunPlacingVerb(const Line& line, const UIDRef& item, std::string& problem);
     bool RunDifferenceVerb(const Line& line, std::string& problem);

@@ -238,3 +238,26 @@ TEST_F(vlSuiteTest, ACaretInAnUntaggedStoryGetsTheStoryTaggedOnce)
     EXPECT_EQ(RootChildren(), tagged);
     EXPECT_EQ(Story(), "[vl-field-price|89.00]Price: [vl-field-price|89.00]4980 4980 4990");
 }
+
+TEST_F(vlSuiteTest, AFrameGivenAnEmptyValueIsWrittenThroughTheSelection)
+{
+    const XMLReference photo = BindItem(mFrame, "//Lamps/L-1/photo");
+    std::vector<TF::FieldBase*> first = FieldsOf("//Lamps/L-1");
+    Select({mFrame});
+    ASSERT_EQ(WithSuite([&](IvlSuite& s) { return s.ApplyDataFields(&first, kTrue); }),
+              kSuccess);
+    ASSERT_EQ(LinkedFileName(mFrame), "l-1-1.png");
+    host::SelectionActions::DeselectAll(mHost);
+    TF::Field* empty = FieldAt("//Lamps/L-2/photo");
+    empty->setValue("");
+    // The frame is selected and the value applied as the user would: nothing reaches the
+    // frame, which deletes blank items, so it goes; the selection is left empty.
+    EXPECT_EQ(WithFacade([&](IvlFacade& facade) { return facade.WriteFieldValue(photo, empty); }),
+              kSuccess);
+    empty->setValue("l-2.jpg");
+    EXPECT_FALSE(Exists(mFrame));
+    EXPECT_EQ(mHost.Call([] { return host::SelectionActions::GetSelectedItems().Length(); }), 0);
+    ASSERT_TRUE(mHost.Undo(db()));
+    EXPECT_TRUE(Exists(mFrame));
+    EXPECT_EQ(LinkedFileName(mFrame), "l-1-1.png");
+}

@@ -17,7 +17,7 @@ class Field;
 class FieldBase;
 class Format;
 class Record;
-} // namespace TF
+}  // namespace TF
 
 // The selection suite through which the plug-in works on whatever the user has selected: page
 // items, a range of text, or nothing. The host's selection manager hands it out from its

@@ -96,4 +96,4 @@ void CallEachSuite(const IPMUnknown* abstractBoss, Operation&& operation)
     });
 }
 
-} // namespace VL
+}  // namespace VL

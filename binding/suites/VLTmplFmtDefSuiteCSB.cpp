@@ -36,7 +36,7 @@ bool IsOfKind(const UIDRef& item, FrameKind kind)
     return false;
 }
 
-} // namespace
+}  // namespace
 
 // The concrete IvlTmplFmtDefSuite, on the layout and text selection bosses. Changes go through
 // the frame-definition commands (IvlTmplFmtDefCmds); several frames changed by one setter are

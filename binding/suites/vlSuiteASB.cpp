@@ -17,8 +17,7 @@ public:
     {
         return Any([&](IvlSuite& suite) { return suite.CanApplyDataFields(fields); });
     }
-    ErrorCode ApplyDataFields(const std::vector<TF::FieldBase*>* fields,
-                              bool16 fitFrames) override
+    ErrorCode ApplyDataFields(const std::vector<TF::FieldBase*>* fields, bool16 fitFrames) override
     {
         return Process([&](IvlSuite& suite) { return suite.ApplyDataFields(fields, fitFrames); });
     }

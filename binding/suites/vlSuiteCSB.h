@@ -15,10 +15,7 @@ public:
     explicit vlSuiteCSB(IPMUnknown* boss) : CPMUnknown<IvlSuite>(boss) {}
 
     void GetSelectedItems(ILayoutTarget::StandoffChoice choice, UIDList& items) const override;
-    bool16 CanApplyDataFields(const std::vector<TF::FieldBase*>*) const override
-    {
-        return kFalse;
-    }
+    bool16 CanApplyDataFields(const std::vector<TF::FieldBase*>*) const override { return kFalse; }
     ErrorCode ApplyDataFields(const std::vector<TF::FieldBase*>*, bool16) override
     {
         return kFailure;

@@ -15,8 +15,7 @@ public:
     bool16 CanApplyDataFields(const std::vector<TF::FieldBase*>* fields) const override;
     // Image frames refreshed, the fields written into the text elements' and then the frame
     // elements' code groups, blank text frames deleted; the frame groups' code.
-    ErrorCode ApplyDataFields(const std::vector<TF::FieldBase*>* fields,
-                              bool16 fitFrames) override;
+    ErrorCode ApplyDataFields(const std::vector<TF::FieldBase*>* fields, bool16 fitFrames) override;
     bool16 CanApplyFormat(const TF::Format* format) const override;
     ErrorCode ApplyFormat(const TF::Format* format) override;
     bool16 CanUpdateTextDataField() const override;

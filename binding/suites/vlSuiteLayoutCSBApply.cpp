@@ -9,11 +9,11 @@
 #include "host/core/ICommand.h"
 #include "host/core/IDataBase.h"
 #include "host/core/UtilsBoss.h"
+#include "host/core/ids/GraphicsIDs.h"
 #include "host/document/graphics/ILink.h"
 #include "host/document/graphics/ILinkManager.h"
 #include "host/document/graphics/ILinkResource.h"
 #include "host/document/layout/IHierarchy.h"
-#include "host/core/ids/GraphicsIDs.h"
 
 ErrorCode vlSuiteLayoutCSB::ApplyDataFields(const std::vector<TF::FieldBase*>* fields,
                                             bool16 fitFrames)
@@ -36,8 +36,8 @@ ErrorCode vlSuiteLayoutCSB::ApplyDataFields(const std::vector<TF::FieldBase*>* f
     return result;
 }
 
-std::unique_ptr<vlDataFieldsRC> vlSuiteLayoutCSB::BuildFieldGroups(
-    std::vector<XMLReference> elements, bool frameElements)
+std::unique_ptr<vlDataFieldsRC>
+vlSuiteLayoutCSB::BuildFieldGroups(std::vector<XMLReference> elements, bool frameElements)
 {
     auto groups = std::make_unique<vlDataFieldsRC>();
     for (const XMLReference& reference : elements) {
@@ -128,9 +128,9 @@ ErrorCode vlSuiteLayoutCSB::RefreshImageFrames()
             continue;
         }
         const UIDRef frame = element.GetPageItemRef();
-        InterfacePtr<IHierarchy> hierarchy(
-            frame.GetDataBase() != nullptr ? InterfacePtr<IHierarchy>(frame, UseDefaultIID())
-                                           : InterfacePtr<IHierarchy>());
+        InterfacePtr<IHierarchy> hierarchy(frame.GetDataBase() != nullptr
+                                               ? InterfacePtr<IHierarchy>(frame, UseDefaultIID())
+                                               : InterfacePtr<IHierarchy>());
         if (!hierarchy || hierarchy->GetChildCount() < 1) {
             continue;
         }

@@ -151,7 +151,8 @@ private:
     static ErrorCode TagStory(const UIDRef& story)
     {
         InterfacePtr<IXMLUtils> xml(UtilsBoss::QueryUtils<IXMLUtils>());
-        if (story.GetDataBase() == nullptr || !xml || !InterfacePtr<ITextModel>(story, UseDefaultIID())) {
+        if (story.GetDataBase() == nullptr || !xml ||
+            !InterfacePtr<ITextModel>(story, UseDefaultIID())) {
             return kSuccess;
         }
         InterfacePtr<IXMLReferenceData> data(xml->QueryXMLReferenceData(story));

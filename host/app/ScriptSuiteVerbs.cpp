@@ -26,8 +26,7 @@ bool ScriptRunner::RunSuiteVerb(const Line& line, std::string& problem)
         return false;
     }
     InterfacePtr<IvlSuite> suite(host::GetActiveSelectionManager(), UseDefaultIID());
-    InterfacePtr<IvlTmplFmtDefSuite> definition(host::GetActiveSelectionManager(),
-                                                UseDefaultIID());
+    InterfacePtr<IvlTmplFmtDefSuite> definition(host::GetActiveSelectionManager(), UseDefaultIID());
     if (!suite || !definition) {
         problem = "the plug-in's selection suites are not there";
         return false;
@@ -99,4 +98,4 @@ bool ScriptRunner::RunSuiteVerb(const Line& line, std::string& problem)
     return result == kSuccess;
 }
 
-} // namespace vlhost
+}  // namespace vlhost

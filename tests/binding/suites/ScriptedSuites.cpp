@@ -75,8 +75,7 @@ class ScriptedFmtSuite : public CPMUnknown<IvlTmplFmtDefSuite> {
 public:
     ScriptedFmtSuite(IPMUnknown* boss, int which)
         : CPMUnknown<IvlTmplFmtDefSuite>(boss), mWhich(which)
-    {
-    }
+    {}
 
     ErrorCode SetTextFieldDeleteBlankItemFlag(bool16) override { return Set("SetTextField"); }
     bool16 GetTextFieldDeleteBlankItemFlag() const override { return Get(); }
@@ -102,10 +101,7 @@ public:
     {
         return Set("Modify");
     }
-    ErrorCode DeleteOversetOptionItem(const VLOversetOptionItem&) override
-    {
-        return Set("Delete");
-    }
+    ErrorCode DeleteOversetOptionItem(const VLOversetOptionItem&) override { return Set("Delete"); }
 
 private:
     ErrorCode Set(const char* operation)
@@ -160,7 +156,7 @@ void KeepScriptedRecords()
 
 PlugIn sPlugIn(kScriptedPluginID, gScriptedFactoryList, kResources, &KeepScriptedRecords);
 
-} // namespace
+}  // namespace
 
 SuiteScript& ScriptOf(int boss)
 {

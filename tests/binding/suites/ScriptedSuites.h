@@ -18,11 +18,11 @@ class FieldBase;
 // an IvlTmplFmtDefSuite that answer what their script says and log each call, so that the
 // abstract suites' ways of joining can be watched through the host's integrator-target hook.
 struct SuiteScript {
-    bool16 test = kFalse;             // every test and flag getter
-    ErrorCode result = kSuccess;      // every operation with an ErrorCode
-    XMLReference element;             // GetSelectionXMLElement
+    bool16 test = kFalse;                // every test and flag getter
+    ErrorCode result = kSuccess;         // every operation with an ErrorCode
+    XMLReference element;                // GetSelectionXMLElement
     std::vector<TF::FieldBase*> fields;  // GetSelectedFields
-    int32 resizeOption = 0;           // GetFrameResizeOption
+    int32 resizeOption = 0;              // GetFrameResizeOption
 };
 
 // The script of boss 0 (A) or 1 (B); reset with ResetScriptedSuites.

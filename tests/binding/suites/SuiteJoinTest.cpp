@@ -22,10 +22,9 @@
 class SuiteJoinTest : public ::testing::Test {
 protected:
     SuiteJoinTest()
-        : mHost(host::TestHostOptions().LinkPlugIn(GetPlugIn()).LinkPlugIn(
-              GetScriptedSuitesPlugIn()))
-    {
-    }
+        : mHost(
+              host::TestHostOptions().LinkPlugIn(GetPlugIn()).LinkPlugIn(GetScriptedSuitesPlugIn()))
+    {}
 
     void SetUp() override
     {
@@ -74,7 +73,10 @@ TEST_F(SuiteJoinTest, ATestAnswersTheFirstTrueInWalkOrder)
         std::vector<std::string> calls;
     } const cases[] = {
         {"neither", kFalse, kFalse, kFalse, {"B:CanApplyDataFields", "A:CanApplyDataFields"}},
-        {"the second called", kTrue, kFalse, kTrue,
+        {"the second called",
+         kTrue,
+         kFalse,
+         kTrue,
          {"B:CanApplyDataFields", "A:CanApplyDataFields"}},
         {"the first called ends the walk", kFalse, kTrue, kTrue, {"B:CanApplyDataFields"}},
     };
@@ -98,8 +100,7 @@ TEST_F(SuiteJoinTest, AnOperationRunsInWalkOrderUpToTheFirstFailure)
         ErrorCode answer;
         std::vector<std::string> calls;
     } const cases[] = {
-        {"both succeed", kSuccess, kSuccess, kSuccess,
-         {"B:ApplyDataFields", "A:ApplyDataFields"}},
+        {"both succeed", kSuccess, kSuccess, kSuccess, {"B:ApplyDataFields", "A:ApplyDataFields"}},
         {"both fail: only the first called runs", 7, 9, 9, {"B:ApplyDataFields"}},
         {"the second called fails", 5, kSuccess, 5, {"B:ApplyDataFields", "A:ApplyDataFields"}},
     };
@@ -162,13 +163,13 @@ TEST_F(SuiteJoinTest, WithoutConcreteSuitesOperationsSucceedAndTestsAreFalse)
 {
     // Bosses without the suites: the host's list comes back empty.
     mHost.Call([&] {
-        host::SelectionActions::ScriptIntegratorTarget({static_cast<IPMUnknown*>(mLayout->GetDocument())});
+        host::SelectionActions::ScriptIntegratorTarget(
+            {static_cast<IPMUnknown*>(mLayout->GetDocument())});
     });
     EXPECT_EQ(With<IvlSuite>([](IvlSuite& s) { return s.ApplyDataFields(nullptr, kTrue); }),
               kSuccess);
     EXPECT_EQ(With<IvlSuite>([](IvlSuite& s) { return s.CanDeleteLinks(); }), kFalse);
-    EXPECT_EQ(With<IvlTmplFmtDefSuite>(
-                  [](IvlTmplFmtDefSuite& s) { return s.SetImgScaleType(2); }),
+    EXPECT_EQ(With<IvlTmplFmtDefSuite>([](IvlTmplFmtDefSuite& s) { return s.SetImgScaleType(2); }),
               kSuccess);
     EXPECT_EQ(With<IvlTmplFmtDefSuite>([](IvlTmplFmtDefSuite& s) {
                   int32 type = 42;

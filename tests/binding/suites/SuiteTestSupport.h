@@ -39,7 +39,7 @@ inline const char* const kLamps = R"xml(<edition>
 </edition>
 )xml";
 
-} // namespace SuiteTestData
+}  // namespace SuiteTestData
 
 // The bound story (mTextFrame) and graphic frame (mFrame) with the two lamps as the session's
 // data, one image file per photo ("l-1-1.png", "l-2-1.png"), a second graphic frame
@@ -63,8 +63,8 @@ protected:
         const std::string folder = mHost.PathOf("images");
         std::filesystem::create_directories(folder);
         for (const char* name : {"l-1-1.png", "l-2-1.png"}) {
-            ASSERT_TRUE(host::WriteTestImage(folder + "/" + name, host::TestImageFormat::kPNG,
-                                             100, 100));
+            ASSERT_TRUE(
+                host::WriteTestImage(folder + "/" + name, host::TestImageFormat::kPNG, 100, 100));
         }
         data->GetDataManager()->setImageRecordMgr(std::make_unique<CountedImageFiles>(folder, 1));
     }
@@ -99,13 +99,13 @@ protected:
     {
         TF::Field* field = FieldAt(path);
         XMLReference made;
-        EXPECT_EQ(WithCmds([&](IVLDataFieldCommands& cmds) {
-                      return cmds.CreateTextElement(
-                          InDesign::TextRange(host::TextActions::StoryOf(frame), start,
-                                              end - start),
-                          WideString(), FormatOf(field), field, &made);
-                  }),
-                  kSuccess);
+        EXPECT_EQ(
+            WithCmds([&](IVLDataFieldCommands& cmds) {
+                return cmds.CreateTextElement(
+                    InDesign::TextRange(host::TextActions::StoryOf(frame), start, end - start),
+                    WideString(), FormatOf(field), field, &made);
+            }),
+            kSuccess);
         return made;
     }
 

@@ -38,9 +38,8 @@ TEST_F(VLTmplFmtDefSuiteTest, TextFramesAnswerTheLaterFrameAndChangeInOneStep)
               kFalse);
 
     const int32 steps = UndoCount();
-    EXPECT_EQ(
-        WithFmt([](IvlTmplFmtDefSuite& s) { return s.SetTextFrmDeleteBlankItemFlag(kTrue); }),
-        kSuccess);
+    EXPECT_EQ(WithFmt([](IvlTmplFmtDefSuite& s) { return s.SetTextFrmDeleteBlankItemFlag(kTrue); }),
+              kSuccess);
     EXPECT_EQ(UndoCount(), steps + 1);
     EXPECT_EQ(DeleteBlankFlagOf(first), kTrue);
     EXPECT_EQ(DeleteBlankFlagOf(second), kTrue);

@@ -66,12 +66,11 @@ TEST_F(vlSuiteTest, NothingSelectedAnswersTheDefaults)
         const char* name;
         ErrorCode (*run)(IvlSuite&, std::vector<TF::FieldBase*>*, TF::Field*);
     } const operations[] = {
-        {"ApplyDataFields",
-         [](IvlSuite& s, std::vector<TF::FieldBase*>* f, TF::Field*) {
-             return s.ApplyDataFields(f, kTrue);
-         }},
+        {"ApplyDataFields", [](IvlSuite& s, std::vector<TF::FieldBase*>* f,
+                               TF::Field*) { return s.ApplyDataFields(f, kTrue); }},
         {"ApplyFormat", [](IvlSuite& s, auto*, TF::Field*) { return s.ApplyFormat(nullptr); }},
-        {"UpdateTextDataField", [](IvlSuite& s, auto*, TF::Field*) { return s.UpdateTextDataField(); }},
+        {"UpdateTextDataField",
+         [](IvlSuite& s, auto*, TF::Field*) { return s.UpdateTextDataField(); }},
         {"ApplyDataField", [](IvlSuite& s, auto*, TF::Field* f) { return s.ApplyDataField(f); }},
         {"MoveSelectionToPoint",
          [](IvlSuite& s, auto*, TF::Field*) {
@@ -111,8 +110,7 @@ TEST_F(vlSuiteTest, ApplyingAnotherRecordWritesItsTextAndImageInOneStep)
     BindItem(mFrame, "//Lamps/L-1/photo");
     std::vector<TF::FieldBase*> first = FieldsOf("//Lamps/L-1");
     Select({mTextFrame, mFrame, mNoteFrame});
-    ASSERT_EQ(WithSuite([&](IvlSuite& s) { return s.ApplyDataFields(&first, kTrue); }),
-              kSuccess);
+    ASSERT_EQ(WithSuite([&](IvlSuite& s) { return s.ApplyDataFields(&first, kTrue); }), kSuccess);
     ASSERT_EQ(Story(), "Price: [vl-field-price|89.00] 4980 4990");
     ASSERT_EQ(LinkedFileName(mFrame), "l-1-1.png");
     ASSERT_TRUE(Exists(mNoteFrame));
@@ -121,8 +119,7 @@ TEST_F(vlSuiteTest, ApplyingAnotherRecordWritesItsTextAndImageInOneStep)
     Select({mTextFrame, mFrame, mNoteFrame});
     EXPECT_TRUE(WithSuite([&](IvlSuite& s) { return s.CanApplyDataFields(&second); }));
     const int32 steps = UndoCount();
-    EXPECT_EQ(WithSuite([&](IvlSuite& s) { return s.ApplyDataFields(&second, kTrue); }),
-              kSuccess);
+    EXPECT_EQ(WithSuite([&](IvlSuite& s) { return s.ApplyDataFields(&second, kTrue); }), kSuccess);
     EXPECT_EQ(Story(), "Price: [vl-field-price|149.00] 4980 4990");
     EXPECT_EQ(LinkedFileName(mFrame), "l-2-1.png");
     EXPECT_FALSE(Exists(mNoteFrame));  // its note is empty, and it deletes blank items
@@ -161,8 +158,7 @@ TEST_F(vlSuiteTest, AnImageFrameOfDataNoLongerLoadedKeepsItsBinding)
     });
     std::vector<TF::FieldBase*> first = FieldsOf("//Lamps/L-1");
     Select({mFrame});
-    ASSERT_EQ(WithSuite([&](IvlSuite& s) { return s.ApplyDataFields(&first, kTrue); }),
-              kSuccess);
+    ASSERT_EQ(WithSuite([&](IvlSuite& s) { return s.ApplyDataFields(&first, kTrue); }), kSuccess);
     ASSERT_EQ(LinkedFileName(mFrame), "l-1-1.png");
     // Another form's data: the lamps' photo format is no longer known.
     InterfacePtr<IWorkspace> workspace = mHost.QueryWorkspace();
@@ -176,8 +172,7 @@ TEST_F(vlSuiteTest, AnImageFrameOfDataNoLongerLoadedKeepsItsBinding)
     mHost.Call([&] { data->SetDataFile(PMString(chairs)); });
     std::vector<TF::FieldBase*> other{FieldAt("//Chairs/C-1/title")};
     ASSERT_NE(other[0], nullptr);
-    EXPECT_EQ(WithSuite([&](IvlSuite& s) { return s.ApplyDataFields(&other, kTrue); }),
-              kSuccess);
+    EXPECT_EQ(WithSuite([&](IvlSuite& s) { return s.ApplyDataFields(&other, kTrue); }), kSuccess);
     const XMLReference after =
         WithFacade([&](IvlFacade& facade) { return facade.GetItemElement(mFrame); });
     EXPECT_EQ(after, element);
@@ -225,16 +220,14 @@ TEST_F(vlSuiteTest, ACaretInAnUntaggedStoryGetsTheStoryTaggedOnce)
     const std::vector<std::string> roots = RootChildren();
 
     std::vector<TF::FieldBase*> price{FieldAt("//Lamps/L-1/price")};
-    EXPECT_EQ(WithSuite([&](IvlSuite& s) { return s.ApplyDataFields(&price, kFalse); }),
-              kSuccess);
+    EXPECT_EQ(WithSuite([&](IvlSuite& s) { return s.ApplyDataFields(&price, kFalse); }), kSuccess);
     std::vector<std::string> tagged = roots;
     tagged.push_back("Story");
     EXPECT_EQ(RootChildren(), tagged);
     EXPECT_EQ(Story(), "Price: [vl-field-price|89.00]4980 4980 4990");
 
     ASSERT_TRUE(host::SelectionActions::SelectText(mHost, mStory, 0, 0));
-    EXPECT_EQ(WithSuite([&](IvlSuite& s) { return s.ApplyDataFields(&price, kFalse); }),
-              kSuccess);
+    EXPECT_EQ(WithSuite([&](IvlSuite& s) { return s.ApplyDataFields(&price, kFalse); }), kSuccess);
     EXPECT_EQ(RootChildren(), tagged);
     EXPECT_EQ(Story(), "[vl-field-price|89.00]Price: [vl-field-price|89.00]4980 4980 4990");
 }
@@ -244,8 +237,7 @@ TEST_F(vlSuiteTest, AFrameGivenAnEmptyValueIsWrittenThroughTheSelection)
     const XMLReference photo = BindItem(mFrame, "//Lamps/L-1/photo");
     std::vector<TF::FieldBase*> first = FieldsOf("//Lamps/L-1");
     Select({mFrame});
-    ASSERT_EQ(WithSuite([&](IvlSuite& s) { return s.ApplyDataFields(&first, kTrue); }),
-              kSuccess);
+    ASSERT_EQ(WithSuite([&](IvlSuite& s) { return s.ApplyDataFields(&first, kTrue); }), kSuccess);
     ASSERT_EQ(LinkedFileName(mFrame), "l-1-1.png");
     host::SelectionActions::DeselectAll(mHost);
     TF::Field* empty = FieldAt("//Lamps/L-2/photo");

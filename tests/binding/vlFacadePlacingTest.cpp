@@ -212,7 +212,7 @@ TEST_F(vlFacadeNotDiffTest, WritingAValueLeavesTextThatDiffersOnlyByANotDifferen
     }
 }
 
-TEST_F(vlFacadePlacingTest, AnEmptyValueForAFrameNeedsTheSelectionsDataFieldSuite)
+TEST_F(vlFacadePlacingTest, AnEmptyValueForAFrameGoesThroughTheSelectionsDataFieldSuite)
 {
     LoadAwkwardData();
     TF::Field* photo = FieldAt("//Items/A-1/photo");  // empty
@@ -223,11 +223,12 @@ TEST_F(vlFacadePlacingTest, AnEmptyValueForAFrameNeedsTheSelectionsDataFieldSuit
               }),
               kSuccess);
     host::SelectionActions::Select(mHost, UIDList(mTextFrame));
-    // No selection boss carries the suite yet: the frame is selected, nothing can apply the
-    // value, and the frame is deselected again.
+    // The frame is selected and the layout selection's suite applies the value: nothing
+    // reaches the frame, which deletes blank items, so it goes; nothing is left selected.
     EXPECT_EQ(WithFacade([&](IvlFacade& facade) { return facade.WriteFieldValue(element, photo); }),
-              kFailure);
+              kSuccess);
     EXPECT_EQ(host::SelectionActions::GetSelectedItems().Length(), 0);
+    EXPECT_FALSE(mHost.Call([&] { return db()->IsValidUID(mFrame.GetUID()); }));
 }
 
 TEST_F(vlFacadePlacingTest, SelectsAndDeselectsPageItems)

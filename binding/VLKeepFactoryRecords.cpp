@@ -63,7 +63,14 @@
     X(VLDocResponder)                                                                           \
     X(VLDocObserver)                                                                            \
     X(CvlImageThumbnailControlView)                                                             \
-    X(CvlTmplPreviewImgControlView)
+    X(CvlTmplPreviewImgControlView)                                                             \
+    X(vlActionComponent)                                                                        \
+    X(VLTrackerRegister)                                                                        \
+    X(vlPreflightRuleService)                                                                   \
+    X(vlPreflightRuleUI)                                                                        \
+    X(vlPreflightRuleVisitor)                                                                   \
+    X(vlScriptProvider)                                                                         \
+    X(VLDtFldReferenceConverter)
 
 #define VL_DECLARE_ONE_FACTORY_RECORD(Class) VL_DECLARE_FACTORY_RECORD(Class);
 VL_FOR_EACH_FACTORY_RECORD(VL_DECLARE_ONE_FACTORY_RECORD)

@@ -4,6 +4,7 @@
 #include "host/core/ids/CommandIDs.h"
 #include "host/core/ids/ServiceIDs.h"
 #include "host/core/ids/UIIDs.h"
+#include "host/core/ids/ShellIDs.h"
 #include "resources/VLID.h"
 
 // The plug-in's own boss classes.
@@ -126,6 +127,33 @@ inline constexpr InterfaceEntry kVLImageThumbnailWidgetInterfaces[] = {
 };
 inline constexpr InterfaceEntry kVLTmplPreviewImgWidgetInterfaces[] = {
     {IID_ICONTROLVIEW, kCvlTmplPreviewImgControlViewImpl},
+// The plug-in shell: the main menu's action component, the tracker registration, the preflight
+// rule's service and its rule objects (the host's rule data with the rule's UI and visitor), the
+// script provider and the reference converter. The host's own providers announce the services.
+inline constexpr InterfaceEntry kVLActionComponentInterfaces[] = {
+    {IID_IACTIONCOMPONENT, kvlActionComponentImpl},
+};
+inline constexpr InterfaceEntry kVLTrackerRegisterInterfaces[] = {
+    {IID_IK2SERVICEPROVIDER, kTrackerRegisterProviderImpl},
+    {IID_ITRACKERREGISTER, kVLTrackerRegisterImpl},
+};
+inline constexpr InterfaceEntry kVLPreflightRuleServiceInterfaces[] = {
+    {IID_IK2SERVICEPROVIDER, kPreflightRuleServiceProviderImpl},
+    {IID_IPREFLIGHTRULESERVICE, kvlPreflightRuleServiceImpl},
+};
+inline constexpr InterfaceEntry kVLPreflightRuleInterfaces[] = {
+    {IID_IPREFLIGHTRULEDATA, kPreflightRuleDataImpl},
+    {IID_IPREFLIGHTRULEDEFAULTS, kPreflightRuleDefaultsImpl},
+    {IID_IPREFLIGHTPARAMLIST, kPreflightParamListImpl},
+    {IID_IPREFLIGHTRULEUI, kvlPreflightRuleUIImpl},
+    {IID_IPREFLIGHTRULEVISITOR, kvlPreflightRuleVisitorImpl},
+};
+inline constexpr InterfaceEntry kVLScriptProviderInterfaces[] = {
+    {IID_IK2SERVICEPROVIDER, kScriptProviderServiceProviderImpl},
+    {IID_ISCRIPTPROVIDER, kvlScriptProviderImpl},
+};
+inline constexpr InterfaceEntry kVLDtFldReferenceConverterInterfaces[] = {
+    {IID_IREFERENCECONVERTER, kVLDtFldReferenceConverterImpl},
 };
 
 inline constexpr ClassDefinition kVLClasses[] = {
@@ -154,4 +182,10 @@ inline constexpr ClassDefinition kVLClasses[] = {
     {kVLDocResponderBoss, kInvalidClass, kVLDocResponderInterfaces},
     {kVLImageThumbnailWidgetBoss, kHostedWidgetBoss, kVLImageThumbnailWidgetInterfaces},
     {kVLTmplPreviewImgWidgetBoss, kHostedWidgetBoss, kVLTmplPreviewImgWidgetInterfaces},
+    {kVLActionComponentBoss, kInvalidClass, kVLActionComponentInterfaces},
+    {kVLTrackerRegisterBoss, kInvalidClass, kVLTrackerRegisterInterfaces},
+    {kVLPreflightRuleServiceBoss, kInvalidClass, kVLPreflightRuleServiceInterfaces},
+    {kVLPreflightRuleBoss, kInvalidClass, kVLPreflightRuleInterfaces},
+    {kVLScriptProviderBoss, kInvalidClass, kVLScriptProviderInterfaces},
+    {kVLDtFldReferenceConverterBoss, kInvalidClass, kVLDtFldReferenceConverterInterfaces},
 };

@@ -194,3 +194,44 @@ constexpr ImplementationID kCvlImageThumbnailControlViewImpl{kVLPrefix + 0x86};
 constexpr ImplementationID kCvlTmplPreviewImgControlViewImpl{kVLPrefix + 0xA6};
 constexpr ClassID kVLImageThumbnailWidgetBoss{kVLPrefix + 0x1F0};
 constexpr ClassID kVLTmplPreviewImgWidgetBoss{kVLPrefix + 0x1F1};
+// The plug-in shell: the main menu's action component (its boss performs the actions below),
+// the tracker registration (a tracker-register service) with the two tool and tracker pairs it
+// installs, the preflight rule (its service, and the rule object's boss with the rule's UI and
+// visitor), the script provider and the data-field reference converter, with the ID it claims.
+constexpr ImplementationID kvlActionComponentImpl{kVLPrefix + 0x00};
+constexpr ImplementationID kvlScriptProviderImpl{kVLPrefix + 0x03};
+constexpr ImplementationID kvlPreflightRuleServiceImpl{kVLPrefix + 0x09};
+constexpr ImplementationID kvlPreflightRuleUIImpl{kVLPrefix + 0x0A};
+constexpr ImplementationID kvlPreflightRuleVisitorImpl{kVLPrefix + 0x0B};
+constexpr ImplementationID kVLTrackerRegisterImpl{kVLPrefix + 0x0F};
+constexpr ImplementationID kVLDtFldReferenceConverterImpl{kVLPrefix + 0x19};
+constexpr ClassID kVLActionComponentBoss{kVLPrefix + 0x00};
+constexpr ClassID kVLScriptProviderBoss{kVLPrefix + 0x03};
+constexpr ClassID kVLPreflightRuleBoss{kVLPrefix + 0x04};
+constexpr ClassID kVLPreflightRuleServiceBoss{kVLPrefix + 0x09};
+constexpr ClassID kVLDtFldReferenceConverterBoss{kVLPrefix + 0x0B};
+constexpr ClassID kVLTrackerRegisterBoss{kVLPrefix + 0x0F};
+constexpr ClassID kVLTmplPlaceToolBoss{kVLPrefix + 0xA9};
+constexpr ClassID kVLTmplPlaceTrackerBoss{kVLPrefix + 0xAA};
+constexpr ClassID kVLLayoutFrameToolBoss{kVLPrefix + 0xCA};
+constexpr ClassID kVLLayoutFrameTrackerBoss{kVLPrefix + 0xCB};
+constexpr uint32 kVLDtFldReferenceID{kVLPrefix + 0x17};
+
+// The data-file list panel (its widget ID) and the interface it carries (IDataFileListPanel).
+constexpr WidgetID kVLDataFileListPanelWidgetID{kVLPrefix + 0xBE};
+constexpr PMIID IID_IDATAFILELISTPANEL{kVLPrefix + 0xBE};
+
+// The main menu's actions (vlActionComponent): the about box (from the menu and from elsewhere),
+// three dialogs by their view resources, three debug alerts and the data-folder chooser.
+constexpr ActionID kvlAboutActionID{kVLPrefix + 0x00};
+constexpr ActionID kvlAbout2ActionID{kVLPrefix + 0x03};
+constexpr ActionID kvlDialog250ActionID{kVLPrefix + 0x04};
+constexpr ActionID kvlDialog4100ActionID{kVLPrefix + 0x0C};
+constexpr ActionID kvlDialog3400ActionID{kVLPrefix + 0x0D};
+constexpr ActionID kvlDebugCmd01ActionID{kVLPrefix + 0x14};
+constexpr ActionID kvlDebugCmd02ActionID{kVLPrefix + 0x15};
+constexpr ActionID kvlDebugCmd03ActionID{kVLPrefix + 0x16};
+constexpr ActionID kvlChooseDataFolderActionID{kVLPrefix + 0xC0};
+constexpr RsrcID kvlDialog250ViewRsrcID{250};
+constexpr RsrcID kvlDialog4100ViewRsrcID{4100};
+constexpr RsrcID kvlDialog3400ViewRsrcID{3400};

@@ -1,9 +1,14 @@
 #include "resources/VLResources.h"
 
+#include "resources/VLActions.h"
 #include "resources/VLAddIns.h"
 #include "resources/VLClasses.h"
 #include "resources/VLStrings.h"
 
 // Each area adds its tables here as they come: .Classes(kVLClasses).AddIns(kVLAddIns), ...
 constexpr PluginResources kVLResources =
-    PluginResources().Classes(kVLClasses).AddIns(kVLAddIns).StringTables(kVLStringTables);
+    PluginResources()
+        .Classes(kVLClasses)
+        .AddIns(kVLAddIns)
+        .StringTables(kVLStringTables)
+        .Actions(kVLActions);

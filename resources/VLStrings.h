@@ -31,7 +31,22 @@ inline constexpr StringTableEntry kVLEnglishStrings[] = {
     {"0x3b7c00kvlImgEditOpenActionNameKey", "Open with %s"},
     // Layer names.
     {"0x3b7c00kVLMarkerLayerNameKey", "Difference Marks"},
+    // Menu texts of the main menu's actions.
+    {"0x3b7c00kvlAboutMenuKey", "About Versolin..."},
+    {"0x3b7c00kvlAboutPanelMenuKey", "About Versolin (panels)..."},
+    {"0x3b7c00kvlDialog250MenuKey", "Versolin Window 250..."},
+    {"0x3b7c00kvlDialog4100MenuKey", "Versolin Dialog 4100..."},
+    {"0x3b7c00kvlDiffCheckDialogMenuKey", "Difference Check..."},
+    {"0x3b7c00kvlChooseDataFolderMenuKey", "Choose Data Folder..."},
+    {"0x3b7c00kvlDebugCmd01MenuKey", "Debug Command 1"},
+    {"0x3b7c00kvlDebugCmd02MenuKey", "Debug Command 2"},
+    {"0x3b7c00kvlDebugCmd03MenuKey", "Debug Command 3"},
+    // The preflight rule: its category, description and parameter label.
+    {"0x3b7c00kvlCategoryKey", "Versolin"},
+    {"0x3b7c00kvlRuleDescriptionKey", "Versolin rule (reports nothing)"},
+    {"0x3b7c00kvlRuleParameterLabel", "Versolin parameter"},
     // Alerts.
+    {"0x3b7c00kvlAboutBoxStringKey", "Versolin catalogue layout plug-in"},
     {"0x3b7c00kvlIgnoreFileNotWrittenKey", "The ignore file could not be written"},
     // The Excel difference report: column headers, sheet titles and the legend.
     {"0x3b7c00kVLCsvIDColumnNameKey", "ID"},

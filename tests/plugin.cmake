@@ -12,7 +12,10 @@ vl_add_test(NAME plugin_tests
         binding/LayerAndSwatchHelpersTest.cpp
         binding/ManagedDataFieldsUtilsTest.cpp
         binding/NotDiffTextTest.cpp
+        binding/PluginDialogsTest.cpp
+        binding/SpreadSelectionHelpersTest.cpp
         binding/StoryAndPlacingHelpersTest.cpp
+        binding/TemplateClipboardStepsTest.cpp
         binding/VLDataFieldCommandsTest.cpp
         binding/VLDataFieldUtilsTest.cpp
         binding/VLDocObserverTest.cpp
@@ -21,6 +24,7 @@ vl_add_test(NAME plugin_tests
         binding/VLFormatMapDataTest.cpp
         binding/VLOversetOptionItemTest.cpp
         binding/VLPlugInTest.cpp
+        binding/VLShellTest.cpp
         binding/VLTmplFmtDefDataTest.cpp
         binding/frames/FrameFittingTest.cpp
         binding/frames/FrameOversetTest.cpp

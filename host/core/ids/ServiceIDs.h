@@ -34,6 +34,12 @@ constexpr ServiceID kPreflightRuleService{0x3F83};
 constexpr ImplementationID kPreflightRuleDataImpl{0x3F83};
 constexpr ImplementationID kPreflightRuleDefaultsImpl{0x3F84};
 constexpr ImplementationID kPreflightParamListImpl{0x3F85};
+// A rule's user interface (the labels and groups of its parameters) and its visitor (the kinds
+// of objects it looks at), both on the rule object's boss.
+constexpr PMIID IID_IPREFLIGHTRULEUI{0x3F8C};
+constexpr PMIID IID_IPREFLIGHTRULEVISITOR{0x3F8D};
+// The host's service provider of kPreflightRuleService, for a plug-in's rule service boss.
+constexpr ImplementationID kPreflightRuleServiceProviderImpl{0x3F8C};
 
 // Scripting: script providers (IScriptProvider on the provider's boss), the request a provider
 // receives and the objects scripts address.
@@ -45,6 +51,8 @@ constexpr ClassID kScriptRequestBoss{0x3F86};
 constexpr ClassID kScriptObjectBoss{0x3F87};
 constexpr ImplementationID kScriptRequestDataImpl{0x3F86};
 constexpr ImplementationID kScriptObjectImpl{0x3F87};
+// The host's service provider of kScriptProviderService, for a plug-in's script provider boss.
+constexpr ImplementationID kScriptProviderServiceProviderImpl{0x3F8D};
 
 // Reference conversion: the converters a plug-in offers and the host utility (0x16102) they
 // hand conversions to.

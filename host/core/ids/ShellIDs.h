@@ -32,3 +32,5 @@ constexpr ImplementationID kTrackerFactoryImpl{0x3DC4};
 // Service of the providers whose boss has ITrackerRegister: the tracker factory asks each of
 // them once to install its trackers.
 constexpr ServiceID kTrackerRegisterService{0x3DC0};
+// The host's service provider of kTrackerRegisterService, for a plug-in's registration boss.
+constexpr ImplementationID kTrackerRegisterProviderImpl{0x3DC5};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "host/ui/actions/ActionDefinition.h"
+#include "resources/VLID.h"
+
+// The actions of the plug-in's main menu, all performed by its action component. The about box
+// is also reachable without the menu (its second action). Each is always enabled.
+inline constexpr ActionDefinition kVLActions[] = {
+    {kvlAboutActionID, kVLActionComponentBoss, "0x3b7c00kvlAboutMenuKey", "Main:&Versolin"},
+    {kvlAbout2ActionID, kVLActionComponentBoss, "0x3b7c00kvlAboutPanelMenuKey", ""},
+    {kvlDialog250ActionID, kVLActionComponentBoss, "0x3b7c00kvlDialog250MenuKey",
+     "Main:&Versolin"},
+    {kvlDialog4100ActionID, kVLActionComponentBoss, "0x3b7c00kvlDialog4100MenuKey",
+     "Main:&Versolin"},
+    {kvlDialog3400ActionID, kVLActionComponentBoss, "0x3b7c00kvlDiffCheckDialogMenuKey",
+     "Main:&Versolin"},
+    {kvlChooseDataFolderActionID, kVLActionComponentBoss, "0x3b7c00kvlChooseDataFolderMenuKey",
+     "Main:&Versolin"},
+    {kvlDebugCmd01ActionID, kVLActionComponentBoss, "0x3b7c00kvlDebugCmd01MenuKey",
+     "Main:&Versolin:Debug"},
+    {kvlDebugCmd02ActionID, kVLActionComponentBoss, "0x3b7c00kvlDebugCmd02MenuKey",
+     "Main:&Versolin:Debug"},
+    {kvlDebugCmd03ActionID, kVLActionComponentBoss, "0x3b7c00kvlDebugCmd03MenuKey",
+     "Main:&Versolin:Debug"},
+};

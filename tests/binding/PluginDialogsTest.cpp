@@ -1,0 +1,69 @@
+#include "binding/PluginDialogs.h"
+
+#include "host/core/FactoryRecord.h"
+#include "host/core/InterfacePtr.h"
+#include "host/core/PlugIn.h"
+#include "host/core/ids/DialogIDs.h"
+#include "host/ui/dialogs/ResourceRef.h"
+#include "host/ui/views/ViewDefinition.h"
+#include "host/testkit/TestHost.h"
+#include "resources/VLID.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A plug-in of the test with one dialog view (100) and one view that is no dialog (101).
+constexpr PluginID kOtherPlugIn{0x7A0000};
+constexpr RsrcID kOtherDialogView{100};
+constexpr RsrcID kOtherPanelView{101};
+
+constexpr WidgetDefinition kDialogWidgets[] = {
+    Widget(0, WidgetKind::kPanel, WidgetID{0x7A0001}, {0, 0, 200, 100}).Class(kDialogBoss),
+};
+constexpr WidgetDefinition kPanelWidgets[] = {
+    Widget(0, WidgetKind::kPanel, WidgetID{0x7A0002}, {0, 0, 200, 100}),
+};
+constexpr ViewDefinition kViews[] = {
+    {kOtherDialogView, kDialogWidgets, {}},
+    {kOtherPanelView, kPanelWidgets, {}},
+};
+const FactoryList kNoRecords{};
+PlugIn sOtherPlugIn(kOtherPlugIn, kNoRecords, PluginResources().Views(kViews), nullptr);
+
+} // namespace
+
+TEST(PluginDialogs, MakeDialogsOfViewResourcesThatHoldOne)
+{
+    EXPECT_EQ(CreatePluginDialog(RsrcID{250}, IDialog::kModeless), nullptr);
+    host::TestHost testHost(
+        host::TestHostOptions().LinkPlugIn(GetPlugIn()).LinkPlugIn(&sOtherPlugIn));
+    ASSERT_TRUE(testHost.Start());
+    // The plug-in's dialog views are not defined: no dialog.
+    for (RsrcID view : {RsrcID{250}, RsrcID{3400}, RsrcID{4100}}) {
+        SCOPED_TRACE(view.Get());
+        EXPECT_EQ(InterfacePtr<IDialog>(CreatePluginDialog(view, IDialog::kMovableModal)).get(),
+                  nullptr);
+    }
+
+    const auto spec = [](RsrcID view, uint32 type) {
+        return ResourceRef(MLocaleSetting::GetLocale(), kOtherPlugIn, type, view, kTrue);
+    };
+    InterfacePtr<IDialog> dialog(
+        CreateDialogFromSpec(spec(kOtherDialogView, kViewRsrcType), IDialog::kMovableModal));
+    ASSERT_TRUE(dialog);
+    EXPECT_FALSE(dialog->IsOpen());
+    EXPECT_EQ(dialog->GetDialogType(), IDialog::kMovableModal);
+    EXPECT_EQ(dialog->GetPluginID(), kOtherPlugIn);
+    EXPECT_EQ(dialog->GetResourceID(), kOtherDialogView);
+    EXPECT_EQ(InterfacePtr<IDialog>(CreateDialogFromSpec(spec(kOtherPanelView, kViewRsrcType),
+                                                         IDialog::kModeless))
+                  .get(),
+              nullptr);
+    EXPECT_EQ(InterfacePtr<IDialog>(CreateDialogFromSpec(spec(kOtherDialogView, 0x54455854),
+                                                         IDialog::kModeless))
+                  .get(),
+              nullptr);
+    dialog.reset();
+    testHost.Stop();
+}

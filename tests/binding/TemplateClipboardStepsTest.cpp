@@ -1,6 +1,8 @@
 #include "binding/TemplateClipboardSteps.h"
 
 #include "host/core/IDataBase.h"
+#include "host/core/ISession.h"
+#include "host/document/IDocument.h"
 #include "host/core/InterfacePtr.h"
 #include "host/core/PlugIn.h"
 #include "host/core/UIDList.h"
@@ -83,7 +85,7 @@ TEST_F(TemplateClipboardStepsTest, CopyAndCutNeedSelectedItemsThatCanGo)
         Clipboard()->Clear();
         UIDList items(mLayout->GetDataBase());
         for (const UIDRef& item : c.selected) {
-            items.Append(item.GetUID());
+            items.Insert(item.GetUID());
         }
         c.selected.empty() ? SA::DeselectAll(mHost) : SA::Select(mHost, items);
         EXPECT_EQ(mHost.Call([] { return CopySelection(); }), c.copy);

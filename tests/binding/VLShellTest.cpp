@@ -16,6 +16,7 @@
 #include "host/services/scripting/IScriptRequestData.h"
 #include "host/services/scripting/ScriptRequests.h"
 #include "host/testkit/TestHost.h"
+#include "host/ui/ModalInteractions.h"
 #include "host/ui/actions/IActionManager.h"
 #include "host/ui/tools/ITrackerFactory.h"
 #include "resources/VLID.h"

@@ -4,16 +4,14 @@
 #include "resources/VLID.h"
 
 // The actions of the plug-in's main menu, all performed by its action component. The about box
-// is also reachable without the menu (its second action). Each is always enabled.
+// is also reachable without the menu (its second action). The three dialog actions stay off
+// the menu until their views exist (until then they open nothing). Each is always enabled.
 inline constexpr ActionDefinition kVLActions[] = {
     {kvlAboutActionID, kVLActionComponentBoss, "0x3b7c00kvlAboutMenuKey", "Main:&Versolin"},
     {kvlAbout2ActionID, kVLActionComponentBoss, "0x3b7c00kvlAboutPanelMenuKey", ""},
-    {kvlDialog250ActionID, kVLActionComponentBoss, "0x3b7c00kvlDialog250MenuKey",
-     "Main:&Versolin"},
-    {kvlDialog4100ActionID, kVLActionComponentBoss, "0x3b7c00kvlDialog4100MenuKey",
-     "Main:&Versolin"},
-    {kvlDialog3400ActionID, kVLActionComponentBoss, "0x3b7c00kvlDiffCheckDialogMenuKey",
-     "Main:&Versolin"},
+    {kvlDialog250ActionID, kVLActionComponentBoss, "0x3b7c00kvlDialog250MenuKey", ""},
+    {kvlDialog4100ActionID, kVLActionComponentBoss, "0x3b7c00kvlDialog4100MenuKey", ""},
+    {kvlDialog3400ActionID, kVLActionComponentBoss, "0x3b7c00kvlDiffCheckDialogMenuKey", ""},
     {kvlChooseDataFolderActionID, kVLActionComponentBoss, "0x3b7c00kvlChooseDataFolderMenuKey",
      "Main:&Versolin"},
     {kvlDebugCmd01ActionID, kVLActionComponentBoss, "0x3b7c00kvlDebugCmd01MenuKey",

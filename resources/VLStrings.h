@@ -34,8 +34,8 @@ inline constexpr StringTableEntry kVLEnglishStrings[] = {
     // Menu texts of the main menu's actions.
     {"0x3b7c00kvlAboutMenuKey", "About Versolin..."},
     {"0x3b7c00kvlAboutPanelMenuKey", "About Versolin (panels)..."},
-    {"0x3b7c00kvlDialog250MenuKey", "Versolin Window 250..."},
-    {"0x3b7c00kvlDialog4100MenuKey", "Versolin Dialog 4100..."},
+    {"0x3b7c00kvlDialog250MenuKey", "Versolin View 250..."},
+    {"0x3b7c00kvlDialog4100MenuKey", "Versolin View 4100..."},
     {"0x3b7c00kvlDiffCheckDialogMenuKey", "Difference Check..."},
     {"0x3b7c00kvlChooseDataFolderMenuKey", "Choose Data Folder..."},
     {"0x3b7c00kvlDebugCmd01MenuKey", "Debug Command 1"},

@@ -92,6 +92,10 @@ bool ScriptRunner::RunLine(const Line& line, std::string& problem)
     if (line.mVerb == "menus" || line.mVerb == "menu" || line.mVerb == "choose-menu") {
         return RunMenuVerb(line, problem);
     }
+    if (line.mVerb == "preflight-rules" || line.mVerb == "script-method" ||
+        line.mVerb == "script-property") {
+        return RunServiceVerb(line, problem);
+    }
     if (line.mVerb == "decode-image" || line.mVerb == "snapshot") {
         return RunPictureVerb(line, problem);
     }

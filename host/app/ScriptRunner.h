@@ -198,6 +198,14 @@ namespace vlhost {
 //   choose-menu PATH ITEM                     chooses the item (its action's ID or name) as the
 //                                             user does: a disabled one is refused and fails
 //                                             the line; the alerts it showed, to `out`
+//   preflight-rules                           every preflight rule ("ID" (category)) and, with
+//                                             a front document, the rule object it makes there:
+//                                             its description and rule set, to `out`
+//   script-method ID [PARAMETER TEXT...]      a script calls the method ID (four characters,
+//                                             eSpk) with the text parameter (pSed), TEXT the
+//                                             rest of the line; script-property ID reads a
+//                                             property: the code, the values answered and the
+//                                             alerts shown, to `out`
 // Relative paths are in a scratch folder of the run; without "on" or "spread" items go onto
 // "Layer 1" of the first spread. Story indices count the element markers (one at each end of
 // an element) and end before the story's end-of-story character. A command the host refuses
@@ -242,6 +250,7 @@ private:
     bool RunToolVerb(const Line& line, std::string& problem);
     bool RunPaletteVerb(const Line& line, std::string& problem);
     bool RunMenuVerb(const Line& line, std::string& problem);
+    bool RunServiceVerb(const Line& line, std::string& problem);
     bool ClickInPanel(WidgetID panel, const std::string& widgetWord, std::string& problem);
     // The alerts and choosers shown since there were `shownBefore`, one a line, to `out`.
     void PrintModalsSince(std::size_t shownBefore);

@@ -127,6 +127,8 @@ inline constexpr InterfaceEntry kVLImageThumbnailWidgetInterfaces[] = {
 };
 inline constexpr InterfaceEntry kVLTmplPreviewImgWidgetInterfaces[] = {
     {IID_ICONTROLVIEW, kCvlTmplPreviewImgControlViewImpl},
+};
+
 // The plug-in shell: the main menu's action component, the tracker registration, the preflight
 // rule's service and its rule objects (the host's rule data with the rule's UI and visitor), the
 // script provider and the reference converter. The host's own providers announce the services.

@@ -1,4 +1,6 @@
+#include "binding/IVLDataFieldUtils.h"
 #include "binding/VLFactoryList.h"
+#include "host/core/UtilsBoss.h"
 #include "host/core/IObserver.h"
 #include "resources/VLID.h"
 #include "host/core/InterfacePtr.h"
@@ -12,7 +14,10 @@
 #include <vector>
 
 // The plug-in's responder boss: it announces the three document signals and, on each, attaches
-// or detaches the document's VLDocObserver.
+// or detaches the document's VLDocObserver. A document about to close also drops the data-field
+// utilities' grouping, which holds element references of the document that filled it: a
+// document opened next may take the closed one's place in memory, and the grouping must not
+// take it for the one it was filled from.
 
 // Serves a new document, an opened document (attach) and a document about to close (detach).
 class VLDocServiceProvider : public CServiceProvider {
@@ -63,6 +68,12 @@ public:
         const bool detach = signal == kBeforeCloseDocSignalResponderService;
         if ((!attach && !detach) || document.GetDataBase() == nullptr) {
             return;
+        }
+        if (detach) {
+            InterfacePtr<IVLDataFieldUtils> utils(UtilsBoss::QueryUtils<IVLDataFieldUtils>());
+            if (utils) {
+                utils->ClearDataFieldsSet();
+            }
         }
         InterfacePtr<IObserver> observer(document, IID_IVLDOCOBSERVER);
         if (!observer) {

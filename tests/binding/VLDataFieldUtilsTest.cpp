@@ -172,12 +172,17 @@ TEST_F(VLDataFieldUtilsTest, TheDuplicateTestsAnswerFromTheFrontDocumentsGroupin
     WithUtils([&](IVLDataFieldUtils& utils) { utils.ClearDataFieldsSet(); });
     EXPECT_EQ(ask(), std::make_pair(true, true));
 
-    // The grouped document closes; another comes to the front: it is grouped afresh.
+    // The grouped document closes and another opens before anything is asked (it may take the
+    // closed one's place in memory): it is grouped afresh.
     ASSERT_TRUE(mHost.CloseDocument(mLayout->GetDocument()));
     mLayout.reset();
-    EXPECT_EQ(ask(), std::make_pair(false, false));
     mLayout = std::make_unique<host::LayoutBuilder>(mHost);
     mLayout->Finish();
+    EXPECT_EQ(ask(), std::make_pair(false, false));
+
+    // With no document in front nothing is grouped.
+    ASSERT_TRUE(mHost.CloseDocument(mLayout->GetDocument()));
+    mLayout.reset();
     EXPECT_EQ(ask(), std::make_pair(false, false));
 }
 

@@ -97,7 +97,8 @@ TEST(RunnerStreams, StandardErrorInAFileKeepsEveryMessageWhole)
 }
 
 // Each field's path is its set's path and its step: a chain of 2,000 sets prints at once (built
-// from the root for every field, it took most of a minute).
+// from the root for every field, it took most of a minute without sanitizers). The limit leaves
+// room for a sanitizer build on a busy machine, where the linear walk has taken 4 s.
 TEST(DataCommand, FieldsOfDeeplyNestedSetsPrintInLinearTime)
 {
     constexpr int kDepth = 2000;
@@ -118,7 +119,7 @@ TEST(DataCommand, FieldsOfDeeplyNestedSetsPrintInLinearTime)
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(runDataVerb(file, folder.Path() + "/err.txt", output, {"--fields"}), 0);
     const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
-    EXPECT_LT(seconds.count(), 3.0);  // generous for sanitizer builds
+    EXPECT_LT(seconds.count(), 20.0);
 
     std::string leafPath = "//S/A";
     for (int depth = 0; depth < kDepth; ++depth) {

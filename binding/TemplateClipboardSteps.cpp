@@ -1,5 +1,7 @@
 #include "binding/TemplateClipboardSteps.h"
 
+#include "binding/IvlSuite.h"
+
 #include "host/core/ISession.h"
 #include "host/core/InterfacePtr.h"
 #include "host/core/UtilsBoss.h"
@@ -68,4 +70,13 @@ ErrorCode PasteClipboard(IPMUnknown* target)
         return kFailure;
     }
     return scrap.mSuite->Paste(scrap.mClipboard.get(), target, kFalse);
+}
+
+ErrorCode MoveSelectionTo(const PMPoint& point, PMRect::PointIndex index)
+{
+    InterfacePtr<IvlSuite> suite(GetActiveSelection(), UseDefaultIID());
+    if (!suite) {
+        return kFailure;
+    }
+    return suite->MoveSelectionToPoint(point, index);
 }

@@ -222,12 +222,22 @@ constexpr WidgetID kVLDataFileListPanelWidgetID{kVLPrefix + 0xBE};
 constexpr PMIID IID_IDATAFILELISTPANEL{kVLPrefix + 0xBE};
 
 // The main menu's actions (vlActionComponent): the about box (from the menu and from elsewhere),
-// three dialogs by their view resources, three debug alerts and the data-folder chooser.
+// three dialogs by their view resources, six paste actions, three debug alerts and the
+// data-folder chooser.
 constexpr ActionID kvlAboutActionID{kVLPrefix + 0x00};
 constexpr ActionID kvlAbout2ActionID{kVLPrefix + 0x03};
 constexpr ActionID kvlDialog250ActionID{kVLPrefix + 0x04};
 constexpr ActionID kvlDialog4100ActionID{kVLPrefix + 0x0C};
 constexpr ActionID kvlDialog3400ActionID{kVLPrefix + 0x0D};
+// The six paste actions that drop the data links of what they pasted: the record links (the
+// elements stay, their field maps emptied) or the mapping links (the elements removed), after
+// a paste, a paste in place, or a paste in place sent to the back of its layer.
+constexpr ActionID kvlPasteDropRecordLinksActionID{kVLPrefix + 0x0E};
+constexpr ActionID kvlPasteInPlaceDropRecordLinksActionID{kVLPrefix + 0x0F};
+constexpr ActionID kvlPasteToBackDropRecordLinksActionID{kVLPrefix + 0x10};
+constexpr ActionID kvlPasteDropMappingLinksActionID{kVLPrefix + 0x11};
+constexpr ActionID kvlPasteInPlaceDropMappingLinksActionID{kVLPrefix + 0x12};
+constexpr ActionID kvlPasteToBackDropMappingLinksActionID{kVLPrefix + 0x13};
 constexpr ActionID kvlDebugCmd01ActionID{kVLPrefix + 0x14};
 constexpr ActionID kvlDebugCmd02ActionID{kVLPrefix + 0x15};
 constexpr ActionID kvlDebugCmd03ActionID{kVLPrefix + 0x16};

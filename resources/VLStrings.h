@@ -41,6 +41,13 @@ inline constexpr StringTableEntry kVLEnglishStrings[] = {
     {"0x3b7c00kvlDebugCmd01MenuKey", "Debug Command 1"},
     {"0x3b7c00kvlDebugCmd02MenuKey", "Debug Command 2"},
     {"0x3b7c00kvlDebugCmd03MenuKey", "Debug Command 3"},
+    // The paste actions' names, in their menu and as their undo steps.
+    {"0x3b7c00kVLPasteOnDeleteRecordLinkKey", "Paste Without Record Links"},
+    {"0x3b7c00kVLPowerPasteOnDeleteRecordLinkKey", "Paste in Place Without Record Links"},
+    {"0x3b7c00kVLPasteSendToBackOnDeleteRecordLinkKey", "Paste in Back Without Record Links"},
+    {"0x3b7c00kVLPasteOnDeleteMappingLinkKey", "Paste Without Data Fields"},
+    {"0x3b7c00kVLPowerPasteOnDeleteMappingLinkKey", "Paste in Place Without Data Fields"},
+    {"0x3b7c00kVLPasteSendToBackOnDeleteMappingLinkKey", "Paste in Back Without Data Fields"},
     // The preflight rule: its category, description and parameter label.
     {"0x3b7c00kvlCategoryKey", "Versolin"},
     {"0x3b7c00kvlRuleDescriptionKey", "Versolin rule (reports nothing)"},

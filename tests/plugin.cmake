@@ -40,6 +40,7 @@ vl_add_test(NAME plugin_tests
         binding/suites/SuiteJoinTest.cpp
         binding/suites/VLTmplFmtDefSuiteTest.cpp
         binding/suites/vlSuiteTest.cpp
+        binding/vlActionComponentTest.cpp
         binding/vlDataFieldsTest.cpp
         binding/vlDataFieldsWriteTest.cpp
         config/CDataRecordSetContenaReloadTest.cpp

@@ -4,6 +4,7 @@
 #include "host/core/IDataBase.h"
 #include "host/core/UIDRef.h"
 #include "host/document/IDocument.h"
+#include "host/strings/PMString.h"
 #include "host/testkit/LayoutBuilder.h"
 #include "host/testkit/LayoutReadBack.h"
 #include "host/testkit/TestHost.h"
@@ -44,8 +45,8 @@ int ScriptRunner::Run(const std::string& scriptPath)
 
 bool ScriptRunner::RunLine(const Line& line, std::string& problem)
 {
-    static const char* const kDocumentVerbs[] = {"new", "open", "save", "close", "undo",
-                                                 "redo", "print", "spread", "layer"};
+    static const char* const kDocumentVerbs[] = {
+        "new", "open", "save", "close", "undo", "redo", "undo-history", "print", "spread", "layer"};
     static const char* const kItemVerbs[] = {"graphic-frame", "text-frame", "rectangle"};
     static const char* const kXMLVerbs[] = {"tag", "retag", "untag", "attribute",
                                             "print-structure"};
@@ -62,8 +63,8 @@ bool ScriptRunner::RunLine(const Line& line, std::string& problem)
         }
     }
     static const char* const kSelectionVerbs[] = {
-        "select", "select-add", "deselect", "select-none", "select-all", "select-text", "copy",
-        "cut",    "paste",      "send-to-back", "print-selection"};
+        "select", "select-add", "deselect", "select-none",  "select-all",      "select-text",
+        "copy",   "cut",        "paste",    "send-to-back", "print-selection", "name-selected"};
     for (const char* verb : kDocumentVerbs) {
         if (line.mVerb == verb) {
             return RunDocumentVerb(line, problem);
@@ -161,6 +162,27 @@ bool ScriptRunner::RunLine(const Line& line, std::string& problem)
     return RunEditVerb(line, problem);
 }
 
+// A step's name as the undo menu shows it (translated), followed by the name as stored when
+// that is a localisation key: "Paste Without Record Links" (0x3b7c00kVLPaste...Key).
+static std::string DescribeStepName(const std::string& name)
+{
+    const std::string shown = PMString(name).GetTranslatedString().GetUTF8String();
+    return "\"" + shown + "\"" + (shown == name ? "" : " (" + name + ")");
+}
+
+std::string DescribeUndoHistory(const host::UndoHistory& history)
+{
+    std::string text = "undo: " + std::to_string(history.GetUndoCount()) + " step(s)\n";
+    for (int32 i = 0; i < history.GetUndoCount(); ++i) {
+        text += "  " + DescribeStepName(history.GetUndoName(i)) + "\n";
+    }
+    text += "redo: " + std::to_string(history.GetRedoCount()) + " step(s)\n";
+    for (int32 i = 0; i < history.GetRedoCount(); ++i) {
+        text += "  " + DescribeStepName(history.GetRedoName(i)) + "\n";
+    }
+    return text;
+}
+
 bool ScriptRunner::RunDocumentVerb(const Line& line, std::string& problem)
 {
     const std::vector<std::string>& words = line.mWords;
@@ -191,6 +213,14 @@ bool ScriptRunner::RunDocumentVerb(const Line& line, std::string& problem)
         const bool done = line.mVerb == "undo" ? mHost.Undo(db) : mHost.Redo(db);
         problem = "nothing to " + line.mVerb;
         return done;
+    }
+    if (line.mVerb == "undo-history") {
+        if (!words.empty()) {
+            problem = "takes no words";
+            return false;
+        }
+        mOut << DescribeUndoHistory(::GetDataBase(document)->GetUndoHistory());
+        return true;
     }
     if (line.mVerb == "print") {
         mOut << host::DescribeLayout(document, [this](UID uid) { return NameOf(uid); });

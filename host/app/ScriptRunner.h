@@ -15,6 +15,7 @@ class IDocument;
 
 namespace host {
 class TestHost;
+class UndoHistory;
 }
 
 namespace vlhost {
@@ -115,7 +116,13 @@ namespace vlhost {
 //                                             NAME... in order
 //   send-to-back                              the selected items behind their layer's others
 //   print-selection                           the front document's selection, to `out`
+//   name-selected NAME...                     the selected items (what an action pasted,
+//                                             say) named NAME... in selection order
 //   undo | redo                               on the front document
+//   undo-history                              the front document's undo steps (the latest
+//                                             first) and redo steps, each by the name its menu
+//                                             shows and, for a localisation key, the key, to
+//                                             `out`
 //   print                                     the front document's layout, to `out`
 //   print-structure                           the front document's XML structure, to `out`
 //   actions                                   every action with its state and name, to `out`
@@ -214,6 +221,8 @@ namespace vlhost {
 // One data-field element as the runner prints it: its tag, format code, data path, record key
 // and the text it shows, with its story range for a text element.
 std::string DescribeDataField(const XMLReference& reference);
+// A database's undo and redo steps as `undo-history` prints them.
+std::string DescribeUndoHistory(const host::UndoHistory& history);
 
 class ScriptRunner {
 public:

@@ -41,7 +41,8 @@ std::string ScriptRunner::DescribeSelection() const
 }
 
 // select ITEM... | select-add ITEM... | deselect ITEM... | select-none | select-all |
-// select-text ITEM START END | copy | cut | paste [NAME...] | send-to-back | print-selection
+// select-text ITEM START END | copy | cut | paste [NAME...] | send-to-back | print-selection |
+// name-selected NAME...
 bool ScriptRunner::RunSelectionVerb(const Line& line, std::string& problem)
 {
     const std::vector<std::string>& words = line.mWords;
@@ -98,6 +99,19 @@ bool ScriptRunner::RunSelectionVerb(const Line& line, std::string& problem)
     }
     if (line.mVerb == "print-selection") {
         mOut << "selection: " << DescribeSelection() << "\n";
+        return true;
+    }
+    if (line.mVerb == "name-selected") {
+        // What a paste left selected (an action's paste too) gets the names, in order.
+        const std::vector<UID> selected = SelectionActions::GetSelection().mItems;
+        if (words.empty() || words.size() > selected.size()) {
+            problem = "give a name to each of at most " + std::to_string(selected.size()) +
+                      " selected item(s)";
+            return false;
+        }
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            Name(words[i], selected[i]);
+        }
         return true;
     }
     const ErrorCode result = line.mVerb == "copy"  ? SelectionActions::Copy(mHost)

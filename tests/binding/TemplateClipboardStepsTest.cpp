@@ -8,13 +8,16 @@
 #include "host/core/UIDList.h"
 #include "host/core/UndoHistory.h"
 #include "host/document/layout/IHierarchy.h"
+#include "host/document/layout/PasteboardGeometry.h"
 #include "host/selection/IClipboardController.h"
 #include "host/testkit/LayoutBuilder.h"
 #include "host/testkit/SelectionActions.h"
 #include "host/testkit/TestHost.h"
+#include "host/testkit/TextActions.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -116,4 +119,61 @@ TEST_F(TemplateClipboardStepsTest, PastesTheTemplatesItemsIntoTheTargetDocumentS
     ASSERT_EQ(mHost.Call([] { return PasteClipboard(nullptr); }), kSuccess);
     EXPECT_EQ(targetDB->GetUndoHistory().GetUndoCount(), steps + 1);
     EXPECT_EQ(SA::GetSelection(target).mItems.size(), 2u);
+}
+
+TEST_F(TemplateClipboardStepsTest, MovesTheSelectedItemsSoThatTheirBoundsPointLandsOnThePoint)
+{
+    // The frame and the text frame together span (10, 10, 210, 160).
+    struct Case {
+        PMPoint point;
+        PMRect::PointIndex index;
+        PMRect frame;
+        PMRect text;
+    } const cases[] = {
+        {PMPoint(50, 300), PMRect::kTopLeft, PMRect(50, 300, 150, 350),
+         PMRect(50, 390, 250, 450)},
+        {PMPoint(400, 400), PMRect::kBottomRight, PMRect(200, 250, 300, 300),
+         PMRect(200, 340, 400, 400)},
+        {PMPoint(300, 500), PMRect::kCenter, PMRect(200, 425, 300, 475),
+         PMRect(200, 515, 400, 575)},
+    };
+    IDataBase* db = mLayout->GetDataBase();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.index));
+        UIDList items(db);
+        items.Insert(mFrame.GetUID());
+        items.Insert(mText.GetUID());
+        SA::Select(mHost, items);
+        const int32 steps = db->GetUndoHistory().GetUndoCount();
+        EXPECT_EQ(mHost.Call([&] { return MoveSelectionTo(c.point, c.index); }), kSuccess);
+        EXPECT_EQ(mHost.Call([&] { return GetPasteboardBounds(mFrame); }), c.frame);
+        EXPECT_EQ(mHost.Call([&] { return GetPasteboardBounds(mText); }), c.text);
+        // One step, which undo takes back.
+        EXPECT_EQ(db->GetUndoHistory().GetUndoCount(), steps + 1);
+        ASSERT_TRUE(mHost.Undo(db));
+        EXPECT_EQ(mHost.Call([&] { return GetPasteboardBounds(mFrame); }),
+                  PMRect(10, 10, 110, 60));
+    }
+}
+
+TEST_F(TemplateClipboardStepsTest, MovingWithoutSelectedItemsMovesNothing)
+{
+    const UIDRef story = host::TextActions::StoryOf(mText);
+    struct Case {
+        const char* what;
+        std::function<void()> select;
+    } const cases[] = {
+        {"nothing selected", [this] { SA::DeselectAll(mHost); }},
+        {"a text range", [&] { ASSERT_TRUE(SA::SelectText(mHost, story, 0, 0)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.select();
+        EXPECT_EQ(mHost.Call([] { return MoveSelectionTo(PMPoint(300, 300), PMRect::kTopLeft); }),
+                  kFailure);
+        EXPECT_EQ(mHost.Call([&] { return GetPasteboardBounds(mFrame); }),
+                  PMRect(10, 10, 110, 60));
+        EXPECT_EQ(mHost.Call([&] { return GetPasteboardBounds(mText); }),
+                  PMRect(10, 100, 210, 160));
+    }
 }

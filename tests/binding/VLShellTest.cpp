@@ -17,6 +17,7 @@
 #include "host/services/scripting/ScriptRequests.h"
 #include "host/testkit/TestHost.h"
 #include "host/ui/ModalInteractions.h"
+#include "host/ui/actions/ActionStateList.h"
 #include "host/ui/actions/IActionManager.h"
 #include "host/ui/tools/ITrackerFactory.h"
 #include "resources/VLID.h"
@@ -105,6 +106,26 @@ TEST_F(VLShellTest, TheComponentDoesNothingForActionsItDoesNotKnow)
         });
     }
     EXPECT_EQ(mHost.GetModals().GetRecords().size(), before);
+}
+
+TEST_F(VLShellTest, ThePasteActionsAreDisabledWithoutADocument)
+{
+    InterfacePtr<IApplication> application(mHost.GetSession()->QueryApplication());
+    InterfacePtr<IActionManager> actions(application, UseDefaultIID());
+    for (uint32 offset = 0x0E; offset <= 0x13; ++offset) {
+        SCOPED_TRACE(offset);
+        EXPECT_EQ(mHost.Call([&] {
+                      return actions->UpdateActionState(mHost.GetSession()->GetActiveContext(),
+                                                        ActionID(kVLPrefix + offset));
+                  }),
+                  kDisabled_Unselected);
+    }
+    // Chosen as from the menu, they are refused.
+    EXPECT_EQ(mHost.Call([&] {
+                  return actions->ChooseAction(mHost.GetSession()->GetActiveContext(),
+                                               kvlPasteDropRecordLinksActionID);
+              }),
+              IActionManager::ChooseResult::kDisabled);
 }
 
 TEST_F(VLShellTest, TheTrackerFactoryHoldsTheTwoToolTrackerPairs)

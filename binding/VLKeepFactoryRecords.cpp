@@ -64,6 +64,15 @@
     X(VLDocObserver)                                                                            \
     X(CvlImageThumbnailControlView)                                                             \
     X(CvlTmplPreviewImgControlView)                                                             \
+    X(CvlInfoStaticColorTextControlView)                                                        \
+    X(DataRcLstPanel)                                                                           \
+    X(DataRcLstPanelWidgetObserver)                                                             \
+    X(DataRecordListPanelView)                                                                  \
+    X(DataRecordListViewDataModel)                                                              \
+    X(DataRecordListViewHierarchyAdapter)                                                       \
+    X(DataRecordListViewWidgetMgr)                                                              \
+    X(SetDataFolderCmdImpl)                                                                     \
+    X(VLDtRcLstPnlActionComponent)                                                              \
     X(vlActionComponent)                                                                        \
     X(VLTrackerRegister)                                                                        \
     X(vlPreflightRuleService)                                                                   \

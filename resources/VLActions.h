@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/ui/actions/ActionDefinition.h"
+#include "host/ui/menus/MenuDefinition.h"
 #include "resources/VLID.h"
 
 // The actions of the plug-in's main menu, all performed by its action component. The about box
@@ -38,4 +39,53 @@ inline constexpr ActionDefinition kVLActions[] = {
      "Main:&Versolin:Debug"},
     {kvlDebugCmd03ActionID, kVLActionComponentBoss, "0x3b7c00kvlDebugCmd03MenuKey",
      "Main:&Versolin:Debug"},
+    // The record list panel's actions, on its panel menu (kVLRecordListPanelMenu). The two
+    // choosers are always enabled (their component answers disabled when asked, but the menu
+    // does not ask); the others are enabled by the component.
+    {kVLOpenDataFileActionID, kVLDtRcLstPnlActionComponentBoss, "0x3b7c00kvlOpenDataFileMenuKey"},
+    {kVLChooseDataFolderActionID, kVLDtRcLstPnlActionComponentBoss,
+     "0x3b7c00kvlRecordListDataFolderMenuKey"},
+    {kVLExportIgnoreFileActionID, kVLDtRcLstPnlActionComponentBoss,
+     "0x3b7c00kvlExportIgnoreFileMenuKey", "", ActionEnabling::kCustomEnabling},
+    {kVLImportIgnoreFileActionID, kVLDtRcLstPnlActionComponentBoss,
+     "0x3b7c00kvlImportIgnoreFileMenuKey", "", ActionEnabling::kCustomEnabling},
+    {kVLDifferenceCheckActionID, kVLDtRcLstPnlActionComponentBoss,
+     "0x3b7c00kvlDifferenceCheckMenuKey", "", ActionEnabling::kCustomEnabling},
+    {kVLRecordFilterActionID, kVLDtRcLstPnlActionComponentBoss, "0x3b7c00kvlRecordFilterMenuKey",
+     "", ActionEnabling::kCustomEnabling},
+    {kVLPlaceRecordsActionID, kVLDtRcLstPnlActionComponentBoss, "0x3b7c00kvlPlaceRecordsMenuKey",
+     "", ActionEnabling::kCustomEnabling},
+    {kVLUpdateRecordFieldsActionID, kVLDtRcLstPnlActionComponentBoss,
+     "0x3b7c00kvlUpdateRecordFieldsMenuKey", "", ActionEnabling::kCustomEnabling},
+    {kVLSelectLinkedItemsActionID, kVLDtRcLstPnlActionComponentBoss,
+     "0x3b7c00kvlSelectLinkedItemsMenuKey", "", ActionEnabling::kCustomEnabling},
+    {kVLSelectRecordsOfSelectionActionID, kVLDtRcLstPnlActionComponentBoss,
+     "0x3b7c00kvlSelectRecordsOfSelectionMenuKey", "", ActionEnabling::kCustomEnabling},
+    {kVLToggleRecordIgnoreActionID, kVLDtRcLstPnlActionComponentBoss,
+     "0x3b7c00kvlToggleRecordIgnoreMenuKey", "", ActionEnabling::kCustomEnabling},
+    {kVLFindNextRecordActionID, kVLDtRcLstPnlActionComponentBoss,
+     "0x3b7c00kvlFindNextRecordMenuKey", "", ActionEnabling::kCustomEnabling},
+    {kVLToggleSelectAllRecordsActionID, kVLDtRcLstPnlActionComponentBoss,
+     "0x3b7c00kvlToggleSelectAllRecordsMenuKey", "", ActionEnabling::kCustomEnabling},
+    {kVLSortOrderActionID, kVLDtRcLstPnlActionComponentBoss, "0x3b7c00kvlSortOrderMenuKey", "",
+     ActionEnabling::kCustomEnabling},
+};
+
+// The record list panel's menu, in the order shown.
+inline constexpr const char* kVLRecordListPanelMenu = "0x3b7c00kvlRecordListPanelMenuKey";
+inline constexpr MenuDefinition kVLMenus[] = {
+    {kVLRecordListPanelMenu, kVLOpenDataFileActionID, 1},
+    {kVLRecordListPanelMenu, kVLChooseDataFolderActionID, 2},
+    {kVLRecordListPanelMenu, kVLDifferenceCheckActionID, 3},
+    {kVLRecordListPanelMenu, kVLRecordFilterActionID, 4},
+    {kVLRecordListPanelMenu, kVLSortOrderActionID, 5},
+    {kVLRecordListPanelMenu, kVLPlaceRecordsActionID, 6},
+    {kVLRecordListPanelMenu, kVLUpdateRecordFieldsActionID, 7},
+    {kVLRecordListPanelMenu, kVLSelectLinkedItemsActionID, 8},
+    {kVLRecordListPanelMenu, kVLSelectRecordsOfSelectionActionID, 9},
+    {kVLRecordListPanelMenu, kVLToggleRecordIgnoreActionID, 10},
+    {kVLRecordListPanelMenu, kVLFindNextRecordActionID, 11},
+    {kVLRecordListPanelMenu, kVLToggleSelectAllRecordsActionID, 12},
+    {kVLRecordListPanelMenu, kVLExportIgnoreFileActionID, 13},
+    {kVLRecordListPanelMenu, kVLImportIgnoreFileActionID, 14},
 };

@@ -5,6 +5,9 @@
 #include "host/core/ids/ServiceIDs.h"
 #include "host/core/ids/UIIDs.h"
 #include "host/core/ids/ShellIDs.h"
+#include "host/core/ids/PaletteIDs.h"
+#include "host/core/ids/TreeViewIDs.h"
+#include "host/core/ids/CoreIDs.h"
 #include "resources/VLID.h"
 
 // The plug-in's own boss classes.
@@ -129,6 +132,32 @@ inline constexpr InterfaceEntry kVLTmplPreviewImgWidgetInterfaces[] = {
     {IID_ICONTROLVIEW, kCvlTmplPreviewImgControlViewImpl},
 };
 
+// The coloured text widget: the host's owner-drawn widget with the plug-in's view.
+inline constexpr InterfaceEntry kVLInfoStaticColorTextWidgetInterfaces[] = {
+    {IID_ICONTROLVIEW, kCvlInfoStaticColorTextControlViewImpl},
+};
+
+// The record list panel: the panel boss (its persistent view, its observer and its logic), the
+// record tree (the list's model, the adapter the host walks and the widget manager that fills
+// the rows), the panel's action component and the set-data-folder command.
+inline constexpr InterfaceEntry kVLDataRecordListPanelInterfaces[] = {
+    {IID_ICONTROLVIEW, kDataRecordListPanelViewImpl},
+    {IID_IOBSERVER, kDataRcLstPanelWidgetObserverImpl},
+    {IID_IDATARCLSTPANEL, kDataRcLstPanelImpl},
+};
+inline constexpr InterfaceEntry kVLDataRecordTreeInterfaces[] = {
+    {IID_IDATARECORDLISTVIEWDATAMODEL, kDataRecordListViewDataModelImpl},
+    {IID_ITREEVIEWHIERARCHYADAPTER, kDataRecordListViewHierarchyAdapterImpl},
+    {IID_ITREEVIEWWIDGETMGR, kDataRecordListViewWidgetMgrImpl},
+};
+inline constexpr InterfaceEntry kVLDtRcLstPnlActionComponentInterfaces[] = {
+    {IID_IACTIONCOMPONENT, kVLDtRcLstPnlActionComponentImpl},
+};
+inline constexpr InterfaceEntry kVLSetDataFolderCmdInterfaces[] = {
+    {IID_ICOMMAND, kSetDataFolderCmdImpl},
+    {IID_ISTRINGDATA, kStringDataImpl},
+};
+
 // The plug-in shell: the main menu's action component, the tracker registration, the preflight
 // rule's service and its rule objects (the host's rule data with the rule's UI and visitor), the
 // script provider and the reference converter. The host's own providers announce the services.
@@ -184,6 +213,11 @@ inline constexpr ClassDefinition kVLClasses[] = {
     {kVLDocResponderBoss, kInvalidClass, kVLDocResponderInterfaces},
     {kVLImageThumbnailWidgetBoss, kHostedWidgetBoss, kVLImageThumbnailWidgetInterfaces},
     {kVLTmplPreviewImgWidgetBoss, kHostedWidgetBoss, kVLTmplPreviewImgWidgetInterfaces},
+    {kVLInfoStaticColorTextWidgetBoss, kHostedWidgetBoss, kVLInfoStaticColorTextWidgetInterfaces},
+    {kVLDataRecordListPanelBoss, kPalettePanelBoss, kVLDataRecordListPanelInterfaces},
+    {kVLDataRecordTreeBoss, kTreeViewWidgetBoss, kVLDataRecordTreeInterfaces},
+    {kVLDtRcLstPnlActionComponentBoss, kInvalidClass, kVLDtRcLstPnlActionComponentInterfaces},
+    {kVLSetDataFolderCmdBoss, kInvalidClass, kVLSetDataFolderCmdInterfaces},
     {kVLActionComponentBoss, kInvalidClass, kVLActionComponentInterfaces},
     {kVLTrackerRegisterBoss, kInvalidClass, kVLTrackerRegisterInterfaces},
     {kVLPreflightRuleServiceBoss, kInvalidClass, kVLPreflightRuleServiceInterfaces},

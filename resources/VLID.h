@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/core/TypedID.h"
+#include "host/core/ids/TreeViewIDs.h"
 
 // The plug-in's ID prefix: every ID of the plug-in (boss, interface, implementation, action,
 // widget, command, message, protocol, node type) is this prefix plus an offset, each in its
@@ -245,3 +246,77 @@ constexpr ActionID kvlChooseDataFolderActionID{kVLPrefix + 0xC0};
 constexpr RsrcID kvlDialog250ViewRsrcID{250};
 constexpr RsrcID kvlDialog4100ViewRsrcID{4100};
 constexpr RsrcID kvlDialog3400ViewRsrcID{3400};
+
+// The coloured text control (panels/controls): the view that draws one line of text in a chosen
+// colour, and the widget class that carries it (the host's owner-drawn widget with the view
+// replaced): the name widget of the record list's rows.
+constexpr ImplementationID kCvlInfoStaticColorTextControlViewImpl{kVLPrefix + 0x0E};
+constexpr ClassID kVLInfoStaticColorTextWidgetBoss{kVLPrefix + 0x1F8};
+
+// The record list panel (panels/records): its view, observer and logic on the panel boss; the
+// model, hierarchy adapter and widget manager on the boss of its record tree; the panel's
+// action component and the set-data-folder command it processes; the node type of the rows;
+// the panel's view and the rows' view.
+constexpr PMIID IID_IDATARECORDLISTVIEWDATAMODEL{kVLPrefix + 0x3D};
+constexpr PMIID IID_IDATARCLSTPANEL{kVLPrefix + 0x3E};
+constexpr ImplementationID kDataRcLstPanelWidgetObserverImpl{kVLPrefix + 0x3D};
+constexpr ImplementationID kDataRecordListViewDataModelImpl{kVLPrefix + 0x3E};
+constexpr ImplementationID kDataRecordListViewWidgetMgrImpl{kVLPrefix + 0x3F};
+constexpr ImplementationID kDataRecordListViewHierarchyAdapterImpl{kVLPrefix + 0x40};
+constexpr ImplementationID kDataRecordListPanelViewImpl{kVLPrefix + 0x42};
+constexpr ImplementationID kVLDtRcLstPnlActionComponentImpl{kVLPrefix + 0x43};
+constexpr ImplementationID kSetDataFolderCmdImpl{kVLPrefix + 0x44};
+constexpr ImplementationID kDataRcLstPanelImpl{kVLPrefix + 0x45};
+constexpr ClassID kVLSetDataFolderCmdBoss{kVLPrefix + 0x3F};
+constexpr ClassID kVLDataRecordListPanelBoss{kVLPrefix + 0x1F9};
+constexpr ClassID kVLDataRecordTreeBoss{kVLPrefix + 0x1FA};
+constexpr ClassID kVLDtRcLstPnlActionComponentBoss{kVLPrefix + 0x1FB};
+constexpr NodeType kDataRecordNodeType{kVLPrefix + 0x3D};
+constexpr RsrcID kVLDataRecordListPanelViewRsrcID{1100};
+constexpr RsrcID kVLDataRecordRowViewRsrcID{1200};
+constexpr int32 kVLDataRecordRowStyle = 2;
+
+// The record list panel's widgets.
+constexpr WidgetID kVLDataRecordListPanelWidgetID{kVLPrefix + 0x3C};
+constexpr WidgetID kVLRcLstDataFileWidgetID{kVLPrefix + 0x3D};
+constexpr WidgetID kVLRcLstDataFolderButtonWidgetID{kVLPrefix + 0x3E};
+constexpr WidgetID kVLRcLstCheckButtonWidgetID{kVLPrefix + 0x3F};
+constexpr WidgetID kVLRcLstFormatWidgetID{kVLPrefix + 0x40};
+constexpr WidgetID kVLRcLstFilterGroupAWidgetID{kVLPrefix + 0x41};
+constexpr WidgetID kVLRcLstFilterGroupBWidgetID{kVLPrefix + 0x42};
+constexpr WidgetID kVLRcLstEqualBoxWidgetID{kVLPrefix + 0x43};
+constexpr WidgetID kVLRcLstDataOnlyBoxWidgetID{kVLPrefix + 0x44};
+constexpr WidgetID kVLRcLstDifferBoxWidgetID{kVLPrefix + 0x45};
+constexpr WidgetID kVLRcLstDocumentOnlyBoxWidgetID{kVLPrefix + 0x46};
+constexpr WidgetID kVLRcLstIgnoreMarkBoxWidgetID{kVLPrefix + 0x47};
+constexpr WidgetID kVLRcLstFilterButtonWidgetID{kVLPrefix + 0x48};
+constexpr WidgetID kVLRcLstMarkUnlistedBoxWidgetID{kVLPrefix + 0x49};
+constexpr WidgetID kVLRcLstSearchTextWidgetID{kVLPrefix + 0x4A};
+constexpr WidgetID kVLRcLstFindNextButtonWidgetID{kVLPrefix + 0x4B};
+constexpr WidgetID kVLRcLstTreeWidgetID{kVLPrefix + 0x4C};
+constexpr WidgetID kVLRcLstPlaceButtonWidgetID{kVLPrefix + 0x50};
+constexpr WidgetID kVLRcLstUpdateButtonWidgetID{kVLPrefix + 0x51};
+constexpr WidgetID kVLRcLstSelectItemsButtonWidgetID{kVLPrefix + 0x52};
+constexpr WidgetID kVLRcLstSelectAllButtonWidgetID{kVLPrefix + 0x53};
+constexpr WidgetID kVLRcLstSelectOfFieldsButtonWidgetID{kVLPrefix + 0x54};
+constexpr WidgetID kVLRcLstToggleIgnoreButtonWidgetID{kVLPrefix + 0x55};
+// The root widget of each row of the list.
+constexpr WidgetID kVLDataRecordRowWidgetID{kVLPrefix + 0x56};
+
+// The record list panel's actions (VLDtRcLstPnlActionComponent).
+constexpr ActionID kVLOpenDataFileActionID{kVLPrefix + 0x3D};
+constexpr ActionID kVLChooseDataFolderActionID{kVLPrefix + 0x3E};
+constexpr ActionID kVLExportIgnoreFileActionID{kVLPrefix + 0x40};
+constexpr ActionID kVLImportIgnoreFileActionID{kVLPrefix + 0x41};
+constexpr ActionID kVLDifferenceCheckActionID{kVLPrefix + 0x46};
+constexpr ActionID kVLRecordFilterActionID{kVLPrefix + 0x47};
+constexpr ActionID kVLPlaceRecordsActionID{kVLPrefix + 0x48};
+constexpr ActionID kVLUpdateRecordFieldsActionID{kVLPrefix + 0x49};
+constexpr ActionID kVLSelectLinkedItemsActionID{kVLPrefix + 0x4A};
+constexpr ActionID kVLSelectRecordsOfSelectionActionID{kVLPrefix + 0x4B};
+constexpr ActionID kVLToggleRecordIgnoreActionID{kVLPrefix + 0x4C};
+constexpr ActionID kVLFindNextRecordActionID{kVLPrefix + 0x4D};
+constexpr ActionID kVLToggleSelectAllRecordsActionID{kVLPrefix + 0x4E};
+constexpr ActionID kVLSortOrderActionID{kVLPrefix + 0x4F};
+constexpr RsrcID kVLRecordFilterDialogRsrcID{3200};
+constexpr RsrcID kVLSortOrderDialogRsrcID{4400};

@@ -4,6 +4,7 @@
 #include "resources/VLAddIns.h"
 #include "resources/VLClasses.h"
 #include "resources/VLStrings.h"
+#include "resources/VLViews.h"
 
 // Each area adds its tables here as they come: .Classes(kVLClasses).AddIns(kVLAddIns), ...
 constexpr PluginResources kVLResources =
@@ -11,4 +12,7 @@ constexpr PluginResources kVLResources =
         .Classes(kVLClasses)
         .AddIns(kVLAddIns)
         .StringTables(kVLStringTables)
-        .Actions(kVLActions);
+        .Actions(kVLActions)
+        .Menus(kVLMenus)
+        .Views(kVLViews)
+        .Panels(kVLPanels);

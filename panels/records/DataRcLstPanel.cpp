@@ -1,0 +1,436 @@
+#include "binding/DataFieldElement.h"
+#include "binding/HostStringConversion.h"
+#include "binding/IVLDataFieldUtils.h"
+#include "binding/ManagedDataFieldsUtils.h"
+#include "binding/VLDocumentHelpers.h"
+#include "binding/VLFactoryList.h"
+#include "binding/vlDataFieldsRcSet.h"
+#include "config/IConfigData.h"
+#include "config/IvlDataRecordSetContena.h"
+#include "dataengine/tf/Field.h"
+#include "dataengine/tf/Record.h"
+#include "dataengine/tf/RecordSet.h"
+#include "host/core/CPMUnknown.h"
+#include "host/core/CmdUtils.h"
+#include "host/core/ICommand.h"
+#include "host/core/IWorkspace.h"
+#include "host/core/InterfacePtr.h"
+#include "host/core/UIDList.h"
+#include "host/core/UtilsBoss.h"
+#include "host/document/graphics/IGraphicAttributeUtils.h"
+#include "host/ui/treeview/ITreeViewController.h"
+#include "host/ui/treeview/ITreeViewHierarchyAdapter.h"
+#include "host/ui/treeview/ITreeViewMgr.h"
+#include "host/ui/widgets/IControlView.h"
+#include "host/ui/widgets/IStringListControlData.h"
+#include "host/ui/widgets/ITextControlData.h"
+#include "panels/bases/vlBaseWidgetObserver.h"
+#include "panels/records/DataRecordNodeIDClass.h"
+#include "panels/records/IDataRcLstPanel.h"
+#include "panels/records/IDataRecordListViewDataModel.h"
+
+#include <string>
+#include <vector>
+
+using W = CvlBaseWidgetObserver;
+
+static InterfacePtr<IvlDataRecordSetContena> querySessionData()
+{
+    return InterfacePtr<IvlDataRecordSetContena>(QuerySessionWorkspace(), UseDefaultIID());
+}
+
+// The record tree's parts that the panel works with; any may be null.
+struct RecordTree {
+    IControlView* mTree = nullptr;
+    InterfacePtr<IDataRecordListViewDataModel> mModel;
+    InterfacePtr<ITreeViewController> mController;
+    InterfacePtr<ITreeViewMgr> mManager;
+    InterfacePtr<ITreeViewHierarchyAdapter> mAdapter;
+
+    explicit RecordTree(const IPMUnknown* panel)
+        : mTree(W::FindWidget(panel, kVLRcLstTreeWidgetID)),
+          mModel(mTree, UseDefaultIID()),
+          mController(mTree, UseDefaultIID()),
+          mManager(mTree, UseDefaultIID()),
+          mAdapter(mTree, UseDefaultIID())
+    {
+    }
+    bool IsWhole() const { return mModel && mController && mManager && mAdapter; }
+    // The row node of the record at the model's index (invalid when there is none).
+    NodeID RowAt(int32 index) const { return mAdapter->GetNthChild(mAdapter->GetRootNode(), index); }
+};
+
+// Whether a field of the record holds the text in its value or, failing that, its label (a
+// byte-wise, case-sensitive search); any field matches an empty text.
+static bool recordMatches(const TF::Record* record, const std::string& text)
+{
+    if (record == nullptr) {
+        return false;
+    }
+    for (TF::FieldBase* node : record->getDescendants()) {
+        const auto* field = dynamic_cast<const TF::Field*>(node);
+        if (field == nullptr) {
+            continue;
+        }
+        if (text.empty() || field->getValue().find(text) != std::string::npos ||
+            field->getLabel().find(text) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+class DataRcLstPanel : public CPMUnknown<IDataRcLstPanel> {
+public:
+    explicit DataRcLstPanel(IPMUnknown* boss) : CPMUnknown<IDataRcLstPanel>(boss) {}
+
+    void RefreshPanel() override
+    {
+        SyncFilterCheckBoxes();
+        FillDataFileList();
+        FillFormatList();
+        RebuildRecordList();
+    }
+
+    void FillDataFileList() override
+    {
+        InterfacePtr<IStringListControlData> list(W::FindWidget(this, kVLRcLstDataFileWidgetID),
+                                                  UseDefaultIID());
+        InterfacePtr<IvlDataRecordSetContena> data = querySessionData();
+        if (!list || !data) {
+            return;
+        }
+        list->Clear(kFalse, kFalse);
+        for (PMString name : data->ListDataFiles()) {
+            name.SetTranslatable(kFalse);
+            list->AddString(name, IStringListControlData::kEnd, kFalse, kFalse);
+        }
+        const int32 index = data->GetDataFileIndex();
+        if (index < list->Length()) {
+            W::SelectDropDownItem(this, kVLRcLstDataFileWidgetID, index, kTrue, kTrue);
+        }
+    }
+
+    void SelectDataFile() override
+    {
+        InterfacePtr<IStringListControlData> list(W::FindWidget(this, kVLRcLstDataFileWidgetID),
+                                                  UseDefaultIID());
+        InterfacePtr<IvlDataRecordSetContena> data = querySessionData();
+        const int32 index = W::GetDropDownSelection(this, kVLRcLstDataFileWidgetID);
+        if (list && data && index >= 0) {
+            data->SetDataFileName(list->GetString(index));
+        }
+    }
+
+    void FillFormatList() override
+    {
+        InterfacePtr<IStringListControlData> list(W::FindWidget(this, kVLRcLstFormatWidgetID),
+                                                  UseDefaultIID());
+        InterfacePtr<IWorkspace> workspace = QuerySessionWorkspace();
+        InterfacePtr<IvlDataRecordSetContena> data(workspace, UseDefaultIID());
+        InterfacePtr<IConfigData> config(workspace, UseDefaultIID());
+        if (!list || !data) {
+            return;
+        }
+        list->Clear(kFalse, kFalse);
+        for (const TF::RecordSet* format : data->GetFormats()) {
+            std::string label = format->getLabel();
+            PMString shown = ConvertToPMString(label);
+            if (label.empty()) {
+                shown = config ? config->GetPropertyValue(format->getName())
+                               : ConvertToPMString(format->getName());
+            }
+            shown.SetTranslatable(kFalse);
+            list->AddString(shown, IStringListControlData::kEnd, kFalse, kFalse);
+        }
+        const int32 index = data->GetFormatIndex();
+        if (index < list->Length()) {
+            W::SelectDropDownItem(this, kVLRcLstFormatWidgetID, index, kTrue, kTrue);
+        }
+    }
+
+    void SelectFormat() override
+    {
+        InterfacePtr<IvlDataRecordSetContena> data = querySessionData();
+        if (!data) {
+            return;
+        }
+        const TF::RecordSet* format =
+            data->GetFormatAt(W::GetDropDownSelection(this, kVLRcLstFormatWidgetID));
+        if (format != nullptr) {
+            data->SetFormatName(ConvertToPMString(format->getName()));
+        }
+    }
+
+    void RebuildRecordList() override
+    {
+        InterfacePtr<IVLDataFieldUtils> fieldUtils(UtilsBoss::QueryUtils<IVLDataFieldUtils>());
+        if (fieldUtils) {
+            fieldUtils->ClearDataFieldsSet();
+        }
+        RecordTree tree(this);
+        InterfacePtr<IvlDataRecordSetContena> data = querySessionData();
+        if (data && tree.mModel) {
+            tree.mModel->SetRecords(data->GetFormatName(), data->GetRecords());
+        }
+        if (tree.mTree && tree.mModel && tree.mManager) {
+            tree.mManager->ClearTree(kFalse);
+            tree.mManager->ChangeRoot(kTrue);
+        }
+        if (IsChecked(kVLRcLstMarkUnlistedBoxWidgetID)) {
+            MarkUnlistedRecordItems();
+        }
+    }
+
+    void StoreSelectedRecords() override
+    {
+        RecordTree tree(this);
+        InterfacePtr<IvlDataRecordSetContena> data = querySessionData();
+        if (!tree.mController || !data) {
+            return;
+        }
+        std::vector<PMString> keys;
+        for (const NodeID& node : tree.mController->GetSelectedItems()) {
+            TreeNodePtr<DataRecordNodeIDClass> row(node);
+            if (row) {
+                keys.push_back(row->GetRecordKey());
+            }
+        }
+        data->SetSelectedRecords(keys);
+    }
+
+    void ApplyFilterCheckBoxes() override
+    {
+        InterfacePtr<IvlDataRecordSetContena> data = querySessionData();
+        if (!data) {
+            return;
+        }
+        const bool groupA = IsChecked(kVLRcLstFilterGroupAWidgetID);
+        const bool groupB = IsChecked(kVLRcLstFilterGroupBWidgetID);
+        bool equal = IsChecked(kVLRcLstEqualBoxWidgetID);
+        bool dataOnly = IsChecked(kVLRcLstDataOnlyBoxWidgetID);
+        bool differ = IsChecked(kVLRcLstDifferBoxWidgetID);
+        bool documentOnly = IsChecked(kVLRcLstDocumentOnlyBoxWidgetID);
+        const bool ignoreMark = IsChecked(kVLRcLstIgnoreMarkBoxWidgetID);
+
+        RecordFilterOptions options;
+        options.passIgnoreMark = ignoreMark;
+        options.dropIgnoreMark = !(ignoreMark && !(equal && dataOnly && differ && documentOnly));
+        if (ignoreMark && !equal && !dataOnly && !differ && !documentOnly) {
+            equal = dataOnly = differ = documentOnly = true;
+        }
+        options.stateMask = (groupA && equal ? 1u : 0u) | (groupB && dataOnly ? 2u : 0u) |
+                            (groupA && documentOnly ? 4u : 0u) |
+                            ((groupA || groupB) && differ ? 8u : 0u);
+        data->SetFilterOptions(options);
+    }
+
+    void CheckAllFilterBoxes() override
+    {
+        for (WidgetID box : {kVLRcLstFilterGroupBWidgetID, kVLRcLstFilterGroupAWidgetID,
+                             kVLRcLstDataOnlyBoxWidgetID, kVLRcLstDifferBoxWidgetID,
+                             kVLRcLstEqualBoxWidgetID, kVLRcLstDocumentOnlyBoxWidgetID,
+                             kVLRcLstIgnoreMarkBoxWidgetID}) {
+            Check(box);
+        }
+    }
+
+    void FindNextRecord() override
+    {
+        InterfacePtr<ITextControlData> search(W::FindWidget(this, kVLRcLstSearchTextWidgetID),
+                                              UseDefaultIID());
+        PMString searchText = search ? search->GetString() : PMString();
+        searchText.SetTranslatable(kFalse);
+        const std::string text = ConvertToUtf8String(searchText);
+        RecordTree tree(this);
+        if (!tree.IsWhole()) {
+            return;
+        }
+        const NodeID root = tree.mAdapter->GetRootNode();
+        const int32 rows = tree.mAdapter->GetNumChildren(root);
+        const NodeIDList selected = tree.mController->GetSelectedItems();
+        const int32 start =
+            selected.empty() ? 0 : tree.mAdapter->GetChildIndex(root, selected.front()) + 1;
+        if (start > rows) {
+            return;
+        }
+        tree.mController->DeselectAll(kTrue, kTrue);
+        for (int32 row = start; row < rows; ++row) {
+            // Read again at every row: the deselection above rebuilt the list.
+            const NodeID node = tree.RowAt(row);
+            TreeNodePtr<DataRecordNodeIDClass> rowNode(node);
+            if (!rowNode || !recordMatches(tree.mModel->GetRecordByKey(rowNode->GetRecordKey()),
+                                           text)) {
+                continue;
+            }
+            tree.mController->Select(node, kTrue, kTrue);
+            tree.mManager->ScrollToNode(node, 2);
+            tree.mTree->Invalidate();
+            return;
+        }
+    }
+
+    void ToggleSelectAllRecords() override
+    {
+        RecordTree tree(this);
+        if (!tree.IsWhole()) {
+            return;
+        }
+        // Keys, not records: every selection below rebuilds the list from the session's data.
+        std::vector<PMString> keys;
+        for (const TF::Record* record : tree.mModel->GetRecords()) {
+            keys.push_back(ConvertToPMString(record->getName()));
+        }
+        bool allSelected = true;
+        for (const PMString& key : keys) {
+            if (!tree.mController->IsSelected(tree.RowAt(tree.mModel->IndexOfKey(key)))) {
+                allSelected = false;
+                break;
+            }
+        }
+        tree.mController->DeselectAll(kTrue, kTrue);
+        if (allSelected) {
+            return;
+        }
+        for (const PMString& key : keys) {
+            const NodeID node = tree.RowAt(tree.mModel->IndexOfKey(key));
+            if (node.IsValid()) {
+                tree.mController->Select(node, kTrue, kTrue);
+            }
+        }
+    }
+
+    void SelectRecordsByKeys(const std::vector<WideString>& keys) override
+    {
+        RecordTree tree(this);
+        if (!tree.IsWhole()) {
+            return;
+        }
+        tree.mController->DeselectAll(kTrue, kTrue);
+        for (const WideString& key : keys) {
+            const int32 index = tree.mModel->IndexOfKey(PMString(key));
+            if (index >= 0) {
+                tree.mController->Select(tree.RowAt(index), kTrue, kTrue);
+            }
+        }
+    }
+
+    void MarkUnlistedRecordItems() override
+    {
+        const bool16 mark = IsChecked(kVLRcLstMarkUnlistedBoxWidgetID) ? kTrue : kFalse;
+        InterfacePtr<IGraphicAttributeUtils> attributes(
+            UtilsBoss::QueryUtils<IGraphicAttributeUtils>());
+        if (!attributes) {
+            return;
+        }
+        VL::ManagedDataFieldsUtils document;
+        vlDataFieldsRcSet byRecord;
+        for (const VL::DataFieldElement& element : document.GetAllElements()) {
+            byRecord.Add(element);
+        }
+        UIDList items;
+        byRecord.GetItemUIDs(items);
+        if (SetAttribute(*attributes, mark, items) != kSuccess || !mark) {
+            return;
+        }
+        InterfacePtr<IvlDataRecordSetContena> data = querySessionData();
+        if (!data) {
+            return;
+        }
+        for (const TF::Record* record : data->GetRecords()) {
+            const vlDataFieldsRC* group = byRecord.Find(record->getName());
+            if (group == nullptr) {
+                continue;
+            }
+            UIDList recordItems;
+            group->GetItemUIDs(recordItems);
+            if (SetAttribute(*attributes, kFalse, recordItems) != kSuccess) {
+                return;
+            }
+        }
+    }
+
+    void ForgetRecords() override
+    {
+        RecordTree tree(this);
+        if (tree.mModel) {
+            tree.mModel->Clear();
+        }
+    }
+
+private:
+    bool IsChecked(WidgetID box) const
+    {
+        return W::GetTriStateControlData(this, box) == ITriStateControlData::kSelected;
+    }
+    void Check(WidgetID box)
+    {
+        W::SetTriStateControlData(this, box, ITriStateControlData::kSelected, kTrue, kFalse);
+    }
+    void Uncheck(WidgetID box)
+    {
+        W::SetTriStateControlData(this, box, ITriStateControlData::kUnselected, kTrue, kFalse);
+    }
+
+    // The filter boxes from the stored options; it only ever checks, except the ignore box.
+    void SyncFilterCheckBoxes()
+    {
+        InterfacePtr<IvlDataRecordSetContena> data = querySessionData();
+        if (!data) {
+            return;
+        }
+        const RecordFilter filter = data->GetFilter();
+        const uint32 mask = filter.stateMask;
+        if ((mask & 2) != 0) {
+            Check(kVLRcLstDataOnlyBoxWidgetID);
+            if (!IsChecked(kVLRcLstFilterGroupBWidgetID)) {
+                Check(kVLRcLstFilterGroupBWidgetID);
+            }
+        }
+        if ((mask & 8) != 0) {
+            Check(kVLRcLstDifferBoxWidgetID);
+            if (!IsChecked(kVLRcLstFilterGroupAWidgetID) &&
+                !IsChecked(kVLRcLstFilterGroupBWidgetID)) {
+                Check(kVLRcLstFilterGroupAWidgetID);
+            }
+        }
+        if ((mask & 1) != 0) {
+            Check(kVLRcLstEqualBoxWidgetID);
+            if (!IsChecked(kVLRcLstFilterGroupAWidgetID)) {
+                Check(kVLRcLstFilterGroupAWidgetID);
+            }
+        }
+        if ((mask & 4) != 0) {
+            Check(kVLRcLstDocumentOnlyBoxWidgetID);
+            if (!IsChecked(kVLRcLstFilterGroupAWidgetID)) {
+                Check(kVLRcLstFilterGroupAWidgetID);
+            }
+        }
+        const bool pass = filter.passIgnoreMark;
+        const bool drop = filter.dropIgnoreMark;
+        if (pass && !drop) {
+            Check(kVLRcLstIgnoreMarkBoxWidgetID);
+        } else if (!pass && drop) {
+            Uncheck(kVLRcLstIgnoreMarkBoxWidgetID);
+        } else if (pass && drop) {
+            for (WidgetID box : {kVLRcLstDataOnlyBoxWidgetID, kVLRcLstDifferBoxWidgetID,
+                                 kVLRcLstEqualBoxWidgetID, kVLRcLstDocumentOnlyBoxWidgetID,
+                                 kVLRcLstIgnoreMarkBoxWidgetID}) {
+                Check(box);
+            }
+        }
+    }
+
+    static ErrorCode SetAttribute(IGraphicAttributeUtils& attributes, bool16 value,
+                                  const UIDList& items)
+    {
+        if (items.IsEmpty()) {
+            return kSuccess;
+        }
+        InterfacePtr<ICommand> command(
+            attributes.CreateNonprintingCommand(value, &items, kTrue, kTrue));
+        return command ? CmdUtils::ProcessCommand(command) : kFailure;
+    }
+};
+
+CREATE_PMINTERFACE(DataRcLstPanel, kDataRcLstPanelImpl);

@@ -1,0 +1,54 @@
+#include "binding/VLFactoryList.h"
+#include "dataengine/tf/Record.h"
+#include "host/core/CPMUnknown.h"
+#include "panels/records/IDataRecordListViewDataModel.h"
+
+// The record list's model: the format name and the records in list order, borrowed from the
+// session's data.
+class DataRecordListViewDataModel : public CPMUnknown<IDataRecordListViewDataModel> {
+public:
+    explicit DataRecordListViewDataModel(IPMUnknown* boss)
+        : CPMUnknown<IDataRecordListViewDataModel>(boss)
+    {
+    }
+
+    void SetRecords(const PMString& formatName, const std::vector<TF::Record*>& records) override
+    {
+        if (&records != &mRecords) {
+            mRecords = records;
+        }
+        mFormatName = formatName;
+    }
+    const PMString& GetFormatName() const override { return mFormatName; }
+    int32 GetRecordCount() const override { return static_cast<int32>(mRecords.size()); }
+    TF::Record* GetRecordAt(int32 index) const override
+    {
+        return index >= 0 && index < GetRecordCount() ? mRecords[index] : nullptr;
+    }
+    int32 IndexOfKey(const PMString& key) const override
+    {
+        const std::string& text = key.GetUTF8String();
+        for (std::size_t i = 0; i < mRecords.size(); ++i) {
+            if (mRecords[i] != nullptr && mRecords[i]->getName() == text) {
+                return static_cast<int32>(i);
+            }
+        }
+        return -1;
+    }
+    TF::Record* GetRecordByKey(const PMString& key) const override
+    {
+        return GetRecordAt(IndexOfKey(key));
+    }
+    std::vector<TF::Record*> GetRecords() const override { return mRecords; }
+    void Clear() override
+    {
+        mRecords.clear();
+        mFormatName = PMString();
+    }
+
+private:
+    PMString mFormatName;
+    std::vector<TF::Record*> mRecords;
+};
+
+CREATE_PMINTERFACE(DataRecordListViewDataModel, kDataRecordListViewDataModelImpl);

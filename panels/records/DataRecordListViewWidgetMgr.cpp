@@ -1,0 +1,164 @@
+#include "binding/HostStringConversion.h"
+#include "binding/IVLDataFieldUtils.h"
+#include "binding/ManagedDataFieldsUtils.h"
+#include "binding/VLDocumentHelpers.h"
+#include "binding/VLFactoryList.h"
+#include "config/IConfigData.h"
+#include "config/IvlDataRecordSetContena.h"
+#include "dataengine/tf/Record.h"
+#include "host/core/IWorkspace.h"
+#include "host/core/InterfacePtr.h"
+#include "host/core/UtilsBoss.h"
+#include "host/ui/treeview/CTreeViewWidgetMgr.h"
+#include "host/ui/widgets/IControlView.h"
+#include "host/ui/widgets/IPanelControlData.h"
+#include "host/ui/widgets/IWidgetColorData.h"
+#include "panels/records/DataRecordNodeIDClass.h"
+#include "panels/records/IDataRecordListViewDataModel.h"
+#include "panels/records/RecordRowColors.h"
+#include "reports/IVLDataDiff.h"
+
+// The interface colour the name widget's background starts from in the normal state.
+static constexpr int32 kRowBackgroundIndex = 3;
+// The background of a record whose ignore mark is its own or an ancestor's.
+static constexpr RGBColor kIgnoredBackground{0.75, 0.75, 0.75};
+
+RecordRowState RecordRowStateOf(uint32 flags, bool hasElementsInDocument)
+{
+    if ((flags & 8) != 0 || ((flags & 1) != 0 && (flags & 4) != 0)) {
+        return {"DIFFER_DATA", {0, 0, 1}};
+    }
+    if ((flags & 1) != 0) {
+        return {"DATA_EQUALITY", {0, 0, 0}};
+    }
+    if ((flags & 4) != 0) {
+        return {"DOCUMENT_ONLY", {0, 0.6, 0}};
+    }
+    if ((flags & 2) != 0) {
+        if (hasElementsInDocument) {
+            return {"OBJ_EXISTS", {0.8, 0.6, 0.4}};
+        }
+        return {"DATA_ONLY", {1, 0, 0}};
+    }
+    return {"DATA_EQUALITY", {0, 0, 0}};
+}
+
+std::string RecordDifferenceStateName(uint32 state)
+{
+    switch (state) {
+    case kVLDiffDestinationOnly:
+        return "DDF_DSTONLY";
+    case kVLDiffSourceOnly:
+        return "DDF_SRCONLY";
+    case kVLDiffBoth:
+        return std::string();
+    default:
+        return "DDF_COMPETE";
+    }
+}
+
+static RGBColor toRGB(const VLRGBColor& color)
+{
+    return RGBColor{color.red, color.green, color.blue};
+}
+
+// Fills the rows of the record list: "● " or "○ " (an ignore mark on the record or below it),
+// "[!]" or "[ ]" (a code group of the front document binds one of the record's data paths more
+// than once), the key, a space and the item name; the name widget coloured by the record's
+// check state, its data-to-data difference state and its own ignore mark.
+class DataRecordListViewWidgetMgr : public CTreeViewWidgetMgr {
+public:
+    explicit DataRecordListViewWidgetMgr(IPMUnknown* boss)
+        : CTreeViewWidgetMgr(boss, kRowsFillTreeWidth)
+    {
+    }
+
+    void RegisterStyles() override
+    {
+        RegisterStyleWidget(kVLDataRecordRowStyle, kVLDataRecordRowViewRsrcID, kVLPluginID);
+    }
+
+    bool16 ApplyDataToWidget(const NodeID& node, IPanelControlData* rowWidgets,
+                             int32 /*message*/) override
+    {
+        TreeNodePtr<DataRecordNodeIDClass> row(node);
+        if (!row) {
+            return kTrue;
+        }
+        InterfacePtr<IDataRecordListViewDataModel> model(this, UseDefaultIID());
+        TF::Record* record = model ? model->GetRecordByKey(row->GetRecordKey()) : nullptr;
+        PMString text = RowText(*row.get(), record);
+        SetNodeName(rowWidgets, text);
+
+        IControlView* nameWidget =
+            rowWidgets ? rowWidgets->FindWidget(kTreeNodeNameWidgetID, IPanelControlData::kWholeTree)
+                       : nullptr;
+        InterfacePtr<IWidgetColorData> colors(nameWidget, UseDefaultIID());
+        if (!colors) {
+            return kTrue;
+        }
+        const RGBColor nodeColor{row->mTextColor[0], row->mTextColor[1], row->mTextColor[2]};
+        colors->SetTextRGBColor(IWidgetColorData::kNormalState, nodeColor);
+        colors->SetTextRGBColor(IWidgetColorData::kHighlightedState, nodeColor);
+        colors->SetBackgroundColorIndex(IWidgetColorData::kNormalState, kRowBackgroundIndex);
+        if (record != nullptr) {
+            ColorByState(*colors, *record);
+        }
+        return kTrue;
+    }
+
+private:
+    static PMString RowText(const DataRecordNodeIDClass& row, TF::Record* record)
+    {
+        PMString text(row.GetRecordKey());
+        text.Append(" ");
+        text.Append(row.GetItemName());
+        if (record == nullptr) {
+            return text;
+        }
+        InterfacePtr<IVLDataFieldUtils> fieldUtils(UtilsBoss::QueryUtils<IVLDataFieldUtils>());
+        const bool bound = fieldUtils && fieldUtils->CollectManagedRecordFields(record);
+        PMString prefixed(record->isIgnoreInherited() || record->hasIgnoredDescendant()
+                              ? "\u25CB "
+                              : "\u25CF ");
+        prefixed.Append(bound ? "[!]" : "[ ]");
+        prefixed.Append(text);
+        prefixed.SetTranslatable(kFalse);
+        return prefixed;
+    }
+
+    static void ColorByState(IWidgetColorData& colors, TF::Record& record)
+    {
+        InterfacePtr<IWorkspace> workspace = QuerySessionWorkspace();
+        InterfacePtr<IvlDataRecordSetContena> data(workspace, UseDefaultIID());
+        InterfacePtr<IConfigData> config(workspace, UseDefaultIID());
+        if (!data || !config) {
+            return;
+        }
+        const uint32 flags = data->GetRecordDiffFlags(&record);
+        bool hasElements = false;
+        if (RecordRowStateOf(flags, false).mName == "DATA_ONLY") {
+            VL::ManagedDataFieldsUtils elements;
+            hasElements = !elements.FindElementsByRecordKey(record).empty();
+        }
+        const RecordRowState state = RecordRowStateOf(flags, hasElements);
+        const RGBColor text = toRGB(config->GetStateTextColor(state.mName, state.mDefaultText));
+        colors.SetTextRGBColor(IWidgetColorData::kNormalState, text);
+        colors.SetTextRGBColor(IWidgetColorData::kHighlightedState, text);
+
+        InterfacePtr<IVLDataDiff> diff(workspace, UseDefaultIID());
+        if (diff && diff->GetSourceMode() != 0) {
+            const std::string name = RecordDifferenceStateName(diff->GetDifferenceState(&record));
+            if (!name.empty()) {
+                colors.SetBackgroundRGBColor(
+                    IWidgetColorData::kNormalState,
+                    toRGB(config->GetStateBackgroundColor(name, VLRGBColor{})));
+            }
+        }
+        if (record.isIgnoreInherited()) {
+            colors.SetBackgroundRGBColor(IWidgetColorData::kNormalState, kIgnoredBackground);
+        }
+    }
+};
+
+CREATE_PMINTERFACE(DataRecordListViewWidgetMgr, kDataRecordListViewWidgetMgrImpl);

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "host/core/IPMUnknown.h"
+#include "host/strings/WideString.h"
+#include "resources/VLID.h"
+
+#include <vector>
+
+// The record list panel's logic, on the panel's boss. It keeps nothing of its own: every
+// operation reads the panel's widgets and the session data afresh. The panel's setters change
+// widgets without notifying, except where an operation says it selects "with notification".
+class IDataRcLstPanel : public IPMUnknown {
+public:
+    static constexpr PMIID kDefaultIID = IID_IDATARCLSTPANEL;
+
+    // The filter boxes from the stored filter, the data files, the formats, the records.
+    virtual void RefreshPanel() = 0;
+    // The data files of the folder; the session's file index selected with notification.
+    virtual void FillDataFileList() = 0;
+    // The data file list's selection becomes the session's data file.
+    virtual void SelectDataFile() = 0;
+    // The formats of the data (label, else configured name); the session's format selected
+    // with notification.
+    virtual void FillFormatList() = 0;
+    // The format list's selection becomes the session's format.
+    virtual void SelectFormat() = 0;
+    // The model refilled with the session's filtered, sorted records and every row rebuilt.
+    virtual void RebuildRecordList() = 0;
+    // The keys of the selected rows, in selection order, become the session's selection.
+    virtual void StoreSelectedRecords() = 0;
+    // The filter boxes become the stored filter options.
+    virtual void ApplyFilterCheckBoxes() = 0;
+    // Checks every filter box; the stored options stay.
+    virtual void CheckAllFilterBoxes() = 0;
+    // Selects the next row whose record has a field holding the search text in its value or
+    // label (any field when the text is empty), after the first selected row; no wrap-around.
+    virtual void FindNextRecord() = 0;
+    // Deselects every row when all are selected (or there is none), else selects them all.
+    virtual void ToggleSelectAllRecords() = 0;
+    // Deselects every row, then selects the rows of the keys that are listed.
+    virtual void SelectRecordsByKeys(const std::vector<WideString>& keys) = 0;
+    // The page items of the front document's data fields get the boolean attribute when check
+    // box "mark unlisted" is on and their record is not listed; all others lose it.
+    virtual void MarkUnlistedRecordItems() = 0;
+    // Empties the model without rebuilding the rows: the records it held may go with the next
+    // change of data, which a hidden panel does not hear.
+    virtual void ForgetRecords() = 0;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "config/VLRGBColor.h"
+#include "host/core/Types.h"
+
+#include <string>
+
+// How the record list names a record's document-check state and which colour it shows when the
+// configuration has no "state-color" entry for that name.
+struct RecordRowState {
+    std::string mName;
+    VLRGBColor mDefaultText;
+};
+
+// The state of a document-check flag word: 8, or 1 with 4, "DIFFER_DATA" (blue); 1
+// "DATA_EQUALITY" (black); 4 "DOCUMENT_ONLY" (green 0.6); 2 "DATA_ONLY" (red), which becomes
+// "OBJ_EXISTS" (0.8, 0.6, 0.4) when the document still holds data-field elements of the
+// record; none of these "DATA_EQUALITY" (black).
+RecordRowState RecordRowStateOf(uint32 flags, bool hasElementsInDocument);
+
+// The background state name of a data-to-data difference state, empty for "both, equal".
+std::string RecordDifferenceStateName(uint32 state);

@@ -1,0 +1,303 @@
+#include "panels/records/VLDtRcLstPnlActionComponent.h"
+
+#include "binding/DataFieldElement.h"
+#include "binding/DataFieldSessionQueries.h"
+#include "binding/IvlFacade.h"
+#include "binding/IvlSuite.h"
+#include "binding/ManagedDataFieldsUtils.h"
+#include "binding/PluginDialogs.h"
+#include "binding/VLDocumentHelpers.h"
+#include "binding/VLFactoryList.h"
+#include "binding/tf/IDDifferenceCheckProcess.h"
+#include "binding/tf/IDManagedDataField.h"
+#include "config/IvlDataRecordSetContena.h"
+#include "config/IvlIgnoreDataUtils.h"
+#include "dataengine/tf/Field.h"
+#include "dataengine/tf/Record.h"
+#include "host/core/CmdUtils.h"
+#include "host/core/IActiveContext.h"
+#include "host/core/ICommand.h"
+#include "host/core/IStringData.h"
+#include "host/core/IWorkspace.h"
+#include "host/core/InterfacePtr.h"
+#include "host/core/UIDRef.h"
+#include "host/core/UtilsBoss.h"
+#include "host/selection/ISelectionManager.h"
+#include "host/selection/ISelectionSuites.h"
+#include "host/ui/SDKFileOpenChooser.h"
+#include "host/ui/SDKFolderChooser.h"
+#include "host/ui/actions/ActionStateList.h"
+#include "host/ui/panels/IPanelUtils.h"
+#include "host/ui/widgets/IControlView.h"
+#include "panels/records/IDataRcLstPanel.h"
+#include "resources/VLID.h"
+
+// Host file-type information of the data file chooser's two filters.
+static constexpr uint32 kXMLFileTypeInfo = 0x116;
+static constexpr uint32 kCSVFileTypeInfo = 0x121;
+
+static InterfacePtr<IvlDataRecordSetContena> querySessionData()
+{
+    return InterfacePtr<IvlDataRecordSetContena>(QuerySessionWorkspace(), UseDefaultIID());
+}
+
+// A chooser title: the key translated now and not again.
+static PMString translatedTitle(const char* key)
+{
+    PMString title(key, PMString::kTranslateDuringCall);
+    title.SetTranslatable(kFalse);
+    return title;
+}
+
+static InterfacePtr<IDataRcLstPanel> queryRecordListPanel()
+{
+    InterfacePtr<IPanelUtils> panels(UtilsBoss::QueryUtils<IPanelUtils>());
+    InterfacePtr<IControlView> panel(
+        panels ? panels->QueryPanelByWidgetID(kVLDataRecordListPanelWidgetID) : nullptr);
+    return InterfacePtr<IDataRcLstPanel>(panel, UseDefaultIID());
+}
+
+bool VLDtRcLstPnlActionComponent::HasSelectedRecords()
+{
+    InterfacePtr<IvlDataRecordSetContena> data = querySessionData();
+    return data && !data->GetSelectedRecords().empty();
+}
+
+UIDList VLDtRcLstPnlActionComponent::CollectItemUIDs(
+    const std::vector<VL::DataFieldElement>& elements)
+{
+    UIDList items;
+    for (const VL::DataFieldElement& element : elements) {
+        const UIDRef item = element.GetPageItemRef();
+        if (items.GetDataBase() == nullptr && items.IsEmpty()) {
+            items = UIDList(item);
+        } else if (!items.Contains(item.GetUID())) {
+            items.Insert(item.GetUID());
+        }
+    }
+    return items;
+}
+
+void VLDtRcLstPnlActionComponent::UpdateActionStates(IActiveContext* context,
+                                                     ActionStateList* list, GSysPoint,
+                                                     IPMUnknown*)
+{
+    if (!context || !list) {
+        return;
+    }
+    InterfacePtr<IvlSuite> suite(context->GetContextSelection(), UseDefaultIID());
+    if (!suite) {
+        return;
+    }
+    const bool document = context->GetContextDocument() != nullptr;
+    const bool formats = HasDataFormats();
+    const bool selected = HasSelectedRecords();
+    for (int32 i = 0; i < list->Length(); ++i) {
+        const uint32 offset = list->GetNthAction(i).Get() - kVLPrefix;
+        bool enabled = false;
+        switch (offset) {
+        case 0x40:
+        case 0x41:
+        case 0x47:
+        case 0x4D:
+        case 0x4E:
+        case 0x4F:
+            enabled = formats;
+            break;
+        case 0x46:
+        case 0x4B:
+            enabled = document && formats;
+            break;
+        case 0x48:
+        case 0x49:
+        case 0x4A:
+            enabled = document && formats && selected;
+            break;
+        case 0x4C:
+            enabled = formats && selected;
+            break;
+        default:
+            enabled = false;
+            break;
+        }
+        list->SetNthActionState(i, enabled ? kEnabledAction : kDisabled_Unselected);
+    }
+}
+
+void VLDtRcLstPnlActionComponent::DoAction(IActiveContext* context, ActionID action, GSysPoint,
+                                           IPMUnknown*)
+{
+    if (action == kVLOpenDataFileActionID) {
+        ChooseDataFile();
+    } else if (action == kVLChooseDataFolderActionID) {
+        ChooseDataFolder();
+    } else if (action == kVLExportIgnoreFileActionID || action == kVLImportIgnoreFileActionID) {
+        InterfacePtr<IvlIgnoreDataUtils> ignore(UtilsBoss::QueryUtils<IvlIgnoreDataUtils>());
+        if (ignore && action == kVLExportIgnoreFileActionID) {
+            ignore->ExportIgnoreFile();
+        } else if (ignore) {
+            ignore->ImportIgnoreFile();
+        }
+    } else if (action == kVLDifferenceCheckActionID) {
+        RunDifferenceCheck();
+    } else if (action == kVLRecordFilterActionID) {
+        OpenDialog(kVLRecordFilterDialogRsrcID, true);
+    } else if (action == kVLPlaceRecordsActionID) {
+        // Placing records comes with the placement and its dialogs; until then it does nothing.
+    } else if (action == kVLUpdateRecordFieldsActionID) {
+        InterfacePtr<IvlDataRecordSetContena> data = querySessionData();
+        if (!data) {
+            return;
+        }
+        VL::ManagedDataFieldsUtils document;
+        for (const TF::Record* record : data->GetSelectedRecordObjects()) {
+            UpdateRecordFields(*record, document);
+        }
+    } else if (action == kVLSelectLinkedItemsActionID) {
+        SelectLinkedItems(context);
+    } else if (action == kVLSelectRecordsOfSelectionActionID) {
+        SelectRecordsOfSelection(context);
+    } else if (action == kVLToggleRecordIgnoreActionID) {
+        ToggleRecordIgnore();
+    } else if (action == kVLFindNextRecordActionID) {
+        if (InterfacePtr<IDataRcLstPanel> panel = queryRecordListPanel()) {
+            panel->FindNextRecord();
+        }
+    } else if (action == kVLToggleSelectAllRecordsActionID) {
+        if (InterfacePtr<IDataRcLstPanel> panel = queryRecordListPanel()) {
+            panel->ToggleSelectAllRecords();
+        }
+    } else if (action == kVLSortOrderActionID) {
+        OpenDialog(kVLSortOrderDialogRsrcID, false);
+    }
+}
+
+void VLDtRcLstPnlActionComponent::ChooseDataFile()
+{
+    SDKFileOpenChooser chooser;
+    chooser.SetTitle(translatedTitle("0x3b7c00kvlDataFileOpenMessageKey"));
+    chooser.AddFilter(kXMLFileTypeInfo, PMString("XML file(*.xml)"));
+    chooser.AddFilter(kCSVFileTypeInfo, PMString("CSV file(*.csv)"));
+    chooser.ShowDialog();
+    InterfacePtr<IvlDataRecordSetContena> data = querySessionData();
+    if (chooser.IsChosen() && data) {
+        data->SetDataFile(chooser.GetPath());
+    }
+}
+
+void VLDtRcLstPnlActionComponent::ChooseDataFolder()
+{
+    SDKFolderChooser chooser;
+    chooser.SetTitle(translatedTitle("0x3b7c00kvlDataFolderOpenMessageKey"));
+    chooser.ShowDialog();
+    const PMString path = chooser.GetPath();
+    if (!chooser.IsChosen() || path.empty()) {
+        return;
+    }
+    InterfacePtr<ICommand> command(CmdUtils::CreateCommand(kVLSetDataFolderCmdBoss));
+    InterfacePtr<IStringData> pathData(command, UseDefaultIID());
+    InterfacePtr<IWorkspace> workspace = QuerySessionWorkspace();
+    if (!command || !pathData || !workspace) {
+        return;
+    }
+    pathData->Set(path);
+    command->SetItemList(UIDList(GetUIDRef(workspace)));
+    (void)CmdUtils::ProcessCommand(command);
+}
+
+void VLDtRcLstPnlActionComponent::RunDifferenceCheck()
+{
+    InterfacePtr<IvlDataRecordSetContena> data = querySessionData();
+    if (!data) {
+        return;
+    }
+    // The collector owns the managed fields; it outlives the process, which keeps a copy of
+    // the list.
+    VL::ManagedDataFieldsUtils document;
+    const std::vector<TF::IDManagedDataField*> fields = document.GetManagedDataFields();
+    TF::IDDifferenceCheckProcess check(
+        std::vector<TF::ManagedDataField*>(fields.begin(), fields.end()));
+    data->RunDataProcess(&check);
+}
+
+void VLDtRcLstPnlActionComponent::OpenDialog(RsrcID view, bool waitForIt)
+{
+    InterfacePtr<IDialog> dialog(CreatePluginDialog(view, IDialog::kMovableModal));
+    if (!dialog) {
+        return;
+    }
+    dialog->Open(nullptr, kTrue);
+    if (waitForIt) {
+        dialog->WaitForDialog(kFalse);
+    }
+}
+
+void VLDtRcLstPnlActionComponent::UpdateRecordFields(const TF::Record& record,
+                                                     VL::ManagedDataFieldsUtils& document)
+{
+    InterfacePtr<IvlFacade> facade(UtilsBoss::QueryUtils<IvlFacade>());
+    if (!facade) {
+        return;
+    }
+    for (TF::FieldBase* node : record.getDescendants()) {
+        auto* field = dynamic_cast<TF::Field*>(node);
+        if (field == nullptr) {
+            continue;
+        }
+        for (const VL::DataFieldElement& element : document.FindElementsByDataObject(*field)) {
+            (void)facade->WriteFieldValue(element.GetXMLReference(), field);
+        }
+    }
+}
+
+void VLDtRcLstPnlActionComponent::SelectLinkedItems(IActiveContext* context)
+{
+    ISelectionManager* selection = context ? context->GetContextSelection() : nullptr;
+    InterfacePtr<ILayoutSelectionSuite> layout(selection, UseDefaultIID());
+    InterfacePtr<IvlDataRecordSetContena> data = querySessionData();
+    if (!selection || !layout || !data) {
+        return;
+    }
+    selection->DeselectAll();
+    VL::ManagedDataFieldsUtils document;
+    for (const TF::Record* record : data->GetSelectedRecordObjects()) {
+        const UIDList items = CollectItemUIDs(document.FindElementsByRecordKey(*record));
+        if (!items.IsEmpty()) {
+            layout->SelectPageItems(items, Selection::kAddTo, Selection::kScrollToSelection);
+        }
+    }
+}
+
+void VLDtRcLstPnlActionComponent::SelectRecordsOfSelection(IActiveContext* context)
+{
+    InterfacePtr<IvlSuite> suite(context ? context->GetContextSelection() : nullptr,
+                                 UseDefaultIID());
+    if (!suite) {
+        return;
+    }
+    std::vector<VL::DataFieldElement> elements;
+    suite->GetSelectedDataFieldElements(elements);
+    std::vector<WideString> keys;
+    keys.reserve(elements.size());
+    for (const VL::DataFieldElement& element : elements) {
+        keys.push_back(element.GetRecordKey());
+    }
+    if (InterfacePtr<IDataRcLstPanel> panel = queryRecordListPanel()) {
+        panel->SelectRecordsByKeys(keys);
+    }
+}
+
+void VLDtRcLstPnlActionComponent::ToggleRecordIgnore()
+{
+    InterfacePtr<IvlDataRecordSetContena> data = querySessionData();
+    InterfacePtr<IvlIgnoreDataUtils> ignore(UtilsBoss::QueryUtils<IvlIgnoreDataUtils>());
+    if (!data || !ignore) {
+        return;
+    }
+    const std::vector<TF::Record*> records = data->GetSelectedRecordObjects();
+    if (!records.empty()) {
+        ignore->ToggleRecordsIgnore(std::vector<TF::FieldBase*>(records.begin(), records.end()));
+    }
+}
+
+CREATE_PMINTERFACE(VLDtRcLstPnlActionComponent, kVLDtRcLstPnlActionComponentImpl);

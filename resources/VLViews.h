@@ -1,0 +1,78 @@
+#pragma once
+
+#include "host/core/ids/PaletteIDs.h"
+#include "host/core/ids/TreeViewIDs.h"
+#include "host/ui/palettes/PanelDefinition.h"
+#include "host/ui/views/ViewDefinition.h"
+#include "resources/VLID.h"
+
+// The plug-in's view resources (panels and list rows) and its palette panels.
+
+// The record list panel, 220 x 318: the data file and its folder, the check, the format, the
+// filter boxes, the search, the list of records and the record buttons below it.
+inline constexpr RowStyleDefinition kVLDataRecordRowStyles[] = {
+    {kVLDataRecordRowStyle, kVLDataRecordRowViewRsrcID},
+};
+inline constexpr WidgetDefinition kVLDataRecordListPanelWidgets[] = {
+    Widget(0, WidgetKind::kPanel, kVLDataRecordListPanelWidgetID, {0, 0, 220, 318})
+        .Class(kVLDataRecordListPanelBoss),
+    Widget(1, WidgetKind::kDropDown, kVLRcLstDataFileWidgetID, {4, 4, 150, 24}),
+    Widget(1, WidgetKind::kButton, kVLRcLstDataFolderButtonWidgetID, {154, 4, 216, 24})
+        .Text("0x3b7c00kvlRcLstFolderButtonKey"),
+    Widget(1, WidgetKind::kDropDown, kVLRcLstFormatWidgetID, {4, 28, 150, 48}),
+    Widget(1, WidgetKind::kButton, kVLRcLstCheckButtonWidgetID, {154, 28, 216, 48})
+        .Text("0x3b7c00kvlRcLstCheckButtonKey"),
+    Widget(1, WidgetKind::kCheckBox, kVLRcLstFilterGroupAWidgetID, {4, 52, 108, 68})
+        .Text("0x3b7c00kvlRcLstGroupAKey"),
+    Widget(1, WidgetKind::kCheckBox, kVLRcLstFilterGroupBWidgetID, {112, 52, 216, 68})
+        .Text("0x3b7c00kvlRcLstGroupBKey"),
+    Widget(1, WidgetKind::kCheckBox, kVLRcLstEqualBoxWidgetID, {4, 70, 108, 86})
+        .Text("0x3b7c00kvlRcLstEqualKey"),
+    Widget(1, WidgetKind::kCheckBox, kVLRcLstDataOnlyBoxWidgetID, {112, 70, 216, 86})
+        .Text("0x3b7c00kvlRcLstDataOnlyKey"),
+    Widget(1, WidgetKind::kCheckBox, kVLRcLstDifferBoxWidgetID, {4, 88, 108, 104})
+        .Text("0x3b7c00kvlRcLstDifferKey"),
+    Widget(1, WidgetKind::kCheckBox, kVLRcLstDocumentOnlyBoxWidgetID, {112, 88, 216, 104})
+        .Text("0x3b7c00kvlRcLstDocumentOnlyKey"),
+    Widget(1, WidgetKind::kCheckBox, kVLRcLstIgnoreMarkBoxWidgetID, {4, 106, 108, 122})
+        .Text("0x3b7c00kvlRcLstIgnoredKey"),
+    Widget(1, WidgetKind::kButton, kVLRcLstFilterButtonWidgetID, {112, 106, 216, 122})
+        .Text("0x3b7c00kvlRcLstFilterButtonKey"),
+    Widget(1, WidgetKind::kCheckBox, kVLRcLstMarkUnlistedBoxWidgetID, {4, 124, 216, 140})
+        .Text("0x3b7c00kvlRcLstMarkUnlistedKey"),
+    Widget(1, WidgetKind::kEditBox, kVLRcLstSearchTextWidgetID, {4, 144, 150, 164}),
+    Widget(1, WidgetKind::kButton, kVLRcLstFindNextButtonWidgetID, {154, 144, 216, 164})
+        .Text("0x3b7c00kvlRcLstFindButtonKey"),
+    Widget(1, WidgetKind::kTreeView, kVLRcLstTreeWidgetID, {4, 168, 216, 270})
+        .Class(kVLDataRecordTreeBoss)
+        .RowStyles(kVLDataRecordRowStyles),
+    Widget(1, WidgetKind::kButton, kVLRcLstPlaceButtonWidgetID, {4, 274, 72, 294})
+        .Text("0x3b7c00kvlRcLstPlaceButtonKey"),
+    Widget(1, WidgetKind::kButton, kVLRcLstUpdateButtonWidgetID, {76, 274, 144, 294})
+        .Text("0x3b7c00kvlRcLstUpdateButtonKey"),
+    Widget(1, WidgetKind::kButton, kVLRcLstSelectItemsButtonWidgetID, {148, 274, 216, 294})
+        .Text("0x3b7c00kvlRcLstSelectItemsButtonKey"),
+    Widget(1, WidgetKind::kButton, kVLRcLstSelectAllButtonWidgetID, {4, 296, 72, 316})
+        .Text("0x3b7c00kvlRcLstSelectAllButtonKey"),
+    Widget(1, WidgetKind::kButton, kVLRcLstSelectOfFieldsButtonWidgetID, {76, 296, 144, 316})
+        .Text("0x3b7c00kvlRcLstSelectOfFieldsButtonKey"),
+    Widget(1, WidgetKind::kButton, kVLRcLstToggleIgnoreButtonWidgetID, {148, 296, 216, 316})
+        .Text("0x3b7c00kvlRcLstToggleIgnoreButtonKey"),
+};
+
+// A row of the record list: the record's name line as a coloured text control.
+inline constexpr WidgetDefinition kVLDataRecordRowWidgets[] = {
+    Widget(0, WidgetKind::kPanel, kVLDataRecordRowWidgetID, {0, 0, 212, 20})
+        .Class(kTreeNodeWidgetBoss),
+    Widget(1, WidgetKind::kHostedView, kTreeNodeNameWidgetID, {0, 0, 212, 20})
+        .Class(kVLInfoStaticColorTextWidgetBoss),
+};
+
+inline constexpr ViewDefinition kVLViews[] = {
+    {kVLDataRecordListPanelViewRsrcID, kVLDataRecordListPanelWidgets, {}},
+    {kVLDataRecordRowViewRsrcID, kVLDataRecordRowWidgets, {}},
+};
+
+inline constexpr PanelDefinition kVLPanels[] = {
+    {kVLDataRecordListPanelViewRsrcID, "0x3b7c00kvlRecordListPanelKey"},
+};

@@ -77,6 +77,8 @@ vl_add_test(NAME plugin_tests
         panels/controls/CvlImageThumbnailControlViewTest.cpp
         panels/controls/CvlTmplPreviewImgControlViewTest.cpp
         panels/controls/PictureControlTestSupport.cpp
+        panels/bases/vlBaseWidgetObserverTest.cpp
+        panels/records/RecordListPanelTest.cpp
         reports/VLDataDiffTest.cpp
         reports/excel/DiffReportCellTest.cpp
         reports/excel/DiffReportContentSheetTest.cpp

@@ -1,0 +1,348 @@
+#include "config/IvlIgnoreDataUtils.h"
+#include "host/core/ISubject.h"
+#include "host/core/ids/PaletteIDs.h"
+#include "host/testkit/BroadcastRecorder.h"
+#include "host/testkit/GraphicsReadBack.h"
+#include "host/testkit/SelectionActions.h"
+#include "host/ui/widgets/ITriStateControlData.h"
+#include "panels/bases/vlBaseWidgetObserver.h"
+#include "resources/VLActions.h"
+#include "tests/panels/records/RecordListTestSupport.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace recordlisttest;
+using host::WidgetStateColors;
+
+namespace {
+
+const std::vector<std::string> kGardenRows = {
+    "\u25CF [ ]S-300 Garden bench",
+    "\u25CF [ ]S-100 Table lamp",
+    "\u25CF [ ]S-200 Swing chair, teak",
+};
+
+// Whether `first` is broadcast and `then` follows it, `times` times over.
+bool followsTimes(const std::vector<host::Broadcast>& heard, ClassID first, ClassID then, int times)
+{
+    int found = 0;
+    bool waiting = false;
+    for (const host::Broadcast& broadcast : heard) {
+        if (broadcast.mMessage == first) {
+            waiting = true;
+        } else if (waiting && broadcast.mMessage == then) {
+            waiting = false;
+            ++found;
+        }
+    }
+    return found == times;
+}
+
+bool nearly(const RGBColor& a, const RGBColor& b)
+{
+    return std::fabs(a.mRed - b.mRed) < 1e-6 && std::fabs(a.mGreen - b.mGreen) < 1e-6 &&
+           std::fabs(a.mBlue - b.mBlue) < 1e-6;
+}
+
+const host::WidgetState& nameWidget(const host::TreeRowState& row)
+{
+    const host::WidgetState* name = row.Find(kTreeNodeNameWidgetID);
+    EXPECT_NE(name, nullptr);
+    static const host::WidgetState none;
+    return name ? *name : none;
+}
+
+}  // namespace
+
+TEST_F(RecordListTest, ChoosingTheFolderListsItsFilesAndLoadsOne)
+{
+    const int32 undoSteps = WorkspaceUndoCount();
+    // Attached before the panel's observer, so it hears each broadcast before the panel's
+    // reaction to it.
+    InterfacePtr<ISubject> workspace(mHost.QueryWorkspace(), UseDefaultIID());
+    host::BroadcastRecorder heard(workspace, IID_IVLDATARECORDSETCONTENA);
+    ShowPanel();
+    mHost.QueueChooserAnswer(mFolder);
+    ASSERT_TRUE(mPanel->Click(kVLRcLstDataFolderButtonWidgetID));
+
+    std::vector<std::string> files = mPanel->Read(kVLRcLstDataFileWidgetID).mEntries;
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"garden.csv", "garden.xml"}));
+    EXPECT_TRUE(mData->IsLoaded());
+    const int32 loaded = mPanel->Read(kVLRcLstDataFileWidgetID).mSelected;
+    EXPECT_EQ(loaded, 0);
+    EXPECT_EQ(mData->GetDataFileName().GetUTF8String(),
+              mPanel->Read(kVLRcLstDataFileWidgetID).mEntries.at(0));
+
+    heard.Clear();
+    ASSERT_TRUE(mPanel->Choose(kVLRcLstDataFileWidgetID, 1 - loaded));
+    ASSERT_TRUE(mPanel->Choose(kVLRcLstDataFileWidgetID, loaded));
+    EXPECT_TRUE(
+        followsTimes(heard.GetBroadcasts(), kVLDataFileChangedMessage, kVLDataProcessedMessage, 2))
+        << heard.Describe();
+
+    ASSERT_TRUE(mPanel->Choose(kVLRcLstDataFileWidgetID, std::string("garden.xml")));
+    EXPECT_EQ(Rows(), kGardenRows);
+    EXPECT_EQ(mData->GetDataFolder().GetUTF8String().empty(), false);
+    EXPECT_EQ(WorkspaceUndoCount(), undoSteps);
+}
+
+TEST_F(RecordListTest, TheCheckColoursEachRowByItsStateAndMarksTwiceBoundRecords)
+{
+    ShowGarden();
+    // S-300's title shown twice and S-100's once (the check finds both records differing: their
+    // material is not shown), S-200 not at all (data only, a state the configuration gives no
+    // colour).
+    BindText("//Garden/S-300/title", "Garden bench", PMRect(10, 10, 200, 60));
+    BindText("//Garden/S-300/title", "Garden bench", PMRect(10, 70, 200, 120));
+    BindText("//Garden/S-100/title", "Desk lamp", PMRect(10, 130, 200, 180));
+    ASSERT_TRUE(mPanel->Click(kVLRcLstCheckButtonWidgetID));
+
+    const std::vector<host::TreeRowState> rows = mTree->Rows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].mName, "\u25CF [!]S-300 Garden bench");
+    EXPECT_EQ(rows[1].mName, "\u25CF [ ]S-100 Table lamp");
+    EXPECT_EQ(rows[2].mName, "\u25CF [ ]S-200 Swing chair, teak");
+    const RGBColor differ{0x20 / 255.0, 0x40 / 255.0, 0xA0 / 255.0};
+    const RGBColor dataOnlyDefault{1, 0, 0};
+    const RGBColor expected[] = {differ, differ, dataOnlyDefault};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const WidgetStateColors& normal = nameWidget(rows[i]).mColors[0];
+        EXPECT_TRUE(nearly(normal.mText, expected[i]))
+            << rows[i].mName << ": " << normal.mText.mRed << ", " << normal.mText.mGreen << ", "
+            << normal.mText.mBlue;
+        EXPECT_EQ(normal.mBackgroundIndex, 3) << rows[i].mName;
+    }
+
+    // S-200 marked: the open circle and the grey background; S-100 with an ignored field only:
+    // the open circle, the background stays.
+    ASSERT_TRUE(mTree->Click(2));
+    ASSERT_TRUE(mPanel->Click(kVLRcLstToggleIgnoreButtonWidgetID));
+    mHost.Call([&] {
+        InterfacePtr<IvlIgnoreDataUtils> ignore(UtilsBoss::QueryUtils<IvlIgnoreDataUtils>());
+        ignore->ToggleFieldsIgnore(
+            {FindFieldByPathText(WideString(PMString("//Garden/S-100/material")))});
+    });
+    const std::vector<host::TreeRowState> marked = mTree->Rows();
+    ASSERT_EQ(marked.size(), 3u);
+    EXPECT_EQ(marked[2].mName, "\u25CB [ ]S-200 Swing chair, teak");
+    EXPECT_EQ(nameWidget(marked[2]).mColors[0].mBackgroundIndex, -1);
+    EXPECT_TRUE(nearly(nameWidget(marked[2]).mColors[0].mBackground, RGBColor{0.75, 0.75, 0.75}));
+    EXPECT_EQ(marked[1].mName, "\u25CB [ ]S-100 Table lamp");
+    EXPECT_EQ(nameWidget(marked[1]).mColors[0].mBackgroundIndex, 3);
+}
+
+namespace {
+
+struct FilterCase {
+    const char* name;
+    std::vector<WidgetID> checked;
+    uint32 stateMask;
+    bool pass;
+    bool drop;
+};
+
+const WidgetID kFilterBoxes[] = {
+    kVLRcLstFilterGroupAWidgetID,  kVLRcLstFilterGroupBWidgetID, kVLRcLstEqualBoxWidgetID,
+    kVLRcLstDataOnlyBoxWidgetID,   kVLRcLstDifferBoxWidgetID,    kVLRcLstDocumentOnlyBoxWidgetID,
+    kVLRcLstIgnoreMarkBoxWidgetID,
+};
+
+}  // namespace
+
+TEST_F(RecordListTest, FilterBoxesBecomeTheFilterOptions)
+{
+    const FilterCase cases[] = {
+        {"ignored with no state box under group A",
+         {kVLRcLstFilterGroupAWidgetID, kVLRcLstIgnoreMarkBoxWidgetID},
+         1 + 4 + 8,
+         true,
+         false},
+        {"the same with group B",
+         {kVLRcLstFilterGroupAWidgetID, kVLRcLstFilterGroupBWidgetID,
+          kVLRcLstIgnoreMarkBoxWidgetID},
+         1 + 2 + 4 + 8,
+         true,
+         false},
+        {"group B alone keeps only the differing bit",
+         {kVLRcLstFilterGroupBWidgetID, kVLRcLstEqualBoxWidgetID, kVLRcLstDifferBoxWidgetID,
+          kVLRcLstDocumentOnlyBoxWidgetID},
+         8,
+         false,
+         true},
+        {"everything checked",
+         std::vector<WidgetID>(std::begin(kFilterBoxes), std::end(kFilterBoxes)), 15, true, true},
+    };
+    ShowGarden();
+    for (const FilterCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (WidgetID box : kFilterBoxes) {
+            const bool on = std::find(c.checked.begin(), c.checked.end(), box) != c.checked.end();
+            InterfacePtr<ITriStateControlData> state = mPanel->Query<ITriStateControlData>(box);
+            mHost.Call([&] {
+                state->SetState(on ? ITriStateControlData::kSelected
+                                   : ITriStateControlData::kUnselected,
+                                kTrue, kFalse);
+            });
+        }
+        WithPanel([](IDataRcLstPanel& panel) { panel.ApplyFilterCheckBoxes(); });
+        const RecordFilter filter = mData->GetFilter();
+        EXPECT_EQ(filter.stateMask, c.stateMask);
+        EXPECT_EQ(filter.passIgnoreMark, c.pass);
+        EXPECT_EQ(filter.dropIgnoreMark, c.drop);
+    }
+}
+
+TEST_F(RecordListTest, StoredOptionsCheckTheBoxesWhenThePanelShows)
+{
+    ShowGarden();
+    ASSERT_TRUE(mPalettes.HidePanel(kVLDataRecordListPanelWidgetID));
+    for (WidgetID box : kFilterBoxes) {
+        InterfacePtr<ITriStateControlData> state = mPanel->Query<ITriStateControlData>(box);
+        mHost.Call([&] { state->SetState(ITriStateControlData::kUnselected, kTrue, kFalse); });
+    }
+    RecordFilterOptions options;
+    options.stateMask = 8;
+    mHost.Call([&] { mData->SetFilterOptions(options); });
+    ShowPanel();
+    for (WidgetID box : kFilterBoxes) {
+        EXPECT_EQ(mPanel->Read(box).mTriState, box == kVLRcLstFilterGroupBWidgetID ? 0 : 2)
+            << std::hex << box.Get();
+    }
+}
+
+TEST_F(RecordListTest, UncheckingIgnoredHidesAMarkedRecord)
+{
+    ShowGarden();
+    ASSERT_TRUE(mTree->Click(2));
+    ASSERT_TRUE(mPanel->Click(kVLRcLstToggleIgnoreButtonWidgetID));
+    ASSERT_EQ(Rows().size(), 3u);
+    ASSERT_TRUE(mPanel->Click(kVLRcLstIgnoreMarkBoxWidgetID));
+    EXPECT_EQ(Rows(), (std::vector<std::string>{kGardenRows[0], kGardenRows[1]}));
+}
+
+TEST_F(RecordListTest, FindNextSelectsTheNextMatchingRowWithoutWrapping)
+{
+    ShowGarden();
+    ASSERT_TRUE(mPanel->Click(kVLRcLstFindNextButtonWidgetID));
+    EXPECT_EQ(mTree->SelectedRows(), std::vector<int32>{0});
+    EXPECT_EQ(SelectedKeys(), std::vector<std::string>{"S-300"});
+
+    ASSERT_TRUE(mPanel->Type(kVLRcLstSearchTextWidgetID, "Slate"));
+    ASSERT_TRUE(mPanel->Click(kVLRcLstFindNextButtonWidgetID));
+    EXPECT_EQ(mTree->SelectedRows(), std::vector<int32>{1});
+    EXPECT_EQ(SelectedKeys(), std::vector<std::string>{"S-100"});
+
+    ASSERT_TRUE(mPanel->Click(kVLRcLstFindNextButtonWidgetID));
+    EXPECT_TRUE(mTree->SelectedRows().empty());
+    EXPECT_TRUE(SelectedKeys().empty());
+}
+
+TEST_F(RecordListTest, SelectAllSelectsEveryRowUnlessAllAreSelected)
+{
+    ShowGarden();
+    const std::vector<int32> all = {0, 1, 2};
+    ASSERT_TRUE(mPanel->Click(kVLRcLstSelectAllButtonWidgetID));
+    EXPECT_EQ(mTree->SelectedRows(), all);
+    ASSERT_TRUE(mPanel->Click(kVLRcLstSelectAllButtonWidgetID));
+    EXPECT_TRUE(mTree->SelectedRows().empty());
+    ASSERT_TRUE(mTree->Click(1));
+    ASSERT_TRUE(mPanel->Click(kVLRcLstSelectAllButtonWidgetID));
+    EXPECT_EQ(mTree->SelectedRows(), all);
+    EXPECT_EQ(SelectedKeys(), (std::vector<std::string>{"S-300", "S-100", "S-200"}));
+}
+
+TEST_F(RecordListTest, RecordActionsNeedDataAndADocumentExceptTheIgnoreMark)
+{
+    ShowPanel();
+    const auto stateOf = [&](ActionID action) {
+        for (const host::MenuItemState& item : mPalettes.ReadMenu(kVLRecordListPanelMenu)) {
+            if (item.mAction == action) {
+                return item.mEnabled;
+            }
+        }
+        ADD_FAILURE() << "no item " << std::hex << action.Get();
+        return false;
+    };
+    const ActionID recordActions[] = {kVLPlaceRecordsActionID,      kVLUpdateRecordFieldsActionID,
+                                      kVLSelectLinkedItemsActionID, kVLToggleRecordIgnoreActionID,
+                                      kVLDifferenceCheckActionID,   kVLFindNextRecordActionID};
+    for (ActionID action : recordActions) {
+        EXPECT_FALSE(stateOf(action)) << "without data: " << std::hex << action.Get();
+    }
+    EXPECT_TRUE(stateOf(kVLChooseDataFolderActionID));
+
+    mHost.QueueChooserAnswer(mFolder);
+    ASSERT_TRUE(mPanel->Click(kVLRcLstDataFolderButtonWidgetID));
+    ASSERT_TRUE(mTree->Click(0));
+    for (ActionID action : recordActions) {
+        const bool enabled =
+            action == kVLToggleRecordIgnoreActionID || action == kVLFindNextRecordActionID;
+        EXPECT_EQ(stateOf(action), enabled) << "no document: " << std::hex << action.Get();
+    }
+}
+
+TEST_F(RecordListTest, MarkUnlistedGivesTheFramesOfHiddenRecordsTheAttribute)
+{
+    ShowGarden();
+    const UIDRef bench = BindText("//Garden/S-300/title", "Garden bench", PMRect(10, 10, 200, 60));
+    const UIDRef lamp = BindText("//Garden/S-100/title", "Table lamp", PMRect(10, 70, 200, 120));
+    ASSERT_TRUE(mTree->Click(1));
+    ASSERT_TRUE(mPanel->Click(kVLRcLstToggleIgnoreButtonWidgetID));
+    ASSERT_TRUE(mPanel->Click(kVLRcLstIgnoreMarkBoxWidgetID));
+    ASSERT_EQ(Rows().size(), 2u);
+
+    ASSERT_TRUE(mPanel->Click(kVLRcLstMarkUnlistedBoxWidgetID));
+    EXPECT_NE(host::DescribeAttributes(lamp).find("nonprinting yes"), std::string::npos)
+        << host::DescribeAttributes(lamp);
+    EXPECT_EQ(host::DescribeAttributes(bench).find("nonprinting yes"), std::string::npos)
+        << host::DescribeAttributes(bench);
+
+    ASSERT_TRUE(mPanel->Click(kVLRcLstMarkUnlistedBoxWidgetID));
+    EXPECT_EQ(host::DescribeAttributes(lamp).find("nonprinting yes"), std::string::npos);
+    EXPECT_EQ(host::DescribeAttributes(bench).find("nonprinting yes"), std::string::npos);
+}
+
+TEST_F(RecordListTest, ThePanelKeepsItsSizeLimitsOverARestart)
+{
+    ShowPanel();
+    EXPECT_EQ(mPalettes.ResizePanel(kVLDataRecordListPanelWidgetID, PMPoint(200, 350)).Y(), 338);
+    EXPECT_EQ(mPalettes.ResizePanel(kVLDataRecordListPanelWidgetID, PMPoint(200, 290)).Y(), 298);
+    const PMPoint size = mPalettes.ResizePanel(kVLDataRecordListPanelWidgetID, PMPoint(150, 318));
+    EXPECT_EQ(size, PMPoint(180, 318));
+    mTree.reset();
+    mPanel.reset();
+    mData.reset();
+    ASSERT_TRUE(mHost.Restart());
+    InterfacePtr<IControlView> panel = mPalettes.QueryPanel(kVLDataRecordListPanelWidgetID);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->GetFrame().Width(), 180);
+    EXPECT_EQ(panel->GetFrame().Height(), 318);
+    EXPECT_TRUE(mPalettes.IsPanelShown(kVLDataRecordListPanelWidgetID));
+}
+
+// The records a hidden panel showed go with the next data file; its selecting actions must not
+// reach them.
+TEST_F(RecordListTest, AHiddenPanelSelectsNothingAfterTheDataChanged)
+{
+    ShowGarden();
+    const UIDRef bench = BindText("//Garden/S-300/title", "Garden bench", PMRect(10, 10, 200, 60));
+    ASSERT_TRUE(mTree->Click(0));
+    ASSERT_TRUE(mPalettes.HidePanel(kVLDataRecordListPanelWidgetID));
+
+    mHost.QueueChooserAnswer(mFolder + "/garden.csv");
+    mHost.Call([&] { CvlBaseWidgetObserver::DoAction(kVLOpenDataFileActionID); });
+    ASSERT_EQ(mData->GetDataFileName().GetUTF8String(), "garden.csv");
+    host::SelectionActions::Select(mHost, UIDList(bench));
+    for (ActionID action : {kVLSelectRecordsOfSelectionActionID, kVLFindNextRecordActionID,
+                            kVLToggleSelectAllRecordsActionID}) {
+        mHost.Call([&] { CvlBaseWidgetObserver::DoAction(action); });
+        InterfacePtr<ITreeViewController> selection =
+            mPanel->Query<ITreeViewController>(kVLRcLstTreeWidgetID);
+        EXPECT_EQ(selection->CountSelected(), 0) << std::hex << action.Get();
+    }
+
+    ShowPanel();
+    EXPECT_EQ(Rows().size(), 3u);
+}

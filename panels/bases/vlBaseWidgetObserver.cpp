@@ -36,8 +36,8 @@ static InterfacePtr<ISubject> queryWidgetSubject(IPMUnknown* owner, WidgetID wid
     if (!utils || !owner) {
         return InterfacePtr<ISubject>();
     }
-    return InterfacePtr<ISubject>(static_cast<ISubject*>(utils->QueryRelatedWidget(
-        start ? start : owner, widgetID, IID_ISUBJECT)));
+    return InterfacePtr<ISubject>(static_cast<ISubject*>(
+        utils->QueryRelatedWidget(start ? start : owner, widgetID, IID_ISUBJECT)));
 }
 
 void CvlBaseWidgetObserver::AttachToWidget(IPMUnknown* owner, WidgetID widgetID, PMIID protocol,
@@ -84,8 +84,8 @@ void CvlBaseWidgetObserver::SelectDropDownItem(const IPMUnknown* owner, WidgetID
     }
 }
 
-ITriStateControlData::TriState CvlBaseWidgetObserver::GetTriStateControlData(
-    const IPMUnknown* owner, WidgetID widgetID)
+ITriStateControlData::TriState
+CvlBaseWidgetObserver::GetTriStateControlData(const IPMUnknown* owner, WidgetID widgetID)
 {
     InterfacePtr<ITriStateControlData> state(FindWidget(owner, widgetID), UseDefaultIID());
     return state ? state->GetState() : ITriStateControlData::kUnselected;
@@ -107,8 +107,7 @@ bool16 CvlBaseWidgetObserver::IsWidgetEnabled(const IPMUnknown* owner, WidgetID 
     return widget ? widget->IsEnabled() : kFalse;
 }
 
-void CvlBaseWidgetObserver::EnableWidget(const IPMUnknown* owner, WidgetID widgetID,
-                                         bool16 enable)
+void CvlBaseWidgetObserver::EnableWidget(const IPMUnknown* owner, WidgetID widgetID, bool16 enable)
 {
     IControlView* widget = FindWidget(owner, widgetID);
     if (!widget) {

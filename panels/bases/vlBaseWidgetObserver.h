@@ -15,9 +15,9 @@ class IDocument;
 // or the widget's data interface is absent, and never reports anything.
 class CvlBaseWidgetObserver : public ActiveSelectionObserver {
 public:
-    CvlBaseWidgetObserver(IPMUnknown* boss, PMIID attachIID) : ActiveSelectionObserver(boss, attachIID)
-    {
-    }
+    CvlBaseWidgetObserver(IPMUnknown* boss, PMIID attachIID)
+        : ActiveSelectionObserver(boss, attachIID)
+    {}
 
     // The widget's view (borrowed); null when missing.
     static IControlView* FindWidget(const IPMUnknown* owner, WidgetID widgetID);
@@ -58,8 +58,7 @@ class vlBaseWidgetObserver : public CvlBaseWidgetObserver {
 public:
     vlBaseWidgetObserver(IPMUnknown* boss, PMIID attachIID = IID_IOBSERVER)
         : CvlBaseWidgetObserver(boss, attachIID)
-    {
-    }
+    {}
     ~vlBaseWidgetObserver() override;
 
     // Moves to the context's document: nothing when it is the observed one; else detaches from

@@ -45,9 +45,8 @@ void CvlInfoStaticColorTextControlView::Draw(IPMUnknown* viewPort)
 void CvlInfoStaticColorTextControlView::DrawContent(IGraphicsPort* port)
 {
     vl::FillWidgetBackground(port, this);
-    const IWidgetColorData::ColorState state = IsHighlighted()
-                                                   ? IWidgetColorData::kHighlightedState
-                                                   : IWidgetColorData::kNormalState;
+    const IWidgetColorData::ColorState state =
+        IsHighlighted() ? IWidgetColorData::kHighlightedState : IWidgetColorData::kNormalState;
     InterfaceFontInfo font;
     if (!findDrawingFont(this, state, font)) {
         return;

@@ -53,11 +53,13 @@ struct RecordTree {
           mController(mTree, UseDefaultIID()),
           mManager(mTree, UseDefaultIID()),
           mAdapter(mTree, UseDefaultIID())
-    {
-    }
+    {}
     bool IsWhole() const { return mModel && mController && mManager && mAdapter; }
     // The row node of the record at the model's index (invalid when there is none).
-    NodeID RowAt(int32 index) const { return mAdapter->GetNthChild(mAdapter->GetRootNode(), index); }
+    NodeID RowAt(int32 index) const
+    {
+        return mAdapter->GetNthChild(mAdapter->GetRootNode(), index);
+    }
 };
 
 // Whether a field of the record holds the text in its value or, failing that, its label (a
@@ -227,10 +229,10 @@ public:
 
     void CheckAllFilterBoxes() override
     {
-        for (WidgetID box : {kVLRcLstFilterGroupBWidgetID, kVLRcLstFilterGroupAWidgetID,
-                             kVLRcLstDataOnlyBoxWidgetID, kVLRcLstDifferBoxWidgetID,
-                             kVLRcLstEqualBoxWidgetID, kVLRcLstDocumentOnlyBoxWidgetID,
-                             kVLRcLstIgnoreMarkBoxWidgetID}) {
+        for (WidgetID box :
+             {kVLRcLstFilterGroupBWidgetID, kVLRcLstFilterGroupAWidgetID,
+              kVLRcLstDataOnlyBoxWidgetID, kVLRcLstDifferBoxWidgetID, kVLRcLstEqualBoxWidgetID,
+              kVLRcLstDocumentOnlyBoxWidgetID, kVLRcLstIgnoreMarkBoxWidgetID}) {
             Check(box);
         }
     }
@@ -259,8 +261,8 @@ public:
             // Read again at every row: the deselection above rebuilt the list.
             const NodeID node = tree.RowAt(row);
             TreeNodePtr<DataRecordNodeIDClass> rowNode(node);
-            if (!rowNode || !recordMatches(tree.mModel->GetRecordByKey(rowNode->GetRecordKey()),
-                                           text)) {
+            if (!rowNode ||
+                !recordMatches(tree.mModel->GetRecordByKey(rowNode->GetRecordKey()), text)) {
                 continue;
             }
             tree.mController->Select(node, kTrue, kTrue);
@@ -413,9 +415,9 @@ private:
         } else if (!pass && drop) {
             Uncheck(kVLRcLstIgnoreMarkBoxWidgetID);
         } else if (pass && drop) {
-            for (WidgetID box : {kVLRcLstDataOnlyBoxWidgetID, kVLRcLstDifferBoxWidgetID,
-                                 kVLRcLstEqualBoxWidgetID, kVLRcLstDocumentOnlyBoxWidgetID,
-                                 kVLRcLstIgnoreMarkBoxWidgetID}) {
+            for (WidgetID box :
+                 {kVLRcLstDataOnlyBoxWidgetID, kVLRcLstDifferBoxWidgetID, kVLRcLstEqualBoxWidgetID,
+                  kVLRcLstDocumentOnlyBoxWidgetID, kVLRcLstIgnoreMarkBoxWidgetID}) {
                 Check(box);
             }
         }

@@ -81,7 +81,7 @@ InterfacePtr<ISubject> queryWorkspaceSubject()
     return InterfacePtr<ISubject>(QuerySessionWorkspace(), UseDefaultIID());
 }
 
-} // namespace
+}  // namespace
 
 // The record list panel's observer. While the panel shows it hears the panel's widgets, the
 // session data, the not-difference map and the difference model on the workspace, and the
@@ -92,8 +92,7 @@ class DataRcLstPanelWidgetObserver : public vlBaseWidgetObserver {
 public:
     explicit DataRcLstPanelWidgetObserver(IPMUnknown* boss)
         : vlBaseWidgetObserver(boss, IID_IOBSERVER)
-    {
-    }
+    {}
 
     void AutoAttach() override
     {
@@ -202,9 +201,8 @@ private:
         } else if (message == kVLDataReloadedMessage) {
             panel.FillFormatList();
         } else if (message == kVLRecordSelectionChangedMessage ||
-                   message == kVLRecordFilterChangedMessage ||
-                   message == kVLDataProcessedMessage || message == kVLIgnoreDataChangedMessage ||
-                   message == kVLSortChangedMessage) {
+                   message == kVLRecordFilterChangedMessage || message == kVLDataProcessedMessage ||
+                   message == kVLIgnoreDataChangedMessage || message == kVLSortChangedMessage) {
             panel.RebuildRecordList();
         }
     }

@@ -20,7 +20,8 @@ public:
         if (height < kMinHeight - 1e-8) {
             height = kMinHeight;
         }
-        height = kMinHeight + kRowHeight * std::trunc((std::trunc(height) - kMinHeight) / kRowHeight);
+        height =
+            kMinHeight + kRowHeight * std::trunc((std::trunc(height) - kMinHeight) / kRowHeight);
         return PMPoint(width, height);
     }
 

@@ -9,8 +9,7 @@ class DataRecordListViewDataModel : public CPMUnknown<IDataRecordListViewDataMod
 public:
     explicit DataRecordListViewDataModel(IPMUnknown* boss)
         : CPMUnknown<IDataRecordListViewDataModel>(boss)
-    {
-    }
+    {}
 
     void SetRecords(const PMString& formatName, const std::vector<TF::Record*>& records) override
     {

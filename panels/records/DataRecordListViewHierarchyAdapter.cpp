@@ -1,3 +1,4 @@
+#include "binding/HostStringConversion.h"
 #include "binding/VLFactoryList.h"
 #include "dataengine/tf/Record.h"
 #include "host/core/CPMUnknown.h"
@@ -5,7 +6,6 @@
 #include "host/ui/treeview/ITreeViewHierarchyAdapter.h"
 #include "panels/records/DataRecordNodeIDClass.h"
 #include "panels/records/IDataRecordListViewDataModel.h"
-#include "binding/HostStringConversion.h"
 
 // The record list as a tree for the host: a root whose children are the model's records, in
 // the model's order. Every answer is read from the model of the adapter's own boss.
@@ -13,8 +13,7 @@ class DataRecordListViewHierarchyAdapter : public CPMUnknown<ITreeViewHierarchyA
 public:
     explicit DataRecordListViewHierarchyAdapter(IPMUnknown* boss)
         : CPMUnknown<ITreeViewHierarchyAdapter>(boss)
-    {
-    }
+    {}
 
     NodeID GetRootNode() const override
     {
@@ -45,8 +44,8 @@ public:
     {
         TreeNodePtr<DataRecordNodeIDClass> root(parent);
         InterfacePtr<IDataRecordListViewDataModel> model(this, UseDefaultIID());
-        const TF::Record* record = root && root->IsRoot() && model ? model->GetRecordAt(n)
-                                                                   : nullptr;
+        const TF::Record* record =
+            root && root->IsRoot() && model ? model->GetRecordAt(n) : nullptr;
         if (record == nullptr) {
             return kInvalidNodeID;
         }

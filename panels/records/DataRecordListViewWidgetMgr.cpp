@@ -70,8 +70,7 @@ class DataRecordListViewWidgetMgr : public CTreeViewWidgetMgr {
 public:
     explicit DataRecordListViewWidgetMgr(IPMUnknown* boss)
         : CTreeViewWidgetMgr(boss, kRowsFillTreeWidth)
-    {
-    }
+    {}
 
     void RegisterStyles() override
     {
@@ -91,8 +90,9 @@ public:
         SetNodeName(rowWidgets, text);
 
         IControlView* nameWidget =
-            rowWidgets ? rowWidgets->FindWidget(kTreeNodeNameWidgetID, IPanelControlData::kWholeTree)
-                       : nullptr;
+            rowWidgets
+                ? rowWidgets->FindWidget(kTreeNodeNameWidgetID, IPanelControlData::kWholeTree)
+                : nullptr;
         InterfacePtr<IWidgetColorData> colors(nameWidget, UseDefaultIID());
         if (!colors) {
             return kTrue;
@@ -118,9 +118,8 @@ private:
         }
         InterfacePtr<IVLDataFieldUtils> fieldUtils(UtilsBoss::QueryUtils<IVLDataFieldUtils>());
         const bool bound = fieldUtils && fieldUtils->CollectManagedRecordFields(record);
-        PMString prefixed(record->isIgnoreInherited() || record->hasIgnoredDescendant()
-                              ? "\u25CB "
-                              : "\u25CF ");
+        PMString prefixed(
+            record->isIgnoreInherited() || record->hasIgnoredDescendant() ? "\u25CB " : "\u25CF ");
         prefixed.Append(bound ? "[!]" : "[ ]");
         prefixed.Append(text);
         prefixed.SetTranslatable(kFalse);

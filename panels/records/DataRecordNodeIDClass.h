@@ -13,8 +13,7 @@ public:
     DataRecordNodeIDClass(const PMString& formatName, const PMString& recordKey,
                           const PMString& itemName)
         : mFormatName(formatName), mRecordKey(recordKey), mItemName(itemName)
-    {
-    }
+    {}
 
     NodeType GetNodeType() const override { return kDataRecordNodeType; }
     // Format name, then record key (case-sensitive); with both equal, 1 when a colour

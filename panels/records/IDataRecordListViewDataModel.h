@@ -20,7 +20,8 @@ public:
 
     // Replaces the list by a copy of `records` (nothing to copy when it is the model's own
     // list), then the format name.
-    virtual void SetRecords(const PMString& formatName, const std::vector<TF::Record*>& records) = 0;
+    virtual void SetRecords(const PMString& formatName,
+                            const std::vector<TF::Record*>& records) = 0;
     virtual const PMString& GetFormatName() const = 0;
     virtual int32 GetRecordCount() const = 0;
     // Null outside 0 .. count - 1.

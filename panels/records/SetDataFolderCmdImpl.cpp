@@ -2,8 +2,8 @@
 #include "config/IvlDataRecordSetContena.h"
 #include "config/SessionCommandSupport.h"
 #include "host/core/Command.h"
-#include "host/core/ISubject.h"
 #include "host/core/IStringData.h"
+#include "host/core/ISubject.h"
 #include "host/core/IWorkspace.h"
 #include "host/core/InterfacePtr.h"
 
@@ -33,10 +33,7 @@ protected:
         InterfacePtr<ISubject> subject(item, UseDefaultIID());
         (void)subject;
     }
-    PMString* CreateName() override
-    {
-        return new PMString("0x3b7c00kvlSetDataFolderCmdNameKey");
-    }
+    PMString* CreateName() override { return new PMString("0x3b7c00kvlSetDataFolderCmdNameKey"); }
 };
 
 CREATE_PMINTERFACE(SetDataFolderCmdImpl, kSetDataFolderCmdImpl);

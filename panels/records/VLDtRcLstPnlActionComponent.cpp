@@ -63,8 +63,8 @@ bool VLDtRcLstPnlActionComponent::HasSelectedRecords()
     return data && !data->GetSelectedRecords().empty();
 }
 
-UIDList VLDtRcLstPnlActionComponent::CollectItemUIDs(
-    const std::vector<VL::DataFieldElement>& elements)
+UIDList
+VLDtRcLstPnlActionComponent::CollectItemUIDs(const std::vector<VL::DataFieldElement>& elements)
 {
     UIDList items;
     for (const VL::DataFieldElement& element : elements) {
@@ -78,9 +78,8 @@ UIDList VLDtRcLstPnlActionComponent::CollectItemUIDs(
     return items;
 }
 
-void VLDtRcLstPnlActionComponent::UpdateActionStates(IActiveContext* context,
-                                                     ActionStateList* list, GSysPoint,
-                                                     IPMUnknown*)
+void VLDtRcLstPnlActionComponent::UpdateActionStates(IActiveContext* context, ActionStateList* list,
+                                                     GSysPoint, IPMUnknown*)
 {
     if (!context || !list) {
         return;

@@ -11,7 +11,7 @@ class Record;
 namespace VL {
 class DataFieldElement;
 class ManagedDataFieldsUtils;
-} // namespace VL
+}  // namespace VL
 
 // The record list panel's action component: every command of the panel's menu and of its
 // buttons. It keeps nothing between calls; everything comes from the session data, the front

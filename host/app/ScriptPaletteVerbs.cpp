@@ -10,6 +10,8 @@
 #include "host/testkit/TestHost.h"
 #include "host/ui/ModalInteractions.h"
 #include "host/ui/menus/IMenuManager.h"
+#include "host/ui/treeview/ITreeViewController.h"
+#include "host/ui/treeview/ITreeViewMgr.h"
 #include "host/ui/widgets/IPanelControlData.h"
 #include "host/ui/widgets/WidgetInput.h"
 
@@ -75,6 +77,9 @@ bool ScriptRunner::RunPaletteVerb(const Line& line, std::string& problem)
         return true;
     }
     // Words after the panel: a width and a height, or a widget.
+    if (line.mVerb == "select-rows") {
+        return SelectRowsInPanel(line, problem);
+    }
     const std::size_t after = line.mVerb == "resize-panel" ? 2 : line.mVerb == "click" ? 1 : 0;
     if (line.mWords.size() < after + 1) {
         problem = after == 2 ? "takes a panel, a width and a height"
@@ -119,6 +124,60 @@ bool ScriptRunner::RunPaletteVerb(const Line& line, std::string& problem)
     }
     const PMPoint size = palettes.ResizePanel(panel->mWidgetID, PMPoint(width, height));
     mOut << name << ": " << size.X() << " x " << size.Y() << "\n";
+    return true;
+}
+
+// select-rows PANEL TREE ROW...: the rows (numbered from 1 in display order) of the tree view
+// TREE (its widget ID) of the shown panel PANEL (its widget ID) selected as the user clicks the
+// first and command-clicks the others: each one selection change with notification.
+bool ScriptRunner::SelectRowsInPanel(const Line& line, std::string& problem)
+{
+    if (line.mWords.size() < 3) {
+        problem = "takes a panel, a tree and rows";
+        return false;
+    }
+    const host::PanelRegistry::Entry* panel = findPanel(line.mWords[0], problem);
+    if (!panel) {
+        return false;
+    }
+    host::PaletteActions palettes(mHost);
+    if (!palettes.IsPanelShown(panel->mWidgetID)) {
+        problem = "the panel is not shown";
+        return false;
+    }
+    uint32 treeID = 0;
+    if (!ReadID(line.mWords[1], treeID)) {
+        problem = "\"" + line.mWords[1] + "\" is no widget ID";
+        return false;
+    }
+    InterfacePtr<IControlView> root = palettes.QueryPanel(panel->mWidgetID);
+    InterfacePtr<IPanelControlData> widgets(root, UseDefaultIID());
+    IControlView* tree = widgets ? widgets->FindWidget(WidgetID(treeID)) : nullptr;
+    InterfacePtr<ITreeViewController> selection(tree, UseDefaultIID());
+    InterfacePtr<ITreeViewMgr> rows(tree, UseDefaultIID());
+    if (!selection || !rows) {
+        problem = "the panel has no tree view " + line.mWords[1];
+        return false;
+    }
+    for (std::size_t i = 2; i < line.mWords.size(); ++i) {
+        PMReal number = 0;
+        if (!ReadNumber(line.mWords[i], number, problem)) {
+            return false;
+        }
+        const int32 row = static_cast<int32>(number) - 1;
+        if (row < 0 || row >= rows->GetRowCount() || number != row + 1) {
+            problem = "the tree has no row " + line.mWords[i];
+            return false;
+        }
+        const NodeID node = rows->GetRowNode(row);
+        mHost.Call([&] {
+            if (i == 2) {
+                selection->SelectOnly(node, kTrue, kTrue);
+            } else {
+                selection->Select(node, kTrue, kTrue);
+            }
+        });
+    }
     return true;
 }
 

@@ -84,7 +84,8 @@ bool ScriptRunner::RunLine(const Line& line, std::string& problem)
         }
     }
     static const char* const kPaletteVerbs[] = {"panels", "show-panel", "hide-panel",
-                                                "resize-panel", "print-panel", "click"};
+                                                "resize-panel", "print-panel", "click",
+                                                "select-rows"};
     for (const char* verb : kPaletteVerbs) {
         if (line.mVerb == verb) {
             return RunPaletteVerb(line, problem);

@@ -198,6 +198,10 @@ namespace vlhost {
 //                                             "panel \"NAME\": W x H" to `out`
 //   print-panel PANEL                         the panel's widgets as text, to `out`
 //   click PANEL WIDGET                        a click on the widget (its ID) of the shown panel
+//   select-rows PANEL TREE ROW...             the rows (from 1, in display order) of the tree
+//                                             view TREE (its widget ID) of the shown panel
+//                                             selected, as the user clicks the first and
+//                                             command-clicks the others
 //   menus                                     every menu path that has items, to `out`
 //   menu PATH                                 the menu's items as it opens (its dynamic items
 //                                             rebuilt): position, action, state (enabled,
@@ -261,6 +265,7 @@ private:
     bool RunMenuVerb(const Line& line, std::string& problem);
     bool RunServiceVerb(const Line& line, std::string& problem);
     bool ClickInPanel(WidgetID panel, const std::string& widgetWord, std::string& problem);
+    bool SelectRowsInPanel(const Line& line, std::string& problem);
     // The alerts and choosers shown since there were `shownBefore`, one a line, to `out`.
     void PrintModalsSince(std::size_t shownBefore);
     bool RunDataFieldVerb(const Line& line, std::string& problem);

@@ -85,6 +85,8 @@ vl_add_test(NAME plugin_tests
         reports/excel/DiffReportTableBuilderTest.cpp
         reports/excel/ExcelDiffReportTest.cpp
         reports/excel/StyledWorkbookWriterTest.cpp
+        reports/rpt/PageInfoTest.cpp
+        reports/rpt/XMLElementTest.cpp
     LIBRARIES
         vlplugin
         vlhost_testkit

@@ -1,0 +1,94 @@
+#include "reports/rpt/XMLElement.h"
+
+#include "reports/rpt/NReal.h"
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace rpt {
+
+void XMLElement::setAttribute(const std::string& name, const std::string& value)
+{
+    attributes[name] = value;
+}
+
+std::string XMLElement::attributesText() const
+{
+    std::string text;
+    for (const auto& [name, value] : attributes) {
+        text += name + "=\"" + escapeAttributeValue(value) + "\" ";
+    }
+    return text;
+}
+
+std::string XMLElement::emptyElementText() const
+{
+    return "<" + tag + " " + attributesText() + " />";
+}
+
+std::string XMLElement::startTagText() const
+{
+    return "<" + tag + " " + attributesText() + " >";
+}
+
+std::string escapeAttributeValue(const std::string& text)
+{
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        switch (c) {
+        case '&':
+            escaped += "&amp;";
+            break;
+        case '<':
+            escaped += "&lt;";
+            break;
+        case '>':
+            escaped += "&gt;";
+            break;
+        case '"':
+            escaped += "&quot;";
+            break;
+        case '\'':
+            escaped += "&apos;";
+            break;
+        default:
+            if (byte >= 0x20 || c == '\t' || c == '\n' || c == '\r') {
+                escaped += c;
+            }
+            break;
+        }
+    }
+    return escaped;
+}
+
+int roundReportNumber(double value)
+{
+    if (std::isnan(value)) {
+        return 0;
+    }
+    const double rounded = std::trunc(value + std::copysign(0.5, value));
+    constexpr double kLargest = std::numeric_limits<int>::max();
+    if (rounded >= kLargest) {
+        return std::numeric_limits<int>::max();
+    }
+    if (rounded <= -kLargest) {
+        return -std::numeric_limits<int>::max();
+    }
+    return static_cast<int>(rounded);
+}
+
+std::string boundingBoxText(const NRealRect& rect, const std::string& name)
+{
+    char numbers[128];
+    std::snprintf(numbers, sizeof numbers,
+                  "\" left=\"%dpx\" top=\"%dpx\" width=\"%dpx\" height=\"%dpx\" unit=\"pixcel\" />",
+                  roundReportNumber(rect.left()), roundReportNumber(rect.top()),
+                  std::abs(roundReportNumber(rect.width())),
+                  std::abs(roundReportNumber(rect.height())));
+    return "<bounding-box name=\"" + escapeAttributeValue(name) + numbers;
+}
+
+}  // namespace rpt

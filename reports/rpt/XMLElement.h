@@ -1,0 +1,47 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+class NRealRect;
+
+namespace rpt {
+
+// One element of the XML report as text: a tag and its attributes, written in byte-wise order
+// of their names (the order they were set in does not matter), each value escaped and followed
+// by one space. The tag and the names are written as they are.
+class XMLElement {
+public:
+    explicit XMLElement(std::string tag) : tag(std::move(tag)) {}
+    virtual ~XMLElement() = default;
+    XMLElement(const XMLElement&) = default;
+    XMLElement& operator=(const XMLElement&) = default;
+
+    // Inserts the pair, replacing the value of a name already set.
+    void setAttribute(const std::string& name, const std::string& value);
+    // name="escaped value" and one space, per attribute; empty without attributes.
+    std::string attributesText() const;
+    // "<tag attributes />" and "<tag attributes >" (two spaces before the end with attributes).
+    std::string emptyElementText() const;
+    std::string startTagText() const;
+
+    std::string tag;
+    std::map<std::string, std::string> attributes;
+};
+
+// The text as an XML attribute value: "&", "<", ">", the double quote and "'" become their
+// entity references ("&amp;" already in the text is escaped again), and the characters XML 1.0
+// forbids (controls below 0x20 other than tab, line feed and carriage return) are dropped.
+std::string escapeAttributeValue(const std::string& text);
+
+// A number of the report rounded to the nearest whole number, halves away from zero (2.5 gives
+// 3, -2.5 gives -3, -0.3 gives 0); held to the 32-bit range, and 0 for a value that is not a
+// number.
+int roundReportNumber(double value);
+
+// <bounding-box name="..." left="Lpx" top="Tpx" width="Wpx" height="Hpx" unit="pixcel" />:
+// left and top rounded with their sign, width and height rounded and then made positive; the
+// name escaped.
+std::string boundingBoxText(const NRealRect& rect, const std::string& name);
+
+}  // namespace rpt

@@ -80,6 +80,7 @@ vl_add_test(NAME plugin_tests
         panels/bases/vlBaseWidgetObserverTest.cpp
         panels/records/RecordListPanelTest.cpp
         reports/VLDataDiffTest.cpp
+        reports/XMLReportTest.cpp
         reports/excel/DiffReportCellTest.cpp
         reports/excel/DiffReportContentSheetTest.cpp
         reports/excel/DiffReportTableBuilderTest.cpp

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct VLOutputPackageSettings;
+
+// Writes the XML report of the session's current data and the front document to the file at
+// `path` (UTF-8), with the settings' report option word. The file is opened before the walk:
+// 0 when every line was written; 1 when the file cannot be opened or a line or the close fails,
+// and then no file is left at the path.
+[[nodiscard]] std::int32_t WriteXMLReport(const VLOutputPackageSettings& settings,
+                                          const std::string& path);

@@ -1,0 +1,39 @@
+#include "reports/rpt/ExportXMLEngine.h"
+
+#include "dataengine/tf/DataManager.h"
+#include "reports/rpt/EngineContena.h"
+#include "reports/rpt/Exporter.h"
+#include "reports/rpt/ManagedTraceVisitor.h"
+#include "reports/rpt/ReportOptions.h"
+
+namespace rpt {
+
+std::int32_t ExportXMLEngine::execute()
+{
+    ExportEngineContena* contena = getExportContena();
+    if (!contena) {
+        return 0;
+    }
+    ManagedTraceVisitor visitor(*this, contena->getPageInfo(),
+                                ReportSwitches::fromOptions(contena->getOptions()));
+    if (TF::DataManager* manager = contena->getDataManager()) {
+        manager->accept(visitor);
+    }
+    return 0;
+}
+
+ExportEngineContena* ExportXMLEngine::getExportContena() const
+{
+    return dynamic_cast<ExportEngineContena*>(mContena);
+}
+
+std::int32_t ExportXMLEngine::writeLine(const std::string& text)
+{
+    auto* file = dynamic_cast<OutputFileProvider*>(mExporter);
+    if (!file) {
+        return -1;
+    }
+    return file->writeLine(text) ? 0 : -1;
+}
+
+}  // namespace rpt

@@ -1,0 +1,91 @@
+#include "reports/rpt/IDEngineContena.h"
+
+#include "binding/DataFieldElement.h"
+#include "binding/ManagedDataFieldsUtils.h"
+#include "binding/VLDocumentHelpers.h"
+#include "dataengine/tf/TXPATH.h"
+#include "host/core/IDataBase.h"
+#include "host/core/InterfacePtr.h"
+#include "host/document/layout/IGeometry.h"
+#include "host/document/layout/ISpread.h"
+#include "host/document/layout/ISpreadList.h"
+#include "host/document/layout/PasteboardGeometry.h"
+#include "host/strings/PMString.h"
+#include "reports/rpt/PageInfo.h"
+
+namespace rpt {
+
+static std::string utf8(const WideString& text)
+{
+    return PMString(text).GetUTF8String();
+}
+
+// The last step of a data path as text ("size[2]"); empty for a path without steps.
+static std::string fieldNameOf(const std::string& dataPath)
+{
+    const TF::TXPATH path(dataPath);
+    return path.getNodes().empty() ? std::string() : path.getNodes().back().getText();
+}
+
+static void addPages(const UIDRef& document, PageInfo& pageInfo)
+{
+    InterfacePtr<ISpreadList> spreads(document, UseDefaultIID());
+    IDataBase* db = document.GetDataBase();
+    for (int32 s = 0; spreads && s < spreads->GetSpreadCount(); ++s) {
+        InterfacePtr<ISpread> spread(spreads->QueryNthSpread(s));
+        for (int32 p = 0; spread && p < spread->GetNumPages(); ++p) {
+            InterfacePtr<IGeometry> page(UIDRef(db, spread->GetNthPageUID(p)), UseDefaultIID());
+            if (!page) {
+                continue;
+            }
+            PMRect bounds = page->GetInnerBounds();
+            TransformInnerRectToPasteboard(spread.get(), &bounds);
+            const auto index = static_cast<std::int32_t>(pageInfo.pages.size());
+            pageInfo.pages.push_back(std::make_unique<PageDef>(index, NRealRect(bounds)));
+        }
+    }
+}
+
+static void addPlacedFields(PageInfo& pageInfo)
+{
+    const VL::ManagedDataFieldsUtils fields;
+    for (const VL::DataFieldElement& element : fields.GetAllElements()) {
+        const std::string dataPath = utf8(element.GetDataPath());
+        if (dataPath.empty()) {
+            continue;
+        }
+        pageInfo.addItem(utf8(element.GetRecordKey()), fieldNameOf(dataPath),
+                         NRealRect(element.GetPageItemBounds()));
+    }
+}
+
+// Every page to its own origin: items then lie relative to their page's top-left corner.
+static void moveToPageOrigins(PageInfo& pageInfo)
+{
+    for (const auto& page : pageInfo.pages) {
+        if (static_cast<float>(page->bounds.top()) != 0.0f) {
+            page->translate(0.0, -page->bounds.top());
+        }
+        if (static_cast<float>(page->bounds.left()) != 0.0f) {
+            page->translate(-page->bounds.left(), 0.0);
+        }
+    }
+}
+
+PageInfo* IDEngineContena::getPageInfo()
+{
+    if (mPageInfo) {
+        return mPageInfo.get();
+    }
+    mPageInfo = std::make_unique<PageInfo>();
+    const UIDRef document = GetFrontDocumentRef();
+    if (document == UIDRef::gNull) {
+        return mPageInfo.get();
+    }
+    addPages(document, *mPageInfo);
+    addPlacedFields(*mPageInfo);
+    moveToPageOrigins(*mPageInfo);
+    return mPageInfo.get();
+}
+
+}  // namespace rpt

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "reports/rpt/ReportOptions.h"
+#include "reports/rpt/TraceVisitor.h"
+
+#include <string>
+
+namespace TF {
+class FieldBase;
+}  // namespace TF
+
+namespace rpt {
+
+class PageInfo;
+
+// Writes the XML report while it walks the session's data: the format definition, the sale
+// information, the page model (with the pages switch), and the records of every record set the
+// data file holds that have a counterpart in the document (the managed record set
+// "_!_MANAGED_!_" + the set's name), with their field sets and fields: those without a
+// counterpart only with the all-data switch. Every visit walks its own children and answers
+// kSkipChildren; a record set whose walk the container cancels answers kStopWalk. The page
+// model is borrowed (null: no page lines); the data manager is the one whose walk calls
+// visitDataManager.
+class ManagedTraceVisitor : public TraceVisitor {
+public:
+    ManagedTraceVisitor(ExportAdapter& writer, PageInfo* pageInfo, ReportSwitches switches)
+        : TraceVisitor(writer), mPageInfo(pageInfo), mSwitches(switches)
+    {}
+
+    VisitResult visitDataManager(TF::DataManager* manager) override;
+    VisitResult visitRecordSet(TF::RecordSet* recordSet) override;
+    VisitResult visitRecord(TF::Record* record) override;
+    VisitResult visitFieldSet(TF::FieldSet* fieldSet) override;
+    VisitResult visitField(TF::Field* field) override;
+    VisitResult visitFormatDef(TF::FormatDef* formatDef) override;
+    VisitResult visitFormatInfo(TF::FormatInfo* formatInfo) override;
+    VisitResult visitFormatSet(TF::FormatSet* formatSet) override;
+    VisitResult visitFormat(TF::Format* format) override;
+    VisitResult visitSaleHeader(TF::SaleHeader* saleHeader) override;
+
+private:
+    // Whether the walk compares with the document (a data manager and a current record set).
+    bool looksForCounterparts() const { return mDataManager && mRecordSet; }
+    // The node at the same path in the managed record set; null when there is none.
+    TF::FieldBase* findCounterpart(const TF::FieldBase& node) const;
+    bool writesPages() const { return mSwitches.pages && mPageInfo; }
+
+    TF::DataManager* mDataManager = nullptr;
+    TF::RecordSet* mRecordSet = nullptr;
+    TF::Record* mRecord = nullptr;
+    TF::FieldSet* mFieldSet = nullptr;
+    PageInfo* mPageInfo;
+    ReportSwitches mSwitches;
+};
+
+}  // namespace rpt

@@ -1,0 +1,200 @@
+#include "reports/XMLReport.h"
+
+#include "dataengine/tf/DataManager.h"
+#include "dataengine/tf/SaleInfo.h"
+#include "reports/package/VLOutputPackageSettings.h"
+#include "reports/rpt/ReportLines.h"
+#include "reports/rpt/ReportOptions.h"
+#include "tests/reports/ReportDocumentTestSupport.h"
+
+#include <filesystem>
+
+namespace {
+
+class XMLReportTest : public ReportDocumentTest {
+protected:
+    // Writes the report with the option word; answers its lines, "" when the call failed.
+    std::string Report(std::uint64_t options)
+    {
+        VLOutputPackageSettings settings;
+        settings.reportOptions = options;
+        const std::string path = mHost.PathOf("report.xml");
+        const std::int32_t result = mHost.Call([&] { return WriteXMLReport(settings, path); });
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(XMLProblemOf(path), "");
+        std::string text;
+        for (const std::string& line : ReadLines(path)) {
+            text += line + "\n";
+        }
+        return text;
+    }
+
+    // A-1's price in frames on pages 1 and 3, A&B's price in a frame on page 0; A-3 and A-1's
+    // colour are in no frame. A frame shows no text, so the prices differ (the document's
+    // value is empty).
+    void PlaceShop()
+    {
+        LoadShop();
+        Place(1, PMRect(10, 20, 110, 60), "//Shop/A-1/price");
+        Place(3, PMRect(30, 40, 80, 90), "//Shop/A-1/price");
+        Place(0, PMRect(100, 100, 200, 130), "//Shop/A&B/price");
+        Check();
+    }
+
+    static std::string Box(const char* name, int left, int top, int width, int height)
+    {
+        return std::string("<bounding-box name=\"") + name + "\" left=\"" + std::to_string(left) +
+               "px\" top=\"" + std::to_string(top) + "px\" width=\"" + std::to_string(width) +
+               "px\" height=\"" + std::to_string(height) + "px\" unit=\"pixcel\" />";
+    }
+    static std::string PageSize(int index)
+    {
+        return "<page-def index=\"" + std::to_string(index) + "\" >" +
+               Box("page-size", 0, 0, 612, 792);
+    }
+};
+
+TEST_F(XMLReportTest, WithoutDataTheReportIsTheEditionAloneAndThePagesWithThatSwitch)
+{
+    const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n"
+                             "<edition create-date=\"\" update-date=\"\" version=\"1.1\"  >\n";
+    EXPECT_EQ(Report(0), head + "</edition>\n");
+    EXPECT_EQ(Report(rpt::kPagesOption), head + "<page-info >" + PageSize(0) + "</page-def>" +
+                                             PageSize(1) + "</page-def>" + PageSize(2) +
+                                             "</page-def>" + PageSize(3) +
+                                             "</page-def></page-info>\n" + "</edition>\n");
+}
+
+TEST_F(XMLReportTest, WritesThePlacedRecordsWithTheirStatesAndPlaces)
+{
+    PlaceShop();
+    const std::string pageInfo =
+        "<page-info >" + PageSize(0) + "<item-ref idref=\"A&amp;B\" >" +
+        Box("item-size", 100, 100, 100, 30) + Box("price[1]", 100, 100, 100, 30) +
+        "</item-ref></page-def>" + PageSize(1) + "<item-ref idref=\"A-1\" >" +
+        Box("item-size", 10, 20, 100, 40) + Box("price[1]", 10, 20, 100, 40) +
+        "</item-ref></page-def>" + PageSize(2) + "</page-def>" + PageSize(3) +
+        "<item-ref idref=\"A-1\" >" + Box("item-size", 30, 40, 50, 50) +
+        Box("price[1]", 30, 40, 50, 50) + "</item-ref></page-def></page-info>";
+    // A-3 and A-1's colour have no counterpart in the document; A-1 takes page 1's box; the
+    // sale information's record has no node name.
+    EXPECT_EQ(Report(rpt::kDifferenceStatesOption | rpt::kPagesOption),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n"
+              "<edition create-date=\"\" update-date=\"\" version=\"1.1\"  >\n"
+              "<format-def>\n"
+              "<form id=\"goods\" name=\"Goods\"  >\n"
+              "<field id=\"price\" name=\"Price\" seq=\"1\"  />\n"
+              "<field id=\"colour\" name=\"Colour\" seq=\"2\"  />\n"
+              "</form>\n"
+              "</format-def>\n"
+              "<sale-header>\n"
+              "<sale-item create-date=\"\" format-ref=\"banner\" item-id=\"\" item-name=\"\" "
+              "update-date=\"\"  >\n" +
+                  Box("item-size", 0, 0, 0, 0) +
+                  "\n"
+                  "<property index=\"1\" name=\"headline\" value=\"Spring sale\"  />\n"
+                  "</sale-item>\n"
+                  "</sale-header>\n" +
+                  pageInfo +
+                  "\n"
+                  "<sale-items label=\"Shop list\" name=\"Shop\"  >\n"
+                  "<sale-item create-date=\"2025-01-10\" format-ref=\"goods\" item-id=\"A-1\" "
+                  "item-name=\"Lamp\" update-date=\"2025-01-10\"  >\n" +
+                  Box("item-size", 10, 20, 100, 40) +
+                  "\n"
+                  "<property diff-status=\"DIFF\" index=\"1\" label=\"\" name=\"price\" "
+                  "value=\"\"  />\n"
+                  "</sale-item>\n"
+                  "<sale-item create-date=\"2025-01-11\" format-ref=\"goods\" "
+                  "item-id=\"A&amp;B\" item-name=\"Chair &amp; stool\" sort-index=\"2\" "
+                  "update-date=\"2025-02-01\"  >\n" +
+                  Box("item-size", 100, 100, 100, 30) +
+                  "\n"
+                  "<property diff-status=\"DIFF\" index=\"1\" name=\"price\" value=\"\"  />\n"
+                  "</sale-item>\n"
+                  "</sale-items>\n"
+                  "</edition>\n");
+}
+
+TEST_F(XMLReportTest, AllDataAddsFieldsWithoutCounterpartButNoRecords)
+{
+    PlaceShop();
+    const std::string report = Report(rpt::kAllDataOption | rpt::kDifferenceStatesOption);
+    EXPECT_NE(report.find("<property diff-status=\"DATA\" index=\"1\" name=\"colour\" "
+                          "value=\"brass\"  />"),
+              std::string::npos)
+        << report;
+    EXPECT_EQ(report.find("A-3"), std::string::npos) << report;
+    EXPECT_EQ(report.find("page-info"), std::string::npos) << report;
+    EXPECT_EQ(report.find("item-size"), std::string::npos) << report;
+    // The sale information never carries a difference state.
+    EXPECT_NE(report.find("<property index=\"1\" name=\"headline\" value=\"Spring sale\"  />"),
+              std::string::npos)
+        << report;
+}
+
+TEST_F(XMLReportTest, PropertyValueAndStateFollowTheFlagWord)
+{
+    LoadShop();
+    TF::Field* price = FieldAt("//Shop/A-1/price");
+    ASSERT_NE(price, nullptr);
+    const struct {
+        std::uint32_t flags;
+        const char* state;
+        const char* value;
+    } rows[] = {
+        {0, "EQLT", "12.50"}, {1, "EQLT", "12.50"}, {2, "DATA", "12.50"},
+        {4, "DCMT", "12.50"}, {5, "DIFF", "13"},    {9, "DIFF", "13"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.flags);
+        const std::string value = row.value;
+        EXPECT_EQ(rpt::propertyLine(*price, "13", row.flags, /*withDifferenceStates=*/true),
+                  std::string("<property diff-status=\"") + row.state + "\" index=\"1\" label=\"" +
+                      value + "\" name=\"price\" value=\"" + value + "\"  />");
+        EXPECT_EQ(rpt::propertyLine(*price, "13", row.flags, /*withDifferenceStates=*/false),
+                  "<property index=\"1\" label=\"" + value + "\" name=\"price\" value=\"" + value +
+                      "\"  />");
+    }
+    TF::SaleInfo* banner = mHost.Call([&] { return mData->GetDataManager()->getSaleInfoAt(0); });
+    ASSERT_NE(banner, nullptr);
+    auto* headline = dynamic_cast<TF::Field*>(banner->getChildList(true).at(0));
+    ASSERT_NE(headline, nullptr);
+    for (const std::uint32_t flags : {0u, 5u, 8u}) {
+        EXPECT_EQ(rpt::propertyLine(*headline, "x", flags, true).find("diff-status"),
+                  std::string::npos);
+    }
+}
+
+TEST_F(XMLReportTest, AReportThatCannotBeOpenedFailsAndLeavesNothing)
+{
+    LoadShop();
+    const std::string path = mHost.PathOf("missing/report.xml");
+    EXPECT_EQ(mHost.Call([&] { return WriteXMLReport(VLOutputPackageSettings(), path); }), 1);
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST(ReportSwitches, ASwitchNeedsTheCommonBitAndItsOwn)
+{
+    const struct {
+        std::uint64_t options;
+        bool allData;
+        bool differenceStates;
+        bool pages;
+    } rows[] = {
+        {0x100, false, false, false},  // the all-data bit alone switches nothing
+        {0x10000, false, false, false},  {0x10100, true, false, false},
+        {0x10400, false, true, false},   {0x10800, false, false, true},
+        {0x70900, true, false, true},  // the default of a new output package
+        {0xFFFFFFFFu, true, true, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.options);
+        const rpt::ReportSwitches switches = rpt::ReportSwitches::fromOptions(row.options);
+        EXPECT_EQ(switches.allData, row.allData);
+        EXPECT_EQ(switches.differenceStates, row.differenceStates);
+        EXPECT_EQ(switches.pages, row.pages);
+    }
+}
+
+}  // namespace

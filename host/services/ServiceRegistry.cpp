@@ -34,6 +34,27 @@ void ServiceRegistry::Stop()
     }
 }
 
+bool ServiceRegistry::AddFirst(ObjectModel& model, ClassID providerClass, ServiceID serviceID)
+{
+    InterfacePtr<IK2ServiceProvider> provider(
+        CreateObject2<IK2ServiceProvider>(&model, providerClass));
+    if (!provider) {
+        return false;
+    }
+    mProviders.insert(mProviders.begin(), Provider{std::move(provider), {serviceID}});
+    return true;
+}
+
+void ServiceRegistry::RemoveProviders(ServiceID serviceID)
+{
+    const auto offers = [serviceID](const Provider& provider) {
+        const auto& ids = provider.mServiceIDs;
+        return std::find(ids.begin(), ids.end(), serviceID) != ids.end();
+    };
+    mProviders.erase(std::remove_if(mProviders.begin(), mProviders.end(), offers),
+                     mProviders.end());
+}
+
 std::vector<IK2ServiceProvider*> ServiceRegistry::FindProviders(ServiceID serviceID) const
 {
     std::vector<IK2ServiceProvider*> providers;

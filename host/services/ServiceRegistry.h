@@ -25,6 +25,13 @@ public:
     std::vector<IK2ServiceProvider*> FindProviders(ServiceID serviceID) const;
     int32 GetProviderCount() const { return static_cast<int32>(mProviders.size()); }
 
+    // Test face: makes a boss of the class and puts it before every other provider, as a
+    // provider of `serviceID` only; false when the class cannot be made or lacks
+    // IK2ServiceProvider.
+    bool AddFirst(ObjectModel& model, ClassID providerClass, ServiceID serviceID);
+    // Test face: releases every provider of the service.
+    void RemoveProviders(ServiceID serviceID);
+
 private:
     struct Provider {
         InterfacePtr<IK2ServiceProvider> mProvider;

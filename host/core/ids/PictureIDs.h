@@ -19,11 +19,30 @@ constexpr PMIID IID_IDOCUMENTUTILS{0x16309};
 // The service of import-preview providers.
 constexpr ServiceID kImportPreviewService{0x7301};
 
+// Export providers: the service, and the export interface on each provider's boss.
+constexpr ServiceID kExportProviderService{0x16303};
+constexpr PMIID IID_IEXPORTPROVIDER{0x16317};
+
 // Interfaces of the stand-in's own.
 // The session's record of what the picture services did (wait cursor, snapshots).
 constexpr PMIID IID_IPICTURESERVICELOG{0x3CC0};
+
+// The session's record of the exports asked for.
+constexpr PMIID IID_IEXPORTLOG{0x3CC1};
+
+// The export providers: PDF, JPEG, and one that fails every export, which offers no service
+// until the test face puts it first in the registry.
+constexpr ClassID kPDFExportProviderBoss{0x3CC0};
+constexpr ClassID kJPEGExportProviderBoss{0x3CC1};
+constexpr ClassID kFailingExportProviderBoss{0x3CC2};
 
 // Implementations.
 constexpr ImplementationID kServiceRegistryFacadeImpl{0x3CC0};
 constexpr ImplementationID kPictureServiceLogImpl{0x3CC1};
 constexpr ImplementationID kDocumentUtilsImpl{0x3CC2};
+constexpr ImplementationID kExportServiceProviderImpl{0x3CC3};
+constexpr ImplementationID kPDFExportProviderImpl{0x3CC4};
+constexpr ImplementationID kJPEGExportProviderImpl{0x3CC5};
+constexpr ImplementationID kFailingExportProviderImpl{0x3CC6};
+constexpr ImplementationID kDormantServiceProviderImpl{0x3CC7};
+constexpr ImplementationID kExportLogImpl{0x3CC8};

@@ -283,16 +283,27 @@ ErrorCode RenderLayout(const UIDRef& item, const LayoutRaster& raster, RGBRaster
         const PMReal yScale = raster.mHeight / raster.mArea.Height();
         cairo_scale(context.get(), xScale, yScale);
         cairo_translate(context.get(), -raster.mArea.Left(), -raster.mArea.Top());
-        LayoutPainter painter(context.get(), raster, yScale);
-        painter.PaintTree(item);
+        PaintLayout(context.get(), item, yScale, raster.mGreekBelow);
         context.reset();
         pixels = ReadRGB(canvas.get());
     }
-    // No cairo object outlives the drawing: dropping cairo's and fontconfig's caches keeps a
-    // snapshot from holding font memory for good (as the PNG rendering of drawings does).
+    ResetDrawingCaches();
+    return kSuccess;
+}
+
+void PaintLayout(cairo_t* context, const UIDRef& item, PMReal pixelsPerPoint, PMReal greekBelow)
+{
+    LayoutRaster raster;
+    raster.mGreekBelow = greekBelow;
+    LayoutPainter painter(context, raster, pixelsPerPoint);
+    painter.PaintTree(item);
+}
+
+void ResetDrawingCaches()
+{
+    // Only safe while no cairo object is alive (as the PNG rendering of drawings does it).
     cairo_debug_reset_static_data();
     FcFini();
-    return kSuccess;
 }
 
 } // namespace host

@@ -5,6 +5,8 @@
 #include "host/core/geometry/PMRect.h"
 #include "host/services/pictures/RGBRaster.h"
 
+#include <cairo.h>
+
 #include <string>
 
 namespace host {
@@ -23,5 +25,15 @@ struct LayoutRaster {
 // kFailure with `error` when the item is gone or cairo cannot make the raster.
 [[nodiscard]] ErrorCode RenderLayout(const UIDRef& item, const LayoutRaster& raster,
                                      RGBRaster& pixels, std::string& error);
+
+// Draws the spread or page item (with what it holds) into `context`, whose user coordinates
+// must be pasteboard points (the caller sets the clip and what lies under the drawing); text
+// whose size in device pixels (`pixelsPerPoint` each point) lies below `greekBelow` is drawn as
+// grey bars. Used for rasters and for the export's PDF pages alike.
+void PaintLayout(cairo_t* context, const UIDRef& item, PMReal pixelsPerPoint, PMReal greekBelow);
+
+// Drops cairo's and fontconfig's caches once no cairo object is left, so that drawing does not
+// hold font memory for good.
+void ResetDrawingCaches();
 
 } // namespace host

@@ -4,6 +4,8 @@
 #include "host/core/CPMUnknown.h"
 #include "host/core/HostFactoryList.h"
 #include "host/core/IDataBase.h"
+#include "host/core/IActiveContext.h"
+#include "host/core/ISession.h"
 #include "host/core/InterfacePtr.h"
 #include "host/document/IDocument.h"
 #include "host/document/layout/ISpread.h"
@@ -59,6 +61,13 @@ public:
             return pasteboard;
         }
         return view->LocalToWindow(pasteboard - layoutData->GetPasteboardOrigin());
+    }
+
+    IDocument* GetFrontDocument() const override
+    {
+        const ISession* session = GetExecutionContextSession();
+        const IActiveContext* context = session ? session->GetActiveContext() : nullptr;
+        return context ? context->GetContextDocument() : nullptr;
     }
 };
 

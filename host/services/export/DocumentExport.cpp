@@ -1,0 +1,189 @@
+#include "host/services/export/DocumentExport.h"
+
+#include "host/core/IDataBase.h"
+#include "host/core/InterfacePtr.h"
+#include "host/document/IDocument.h"
+#include "host/document/layout/IGeometry.h"
+#include "host/document/layout/ISpread.h"
+#include "host/document/layout/ISpreadList.h"
+#include "host/document/layout/PasteboardGeometry.h"
+#include "host/services/export/JPEGWriting.h"
+#include "host/services/pictures/CairoPictures.h"
+#include "host/services/pictures/LayoutRendering.h"
+
+#include <cairo-pdf.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+#include <vector>
+
+namespace host {
+
+namespace {
+
+constexpr int kJPEGQuality = 90;
+
+struct PageOnSpread {
+    UIDRef mSpread;
+    PMRect mBounds;  // pasteboard
+};
+
+// Every page of the document in page order, with its spread.
+std::vector<PageOnSpread> PagesOf(IDocument* document)
+{
+    std::vector<PageOnSpread> pages;
+    if (!document) {
+        return pages;
+    }
+    const UIDRef documentRef = ::GetUIDRef(document);
+    InterfacePtr<ISpreadList> spreads(documentRef, UseDefaultIID());
+    IDataBase* db = documentRef.GetDataBase();
+    for (int32 s = 0; spreads && s < spreads->GetSpreadCount(); ++s) {
+        InterfacePtr<ISpread> spread(spreads->QueryNthSpread(s));
+        for (int32 p = 0; spread && p < spread->GetNumPages(); ++p) {
+            InterfacePtr<IGeometry> page(UIDRef(db, spread->GetNthPageUID(p)), UseDefaultIID());
+            if (!page) {
+                continue;
+            }
+            PMRect bounds = page->GetInnerBounds();
+            TransformInnerRectToPasteboard(spread.get(), &bounds);
+            if (!bounds.IsEmpty()) {
+                pages.push_back({::GetUIDRef(spread.get()), bounds});
+            }
+        }
+    }
+    return pages;
+}
+
+// A temporary file beside the path: made empty and unique, removed again unless kept.
+class TemporaryFile {
+public:
+    explicit TemporaryFile(const std::string& path)
+    {
+        std::vector<char> name(path.begin(), path.end());
+        const std::string suffix = ".part-XXXXXX";
+        name.insert(name.end(), suffix.begin(), suffix.end());
+        name.push_back('\0');
+        const int descriptor = mkstemp(name.data());
+        if (descriptor >= 0) {
+            close(descriptor);
+            mPath = name.data();
+        }
+    }
+    ~TemporaryFile()
+    {
+        if (!mPath.empty()) {
+            std::remove(mPath.c_str());
+        }
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    const std::string& GetPath() const { return mPath; }
+    // Renames the file over `path`; false (the file removed) when that fails.
+    bool MoveTo(const std::string& path, std::string& error)
+    {
+        if (std::rename(mPath.c_str(), path.c_str()) != 0) {
+            error = "\"" + path + "\": cannot replace the file";
+            return false;
+        }
+        mPath.clear();
+        return true;
+    }
+
+private:
+    std::string mPath;
+};
+
+void PaintPage(cairo_t* context, const PageOnSpread& page, PMReal pixelsPerPoint)
+{
+    cairo_save(context);
+    cairo_translate(context, -page.mBounds.Left(), -page.mBounds.Top());
+    cairo_rectangle(context, page.mBounds.Left(), page.mBounds.Top(), page.mBounds.Width(),
+                    page.mBounds.Height());
+    cairo_clip(context);
+    cairo_set_source_rgb(context, 1.0, 1.0, 1.0);
+    cairo_paint(context);
+    PaintLayout(context, page.mSpread, pixelsPerPoint, /*greekBelow=*/0.0);
+    cairo_restore(context);
+}
+
+ErrorCode DrawPDF(const std::vector<PageOnSpread>& pages, const std::string& path,
+                  std::string& error)
+{
+    cairo_surface_t* surface = cairo_pdf_surface_create(path.c_str(), pages.front().mBounds.Width(),
+                                                        pages.front().mBounds.Height());
+    cairo_t* context = cairo_create(surface);
+    for (const PageOnSpread& page : pages) {
+        cairo_pdf_surface_set_size(surface, page.mBounds.Width(), page.mBounds.Height());
+        PaintPage(context, page, 1.0);
+        cairo_show_page(context);
+    }
+    cairo_status_t status = cairo_status(context);
+    cairo_destroy(context);
+    cairo_surface_finish(surface);
+    if (status == CAIRO_STATUS_SUCCESS) {
+        status = cairo_surface_status(surface);
+    }
+    cairo_surface_destroy(surface);
+    ResetDrawingCaches();
+    if (status != CAIRO_STATUS_SUCCESS) {
+        error = "\"" + path + "\": " + cairo_status_to_string(status);
+        return kFailure;
+    }
+    return kSuccess;
+}
+
+}  // namespace
+
+ErrorCode WriteDocumentPDF(IDocument* document, const std::string& path, std::string& error)
+{
+    const std::vector<PageOnSpread> pages = PagesOf(document);
+    if (pages.empty()) {
+        error = "the document has no pages";
+        return kFailure;
+    }
+    TemporaryFile part(path);
+    if (part.GetPath().empty()) {
+        error = "\"" + path + "\": cannot make a file beside it";
+        return kFailure;
+    }
+    if (DrawPDF(pages, part.GetPath(), error) != kSuccess) {
+        return kFailure;
+    }
+    return part.MoveTo(path, error) ? kSuccess : kFailure;
+}
+
+ErrorCode WriteDocumentJPEG(IDocument* document, const std::string& path, std::string& error)
+{
+    const std::vector<PageOnSpread> pages = PagesOf(document);
+    if (pages.empty()) {
+        error = "the document has no pages";
+        return kFailure;
+    }
+    const PageOnSpread& first = pages.front();
+    LayoutRaster raster;
+    raster.mArea = first.mBounds;
+    raster.mWidth = static_cast<int32>(std::ceil(first.mBounds.Width()));
+    raster.mHeight = static_cast<int32>(std::ceil(first.mBounds.Height()));
+    raster.mArea.Right() = raster.mArea.Left() + raster.mWidth;
+    raster.mArea.Bottom() = raster.mArea.Top() + raster.mHeight;
+    RGBRaster pixels;
+    if (RenderLayout(first.mSpread, raster, pixels, error) != kSuccess) {
+        return kFailure;
+    }
+    TemporaryFile part(path);
+    if (part.GetPath().empty()) {
+        error = "\"" + path + "\": cannot make a file beside it";
+        return kFailure;
+    }
+    if (!WriteJPEGFile(part.GetPath(), pixels, kJPEGQuality)) {
+        error = "\"" + path + "\": cannot write the JPEG file";
+        return kFailure;
+    }
+    return part.MoveTo(path, error) ? kSuccess : kFailure;
+}
+
+}  // namespace host

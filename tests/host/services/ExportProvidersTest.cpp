@@ -1,0 +1,199 @@
+#include "host/core/ISession.h"
+#include "host/core/InterfacePtr.h"
+#include "host/document/IDocument.h"
+#include "host/files/IDFile.h"
+#include "host/services/IK2ServiceProvider.h"
+#include "host/services/IK2ServiceRegistry.h"
+#include "host/services/export/IExportProvider.h"
+#include "host/services/pictures/DecodedImage.h"
+#include "host/services/system/IProcessRunner.h"
+#include "host/strings/PMString.h"
+#include "host/testkit/ExportActions.h"
+#include "host/testkit/GraphicsActions.h"
+#include "host/testkit/LayoutBuilder.h"
+#include "host/testkit/TestHost.h"
+#include "host/testkit/TestImages.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+using host::TestHost;
+namespace ExportActions = host::ExportActions;
+
+namespace {
+
+// A document of a one-page spread and a two-page spread, with a 200 × 100 pt grey image at
+// (100, 100) on the first page.
+class ExportProvidersTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(mHost.Start());
+        mLayout.emplace(mHost);
+        mLayout->AddSpread(2);
+        const std::string image = mHost.PathOf("photo.png");
+        ASSERT_TRUE(host::WriteTestImage(image, host::TestImageFormat::kPNG, 200, 100));
+        const UIDRef frame = mLayout->AddGraphicFrame(PMRect(100, 100, 300, 200));
+        ASSERT_EQ(host::GraphicsActions::PlaceFile(mHost, frame, image), kSuccess);
+        mLayout->Finish();
+    }
+
+    // The names of the providers of 0x16303 in order, as the format each can export of the
+    // document ("-" for none).
+    std::string Providers(IDocument* document)
+    {
+        return mHost.Call([&] {
+            std::string text;
+            InterfacePtr<IK2ServiceRegistry> registry(mHost.GetSession(), UseDefaultIID());
+            for (int32 i = 0; i < registry->GetServiceProviderCount(kExportProviderService); ++i) {
+                InterfacePtr<IK2ServiceProvider> provider(
+                    registry->QueryNthServiceProvider(kExportProviderService, i));
+                InterfacePtr<IExportProvider> exporter(provider, UseDefaultIID());
+                std::string formats;
+                for (const char* format : {"Adobe PDF", "JPEG", "PNG"}) {
+                    if (exporter &&
+                        exporter->CanExportThisFormat(document, nullptr, PMString(format))) {
+                        formats += (formats.empty() ? "" : "+") + std::string(format);
+                    }
+                }
+                text += (text.empty() ? "" : ", ") + (formats.empty() ? "-" : formats);
+            }
+            return text;
+        });
+    }
+
+    // Exports through the first provider that can; kFailure when none can.
+    ErrorCode Export(const char* format, const std::string& path)
+    {
+        return mHost.Call([&] {
+            InterfacePtr<IK2ServiceRegistry> registry(mHost.GetSession(), UseDefaultIID());
+            for (int32 i = 0; i < registry->GetServiceProviderCount(kExportProviderService); ++i) {
+                InterfacePtr<IK2ServiceProvider> provider(
+                    registry->QueryNthServiceProvider(kExportProviderService, i));
+                InterfacePtr<IExportProvider> exporter(provider, UseDefaultIID());
+                if (exporter &&
+                    exporter->CanExportThisFormat(Document(), nullptr, PMString(format))) {
+                    return exporter->ExportToFile(IDFile::FromPOSIXPath(path), Document(),
+                                                  mHost.GetSession(), PMString(format), 2);
+                }
+            }
+            return kFailure;
+        });
+    }
+
+    IDocument* Document() const { return mLayout->GetDocument(); }
+
+    // The names in the host's root folder that hold ".part-".
+    std::string PartFiles() const
+    {
+        std::string names;
+        for (const auto& entry : std::filesystem::directory_iterator(mHost.PathOf(""))) {
+            if (entry.path().filename().string().find(".part-") != std::string::npos) {
+                names += entry.path().filename().string() + " ";
+            }
+        }
+        return names;
+    }
+
+    TestHost mHost;
+    std::optional<host::LayoutBuilder> mLayout;
+};
+
+std::string PdfInfo(const std::string& path)
+{
+    const host::ProcessResult result = host::SpawnProcess({"pdfinfo", path});
+    return result.mExitCode == 0 ? result.mOutput : "pdfinfo failed: " + result.mError;
+}
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+TEST_F(ExportProvidersTest, PDFThenJPEGEachExportOnlyItsOwnFormatOfADocument)
+{
+    EXPECT_EQ(Providers(Document()), "Adobe PDF, JPEG");
+    EXPECT_EQ(Providers(nullptr), "-, -");
+}
+
+TEST_F(ExportProvidersTest, PDFHasOnePagePerDocumentPageOfItsSize)
+{
+    const std::string path = mHost.PathOf("document.pdf");
+    ASSERT_EQ(Export("Adobe PDF", path), kSuccess);
+    const std::string info = PdfInfo(path);
+    EXPECT_NE(info.find("Pages:           3\n"), std::string::npos) << info;
+    EXPECT_NE(info.find("Page size:       612 x 792 pts"), std::string::npos) << info;
+    EXPECT_EQ(PartFiles(), "");
+    const std::vector<host::ExportRecord> exports = ExportActions::GetExports(mHost);
+    ASSERT_EQ(exports.size(), 1u);
+    std::ostringstream text;
+    text << exports[0];
+    EXPECT_EQ(text.str(),
+              "PDF export \"Adobe PDF\" to \"" + path + "\", target yes, flags 2: done");
+}
+
+TEST_F(ExportProvidersTest, JPEGIsTheFirstPageAtOnePixelPerPointOnWhite)
+{
+    const std::string path = mHost.PathOf("document.jpg");
+    ASSERT_EQ(Export("JPEG", path), kSuccess);
+    host::DecodedImage image;
+    std::string error;
+    ASSERT_EQ(host::DecodeImageFile(IDFile::FromPOSIXPath(path), image, error), kSuccess) << error;
+    EXPECT_EQ(image.mWidth, 612);
+    EXPECT_EQ(image.mHeight, 792);
+    // Each channel within 8 of the colour (JPEG is lossy); PixelAt answers 0xRRGGBBAA.
+    const auto near = [&](int32 x, int32 y, uint32 expected) {
+        const uint32 pixel = image.PixelAt(x, y) >> 8;
+        for (int shift : {0, 8, 16}) {
+            const int channel = static_cast<int>((pixel >> shift) & 0xFF);
+            const int wanted = static_cast<int>((expected >> shift) & 0xFF);
+            if (std::abs(channel - wanted) > 8) {
+                return false;
+            }
+        }
+        return true;
+    };
+    EXPECT_TRUE(near(10, 10, 0xFFFFFF)) << std::hex << image.PixelAt(10, 10);
+    EXPECT_TRUE(near(200, 150, 0x808080)) << std::hex << image.PixelAt(200, 150);
+    EXPECT_TRUE(near(305, 150, 0xFFFFFF)) << std::hex << image.PixelAt(305, 150);
+    EXPECT_EQ(PartFiles(), "");
+}
+
+TEST_F(ExportProvidersTest, AFailedExportLeavesTheOldFileAndNoPartFile)
+{
+    const std::string path = mHost.PathOf("document.pdf");
+    {
+        std::ofstream(path) << "old";
+    }
+    ASSERT_TRUE(ExportActions::AddFailingExportProvider(mHost));
+    EXPECT_EQ(Providers(Document()), "Adobe PDF+JPEG+PNG, Adobe PDF, JPEG");
+    EXPECT_EQ(Export("Adobe PDF", path), kFailure);
+    EXPECT_EQ(ReadFile(path), "old");
+    EXPECT_EQ(PartFiles(), "");
+
+    // Without providers nothing can be exported.
+    ExportActions::RemoveExportProviders(mHost);
+    EXPECT_EQ(Providers(Document()), "");
+    EXPECT_EQ(Export("Adobe PDF", path), kFailure);
+}
+
+TEST_F(ExportProvidersTest, AnExportIntoAMissingFolderFailsWithItsReason)
+{
+    const std::string path = mHost.PathOf("missing/document.pdf");
+    EXPECT_EQ(Export("Adobe PDF", path), kFailure);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    const std::vector<host::ExportRecord> exports = ExportActions::GetExports(mHost);
+    ASSERT_EQ(exports.size(), 1u);
+    EXPECT_EQ(exports[0].mResult, kFailure);
+    EXPECT_NE(exports[0].mError.find("cannot make a file beside it"), std::string::npos)
+        << exports[0].mError;
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
     X(VLConfigDataImpl)                                                                         \
     X(CDataRecordSetContena)                                                                    \
     X(VLDataDiff)                                                                               \
+    X(CvlModelUtils)                                                                            \
     X(VLFormatDefDataImpl)                                                                      \
     X(SetFormatFileCmdImpl)                                                                     \
     X(ChangeFldCdFlgCmd)                                                                        \

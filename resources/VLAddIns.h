@@ -37,6 +37,7 @@ inline constexpr InterfaceEntry kVLUtilsInterfaces[] = {
     {IID_IVLFACADE, kvlFacadeImpl},
     {IID_IVLDATAFIELDCOMMANDS, kVLDataFieldCommandsImpl},
     {IID_IVLDATAFIELDUTILS, kVLDataFieldUtilsImpl},
+    {IID_IVLMODELUTILS, kCvlModelUtilsImpl},
 };
 
 // Every document: the observer that takes data-field elements out of the structure when host

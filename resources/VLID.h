@@ -24,6 +24,10 @@ constexpr ImplementationID kCDataRecordSetContenaImpl{kVLPrefix + 0x3C};
 constexpr PMIID IID_IVLDATADIFF{kVLPrefix + 0xBF};
 constexpr ImplementationID kVLDataDiffImpl{kVLPrefix + 0xC1};
 
+// The output package operation on the utils boss (IvlModelUtils, CvlModelUtils).
+constexpr PMIID IID_IVLMODELUTILS{kVLPrefix + 0x27};
+constexpr ImplementationID kCvlModelUtilsImpl{kVLPrefix + 0x27};
+
 // The format definition data on the session workspace (IFormatDefData, VLFormatDefDataImpl); the
 // interface ID is also the protocol of its change messages. Its commands: set the format file,
 // toggle the field-code flag, toggle the ignore-format-field-edit flag.

@@ -11,6 +11,7 @@ packages=(
     libxlsxwriter-dev python3-openpyxl
     libcairo2-dev libstb-dev libtiff-dev
     fonts-dejavu-core
+    zip unzip poppler-utils
     clang-format
 )
 if [ "${1:-}" = "--fuzz" ]; then

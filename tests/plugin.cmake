@@ -86,6 +86,8 @@ vl_add_test(NAME plugin_tests
         reports/excel/DiffReportTableBuilderTest.cpp
         reports/excel/ExcelDiffReportTest.cpp
         reports/excel/StyledWorkbookWriterTest.cpp
+        reports/package/OutputPackageTest.cpp
+        reports/package/ReportCSVTest.cpp
         reports/rpt/PageInfoTest.cpp
         reports/rpt/XMLElementTest.cpp
     LIBRARIES

@@ -1,0 +1,92 @@
+#include "reports/package/OutputPackage.h"
+
+#include "dataengine/util/TraceLog.h"
+#include "host/services/system/IHostClock.h"
+#include "reports/XMLReport.h"
+#include "reports/package/OutputPaths.h"
+#include "reports/package/PackageSteps.h"
+#include "reports/package/ReportCSV.h"
+
+#include <exception>
+#include <optional>
+
+using Settings = VLOutputPackageSettings;
+
+static std::int32_t logFailure(const std::string& what)
+{
+    (void)TraceLog::instance().write(kTraceLevelError, "package: %s", what.c_str());
+    return 1;
+}
+
+static std::int32_t writeCSV(const Settings& settings, const StampFolder& stamp,
+                             const std::string& csvPath)
+{
+    Settings csvSettings = settings;
+    if (settings.isOn(Settings::kCSVAllData)) {
+        csvSettings.reportOptions |= rpt::kAllDataOption;
+    }
+    const std::optional<std::string> now = MakeTimeStampText(host::CurrentTime());
+    if (!now) {
+        return logFailure("could not convert calendar time to local time");
+    }
+    const std::string reportPath = stamp.GetPath() + "/" + *now + ".xml";
+    if (const std::int32_t result = WriteXMLReport(csvSettings, reportPath); result != 0) {
+        return result;
+    }
+    return ConvertReportToCSV(reportPath, csvPath);
+}
+
+static std::int32_t writePackage(const Settings& settings, const std::string& folder,
+                                 const std::string& name)
+{
+    if (!IsOutputBaseName(name)) {
+        return logFailure("\"" + name + "\" is not a file name");
+    }
+    const bool zips = settings.isOn(Settings::kMakeZip);
+    StampFolder stamp;
+    if (zips || settings.isOn(Settings::kWriteCSV)) {
+        std::string error;
+        if (!stamp.Make(host::CurrentTime(), error)) {
+            return logFailure(error);
+        }
+    }
+    const std::string base = zips ? stamp.GetPath() : folder;
+    const auto pathOf = [&](const char* extension) {
+        return *JoinOutputPath(base, name, extension);
+    };
+    std::int32_t result = 1;
+    if (settings.isOn(Settings::kWriteXMLReport)) {
+        if ((result = WriteXMLReport(settings, pathOf(".xml"))) != 0) {
+            return result;
+        }
+    }
+    if (settings.isOn(Settings::kWriteCSV)) {
+        if ((result = writeCSV(settings, stamp, pathOf(".csv"))) != 0) {
+            return result;
+        }
+    }
+    if (settings.isOn(Settings::kExportPDF)) {
+        if ((result = ExportFrontDocument(kPDFExportFormat, pathOf(".pdf"))) != 0) {
+            return result;
+        }
+    }
+    if (settings.isOn(Settings::kExportJPEG)) {
+        if ((result = ExportFrontDocument(kJPEGExportFormat, pathOf(".jpg"))) != 0) {
+            return result;
+        }
+    }
+    if (zips) {
+        result = ZipStampFolder(stamp.GetPath(), *JoinOutputPath(folder, name, ".zip"));
+    }
+    return result;
+}
+
+std::int32_t WriteOutputPackage(const Settings& settings, const std::string& folder,
+                                const std::string& name)
+{
+    try {
+        return writePackage(settings, folder, name);
+    } catch (const std::exception& error) {
+        return logFailure(error.what());
+    }
+}

@@ -1,0 +1,124 @@
+#include "reports/package/PackageSteps.h"
+
+#include "dataengine/util/TraceLog.h"
+#include "host/core/ISession.h"
+#include "host/core/InterfacePtr.h"
+#include "host/core/UtilsBoss.h"
+#include "host/files/IDFile.h"
+#include "host/selection/ISelectionManager.h"
+#include "host/selection/ISelectionUtils.h"
+#include "host/services/IK2ServiceProvider.h"
+#include "host/services/IK2ServiceRegistry.h"
+#include "host/services/export/IExportProvider.h"
+#include "host/services/system/IProcessRunner.h"
+#include "host/strings/PMString.h"
+#include "host/ui/tools/ILayoutUIUtils.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+// Exports run without asking the user anything.
+constexpr int32 kSuppressUserInterface = 2;
+
+static std::int32_t logFailure(const char* what, const std::string& path)
+{
+    (void)TraceLog::instance().write(kTraceLevelError, "package: %s \"%s\"", what, path.c_str());
+    return 1;
+}
+
+std::int32_t ExportFrontDocument(const std::string& format, const std::string& path)
+{
+    InterfacePtr<ILayoutUIUtils> layoutUtils(UtilsBoss::QueryUtils<ILayoutUIUtils>());
+    IDocument* document = layoutUtils ? layoutUtils->GetFrontDocument() : nullptr;
+    if (!document) {
+        return logFailure("no front document to export to", path);
+    }
+    InterfacePtr<ISelectionUtils> selectionUtils(UtilsBoss::QueryUtils<ISelectionUtils>());
+    IPMUnknown* target = selectionUtils ? selectionUtils->GetActiveSelection() : nullptr;
+    InterfacePtr<IK2ServiceRegistry> registry(GetExecutionContextSession(), UseDefaultIID());
+    const int32 count = registry ? registry->GetServiceProviderCount(kExportProviderService) : 0;
+    const PMString formatName(format);
+    for (int32 i = 0; i < count; ++i) {
+        InterfacePtr<IK2ServiceProvider> provider(
+            registry->QueryNthServiceProvider(kExportProviderService, i));
+        InterfacePtr<IExportProvider> exporter(provider, UseDefaultIID());
+        if (!exporter || !exporter->CanExportThisFormat(document, target, formatName)) {
+            continue;
+        }
+        const ErrorCode result = exporter->ExportToFile(IDFile::FromPOSIXPath(path), document,
+                                                        target, formatName, kSuppressUserInterface);
+        std::error_code error;
+        if (result != kSuccess || !std::filesystem::is_regular_file(path, error)) {
+            return logFailure(("the " + format + " export failed for").c_str(), path);
+        }
+        return 0;
+    }
+    return logFailure(("no provider can export " + format + " to").c_str(), path);
+}
+
+// The entries of the folder that do not begin with ".", as full paths in name order.
+static bool listEntries(const std::string& folder, std::vector<std::string>& entries)
+{
+    std::error_code error;
+    std::vector<std::string> names;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (!name.empty() && name[0] != '.') {
+            names.push_back(name);
+        }
+    }
+    if (error) {
+        return false;
+    }
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names) {
+        entries.push_back(folder + "/" + name);
+    }
+    return true;
+}
+
+// Puts the built archive at its place, across file systems too.
+static bool moveArchive(const std::string& built, const std::string& archivePath)
+{
+    std::error_code error;
+    std::filesystem::rename(built, archivePath, error);
+    if (!error) {
+        return true;
+    }
+    error.clear();
+    std::filesystem::copy_file(built, archivePath,
+                               std::filesystem::copy_options::overwrite_existing, error);
+    std::error_code ignored;
+    std::filesystem::remove(built, ignored);
+    return !error;
+}
+
+std::int32_t ZipStampFolder(const std::string& stampFolder, const std::string& archivePath)
+{
+    std::vector<std::string> entries;
+    if (!listEntries(stampFolder, entries)) {
+        return logFailure("cannot read the folder", stampFolder);
+    }
+    // Beside the stamp folder, which is unique: no other package builds there. Absolute, so
+    // that zip never reads it as an option; zip takes "--" only after the archive's name.
+    std::error_code absolute;
+    const std::string built = std::filesystem::absolute(stampFolder + ".zip", absolute).string();
+    std::vector<std::string> arguments = {"zip", "-D", "-j", "-m", "-q", built, "--"};
+    arguments.insert(arguments.end(), entries.begin(), entries.end());
+    const host::ProcessResult result = host::RunProcess(arguments);
+    if (result.mExitCode != 0) {
+        (void)TraceLog::instance().write(
+            kTraceLevelError, "package: zip of \"%s\" ended with %d: %s", stampFolder.c_str(),
+            static_cast<int>(result.mExitCode), result.mError.c_str());
+        std::error_code ignored;
+        std::filesystem::remove(built, ignored);
+        return result.mExitCode;
+    }
+    if (!moveArchive(built, archivePath)) {
+        return logFailure("cannot put the archive at", archivePath);
+    }
+    return 0;
+}

@@ -1,0 +1,264 @@
+#include "reports/package/OutputPackage.h"
+
+#include "host/core/UtilsBoss.h"
+#include "host/files/IDFile.h"
+#include "host/services/pictures/DecodedImage.h"
+#include "host/testkit/ExportActions.h"
+#include "reports/package/IvlModelUtils.h"
+#include "reports/package/OutputPaths.h"
+#include "tests/reports/ReportDocumentTestSupport.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+using Settings = VLOutputPackageSettings;
+
+Settings With(std::initializer_list<Settings::Switch> switches)
+{
+    Settings settings;
+    for (const Settings::Switch which : switches) {
+        settings.set(which, true);
+    }
+    return settings;
+}
+
+const std::initializer_list<Settings::Switch> kEverySwitch = {
+    Settings::kWriteXMLReport, Settings::kWriteCSV,   Settings::kCSVAllData,
+    Settings::kExportPDF,      Settings::kExportJPEG, Settings::kMakeZip};
+
+// The names in a folder, sorted, joined by spaces.
+std::string Listing(const std::string& folder)
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+        names.push_back(it->path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    std::string text;
+    for (const std::string& name : names) {
+        text += (text.empty() ? "" : " ") + name;
+    }
+    return text;
+}
+
+// The shop placed on the document's four pages; an output folder whose name a shell would run.
+class OutputPackageTest : public ReportDocumentTest {
+protected:
+    void SetUp() override
+    {
+        ReportDocumentTest::SetUp();
+        LoadShop();
+        Place(1, PMRect(10, 20, 110, 60), "//Shop/A-1/price");
+        Place(0, PMRect(100, 100, 200, 130), "//Shop/A&B/price");
+        Check();
+        std::filesystem::create_directories(folder());
+    }
+
+    std::string folder() const { return mHost.PathOf("out $(touch pwned)"); }
+    std::string temporaryFolder() const
+    {
+        return mHost.GetSettings().mHomeFolder + "/Library/Application Support/Tivra/temp";
+    }
+
+    std::int32_t Write(const Settings& settings, const std::string& name)
+    {
+        return mHost.Call([&] { return WriteOutputPackage(settings, folder(), name); });
+    }
+
+    std::string Unzipped(const std::string& archive)
+    {
+        const host::ProcessResult listed = host::SpawnProcess({"unzip", "-Z1", archive});
+        return listed.mExitCode == 0 ? listed.mOutput : "unzip failed: " + listed.mError;
+    }
+};
+
+TEST_F(OutputPackageTest, WritesWhatTheSwitchesAskFor)
+{
+    const struct {
+        const char* name;
+        Settings settings;
+        std::int32_t result;
+        std::string listing;
+    } rows[] = {
+        {"XML only", With({Settings::kWriteXMLReport}), 0, "p.xml"},
+        {"nothing", With({}), 1, ""},
+        {"CSV alone", With({Settings::kWriteCSV}), 0, "p.csv"},
+        {"every switch but zip",
+         With({Settings::kWriteXMLReport, Settings::kWriteCSV, Settings::kExportPDF,
+               Settings::kExportJPEG}),
+         0, "p.csv p.jpg p.pdf p.xml"},
+        {"every switch with zip", With(kEverySwitch), 0, "p.zip"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::filesystem::remove_all(folder());
+        std::filesystem::create_directories(folder());
+        EXPECT_EQ(Write(row.settings, "p"), row.result);
+        EXPECT_EQ(Listing(folder()), row.listing);
+        EXPECT_EQ(Listing(temporaryFolder()), "");
+    }
+    EXPECT_FALSE(std::filesystem::exists(mHost.PathOf("pwned")));
+}
+
+TEST_F(OutputPackageTest, TheArchiveHoldsTheFourFilesWithoutFolders)
+{
+    const std::string name = "a\"b";
+    ASSERT_EQ(Write(With(kEverySwitch), name), 0);
+    const std::string archive = folder() + "/" + name + ".zip";
+    EXPECT_EQ(Listing(folder()), "a\"b.zip");
+    EXPECT_EQ(Unzipped(archive), "a\"b.csv\na\"b.jpg\na\"b.pdf\na\"b.xml\n");
+
+    const std::string unpacked = mHost.PathOf("unpacked");
+    ASSERT_EQ(host::SpawnProcess({"unzip", "-q", archive, "-d", unpacked}).mExitCode, 0);
+    const host::ProcessResult info = host::SpawnProcess({"pdfinfo", unpacked + "/a\"b.pdf"});
+    EXPECT_NE(info.mOutput.find("Pages:           4\n"), std::string::npos) << info.mOutput;
+    host::DecodedImage image;
+    std::string error;
+    ASSERT_EQ(host::DecodeImageFile(IDFile::FromPOSIXPath(unpacked + "/a\"b.jpg"), image, error),
+              kSuccess)
+        << error;
+    EXPECT_EQ(image.mWidth, 612);
+    EXPECT_EQ(image.mHeight, 792);
+    EXPECT_EQ(XMLProblemOf(unpacked + "/a\"b.xml"), "");
+    EXPECT_NE(ReadLines(unpacked + "/a\"b.csv").size(), 0u);
+
+    // Nothing ran through a shell: one zip run, its arguments as given.
+    const std::vector<host::ProcessRun> runs = mHost.GetProcessRuns();
+    ASSERT_EQ(runs.size(), 1u);
+    const std::vector<std::string>& arguments = runs[0].mArguments;
+    ASSERT_EQ(arguments.size(), 11u);
+    EXPECT_EQ(std::vector<std::string>(arguments.begin(), arguments.begin() + 5),
+              (std::vector<std::string>{"zip", "-D", "-j", "-m", "-q"}));
+    EXPECT_EQ(arguments[6], "--");
+    EXPECT_EQ(std::filesystem::path(arguments[7]).filename(), "a\"b.csv");
+    EXPECT_EQ(std::filesystem::path(arguments[10]).filename(), "a\"b.xml");
+    EXPECT_FALSE(std::filesystem::exists(mHost.PathOf("pwned")));
+    EXPECT_FALSE(std::filesystem::exists("pwned"));
+    EXPECT_EQ(Listing(temporaryFolder()), "");
+}
+
+TEST_F(OutputPackageTest, AnOlderArchiveIsReplacedNotAddedTo)
+{
+    ASSERT_EQ(Write(With({Settings::kWriteXMLReport, Settings::kMakeZip}), "p"), 0);
+    ASSERT_EQ(Write(With({Settings::kWriteCSV, Settings::kMakeZip}), "p"), 0);
+    EXPECT_EQ(Unzipped(folder() + "/p.zip"), "p.csv\n");
+}
+
+TEST_F(OutputPackageTest, ABaseNameMustBeOneFileName)
+{
+    for (const char* name : {"../x", "a/b", "..", ".", ""}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Write(With(kEverySwitch), name), 1);
+        EXPECT_EQ(Listing(folder()), "");
+        EXPECT_EQ(Listing(mHost.PathOf("")).find(" x"), std::string::npos);
+        EXPECT_EQ(Listing(temporaryFolder()), "");
+    }
+    EXPECT_TRUE(mHost.GetProcessRuns().empty());
+}
+
+TEST_F(OutputPackageTest, AFailingExportStopsThePackageBeforeTheZip)
+{
+    ASSERT_TRUE(host::ExportActions::AddFailingExportProvider(mHost));
+    EXPECT_NE(Write(With(kEverySwitch), "p"), 0);
+    EXPECT_EQ(Listing(folder()), "");
+    EXPECT_TRUE(mHost.GetProcessRuns().empty());
+    EXPECT_EQ(Listing(temporaryFolder()), "");
+
+    // An older file at the path does not make a failed export a success.
+    {
+        std::ofstream(folder() + "/p.pdf") << "old";
+    }
+    EXPECT_NE(Write(With({Settings::kExportPDF}), "p"), 0);
+
+    // Nor does an export that no provider can make.
+    host::ExportActions::RemoveExportProviders(mHost);
+    EXPECT_NE(Write(With({Settings::kExportJPEG}), "p"), 0);
+    EXPECT_EQ(Listing(folder()), "p.pdf");
+}
+
+TEST_F(OutputPackageTest, WithoutZipOnThePathThePackageFails)
+{
+    const char* path = std::getenv("PATH");
+    const std::string saved = path ? path : "";
+    const std::string empty = mHost.PathOf("no-programs");
+    std::filesystem::create_directories(empty);
+    setenv("PATH", empty.c_str(), 1);
+    const std::int32_t result = Write(With({Settings::kWriteXMLReport, Settings::kMakeZip}), "p");
+    setenv("PATH", saved.c_str(), 1);
+    EXPECT_EQ(result, 127);
+    EXPECT_EQ(Listing(folder()), "");
+    EXPECT_EQ(Listing(temporaryFolder()), "");
+}
+
+TEST_F(OutputPackageTest, WithoutAFrontDocumentTheExportFailsAndThePagesAreEmpty)
+{
+    ASSERT_TRUE(mHost.CloseDocument(mLayout->GetDocument()));
+    Settings settings = With({Settings::kWriteXMLReport});
+    settings.reportOptions = rpt::kPagesOption;
+    EXPECT_EQ(Write(settings, "p"), 0);
+    const std::vector<std::string> lines = ReadLines(folder() + "/p.xml");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "<page-info ></page-info>"), lines.end());
+    EXPECT_NE(Write(With({Settings::kExportPDF}), "q"), 0);
+    EXPECT_EQ(Listing(folder()), "p.xml");
+}
+
+TEST(OutputPaths, JoinKeepsTheFolderAndRefusesNamesThatLeaveIt)
+{
+    const struct {
+        const char* folder;
+        const char* name;
+        std::optional<std::string> path;
+    } rows[] = {
+        {"/out", "p", "/out/p.xml"},         {"/out", "a:b", "/out/a:b.xml"},  // a colon is a colon
+        {"/a:b/out", "p", "/a:b/out/p.xml"}, {"/out", "a\"b $(x)", "/out/a\"b $(x).xml"},
+        {"/out", "../x", std::nullopt},      {"/out", "a/b", std::nullopt},
+        {"/out", "..", std::nullopt},        {"/out", ".", std::nullopt},
+        {"/out", "", std::nullopt},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.folder) + " " + row.name);
+        EXPECT_EQ(JoinOutputPath(row.folder, row.name, ".xml"), row.path);
+    }
+    EXPECT_EQ(JoinOutputPath("/out", std::string("a\0b", 3), ".xml"), std::nullopt);
+}
+
+TEST(OutputPaths, TheStampIsTheLocalTimeWithoutLeadingZeros)
+{
+    std::tm local{};
+    local.tm_year = 2024 - 1900;
+    local.tm_mon = 4;
+    local.tm_mday = 9;
+    local.tm_hour = 8;
+    local.tm_min = 7;
+    local.tm_sec = 6;
+    local.tm_isdst = -1;
+    EXPECT_EQ(MakeTimeStampText(std::mktime(&local)), std::optional<std::string>("202459876"));
+}
+
+TEST_F(OutputPackageTest, TheUtilsBossOffersThePackageWithEverySwitchOffAtFirst)
+{
+    InterfacePtr<IvlModelUtils> utils(
+        mHost.Call([] { return UtilsBoss::QueryUtils<IvlModelUtils>(); }));
+    ASSERT_NE(utils, nullptr);
+    Settings settings = utils->GetOutputSettings();
+    EXPECT_EQ(settings.reportOptions, 0x70900u);
+    for (const std::uint8_t on : settings.switches) {
+        EXPECT_EQ(on, 0);
+    }
+    settings.set(Settings::kWriteXMLReport, true);
+    utils->SetOutputSettings(settings);
+    EXPECT_TRUE(utils->GetOutputSettings().isOn(Settings::kWriteXMLReport));
+    EXPECT_TRUE(mHost.Call([&] { return utils->HasDataFormats(); }));
+    EXPECT_EQ(mHost.Call([&] {
+        return utils->WriteOutputPackage(settings, IDFile::FromPOSIXPath(folder()), PMString("p"));
+    }),
+              0);
+    EXPECT_EQ(Listing(folder()), "p.xml");
+}
+
+}  // namespace

@@ -128,6 +128,9 @@ bool ScriptRunner::RunLine(const Line& line, std::string& problem)
             return RunDifferenceVerb(line, problem);
         }
     }
+    if (line.mVerb == "output-package") {
+        return RunPackageVerb(line, problem);
+    }
     static const char* const kSuiteVerbs[] = {"apply-fields", "print-selected-fields",
                                                "delete-links", "selection-resize-option"};
     for (const char* verb : kSuiteVerbs) {

@@ -160,6 +160,13 @@ namespace vlhost {
 //                                             to `out`
 //   draw-marks                                the difference marks of the last check drawn on a
 //                                             new marker layer; their number, to `out`
+//   output-package FOLDER NAME [xml] [csv] [csv-all-data] [pdf] [jpeg] [zip]
+//                                             the plug-in's output package of the front
+//                                             document (IvlModelUtils) with those switches,
+//                                             into FOLDER (made when missing; a relative one
+//                                             is taken from the folder the runner was started
+//                                             in, not the scratch folder); its result and the
+//                                             folder's names, to `out`
 //   select-element ITEM [N]                   the item's N-th bound data-field element (from
 //                                             1) selected as the plug-in selects it: its text,
 //                                             or the frame that holds it
@@ -273,6 +280,7 @@ private:
     bool RunTextFieldVerb(const Line& line, UIDRef item, std::string& problem);
     bool RunPlacingVerb(const Line& line, const UIDRef& item, std::string& problem);
     bool RunDifferenceVerb(const Line& line, std::string& problem);
+    bool RunPackageVerb(const Line& line, std::string& problem);
 
     IDocument* FrontDocument(std::string& problem) const;
     std::string PathOf(const std::string& word) const;

@@ -3,8 +3,13 @@
 #include "host/core/CPMUnknown.h"
 #include "panels/records/IDataRecordListViewDataModel.h"
 
+#include <string>
+#include <unordered_map>
+#include <vector>
+
 // The record list's model: the format name and the records in list order, borrowed from the
-// session's data.
+// session's data, with each key's first position, so that a row finds its record at once (every
+// row made asks for its record by key).
 class DataRecordListViewDataModel : public CPMUnknown<IDataRecordListViewDataModel> {
 public:
     explicit DataRecordListViewDataModel(IPMUnknown* boss)
@@ -17,6 +22,13 @@ public:
             mRecords = records;
         }
         mFormatName = formatName;
+        mIndexByKey.clear();
+        mIndexByKey.reserve(mRecords.size());
+        for (std::size_t i = 0; i < mRecords.size(); ++i) {
+            if (mRecords[i] != nullptr) {
+                mIndexByKey.emplace(mRecords[i]->getName(), static_cast<int32>(i));
+            }
+        }
     }
     const PMString& GetFormatName() const override { return mFormatName; }
     int32 GetRecordCount() const override { return static_cast<int32>(mRecords.size()); }
@@ -26,13 +38,8 @@ public:
     }
     int32 IndexOfKey(const PMString& key) const override
     {
-        const std::string& text = key.GetUTF8String();
-        for (std::size_t i = 0; i < mRecords.size(); ++i) {
-            if (mRecords[i] != nullptr && mRecords[i]->getName() == text) {
-                return static_cast<int32>(i);
-            }
-        }
-        return -1;
+        const auto found = mIndexByKey.find(key.GetUTF8String());
+        return found != mIndexByKey.end() ? found->second : -1;
     }
     TF::Record* GetRecordByKey(const PMString& key) const override
     {
@@ -42,12 +49,14 @@ public:
     void Clear() override
     {
         mRecords.clear();
+        mIndexByKey.clear();
         mFormatName = PMString();
     }
 
 private:
     PMString mFormatName;
     std::vector<TF::Record*> mRecords;
+    std::unordered_map<std::string, int32> mIndexByKey;
 };
 
 CREATE_PMINTERFACE(DataRecordListViewDataModel, kDataRecordListViewDataModelImpl);

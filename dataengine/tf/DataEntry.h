@@ -5,6 +5,7 @@
 #include "dataengine/tf/TXPATH.h"
 #include "dataengine/tf/TreeStorage.h"
 #include "dataengine/xf/DataObject.h"
+#include "dataengine/xf/LargeTable.h"
 
 #include <cstdint>
 #include <map>
@@ -63,7 +64,7 @@ public:
     FieldBase* findNodeByPathText(const TXPATH& path) const;
     // What the difference check keeps of the document fields its managed records were built
     // from (see DifferenceCheckProcess); emptied whenever managed records are deleted here.
-    std::vector<std::uint64_t>& getManagedPlacements() { return mManagedPlacements; }
+    XF::LargeTable<std::uint64_t>& getManagedPlacements() { return mManagedPlacements; }
     // The storage in which the difference check makes the managed records' nodes (made on first
     // use). Only nodes below the managed record sets may live there: clearing those sets here
     // frees it, and the sets themselves are made outside it.
@@ -91,7 +92,7 @@ private:
     std::string mPageId;
     std::map<std::string, std::int32_t> mStates;
     std::uint32_t mStateRun = 1;
-    std::vector<std::uint64_t> mManagedPlacements;
+    XF::LargeTable<std::uint64_t> mManagedPlacements;
 };
 
 }  // namespace TF

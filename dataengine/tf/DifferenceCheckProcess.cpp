@@ -161,7 +161,7 @@ bool DifferenceCheckProcess::buildFrom(DataEntry& entry,
                                        const std::vector<ManagedDataField*>& fields,
                                        const std::string& prefix)
 {
-    std::vector<std::uint64_t> placements;
+    XF::LargeTable<std::uint64_t> placements;
     placements.reserve(fields.size());
     // The managed nodes go into their own storage, which the next build frees at once.
     const XF::ArenaScope managedStorage(&entry.getManagedStorage());
@@ -193,7 +193,7 @@ bool DifferenceCheckProcess::updateFrom(DataEntry& entry,
                                         const std::vector<ManagedDataField*>& fields,
                                         const std::string& prefix)
 {
-    const std::vector<std::uint64_t>& placements = entry.getManagedPlacements();
+    const XF::LargeTable<std::uint64_t>& placements = entry.getManagedPlacements();
     if (placements.empty() || placements.size() != fields.size()) {
         return false;
     }

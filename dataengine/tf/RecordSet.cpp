@@ -143,7 +143,7 @@ std::size_t RecordSet::findSlot(std::string_view key) const
 
 void RecordSet::growIndex()
 {
-    std::vector<IdSlot> old(mIdSlots.empty() ? 64 : mIdSlots.size() * 2);
+    XF::LargeTable<IdSlot> old(mIdSlots.empty() ? 64 : mIdSlots.size() * 2);
     old.swap(mIdSlots);
     for (const IdSlot& filed : old) {
         if (filed.record != nullptr) {

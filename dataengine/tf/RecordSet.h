@@ -2,6 +2,7 @@
 
 #include "dataengine/tf/DataDomain.h"
 #include "dataengine/tf/DataFileTags.h"
+#include "dataengine/xf/LargeTable.h"
 
 #include <memory>
 #include <string>
@@ -67,10 +68,10 @@ private:
     void growIndex();
 
     std::string mSaleInfoRef;
-    std::vector<std::unique_ptr<Record>> mRecords;  // in order of arrival
+    XF::LargeTable<std::unique_ptr<Record>> mRecords;  // in order of arrival
     // Item id to record: open addressing in one array (one allocation however many records,
     // freed at once), at most half full.
-    std::vector<IdSlot> mIdSlots;
+    XF::LargeTable<IdSlot> mIdSlots;
     mutable std::vector<Record*> mKeyOrder;  // empty when it must be made again
     std::string mExtraText;
 };

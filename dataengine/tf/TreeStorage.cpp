@@ -28,7 +28,7 @@ static std::size_t hashOf(const std::string* name, const std::string* index)
 
 void TreeStorage::growSteps()
 {
-    std::vector<NodeStep*> old(mStepSlots.empty() ? 64 : mStepSlots.size() * 2, nullptr);
+    XF::LargeTable<NodeStep*> old(mStepSlots.empty() ? 64 : mStepSlots.size() * 2, nullptr);
     old.swap(mStepSlots);
     const std::size_t mask = mStepSlots.size() - 1;
     for (NodeStep* step : old) {

@@ -43,7 +43,7 @@ private:
     void growSteps();
 
     // Open addressing over the steps (which live in the blocks), keyed by the interned texts.
-    std::vector<NodeStep*> mStepSlots;
+    XF::LargeTable<NodeStep*> mStepSlots;
     std::size_t mStepCount = 0;
     const NodeStep* mFirstStep = nullptr;
 };

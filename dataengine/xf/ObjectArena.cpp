@@ -66,7 +66,7 @@ ObjectArena& ObjectArena::of(const void* memory)
 
 void ObjectArena::growTexts()
 {
-    std::vector<std::string*> old(mTextSlots.empty() ? 64 : mTextSlots.size() * 2, nullptr);
+    LargeTable<std::string*> old(mTextSlots.empty() ? 64 : mTextSlots.size() * 2, nullptr);
     old.swap(mTextSlots);
     const std::size_t mask = mTextSlots.size() - 1;
     for (std::string* text : old) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dataengine/xf/LargeTable.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -86,7 +88,7 @@ private:
     char* mNext = nullptr;
     char* mEnd = nullptr;
     // Open addressing over the interned strings (which live in the blocks); null is a free slot.
-    std::vector<std::string*> mTextSlots;
+    LargeTable<std::string*> mTextSlots;
     std::size_t mTextCount = 0;
     // The interned texts that hold memory of their own, the only ones whose destruction does
     // anything: a short text lives inside its string, in a block.

@@ -1,0 +1,75 @@
+#include "dataengine/xf/LargeTable.h"
+
+#include <sys/mman.h>
+
+#include <cstdint>
+#include <new>
+
+namespace XF {
+
+// Tables from this size on are given whole huge pages.
+static constexpr std::size_t kLargeTable = kHugePageSize / 4;
+
+static std::size_t roundedToHugePages(std::size_t bytes)
+{
+    return (bytes + kHugePageSize - 1) & ~(kHugePageSize - 1);
+}
+
+void* mapHugePages(std::size_t bytes)
+{
+    // A huge page more than asked for, so that an aligned range lies inside; the rest goes back.
+    const std::size_t span = bytes + kHugePageSize;
+    if (span < bytes) {
+        throw std::bad_alloc();
+    }
+    void* mapped = mmap(nullptr, span, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) {
+        throw std::bad_alloc();
+    }
+    const auto start = reinterpret_cast<std::uintptr_t>(mapped);
+    const std::uintptr_t aligned = (start + kHugePageSize - 1) & ~(kHugePageSize - 1);
+    if (aligned > start) {
+        (void)munmap(mapped, aligned - start);
+    }
+    const std::uintptr_t end = aligned + bytes;
+    if (start + span > end) {
+        (void)munmap(reinterpret_cast<void*>(end), start + span - end);
+    }
+    auto* memory = reinterpret_cast<void*>(aligned);
+    // Only a request: without huge pages the memory works as well.
+    (void)madvise(memory, bytes, MADV_HUGEPAGE);
+    return memory;
+}
+
+void unmapHugePages(void* memory, std::size_t bytes)
+{
+    if (memory != nullptr) {
+        (void)munmap(memory, bytes);
+    }
+}
+
+void* allocateTableMemory(std::size_t bytes)
+{
+    if (bytes < kLargeTable) {
+        return ::operator new(bytes);
+    }
+    const std::size_t rounded = roundedToHugePages(bytes);
+    if (rounded < bytes) {
+        throw std::bad_alloc();
+    }
+    return mapHugePages(rounded);
+}
+
+void freeTableMemory(void* memory, std::size_t bytes)
+{
+    if (memory == nullptr) {
+        return;
+    }
+    if (bytes < kLargeTable) {
+        ::operator delete(memory);
+        return;
+    }
+    unmapHugePages(memory, roundedToHugePages(bytes));
+}
+
+}  // namespace XF

@@ -1,0 +1,44 @@
+#include "dataengine/xf/LargeTable.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+
+// A table that grows from heap memory into huge pages and back keeps every entry; its large
+// memory is aligned to huge pages and writable to the end.
+TEST(LargeTable, GrowingAcrossHugePagesKeepsEveryEntry)
+{
+    XF::LargeTable<std::uint64_t> table;
+    constexpr std::uint64_t kCount = 3 * XF::kHugePageSize / sizeof(std::uint64_t) + 7;
+    for (std::uint64_t i = 0; i < kCount; ++i) {
+        table.push_back(i * 2654435761u);
+    }
+    const auto address = reinterpret_cast<std::uintptr_t>(table.data());
+    EXPECT_EQ(address % XF::kHugePageSize, 0u);
+    for (std::uint64_t i = 0; i < kCount; ++i) {
+        ASSERT_EQ(table[i], i * 2654435761u) << "entry " << i;
+    }
+    table.resize(10);
+    table.shrink_to_fit();
+    ASSERT_EQ(table.size(), 10u);
+    EXPECT_EQ(table[9], std::uint64_t{9} * 2654435761u);
+}
+
+TEST(LargeTable, SizesAroundTheThresholdGiveUsableMemory)
+{
+    const std::size_t sizes[] = {1,
+                                 4096,
+                                 XF::kHugePageSize / 4 - 1,
+                                 XF::kHugePageSize / 4,
+                                 XF::kHugePageSize,
+                                 XF::kHugePageSize + 1};
+    for (const std::size_t bytes : sizes) {
+        SCOPED_TRACE(bytes);
+        void* memory = XF::allocateTableMemory(bytes);
+        ASSERT_NE(memory, nullptr);
+        std::memset(memory, 0xA5, bytes);
+        EXPECT_EQ(static_cast<unsigned char*>(memory)[bytes - 1], 0xA5);
+        XF::freeTableMemory(memory, bytes);
+    }
+}

@@ -10,12 +10,12 @@
 
 IDialog* CreatePluginDialog(RsrcID resourceID, IDialog::DialogType dialogType)
 {
-    const ResourceRef spec(MLocaleSetting::GetLocale(), kVLPluginID, kViewRsrcType, resourceID,
-                           kTrue);
-    return CreateDialogFromSpec(spec, dialogType);
+    const ResourceRef resource(MLocaleSetting::GetLocale(), kVLPluginID, kViewRsrcType,
+                               resourceID, kTrue);
+    return CreateDialogFromSpec(resource, dialogType);
 }
 
-IDialog* CreateDialogFromSpec(const ResourceRef& spec, IDialog::DialogType dialogType)
+IDialog* CreateDialogFromSpec(const ResourceRef& resource, IDialog::DialogType dialogType)
 {
     ISession* session = GetExecutionContextSession();
     if (session == nullptr) {
@@ -26,5 +26,5 @@ IDialog* CreateDialogFromSpec(const ResourceRef& spec, IDialog::DialogType dialo
     if (!dialogs) {
         return nullptr;
     }
-    return dialogs->CreateNewDialog(spec, dialogType, kTrue, kTrue, kFalse);
+    return dialogs->CreateNewDialog(resource, dialogType, kTrue, kTrue, kFalse);
 }

@@ -12,7 +12,7 @@ class ResourceRef;
 // yet. Nil as CreateDialogFromSpec answers it.
 IDialog* CreatePluginDialog(RsrcID resourceID, IDialog::DialogType dialogType);
 
-// A new dialog of the view resource that `spec` names (resizable, movable, not a palette); with
-// a reference for the caller, not open yet. Nil without an application or dialog manager, or
-// when the manager makes none (no such view, or a view that is no dialog).
-IDialog* CreateDialogFromSpec(const ResourceRef& spec, IDialog::DialogType dialogType);
+// A new dialog of the view resource that `resource` names (resizable, movable, not a
+// palette); with a reference for the caller, not open yet. Nil without an application or dialog
+// manager, or when the manager makes none (no such view, or a view that is no dialog).
+IDialog* CreateDialogFromSpec(const ResourceRef& resource, IDialog::DialogType dialogType);

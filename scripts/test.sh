@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything with AddressSanitizer and UBSan, and runs every test
-# (the fuzz targets' corpora and saved crashes among them); then, when clang with libFuzzer is
-# installed, runs every fuzz target on a few thousand inputs from a fixed seed.
+# Installs what is missing (clang with libFuzzer among it), builds everything with AddressSanitizer
+# and UBSan, and runs every test (the fuzz targets' corpora and saved crashes among them); then runs
+# every fuzz target on a few thousand inputs from a fixed seed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh
+scripts/install-deps.sh --fuzz
 
 # The house format (.clang-format), checked in the folders kept in it so far.
 format_folders=(dataengine tests/dataengine)
@@ -22,7 +22,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir "$build_dir" --output-on-failure -j "$jobs"
 
 # The smoke run needs clang's libFuzzer; a fixed seed and count make it the same run on every
-# machine. scripts/fuzz.sh installs clang for longer runs.
+# machine. The install above brings clang; the probe still guards a machine where it is broken.
 probe=$(mktemp -d)
 trap 'rm -rf "$probe"' EXIT
 echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }' \

@@ -46,21 +46,21 @@ TEST(PluginDialogs, MakeDialogsOfViewResourcesThatHoldOne)
                   nullptr);
     }
 
-    const auto spec = [](RsrcID view, uint32 type) {
+    const auto viewResource = [](RsrcID view, uint32 type) {
         return ResourceRef(MLocaleSetting::GetLocale(), kOtherPlugIn, type, view, kTrue);
     };
     InterfacePtr<IDialog> dialog(
-        CreateDialogFromSpec(spec(kOtherDialogView, kViewRsrcType), IDialog::kMovableModal));
+        CreateDialogFromSpec(viewResource(kOtherDialogView, kViewRsrcType), IDialog::kMovableModal));
     ASSERT_TRUE(dialog);
     EXPECT_FALSE(dialog->IsOpen());
     EXPECT_EQ(dialog->GetDialogType(), IDialog::kMovableModal);
     EXPECT_EQ(dialog->GetPluginID(), kOtherPlugIn);
     EXPECT_EQ(dialog->GetResourceID(), kOtherDialogView);
-    EXPECT_EQ(InterfacePtr<IDialog>(CreateDialogFromSpec(spec(kOtherPanelView, kViewRsrcType),
+    EXPECT_EQ(InterfacePtr<IDialog>(CreateDialogFromSpec(viewResource(kOtherPanelView, kViewRsrcType),
                                                          IDialog::kModeless))
                   .get(),
               nullptr);
-    EXPECT_EQ(InterfacePtr<IDialog>(CreateDialogFromSpec(spec(kOtherDialogView, 0x54455854),
+    EXPECT_EQ(InterfacePtr<IDialog>(CreateDialogFromSpec(viewResource(kOtherDialogView, 0x54455854),
                                                          IDialog::kModeless))
                   .get(),
               nullptr);

@@ -74,6 +74,8 @@
     X(DataRecordListViewWidgetMgr)                                                              \
     X(SetDataFolderCmdImpl)                                                                     \
     X(VLDtRcLstPnlActionComponent)                                                              \
+    X(vlDialogController)                                                                       \
+    X(vlDialogObserver)                                                                         \
     X(vlActionComponent)                                                                        \
     X(VLTrackerRegister)                                                                        \
     X(vlPreflightRuleService)                                                                   \

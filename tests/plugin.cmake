@@ -73,6 +73,7 @@ vl_add_test(NAME plugin_tests
         layouttools/templates/VLTmplFileListDataTest.cpp
         layouttools/templates/VLTmplPlaceOptionDataTest.cpp
         panels/bases/CvlBaseLayoutTrackerTest.cpp
+        panels/bases/DialogBasesTest.cpp
         panels/bases/TrackerToolDouble.cpp
         panels/controls/CvlImageThumbnailControlViewTest.cpp
         panels/controls/CvlTmplPreviewImgControlViewTest.cpp

@@ -82,7 +82,8 @@
     X(vlPreflightRuleUI)                                                                        \
     X(vlPreflightRuleVisitor)                                                                   \
     X(vlScriptProvider)                                                                         \
-    X(VLDtFldReferenceConverter)
+    X(VLDtFldReferenceConverter)                                                                \
+    X(CvlIconCheckBoxControlEH)
 
 #define VL_DECLARE_ONE_FACTORY_RECORD(Class) VL_DECLARE_FACTORY_RECORD(Class);
 VL_FOR_EACH_FACTORY_RECORD(VL_DECLARE_ONE_FACTORY_RECORD)

@@ -187,6 +187,11 @@ inline constexpr InterfaceEntry kVLDtFldReferenceConverterInterfaces[] = {
     {IID_IREFERENCECONVERTER, kVLDtFldReferenceConverterImpl},
 };
 
+// The icon check box: the host's icon check box with the plug-in's event handler.
+inline constexpr InterfaceEntry kVLIconCheckBoxWidgetInterfaces[] = {
+    {IID_IEVENTHANDLER, kCvlIconCheckBoxControlEHImpl},
+};
+
 inline constexpr ClassDefinition kVLClasses[] = {
     {kVLSetFormatFileCmdBoss, kInvalidClass, kVLSetFormatFileCmdInterfaces},
     {kVLChangeFldCdFlgCmdBoss, kInvalidClass, kVLChangeFldCdFlgCmdInterfaces},
@@ -224,4 +229,5 @@ inline constexpr ClassDefinition kVLClasses[] = {
     {kVLPreflightRuleBoss, kInvalidClass, kVLPreflightRuleInterfaces},
     {kVLScriptProviderBoss, kInvalidClass, kVLScriptProviderInterfaces},
     {kVLDtFldReferenceConverterBoss, kInvalidClass, kVLDtFldReferenceConverterInterfaces},
+    {kVLIconCheckBoxWidgetBoss, kIconCheckBoxWidgetBoss, kVLIconCheckBoxWidgetInterfaces},
 };

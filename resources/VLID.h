@@ -324,3 +324,9 @@ constexpr ActionID kVLToggleSelectAllRecordsActionID{kVLPrefix + 0x4E};
 constexpr ActionID kVLSortOrderActionID{kVLPrefix + 0x4F};
 constexpr RsrcID kVLRecordFilterDialogRsrcID{3200};
 constexpr RsrcID kVLSortOrderDialogRsrcID{4400};
+
+// The icon check box (panels/controls): its event handler, which flips the box on each click,
+// and the widget class that carries it (the host's icon check box with the handler added), for
+// check boxes inside list rows.
+constexpr ImplementationID kCvlIconCheckBoxControlEHImpl{kVLPrefix + 0x0D};
+constexpr ClassID kVLIconCheckBoxWidgetBoss{kVLPrefix + 0x240};

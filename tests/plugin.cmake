@@ -72,9 +72,11 @@ vl_add_test(NAME plugin_tests
         layouttools/templates/TmplPlaceOptionFileTest.cpp
         layouttools/templates/VLTmplFileListDataTest.cpp
         layouttools/templates/VLTmplPlaceOptionDataTest.cpp
+        panels/bases/CvlBaseEventHandlerWrapTest.cpp
         panels/bases/CvlBaseLayoutTrackerTest.cpp
         panels/bases/DialogBasesTest.cpp
         panels/bases/TrackerToolDouble.cpp
+        panels/controls/CvlIconCheckBoxControlEHTest.cpp
         panels/controls/CvlImageThumbnailControlViewTest.cpp
         panels/controls/CvlTmplPreviewImgControlViewTest.cpp
         panels/controls/PictureControlTestSupport.cpp

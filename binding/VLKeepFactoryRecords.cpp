@@ -76,6 +76,14 @@
     X(VLDtRcLstPnlActionComponent)                                                              \
     X(vlDialogController)                                                                       \
     X(vlDialogObserver)                                                                         \
+    X(VLTextFieldDefPanelView)                                                                  \
+    X(VLTextFrmDefPanelView)                                                                    \
+    X(VLImgFrmDefPanelView)                                                                     \
+    X(VLFrameResizeOptPanelView)                                                                \
+    X(VLTextFieldDefPanelWidgetObserver)                                                        \
+    X(VLTextFrmDefPanelWidgetObserver)                                                          \
+    X(VLImgFrmDefPanelWidgetObserver)                                                           \
+    X(VLFrameResizeOptPanelWidgetObserver)                                                      \
     X(vlActionComponent)                                                                        \
     X(VLTrackerRegister)                                                                        \
     X(vlPreflightRuleService)                                                                   \

@@ -192,6 +192,25 @@ inline constexpr InterfaceEntry kVLIconCheckBoxWidgetInterfaces[] = {
     {IID_IEVENTHANDLER, kCvlIconCheckBoxControlEHImpl},
 };
 
+// The four frame-definition panels: each panel boss carries its persistent view and its
+// observer.
+inline constexpr InterfaceEntry kVLTextFrmDefPanelInterfaces[] = {
+    {IID_ICONTROLVIEW, kVLTextFrmDefPanelViewImpl},
+    {IID_IOBSERVER, kVLTextFrmDefPanelWidgetObserverImpl},
+};
+inline constexpr InterfaceEntry kVLImgFrmDefPanelInterfaces[] = {
+    {IID_ICONTROLVIEW, kVLImgFrmDefPanelViewImpl},
+    {IID_IOBSERVER, kVLImgFrmDefPanelWidgetObserverImpl},
+};
+inline constexpr InterfaceEntry kVLTextFieldDefPanelInterfaces[] = {
+    {IID_ICONTROLVIEW, kVLTextFieldDefPanelViewImpl},
+    {IID_IOBSERVER, kVLTextFieldDefPanelWidgetObserverImpl},
+};
+inline constexpr InterfaceEntry kVLFrameResizeOptPanelInterfaces[] = {
+    {IID_ICONTROLVIEW, kVLFrameResizeOptPanelViewImpl},
+    {IID_IOBSERVER, kVLFrameResizeOptPanelWidgetObserverImpl},
+};
+
 inline constexpr ClassDefinition kVLClasses[] = {
     {kVLSetFormatFileCmdBoss, kInvalidClass, kVLSetFormatFileCmdInterfaces},
     {kVLChangeFldCdFlgCmdBoss, kInvalidClass, kVLChangeFldCdFlgCmdInterfaces},
@@ -230,4 +249,8 @@ inline constexpr ClassDefinition kVLClasses[] = {
     {kVLScriptProviderBoss, kInvalidClass, kVLScriptProviderInterfaces},
     {kVLDtFldReferenceConverterBoss, kInvalidClass, kVLDtFldReferenceConverterInterfaces},
     {kVLIconCheckBoxWidgetBoss, kIconCheckBoxWidgetBoss, kVLIconCheckBoxWidgetInterfaces},
+    {kVLTextFrmDefPanelBoss, kPalettePanelBoss, kVLTextFrmDefPanelInterfaces},
+    {kVLImgFrmDefPanelBoss, kPalettePanelBoss, kVLImgFrmDefPanelInterfaces},
+    {kVLTextFieldDefPanelBoss, kPalettePanelBoss, kVLTextFieldDefPanelInterfaces},
+    {kVLFrameResizeOptPanelBoss, kPalettePanelBoss, kVLFrameResizeOptPanelInterfaces},
 };

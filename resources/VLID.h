@@ -330,3 +330,48 @@ constexpr RsrcID kVLSortOrderDialogRsrcID{4400};
 // check boxes inside list rows.
 constexpr ImplementationID kCvlIconCheckBoxControlEHImpl{kVLPrefix + 0x0D};
 constexpr ClassID kVLIconCheckBoxWidgetBoss{kVLPrefix + 0x240};
+
+// The four frame-definition panels (panels/framedefs): each panel boss carries its view and
+// its observer; the panels' widget IDs and views; the widgets inside them. The text frame and
+// image frame panels both have a delete-blank-item box 0x165 (a search stays inside its panel).
+constexpr ImplementationID kVLTextFrmDefPanelViewImpl{kVLPrefix + 0x164};
+constexpr ImplementationID kVLImgFrmDefPanelViewImpl{kVLPrefix + 0x165};
+constexpr ImplementationID kVLTextFieldDefPanelViewImpl{kVLPrefix + 0x166};
+constexpr ImplementationID kVLFrameResizeOptPanelViewImpl{kVLPrefix + 0x168};
+constexpr ImplementationID kVLTextFrmDefPanelWidgetObserverImpl{kVLPrefix + 0x169};
+constexpr ImplementationID kVLImgFrmDefPanelWidgetObserverImpl{kVLPrefix + 0x16A};
+constexpr ImplementationID kVLTextFieldDefPanelWidgetObserverImpl{kVLPrefix + 0x16B};
+constexpr ImplementationID kVLFrameResizeOptPanelWidgetObserverImpl{kVLPrefix + 0x16D};
+constexpr ClassID kVLTextFrmDefPanelBoss{kVLPrefix + 0x230};
+constexpr ClassID kVLImgFrmDefPanelBoss{kVLPrefix + 0x231};
+constexpr ClassID kVLTextFieldDefPanelBoss{kVLPrefix + 0x232};
+constexpr ClassID kVLFrameResizeOptPanelBoss{kVLPrefix + 0x233};
+constexpr WidgetID kVLTextFrmDefPanelWidgetID{kVLPrefix + 0x160};
+constexpr WidgetID kVLImgFrmDefPanelWidgetID{kVLPrefix + 0x161};
+constexpr WidgetID kVLTextFieldDefPanelWidgetID{kVLPrefix + 0x162};
+constexpr WidgetID kVLFrameResizeOptPanelWidgetID{kVLPrefix + 0x163};
+constexpr RsrcID kVLTextFrmDefPanelViewRsrcID{2100};
+constexpr RsrcID kVLImgFrmDefPanelViewRsrcID{2200};
+constexpr RsrcID kVLTextFieldDefPanelViewRsrcID{2300};
+constexpr RsrcID kVLFrameResizeOptPanelViewRsrcID{2400};
+// Text field panel: the text element's delete-blank-item and append-line-feed boxes.
+constexpr WidgetID kVLTextFieldDeleteBlankItemWidgetID{kVLPrefix + 0x16B};
+constexpr WidgetID kVLTextFieldAutoAppendLFWidgetID{kVLPrefix + 0x16C};
+// Text frame panel: delete blank item, delete blank line (hidden while the panel shows).
+constexpr WidgetID kVLFrmDefDeleteBlankItemWidgetID{kVLPrefix + 0x165};
+constexpr WidgetID kVLTextFrmDeleteBlankLineWidgetID{kVLPrefix + 0x166};
+// Image frame panel: delete blank item (kVLFrmDefDeleteBlankItemWidgetID), the place index and
+// the scale type drop-downs.
+constexpr WidgetID kVLImgFrmPlaceIndexWidgetID{kVLPrefix + 0x168};
+constexpr WidgetID kVLImgFrmScaleTypeWidgetID{kVLPrefix + 0x169};
+// Frame resize panel: each group's box and its four options.
+constexpr WidgetID kVLResizeGroup1WidgetID{kVLPrefix + 0x172};
+constexpr WidgetID kVLResizeGroup1Option3WidgetID{kVLPrefix + 0x173};
+constexpr WidgetID kVLResizeGroup1Option4WidgetID{kVLPrefix + 0x174};
+constexpr WidgetID kVLResizeGroup1Option1WidgetID{kVLPrefix + 0x175};
+constexpr WidgetID kVLResizeGroup1Option2WidgetID{kVLPrefix + 0x176};
+constexpr WidgetID kVLResizeGroup2WidgetID{kVLPrefix + 0x177};
+constexpr WidgetID kVLResizeGroup2Option3WidgetID{kVLPrefix + 0x178};
+constexpr WidgetID kVLResizeGroup2Option4WidgetID{kVLPrefix + 0x179};
+constexpr WidgetID kVLResizeGroup2Option1WidgetID{kVLPrefix + 0x17A};
+constexpr WidgetID kVLResizeGroup2Option2WidgetID{kVLPrefix + 0x17B};

@@ -4,6 +4,7 @@
 #include "host/core/ids/TreeViewIDs.h"
 #include "host/ui/palettes/PanelDefinition.h"
 #include "host/ui/views/ViewDefinition.h"
+#include "resources/VLFrameDefViews.h"
 #include "resources/VLID.h"
 
 // The plug-in's view resources (panels and list rows) and its palette panels.
@@ -71,8 +72,16 @@ inline constexpr WidgetDefinition kVLDataRecordRowWidgets[] = {
 inline constexpr ViewDefinition kVLViews[] = {
     {kVLDataRecordListPanelViewRsrcID, kVLDataRecordListPanelWidgets, {}},
     {kVLDataRecordRowViewRsrcID, kVLDataRecordRowWidgets, {}},
+    {kVLTextFrmDefPanelViewRsrcID, kVLTextFrmDefPanelWidgets, {}},
+    {kVLImgFrmDefPanelViewRsrcID, kVLImgFrmDefPanelWidgets, {}},
+    {kVLTextFieldDefPanelViewRsrcID, kVLTextFieldDefPanelWidgets, {}},
+    {kVLFrameResizeOptPanelViewRsrcID, kVLFrameResizeOptPanelWidgets, {}},
 };
 
 inline constexpr PanelDefinition kVLPanels[] = {
     {kVLDataRecordListPanelViewRsrcID, "0x3b7c00kvlRecordListPanelKey"},
+    {kVLTextFrmDefPanelViewRsrcID, "0x3b7c00kvlTextFrmDefPanelKey"},
+    {kVLImgFrmDefPanelViewRsrcID, "0x3b7c00kvlImgFrmDefPanelKey"},
+    {kVLTextFieldDefPanelViewRsrcID, "0x3b7c00kvlTextFieldDefPanelKey"},
+    {kVLFrameResizeOptPanelViewRsrcID, "0x3b7c00kvlFrameResizeOptPanelKey"},
 };

@@ -81,6 +81,7 @@ vl_add_test(NAME plugin_tests
         panels/controls/CvlTmplPreviewImgControlViewTest.cpp
         panels/controls/PictureControlTestSupport.cpp
         panels/bases/vlBaseWidgetObserverTest.cpp
+        panels/framedefs/FrameDefPanelsTest.cpp
         panels/records/RecordListPanelTest.cpp
         reports/VLDataDiffTest.cpp
         reports/XMLReportTest.cpp

@@ -304,11 +304,13 @@ TEST_F(FrameDefPanelsTest, AnOptionChosenInOneGroupDisablesItsCounterpart)
     ASSERT_TRUE(panel.Click(kVLResizeGroup1Option1WidgetID));
     EXPECT_TRUE(panel.Read(kVLResizeGroup2Option1WidgetID).mEnabled) << panel.Dump();
     EXPECT_EQ(Read(mNote, &IvlTmplFmtDefData::GetFrameResizeOption), 0x10001000);
-    // A second group turned off disables its options; their ticks stay but do not count.
+    // A second group turned off disables its options, which then do not count: the refresh
+    // after the change shows the stored word, without the option.
     ASSERT_TRUE(panel.Click(kVLResizeGroup2Option1WidgetID));
+    EXPECT_EQ(Read(mNote, &IvlTmplFmtDefData::GetFrameResizeOption), 0x10011000);
     ASSERT_TRUE(panel.Click(kVLResizeGroup2WidgetID));
     EXPECT_FALSE(panel.Read(kVLResizeGroup2Option1WidgetID).mEnabled);
-    EXPECT_TRUE(IsTicked(kVLFrameResizeOptPanelWidgetID, kVLResizeGroup2Option1WidgetID));
+    EXPECT_FALSE(IsTicked(kVLFrameResizeOptPanelWidgetID, kVLResizeGroup2Option1WidgetID));
     EXPECT_EQ(Read(mNote, &IvlTmplFmtDefData::GetFrameResizeOption), 0x1000);
 }
 

@@ -1,6 +1,7 @@
 #include "host/app/ScriptRunner.h"
 
 #include "binding/IvlTmplFmtDefCmds.h"
+#include "binding/IvlTmplFmtDefData.h"
 #include "binding/VLOversetOptionItem.h"
 #include "binding/frames/FrameFitting.h"
 #include "binding/frames/FrameResizeHelpers.h"
@@ -9,11 +10,13 @@
 #include "host/core/InterfacePtr.h"
 #include "host/core/UtilsBoss.h"
 #include "host/core/ids/CompositionIDs.h"
+#include "host/document/xml/IIDXMLElement.h"
 #include "host/strings/PMString.h"
 #include "host/strings/WideString.h"
 #include "host/testkit/TestHost.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
@@ -52,10 +55,55 @@ static std::string DescribeStoryAttributes(const UIDRef& frame)
     return out.str();
 }
 
+// One frame definition as print-frame-definition prints it: "delete-blank-item yes,
+// append-line-feed no, delete-blank-line no, place-index 4, scale-type 1, resize 0x1000".
+static std::string DescribeFrameDefinition(const IvlTmplFmtDefData& data)
+{
+    char word[16];
+    std::snprintf(word, sizeof word, "0x%x", static_cast<unsigned>(data.GetFrameResizeOption()));
+    std::ostringstream out;
+    out << "delete-blank-item " << (data.GetDeleteBlankItemFlag() ? "yes" : "no")
+        << ", append-line-feed " << (data.GetAutoAppendLF() ? "yes" : "no")
+        << ", delete-blank-line " << (data.GetDeleteBlankLineFlag() ? "yes" : "no")
+        << ", place-index " << data.GetImgPlaceIndex() << ", scale-type " << data.GetImgScaleType()
+        << ", resize " << word;
+    return out.str();
+}
+
+// print-frame-definition ITEM...: each item's element's frame definition (read through to the
+// frame that holds the element), one line an item.
+bool ScriptRunner::PrintFrameDefinitions(const Line& line, std::string& problem)
+{
+    if (line.mWords.empty()) {
+        problem = "give the items";
+        return false;
+    }
+    for (const std::string& name : line.mWords) {
+        XMLReference element;
+        if (!FindElement(name, element, problem)) {
+            return false;
+        }
+        const std::string text = mHost.Call([&] {
+            InterfacePtr<IIDXMLElement> instance(element.Instantiate());
+            InterfacePtr<IvlTmplFmtDefData> data(instance, UseDefaultIID());
+            return data ? DescribeFrameDefinition(*data) : std::string();
+        });
+        if (text.empty()) {
+            problem = "the element of " + name + " has no frame definition";
+            return false;
+        }
+        mOut << name << ": " << text << "\n";
+    }
+    return true;
+}
+
 // overset-option ITEM KIND LIMIT STEP [rollback] | resolve-overset ITEM |
-// resize-option ITEM WORD | fit-frame ITEM | delete-blank ITEM
+// resize-option ITEM WORD | fit-frame ITEM | delete-blank ITEM | print-frame-definition ITEM...
 bool ScriptRunner::RunFrameVerb(const Line& line, std::string& problem)
 {
+    if (line.mVerb == "print-frame-definition") {
+        return PrintFrameDefinitions(line, problem);
+    }
     const std::vector<std::string>& words = line.mWords;
     const bool option = line.mVerb == "overset-option";
     const bool wordCountOk = option ? words.size() == 4 || words.size() == 5

@@ -80,9 +80,13 @@ bool ScriptRunner::RunPaletteVerb(const Line& line, std::string& problem)
     if (line.mVerb == "select-rows") {
         return SelectRowsInPanel(line, problem);
     }
-    const std::size_t after = line.mVerb == "resize-panel" ? 2 : line.mVerb == "click" ? 1 : 0;
+    const bool choose = line.mVerb == "choose-entry";
+    const std::size_t after = line.mVerb == "resize-panel" || choose ? 2
+                              : line.mVerb == "click"                ? 1
+                                                                     : 0;
     if (line.mWords.size() < after + 1) {
-        problem = after == 2 ? "takes a panel, a width and a height"
+        problem = choose       ? "takes a panel, a widget and an entry"
+                  : after == 2 ? "takes a panel, a width and a height"
                   : after == 1 ? "takes a panel and a widget"
                                : "takes a panel";
         return false;
@@ -114,6 +118,10 @@ bool ScriptRunner::RunPaletteVerb(const Line& line, std::string& problem)
     }
     if (line.mVerb == "click") {
         return ClickInPanel(panel->mWidgetID, line.mWords.back(), problem);
+    }
+    if (choose) {
+        return ChooseInPanel(panel->mWidgetID, line.mWords[line.mWords.size() - 2],
+                             line.mWords.back(), problem);
     }
     PMReal width = 0;
     PMReal height = 0;
@@ -181,29 +189,62 @@ bool ScriptRunner::SelectRowsInPanel(const Line& line, std::string& problem)
     return true;
 }
 
-bool ScriptRunner::ClickInPanel(WidgetID panelID, const std::string& widgetWord,
-                                std::string& problem)
+// The widget (its ID as the script writes it) of the shown panel; null with `problem` when the
+// word is no ID, the panel is not shown or has no such widget.
+static IControlView* findPanelWidget(WidgetID panelID, const std::string& widgetWord,
+                                     host::PaletteActions& palettes, std::string& problem)
 {
-    host::PaletteActions palettes(mHost);
     uint32 id = 0;
     if (!ReadID(widgetWord, id)) {
         problem = "\"" + widgetWord + "\" is no widget ID";
-        return false;
+        return nullptr;
     }
     if (!palettes.IsPanelShown(panelID)) {
         problem = "the panel is not shown";
-        return false;
+        return nullptr;
     }
     InterfacePtr<IControlView> panel = palettes.QueryPanel(panelID);
     InterfacePtr<IPanelControlData> widgets(panel, UseDefaultIID());
     IControlView* widget = widgets ? widgets->FindWidget(WidgetID(id)) : nullptr;
     if (!widget) {
         problem = "the panel has no widget " + widgetWord;
+    }
+    return widget;
+}
+
+bool ScriptRunner::ClickInPanel(WidgetID panelID, const std::string& widgetWord,
+                                std::string& problem)
+{
+    host::PaletteActions palettes(mHost);
+    IControlView* widget = findPanelWidget(panelID, widgetWord, palettes, problem);
+    if (!widget) {
         return false;
     }
     std::string why;
     if (mHost.Call([&] { return host::ClickWidget(widget, why); }) != kSuccess) {
         problem = "cannot click " + widgetWord + ": " + why;
+        return false;
+    }
+    return true;
+}
+
+// choose-entry PANEL WIDGET INDEX: the entry INDEX (from 0) of the drop-down WIDGET (its ID) of
+// the shown panel chosen, as the user picks it from the list.
+bool ScriptRunner::ChooseInPanel(WidgetID panelID, const std::string& widgetWord,
+                                 const std::string& indexWord, std::string& problem)
+{
+    int32 index = 0;
+    if (!ReadCount(indexWord, index, problem)) {
+        return false;
+    }
+    host::PaletteActions palettes(mHost);
+    IControlView* widget = findPanelWidget(panelID, widgetWord, palettes, problem);
+    if (!widget) {
+        return false;
+    }
+    std::string why;
+    if (mHost.Call([&] { return host::ChooseListEntry(widget, index, why); }) != kSuccess) {
+        problem = "cannot choose entry " + indexWord + " of " + widgetWord + ": " + why;
         return false;
     }
     return true;

@@ -85,7 +85,7 @@ bool ScriptRunner::RunLine(const Line& line, std::string& problem)
     }
     static const char* const kPaletteVerbs[] = {"panels", "show-panel", "hide-panel",
                                                 "resize-panel", "print-panel", "click",
-                                                "select-rows"};
+                                                "select-rows", "choose-entry"};
     for (const char* verb : kPaletteVerbs) {
         if (line.mVerb == verb) {
             return RunPaletteVerb(line, problem);
@@ -105,7 +105,8 @@ bool ScriptRunner::RunLine(const Line& line, std::string& problem)
         return RunPictureControlVerb(line, problem);
     }
     static const char* const kFrameVerbs[] = {"overset-option", "resolve-overset",
-                                              "resize-option", "fit-frame", "delete-blank"};
+                                              "resize-option",  "fit-frame",
+                                              "delete-blank",   "print-frame-definition"};
     for (const char* verb : kFrameVerbs) {
         if (line.mVerb == verb) {
             return RunFrameVerb(line, problem);

@@ -81,6 +81,9 @@ namespace vlhost {
 //                                             and the bounds
 //   delete-blank ITEM                         the text frame deleted when its story is empty
 //                                             and its frame definition asks for it; the result
+//   print-frame-definition ITEM...            the frame definition of each item's data-field
+//                                             element (its flags, image place index and scale
+//                                             type, resize word), to `out`
 //   swatch NAME R G B                         the document's swatch of that name, made (RGB,
 //                                             each 0 to 1) when there is none
 //   graphic-attribute ITEM NAME VALUE         fill or stroke (a swatch's name, or none),
@@ -205,6 +208,8 @@ namespace vlhost {
 //                                             "panel \"NAME\": W x H" to `out`
 //   print-panel PANEL                         the panel's widgets as text, to `out`
 //   click PANEL WIDGET                        a click on the widget (its ID) of the shown panel
+//   choose-entry PANEL WIDGET INDEX           the entry INDEX (from 0) of the drop-down WIDGET
+//                                             (its ID) of the shown panel chosen by the user
 //   select-rows PANEL TREE ROW...             the rows (from 1, in display order) of the tree
 //                                             view TREE (its widget ID) of the shown panel
 //                                             selected, as the user clicks the first and
@@ -261,6 +266,7 @@ private:
     bool RunPictureControlVerb(const Line& line, std::string& problem);
     bool RunSelectionVerb(const Line& line, std::string& problem);
     bool RunFrameVerb(const Line& line, std::string& problem);
+    bool PrintFrameDefinitions(const Line& line, std::string& problem);
     std::string DescribeSelection() const;
     // The item a script word names, and its element; false with `problem` when there is none.
     bool FindItem(const std::string& word, UIDRef& item, std::string& problem) const;
@@ -272,6 +278,8 @@ private:
     bool RunMenuVerb(const Line& line, std::string& problem);
     bool RunServiceVerb(const Line& line, std::string& problem);
     bool ClickInPanel(WidgetID panel, const std::string& widgetWord, std::string& problem);
+    bool ChooseInPanel(WidgetID panel, const std::string& widgetWord, const std::string& indexWord,
+                       std::string& problem);
     bool SelectRowsInPanel(const Line& line, std::string& problem);
     // The alerts and choosers shown since there were `shownBefore`, one a line, to `out`.
     void PrintModalsSince(std::size_t shownBefore);

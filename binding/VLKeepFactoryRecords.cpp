@@ -91,7 +91,14 @@
     X(vlPreflightRuleVisitor)                                                                   \
     X(vlScriptProvider)                                                                         \
     X(VLDtFldReferenceConverter)                                                                \
-    X(CvlIconCheckBoxControlEH)
+    X(CvlIconCheckBoxControlEH)                                                                 \
+    X(DataFieldListViewDataModel)                                                               \
+    X(DataFieldListViewHierarchyAdapter)                                                        \
+    X(DataFieldListViewWidgetMgr)                                                               \
+    X(DataFldLstPanelView)                                                                      \
+    X(DataFldLstPanelWidgetObserver)                                                            \
+    X(VLDataFldActionComponent)                                                                 \
+    X(VLDataFldNodeEH)
 
 #define VL_DECLARE_ONE_FACTORY_RECORD(Class) VL_DECLARE_FACTORY_RECORD(Class);
 VL_FOR_EACH_FACTORY_RECORD(VL_DECLARE_ONE_FACTORY_RECORD)

@@ -69,10 +69,23 @@ inline constexpr ActionDefinition kVLActions[] = {
      "0x3b7c00kvlToggleSelectAllRecordsMenuKey", "", ActionEnabling::kCustomEnabling},
     {kVLSortOrderActionID, kVLDtRcLstPnlActionComponentBoss, "0x3b7c00kvlSortOrderMenuKey", "",
      ActionEnabling::kCustomEnabling},
+    // The data field list panel's actions, on its panel menu (kVLDataFieldListPanelMenu),
+    // enabled by their component.
+    {kVLApplyDataFieldsActionID, kVLDataFldActionComponentBoss,
+     "0x3b7c00kvlApplyDataFieldsMenuKey", "", ActionEnabling::kCustomEnabling},
+    {kVLUpdateDataFieldValuesActionID, kVLDataFldActionComponentBoss,
+     "0x3b7c00kvlUpdateDataFieldValuesMenuKey", "", ActionEnabling::kCustomEnabling},
+    {kVLSelectNextFieldPlaceActionID, kVLDataFldActionComponentBoss,
+     "0x3b7c00kvlSelectNextFieldPlaceMenuKey", "", ActionEnabling::kCustomEnabling},
+    {kVLShowSelectionDataActionID, kVLDataFldActionComponentBoss,
+     "0x3b7c00kvlShowSelectionDataMenuKey", "", ActionEnabling::kCustomEnabling},
+    {kVLToggleFieldIgnoreActionID, kVLDataFldActionComponentBoss,
+     "0x3b7c00kvlToggleFieldIgnoreMenuKey", "", ActionEnabling::kCustomEnabling},
 };
 
-// The record list panel's menu, in the order shown.
+// The record list panel's menu and the data field list panel's menu, in the order shown.
 inline constexpr const char* kVLRecordListPanelMenu = "0x3b7c00kvlRecordListPanelMenuKey";
+inline constexpr const char* kVLDataFieldListPanelMenu = "0x3b7c00kvlDataFieldListPanelMenuKey";
 inline constexpr MenuDefinition kVLMenus[] = {
     {kVLRecordListPanelMenu, kVLOpenDataFileActionID, 1},
     {kVLRecordListPanelMenu, kVLChooseDataFolderActionID, 2},
@@ -88,4 +101,9 @@ inline constexpr MenuDefinition kVLMenus[] = {
     {kVLRecordListPanelMenu, kVLToggleSelectAllRecordsActionID, 12},
     {kVLRecordListPanelMenu, kVLExportIgnoreFileActionID, 13},
     {kVLRecordListPanelMenu, kVLImportIgnoreFileActionID, 14},
+    {kVLDataFieldListPanelMenu, kVLApplyDataFieldsActionID, 1},
+    {kVLDataFieldListPanelMenu, kVLUpdateDataFieldValuesActionID, 2},
+    {kVLDataFieldListPanelMenu, kVLSelectNextFieldPlaceActionID, 3},
+    {kVLDataFieldListPanelMenu, kVLShowSelectionDataActionID, 4},
+    {kVLDataFieldListPanelMenu, kVLToggleFieldIgnoreActionID, 5},
 };

@@ -209,6 +209,25 @@ inline constexpr InterfaceEntry kVLTextFieldDefPanelInterfaces[] = {
 inline constexpr InterfaceEntry kVLFrameResizeOptPanelInterfaces[] = {
     {IID_ICONTROLVIEW, kVLFrameResizeOptPanelViewImpl},
     {IID_IOBSERVER, kVLFrameResizeOptPanelWidgetObserverImpl},
+// The data field list panel: the panel boss (its persistent view and its observer), the field
+// tree (the list's model, the adapter the host walks and the widget manager that fills the
+// rows), the rows (the plug-in's handler in front of the host's ordinary one) and the panel's
+// action component.
+inline constexpr InterfaceEntry kVLDataFieldListPanelInterfaces[] = {
+    {IID_ICONTROLVIEW, kDataFldLstPanelViewImpl},
+    {IID_IOBSERVER, kDataFldLstPanelWidgetObserverImpl},
+};
+inline constexpr InterfaceEntry kVLDataFieldTreeInterfaces[] = {
+    {IID_IDATAFIELDLISTVIEWDATAMODEL, kDataFieldListViewDataModelImpl},
+    {IID_ITREEVIEWHIERARCHYADAPTER, kDataFieldListViewHierarchyAdapterImpl},
+    {IID_ITREEVIEWWIDGETMGR, kDataFieldListViewWidgetMgrImpl},
+};
+inline constexpr InterfaceEntry kVLDataFieldRowInterfaces[] = {
+    {IID_IEVENTHANDLER, kVLDataFldNodeEHImpl},
+    {IID_IVLDATAFIELDROWEVENTHANDLER, kTreeNodeEventHandlerImpl},
+};
+inline constexpr InterfaceEntry kVLDataFldActionComponentInterfaces[] = {
+    {IID_IACTIONCOMPONENT, kVLDataFldActionComponentImpl},
 };
 
 inline constexpr ClassDefinition kVLClasses[] = {
@@ -253,4 +272,8 @@ inline constexpr ClassDefinition kVLClasses[] = {
     {kVLImgFrmDefPanelBoss, kPalettePanelBoss, kVLImgFrmDefPanelInterfaces},
     {kVLTextFieldDefPanelBoss, kPalettePanelBoss, kVLTextFieldDefPanelInterfaces},
     {kVLFrameResizeOptPanelBoss, kPalettePanelBoss, kVLFrameResizeOptPanelInterfaces},
+    {kVLDataFieldListPanelBoss, kPalettePanelBoss, kVLDataFieldListPanelInterfaces},
+    {kVLDataFieldTreeBoss, kTreeViewWidgetBoss, kVLDataFieldTreeInterfaces},
+    {kVLDataFieldRowBoss, kTreeNodeWidgetBoss, kVLDataFieldRowInterfaces},
+    {kVLDataFldActionComponentBoss, kInvalidClass, kVLDataFldActionComponentInterfaces},
 };

@@ -375,3 +375,43 @@ constexpr WidgetID kVLResizeGroup2Option3WidgetID{kVLPrefix + 0x178};
 constexpr WidgetID kVLResizeGroup2Option4WidgetID{kVLPrefix + 0x179};
 constexpr WidgetID kVLResizeGroup2Option1WidgetID{kVLPrefix + 0x17A};
 constexpr WidgetID kVLResizeGroup2Option2WidgetID{kVLPrefix + 0x17B};
+// The data field list panel (panels/fields): its view and observer on the panel boss; the
+// model, hierarchy adapter and widget manager on the boss of its field tree; the rows' event
+// handler, which wraps the host's ordinary row handler (kept on the row boss under its own
+// interface ID); the panel's action component; the node type of the rows; the panel's view and
+// the rows' view.
+constexpr PMIID IID_IDATAFIELDLISTVIEWDATAMODEL{kVLPrefix + 0x7A};
+constexpr PMIID IID_IVLDATAFIELDROWEVENTHANDLER{kVLPrefix + 0x7D};
+constexpr ImplementationID kDataFieldListViewDataModelImpl{kVLPrefix + 0x78};
+constexpr ImplementationID kDataFieldListViewWidgetMgrImpl{kVLPrefix + 0x79};
+constexpr ImplementationID kDataFieldListViewHierarchyAdapterImpl{kVLPrefix + 0x7A};
+constexpr ImplementationID kDataFldLstPanelWidgetObserverImpl{kVLPrefix + 0x7B};
+constexpr ImplementationID kDataFldLstPanelViewImpl{kVLPrefix + 0x7D};
+constexpr ImplementationID kVLDataFldActionComponentImpl{kVLPrefix + 0x7E};
+constexpr ImplementationID kVLDataFldNodeEHImpl{kVLPrefix + 0x7F};
+constexpr ClassID kVLDataFieldListPanelBoss{kVLPrefix + 0x241};
+constexpr ClassID kVLDataFieldTreeBoss{kVLPrefix + 0x242};
+constexpr ClassID kVLDataFieldRowBoss{kVLPrefix + 0x243};
+constexpr ClassID kVLDataFldActionComponentBoss{kVLPrefix + 0x244};
+constexpr NodeType kDataFieldNodeType{kVLPrefix + 0x79};
+constexpr RsrcID kVLDataFieldListPanelViewRsrcID{1350};
+constexpr RsrcID kVLDataFieldRowViewRsrcID{1300};
+constexpr int32 kVLDataFieldRowStyle = 2;
+
+// The data field list panel's widgets.
+constexpr WidgetID kVLDataFieldListPanelWidgetID{kVLPrefix + 0x78};
+constexpr WidgetID kVLDtFldLstTreeWidgetID{kVLPrefix + 0x79};
+constexpr WidgetID kVLDtFldLstApplyButtonWidgetID{kVLPrefix + 0x50};
+constexpr WidgetID kVLDtFldLstUpdateButtonWidgetID{kVLPrefix + 0x51};
+constexpr WidgetID kVLDtFldLstNextPlaceButtonWidgetID{kVLPrefix + 0x52};
+constexpr WidgetID kVLDtFldLstShowSelectionButtonWidgetID{kVLPrefix + 0x54};
+constexpr WidgetID kVLDtFldLstToggleIgnoreButtonWidgetID{kVLPrefix + 0x55};
+// The root widget of each row of the list.
+constexpr WidgetID kVLDataFieldRowWidgetID{kVLPrefix + 0x7A};
+
+// The data field list panel's actions (VLDataFldActionComponent).
+constexpr ActionID kVLApplyDataFieldsActionID{kVLPrefix + 0x7A};
+constexpr ActionID kVLUpdateDataFieldValuesActionID{kVLPrefix + 0x7B};
+constexpr ActionID kVLSelectNextFieldPlaceActionID{kVLPrefix + 0x7C};
+constexpr ActionID kVLShowSelectionDataActionID{kVLPrefix + 0x7D};
+constexpr ActionID kVLToggleFieldIgnoreActionID{kVLPrefix + 0x7E};

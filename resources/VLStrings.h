@@ -85,6 +85,18 @@ inline constexpr StringTableEntry kVLEnglishStrings[] = {
     {"0x3b7c00kvlRcLstSelectAllButtonKey", "All"},
     {"0x3b7c00kvlRcLstSelectOfFieldsButtonKey", "Of Fields"},
     {"0x3b7c00kvlRcLstToggleIgnoreButtonKey", "Ignore"},
+    // The data field list panel: its name, its menu, its actions and its buttons.
+    {"0x3b7c00kvlDataFieldListPanelKey", "Fields"},
+    {"0x3b7c00kvlApplyDataFieldsMenuKey", "Apply Fields to Selection"},
+    {"0x3b7c00kvlUpdateDataFieldValuesMenuKey", "Update Field Values"},
+    {"0x3b7c00kvlSelectNextFieldPlaceMenuKey", "Select Next Place of Field"},
+    {"0x3b7c00kvlShowSelectionDataMenuKey", "Show Data of Selection"},
+    {"0x3b7c00kvlToggleFieldIgnoreMenuKey", "Ignore Fields"},
+    {"0x3b7c00kvlDtFldLstApplyButtonKey", "Apply"},
+    {"0x3b7c00kvlDtFldLstUpdateButtonKey", "Update"},
+    {"0x3b7c00kvlDtFldLstNextPlaceButtonKey", "Next"},
+    {"0x3b7c00kvlDtFldLstShowSelectionButtonKey", "Show"},
+    {"0x3b7c00kvlDtFldLstToggleIgnoreButtonKey", "Ignore"},
     // The preflight rule: its category, description and parameter label.
     {"0x3b7c00kvlCategoryKey", "Versolin"},
     {"0x3b7c00kvlRuleDescriptionKey", "Versolin rule (reports nothing)"},

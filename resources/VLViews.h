@@ -5,6 +5,7 @@
 #include "host/ui/palettes/PanelDefinition.h"
 #include "host/ui/views/ViewDefinition.h"
 #include "resources/VLFrameDefViews.h"
+#include "resources/VLDataFieldListViews.h"
 #include "resources/VLID.h"
 
 // The plug-in's view resources (panels and list rows) and its palette panels.
@@ -76,6 +77,8 @@ inline constexpr ViewDefinition kVLViews[] = {
     {kVLImgFrmDefPanelViewRsrcID, kVLImgFrmDefPanelWidgets, {}},
     {kVLTextFieldDefPanelViewRsrcID, kVLTextFieldDefPanelWidgets, {}},
     {kVLFrameResizeOptPanelViewRsrcID, kVLFrameResizeOptPanelWidgets, {}},
+    {kVLDataFieldListPanelViewRsrcID, kVLDataFieldListPanelWidgets, {}},
+    {kVLDataFieldRowViewRsrcID, kVLDataFieldRowWidgets, {}},
 };
 
 inline constexpr PanelDefinition kVLPanels[] = {
@@ -84,4 +87,5 @@ inline constexpr PanelDefinition kVLPanels[] = {
     {kVLImgFrmDefPanelViewRsrcID, "0x3b7c00kvlImgFrmDefPanelKey"},
     {kVLTextFieldDefPanelViewRsrcID, "0x3b7c00kvlTextFieldDefPanelKey"},
     {kVLFrameResizeOptPanelViewRsrcID, "0x3b7c00kvlFrameResizeOptPanelKey"},
+    {kVLDataFieldListPanelViewRsrcID, "0x3b7c00kvlDataFieldListPanelKey"},
 };

@@ -82,6 +82,7 @@ vl_add_test(NAME plugin_tests
         panels/controls/PictureControlTestSupport.cpp
         panels/bases/vlBaseWidgetObserverTest.cpp
         panels/framedefs/FrameDefPanelsTest.cpp
+        panels/fields/DataFieldListPanelTest.cpp
         panels/records/RecordListPanelTest.cpp
         reports/VLDataDiffTest.cpp
         reports/XMLReportTest.cpp

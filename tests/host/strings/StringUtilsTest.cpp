@@ -1,5 +1,7 @@
 #include "host/strings/StringUtils.h"
 
+#include "host/strings/PMString.h"
+#include "host/strings/StringFilter.h"
 #include "host/strings/WideString.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +123,27 @@ TEST(StringUtils, LowerCasesLettersOfLatinGreekCyrillicAndFullWidthForms)
         SCOPED_TRACE(row.first);
         EXPECT_EQ(StringUtils::ToLowerCaseUTF8(row.first), row.second);
     }
+}
+
+TEST(StringFilter, SpecialWhitespaceGoesAndSpacesAndTheFlagStay)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"180\tmm\r\n", "180mm"},
+        {"a b\xC2\xA0" "c", "a b\xC2\xA0" "c"},  // ordinary and no-break spaces stay
+        {"x\xE2\x80\xA8y\xE2\x80\xA9z\xEF\xBB\xBF", "xyz"},
+        {"\x01\x1F\x7F", "\x7F"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.first);
+        PMString text(row.first);
+        text.SetTranslatable(false);
+        StringFilter::FilterString(text, StringFilter::kFilterSpecialWhitespace);
+        EXPECT_EQ(text.GetUTF8String(), row.second);
+        EXPECT_FALSE(text.IsTranslatable());
+    }
+    PMString untouched("a\tb");
+    StringFilter::FilterString(untouched, 0);
+    EXPECT_EQ(untouched.GetUTF8String(), "a\tb");
 }
 
 }  // namespace

@@ -1,0 +1,119 @@
+// The data field list panel over one large record: a rebuild (the model's root set again, every
+// row made again from the adapter and the first level expanded) of a record of 100 field sets
+// of 100 fields each, 10,100 rows. Prints the time per rebuild and per row. Run by hand:
+// build/<dir>/benchmarks/panels/panels_data_field_list_benchmark
+
+#include "config/IvlDataRecordSetContena.h"
+#include "host/core/IWorkspace.h"
+#include "host/core/InterfacePtr.h"
+#include "host/core/PlugIn.h"
+#include "host/strings/PMString.h"
+#include "host/testkit/FailureSink.h"
+#include "host/testkit/PaletteActions.h"
+#include "host/testkit/TestHost.h"
+#include "host/ui/treeview/ITreeViewMgr.h"
+#include "host/ui/widgets/IControlView.h"
+#include "panels/fields/DataFieldTree.h"
+#include "resources/VLID.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kSets = 100;
+constexpr int kFieldsPerSet = 100;
+
+// A running host with the plug-in, an edition file of one record of `kSets` field sets of
+// `kFieldsPerSet` fields loaded as the session's data, the record selected and the data field
+// list shown.
+class FieldListOfOneRecord {
+public:
+    FieldListOfOneRecord()
+        : mFailures(std::cerr),
+          mHost(host::TestHostOptions().LinkPlugIn(GetPlugIn()).ReportTo(mFailures)),
+          mStarted(mHost.Start())
+    {
+        if (!mStarted) {
+            std::cerr << "cannot start the host\n";
+            return;
+        }
+        const std::string path = mHost.PathOf("record.xml");
+        {
+            std::ofstream out(path);
+            out << "<edition version=\"2.1\">\n  <sale-items name=\"Shop\">\n"
+                   "    <sale-item item-id=\"R-1\" item-name=\"Record\" format-ref=\"goods\">\n";
+            for (int set = 0; set < kSets; ++set) {
+                out << "      <property-set name=\"set" << set << "\">\n";
+                for (int field = 0; field < kFieldsPerSet; ++field) {
+                    out << "        <property name=\"field" << field << "\" value=\"Value "
+                        << set << "." << field << "\"/>\n";
+                }
+                out << "      </property-set>\n";
+            }
+            out << "    </sale-item>\n  </sale-items>\n  <format-def>\n"
+                   "    <form id=\"goods\" name=\"Goods\"/>\n  </format-def>\n</edition>\n";
+        }
+        InterfacePtr<IvlDataRecordSetContena> data(mHost.QueryWorkspace(), UseDefaultIID());
+        mHost.Call([&] {
+            data->SetDataFile(PMString(path.c_str()));
+            data->SetSelectedRecords({PMString("R-1")});
+        });
+        host::PaletteActions palettes(mHost);
+        mPanel = palettes.ShowPanel(kVLDataFieldListPanelWidgetID);
+        InterfacePtr<ITreeViewMgr> rows(CvlTreeOf(mPanel.get()), UseDefaultIID());
+        mRows = rows ? rows->GetRowCount() : 0;
+        if (mRows != kSets * (kFieldsPerSet + 1)) {
+            std::cerr << "the list shows " << mRows << " rows\n";
+            mRows = 0;
+        }
+    }
+    ~FieldListOfOneRecord()
+    {
+        mPanel.reset();
+        mHost.Stop();
+    }
+
+    int32 GetRowCount() const { return mRows; }
+    void Rebuild()
+    {
+        mHost.Call([&] { RebuildDataFieldList(mPanel.get()); });
+    }
+
+private:
+    static IControlView* CvlTreeOf(IControlView* panel)
+    {
+        return panel ? DataFieldTree(panel).mTree : nullptr;
+    }
+
+    host::StreamFailureSink mFailures;
+    host::TestHost mHost;
+    bool mStarted;
+    InterfacePtr<IControlView> mPanel;
+    int32 mRows = 0;
+};
+
+void BM_RebuildDataFieldList(benchmark::State& state)
+{
+    FieldListOfOneRecord list;
+    if (list.GetRowCount() == 0) {
+        state.SkipWithError("no data field list");
+        return;
+    }
+    for (auto _ : state) {
+        list.Rebuild();
+    }
+    state.counters["rows"] = list.GetRowCount();
+    state.counters["per row"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * list.GetRowCount()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_RebuildDataFieldList)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,94 @@
+#include "panels/fields/DataFieldTree.h"
+
+#include "binding/HostStringConversion.h"
+#include "binding/IVLDataFieldUtils.h"
+#include "binding/VLDocumentHelpers.h"
+#include "config/IFormatDefData.h"
+#include "config/IvlDataRecordSetContena.h"
+#include "dataengine/tf/FieldBase.h"
+#include "dataengine/tf/FormatInfo.h"
+#include "dataengine/tf/Record.h"
+#include "host/core/IWorkspace.h"
+#include "host/core/UtilsBoss.h"
+#include "host/ui/widgets/IControlView.h"
+#include "panels/bases/vlBaseWidgetObserver.h"
+#include "resources/VLID.h"
+
+#include <vector>
+
+DataFieldTree::DataFieldTree(const IPMUnknown* owner)
+    : mTree(CvlBaseWidgetObserver::FindWidget(owner, kVLDtFldLstTreeWidgetID)),
+      mModel(mTree, UseDefaultIID()),
+      mController(mTree, UseDefaultIID()),
+      mManager(mTree, UseDefaultIID()),
+      mAdapter(mTree, UseDefaultIID())
+{}
+
+NodeID DataFieldTree::FindNodeOfPath(const PMString& path) const
+{
+    if (!IsWhole() || path.empty()) {
+        return kInvalidNodeID;
+    }
+    // The steps from the path up to the record, then down again child by child.
+    std::vector<PMString> steps;
+    PMString step = path;
+    const PMString root = mModel->GetRootPath();
+    while (step != root) {
+        steps.push_back(step);
+        TF::FieldBase* parent = mModel->GetParent(step);
+        if (parent == nullptr) {
+            return kInvalidNodeID;
+        }
+        step = ConvertToPMString(parent->getPathString());
+    }
+    NodeID node = mAdapter->GetRootNode();
+    PMString parentPath = root;
+    for (auto it = steps.rbegin(); it != steps.rend() && node.IsValid(); ++it) {
+        const int32 index = mModel->GetChildIndex(parentPath, *it);
+        node = index >= 0 ? mAdapter->GetNthChild(node, index) : kInvalidNodeID;
+        parentPath = *it;
+    }
+    return node;
+}
+
+void RebuildDataFieldList(const IPMUnknown* owner)
+{
+    InterfacePtr<IVLDataFieldUtils> fieldUtils(UtilsBoss::QueryUtils<IVLDataFieldUtils>());
+    if (fieldUtils) {
+        fieldUtils->ClearDataFieldsSet();
+    }
+    DataFieldTree tree(owner);
+    InterfacePtr<IWorkspace> workspace = QuerySessionWorkspace();
+    InterfacePtr<IvlDataRecordSetContena> data(workspace, UseDefaultIID());
+    InterfacePtr<IFormatDefData> formats(workspace, UseDefaultIID());
+    if (!tree.mTree || !tree.mModel || !tree.mManager || !tree.mAdapter || !data || !formats) {
+        return;
+    }
+    const std::vector<TF::Record*> records = data->GetSelectedRecordObjects();
+    if (records.size() == 1) {
+        TF::Record* record = records.front();
+        tree.mModel->SetRoot(record, formats->FindFormat(record->getFormatRef()), 0);
+    } else if (tree.mAdapter->GetNumChildren(tree.mAdapter->GetRootNode()) > 0) {
+        tree.mModel->SetRoot(nullptr, nullptr, 0);
+    } else {
+        return;
+    }
+    tree.mManager->ClearTree(/*invalidate=*/kFalse);
+    tree.mManager->ChangeRoot(/*invalidate=*/kTrue);
+    const NodeID root = tree.mAdapter->GetRootNode();
+    const int32 count = tree.mAdapter->GetNumChildren(root);
+    for (int32 i = 0; i < count; ++i) {
+        const NodeID child = tree.mAdapter->GetNthChild(root, i);
+        if (child.IsValid() && tree.mAdapter->GetNumChildren(child) > 0) {
+            tree.mManager->ExpandNode(child);
+        }
+    }
+}
+
+void ForgetDataFieldList(const IPMUnknown* owner)
+{
+    DataFieldTree tree(owner);
+    if (tree.mModel) {
+        tree.mModel->SetRoot(nullptr, nullptr, 0);
+    }
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "host/core/IPMUnknown.h"
+#include "host/strings/PMString.h"
+#include "resources/VLID.h"
+
+namespace TF {
+class FieldBase;
+class FormatBase;
+class Record;
+}  // namespace TF
+
+// The field tree of one record that the data field list shows, on the boss of the list's tree.
+// Rows are named by the path text of their data object, so a row outlives a rebuild as long as
+// its path does. The data objects and format entries belong to the session's data: the model
+// owns none of them, and they are valid only until the next SetRoot (the panel sets the root
+// again on every change of the data, and empties it when the panel is hidden). Without a
+// record the tree has a root and no children; look-ups that find nothing answer null or -1.
+class IDataFieldListViewDataModel : public IPMUnknown {
+public:
+    static constexpr PMIID kDefaultIID = IID_IDATAFIELDLISTVIEWDATAMODEL;
+
+    // Forgets every cached answer and takes the record (null for none), the format entry of its
+    // form (may be null) and the mode handed to IvlDataRecordSetContena::GetChildFields. The
+    // record's children are fetched now.
+    virtual void SetRoot(TF::Record* record, TF::FormatBase* format, int32 mode) = 0;
+    // The record's path text; empty without a record.
+    virtual const PMString& GetRootPath() const = 0;
+    // The children of the object at the path; an empty path or the root path stands for the
+    // record. 0 for a field and for a path that names nothing.
+    virtual int32 GetChildCount(const PMString& path) = 0;
+    // Child n of the object at the parent path (an empty path: the record); null outside the
+    // children.
+    virtual TF::FieldBase* GetNthChild(const PMString& parentPath, int32 n) = 0;
+    // The place of the child among the parent's children; -1 when it is none of them.
+    virtual int32 GetChildIndex(const PMString& parentPath, const PMString& childPath) = 0;
+    // The object above the one at the path: null for the root path and for a path without one.
+    virtual TF::FieldBase* GetParent(const PMString& path) = 0;
+    // The object at the path: the record for the root path, a field or field set below it, or
+    // null.
+    virtual TF::FieldBase* FindNode(const PMString& path) = 0;
+    // The format-definition entry that describes the object at the path: the root format for
+    // the root path, then one child entry per step below the record (by the step's name); null
+    // where an entry is missing or is no field-set entry.
+    virtual TF::FormatBase* GetFormat(const PMString& path) = 0;
+};

@@ -1,0 +1,228 @@
+#include "config/IVLIgnoreFieldMapData.h"
+#include "config/IvlIgnoreDataUtils.h"
+#include "dataengine/tf/FieldBase.h"
+#include "host/testkit/WidgetState.h"
+#include "host/ui/treeview/ITreeViewController.h"
+#include "host/ui/widgets/IWidgetColorData.h"
+#include "tests/panels/fields/DataFieldListTestSupport.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace fieldlisttest;
+
+namespace {
+
+bool nearly(const RGBColor& a, const RGBColor& b)
+{
+    return std::fabs(a.mRed - b.mRed) < 1e-6 && std::fabs(a.mGreen - b.mGreen) < 1e-6 &&
+           std::fabs(a.mBlue - b.mBlue) < 1e-6;
+}
+
+const host::WidgetStateColors& normalColors(const host::TreeRowState& row)
+{
+    const host::WidgetState* name = row.Find(kTreeNodeNameWidgetID);
+    EXPECT_NE(name, nullptr) << row.mName;
+    static const host::WidgetState none;
+    return (name ? *name : none).mColors[0];
+}
+
+}  // namespace
+
+TEST_F(DataFieldListTest, OneSelectedRecordShowsItsFieldsWithTheFirstLevelExpanded)
+{
+    EXPECT_TRUE(FieldRows().empty());
+    ASSERT_TRUE(mTree->Click(0));
+    EXPECT_EQ(FieldRows(), kLampRows) << mFields->Dump();
+    const std::vector<host::TreeRowState> rows = mFields->Rows();
+    ASSERT_EQ(rows.size(), kLampRows.size());
+    EXPECT_EQ(rows[2].mDepth, 1);
+    EXPECT_TRUE(rows[1].mExpanded);
+
+    ASSERT_TRUE(mTree->ShiftClick(1));
+    EXPECT_TRUE(FieldRows().empty()) << "two records";
+    ASSERT_TRUE(mTree->ShiftClick(1));
+    EXPECT_EQ(FieldRows(), kLampRows);
+    ASSERT_TRUE(mTree->ShiftClick(0));
+    EXPECT_TRUE(FieldRows().empty()) << "no record";
+}
+
+TEST_F(DataFieldListTest, ThePanelsHeightIsWholeRowsAboveItsMinimum)
+{
+    struct Case {
+        PMPoint proposed;
+        PMPoint given;
+    } const cases[] = {
+        {PMPoint(200, 175), PMPoint(200, 160)},
+        {PMPoint(200, 99), PMPoint(200, 100)},
+        {PMPoint(150, 240), PMPoint(180, 240)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(mPalettes.ResizePanel(kVLDataFieldListPanelWidgetID, c.proposed), c.given)
+            << c.proposed.X() << " x " << c.proposed.Y();
+    }
+}
+
+TEST_F(DataFieldListTest, ApplyWritesTheSelectedFieldIntoTheSelectedFramesField)
+{
+    ASSERT_TRUE(mTree->Click(0));
+    // A frame showing A-200's price takes A-100's.
+    const UIDRef frame = BindText("//Lights/A-200/price", "12900", PMRect(10, 10, 200, 60));
+    SelectItems({frame});
+    ASSERT_TRUE(mFields->Click(FieldRow("Price : 4980")));
+    ASSERT_TRUE(mFieldPanel->Click(kVLDtFldLstApplyButtonWidgetID));
+    EXPECT_EQ(StoryText(frame), "[vl-field-price|4980]");
+}
+
+TEST_F(DataFieldListTest, ADoubleClickOnASetsRowBindsNothingAndReachesTheRowsHandler)
+{
+    ASSERT_TRUE(mTree->Click(0));
+    const UIDRef frame = BindText("//Lights/A-200/specs/width", "300", PMRect(10, 10, 200, 60));
+    SelectItems({frame});
+    // The row's ordinary handler collapses the set, then expands it again.
+    ASSERT_TRUE(mFields->DoubleClick(FieldRow(" Specification")));
+    EXPECT_EQ(FieldRows().size(), kLampRows.size() - 1);
+    ASSERT_TRUE(mFields->DoubleClick(FieldRow(" Specification")));
+    EXPECT_EQ(FieldRows(), kLampRows);
+    EXPECT_EQ(StoryText(frame), "[vl-field-width|300]");
+    // A field's row binds its field.
+    ASSERT_TRUE(mFields->DoubleClick(FieldRow("Width : 180 mm")));
+    EXPECT_EQ(StoryText(frame), "[vl-field-width|180]");
+}
+
+TEST_F(DataFieldListTest, NextPlaceWalksThePlacesOfTheFieldThenStartsOver)
+{
+    ASSERT_TRUE(mTree->Click(0));
+    std::vector<std::string> places;
+    std::vector<UIDRef> frames;
+    for (int i = 0; i < 3; ++i) {
+        const UIDRef frame =
+            BindText("//Lights/A-100/price", "4980", PMRect(10, 10 + 60 * i, 200, 60 + 60 * i));
+        frames.push_back(frame);
+        places.push_back(
+            std::to_string(host::TextActions::StoryOf(frame).GetUID().Get()) + " [1, 5)");
+    }
+    ASSERT_TRUE(mFields->Click(FieldRow("Price : 4980")));
+    const std::vector<std::string> expected = {places[0], places[1], places[2], "nothing",
+                                               places[0]};
+    for (std::size_t press = 0; press < expected.size(); ++press) {
+        ASSERT_TRUE(mFieldPanel->Click(kVLDtFldLstNextPlaceButtonWidgetID));
+        EXPECT_EQ(SelectedText(), expected[press]) << "press " << press + 1;
+    }
+
+    // The three texts edited: update writes the data value into all three.
+    for (const UIDRef& frame : frames) {
+        ASSERT_EQ(host::TextActions::Type(mHost, host::TextActions::StoryOf(frame), 1, "old "),
+                  kSuccess);
+        ASSERT_EQ(StoryText(frame), "[vl-field-price|old 4980]");
+    }
+    ASSERT_TRUE(mFieldPanel->Click(kVLDtFldLstUpdateButtonWidgetID));
+    for (const UIDRef& frame : frames) {
+        EXPECT_EQ(StoryText(frame), "[vl-field-price|4980]");
+    }
+}
+
+TEST_F(DataFieldListTest, ShowSelectionDataSelectsTheRecordsAndOfOneRecordItsFields)
+{
+    const UIDRef price = BindText("//Lights/A-100/price", "4980", PMRect(10, 10, 200, 60));
+    const UIDRef width = BindText("//Lights/A-100/specs/width", "180", PMRect(10, 70, 200, 120));
+    const UIDRef other = BindText("//Lights/A-200/price", "12900", PMRect(10, 130, 200, 180));
+
+    SelectItems({price, width});
+    ASSERT_TRUE(mFieldPanel->Click(kVLDtFldLstShowSelectionButtonWidgetID));
+    EXPECT_EQ(SelectedKeys(), (std::vector<std::string>{"A-100"}));
+    std::vector<std::string> selected;
+    for (int32 row : mFields->SelectedRows()) {
+        selected.push_back(FieldRows().at(static_cast<std::size_t>(row)));
+    }
+    std::sort(selected.begin(), selected.end());
+    EXPECT_EQ(selected, (std::vector<std::string>{"[ ] Price : 4980", "[ ] Width : 180 mm"}))
+        << mFields->Dump();
+
+    SelectItems({price, other});
+    ASSERT_TRUE(mFieldPanel->Click(kVLDtFldLstShowSelectionButtonWidgetID));
+    EXPECT_EQ(SelectedKeys(), (std::vector<std::string>{"A-100", "A-200"}));
+    EXPECT_TRUE(mFields->SelectedRows().empty());
+}
+
+// The grouping of bound fields was cleared by the record list's rebuild only; this list's
+// rebuild clears it too, so its marks follow the document while the record list is closed.
+TEST_F(DataFieldListTest, MarksFollowTheFrontDocumentWithTheRecordListClosed)
+{
+    ASSERT_TRUE(mTree->Click(0));
+    BindText("//Lights/A-100/price", "4980", PMRect(10, 10, 200, 60));
+    ASSERT_TRUE(mFields->Click(FieldRow("Price : 4980")));
+    ASSERT_EQ(FieldRows().front(), "[ ] Price : 4980");
+    ASSERT_TRUE(mPalettes.HidePanel(kVLDataRecordListPanelWidgetID));
+
+    BindText("//Lights/A-100/price", "4980", PMRect(10, 70, 200, 120));
+    ASSERT_TRUE(mFieldPanel->Click(kVLDtFldLstToggleIgnoreButtonWidgetID));
+    ASSERT_TRUE(mFieldPanel->Click(kVLDtFldLstToggleIgnoreButtonWidgetID));
+    EXPECT_EQ(FieldRows().front(), "[!] Price : 4980") << mFields->Dump();
+
+    host::LayoutBuilder another(mHost);
+    another.Finish();
+    ASSERT_TRUE(mFieldPanel->Click(kVLDtFldLstToggleIgnoreButtonWidgetID));
+    EXPECT_EQ(FieldRows().front(), "[ ] Price : 4980") << mFields->Dump();
+}
+
+TEST_F(DataFieldListTest, ActionsNeedRowsFormatsAndADocument)
+{
+    const auto statesOf = [&] {
+        std::vector<bool> states;
+        for (const host::MenuItemState& item : mPalettes.ReadMenu(kVLDataFieldListPanelMenu)) {
+            states.push_back(item.mEnabled);
+        }
+        return states;
+    };
+    // In menu order: apply, update, next place, show selection, ignore.
+    ASSERT_TRUE(mTree->Click(0));
+    EXPECT_EQ(statesOf(), (std::vector<bool>{false, false, false, false, false})) << "no rows";
+    ASSERT_TRUE(mFields->Click(0));
+    EXPECT_EQ(statesOf(), (std::vector<bool>{false, false, false, false, false}))
+        << "rows, no document";
+    AddFrame(PMRect(10, 10, 200, 60));
+    EXPECT_EQ(statesOf(), (std::vector<bool>{true, true, true, true, true})) << "rows, document";
+    ASSERT_TRUE(mFields->ShiftClick(0));
+    EXPECT_EQ(statesOf(), (std::vector<bool>{false, false, true, false, false}))
+        << "document, no rows";
+}
+
+TEST_F(DataFieldListTest, IgnoredSetsGreyTheRowsBelowThem)
+{
+    ASSERT_TRUE(mTree->Click(0));
+    ASSERT_TRUE(mFields->Click(FieldRow(" Specification")));
+    AddFrame(PMRect(10, 10, 200, 60));
+    // The set marked in the data; an empty toggle stores the marks and announces them.
+    mHost.Call([&] {
+        mData->FindFieldByPath(PMString("//Lights/A-100/specs"))->setIgnore(true);
+        InterfacePtr<IvlIgnoreDataUtils> ignore(UtilsBoss::QueryUtils<IvlIgnoreDataUtils>());
+        ignore->ToggleFieldsIgnore({});
+    });
+    const std::vector<host::TreeRowState> rows = mFields->Rows();
+    ASSERT_EQ(rows.size(), kLampRows.size());
+    const RGBColor grey{0.75, 0.75, 0.75};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const bool below = i == 1 || i == 2;
+        EXPECT_EQ(nearly(normalColors(rows[i]).mBackground, grey), below) << rows[i].mName;
+    }
+}
+
+// The records of a hidden record list go with the next data file; showing the data of the
+// selection must reach neither them nor this list's old fields.
+TEST_F(DataFieldListTest, ShowSelectionDataAfterANewFileWithTheRecordListHiddenSelectsNothing)
+{
+    ASSERT_TRUE(mTree->Click(0));
+    const UIDRef frame = BindText("//Lights/A-100/price", "4980", PMRect(10, 10, 200, 60));
+    ASSERT_TRUE(mPalettes.HidePanel(kVLDataRecordListPanelWidgetID));
+
+    mHost.QueueChooserAnswer(mFolder + "/garden.xml");
+    Run(kVLOpenDataFileActionID);
+    ASSERT_EQ(mData->GetDataFileName().GetUTF8String(), "garden.xml");
+    SelectItems({frame});
+    ASSERT_TRUE(mFieldPanel->Click(kVLDtFldLstShowSelectionButtonWidgetID));
+    InterfacePtr<ITreeViewController> records =
+        mPanel->Query<ITreeViewController>(kVLRcLstTreeWidgetID);
+    EXPECT_EQ(records->CountSelected(), 0);
+    EXPECT_TRUE(mFields->SelectedRows().empty());
+}

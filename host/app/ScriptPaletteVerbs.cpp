@@ -77,7 +77,7 @@ bool ScriptRunner::RunPaletteVerb(const Line& line, std::string& problem)
         return true;
     }
     // Words after the panel: a width and a height, or a widget.
-    if (line.mVerb == "select-rows") {
+    if (line.mVerb == "select-rows" || line.mVerb == "double-click-row") {
         return SelectRowsInPanel(line, problem);
     }
     const bool choose = line.mVerb == "choose-entry";
@@ -138,10 +138,13 @@ bool ScriptRunner::RunPaletteVerb(const Line& line, std::string& problem)
 // select-rows PANEL TREE ROW...: the rows (numbered from 1 in display order) of the tree view
 // TREE (its widget ID) of the shown panel PANEL (its widget ID) selected as the user clicks the
 // first and command-clicks the others: each one selection change with notification.
+// double-click-row PANEL TREE ROW: a double click on the one row (its event handler).
 bool ScriptRunner::SelectRowsInPanel(const Line& line, std::string& problem)
 {
-    if (line.mWords.size() < 3) {
-        problem = "takes a panel, a tree and rows";
+    const bool doubleClick = line.mVerb == "double-click-row";
+    if (line.mWords.size() < 3 || (doubleClick && line.mWords.size() != 3)) {
+        problem =
+            doubleClick ? "takes a panel, a tree and a row" : "takes a panel, a tree and rows";
         return false;
     }
     const host::PanelRegistry::Entry* panel = findPanel(line.mWords[0], problem);
@@ -176,6 +179,17 @@ bool ScriptRunner::SelectRowsInPanel(const Line& line, std::string& problem)
         if (row < 0 || row >= rows->GetRowCount() || number != row + 1) {
             problem = "the tree has no row " + line.mWords[i];
             return false;
+        }
+        if (doubleClick) {
+            IControlView* rowWidget = rows->GetRowWidget(row);
+            std::string why;
+            if (mHost.Call([&] {
+                    return host::ClickWidget(rowWidget, why, host::ClickKind::kDoubleClick);
+                }) != kSuccess) {
+                problem = "cannot double-click row " + line.mWords[i] + ": " + why;
+                return false;
+            }
+            return true;
         }
         const NodeID node = rows->GetRowNode(row);
         mHost.Call([&] {

@@ -85,7 +85,7 @@ bool ScriptRunner::RunLine(const Line& line, std::string& problem)
     }
     static const char* const kPaletteVerbs[] = {"panels", "show-panel", "hide-panel",
                                                 "resize-panel", "print-panel", "click",
-                                                "select-rows", "choose-entry"};
+                                                "select-rows", "choose-entry", "double-click-row"};
     for (const char* verb : kPaletteVerbs) {
         if (line.mVerb == verb) {
             return RunPaletteVerb(line, problem);

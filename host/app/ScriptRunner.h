@@ -214,6 +214,8 @@ namespace vlhost {
 //                                             view TREE (its widget ID) of the shown panel
 //                                             selected, as the user clicks the first and
 //                                             command-clicks the others
+//   double-click-row PANEL TREE ROW           a double click on the row (from 1) of the tree
+//                                             view TREE of the shown panel
 //   menus                                     every menu path that has items, to `out`
 //   menu PATH                                 the menu's items as it opens (its dynamic items
 //                                             rebuilt): position, action, state (enabled,

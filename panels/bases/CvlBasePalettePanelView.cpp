@@ -2,6 +2,8 @@
 
 #include "host/core/IPMStream.h"
 
+#include <cmath>
+
 void CvlBasePalettePanelView::Init(WidgetID widgetID, const PMRect& frame, RsrcID picture)
 {
     PalettePanelView::Init(widgetID, frame, picture);
@@ -27,3 +29,18 @@ void CvlBasePalettePanelView::ReadWrite(IPMStream& stream, ImplementationID impl
 }
 
 void CvlBasePalettePanelView::SetupPanel() {}
+
+PMPoint CvlBasePalettePanelView::ConstrainToRows(const PMPoint& proposed, PMReal minWidth,
+                                                 PMReal minHeight, PMReal rowHeight)
+{
+    PMReal width = proposed.X();
+    PMReal height = proposed.Y();
+    if (width < minWidth - 1e-8) {
+        width = minWidth;
+    }
+    if (height < minHeight - 1e-8) {
+        height = minHeight;
+    }
+    height = minHeight + rowHeight * std::trunc((std::trunc(height) - minHeight) / rowHeight);
+    return PMPoint(width, height);
+}

@@ -17,4 +17,11 @@ public:
     void ReadWrite(IPMStream& stream, ImplementationID implementation) override;
 
     virtual void SetupPanel();
+
+protected:
+    // A size for list panels: at least `minWidth` wide; at least `minHeight` high, and above
+    // that only whole steps of `rowHeight` (the height truncated to whole points first). A
+    // proposal within 1e-8 below a minimum counts as the minimum.
+    static PMPoint ConstrainToRows(const PMPoint& proposed, PMReal minWidth, PMReal minHeight,
+                                   PMReal rowHeight);
 };

@@ -2,8 +2,6 @@
 #include "panels/bases/CvlBasePalettePanelView.h"
 #include "resources/VLID.h"
 
-#include <cmath>
-
 // The record list panel's view: at least 180 points wide; 298 points high or more, in steps
 // of 20 (the height of a row) above that.
 class DataRecordListPanelView : public CvlBasePalettePanelView {
@@ -12,17 +10,7 @@ public:
 
     PMPoint ConstrainDimensions(const PMPoint& dimensions) const override
     {
-        PMReal width = dimensions.X();
-        PMReal height = dimensions.Y();
-        if (width < kMinWidth - 1e-8) {
-            width = kMinWidth;
-        }
-        if (height < kMinHeight - 1e-8) {
-            height = kMinHeight;
-        }
-        height =
-            kMinHeight + kRowHeight * std::trunc((std::trunc(height) - kMinHeight) / kRowHeight);
-        return PMPoint(width, height);
+        return ConstrainToRows(dimensions, kMinWidth, kMinHeight, kRowHeight);
     }
 
 private:

@@ -84,6 +84,15 @@
     X(VLTextFrmDefPanelWidgetObserver)                                                          \
     X(VLImgFrmDefPanelWidgetObserver)                                                           \
     X(VLFrameResizeOptPanelWidgetObserver)                                                      \
+    X(DataFileListPanel)                                                                        \
+    X(DataFileListPanelView)                                                                    \
+    X(DataFileListPanelWidgetObserver)                                                          \
+    X(SaleInfoListPanel)                                                                        \
+    X(SaleInfoListPanelView)                                                                    \
+    X(SaleInfoLstPanelWidgetObserver)                                                           \
+    X(SaleInfoListViewDataModel)                                                                \
+    X(SaleInfoListViewHierarchyAdapter)                                                         \
+    X(SaleInfoListViewWidgetMgr)                                                                \
     X(vlActionComponent)                                                                        \
     X(VLTrackerRegister)                                                                        \
     X(vlPreflightRuleService)                                                                   \

@@ -186,6 +186,21 @@ inline constexpr InterfaceEntry kVLScriptProviderInterfaces[] = {
 inline constexpr InterfaceEntry kVLDtFldReferenceConverterInterfaces[] = {
     {IID_IREFERENCECONVERTER, kVLDtFldReferenceConverterImpl},
 };
+inline constexpr InterfaceEntry kVLDataFileListPanelInterfaces[] = {
+    {IID_ICONTROLVIEW, kDataFileListPanelViewImpl},
+    {IID_IOBSERVER, kDataFileListPanelWidgetObserverImpl},
+    {IID_IDATAFILELISTPANEL, kDataFileListPanelImpl},
+};
+inline constexpr InterfaceEntry kVLSaleInfoListPanelInterfaces[] = {
+    {IID_ICONTROLVIEW, kSaleInfoListPanelViewImpl},
+    {IID_IOBSERVER, kSaleInfoLstPanelWidgetObserverImpl},
+    {IID_ISALEINFOLISTPANEL, kSaleInfoListPanelImpl},
+};
+inline constexpr InterfaceEntry kVLSaleInfoTreeInterfaces[] = {
+    {IID_ISALEINFOLISTVIEWDATAMODEL, kSaleInfoListViewDataModelImpl},
+    {IID_ITREEVIEWHIERARCHYADAPTER, kSaleInfoListViewHierarchyAdapterImpl},
+    {IID_ITREEVIEWWIDGETMGR, kSaleInfoListViewWidgetMgrImpl},
+};
 
 // The icon check box: the host's icon check box with the plug-in's event handler.
 inline constexpr InterfaceEntry kVLIconCheckBoxWidgetInterfaces[] = {
@@ -261,6 +276,9 @@ inline constexpr ClassDefinition kVLClasses[] = {
     {kVLDataRecordTreeBoss, kTreeViewWidgetBoss, kVLDataRecordTreeInterfaces},
     {kVLDtRcLstPnlActionComponentBoss, kInvalidClass, kVLDtRcLstPnlActionComponentInterfaces},
     {kVLSetDataFolderCmdBoss, kInvalidClass, kVLSetDataFolderCmdInterfaces},
+    {kVLDataFileListPanelBoss, kPalettePanelBoss, kVLDataFileListPanelInterfaces},
+    {kVLSaleInfoListPanelBoss, kPalettePanelBoss, kVLSaleInfoListPanelInterfaces},
+    {kVLSaleInfoTreeBoss, kTreeViewWidgetBoss, kVLSaleInfoTreeInterfaces},
     {kVLActionComponentBoss, kInvalidClass, kVLActionComponentInterfaces},
     {kVLTrackerRegisterBoss, kInvalidClass, kVLTrackerRegisterInterfaces},
     {kVLPreflightRuleServiceBoss, kInvalidClass, kVLPreflightRuleServiceInterfaces},

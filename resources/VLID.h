@@ -415,3 +415,45 @@ constexpr ActionID kVLUpdateDataFieldValuesActionID{kVLPrefix + 0x7B};
 constexpr ActionID kVLSelectNextFieldPlaceActionID{kVLPrefix + 0x7C};
 constexpr ActionID kVLShowSelectionDataActionID{kVLPrefix + 0x7D};
 constexpr ActionID kVLToggleFieldIgnoreActionID{kVLPrefix + 0x7E};
+// The data file list panel (panels/datafiles): its logic (IDataFileListPanel), view and
+// observer on the panel boss, the panel's view, and its widgets: the comparison check box, the
+// comparison folder's files, button and path, the session folder's files, button and path, and
+// the difference model's two option words.
+constexpr ImplementationID kDataFileListPanelViewImpl{kVLPrefix + 0xBE};
+constexpr ImplementationID kDataFileListPanelImpl{kVLPrefix + 0xBF};
+constexpr ImplementationID kDataFileListPanelWidgetObserverImpl{kVLPrefix + 0xC0};
+constexpr ClassID kVLDataFileListPanelBoss{kVLPrefix + 0x245};
+constexpr RsrcID kVLDataFileListPanelViewRsrcID{1050};
+constexpr WidgetID kVLDtFlLstCompareBoxWidgetID{kVLPrefix + 0xBF};
+constexpr WidgetID kVLDtFlLstCompareFileWidgetID{kVLPrefix + 0xC0};
+constexpr WidgetID kVLDtFlLstCompareFolderButtonWidgetID{kVLPrefix + 0xC1};
+constexpr WidgetID kVLDtFlLstCompareFolderTextWidgetID{kVLPrefix + 0xC2};
+constexpr WidgetID kVLDtFlLstDataFileWidgetID{kVLPrefix + 0xC3};
+constexpr WidgetID kVLDtFlLstDataFolderButtonWidgetID{kVLPrefix + 0xC4};
+constexpr WidgetID kVLDtFlLstDataFolderTextWidgetID{kVLPrefix + 0xC5};
+constexpr WidgetID kVLDtFlLstDataSideWidgetID{kVLPrefix + 0xC6};
+constexpr WidgetID kVLDtFlLstStateFilterWidgetID{kVLPrefix + 0xC7};
+
+// The sale information list panel (panels/saleinfo): its logic (ISaleInfoListPanel), view and
+// observer on the panel boss; the model, hierarchy adapter and widget manager on the boss of its
+// tree; the node type of the rows; the panel's view and the rows' view; its widgets (the panel,
+// the data file name, the tree) and the rows' widgets (the row, the value text).
+constexpr PMIID IID_ISALEINFOLISTPANEL{kVLPrefix + 0xB4};
+constexpr PMIID IID_ISALEINFOLISTVIEWDATAMODEL{kVLPrefix + 0xB5};
+constexpr ImplementationID kSaleInfoListViewDataModelImpl{kVLPrefix + 0xB4};
+constexpr ImplementationID kSaleInfoListViewWidgetMgrImpl{kVLPrefix + 0xB5};
+constexpr ImplementationID kSaleInfoListViewHierarchyAdapterImpl{kVLPrefix + 0xB6};
+constexpr ImplementationID kSaleInfoLstPanelWidgetObserverImpl{kVLPrefix + 0xB7};
+constexpr ImplementationID kSaleInfoListPanelViewImpl{kVLPrefix + 0xB8};
+constexpr ImplementationID kSaleInfoListPanelImpl{kVLPrefix + 0xB9};
+constexpr ClassID kVLSaleInfoListPanelBoss{kVLPrefix + 0x246};
+constexpr ClassID kVLSaleInfoTreeBoss{kVLPrefix + 0x247};
+constexpr NodeType kSaleInfoNodeType{kVLPrefix + 0xB5};
+constexpr RsrcID kVLSaleInfoListPanelViewRsrcID{1750};
+constexpr RsrcID kVLSaleInfoRowViewRsrcID{1700};
+constexpr int32 kVLSaleInfoRowStyle = 2;
+constexpr WidgetID kVLSaleInfoListPanelWidgetID{kVLPrefix + 0xB4};
+constexpr WidgetID kVLSaleInfoDataFileWidgetID{kVLPrefix + 0xB5};
+constexpr WidgetID kVLSaleInfoTreeWidgetID{kVLPrefix + 0xB6};
+constexpr WidgetID kVLSaleInfoRowWidgetID{kVLPrefix + 0xB7};
+constexpr WidgetID kVLSaleInfoRowValueWidgetID{kVLPrefix + 0xB9};

@@ -152,6 +152,23 @@ inline constexpr StringTableEntry kVLEnglishStrings[] = {
     {"0x3b7c00kvlResizeGroup2Option2Key", "Right"},
     {"0x3b7c00kvlResizeGroup2Option3Key", "Up"},
     {"0x3b7c00kvlResizeGroup2Option4Key", "Down"},
+    // The data file list panel: its name, its folder chooser's title, its labels and the
+    // entries of its two option lists.
+    {"0x3b7c00kvlDataFileListPanelKey", "Data Files"},
+    {"0x3b7c00kVLSetDataFolderMessageKey", "Choose the comparison folder"},
+    {"0x3b7c00kvlDtFlLstCompareBoxKey", "Compare with"},
+    {"0x3b7c00kvlDtFlLstFolderButtonKey", "Folder..."},
+    {"0x3b7c00kvlDtFlLstDataSideBothKey", "Both data"},
+    {"0x3b7c00kvlDtFlLstDataSideSourceKey", "Comparison data only"},
+    {"0x3b7c00kvlDtFlLstDataSideSessionKey", "Session data only"},
+    {"0x3b7c00kvlDtFlLstStateAllKey", "All records"},
+    {"0x3b7c00kvlDtFlLstStateNotEqualKey", "All but equal"},
+    {"0x3b7c00kvlDtFlLstStateEqualKey", "Equal only"},
+    {"0x3b7c00kvlDtFlLstStateSourceOnlyKey", "Comparison only"},
+    {"0x3b7c00kvlDtFlLstStateSessionOnlyKey", "Session only"},
+    {"0x3b7c00kvlDtFlLstStateChangedKey", "Changed only"},
+    // The sale information list panel: its name.
+    {"0x3b7c00kvlSaleInfoListPanelKey", "Sale Information"},
 };
 
 inline constexpr StringTable kVLStringTables[] = {

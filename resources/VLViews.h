@@ -6,6 +6,7 @@
 #include "host/ui/views/ViewDefinition.h"
 #include "resources/VLFrameDefViews.h"
 #include "resources/VLDataFieldListViews.h"
+#include "resources/VLDataPanelViews.h"
 #include "resources/VLID.h"
 
 // The plug-in's view resources (panels and list rows) and its palette panels.
@@ -79,6 +80,9 @@ inline constexpr ViewDefinition kVLViews[] = {
     {kVLFrameResizeOptPanelViewRsrcID, kVLFrameResizeOptPanelWidgets, {}},
     {kVLDataFieldListPanelViewRsrcID, kVLDataFieldListPanelWidgets, {}},
     {kVLDataFieldRowViewRsrcID, kVLDataFieldRowWidgets, {}},
+    {kVLDataFileListPanelViewRsrcID, kVLDataFileListPanelWidgets, {}},
+    {kVLSaleInfoListPanelViewRsrcID, kVLSaleInfoListPanelWidgets, {}},
+    {kVLSaleInfoRowViewRsrcID, kVLSaleInfoRowWidgets, {}},
 };
 
 inline constexpr PanelDefinition kVLPanels[] = {
@@ -88,4 +92,6 @@ inline constexpr PanelDefinition kVLPanels[] = {
     {kVLTextFieldDefPanelViewRsrcID, "0x3b7c00kvlTextFieldDefPanelKey"},
     {kVLFrameResizeOptPanelViewRsrcID, "0x3b7c00kvlFrameResizeOptPanelKey"},
     {kVLDataFieldListPanelViewRsrcID, "0x3b7c00kvlDataFieldListPanelKey"},
+    {kVLDataFileListPanelViewRsrcID, "0x3b7c00kvlDataFileListPanelKey"},
+    {kVLSaleInfoListPanelViewRsrcID, "0x3b7c00kvlSaleInfoListPanelKey"},
 };

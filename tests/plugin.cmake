@@ -83,7 +83,10 @@ vl_add_test(NAME plugin_tests
         panels/bases/vlBaseWidgetObserverTest.cpp
         panels/framedefs/FrameDefPanelsTest.cpp
         panels/fields/DataFieldListPanelTest.cpp
+        panels/datafiles/DataFileListPanelTest.cpp
+        panels/datafiles/DataFileListingTest.cpp
         panels/records/RecordListPanelTest.cpp
+        panels/saleinfo/SaleInfoListPanelTest.cpp
         reports/VLDataDiffTest.cpp
         reports/XMLReportTest.cpp
         reports/excel/DiffReportCellTest.cpp

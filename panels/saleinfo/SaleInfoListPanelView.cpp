@@ -1,0 +1,22 @@
+#include "binding/VLFactoryList.h"
+#include "panels/bases/CvlBasePalettePanelView.h"
+#include "resources/VLID.h"
+
+// The sale information list panel's view: at least 180 points wide; 101 points high or more, in
+// steps of 20 (the height of a row) above that.
+class SaleInfoListPanelView : public CvlBasePalettePanelView {
+public:
+    explicit SaleInfoListPanelView(IPMUnknown* boss) : CvlBasePalettePanelView(boss) {}
+
+    PMPoint ConstrainDimensions(const PMPoint& dimensions) const override
+    {
+        return ConstrainToRows(dimensions, kMinWidth, kMinHeight, kRowHeight);
+    }
+
+private:
+    static constexpr PMReal kMinWidth = 180.0;
+    static constexpr PMReal kMinHeight = 101.0;
+    static constexpr PMReal kRowHeight = 20.0;
+};
+
+CREATE_PERSIST_PMINTERFACE(SaleInfoListPanelView, kSaleInfoListPanelViewImpl);

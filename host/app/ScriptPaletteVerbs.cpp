@@ -13,9 +13,11 @@
 #include "host/ui/treeview/ITreeViewController.h"
 #include "host/ui/treeview/ITreeViewMgr.h"
 #include "host/ui/widgets/IPanelControlData.h"
+#include "host/ui/widgets/IStringListControlData.h"
 #include "host/ui/widgets/WidgetInput.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <ostream>
 #include <sstream>
 
@@ -79,6 +81,23 @@ bool ScriptRunner::RunPaletteVerb(const Line& line, std::string& problem)
     // Words after the panel: a width and a height, or a widget.
     if (line.mVerb == "select-rows" || line.mVerb == "double-click-row") {
         return SelectRowsInPanel(line, problem);
+    }
+    if (line.mVerb == "choose") {
+        return ChooseNamedEntryInPanel(line, problem);
+    }
+    if (line.mVerb == "chooser-answer") {
+        if (line.mWords.empty()) {
+            problem = "give the path, or cancel";
+            return false;
+        }
+        const std::string answer = RestOf(line.mWords, 0);
+        if (answer == "cancel") {
+            mHost.QueueChooserCancel();
+            return true;
+        }
+        std::filesystem::path path(answer);
+        mHost.QueueChooserAnswer((path.is_relative() ? mScriptFolder / path : path).string());
+        return true;
     }
     const bool choose = line.mVerb == "choose-entry";
     const std::size_t after = line.mVerb == "resize-panel" || choose ? 2
@@ -262,6 +281,38 @@ bool ScriptRunner::ChooseInPanel(WidgetID panelID, const std::string& widgetWord
         return false;
     }
     return true;
+}
+
+// choose PANEL LIST ENTRY...: the entry shown as ENTRY (the rest of the line) chosen in the
+// drop-down list LIST (its widget ID) of the shown panel PANEL (its widget ID, or a name of one
+// word), as the user chooses it: one selection change with notification.
+bool ScriptRunner::ChooseNamedEntryInPanel(const Line& line, std::string& problem)
+{
+    if (line.mWords.size() < 3) {
+        problem = "takes a panel, a list and an entry";
+        return false;
+    }
+    const host::PanelRegistry::Entry* panel = findPanel(line.mWords[0], problem);
+    if (!panel) {
+        return false;
+    }
+    host::PaletteActions palettes(mHost);
+    IControlView* list = findPanelWidget(panel->mWidgetID, line.mWords[1], palettes, problem);
+    InterfacePtr<IStringListControlData> entries(list, UseDefaultIID());
+    if (!entries) {
+        if (list) {
+            problem = "the widget " + line.mWords[1] + " is no list";
+        }
+        return false;
+    }
+    const std::string entry = RestOf(line.mWords, 2);
+    for (int32 i = 0; i < entries->Length(); ++i) {
+        if (entries->GetString(i).GetTranslatedString().GetUTF8String() == entry) {
+            return ChooseInPanel(panel->mWidgetID, line.mWords[1], std::to_string(i), problem);
+        }
+    }
+    problem = "the list " + line.mWords[1] + " has no entry \"" + entry + "\"";
+    return false;
 }
 
 // menus: every menu path that has items. menu PATH: the menu's items as it opens (dynamic

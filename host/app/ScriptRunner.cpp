@@ -85,7 +85,8 @@ bool ScriptRunner::RunLine(const Line& line, std::string& problem)
     }
     static const char* const kPaletteVerbs[] = {"panels", "show-panel", "hide-panel",
                                                 "resize-panel", "print-panel", "click",
-                                                "select-rows", "choose-entry", "double-click-row"};
+                                                "select-rows", "choose-entry", "double-click-row",
+                                                "choose", "chooser-answer"};
     for (const char* verb : kPaletteVerbs) {
         if (line.mVerb == verb) {
             return RunPaletteVerb(line, problem);

@@ -216,6 +216,12 @@ namespace vlhost {
 //                                             command-clicks the others
 //   double-click-row PANEL TREE ROW           a double click on the row (from 1) of the tree
 //                                             view TREE of the shown panel
+//   choose PANEL LIST ENTRY...                the entry shown as ENTRY chosen in the drop-down
+//                                             list LIST (its widget ID) of the shown panel
+//                                             (its widget ID, or a one-word name)
+//   chooser-answer PATH...|cancel             the answer of the next file or folder chooser:
+//                                             PATH (relative to the script's folder) or cancel
+//                                             (unanswered choosers cancel)
 //   menus                                     every menu path that has items, to `out`
 //   menu PATH                                 the menu's items as it opens (its dynamic items
 //                                             rebuilt): position, action, state (enabled,
@@ -283,6 +289,7 @@ private:
     bool ChooseInPanel(WidgetID panel, const std::string& widgetWord, const std::string& indexWord,
                        std::string& problem);
     bool SelectRowsInPanel(const Line& line, std::string& problem);
+    bool ChooseNamedEntryInPanel(const Line& line, std::string& problem);
     // The alerts and choosers shown since there were `shownBefore`, one a line, to `out`.
     void PrintModalsSince(std::size_t shownBefore);
     bool RunDataFieldVerb(const Line& line, std::string& problem);

@@ -7,6 +7,7 @@
 #include "host/core/InterfacePtr.h"
 #include "host/core/ids/UIIDs.h"
 #include "host/ui/widgets/IControlView.h"
+#include "panels/bases/WorkspaceSubject.h"
 #include "panels/bases/vlBaseWidgetObserver.h"
 #include "reports/IVLDataDiff.h"
 #include "resources/VLID.h"
@@ -29,11 +30,6 @@ const WidgetAttachment kWidgetAttachments[] = {
     {kVLDtFlLstStateFilterWidgetID, IID_ISTRINGLISTCONTROLDATA},
 };
 
-InterfacePtr<ISubject> queryWorkspaceSubject()
-{
-    return InterfacePtr<ISubject>(QuerySessionWorkspace(), UseDefaultIID());
-}
-
 }  // namespace
 
 // The data file list panel's observer: while the panel shows it hears the panel's widgets and
@@ -54,12 +50,7 @@ public:
         for (const WidgetAttachment& widget : kWidgetAttachments) {
             AttachToWidget(this, widget.mWidget, widget.mProtocol, IID_IOBSERVER);
         }
-        InterfacePtr<ISubject> workspace = queryWorkspaceSubject();
-        if (workspace && !workspace->IsAttached(ISubject::kRegularAttachment, this,
-                                                IID_IVLDATARECORDSETCONTENA, IID_IOBSERVER)) {
-            workspace->AttachObserver(ISubject::kRegularAttachment, this,
-                                      IID_IVLDATARECORDSETCONTENA, IID_IOBSERVER);
-        }
+        AttachToWorkspaceSubject(this, IID_IVLDATARECORDSETCONTENA);
     }
 
     void AutoDetach() override
@@ -67,12 +58,7 @@ public:
         for (const WidgetAttachment& widget : kWidgetAttachments) {
             DetachFromWidget(this, widget.mWidget, widget.mProtocol, IID_IOBSERVER);
         }
-        InterfacePtr<ISubject> workspace = queryWorkspaceSubject();
-        if (workspace && workspace->IsAttached(ISubject::kRegularAttachment, this,
-                                               IID_IVLDATARECORDSETCONTENA, IID_IOBSERVER)) {
-            workspace->DetachObserver(ISubject::kRegularAttachment, this,
-                                      IID_IVLDATARECORDSETCONTENA, IID_IOBSERVER);
-        }
+        DetachFromWorkspaceSubject(this, IID_IVLDATARECORDSETCONTENA);
     }
 
     void LazyUpdate(ISubject*, PMIID, const LazyNotificationData*) override {}

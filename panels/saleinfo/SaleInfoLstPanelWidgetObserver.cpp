@@ -1,16 +1,9 @@
-#include "binding/VLDocumentHelpers.h"
 #include "binding/VLFactoryList.h"
 #include "config/IvlDataRecordSetContena.h"
-#include "host/core/ISubject.h"
-#include "host/core/IWorkspace.h"
 #include "host/core/InterfacePtr.h"
+#include "panels/bases/WorkspaceSubject.h"
 #include "panels/bases/vlBaseWidgetObserver.h"
 #include "panels/saleinfo/ISaleInfoListPanel.h"
-
-static InterfacePtr<ISubject> queryWorkspaceSubject()
-{
-    return InterfacePtr<ISubject>(QuerySessionWorkspace(), UseDefaultIID());
-}
 
 // The sale information list panel's observer: while the panel shows it hears the session data
 // on the workspace and rebuilds the list when a data file was loaded or reloaded; every other
@@ -24,23 +17,10 @@ public:
     void AutoAttach() override
     {
         Reload();
-        InterfacePtr<ISubject> workspace = queryWorkspaceSubject();
-        if (workspace && !workspace->IsAttached(ISubject::kRegularAttachment, this,
-                                                IID_IVLDATARECORDSETCONTENA, IID_IOBSERVER)) {
-            workspace->AttachObserver(ISubject::kRegularAttachment, this,
-                                      IID_IVLDATARECORDSETCONTENA, IID_IOBSERVER);
-        }
+        AttachToWorkspaceSubject(this, IID_IVLDATARECORDSETCONTENA);
     }
 
-    void AutoDetach() override
-    {
-        InterfacePtr<ISubject> workspace = queryWorkspaceSubject();
-        if (workspace && workspace->IsAttached(ISubject::kRegularAttachment, this,
-                                               IID_IVLDATARECORDSETCONTENA, IID_IOBSERVER)) {
-            workspace->DetachObserver(ISubject::kRegularAttachment, this,
-                                      IID_IVLDATARECORDSETCONTENA, IID_IOBSERVER);
-        }
-    }
+    void AutoDetach() override { DetachFromWorkspaceSubject(this, IID_IVLDATARECORDSETCONTENA); }
 
     void LazyUpdate(ISubject*, PMIID, const LazyNotificationData*) override {}
 

@@ -224,6 +224,8 @@ inline constexpr InterfaceEntry kVLTextFieldDefPanelInterfaces[] = {
 inline constexpr InterfaceEntry kVLFrameResizeOptPanelInterfaces[] = {
     {IID_ICONTROLVIEW, kVLFrameResizeOptPanelViewImpl},
     {IID_IOBSERVER, kVLFrameResizeOptPanelWidgetObserverImpl},
+};
+
 // The data field list panel: the panel boss (its persistent view and its observer), the field
 // tree (the list's model, the adapter the host walks and the widget manager that fills the
 // rows), the rows (the plug-in's handler in front of the host's ordinary one) and the panel's

@@ -93,6 +93,11 @@
     X(SaleInfoListViewDataModel)                                                                \
     X(SaleInfoListViewHierarchyAdapter)                                                         \
     X(SaleInfoListViewWidgetMgr)                                                                \
+    X(CSortOrderDialogController)                                                               \
+    X(CSortOrderDialogObserver)                                                                 \
+    X(VLDataFilterDialog)                                                                       \
+    X(VLDataFilterDialogController)                                                             \
+    X(VLDataFilterDialogObserver)                                                               \
     X(vlActionComponent)                                                                        \
     X(VLTrackerRegister)                                                                        \
     X(vlPreflightRuleService)                                                                   \

@@ -8,6 +8,8 @@
 #include "host/core/ids/PaletteIDs.h"
 #include "host/core/ids/TreeViewIDs.h"
 #include "host/core/ids/CoreIDs.h"
+#include "host/core/ids/DialogIDs.h"
+#include "resources/VLDialogIDs.h"
 #include "resources/VLID.h"
 
 // The plug-in's own boss classes.
@@ -247,6 +249,18 @@ inline constexpr InterfaceEntry kVLDataFldActionComponentInterfaces[] = {
     {IID_IACTIONCOMPONENT, kVLDataFldActionComponentImpl},
 };
 
+// The record list's dialogs: the host's dialog class with the plug-in's controller and observer,
+// and for the record filter dialog its editor.
+inline constexpr InterfaceEntry kVLSortOrderDialogInterfaces[] = {
+    {IID_IDIALOGCONTROLLER, kCSortOrderDialogControllerImpl},
+    {IID_IOBSERVER, kCSortOrderDialogObserverImpl},
+};
+inline constexpr InterfaceEntry kVLDataFilterDialogInterfaces[] = {
+    {IID_IDIALOGCONTROLLER, kVLDataFilterDialogControllerImpl},
+    {IID_IOBSERVER, kVLDataFilterDialogObserverImpl},
+    {IID_IVLDATAFILTERDIALOG, kVLDataFilterDialogImpl},
+};
+
 inline constexpr ClassDefinition kVLClasses[] = {
     {kVLSetFormatFileCmdBoss, kInvalidClass, kVLSetFormatFileCmdInterfaces},
     {kVLChangeFldCdFlgCmdBoss, kInvalidClass, kVLChangeFldCdFlgCmdInterfaces},
@@ -296,4 +310,6 @@ inline constexpr ClassDefinition kVLClasses[] = {
     {kVLDataFieldTreeBoss, kTreeViewWidgetBoss, kVLDataFieldTreeInterfaces},
     {kVLDataFieldRowBoss, kTreeNodeWidgetBoss, kVLDataFieldRowInterfaces},
     {kVLDataFldActionComponentBoss, kInvalidClass, kVLDataFldActionComponentInterfaces},
+    {kVLSortOrderDialogBoss, kDialogBoss, kVLSortOrderDialogInterfaces},
+    {kVLDataFilterDialogBoss, kDialogBoss, kVLDataFilterDialogInterfaces},
 };

@@ -169,6 +169,18 @@ inline constexpr StringTableEntry kVLEnglishStrings[] = {
     {"0x3b7c00kvlDtFlLstStateChangedKey", "Changed only"},
     // The sale information list panel: its name.
     {"0x3b7c00kvlSaleInfoListPanelKey", "Sale Information"},
+    // The record list's dialogs: sort order and record filter.
+    {"0x3b7c00kvlSortAscendingKey", "Ascending"},
+    {"0x3b7c00kvlSortDescendingKey", "Descending"},
+    {"0x3b7c00kvlSortByKeysKey", "By keys"},
+    {"0x3b7c00kvlSortInDataOrderKey", "Data order"},
+    {"0x3b7c00kvlSortBySortIndexKey", "By sort index"},
+    {"0x3b7c00kvlFilterClearKey", "Clear"},
+    {"0x3b7c00kvlFilterMatchAllKey", "Match all"},
+    {"0x3b7c00kvlFilterMatchAnyKey", "Match any"},
+    {"0x3b7c00kvlFilterPartialMatchKey", "Partial match"},
+    {"0x3b7c00kvlDialogOKKey", "OK"},
+    {"0x3b7c00kvlDialogCancelKey", "Cancel"},
 };
 
 inline constexpr StringTable kVLStringTables[] = {

@@ -7,9 +7,10 @@
 #include "resources/VLFrameDefViews.h"
 #include "resources/VLDataFieldListViews.h"
 #include "resources/VLDataPanelViews.h"
+#include "resources/VLDialogViews.h"
 #include "resources/VLID.h"
 
-// The plug-in's view resources (panels and list rows) and its palette panels.
+// The plug-in's view resources (panels, list rows and dialogs) and its palette panels.
 
 // The record list panel, 220 x 318: the data file and its folder, the check, the format, the
 // filter boxes, the search, the list of records and the record buttons below it.
@@ -83,6 +84,8 @@ inline constexpr ViewDefinition kVLViews[] = {
     {kVLDataFileListPanelViewRsrcID, kVLDataFileListPanelWidgets, {}},
     {kVLSaleInfoListPanelViewRsrcID, kVLSaleInfoListPanelWidgets, {}},
     {kVLSaleInfoRowViewRsrcID, kVLSaleInfoRowWidgets, {}},
+    {kVLSortOrderDialogRsrcID, kVLSortOrderDialogWidgets, kVLSortOrderDialogClusters},
+    {kVLRecordFilterDialogRsrcID, kVLDataFilterDialogWidgets, kVLDataFilterDialogClusters},
 };
 
 inline constexpr PanelDefinition kVLPanels[] = {

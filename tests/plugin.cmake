@@ -85,6 +85,8 @@ vl_add_test(NAME plugin_tests
         panels/fields/DataFieldListPanelTest.cpp
         panels/datafiles/DataFileListPanelTest.cpp
         panels/datafiles/DataFileListingTest.cpp
+        panels/dialogs/RecordFilterDialogTest.cpp
+        panels/dialogs/SortOrderDialogTest.cpp
         panels/records/RecordListPanelTest.cpp
         panels/saleinfo/SaleInfoListPanelTest.cpp
         reports/VLDataDiffTest.cpp

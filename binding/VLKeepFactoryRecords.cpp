@@ -113,6 +113,19 @@
     X(DataFldLstPanelWidgetObserver)                                                            \
     X(VLDataFldActionComponent)                                                                 \
     X(VLDataFldNodeEH)
+    X(LayoutFrameDataImpl)                                                                      \
+    X(LayoutFrameManager)                                                                       \
+    X(SetLayoutFrameDataCmd)                                                                    \
+    X(MakeLayoutFrameTool)                                                                      \
+    X(MakeLayoutFrameTracker)                                                                   \
+    X(VLRectangleCursorProvider)                                                                \
+    X(VLRectangleDialogController)                                                              \
+    X(LayoutFrmLstPanel)                                                                        \
+    X(LayoutFrmLstPanelView)                                                                    \
+    X(LayoutFrmLstPanelWidgetObserver)                                                          \
+    X(LayoutFrmSelectionObserver)                                                               \
+    X(LayoutFrmLstViewHierarchyAdapter)                                                         \
+    X(LayoutFrmLstViewWidgetMgr)
 
 #define VL_DECLARE_ONE_FACTORY_RECORD(Class) VL_DECLARE_FACTORY_RECORD(Class);
 VL_FOR_EACH_FACTORY_RECORD(VL_DECLARE_ONE_FACTORY_RECORD)

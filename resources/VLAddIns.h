@@ -81,6 +81,13 @@ inline constexpr InterfaceEntry kVLDefaultsSelectionInterfaces[] = {
     {IID_IVLSUITE, kvlSuiteDefaultsCSBImpl},
 };
 
+// Layout frames: the layout-frame number on every page item, the manager on the utils boss.
+inline constexpr InterfaceEntry kVLLayoutFramePageItemInterfaces[] = {
+    {IID_ILAYOUTFRAMEDATA, kLayoutFrameDataImpl},
+};
+inline constexpr InterfaceEntry kVLLayoutFrameUtilsInterfaces[] = {
+    {IID_ILAYOUTFRAMEMANAGER, kLayoutFrameManagerImpl},
+};
 inline constexpr AddInDefinition kVLAddIns[] = {
     {kSessionWorkspaceBoss, kVLSessionWorkspaceInterfaces},
     {kDocWorkspaceBoss, kVLDocWorkspaceInterfaces},
@@ -92,4 +99,6 @@ inline constexpr AddInDefinition kVLAddIns[] = {
     {kLayoutSelectionBoss, kVLLayoutSelectionInterfaces},
     {kTextSelectionBoss, kVLTextSelectionInterfaces},
     {kDefaultsSelectionBoss, kVLDefaultsSelectionInterfaces},
+    {kPageItemBoss, kVLLayoutFramePageItemInterfaces},
+    {kUtilsBoss, kVLLayoutFrameUtilsInterfaces},
 };

@@ -10,6 +10,7 @@
 #include "host/core/ids/CoreIDs.h"
 #include "host/core/ids/DialogIDs.h"
 #include "resources/VLDialogIDs.h"
+#include "host/core/ids/ToolIDs.h"
 #include "resources/VLID.h"
 
 // The plug-in's own boss classes.
@@ -261,6 +262,36 @@ inline constexpr InterfaceEntry kVLDataFilterDialogInterfaces[] = {
     {IID_IVLDATAFILTERDIALOG, kVLDataFilterDialogImpl},
 };
 
+// Layout frames: the number command, the layout frame tool (announced by the host's tool
+// service provider) with its cursor, its tracker, and the rectangle dialog.
+inline constexpr InterfaceEntry kSetLayoutFrameDataCmdInterfaces[] = {
+    {IID_ICOMMAND, kSetLayoutFrameDataCmdImpl},
+    {IID_ISTRINGDATA, kStringDataImpl},
+};
+inline constexpr InterfaceEntry kVLLayoutFrameToolInterfaces[] = {
+    {IID_IK2SERVICEPROVIDER, kToolServiceProviderImpl},
+    {IID_ITOOL, kMakeLayoutFrameToolImpl},
+    {IID_ICURSORPROVIDER, kVLRectangleCursorProviderImpl},
+};
+inline constexpr InterfaceEntry kVLLayoutFrameTrackerInterfaces[] = {
+    {IID_ITRACKER, kMakeLayoutFrameTrackerImpl},
+};
+inline constexpr InterfaceEntry kVLRectangleDialogInterfaces[] = {
+    {IID_IDIALOGCONTROLLER, kVLRectangleDialogControllerImpl},
+};
+// The layout frame list panel: the panel boss (persistent view, panel logic, widget observer,
+// selection observer) and its tree (the adapter over the manager's frames, the rows' manager).
+inline constexpr InterfaceEntry kVLLayoutFrameListPanelInterfaces[] = {
+    {IID_ICONTROLVIEW, kLayoutFrmLstPanelViewImpl},
+    {IID_ILAYOUTFRMLSTPANEL, kLayoutFrmLstPanelImpl},
+    {IID_ILAYOUTFRMLSTPANELOBSERVER, kLayoutFrmLstPanelWidgetObserverImpl},
+    {IID_ILAYOUTFRMSELECTIONOBSERVER, kLayoutFrmSelectionObserverImpl},
+};
+inline constexpr InterfaceEntry kVLLayoutFrameTreeInterfaces[] = {
+    {IID_ITREEVIEWHIERARCHYADAPTER, kLayoutFrmLstViewHierarchyAdapterImpl},
+    {IID_ITREEVIEWWIDGETMGR, kLayoutFrmLstViewWidgetMgrImpl},
+};
+
 inline constexpr ClassDefinition kVLClasses[] = {
     {kVLSetFormatFileCmdBoss, kInvalidClass, kVLSetFormatFileCmdInterfaces},
     {kVLChangeFldCdFlgCmdBoss, kInvalidClass, kVLChangeFldCdFlgCmdInterfaces},
@@ -312,4 +343,10 @@ inline constexpr ClassDefinition kVLClasses[] = {
     {kVLDataFldActionComponentBoss, kInvalidClass, kVLDataFldActionComponentInterfaces},
     {kVLSortOrderDialogBoss, kDialogBoss, kVLSortOrderDialogInterfaces},
     {kVLDataFilterDialogBoss, kDialogBoss, kVLDataFilterDialogInterfaces},
+    {kSetLayoutFrameDataCmdBoss, kInvalidClass, kSetLayoutFrameDataCmdInterfaces},
+    {kVLLayoutFrameToolBoss, kToolBoss, kVLLayoutFrameToolInterfaces},
+    {kVLLayoutFrameTrackerBoss, kLayoutTrackerBoss, kVLLayoutFrameTrackerInterfaces},
+    {kVLRectangleDialogBoss, kDialogBoss, kVLRectangleDialogInterfaces},
+    {kVLLayoutFrameListPanelBoss, kPalettePanelBoss, kVLLayoutFrameListPanelInterfaces},
+    {kVLLayoutFrameTreeBoss, kTreeViewWidgetBoss, kVLLayoutFrameTreeInterfaces},
 };

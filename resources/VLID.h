@@ -457,3 +457,52 @@ constexpr WidgetID kVLSaleInfoDataFileWidgetID{kVLPrefix + 0xB5};
 constexpr WidgetID kVLSaleInfoTreeWidgetID{kVLPrefix + 0xB6};
 constexpr WidgetID kVLSaleInfoRowWidgetID{kVLPrefix + 0xB7};
 constexpr WidgetID kVLSaleInfoRowValueWidgetID{kVLPrefix + 0xB9};
+// Layout frames (layouttools/frames): the frame numbers' data (IID_ILAYOUTFRAMEDATA above; its
+// ID is also the protocol of the number command's message), the manager on the utils boss, the
+// number command, the layout frame tool with its tracker and cursor (bosses above), the
+// rectangle dialog and the tool's widget in the tool box.
+constexpr PMIID IID_ILAYOUTFRAMEMANAGER{kVLPrefix + 0xCC};
+constexpr ImplementationID kLayoutFrameDataImpl{kVLPrefix + 0xCC};
+constexpr ImplementationID kLayoutFrameManagerImpl{kVLPrefix + 0xD5};
+constexpr ImplementationID kSetLayoutFrameDataCmdImpl{kVLPrefix + 0xCB};
+constexpr ImplementationID kMakeLayoutFrameToolImpl{kVLPrefix + 0xC8};
+constexpr ImplementationID kMakeLayoutFrameTrackerImpl{kVLPrefix + 0xC9};
+constexpr ImplementationID kVLRectangleCursorProviderImpl{kVLPrefix + 0xCA};
+constexpr ImplementationID kVLRectangleDialogControllerImpl{kVLPrefix + 0xD3};
+constexpr ClassID kSetLayoutFrameDataCmdBoss{kVLPrefix + 0xD2};
+constexpr ClassID kVLLayoutFrameDataChangedMessage{kVLPrefix + 0xD2};
+constexpr ClassID kVLRectangleDialogBoss{kVLPrefix + 0x2C8};
+constexpr WidgetID kVLLayoutFrameToolWidgetID{kVLPrefix + 0xD1};
+constexpr RsrcID kVLRectangleDialogRsrcID{3800};
+constexpr WidgetID kVLRectangleDialogWidgetID{kVLPrefix + 0xD2};
+constexpr WidgetID kRectWidthWidgetID{kVLPrefix + 0xD3};
+constexpr WidgetID kRectHeightWidgetID{kVLPrefix + 0xD4};
+constexpr int16 kVLRectangleCursorRsrcID = 20;
+
+// The layout frame list panel (layouttools/framelist): its logic (ILayoutFrmLstPanel), view,
+// widget observer and selection observer (each with its attach IID) on the panel boss, the
+// hierarchy adapter and widget manager on its tree, the panel's widgets and views.
+constexpr PMIID IID_ILAYOUTFRMLSTPANEL{kVLPrefix + 0xCB};
+constexpr PMIID IID_ILAYOUTFRMSELECTIONOBSERVER{kVLPrefix + 0xC9};
+constexpr PMIID IID_ILAYOUTFRMLSTPANELOBSERVER{kVLPrefix + 0xCA};
+constexpr ImplementationID kLayoutFrmLstPanelImpl{kVLPrefix + 0xD0};
+constexpr ImplementationID kLayoutFrmLstPanelViewImpl{kVLPrefix + 0xCD};
+constexpr ImplementationID kLayoutFrmLstPanelWidgetObserverImpl{kVLPrefix + 0xCF};
+constexpr ImplementationID kLayoutFrmSelectionObserverImpl{kVLPrefix + 0xCE};
+constexpr ImplementationID kLayoutFrmLstViewHierarchyAdapterImpl{kVLPrefix + 0xD1};
+constexpr ImplementationID kLayoutFrmLstViewWidgetMgrImpl{kVLPrefix + 0xD2};
+constexpr ClassID kVLLayoutFrameListPanelBoss{kVLPrefix + 0x2C9};
+constexpr ClassID kVLLayoutFrameTreeBoss{kVLPrefix + 0x2CA};
+constexpr RsrcID kVLLayoutFrameListPanelViewRsrcID{1890};
+constexpr RsrcID kVLLayoutFrameRowViewRsrcID{1900};
+constexpr int32 kVLLayoutFrameRowStyle = 2;
+constexpr WidgetID kVLLayoutFrameListPanelWidgetID{kVLPrefix + 0xC8};
+constexpr WidgetID kVLLayoutFrmLeftWidgetID{kVLPrefix + 0xC9};
+constexpr WidgetID kVLLayoutFrmTopWidgetID{kVLPrefix + 0xCA};
+constexpr WidgetID kVLLayoutFrmWidthWidgetID{kVLPrefix + 0xCB};
+constexpr WidgetID kVLLayoutFrmHeightWidgetID{kVLPrefix + 0xCC};
+constexpr WidgetID kVLLayoutFrmNumberWidgetID{kVLPrefix + 0xCD};
+constexpr WidgetID kVLLayoutFrmApplyButtonWidgetID{kVLPrefix + 0xCE};
+constexpr WidgetID kVLLayoutFrmShowHideButtonWidgetID{kVLPrefix + 0xCF};
+constexpr WidgetID kVLLayoutFrmTreeWidgetID{kVLPrefix + 0xD0};
+constexpr WidgetID kVLLayoutFrameRowWidgetID{kVLPrefix + 0xD5};

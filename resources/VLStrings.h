@@ -183,6 +183,18 @@ inline constexpr StringTableEntry kVLEnglishStrings[] = {
     {"0x3b7c00kvlDialogCancelKey", "Cancel"},
 };
 
+    // Layout frames: the tool, its command, the list panel and its alert.
+    {"0x3b7c00kVLMakeLayoutFrameToolTitleKey", "Layout Frame Tool"},
+    {"0x3b7c00kVLSetLayoutFrameDataCmdKey", "Set Layout Frame Number"},
+    {"0x3b7c00kVLChangeLayoutFrameKey", "Change Layout Frame"},
+    {"0x3b7c00kVLLayoutFrameListPanelKey", "Layout Frames"},
+    {"0x3b7c00kVLLayoutFrmApplyButtonKey", "Apply"},
+    {"0x3b7c00kVLShowAll", "Show All"},
+    {"0x3b7c00kVLHideAll", "Hide All"},
+    {"0x3b7c00kVLLayoutFrameNoRangeErrorMsgKey",
+     "The layout frame number must be between 1 and 999999."},
+};
+
 inline constexpr StringTable kVLStringTables[] = {
     {kEnglishLocale, kVLEnglishStrings},
 };

@@ -9,6 +9,7 @@
 #include "resources/VLDataPanelViews.h"
 #include "resources/VLDialogViews.h"
 #include "resources/VLID.h"
+#include "resources/VLLayoutFrameViews.h"
 
 // The plug-in's view resources (panels, list rows and dialogs) and its palette panels.
 
@@ -86,6 +87,9 @@ inline constexpr ViewDefinition kVLViews[] = {
     {kVLSaleInfoRowViewRsrcID, kVLSaleInfoRowWidgets, {}},
     {kVLSortOrderDialogRsrcID, kVLSortOrderDialogWidgets, kVLSortOrderDialogClusters},
     {kVLRecordFilterDialogRsrcID, kVLDataFilterDialogWidgets, kVLDataFilterDialogClusters},
+    {kVLLayoutFrameListPanelViewRsrcID, kVLLayoutFrameListPanelWidgets, {}},
+    {kVLLayoutFrameRowViewRsrcID, kVLLayoutFrameRowWidgets, {}},
+    {kVLRectangleDialogRsrcID, kVLRectangleDialogWidgets, {}},
 };
 
 inline constexpr PanelDefinition kVLPanels[] = {
@@ -97,4 +101,5 @@ inline constexpr PanelDefinition kVLPanels[] = {
     {kVLDataFieldListPanelViewRsrcID, "0x3b7c00kvlDataFieldListPanelKey"},
     {kVLDataFileListPanelViewRsrcID, "0x3b7c00kvlDataFileListPanelKey"},
     {kVLSaleInfoListPanelViewRsrcID, "0x3b7c00kvlSaleInfoListPanelKey"},
+    {kVLLayoutFrameListPanelViewRsrcID, "0x3b7c00kVLLayoutFrameListPanelKey"},
 };

@@ -29,7 +29,6 @@ vl_add_test(NAME plugin_tests
         binding/frames/FrameFittingTest.cpp
         binding/frames/FrameOversetTest.cpp
         binding/frames/FrameResizeHelpersTest.cpp
-        binding/frames/LayoutFrameDataDouble.cpp
         binding/frames/TextAttributeHelpersTest.cpp
         binding/vlFacadeTest.cpp
         binding/vlFacadePlacingTest.cpp
@@ -65,6 +64,9 @@ vl_add_test(NAME plugin_tests
         config/cfg/PluginConfigLoaderTest.cpp
         config/cfg/PluginConfigTest.cpp
         host/services/PictureTestPlugIn.cpp
+        layouttools/framelist/LayoutFrameListPanelTest.cpp
+        layouttools/frames/LayoutFrameManagerTest.cpp
+        layouttools/frames/MakeLayoutFrameToolTest.cpp
         layouttools/images/OpenActionNameTest.cpp
         layouttools/images/VLImageDataTest.cpp
         layouttools/images/VLImgEditAppLIstDataTest.cpp

@@ -32,7 +32,8 @@ inline bool HasResizeFlag(int32 word, int32 flag)
 PMRect GetFramePasteboardBounds(const UIDRef& item);
 
 // The bounds of the pages of the item's spread, only for an item that carries the layout-frame
-// data (ILayoutFrameData); (0, 0, 0, 0) otherwise, or when something is missing.
+// data (ILayoutFrameData, which every page item carries); (0, 0, 0, 0) otherwise, or when
+// something is missing.
 PMRect GetSpreadBoundsOfItem(const UIDRef& frame);
 
 // One point wider (or higher) than `bounds`, resized about the pasteboard's origin (so the

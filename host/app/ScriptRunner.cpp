@@ -92,6 +92,12 @@ bool ScriptRunner::RunLine(const Line& line, std::string& problem)
             return RunPaletteVerb(line, problem);
         }
     }
+    static const char* const kViewVerbs[] = {"type-in", "units", "active-layer", "print-texts"};
+    for (const char* verb : kViewVerbs) {
+        if (line.mVerb == verb) {
+            return RunViewVerb(line, problem);
+        }
+    }
     if (line.mVerb == "menus" || line.mVerb == "menu" || line.mVerb == "choose-menu") {
         return RunMenuVerb(line, problem);
     }

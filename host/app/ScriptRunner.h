@@ -222,6 +222,14 @@ namespace vlhost {
 //   chooser-answer PATH...|cancel             the answer of the next file or folder chooser:
 //                                             PATH (relative to the script's folder) or cancel
 //                                             (unanswered choosers cancel)
+//   type-in PANEL WIDGET [TEXT...]            TEXT (the rest of the line) typed into the widget
+//                                             (its ID) of the shown panel (its ID) and
+//                                             committed, as the user types it
+//   units H V                                 the ruler units, horizontal and vertical: pt
+//                                             (the default) or mm
+//   active-layer NAME                         the front layout view's active layer
+//   print-texts                               every text frame of the front document with its
+//                                             bounds, layer and story, to `out`
 //   menus                                     every menu path that has items, to `out`
 //   menu PATH                                 the menu's items as it opens (its dynamic items
 //                                             rebuilt): position, action, state (enabled,
@@ -298,6 +306,8 @@ private:
     bool RunPlacingVerb(const Line& line, const UIDRef& item, std::string& problem);
     bool RunDifferenceVerb(const Line& line, std::string& problem);
     bool RunPackageVerb(const Line& line, std::string& problem);
+    bool RunViewVerb(const Line& line, std::string& problem);
+    bool TypeInPanel(const Line& line, std::string& problem);
 
     IDocument* FrontDocument(std::string& problem) const;
     std::string PathOf(const std::string& word) const;

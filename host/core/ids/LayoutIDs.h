@@ -50,6 +50,11 @@ constexpr ClassID kTransformCmdBoss{0x2C44};
 // Two commands that change a frame's content without deleting the frame; watched by the plug-in.
 constexpr ClassID kFitContentToFrameCmdBoss{0x3708};
 constexpr ClassID kClearFrameContentCmdBoss{0x370F};
+// Shows or hides document layers (item list: the layers; IBoolData: the new visibility).
+constexpr ClassID kShowLayerCmdBoss{0x308};
+// A command a path-creation tracker runs after making an item with text content (IBoolData,
+// IUIDData: the text model); the stand-in gives it no effect (see TextContentCreatedCmd).
+constexpr ClassID kTextContentCreatedCmdBoss{0x6222};
 
 // Classes of the stand-in's own.
 constexpr ClassID kSpreadBoss{0x3FA0};
@@ -115,3 +120,5 @@ constexpr ImplementationID kNewPageItemCmdImpl{0x3FC9};
 constexpr ImplementationID kNewSpreadCmdImpl{0x3FCA};
 constexpr ImplementationID kLayoutDocumentSetupImpl{0x3FD0};
 constexpr ImplementationID kLayoutDocumentSetupProviderImpl{0x3FD1};
+constexpr ImplementationID kShowLayerCmdImpl{0x3FDC};
+constexpr ImplementationID kTextContentCreatedCmdImpl{0x3FDD};

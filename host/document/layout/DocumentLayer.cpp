@@ -31,6 +31,9 @@ public:
         mLocked = locked ? kTrue : kFalse;
     }
 
+    void NoteLayerFlag(bool16 flag) override { mNotedFlags.push_back(flag ? kTrue : kFalse); }
+    std::vector<bool16> GetNotedLayerFlags() const override { return mNotedFlags; }
+
     void ReadWrite(IPMStream& stream, ImplementationID)
     {
         mName.ReadWrite(stream);
@@ -42,6 +45,8 @@ private:
     PMString mName;
     bool16 mVisible = kTrue;
     bool16 mLocked = kFalse;
+    // Not persistent: a record of calls, not state of the layer.
+    std::vector<bool16> mNotedFlags;
 };
 
 HOST_REGISTER_PERSISTENT_IMPLEMENTATION(DocumentLayer, kDocumentLayerImpl);

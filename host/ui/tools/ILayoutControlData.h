@@ -7,6 +7,8 @@
 #include "host/core/geometry/PMPoint.h"
 #include "host/core/ids/ToolIDs.h"
 
+#include <vector>
+
 class IDocument;
 class IHierarchy;
 
@@ -40,4 +42,11 @@ public:
     virtual void SetActiveLayer(UID documentLayer) = 0;
 
     virtual PMPoint GetPasteboardOrigin() const = 0;
+
+    // An operation the host defines, given a document layer's UID by a plug-in that has found
+    // or made the layer it draws on. The stand-in does not model it: each call is recorded, in
+    // order, for the test face, and the active layer stays as it is. A tracker's records go to
+    // the view it tracks.
+    virtual void NoteLayer(UID documentLayer) = 0;
+    virtual std::vector<UID> GetNotedLayers() const = 0;
 };

@@ -71,8 +71,12 @@ public:
         return PMPoint(kPasteboardOriginX, kPasteboardOriginY);
     }
 
+    void NoteLayer(UID documentLayer) override { mNotedLayers.push_back(documentLayer); }
+    std::vector<UID> GetNotedLayers() const override { return mNotedLayers; }
+
 private:
     UID mActiveLayer;
+    std::vector<UID> mNotedLayers;
 };
 
 // A tracker's ILayoutControlData (kTrackerLayoutControlDataImpl on kLayoutTrackerBoss): the
@@ -116,6 +120,18 @@ public:
     PMPoint GetPasteboardOrigin() const override
     {
         return PMPoint(kPasteboardOriginX, kPasteboardOriginY);
+    }
+    void NoteLayer(UID documentLayer) override
+    {
+        InterfacePtr<ILayoutControlData> view(QueryViewData());
+        if (view) {
+            view->NoteLayer(documentLayer);
+        }
+    }
+    std::vector<UID> GetNotedLayers() const override
+    {
+        InterfacePtr<ILayoutControlData> view(QueryViewData());
+        return view ? view->GetNotedLayers() : std::vector<UID>();
     }
 
 private:

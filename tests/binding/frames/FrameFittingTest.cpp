@@ -189,7 +189,6 @@ TEST_F(FrameFittingTest, AFrameOnALockedLayerEndsWithTheResizeError)
 
 TEST_F(FrameFittingTest, FitsAGraphicFrameToItsContent)
 {
-    RestartWithLayoutFrameData();
     const UIDRef frame = mLayout->AddGraphicFrame(PMRect(100, 100, 200, 200));
     mLayout->AddPlacedContent(frame, PMRect(80, 90, 250, 260));
     SetResizeWord(frame, VL::kGrowLeft | VL::kGrowRight | VL::kGrowUp | VL::kGrowDown);

@@ -1,6 +1,7 @@
 #include "binding/frames/FrameResizeHelpers.h"
 
 #include "binding/frames/FrameOverset.h"
+#include "host/document/layout/ISpread.h"
 #include "tests/binding/frames/FrameTestSupport.h"
 
 namespace {
@@ -14,28 +15,25 @@ constexpr int32 kFitsAt114 = 37;
 
 TEST_F(FrameResizeHelpersTest, TheSpreadIsTheLimitOnlyForItemsWithLayoutFrameData)
 {
+    // Every page item carries the layout-frame data; a page does not.
     const UIDRef frame = AddTextFrame(PMRect(500, 5, 600, 35), kNeverFits);
     mLayout->Finish();
-    EXPECT_EQ(Run([&] { return VL::GetSpreadBoundsOfItem(frame); }), PMRect(0, 0, 0, 0));
-    // The limit (0, 0, 0, 0) lies left of the frame: the right edge is past it already.
-    EXPECT_EQ(Run([&] { return VL::GrowFrameRightWhileOverset(frame); }), kFailure);
-    EXPECT_EQ(BoundsOf(frame), PMRect(500, 5, 600, 35));
-    EXPECT_EQ(UndoCount(), 0);
-
-    RestartWithLayoutFrameData();
-    const UIDRef withData = AddTextFrame(PMRect(500, 5, 600, 35), kNeverFits);
-    mLayout->Finish();
-    EXPECT_EQ(Run([&] { return VL::GetSpreadBoundsOfItem(withData); }), PMRect(0, 0, 612, 792));
-    EXPECT_EQ(Run([&] { return VL::GrowFrameRightWhileOverset(withData); }), kSuccess);
+    const UIDRef page = Run([&] {
+        InterfacePtr<ISpread> spread(mLayout->GetSpread(0), UseDefaultIID());
+        return UIDRef(db(), spread ? spread->GetNthPageUID(0) : kInvalidUID);
+    });
+    ASSERT_TRUE(page.GetUID().IsValid());
+    EXPECT_EQ(Run([&] { return VL::GetSpreadBoundsOfItem(page); }), PMRect(0, 0, 0, 0));
+    EXPECT_EQ(Run([&] { return VL::GetSpreadBoundsOfItem(frame); }), PMRect(0, 0, 612, 792));
+    EXPECT_EQ(Run([&] { return VL::GrowFrameRightWhileOverset(frame); }), kSuccess);
     // One point at most past the page's right edge, the top-left corner kept.
-    EXPECT_EQ(BoundsOf(withData), PMRect(500, 5, 613, 35));
+    EXPECT_EQ(BoundsOf(frame), PMRect(500, 5, 613, 35));
 }
 
 // Each growth on a frame in the middle of the page, with the page as limit: it stops when the
 // text fits, keeping the corner opposite its edge.
 TEST_F(FrameResizeHelpersTest, EachGrowthMovesItsEdgeUntilTheTextFits)
 {
-    RestartWithLayoutFrameData();
     using Growth = ErrorCode (*)(const UIDRef&);
     struct Row {
         const char* name;
@@ -65,7 +63,6 @@ TEST_F(FrameResizeHelpersTest, EachGrowthMovesItsEdgeUntilTheTextFits)
 
 TEST_F(FrameResizeHelpersTest, ADownGrowthStopsOnePointPastTheSpread)
 {
-    RestartWithLayoutFrameData();
     const UIDRef frame = AddTextFrame(PMRect(10, 700, 110, 730), 400);
     mLayout->Finish();
     EXPECT_EQ(Run([&] { return VL::GrowFrameDownWhileOverset(frame); }), kSuccess);
@@ -75,7 +72,6 @@ TEST_F(FrameResizeHelpersTest, ADownGrowthStopsOnePointPastTheSpread)
 
 TEST_F(FrameResizeHelpersTest, GrowthsOnALockedLayerAnswerTheResizeError)
 {
-    RestartWithLayoutFrameData();
     mLayout->AddLayer("Locked", host::LayerLock::kLocked);
     const UIDRef frame = mLayout->OnLayer("Locked").AddTextFrame(PMRect(300, 300, 400, 330));
     ASSERT_EQ(host::TextActions::Type(*mHost, host::TextActions::StoryOf(frame), 0,
@@ -94,7 +90,6 @@ TEST_F(FrameResizeHelpersTest, GrowthsOnALockedLayerAnswerTheResizeError)
 // limit.
 TEST_F(FrameResizeHelpersTest, FitsTheEdgesToTheContentByTheFlags)
 {
-    RestartWithLayoutFrameData();
     struct Row {
         const char* name;
         int32 flags;

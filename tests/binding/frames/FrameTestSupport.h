@@ -20,7 +20,6 @@
 #include "host/testkit/LayoutBuilder.h"
 #include "host/testkit/TestHost.h"
 #include "host/testkit/TextActions.h"
-#include "tests/binding/frames/LayoutFrameDataDouble.h"
 
 #include <gtest/gtest.h>
 
@@ -28,19 +27,16 @@
 #include <optional>
 #include <string>
 
-// A host running the plug-in (and, when asked, the layout-frame data double on every page item)
-// with a new document of one 612 x 792 page at the pasteboard's origin. Text frames are filled
+// A host running the plug-in (whose layout-frame data every page item carries) with a new
+// document of one 612 x 792 page at the pasteboard's origin. Text frames are filled
 // with runs of "x": at 12 pt each takes 6 points and a line 14.4, and the text breaks anywhere,
 // so a frame 100 wide and 30 high shows 2 lines of 16.
 class FrameTest : public ::testing::Test {
 protected:
-    void StartHost(bool withLayoutFrameData = false)
+    void StartHost()
     {
         host::TestHostOptions options;
         options.LinkPlugIn(GetPlugIn());
-        if (withLayoutFrameData) {
-            options.LinkPlugIn(GetLayoutFrameDataDoublePlugIn());
-        }
         mHost = std::make_unique<host::TestHost>(options);
         ASSERT_TRUE(mHost->Start());
         mLayout = std::make_unique<host::LayoutBuilder>(*mHost);
@@ -54,13 +50,6 @@ protected:
         if (mHost) {
             mHost->Stop();
         }
-    }
-
-    // Starts over with the layout-frame data on every page item.
-    void RestartWithLayoutFrameData()
-    {
-        TearDown();
-        StartHost(/*withLayoutFrameData=*/true);
     }
 
     IDataBase* db() const { return mLayout->GetDataBase(); }

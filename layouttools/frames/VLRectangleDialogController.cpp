@@ -1,0 +1,39 @@
+#include "binding/VLFactoryList.h"
+#include "host/core/IBoolData.h"
+#include "host/core/InterfacePtr.h"
+#include "host/ui/dialogs/CDialogController.h"
+#include "host/ui/dialogs/IPointListData.h"
+#include "resources/VLID.h"
+
+#include <vector>
+
+// The rectangle dialog of the layout frame tool: a width and a height. Opening it marks the
+// result unconfirmed (the dialog's IBoolData false); OK stores the one point (width, height)
+// in its IPointListData and confirms. Nothing checks the values: a negative size draws the
+// rectangle on the other side of the start point.
+class VLRectangleDialogController : public CDialogController {
+public:
+    explicit VLRectangleDialogController(IPMUnknown* boss) : CDialogController(boss) {}
+
+    void InitializeDialogFields(IActiveContext* context) override
+    {
+        CDialogController::InitializeDialogFields(context);
+        if (InterfacePtr<IBoolData> confirmed{this, UseDefaultIID()}) {
+            confirmed->Set(kFalse);
+        }
+    }
+
+    void ApplyDialogFields(IActiveContext*, const WidgetID&) override
+    {
+        const PMReal width = GetTextValue(kRectWidthWidgetID);
+        const PMReal height = GetTextValue(kRectHeightWidgetID);
+        if (InterfacePtr<IPointListData> size{this, UseDefaultIID()}) {
+            size->Set(std::vector<PMPoint>{PMPoint(width, height)});
+        }
+        if (InterfacePtr<IBoolData> confirmed{this, UseDefaultIID()}) {
+            confirmed->Set(kTrue);
+        }
+    }
+};
+
+CREATE_PMINTERFACE(VLRectangleDialogController, kVLRectangleDialogControllerImpl);

@@ -206,6 +206,8 @@ TEST_F(LayoutFrameListPanelTest, ApplyMovesResizesAndRenumbersTheFrame)
 
     // A frame on the second spread moves relative to that spread.
     ASSERT_TRUE(mTree->Click(2));
+    EXPECT_EQ(mTree->SelectedRows(), std::vector<int32>{2});
+    EXPECT_EQ(Fields(), "7 10 36 50 30");
     TypeFields("7", "5", "6", "50", "30");
     ASSERT_TRUE(mPanel->Click(kVLLayoutFrmApplyButtonWidgetID));
     EXPECT_EQ(host::FormatRect(::GetPasteboardBounds(mSeven)), "(5, 870, 55, 900)");

@@ -161,8 +161,9 @@ TEST_F(MakeLayoutFrameToolTest, AnotherActiveLayerGetsTheFrameLayerMadeOnceAndUs
 
 TEST_F(MakeLayoutFrameToolTest, TheNextFrameFollowsTheLargestNumber)
 {
+    IDocument* document = Document();
     mLayout.reset();
-    mLayout = std::make_unique<host::LayoutBuilder>(*mHost, Document());
+    mLayout = std::make_unique<host::LayoutBuilder>(*mHost, document);
     AddFrame("1", PMRect(10, 10, 40, 30));
     AddFrame("5", PMRect(10, 40, 40, 60));
     AddFrame("2", PMRect(10, 70, 40, 90));

@@ -1,8 +1,8 @@
 #include "binding/VLFactoryList.h"
 #include "host/core/IBoolData.h"
 #include "host/core/InterfacePtr.h"
-#include "host/ui/dialogs/CDialogController.h"
 #include "host/ui/dialogs/IPointListData.h"
+#include "panels/bases/CvlBaseDialogController.h"
 #include "resources/VLID.h"
 
 #include <vector>
@@ -11,13 +11,13 @@
 // result unconfirmed (the dialog's IBoolData false); OK stores the one point (width, height)
 // in its IPointListData and confirms. Nothing checks the values: a negative size draws the
 // rectangle on the other side of the start point.
-class VLRectangleDialogController : public CDialogController {
+class VLRectangleDialogController : public CvlBaseDialogController {
 public:
-    explicit VLRectangleDialogController(IPMUnknown* boss) : CDialogController(boss) {}
+    explicit VLRectangleDialogController(IPMUnknown* boss) : CvlBaseDialogController(boss) {}
 
     void InitializeDialogFields(IActiveContext* context) override
     {
-        CDialogController::InitializeDialogFields(context);
+        CvlBaseDialogController::InitializeDialogFields(context);
         if (InterfacePtr<IBoolData> confirmed{this, UseDefaultIID()}) {
             confirmed->Set(kFalse);
         }

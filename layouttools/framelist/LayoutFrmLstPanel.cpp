@@ -93,6 +93,8 @@ private:
     // The last label among the layout selection (or inside a selected group) with a number.
     UIDRef FindSelectedLabel() const;
     void SetValue(WidgetID widget, PMReal value) const;
+    // Resizes the frame's parts to w x h about the target, then puts each top-left on it.
+    void ApplyToParts(const UIDList& parts, const PMPoint& target, PMReal w, PMReal h) const;
     PMReal GetValue(WidgetID widget) const;
 };
 
@@ -282,7 +284,24 @@ void LayoutFrmLstPanel::ApplyFrameEdits()
     groupHierarchy->GetDescendents(&parts, IID_IFRAMEDATA);
     const PMPoint origin = GetSpreadOriginOfItem(labels.GetRef(0));
     const PMPoint target(origin.X() + x, origin.Y() + y);
-    CmdUtils::SequenceContext sequence(PMString("0x3b7c00kVLChangeLayoutFrameKey"));
+    {
+        CmdUtils::SequenceContext sequence(PMString("0x3b7c00kVLChangeLayoutFrameKey"));
+        ApplyToParts(parts, target, w, h);
+        LayoutFrameImpl(group).SetNumber(number);
+    }
+    // The new number is announced on the frames' own protocol, which the panel does not hear:
+    // the list is sorted again here so that its rows stay in number order.
+    UpdateList();
+}
+
+void LayoutFrmLstPanel::ApplyToParts(const UIDList& parts, const PMPoint& target, PMReal w,
+                                     PMReal h) const
+{
+    InterfacePtr<IGeometryUtils> geometry(UtilsBoss::QueryUtils<IGeometryUtils>());
+    InterfacePtr<IvlFacade> facade(UtilsBoss::QueryUtils<IvlFacade>());
+    if (!geometry || !facade) {
+        return;
+    }
     (void)geometry->ResizeItems(
         parts, TransformSpace(TransformSpace::kPasteboard, PMMatrix()), 0,
         TransformOrigin(TransformSpace::kPasteboard, PMMatrix(), TransformOrigin::kExplicitPoint,
@@ -292,7 +311,6 @@ void LayoutFrmLstPanel::ApplyFrameEdits()
     for (int32 i = 0; i < parts.Length() && i < 2; ++i) {
         (void)facade->MoveItemsToPoint(parts.GetRef(i), target, PMRect::kTopLeft);
     }
-    LayoutFrameImpl(group).SetNumber(number);
 }
 
 void LayoutFrmLstPanel::ShowFrameInFields(const UIDRef& label)

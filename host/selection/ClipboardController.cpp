@@ -19,8 +19,19 @@ public:
     const ScrapContent& GetScrap() const override { return mScrap; }
     void SetScrap(const ScrapContent& scrap) override { mScrap = scrap; }
 
+    void FailNextPastes(int32 count) override { mFailingPastes = count > 0 ? count : 0; }
+    bool TakePasteFailure() override
+    {
+        if (mFailingPastes == 0) {
+            return false;
+        }
+        --mFailingPastes;
+        return true;
+    }
+
 private:
     ScrapContent mScrap;
+    int32 mFailingPastes = 0;
 };
 
 HOST_REGISTER_IMPLEMENTATION(ClipboardController, kClipboardControllerImpl);

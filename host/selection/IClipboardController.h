@@ -22,4 +22,10 @@ public:
     // Host only.
     virtual const host::ScrapContent& GetScrap() const = 0;
     virtual void SetScrap(const host::ScrapContent& scrap) = 0;
+
+    // The test face: the next `count` pastes of the scrap suite fail with kFailure before they
+    // change anything (0 ends it). TakePasteFailure (the scrap suite's) answers whether the
+    // paste about to run is one of them, counting it.
+    virtual void FailNextPastes(int32 count) = 0;
+    virtual bool TakePasteFailure() = 0;
 };

@@ -107,7 +107,7 @@ ErrorCode ScrapSuite::Paste(IClipboardController* controller, IPMUnknown* target
     IDataBase* db = ::GetDataBase(document);
     InterfacePtr<ICommand> paste(CmdUtils::CreateCommand(kPasteCmdBoss));
     InterfacePtr<IPasteCmdData> data(paste, UseDefaultIID());
-    if (!CanPaste(controller) || !db || !data) {
+    if (!CanPaste(controller) || !db || !data || controller->TakePasteFailure()) {
         return kFailure;
     }
     data->SetTargetSpread(UIDRef(db, view->GetActiveSpreadUID()));

@@ -105,6 +105,15 @@ ErrorCode Paste(TestHost& host, IDocument* target)
     });
 }
 
+void FailNextPastes(TestHost& host, int32 count)
+{
+    host.Call([&] {
+        if (auto clipboard = QueryClipboard()) {
+            clipboard->FailNextPastes(count);
+        }
+    });
+}
+
 ErrorCode SendToBack(TestHost& host)
 {
     return host.Call([&] {

@@ -38,6 +38,9 @@ ErrorCode Copy(TestHost& host);
 ErrorCode Cut(TestHost& host);
 ErrorCode Paste(TestHost& host, IDocument* target = nullptr);
 ErrorCode SendToBack(TestHost& host);
+// Makes the next `count` pastes of the scrap suite, whoever asks for them, fail with kFailure
+// before they change anything (0: pastes work again).
+void FailNextPastes(TestHost& host, int32 count = 1);
 
 // A document's selection as it stands (null: the front document's).
 SelectionState GetSelection(const IDocument* document = nullptr);

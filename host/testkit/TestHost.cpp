@@ -3,6 +3,7 @@
 #include "host/core/IApplication.h"
 #include "host/core/IActiveContext.h"
 #include "host/core/IDataBase.h"
+#include "host/core/MisuseReport.h"
 #include "host/core/ISession.h"
 #include "host/core/IWorkspace.h"
 #include "host/document/IDocument.h"
@@ -71,6 +72,7 @@ bool TestHost::Start()
         if (users) {
             users->SetFailureHandler([this](const std::string& message) { Fail(message); });
         }
+        SetMisuseSink([this](const std::string& misuse) { Fail(misuse); });
         return true;
     }
     std::string problems;
@@ -92,6 +94,7 @@ void TestHost::Stop()
     const int32 unusedScripts = users ? users->CountWaiting() : 0;
     users.reset();
     mHost->Stop();
+    SetMisuseSink({});
     ReportStopFindings(problemsBefore, unusedScripts);
 }
 

@@ -1,6 +1,9 @@
 #include "host/core/geometry/PMRect.h"
 
+#include "host/core/MisuseReport.h"
+
 #include <algorithm>
+#include <string>
 
 PMRect PMRect::FromCorners(const PMPoint& a, const PMPoint& b)
 {
@@ -32,6 +35,9 @@ PMPoint PMRect::GetPoint(PointIndex index) const
     case kCenter:
         return PMPoint(middleX, middleY);
     }
+    // The centre, and a misuse reported: callers pass only the nine points.
+    host::ReportMisuse("PMRect::GetPoint: no rectangle point " +
+                       std::to_string(static_cast<int32>(index)) + " (0 to 8)");
     return PMPoint(middleX, middleY);
 }
 

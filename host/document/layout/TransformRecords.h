@@ -60,7 +60,11 @@ struct TransformOrigin {
 // TransformOrigin's point for `about` kOrigin (the items move together), each item's own
 // pasteboard top-left for kItemTopLeft. So a translation matrix with (kOrigin, 0) moves by
 // (tx, ty), a scale with (kItemTopLeft, 1) scales each item about its top-left, and a
-// translation with (kItemTopLeft, kAbsolute) puts each item's top-left on (tx, ty).
+// translation with (kItemTopLeft, kAbsolute) puts each item's top-left on (tx, ty). A scale
+// about a given point: space (kParent, identity), origin (kPasteboard, identity, kExplicitPoint,
+// kPointInSpace, the point), the scale matrix with (kOrigin, 0), mode kTransformWholeItems: every
+// item's pasteboard coordinates scale about that point (the items keep their places relative to
+// it).
 struct TransformOperation {
     static constexpr int32 kOrigin = 0;
     static constexpr int32 kItemTopLeft = 1;

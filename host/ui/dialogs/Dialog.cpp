@@ -11,6 +11,8 @@
 #include "host/ui/dialogs/IDialogUsers.h"
 #include "host/ui/widgets/IControlView.h"
 
+#include <vector>
+
 namespace host {
 
 // The host's IDialog (kDialogImpl on kDialogBoss); see IDialog for the life cycle.
@@ -46,7 +48,12 @@ public:
         }
     }
 
-    void WaitForDialog(bool16) override {}
+    // The user ran inside Open: only recorded.
+    void WaitForDialog(bool16 allowIdleTasks) override
+    {
+        mWaits.push_back(allowIdleTasks ? kTrue : kFalse);
+    }
+    std::vector<bool16> GetWaits() const override { return mWaits; }
 
     void Close() override
     {
@@ -122,6 +129,7 @@ private:
     DialogType mType = kMovableModal;
     PluginID mPlugIn;
     RsrcID mResourceID;
+    std::vector<bool16> mWaits;
     WidgetID mRefused;
 };
 

@@ -4,6 +4,8 @@
 #include "host/core/Types.h"
 #include "host/core/ids/DialogIDs.h"
 
+#include <vector>
+
 class IControlView;
 
 // A dialog made from a view resource by the dialog manager (IDialogMgr): the dialog boss is the
@@ -31,8 +33,11 @@ public:
 
     // Opens the dialog (nothing when it is open); the owner window is not used.
     virtual void Open(IPMUnknown* ownerWindow = nullptr, bool16 selectHighlight = kTrue) = 0;
-    // Returns when a modal dialog has been closed: at once, its user ran inside Open.
+    // Returns when a modal dialog has been closed: at once, its user ran inside Open. Each wait
+    // is recorded with its argument and changes nothing.
     virtual void WaitForDialog(bool16 allowIdleTasks = kFalse) = 0;
+    // The arguments of the waits so far, in order.
+    virtual std::vector<bool16> GetWaits() const = 0;
     // Closes without applying (nothing when it is closed).
     virtual void Close() = 0;
     virtual bool16 IsOpen() const = 0;

@@ -1,0 +1,64 @@
+#include "host/core/IApplication.h"
+#include "host/core/ISession.h"
+#include "host/core/InterfacePtr.h"
+#include "host/document/IDocument.h"
+#include "host/document/IDocumentList.h"
+#include "host/files/IDFile.h"
+#include "host/ui/SDKLayoutHelper.h"
+
+#include <string>
+
+namespace {
+
+InterfacePtr<IDocumentList> queryDocumentList()
+{
+    const ISession* session = GetExecutionContextSession();
+    InterfacePtr<IApplication> application(session ? session->QueryApplication() : nullptr);
+    return InterfacePtr<IDocumentList>(application, UseDefaultIID());
+}
+
+}  // namespace
+
+UIDRef SDKLayoutHelper::OpenDocument(const IDFile& file, UIFlags /*uiFlags*/)
+{
+    InterfacePtr<IDocumentList> list = queryDocumentList();
+    IDocument* opened = nullptr;
+    std::string error;
+    if (!list || list->OpenDocWithoutWindow(file, opened, error) != kSuccess || !opened) {
+        return UIDRef::gNull;
+    }
+    return ::GetUIDRef(opened);
+}
+
+ErrorCode SDKLayoutHelper::OpenLayoutWindow(const UIDRef& document)
+{
+    InterfacePtr<IDocumentList> list = queryDocumentList();
+    InterfacePtr<IDocument> open(document, UseDefaultIID());
+    if (!list || !open) {
+        return kFailure;
+    }
+    for (int32 i = 0; i < list->GetDocCount(); ++i) {
+        if (list->GetNthDoc(i) == open.get()) {
+            list->SetFrontDoc(open.get());
+            return kSuccess;
+        }
+    }
+    return kFailure;
+}
+
+ErrorCode SDKLayoutHelper::CloseDocument(const UIDRef& document, bool16 save, UIFlags /*uiFlags*/,
+                                         bool16 /*allowCancel*/, CloseMode /*closeMode*/)
+{
+    InterfacePtr<IDocumentList> list = queryDocumentList();
+    InterfacePtr<IDocument> open(document, UseDefaultIID());
+    if (!list || !open) {
+        return kFailure;
+    }
+    std::string error;
+    if (save && list->SaveDoc(open.get(), error) != kSuccess) {
+        return kFailure;
+    }
+    IDocument* closing = open.get();
+    open.reset();
+    return list->CloseDoc(closing);
+}

@@ -126,6 +126,21 @@
     X(LayoutFrmSelectionObserver)                                                               \
     X(LayoutFrmLstViewHierarchyAdapter)                                                         \
     X(LayoutFrmLstViewWidgetMgr)
+    X(CTmplFileFacade)                                                                          \
+    X(TmplFileLstTool)                                                                          \
+    X(VLTmplCursorProvider)                                                                     \
+    X(VLTmplLstTracker)                                                                         \
+    X(TmplFileLstViewDataModel)                                                                 \
+    X(TmplFileLstViewHierarchyAdapter)                                                          \
+    X(TmplFileLstViewWidgetMgr)                                                                 \
+    X(TmplFileLstPanel)                                                                         \
+    X(TmplFileLstPanelView)                                                                     \
+    X(TmplFileLstPanelWidgetObserver)                                                           \
+    X(VLTmplFileLstActionComponent)                                                             \
+    X(VLTmplPlaceOptionDialogController)                                                        \
+    X(VLTmplPlaceOptionDialogObserver)                                                          \
+    X(CTmplPlaceToolOptionDialogController)                                                     \
+    X(CTmplPlaceToolOptionDialogObserver)
 
 #define VL_DECLARE_ONE_FACTORY_RECORD(Class) VL_DECLARE_FACTORY_RECORD(Class);
 VL_FOR_EACH_FACTORY_RECORD(VL_DECLARE_ONE_FACTORY_RECORD)

@@ -83,9 +83,22 @@ inline constexpr ActionDefinition kVLActions[] = {
      "0x3b7c00kvlToggleFieldIgnoreMenuKey", "", ActionEnabling::kCustomEnabling},
 };
 
+    // The template list panel's actions, on its panel menu (kVLTmplFileListPanelMenu); only
+    // the preview switch is custom-enabled (checked while the preview is on).
+    {kVLTmplSetFolderActionID, kVLTmplFileLstActionComponentBoss,
+     "0x3b7c00kVLTmplSetFolderMenuKey"},
+    {kVLTmplRefreshActionID, kVLTmplFileLstActionComponentBoss, "0x3b7c00kVLTmplRefreshMenuKey"},
+    {kVLTmplPreviewActionID, kVLTmplFileLstActionComponentBoss, "0x3b7c00kVLTmplPreviewMenuKey",
+     "", ActionEnabling::kCustomEnabling},
+    {kVLTmplPlaceOptionsActionID, kVLTmplFileLstActionComponentBoss,
+     "0x3b7c00kVLTmplPlaceOptionsMenuKey"},
+};
+
 // The record list panel's menu and the data field list panel's menu, in the order shown.
 inline constexpr const char* kVLRecordListPanelMenu = "0x3b7c00kvlRecordListPanelMenuKey";
 inline constexpr const char* kVLDataFieldListPanelMenu = "0x3b7c00kvlDataFieldListPanelMenuKey";
+// The template list panel's menu.
+inline constexpr const char* kVLTmplFileListPanelMenu = "0x3b7c00kVLTmplFileListPanelMenuKey";
 inline constexpr MenuDefinition kVLMenus[] = {
     {kVLRecordListPanelMenu, kVLOpenDataFileActionID, 1},
     {kVLRecordListPanelMenu, kVLChooseDataFolderActionID, 2},
@@ -106,4 +119,8 @@ inline constexpr MenuDefinition kVLMenus[] = {
     {kVLDataFieldListPanelMenu, kVLSelectNextFieldPlaceActionID, 3},
     {kVLDataFieldListPanelMenu, kVLShowSelectionDataActionID, 4},
     {kVLDataFieldListPanelMenu, kVLToggleFieldIgnoreActionID, 5},
+    {kVLTmplFileListPanelMenu, kVLTmplSetFolderActionID, 1},
+    {kVLTmplFileListPanelMenu, kVLTmplRefreshActionID, 2},
+    {kVLTmplFileListPanelMenu, kVLTmplPreviewActionID, 3},
+    {kVLTmplFileListPanelMenu, kVLTmplPlaceOptionsActionID, 4},
 };

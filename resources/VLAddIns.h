@@ -38,6 +38,7 @@ inline constexpr InterfaceEntry kVLUtilsInterfaces[] = {
     {IID_IVLDATAFIELDCOMMANDS, kVLDataFieldCommandsImpl},
     {IID_IVLDATAFIELDUTILS, kVLDataFieldUtilsImpl},
     {IID_IVLMODELUTILS, kCvlModelUtilsImpl},
+    {IID_IVLTMPLFILEFACADE, kCTmplFileFacadeImpl},
 };
 
 // Every document: the observer that takes data-field elements out of the structure when host

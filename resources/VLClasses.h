@@ -209,6 +209,37 @@ inline constexpr InterfaceEntry kVLSaleInfoTreeInterfaces[] = {
 inline constexpr InterfaceEntry kVLIconCheckBoxWidgetInterfaces[] = {
     {IID_IEVENTHANDLER, kCvlIconCheckBoxControlEHImpl},
 };
+// The template placement tool (a tool with its own cursor) and its tracker; the template list
+// panel, its tree and its menu's action component; the two template option dialogs.
+inline constexpr InterfaceEntry kVLTmplPlaceToolInterfaces[] = {
+    {IID_IK2SERVICEPROVIDER, kToolServiceProviderImpl},
+    {IID_ITOOL, kTmplFileLstToolImpl},
+    {IID_ICURSORPROVIDER, kVLTmplCursorProviderImpl},
+};
+inline constexpr InterfaceEntry kVLTmplPlaceTrackerInterfaces[] = {
+    {IID_ITRACKER, kVLTmplLstTrackerImpl},
+};
+inline constexpr InterfaceEntry kVLTmplFileLstPanelInterfaces[] = {
+    {IID_ICONTROLVIEW, kTmplFileLstPanelViewImpl},
+    {IID_IOBSERVER, kTmplFileLstPanelWidgetObserverImpl},
+    {IID_ITMPLFILELSTPANEL, kTmplFileLstPanelImpl},
+};
+inline constexpr InterfaceEntry kVLTmplFileLstTreeInterfaces[] = {
+    {IID_ITMPLFILELSTVIEWDATAMODEL, kTmplFileLstViewDataModelImpl},
+    {IID_ITREEVIEWHIERARCHYADAPTER, kTmplFileLstViewHierarchyAdapterImpl},
+    {IID_ITREEVIEWWIDGETMGR, kTmplFileLstViewWidgetMgrImpl},
+};
+inline constexpr InterfaceEntry kVLTmplFileLstActionComponentInterfaces[] = {
+    {IID_IACTIONCOMPONENT, kVLTmplFileLstActionComponentImpl},
+};
+inline constexpr InterfaceEntry kVLTmplPlaceOptionDialogInterfaces[] = {
+    {IID_IDIALOGCONTROLLER, kVLTmplPlaceOptionDialogControllerImpl},
+    {IID_IOBSERVER, kVLTmplPlaceOptionDialogObserverImpl},
+};
+inline constexpr InterfaceEntry kVLTmplPlaceToolOptionDialogInterfaces[] = {
+    {IID_IDIALOGCONTROLLER, kCTmplPlaceToolOptionDialogControllerImpl},
+    {IID_IOBSERVER, kCTmplPlaceToolOptionDialogObserverImpl},
+};
 
 // The four frame-definition panels: each panel boss carries its persistent view and its
 // observer.
@@ -349,4 +380,11 @@ inline constexpr ClassDefinition kVLClasses[] = {
     {kVLRectangleDialogBoss, kDialogBoss, kVLRectangleDialogInterfaces},
     {kVLLayoutFrameListPanelBoss, kPalettePanelBoss, kVLLayoutFrameListPanelInterfaces},
     {kVLLayoutFrameTreeBoss, kTreeViewWidgetBoss, kVLLayoutFrameTreeInterfaces},
+    {kVLTmplPlaceToolBoss, kToolBoss, kVLTmplPlaceToolInterfaces},
+    {kVLTmplPlaceTrackerBoss, kLayoutTrackerBoss, kVLTmplPlaceTrackerInterfaces},
+    {kVLTmplFileLstPanelBoss, kPalettePanelBoss, kVLTmplFileLstPanelInterfaces},
+    {kVLTmplFileLstTreeBoss, kTreeViewWidgetBoss, kVLTmplFileLstTreeInterfaces},
+    {kVLTmplFileLstActionComponentBoss, kInvalidClass, kVLTmplFileLstActionComponentInterfaces},
+    {kVLTmplPlaceOptionDialogBoss, kDialogBoss, kVLTmplPlaceOptionDialogInterfaces},
+    {kVLTmplPlaceToolOptionDialogBoss, kDialogBoss, kVLTmplPlaceToolOptionDialogInterfaces},
 };

@@ -506,3 +506,82 @@ constexpr WidgetID kVLLayoutFrmApplyButtonWidgetID{kVLPrefix + 0xCE};
 constexpr WidgetID kVLLayoutFrmShowHideButtonWidgetID{kVLPrefix + 0xCF};
 constexpr WidgetID kVLLayoutFrmTreeWidgetID{kVLPrefix + 0xD0};
 constexpr WidgetID kVLLayoutFrameRowWidgetID{kVLPrefix + 0xD5};
+// The template facade on the utils boss (IvlTmplFileFacade, CTmplFileFacade): placing a
+// template at a point or into a layout frame, the template of a record, the option commands.
+constexpr PMIID IID_IVLTMPLFILEFACADE{kVLPrefix + 0x13C};
+constexpr ImplementationID kCTmplFileFacadeImpl{kVLPrefix + 0x13D};
+
+// The template placement tool (on kVLTmplPlaceToolBoss, with its cursor) and its tracker (on
+// kVLTmplPlaceTrackerBoss); the tool-box widget's action and the tool's cursor resource.
+constexpr ImplementationID kTmplFileLstToolImpl{kVLPrefix + 0xB0};
+constexpr ImplementationID kVLTmplCursorProviderImpl{kVLPrefix + 0xB1};
+constexpr ImplementationID kVLTmplLstTrackerImpl{kVLPrefix + 0xB2};
+constexpr ActionID kVLTmplPlaceToolActionID{kVLPrefix + 0xA7};
+constexpr int16 kVLTmplPlaceToolCursorRsrcID = 10;
+
+// The template list panel (layouttools/templates): its logic, view and observer on the panel
+// boss; the model, hierarchy adapter and widget manager on the boss of its tree; the panel
+// menu's action component; the node type of the rows; the panel's view and the two row styles
+// (the name; the name with a preview).
+constexpr PMIID IID_ITMPLFILELSTPANEL{kVLPrefix + 0xA0};
+constexpr PMIID IID_ITMPLFILELSTVIEWDATAMODEL{kVLPrefix + 0xA2};
+constexpr ImplementationID kTmplFileLstPanelWidgetObserverImpl{kVLPrefix + 0xA0};
+constexpr ImplementationID kTmplFileLstViewDataModelImpl{kVLPrefix + 0xA1};
+constexpr ImplementationID kTmplFileLstViewWidgetMgrImpl{kVLPrefix + 0xA2};
+constexpr ImplementationID kTmplFileLstViewHierarchyAdapterImpl{kVLPrefix + 0xA3};
+constexpr ImplementationID kTmplFileLstPanelViewImpl{kVLPrefix + 0xA4};
+constexpr ImplementationID kTmplFileLstPanelImpl{kVLPrefix + 0xA5};
+constexpr ImplementationID kVLTmplFileLstActionComponentImpl{kVLPrefix + 0xA7};
+constexpr ClassID kVLTmplFileLstPanelBoss{kVLPrefix + 0x2A0};
+constexpr ClassID kVLTmplFileLstTreeBoss{kVLPrefix + 0x2A1};
+constexpr ClassID kVLTmplFileLstActionComponentBoss{kVLPrefix + 0x2A2};
+constexpr NodeType kTmplFileNodeType{kVLPrefix + 0xA2};
+constexpr RsrcID kVLTmplFileLstPanelViewRsrcID{1400};
+constexpr RsrcID kVLTmplFileRowViewRsrcID{1500};
+constexpr RsrcID kVLTmplFilePreviewRowViewRsrcID{1600};
+constexpr int32 kVLTmplFileRowStyle = 1;
+constexpr int32 kVLTmplFilePreviewRowStyle = 2;
+
+// The template list panel's widgets: the panel, the folder's path, the folder button, the list,
+// the root of a row and a row's preview.
+constexpr WidgetID kVLTmplFileLstPanelWidgetID{kVLPrefix + 0xA0};
+constexpr WidgetID kVLTmplFolderTextWidgetID{kVLPrefix + 0xA1};
+constexpr WidgetID kVLTmplFolderButtonWidgetID{kVLPrefix + 0xA2};
+constexpr WidgetID kVLTmplFileTreeWidgetID{kVLPrefix + 0xA3};
+constexpr WidgetID kVLTmplFileRowWidgetID{kVLPrefix + 0xA4};
+constexpr WidgetID kVLTmplFilePreviewWidgetID{kVLPrefix + 0xA5};
+
+// The template list panel's actions (VLTmplFileLstActionComponent): choose the folder, read the
+// list again, preview on or off, the place option dialog.
+constexpr ActionID kVLTmplSetFolderActionID{kVLPrefix + 0xA1};
+constexpr ActionID kVLTmplRefreshActionID{kVLPrefix + 0xA2};
+constexpr ActionID kVLTmplPreviewActionID{kVLPrefix + 0xA3};
+constexpr ActionID kVLTmplPlaceOptionsActionID{kVLPrefix + 0xA4};
+
+// The template option dialogs: the place options (five check boxes) and the tool's reference
+// point (nine radio buttons, one cluster); their controllers, observers, bosses and views.
+constexpr ImplementationID kVLTmplPlaceOptionDialogControllerImpl{kVLPrefix + 0xAE};
+constexpr ImplementationID kVLTmplPlaceOptionDialogObserverImpl{kVLPrefix + 0xAF};
+constexpr ImplementationID kCTmplPlaceToolOptionDialogControllerImpl{kVLPrefix + 0x13E};
+constexpr ImplementationID kCTmplPlaceToolOptionDialogObserverImpl{kVLPrefix + 0x13F};
+constexpr ClassID kVLTmplPlaceOptionDialogBoss{kVLPrefix + 0x2A3};
+constexpr ClassID kVLTmplPlaceToolOptionDialogBoss{kVLPrefix + 0x2A4};
+constexpr RsrcID kVLTmplPlaceOptionDialogRsrcID{3700};
+constexpr RsrcID kVLTmplPlaceToolOptionDialogRsrcID{4300};
+constexpr WidgetID kVLTmplPlaceOptionDialogWidgetID{kVLPrefix + 0xA8};
+constexpr WidgetID kVLTmplFitToFrameBoxWidgetID{kVLPrefix + 0xA9};
+constexpr WidgetID kVLTmplKeepProportionsBoxWidgetID{kVLPrefix + 0xAA};
+constexpr WidgetID kVLTmplKeepTextFrameBoxWidgetID{kVLPrefix + 0xAB};
+constexpr WidgetID kVLTmplKeepSecondKindBoxWidgetID{kVLPrefix + 0xAC};
+constexpr WidgetID kVLTmplKeepThirdKindBoxWidgetID{kVLPrefix + 0xAD};
+constexpr WidgetID kVLTmplPlaceToolOptionDialogWidgetID{kVLPrefix + 0x13C};
+// The nine reference-point buttons, row by row across the bounds, each left to right.
+constexpr WidgetID kVLTmplPointTopLeftWidgetID{kVLPrefix + 0x13D};
+constexpr WidgetID kVLTmplPointTopWidgetID{kVLPrefix + 0x13E};
+constexpr WidgetID kVLTmplPointTopRightWidgetID{kVLPrefix + 0x13F};
+constexpr WidgetID kVLTmplPointLeftWidgetID{kVLPrefix + 0x140};
+constexpr WidgetID kVLTmplPointCenterWidgetID{kVLPrefix + 0x141};
+constexpr WidgetID kVLTmplPointRightWidgetID{kVLPrefix + 0x142};
+constexpr WidgetID kVLTmplPointBottomLeftWidgetID{kVLPrefix + 0x143};
+constexpr WidgetID kVLTmplPointBottomWidgetID{kVLPrefix + 0x144};
+constexpr WidgetID kVLTmplPointBottomRightWidgetID{kVLPrefix + 0x145};

@@ -195,6 +195,27 @@ inline constexpr StringTableEntry kVLEnglishStrings[] = {
      "The layout frame number must be between 1 and 999999."},
 };
 
+    // Templates: the list panel, its menu, the tool, the option dialogs, the placement.
+    {"0x3b7c00kVLTmplFileLstPanelKey", "Templates"},
+    {"0x3b7c00kVLTmplFileListPanelMenuKey", "Templates"},
+    {"0x3b7c00kVLTmplFolderButtonKey", "Folder..."},
+    {"0x3b7c00kVLTmplSetFolderMenuKey", "Choose Template Folder..."},
+    {"0x3b7c00kVLTmplRefreshMenuKey", "Refresh"},
+    {"0x3b7c00kVLTmplPreviewMenuKey", "Show Previews"},
+    {"0x3b7c00kVLTmplPlaceOptionsMenuKey", "Place Options..."},
+    {"0x3b7c00kVLTmplSetFolderMessageKey", "Choose the template folder"},
+    {"0x3b7c00kVLTmplLstToolTitleKey", "Template Tool"},
+    {"0x3b7c00kVLTmplFitToFrameKey", "Fit into the layout frame"},
+    {"0x3b7c00kVLTmplKeepProportionsKey", "Keep the proportions of every item"},
+    {"0x3b7c00kVLTmplKeepTextFramesKey", "Keep the proportions of text frames"},
+    {"0x3b7c00kVLTmplKeepGraphicFramesKey", "Keep the proportions of graphic frames"},
+    {"0x3b7c00kVLTmplKeepGroupsKey", "Keep the proportions of groups"},
+    {"0x3b7c00kVLOKKey", "OK"},
+    {"0x3b7c00kVLCancelKey", "Cancel"},
+    {"0x3b7c00kvlWarnTemplateNotSelectAlertKey", "Select a template in the template list first."},
+    {"0x3b7c00kVLTmplPlacementCmdKey", "Place Template"},
+};
+
 inline constexpr StringTable kVLStringTables[] = {
     {kEnglishLocale, kVLEnglishStrings},
 };

@@ -10,6 +10,7 @@
 #include "resources/VLDialogViews.h"
 #include "resources/VLID.h"
 #include "resources/VLLayoutFrameViews.h"
+#include "resources/VLTemplateViews.h"
 
 // The plug-in's view resources (panels, list rows and dialogs) and its palette panels.
 
@@ -90,6 +91,11 @@ inline constexpr ViewDefinition kVLViews[] = {
     {kVLLayoutFrameListPanelViewRsrcID, kVLLayoutFrameListPanelWidgets, {}},
     {kVLLayoutFrameRowViewRsrcID, kVLLayoutFrameRowWidgets, {}},
     {kVLRectangleDialogRsrcID, kVLRectangleDialogWidgets, {}},
+    {kVLTmplFileLstPanelViewRsrcID, kVLTmplFileLstPanelWidgets, {}},
+    {kVLTmplFileRowViewRsrcID, kVLTmplFileRowWidgets, {}},
+    {kVLTmplFilePreviewRowViewRsrcID, kVLTmplFilePreviewRowWidgets, {}},
+    {kVLTmplPlaceOptionDialogRsrcID, kVLTmplPlaceOptionDialogWidgets, {}},
+    {kVLTmplPlaceToolOptionDialogRsrcID, kVLTmplPlaceToolOptionDialogWidgets, kVLTmplPointClusters},
 };
 
 inline constexpr PanelDefinition kVLPanels[] = {
@@ -102,4 +108,5 @@ inline constexpr PanelDefinition kVLPanels[] = {
     {kVLDataFileListPanelViewRsrcID, "0x3b7c00kvlDataFileListPanelKey"},
     {kVLSaleInfoListPanelViewRsrcID, "0x3b7c00kvlSaleInfoListPanelKey"},
     {kVLLayoutFrameListPanelViewRsrcID, "0x3b7c00kVLLayoutFrameListPanelKey"},
+    {kVLTmplFileLstPanelViewRsrcID, "0x3b7c00kVLTmplFileLstPanelKey"},
 };

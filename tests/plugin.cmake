@@ -71,6 +71,9 @@ vl_add_test(NAME plugin_tests
         layouttools/images/VLImageDataTest.cpp
         layouttools/images/VLImgEditAppLIstDataTest.cpp
         layouttools/images/VLImgLstOptionDataTest.cpp
+        layouttools/templates/CTmplFileFacadeTest.cpp
+        layouttools/templates/TmplFileLstPanelTest.cpp
+        layouttools/templates/TmplOptionDialogsTest.cpp
         layouttools/templates/TmplPlaceOptionFileTest.cpp
         layouttools/templates/VLTmplFileListDataTest.cpp
         layouttools/templates/VLTmplPlaceOptionDataTest.cpp

@@ -9,6 +9,7 @@
 #include "host/testkit/LayoutReadBack.h"
 #include "host/testkit/TestHost.h"
 
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 
@@ -76,8 +77,11 @@ bool ScriptRunner::RunLine(const Line& line, std::string& problem)
     if (line.mVerb == "dialog") {
         return RunDialogVerb(line, problem);
     }
+    if (line.mVerb == "chooser") {
+        return RunChooserVerb(line, problem);
+    }
     static const char* const kToolVerbs[] = {"tools", "tool", "mouse-down", "mouse-drag",
-                                             "mouse-up"};
+                                             "mouse-up", "tool-options"};
     for (const char* verb : kToolVerbs) {
         if (line.mVerb == verb) {
             return RunToolVerb(line, problem);
@@ -214,8 +218,14 @@ bool ScriptRunner::RunDocumentVerb(const Line& line, std::string& problem)
     }
     host::LayoutBuilder layout(mHost, document);
     if (line.mVerb == "save") {
-        return words.empty() ? mHost.SaveDocument(document)
-                             : mHost.SaveDocumentAs(document, PathOf(words[0]));
+        if (words.empty()) {
+            return mHost.SaveDocument(document);
+        }
+        // The folder of a new path is made first, as a save dialog would let the user do.
+        const std::string path = PathOf(words[0]);
+        std::error_code ignored;
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+        return mHost.SaveDocumentAs(document, path);
     }
     if (line.mVerb == "close") {
         return mHost.CloseDocument(document);

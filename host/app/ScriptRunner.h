@@ -28,7 +28,8 @@ namespace vlhost {
 //
 // Verbs (bounds are pasteboard coordinates left top right bottom; a spread number counts from 1):
 //   new                                       a new document, in front
-//   open PATH | save [PATH] | close           the front document (save PATH saves it as PATH)
+//   open PATH | save [PATH] | close           the front document (save PATH saves it as PATH,
+//                                             its folder made when missing)
 //   spread [PAGES]                            a spread below the last one
 //   layer NAME [locked]                       a content layer in front of the others
 //   graphic-frame NAME L T R B [on LAYER] [spread N]
@@ -191,9 +192,14 @@ namespace vlhost {
 //                                             one word, choose WIDGET INDEX) then OK or Cancel,
 //                                             "dialog VIEW: OK" (or Cancel) to `out`; a refused
 //                                             step or OK fails the run and cancels the dialog
+//   chooser PATH|cancel                       answers the next file or folder chooser with
+//                                             PATH (relative: in the scratch folder), or
+//                                             cancels it
 //   tools                                     the session's tools, the active one marked
 //   tool NAME|none                            the tool named NAME (the rest of the line) made
 //                                             active, or none
+//   tool-options                              the active tool's options as the tool box asks
+//                                             for them; the tool's answer, to `out`
 //   mouse-down X Y [shift] | mouse-drag X Y [shift] | mouse-up X Y [shift]
 //                                             the mouse pressed, dragged or released at the
 //                                             pasteboard point (X, Y) in the front document's
@@ -289,6 +295,7 @@ private:
     bool FindElement(const std::string& word, XMLReference& element, std::string& problem) const;
     bool RunActionVerb(const Line& line, std::string& problem);
     bool RunDialogVerb(const Line& line, std::string& problem);
+    bool RunChooserVerb(const Line& line, std::string& problem);
     bool RunToolVerb(const Line& line, std::string& problem);
     bool RunPaletteVerb(const Line& line, std::string& problem);
     bool RunMenuVerb(const Line& line, std::string& problem);

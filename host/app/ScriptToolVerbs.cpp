@@ -11,7 +11,8 @@ namespace vlhost {
 namespace ToolActions = host::ToolActions;
 
 // tools: every tool of the session, "(active)" after the active one. tool NAME|none: makes the
-// tool named NAME (the rest of the line) active, or none. mouse-down|mouse-drag|mouse-up X Y
+// tool named NAME (the rest of the line) active, or none. tool-options: the active tool's
+// options, as the tool box asks for them, and the tool's answer. mouse-down|mouse-drag|mouse-up X Y
 // [shift]: the mouse at the pasteboard point (X, Y) of the front document's layout view; what
 // the active tool's trackers reported since the last line, one report a line.
 bool ScriptRunner::RunToolVerb(const Line& line, std::string& problem)
@@ -34,6 +35,17 @@ bool ScriptRunner::RunToolVerb(const Line& line, std::string& problem)
             return false;
         }
         return ToolActions::ChooseTool(mHost, tool);
+    }
+    if (line.mVerb == "tool-options") {
+        const ClassID tool = ToolActions::GetActiveTool(mHost);
+        if (!tool.IsValid()) {
+            problem = "no tool is active";
+            return false;
+        }
+        const ErrorCode result = ToolActions::ShowToolOptions(mHost, tool);
+        mOut << "tool options of " << ToolActions::GetToolName(mHost, tool) << ": " << result
+             << "\n";
+        return true;
     }
     IDocument* document = FrontDocument(problem);
     if (!document) {

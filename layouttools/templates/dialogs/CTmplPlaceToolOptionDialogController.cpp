@@ -3,7 +3,7 @@
 #include "host/core/UtilsBoss.h"
 #include "layouttools/templates/IvlTmplFileFacade.h"
 #include "layouttools/templates/TmplPlaceOptionFile.h"
-#include "layouttools/templates/dialogs/TmplDialogWidgets.h"
+#include "panels/bases/CvlBaseDialogController.h"
 #include "resources/VLID.h"
 
 namespace {
@@ -27,15 +27,14 @@ constexpr PointButton kPointButtons[] = {
 // buttons, one cluster, for the point of the placed items' bounds that lands on the click.
 // Opening selects the button of the current reference point (none for a value outside 0-8);
 // confirming stores the selected button's point, the top-left corner when none is selected.
-class CTmplPlaceToolOptionDialogController : public TmplOptionDialogController {
+class CTmplPlaceToolOptionDialogController : public CvlBaseDialogController {
 public:
-    explicit CTmplPlaceToolOptionDialogController(IPMUnknown* boss)
-        : TmplOptionDialogController(boss)
+    explicit CTmplPlaceToolOptionDialogController(IPMUnknown* boss) : CvlBaseDialogController(boss)
     {}
 
     void InitializeDialogFields(IActiveContext* context) override
     {
-        TmplOptionDialogController::InitializeDialogFields(context);
+        CvlBaseDialogController::InitializeDialogFields(context);
         InterfacePtr<IvlTmplFileFacade> facade(UtilsBoss::QueryUtils<IvlTmplFileFacade>());
         const int32 point = facade ? facade->GetToolOption() : kDefaultTmplReferencePoint;
         for (const PointButton& button : kPointButtons) {

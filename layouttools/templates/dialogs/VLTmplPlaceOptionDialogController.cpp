@@ -6,17 +6,16 @@
 #include "layouttools/templates/IVLTmplPlaceOptionData.h"
 #include "layouttools/templates/IvlTmplFileFacade.h"
 #include "layouttools/templates/TmplPlaceOptionFile.h"
-#include "layouttools/templates/dialogs/TmplDialogWidgets.h"
 #include "layouttools/templates/dialogs/TmplPlaceOptionBoxes.h"
+#include "panels/bases/CvlBaseDialogController.h"
 
 // The place option dialog (view kVLTmplPlaceOptionDialogRsrcID): five check boxes that make
 // up the place flags. Opening fills them from the workspace's place options; confirming stores
 // the flags through the facade's command and sets the dialog's boolean data (false while it is
 // open, true once confirmed).
-class VLTmplPlaceOptionDialogController : public TmplOptionDialogController {
+class VLTmplPlaceOptionDialogController : public CvlBaseDialogController {
 public:
-    explicit VLTmplPlaceOptionDialogController(IPMUnknown* boss) : TmplOptionDialogController(boss)
-    {}
+    explicit VLTmplPlaceOptionDialogController(IPMUnknown* boss) : CvlBaseDialogController(boss) {}
 
     void InitializeDialogFields(IActiveContext*) override
     {

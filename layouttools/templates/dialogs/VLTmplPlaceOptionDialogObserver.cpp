@@ -3,33 +3,33 @@
 #include "host/core/InterfacePtr.h"
 #include "host/core/ids/UIIDs.h"
 #include "host/ui/widgets/IControlView.h"
-#include "layouttools/templates/dialogs/TmplDialogWidgets.h"
 #include "layouttools/templates/dialogs/TmplPlaceOptionBoxes.h"
+#include "panels/bases/CvlBaseDialogObserver.h"
 
 // The place option dialog's observer: "keep proportions" is open only while "fit to frame" is
 // on, and the kind boxes only while "fit to frame" is on and "keep proportions" off. A box
 // closed here is also unchecked, so the flags it stood for go when the dialog is confirmed.
-class VLTmplPlaceOptionDialogObserver : public TmplOptionDialogObserver {
+class VLTmplPlaceOptionDialogObserver : public CvlBaseDialogObserver {
 public:
-    explicit VLTmplPlaceOptionDialogObserver(IPMUnknown* boss) : TmplOptionDialogObserver(boss) {}
+    explicit VLTmplPlaceOptionDialogObserver(IPMUnknown* boss) : CvlBaseDialogObserver(boss) {}
 
     void AutoAttach() override
     {
-        TmplOptionDialogObserver::AutoAttach();
+        CvlBaseDialogObserver::AutoAttach();
         AttachToWidget(kVLTmplFitToFrameBoxWidgetID, IID_ITRISTATECONTROLDATA);
         AttachToWidget(kVLTmplKeepProportionsBoxWidgetID, IID_ITRISTATECONTROLDATA);
     }
 
     void AutoDetach() override
     {
-        TmplOptionDialogObserver::AutoDetach();
+        CvlBaseDialogObserver::AutoDetach();
         DetachFromWidget(kVLTmplFitToFrameBoxWidgetID, IID_ITRISTATECONTROLDATA);
         DetachFromWidget(kVLTmplKeepProportionsBoxWidgetID, IID_ITRISTATECONTROLDATA);
     }
 
     void Update(ClassID message, ISubject* subject, PMIID protocol, ChangedBy changedBy) override
     {
-        TmplOptionDialogObserver::Update(message, subject, protocol, changedBy);
+        CvlBaseDialogObserver::Update(message, subject, protocol, changedBy);
         InterfacePtr<IControlView> widget(subject, UseDefaultIID());
         if (!widget) {
             return;

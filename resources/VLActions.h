@@ -81,8 +81,6 @@ inline constexpr ActionDefinition kVLActions[] = {
      "0x3b7c00kvlShowSelectionDataMenuKey", "", ActionEnabling::kCustomEnabling},
     {kVLToggleFieldIgnoreActionID, kVLDataFldActionComponentBoss,
      "0x3b7c00kvlToggleFieldIgnoreMenuKey", "", ActionEnabling::kCustomEnabling},
-};
-
     // The template list panel's actions, on its panel menu (kVLTmplFileListPanelMenu); only
     // the preview switch is custom-enabled (checked while the preview is on).
     {kVLTmplSetFolderActionID, kVLTmplFileLstActionComponentBoss,

@@ -181,8 +181,6 @@ inline constexpr StringTableEntry kVLEnglishStrings[] = {
     {"0x3b7c00kvlFilterPartialMatchKey", "Partial match"},
     {"0x3b7c00kvlDialogOKKey", "OK"},
     {"0x3b7c00kvlDialogCancelKey", "Cancel"},
-};
-
     // Layout frames: the tool, its command, the list panel and its alert.
     {"0x3b7c00kVLMakeLayoutFrameToolTitleKey", "Layout Frame Tool"},
     {"0x3b7c00kVLSetLayoutFrameDataCmdKey", "Set Layout Frame Number"},
@@ -193,8 +191,6 @@ inline constexpr StringTableEntry kVLEnglishStrings[] = {
     {"0x3b7c00kVLHideAll", "Hide All"},
     {"0x3b7c00kVLLayoutFrameNoRangeErrorMsgKey",
      "The layout frame number must be between 1 and 999999."},
-};
-
     // Templates: the list panel, its menu, the tool, the option dialogs, the placement.
     {"0x3b7c00kVLTmplFileLstPanelKey", "Templates"},
     {"0x3b7c00kVLTmplFileListPanelMenuKey", "Templates"},

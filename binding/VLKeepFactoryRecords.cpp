@@ -112,7 +112,7 @@
     X(DataFldLstPanelView)                                                                      \
     X(DataFldLstPanelWidgetObserver)                                                            \
     X(VLDataFldActionComponent)                                                                 \
-    X(VLDataFldNodeEH)
+    X(VLDataFldNodeEH)                                                                              \
     X(LayoutFrameDataImpl)                                                                      \
     X(LayoutFrameManager)                                                                       \
     X(SetLayoutFrameDataCmd)                                                                    \
@@ -125,7 +125,7 @@
     X(LayoutFrmLstPanelWidgetObserver)                                                          \
     X(LayoutFrmSelectionObserver)                                                               \
     X(LayoutFrmLstViewHierarchyAdapter)                                                         \
-    X(LayoutFrmLstViewWidgetMgr)
+    X(LayoutFrmLstViewWidgetMgr)                                                                    \
     X(CTmplFileFacade)                                                                          \
     X(TmplFileLstTool)                                                                          \
     X(VLTmplCursorProvider)                                                                     \

@@ -104,6 +104,9 @@ public:
 
     WidgetID GetRefusedWidget() const override { return mRefused; }
 
+    void SetExtraSetting(bool16 value) override { mExtraSetting = value; }
+    bool16 GetExtraSetting() const override { return mExtraSetting; }
+
     void SetUp(PluginID plugIn, RsrcID resourceID, DialogType type) override
     {
         mPlugIn = plugIn;
@@ -131,6 +134,7 @@ private:
     RsrcID mResourceID;
     std::vector<bool16> mWaits;
     WidgetID mRefused;
+    bool16 mExtraSetting = kTrue;
 };
 
 HOST_REGISTER_IMPLEMENTATION(Dialog, kDialogImpl);

@@ -55,6 +55,10 @@ public:
     // The widget the last OK's validation refused; the null widget ID after an accepted OK.
     virtual WidgetID GetRefusedWidget() const = 0;
 
+    // A setting an opener may make on the dialog before it opens it (true at first): recorded
+    // for whoever asks, it changes nothing about the dialog.
+    virtual void SetExtraSetting(bool16 value) = 0;
+    virtual bool16 GetExtraSetting() const = 0;
     // Set by the dialog manager when it makes the dialog.
     virtual void SetUp(PluginID plugIn, RsrcID resourceID, DialogType type) = 0;
 };

@@ -6,6 +6,12 @@
     X(CDataRecordSetContena)                                                                    \
     X(VLDataDiff)                                                                               \
     X(CvlModelUtils)                                                                            \
+    X(VLMapData)                                                                                \
+    X(VLOutputDifferReportDialogController)                                                     \
+    X(VLOutReportActionComponent)                                                               \
+    X(VLDocDiffDialogData)                                                                      \
+    X(VLDocDiffDialogController)                                                                \
+    X(VLDocDiffDialogObserver)                                                                  \
     X(VLFormatDefDataImpl)                                                                      \
     X(SetFormatFileCmdImpl)                                                                     \
     X(ChangeFldCdFlgCmd)                                                                        \

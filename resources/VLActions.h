@@ -3,10 +3,12 @@
 #include "host/ui/actions/ActionDefinition.h"
 #include "host/ui/menus/MenuDefinition.h"
 #include "resources/VLID.h"
+#include "resources/VLReportIDs.h"
 
 // The actions of the plug-in's main menu, all performed by its action component. The about box
-// is also reachable without the menu (its second action). The three dialog actions stay off
-// the menu until their views exist (until then they open nothing). The six paste actions sit in
+// is also reachable without the menu (its second action). The difference check dialog's action
+// sits in the report menu; the other two dialog actions stay off the menu (their views do not
+// exist, so they open nothing). The six paste actions sit in
 // the Edit menu after the host's own and are custom-enabled: the host asks the component for
 // their state (enabled while a document is in front and no text is selected); every other
 // action is always enabled.
@@ -15,7 +17,8 @@ inline constexpr ActionDefinition kVLActions[] = {
     {kvlAbout2ActionID, kVLActionComponentBoss, "0x3b7c00kvlAboutPanelMenuKey", ""},
     {kvlDialog250ActionID, kVLActionComponentBoss, "0x3b7c00kvlDialog250MenuKey", ""},
     {kvlDialog4100ActionID, kVLActionComponentBoss, "0x3b7c00kvlDialog4100MenuKey", ""},
-    {kvlDialog3400ActionID, kVLActionComponentBoss, "0x3b7c00kvlDiffCheckDialogMenuKey", ""},
+    {kvlDialog3400ActionID, kVLActionComponentBoss, "0x3b7c00kvlDiffCheckDialogMenuKey",
+     "Main:&Versolin:Reports"},
     {kvlPasteDropRecordLinksActionID, kVLActionComponentBoss,
      "0x3b7c00kVLPasteOnDeleteRecordLinkKey", "Main:&Edit", ActionEnabling::kCustomEnabling},
     {kvlPasteInPlaceDropRecordLinksActionID, kVLActionComponentBoss,
@@ -90,6 +93,21 @@ inline constexpr ActionDefinition kVLActions[] = {
      "", ActionEnabling::kCustomEnabling},
     {kVLTmplPlaceOptionsActionID, kVLTmplFileLstActionComponentBoss,
      "0x3b7c00kVLTmplPlaceOptionsMenuKey"},
+    // The report menu, custom-enabled by its component (kVLOutReportActionComponentBoss).
+    {kVLMarkDifferencesActionID, kVLOutReportActionComponentBoss,
+     "0x3b7c00kVLMarkDifferencesMenuKey", "Main:&Versolin:Reports",
+     ActionEnabling::kCustomEnabling},
+    {kVLMarkAgreementsActionID, kVLOutReportActionComponentBoss,
+     "0x3b7c00kVLMarkAgreementsMenuKey", "Main:&Versolin:Reports",
+     ActionEnabling::kCustomEnabling},
+    {kVLOutputExcelReportActionID, kVLOutReportActionComponentBoss,
+     "0x3b7c00kVLOutputExcelReportMenuKey", "Main:&Versolin:Reports",
+     ActionEnabling::kCustomEnabling},
+    {kVLReportSpareActionID, kVLOutReportActionComponentBoss, "0x3b7c00kVLReportSpareMenuKey",
+     "Main:&Versolin:Reports", ActionEnabling::kCustomEnabling},
+    {kVLDataDiffReportActionID, kVLOutReportActionComponentBoss,
+     "0x3b7c00kVLDataDiffReportMenuKey", "Main:&Versolin:Reports",
+     ActionEnabling::kCustomEnabling},
 };
 
 // The record list panel's menu and the data field list panel's menu, in the order shown.

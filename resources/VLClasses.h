@@ -12,6 +12,7 @@
 #include "resources/VLDialogIDs.h"
 #include "host/core/ids/ToolIDs.h"
 #include "resources/VLID.h"
+#include "resources/VLReportIDs.h"
 
 // The plug-in's own boss classes.
 
@@ -323,6 +324,22 @@ inline constexpr InterfaceEntry kVLLayoutFrameTreeInterfaces[] = {
     {IID_ITREEVIEWWIDGETMGR, kLayoutFrmLstViewWidgetMgrImpl},
 };
 
+// The report menu's action component, and the report dialogs: the host's dialog class with the
+// plug-in's controller and the data the dialog hands back (the difference check dialog with its
+// observer too).
+inline constexpr InterfaceEntry kVLOutReportActionComponentInterfaces[] = {
+    {IID_IACTIONCOMPONENT, kVLOutReportActionComponentImpl},
+};
+inline constexpr InterfaceEntry kVLOutputDifferReportDialogInterfaces[] = {
+    {IID_IDIALOGCONTROLLER, kVLOutputDifferReportDialogControllerImpl},
+    {IID_IVLMAPDATA, kVLMapDataImpl},
+};
+inline constexpr InterfaceEntry kVLDocDiffDialogInterfaces[] = {
+    {IID_IDIALOGCONTROLLER, kVLDocDiffDialogControllerImpl},
+    {IID_IOBSERVER, kVLDocDiffDialogObserverImpl},
+    {IID_IVLDOCDIFFDIALOGDATA, kVLDocDiffDialogDataImpl},
+};
+
 inline constexpr ClassDefinition kVLClasses[] = {
     {kVLSetFormatFileCmdBoss, kInvalidClass, kVLSetFormatFileCmdInterfaces},
     {kVLChangeFldCdFlgCmdBoss, kInvalidClass, kVLChangeFldCdFlgCmdInterfaces},
@@ -387,4 +404,7 @@ inline constexpr ClassDefinition kVLClasses[] = {
     {kVLTmplFileLstActionComponentBoss, kInvalidClass, kVLTmplFileLstActionComponentInterfaces},
     {kVLTmplPlaceOptionDialogBoss, kDialogBoss, kVLTmplPlaceOptionDialogInterfaces},
     {kVLTmplPlaceToolOptionDialogBoss, kDialogBoss, kVLTmplPlaceToolOptionDialogInterfaces},
+    {kVLOutReportActionComponentBoss, kInvalidClass, kVLOutReportActionComponentInterfaces},
+    {kVLOutputDifferReportDialogBoss, kDialogBoss, kVLOutputDifferReportDialogInterfaces},
+    {kVLDocDiffDialogBoss, kDialogBoss, kVLDocDiffDialogInterfaces},
 };

@@ -210,6 +210,24 @@ inline constexpr StringTableEntry kVLEnglishStrings[] = {
     {"0x3b7c00kVLCancelKey", "Cancel"},
     {"0x3b7c00kvlWarnTemplateNotSelectAlertKey", "Select a template in the template list first."},
     {"0x3b7c00kVLTmplPlacementCmdKey", "Place Template"},
+    // The report menu and its dialogs.
+    {"0x3b7c00kVLMarkDifferencesMenuKey", "Mark Differences"},
+    {"0x3b7c00kVLMarkAgreementsMenuKey", "Mark Agreements"},
+    {"0x3b7c00kVLOutputExcelReportMenuKey", "Excel Difference Report..."},
+    {"0x3b7c00kVLReportSpareMenuKey", "Report Options"},
+    {"0x3b7c00kVLDataDiffReportMenuKey", "Data Comparison Report"},
+    {"0x3b7c00kVLReportOptionAllRecordsKey", "Every record"},
+    {"0x3b7c00kVLReportOptionDifferingRecordsKey", "Records that differ"},
+    {"0x3b7c00kVLDocDiffDocumentModeKey", "Compare documents"},
+    {"0x3b7c00kVLDocDiffRecordSetModeKey", "Compare a record set"},
+    {"0x3b7c00kVLDocDiffTextAndImagesKey", "Text and images"},
+    {"0x3b7c00kVLDocDiffTextOnlyKey", "Text only"},
+    {"0x3b7c00kVLOutputExcelCompletedStringKey", "The Excel difference report was written."},
+    {"0x3b7c00kVLOutputExcelErrorStringKey", "The Excel difference report could not be written."},
+    {"0x3b7c00kVLOutputDifferSetFolderKey", "Save the Excel difference report"},
+    {"0x3b7c00kVLFileToDocumentDiffReportDefaultFileNameKey", "Difference report.xlsx"},
+    {"0x3b7c00kvlDialogOKKey", "OK"},
+    {"0x3b7c00kvlDialogCancelKey", "Cancel"},
 };
 
 inline constexpr StringTable kVLStringTables[] = {

@@ -11,6 +11,7 @@
 #include "resources/VLID.h"
 #include "resources/VLLayoutFrameViews.h"
 #include "resources/VLTemplateViews.h"
+#include "resources/VLReportViews.h"
 
 // The plug-in's view resources (panels, list rows and dialogs) and its palette panels.
 
@@ -96,6 +97,8 @@ inline constexpr ViewDefinition kVLViews[] = {
     {kVLTmplFilePreviewRowViewRsrcID, kVLTmplFilePreviewRowWidgets, {}},
     {kVLTmplPlaceOptionDialogRsrcID, kVLTmplPlaceOptionDialogWidgets, {}},
     {kVLTmplPlaceToolOptionDialogRsrcID, kVLTmplPlaceToolOptionDialogWidgets, kVLTmplPointClusters},
+    {kVLOutputDifferReportDialogRsrcID, kVLOutputDifferReportDialogWidgets, {}},
+    {kvlDialog3400ViewRsrcID, kVLDocDiffDialogWidgets, kVLDocDiffDialogClusters},
 };
 
 inline constexpr PanelDefinition kVLPanels[] = {

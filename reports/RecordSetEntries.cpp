@@ -1,0 +1,19 @@
+#include "reports/RecordSetEntries.h"
+
+#include "binding/HostStringConversion.h"
+#include "binding/VLDocumentHelpers.h"
+#include "config/IConfigData.h"
+#include "dataengine/tf/RecordSet.h"
+#include "host/core/IWorkspace.h"
+#include "host/core/InterfacePtr.h"
+
+PMString RecordSetEntryText(const TF::RecordSet& recordSet)
+{
+    const std::string label = recordSet.getLabel();
+    if (!label.empty()) {
+        return ConvertToPMString(label);
+    }
+    InterfacePtr<IConfigData> config(QuerySessionWorkspace(), UseDefaultIID());
+    return config ? config->GetPropertyValue(recordSet.getName())
+                  : ConvertToPMString(recordSet.getName());
+}

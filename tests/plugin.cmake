@@ -94,6 +94,9 @@ vl_add_test(NAME plugin_tests
         panels/dialogs/SortOrderDialogTest.cpp
         panels/records/RecordListPanelTest.cpp
         panels/saleinfo/SaleInfoListPanelTest.cpp
+        reports/DocDiffDialogTest.cpp
+        reports/ReportActionsTest.cpp
+        reports/ReportMenuTest.cpp
         reports/VLDataDiffTest.cpp
         reports/XMLReportTest.cpp
         reports/excel/DiffReportCellTest.cpp

@@ -1,10 +1,17 @@
 #pragma once
 
 #include "binding/DocumentDifferenceCheck.h"
+#include "binding/IvlFacade.h"
+#include "binding/LayerAndSwatchHelpers.h"
 #include "config/IvlDataRecordSetContena.h"
 #include "dataengine/tf/Record.h"
+#include "host/document/layout/IDocumentLayer.h"
+#include "host/document/layout/IHierarchy.h"
+#include "host/document/layout/ISpread.h"
 #include "host/document/text/TextRange.h"
 #include "host/testkit/GraphicsActions.h"
+#include "host/testkit/GraphicsReadBack.h"
+#include "host/testkit/LayoutReadBack.h"
 #include "host/testkit/TestImages.h"
 #include "host/testkit/TextActions.h"
 #include "tests/binding/DataFieldTestSupport.h"
@@ -12,6 +19,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 // One record whose title, price, category and photo are bound into the document: the title,
 // price and category as text elements of the story "Brass desk lamp with linen shade and
@@ -100,6 +108,37 @@ protected:
     void Check()
     {
         ASSERT_EQ(mHost.Call([] { return CheckFrontDocument(); }), kSuccess);
+    }
+
+    // The rectangles on the first spread's part of the layer, each as its pasteboard bounds and
+    // graphic attributes.
+    std::vector<std::string> MarksOn(const char* layerName)
+    {
+        return mHost.Call([&] {
+            std::vector<std::string> marks;
+            const UIDRef layer = FindLayerByName(mLayout->GetDocument(), PMString(layerName));
+            InterfacePtr<IDocumentLayer> documentLayer;
+            if (layer != UIDRef::gNull) {
+                documentLayer = InterfacePtr<IDocumentLayer>(layer, UseDefaultIID());
+            }
+            InterfacePtr<ISpread> spread(mLayout->GetSpread(0), UseDefaultIID());
+            InterfacePtr<IHierarchy> spreadLayer(
+                spread && documentLayer ? spread->QueryLayer(documentLayer.get()) : nullptr);
+            InterfacePtr<IvlFacade> facade(UtilsBoss::QueryUtils<IvlFacade>());
+            for (int32 i = 0; spreadLayer && i < spreadLayer->GetChildCount(); ++i) {
+                const UIDRef mark(db(), spreadLayer->GetChildUID(i));
+                marks.push_back(host::FormatRect(facade->GetPasteboardBounds(mark)) + " " +
+                                host::DescribeAttributes(mark));
+            }
+            return marks;
+        });
+    }
+
+    // How a mark in the swatch looks.
+    static std::string Look(const char* swatch)
+    {
+        return std::string("fill \"") + swatch + "\", stroke \"" + swatch +
+               "\", stroke-weight 1, opacity 50";
     }
 
     // The flag word the check recorded for the data object at the path.

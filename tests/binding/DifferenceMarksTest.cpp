@@ -19,39 +19,9 @@ const char* const kMarkerLayer = "Difference Marks";
 
 class DifferenceMarksTest : public CheckedShopTest {
 protected:
-    // The rectangles on the first spread's part of the layer, each as its pasteboard bounds and
-    // graphic attributes.
-    std::vector<std::string> MarksOn(const char* layerName)
-    {
-        return mHost.Call([&] {
-            std::vector<std::string> marks;
-            const UIDRef layer = FindLayerByName(mLayout->GetDocument(), PMString(layerName));
-            InterfacePtr<IDocumentLayer> documentLayer;
-            if (layer != UIDRef::gNull) {
-                documentLayer = InterfacePtr<IDocumentLayer>(layer, UseDefaultIID());
-            }
-            InterfacePtr<ISpread> spread(mLayout->GetSpread(0), UseDefaultIID());
-            InterfacePtr<IHierarchy> spreadLayer(
-                spread && documentLayer ? spread->QueryLayer(documentLayer.get()) : nullptr);
-            InterfacePtr<IvlFacade> facade(UtilsBoss::QueryUtils<IvlFacade>());
-            for (int32 i = 0; spreadLayer && i < spreadLayer->GetChildCount(); ++i) {
-                const UIDRef mark(db(), spreadLayer->GetChildUID(i));
-                marks.push_back(host::FormatRect(facade->GetPasteboardBounds(mark)) + " " +
-                                host::DescribeAttributes(mark));
-            }
-            return marks;
-        });
-    }
-
     UIDRef DrawMarks()
     {
         return mHost.Call([] { return DrawDocumentDifferenceMarks(); });
-    }
-
-    static std::string Look(const char* swatch)
-    {
-        return std::string("fill \"") + swatch + "\", stroke \"" + swatch +
-               "\", stroke-weight 1, opacity 50";
     }
 };
 

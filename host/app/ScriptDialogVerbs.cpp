@@ -13,6 +13,7 @@
 #include "host/ui/widgets/WidgetInput.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <ostream>
 #include <sstream>
 
@@ -62,6 +63,9 @@ ErrorCode doStep(IDialog& dialog, const DialogStep& step, std::string& why)
 bool ScriptRunner::RunDialogVerb(const Line& line, std::string& problem)
 {
     const std::vector<std::string>& words = line.mWords;
+    if (line.mVerb == "chooser-out") {
+        return AnswerNextChooser(words, problem);
+    }
     uint32 view = 0;
     if (words.size() < 2 || !ReadID(words.front(), view) ||
         (words.back() != "ok" && words.back() != "cancel")) {
@@ -114,6 +118,30 @@ bool ScriptRunner::RunDialogVerb(const Line& line, std::string& problem)
         }
         mOut << "  " << name.str() << ": " << (ok ? "OK" : "Cancel") << "\n";
     });
+    return true;
+}
+
+// chooser-out PATH|cancel: the next file or folder chooser answered with PATH (a relative one is
+// taken from the folder the runner was started in; its folder is made when missing), or
+// cancelled.
+bool ScriptRunner::AnswerNextChooser(const std::vector<std::string>& words, std::string& problem)
+{
+    if (words.size() != 1) {
+        problem = "takes a path or cancel";
+        return false;
+    }
+    if (words[0] == "cancel") {
+        mHost.QueueChooserCancel();
+        return true;
+    }
+    std::error_code error;
+    const std::filesystem::path path = std::filesystem::absolute(words[0], error);
+    if (error || path.filename().empty()) {
+        problem = "cannot use the path \"" + words[0] + "\"";
+        return false;
+    }
+    std::filesystem::create_directories(path.parent_path(), error);
+    mHost.QueueChooserAnswer(path.string());
     return true;
 }
 

@@ -2,7 +2,10 @@
 
 #include "host/app/ScriptWords.h"
 #include "binding/DataFieldElement.h"
+#include "binding/DifferenceMarks.h"
 #include "binding/DocumentDifferenceCheck.h"
+#include "binding/IvlFacade.h"
+#include "binding/LayerAndSwatchHelpers.h"
 #include "binding/ManagedDataFieldsUtils.h"
 #include "binding/SelectionHelpers.h"
 #include "binding/VLDocumentHelpers.h"
@@ -13,11 +16,14 @@
 #include "dataengine/tf/RecordSet.h"
 #include "dataengine/tf/TXPATH.h"
 #include "host/core/IWorkspace.h"
+#include "host/core/UtilsBoss.h"
 #include "host/document/IDocument.h"
 #include "host/document/layout/IDocumentLayer.h"
 #include "host/document/layout/IHierarchy.h"
 #include "host/document/layout/ISpread.h"
 #include "host/document/layout/ISpreadList.h"
+#include "host/testkit/GraphicsReadBack.h"
+#include "host/testkit/LayoutReadBack.h"
 #include "host/testkit/TestHost.h"
 
 #include <ostream>
@@ -59,7 +65,31 @@ int32 CountItemsOnLayer(const IDocument* document, const UIDRef& layer)
 
 }  // namespace
 
-// check-document | draw-marks | select-element ITEM [N]
+// The marker layer's rectangles, spread by spread: the bounds and the graphic attributes of each.
+void ScriptRunner::PrintMarks(const IDocument* document)
+{
+    const UIDRef layer = FindLayerByName(
+        document, PMString(kVLMarkerLayerNameKey, PMString::kTranslateDuringCall));
+    if (layer == UIDRef::gNull) {
+        mOut << "print-marks: no marker layer\n";
+        return;
+    }
+    mOut << "print-marks: " << CountItemsOnLayer(document, layer) << " mark(s)\n";
+    InterfacePtr<ISpreadList> spreads(document, UseDefaultIID());
+    InterfacePtr<IDocumentLayer> documentLayer(layer, UseDefaultIID());
+    InterfacePtr<IvlFacade> facade(UtilsBoss::QueryUtils<IvlFacade>());
+    for (int32 i = 0; facade && spreads && documentLayer && i < spreads->GetSpreadCount(); ++i) {
+        InterfacePtr<ISpread> spread(spreads->QueryNthSpread(i));
+        InterfacePtr<IHierarchy> part(spread ? spread->QueryLayer(documentLayer.get()) : nullptr);
+        for (int32 j = 0; part && j < part->GetChildCount(); ++j) {
+            const UIDRef mark(layer.GetDataBase(), part->GetChildUID(j));
+            mOut << "  " << host::FormatRect(facade->GetPasteboardBounds(mark)) << " "
+                 << host::DescribeAttributes(mark) << "\n";
+        }
+    }
+}
+
+// check-document | draw-marks | print-marks | select-element ITEM [N]
 bool ScriptRunner::RunDifferenceVerb(const Line& line, std::string& problem)
 {
     const std::vector<std::string>& words = line.mWords;
@@ -91,6 +121,10 @@ bool ScriptRunner::RunDifferenceVerb(const Line& line, std::string& problem)
                      << StateName(manager->getState(path, TF::kManagedRecordSetPrefix)) << "\n";
             }
         });
+        return true;
+    }
+    if (line.mVerb == "print-marks") {
+        mHost.Call([&] { PrintMarks(document); });
         return true;
     }
     if (line.mVerb == "draw-marks") {

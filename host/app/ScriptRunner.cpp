@@ -74,7 +74,7 @@ bool ScriptRunner::RunLine(const Line& line, std::string& problem)
     if (line.mVerb == "actions" || line.mVerb == "action") {
         return RunActionVerb(line, problem);
     }
-    if (line.mVerb == "dialog") {
+    if (line.mVerb == "dialog" || line.mVerb == "chooser-out") {
         return RunDialogVerb(line, problem);
     }
     if (line.mVerb == "chooser") {
@@ -134,7 +134,7 @@ bool ScriptRunner::RunLine(const Line& line, std::string& problem)
         }
     }
     static const char* const kDifferenceVerbs[] = {"check-document", "draw-marks",
-                                                   "select-element"};
+                                                   "select-element", "print-marks"};
     for (const char* verb : kDifferenceVerbs) {
         if (line.mVerb == verb) {
             return RunDifferenceVerb(line, problem);

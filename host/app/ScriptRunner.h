@@ -195,6 +195,12 @@ namespace vlhost {
 //   chooser PATH|cancel                       answers the next file or folder chooser with
 //                                             PATH (relative: in the scratch folder), or
 //                                             cancels it
+//   chooser-out PATH|cancel                   answers the next file or folder chooser with
+//                                             PATH (relative to the folder the runner was
+//                                             started in, for output a person opens; its
+//                                             folder made when missing), or cancels it
+//   print-marks                               the rectangles on the front document's marker
+//                                             layer: bounds and graphic attributes, to `out`
 //   tools                                     the session's tools, the active one marked
 //   tool NAME|none                            the tool named NAME (the rest of the line) made
 //                                             active, or none
@@ -296,6 +302,7 @@ private:
     bool RunActionVerb(const Line& line, std::string& problem);
     bool RunDialogVerb(const Line& line, std::string& problem);
     bool RunChooserVerb(const Line& line, std::string& problem);
+    bool AnswerNextChooser(const std::vector<std::string>& words, std::string& problem);
     bool RunToolVerb(const Line& line, std::string& problem);
     bool RunPaletteVerb(const Line& line, std::string& problem);
     bool RunMenuVerb(const Line& line, std::string& problem);
@@ -312,6 +319,7 @@ private:
     bool RunTextFieldVerb(const Line& line, UIDRef item, std::string& problem);
     bool RunPlacingVerb(const Line& line, const UIDRef& item, std::string& problem);
     bool RunDifferenceVerb(const Line& line, std::string& problem);
+    void PrintMarks(const IDocument* document);
     bool RunPackageVerb(const Line& line, std::string& problem);
     bool RunViewVerb(const Line& line, std::string& problem);
     bool TypeInPanel(const Line& line, std::string& problem);

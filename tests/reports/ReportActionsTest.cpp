@@ -59,6 +59,7 @@ protected:
     void AnswerDialog(int32 recordSet, int32 option)
     {
         mHost.Expect(kVLOutputDifferReportDialogRsrcID, [=](host::DialogRobot& dialog) {
+            EXPECT_FALSE(dialog.GetDialog().GetExtraSetting());
             EXPECT_TRUE(dialog.Choose(kVLReportRecordSetWidgetID, recordSet));
             EXPECT_TRUE(dialog.Choose(kVLReportOptionWidgetID, option));
             EXPECT_EQ(dialog.Ok(), WidgetID());
@@ -96,6 +97,21 @@ TEST_F(ReportActionsTest, TheDifferenceMarksCoverTheChangedPriceAndTheOthersTheR
     };
     std::sort(agreements.begin(), agreements.end());
     EXPECT_EQ(SortedMarks(), agreements);
+}
+
+// Nothing recorded counts as data only: before the document check every bound field is marked
+// as a difference of that kind, whatever it shows.
+TEST_F(ReportActionsTest, BeforeTheDocumentCheckEveryBoundFieldIsMarkedDataOnly)
+{
+    Edit(mPrice, "99.00");
+    Choose(kVLMarkDifferencesActionID);
+    const std::vector<std::string> marks = MarksOn(kMarkerLayer);
+    EXPECT_EQ(marks.size(), 5U);
+    for (const std::string& mark : marks) {
+        EXPECT_NE(mark.find(Look("VERSOLIN_DIFFMARK_DATAONLY")), std::string::npos) << mark;
+    }
+    Choose(kVLMarkAgreementsActionID);
+    EXPECT_TRUE(MarksOn(kMarkerLayer).empty());
 }
 
 TEST_F(ReportActionsTest, TheReportOfTheChosenRecordSetIsWrittenWhereTheUserSaysAndAnnounced)

@@ -39,11 +39,18 @@ TEST(PluginDialogs, MakeDialogsOfViewResourcesThatHoldOne)
     host::TestHost testHost(
         host::TestHostOptions().LinkPlugIn(GetPlugIn()).LinkPlugIn(&sOtherPlugIn));
     ASSERT_TRUE(testHost.Start());
-    // The plug-in's dialog views are not defined: no dialog.
-    for (RsrcID view : {RsrcID{250}, RsrcID{3400}, RsrcID{4100}}) {
+    // Views 250 and 4100 are not defined: no dialog. View 3400 is the difference check dialog.
+    for (RsrcID view : {RsrcID{250}, RsrcID{4100}}) {
         SCOPED_TRACE(view.Get());
         EXPECT_EQ(InterfacePtr<IDialog>(CreatePluginDialog(view, IDialog::kMovableModal)).get(),
                   nullptr);
+    }
+    {
+        InterfacePtr<IDialog> check(CreatePluginDialog(RsrcID{3400}, IDialog::kMovableModal));
+        ASSERT_TRUE(check);
+        EXPECT_EQ(check->GetResourceID(), RsrcID{3400});
+        EXPECT_EQ(check->GetPluginID(), kVLPluginID);
+        EXPECT_FALSE(check->IsOpen());
     }
 
     const auto viewResource = [](RsrcID view, uint32 type) {

@@ -15,6 +15,7 @@
 #include "host/services/scripting/IScriptProvider.h"
 #include "host/services/scripting/IScriptRequestData.h"
 #include "host/services/scripting/ScriptRequests.h"
+#include "host/testkit/DialogRobot.h"
 #include "host/testkit/TestHost.h"
 #include "host/ui/ModalInteractions.h"
 #include "host/ui/actions/ActionStateList.h"
@@ -75,13 +76,22 @@ TEST_F(VLShellTest, TheMenuActionsShowTheAboutBoxAndTheDebugAlerts)
         // No view resource holds these dialogs: nothing opens (a modal one would fail the test).
         {0x04, {}},
         {0x0C, {}},
+        // The difference check dialog opens modally (cancelled below) and shows no alert.
         {0x0D, {}},
         // No data-file list panel: nothing happens.
         {0xC0, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.offset);
+        bool opened = false;
+        if (c.offset == 0x0D) {
+            mHost.Expect(kvlDialog3400ViewRsrcID, [&](host::DialogRobot& dialog) {
+                opened = true;
+                dialog.Cancel();
+            });
+        }
         EXPECT_EQ(Perform(ActionID(kVLPrefix + c.offset)), c.shown);
+        EXPECT_EQ(opened, c.offset == 0x0D);
     }
     const host::ModalRecord& aboutBox = mHost.GetModals().GetRecords().front();
     EXPECT_EQ(aboutBox.mMessage, "0x3b7c00kvlAboutBoxStringKey");

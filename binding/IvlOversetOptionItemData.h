@@ -5,7 +5,7 @@
 #include "resources/VLID.h"
 
 // One overset option and an index: the input of the overset commands (and the option that the
-// overset option dialog edits). The index is 0 until it is set.
+// overset option dialog edits). The index is -1 (no row) until it is set.
 class IvlOversetOptionItemData : public IPMUnknown {
 public:
     static constexpr PMIID kDefaultIID = IID_IVLOVERSETOPTIONITEMDATA;

@@ -13,9 +13,13 @@ bool Near(PMReal a, PMReal b)
     return std::fabs(static_cast<double>(a) - static_cast<double>(b)) < kOversetTolerance;
 }
 
-int32 Truncated(PMReal difference)
+template <class T>
+int32 ThreeWay(const T& a, const T& b)
 {
-    return static_cast<int32>(std::trunc(static_cast<double>(difference)));
+    if (a < b) {
+        return -1;
+    }
+    return b < a ? 1 : 0;
 }
 
 } // namespace
@@ -38,16 +42,20 @@ bool VLOversetOptionItem::operator==(const VLOversetOptionItem& other) const
 
 int32 VLOversetOptionItem::Compare(const VLOversetOptionItem& other) const
 {
-    if (kind != other.kind) {
-        return kind - other.kind;
+    if (const int32 byKind = ThreeWay(kind, other.kind); byKind != 0) {
+        return byKind;
     }
-    if (const int32 byLimit = Truncated(limit - other.limit); byLimit != 0) {
+    if (const int32 byLimit = ThreeWay(limit, other.limit); byLimit != 0) {
         return byLimit;
     }
-    if (const int32 byStep = Truncated(step - other.step); byStep != 0) {
+    if (const int32 byStep = ThreeWay(step, other.step); byStep != 0) {
         return byStep;
     }
-    return rollback - other.rollback;
+    if (const int32 byRollback = ThreeWay(rollback != kFalse, other.rollback != kFalse);
+        byRollback != 0) {
+        return byRollback;
+    }
+    return ThreeWay(name, other.name);
 }
 
 void VLOversetOptionItem::ReadWrite(IPMStream& stream)

@@ -30,9 +30,10 @@ public:
     bool operator==(const VLOversetOptionItem& other) const;
     bool operator!=(const VLOversetOptionItem& other) const { return !(*this == other); }
 
-    // Three-way order of the option list's nodes: the kind difference, else the limit
-    // difference truncated toward zero, else the step difference so truncated, else the
-    // rollback difference. The name takes no part.
+    // Three-way order of the option list's nodes: -1, 0 or 1, by kind, then limit, step,
+    // rollback and name, each compared exactly (no tolerance), so options that one list may
+    // hold side by side (names or reals apart by any amount) never compare 0. A strict weak
+    // order: unlike operator==, whose tolerance is for finding duplicates.
     int32 Compare(const VLOversetOptionItem& other) const;
 
     // kind, limit, step, rollback, name; reading replaces each field.

@@ -2,8 +2,8 @@
 #include "binding/VLFactoryList.h"
 #include "host/core/CPMUnknown.h"
 
-// The overset commands' input: one option and an index (0 until set, so that a reader that
-// comes first reads a defined value).
+// The overset commands' input: one option and an index (-1, no row, until set, so that a
+// reader that comes first reads a defined value that names no option).
 class VLOversetOptionItemDataImpl : public CPMUnknown<IvlOversetOptionItemData> {
 public:
     explicit VLOversetOptionItemDataImpl(IPMUnknown* boss)
@@ -24,7 +24,7 @@ public:
 
 private:
     VLOversetOptionItem mItem;
-    int32 mIndex = 0;
+    int32 mIndex = -1;
 };
 
 CREATE_PMINTERFACE(VLOversetOptionItemDataImpl, kVLOversetOptionItemDataImpl);

@@ -25,7 +25,9 @@ std::string Describe(const IvlOversetOptionItemList& list)
 
 } // namespace
 
-TEST(VLOversetOptionItem, EqualityAllowsRealsWithinTheToleranceAndCompareIgnoresNames)
+// Equality has a tolerance for finding duplicates; the node order has none, so every two
+// options one list can hold (apart by a name or by any amount) are told apart.
+TEST(VLOversetOptionItem, EqualityAllowsRealsWithinTheToleranceAndCompareIsExact)
 {
     struct Row {
         const char* name;
@@ -36,26 +38,41 @@ TEST(VLOversetOptionItem, EqualityAllowsRealsWithinTheToleranceAndCompareIgnores
     const VLOversetOptionItem base = Item(1, 12.0);
     const Row rows[] = {
         {"same", Item(1, 12.0), true, 0},
-        {"limit 1e-9 above", Item(1, 12.0 + 1e-9), true, 0},
-        {"limit 1e-7 above", Item(1, 12.0 + 1e-7), false, 0},
-        {"limit 12.5", Item(1, 12.5), false, 0},
-        {"limit 14", Item(1, 14.0), false, -2},
-        {"step 1e-9 below", Item(1, 12.0, 0.5 - 1e-9), true, 0},
-        {"step 3", Item(1, 12.0, 3.0), false, -2},
-        {"other kind", Item(3, 12.0), false, -2},
+        {"limit 1e-9 above", Item(1, 12.0 + 1e-9), true, -1},
+        {"limit 1e-7 above", Item(1, 12.0 + 1e-7), false, -1},
+        {"limit 12.5", Item(1, 12.5), false, -1},
+        {"limit 11.5", Item(1, 11.5), false, 1},
+        {"step 1e-9 below", Item(1, 12.0, 0.5 - 1e-9), true, 1},
+        {"step 3", Item(1, 12.0, 3.0), false, -1},
+        {"other kind", Item(3, 12.0), false, -1},
+        {"kind before limit", Item(0, 99.0), false, 1},
         {"rollback", Item(1, 12.0, 0.5, kTrue), false, -1},
-        {"other name", Item(1, 12.0, 0.5, kFalse, "leading"), false, 0},
+        {"name only", Item(1, 12.0, 0.5, kFalse, "leading"), false, 1},
+        {"name after rollback", Item(1, 12.0, 0.5, kTrue, "a"), false, -1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(base == row.other, row.equal);
         EXPECT_EQ(base.Compare(row.other), row.compare);
+        EXPECT_EQ(row.other.Compare(base), -row.compare);
     }
     const VLOversetOptionItem none;
     EXPECT_EQ(none.kind, -1);
     EXPECT_EQ(none.limit, 0.0);
     EXPECT_EQ(none.rollback, kFalse);
     EXPECT_TRUE(none.name.empty());
+}
+
+// Limits less than 1 apart keep their order through a chain: 0 < 0.6 < 1.2 and 0 < 1.2.
+TEST(VLOversetOptionItem, CompareOrdersCloseLimitsTransitively)
+{
+    const VLOversetOptionItem items[] = {Item(0, 0.0), Item(0, 0.6), Item(0, 1.2)};
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            SCOPED_TRACE(::testing::Message() << i << " with " << j);
+            EXPECT_EQ(items[i].Compare(items[j]), i < j ? -1 : (i == j ? 0 : 1));
+        }
+    }
 }
 
 using VLOversetOptionItemCmdTest = ElementDataTest;
@@ -165,4 +182,16 @@ TEST_F(VLOversetOptionItemCmdTest, ACommandWithoutItemsFails)
               kSuccess);
     EXPECT_EQ(DataOn<IvlOversetOptionItemList>(mFrame)->GetItemCount(), 0);
     EXPECT_EQ(UndoCount(), 0);
+}
+
+// A new command's data names no row until its index is set.
+TEST_F(VLOversetOptionItemCmdTest, NewCommandDataHasNoIndex)
+{
+    InterfacePtr<ICommand> command(CmdUtils::CreateCommand(kVLModifyOversetOptionItemCmdBoss));
+    InterfacePtr<IvlOversetOptionItemData> data(command, UseDefaultIID());
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->GetIndex(), -1);
+    EXPECT_EQ(data->GetItem().kind, -1);
+    data->SetItemAt(2, Item(1, 40));
+    EXPECT_EQ(data->GetIndex(), 2);
 }

@@ -322,6 +322,26 @@ inline constexpr InterfaceEntry kVLLayoutFrameListPanelInterfaces[] = {
 inline constexpr InterfaceEntry kVLLayoutFrameTreeInterfaces[] = {
     {IID_ITREEVIEWHIERARCHYADAPTER, kLayoutFrmLstViewHierarchyAdapterImpl},
     {IID_ITREEVIEWWIDGETMGR, kLayoutFrmLstViewWidgetMgrImpl},
+// The overset option panel (its view and observer), its list (model, adapter, widget manager),
+// its rows (the wrapping event handler, with the row's ordinary handler kept under an ID of its
+// own) and the overset option dialog (controller, observer and the option it edits).
+inline constexpr InterfaceEntry kVLOverSetOptionPanelInterfaces[] = {
+    {IID_ICONTROLVIEW, kVLOverSetOptionPanelViewImpl},
+    {IID_IOBSERVER, kVLOverSetOptionPanelWidgetObserverImpl},
+};
+inline constexpr InterfaceEntry kVLOversetOptionTreeInterfaces[] = {
+    {IID_IVLOVERSETOPTIONLISTVIEWDATAMODEL, kVLOversetOptionListViewDataModelImpl},
+    {IID_ITREEVIEWHIERARCHYADAPTER, kVLOversetOptionListViewHierarchyAdapterImpl},
+    {IID_ITREEVIEWWIDGETMGR, kVLOversetOptionListViewWidgetMgrImpl},
+};
+inline constexpr InterfaceEntry kVLOversetOptionRowInterfaces[] = {
+    {IID_IEVENTHANDLER, kvlOversetOptionNodeEHImpl},
+    {IID_IVLOVERSETOPTIONNODEORDINARYEH, kTreeNodeEventHandlerImpl},
+};
+inline constexpr InterfaceEntry kVLOverSetOptionDialogInterfaces[] = {
+    {IID_IDIALOGCONTROLLER, kVLOverSetOptionDialogControllerImpl},
+    {IID_IOBSERVER, kVLOverSetOptionDialogObserverImpl},
+    {IID_IVLOVERSETOPTIONITEMDATA, kVLOversetOptionItemDataImpl},
 };
 
 // The report menu's action component, and the report dialogs: the host's dialog class with the
@@ -407,4 +427,8 @@ inline constexpr ClassDefinition kVLClasses[] = {
     {kVLOutReportActionComponentBoss, kInvalidClass, kVLOutReportActionComponentInterfaces},
     {kVLOutputDifferReportDialogBoss, kDialogBoss, kVLOutputDifferReportDialogInterfaces},
     {kVLDocDiffDialogBoss, kDialogBoss, kVLDocDiffDialogInterfaces},
+    {kVLOverSetOptionPanelBoss, kPalettePanelBoss, kVLOverSetOptionPanelInterfaces},
+    {kVLOversetOptionTreeBoss, kTreeViewWidgetBoss, kVLOversetOptionTreeInterfaces},
+    {kVLOversetOptionRowBoss, kTreeNodeWidgetBoss, kVLOversetOptionRowInterfaces},
+    {kVLOverSetOptionDialogBoss, kDialogBoss, kVLOverSetOptionDialogInterfaces},
 };

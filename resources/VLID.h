@@ -585,3 +585,47 @@ constexpr WidgetID kVLTmplPointRightWidgetID{kVLPrefix + 0x142};
 constexpr WidgetID kVLTmplPointBottomLeftWidgetID{kVLPrefix + 0x143};
 constexpr WidgetID kVLTmplPointBottomWidgetID{kVLPrefix + 0x144};
 constexpr WidgetID kVLTmplPointBottomRightWidgetID{kVLPrefix + 0x145};
+// The overset option dialog and list panel (layouttools/overset). The dialog (view 0x1068): its
+// controller, observer and widgets (the kind, one group of limit and step per kind, rollback).
+// The panel: its view, observer, list (model interface and implementation, adapter, widget
+// manager), the row's event handler, which keeps the row's ordinary handler under its own
+// interface ID, the rows' node type and the panel's widgets. Rows are view 0x1838 (6200).
+constexpr ImplementationID kVLOverSetOptionDialogObserverImpl{kVLPrefix + 0x16E};
+constexpr ImplementationID kVLOverSetOptionDialogControllerImpl{kVLPrefix + 0x16F};
+constexpr ClassID kVLOverSetOptionDialogBoss{kVLPrefix + 0x268};
+constexpr RsrcID kVLOverSetOptionDialogRsrcID{0x1068};
+constexpr WidgetID kVLOverSetOptionDialogWidgetID{kVLPrefix + 0x17C};
+constexpr WidgetID kVLOverSetKindWidgetID{kVLPrefix + 0x17D};
+constexpr WidgetID kVLOverSetPointSizeGroupWidgetID{kVLPrefix + 0x17E};
+constexpr WidgetID kVLOverSetPointSizeLimitWidgetID{kVLPrefix + 0x180};
+constexpr WidgetID kVLOverSetPointSizeStepWidgetID{kVLPrefix + 0x182};
+constexpr WidgetID kVLOverSetScaleGroupWidgetID{kVLPrefix + 0x183};
+constexpr WidgetID kVLOverSetScaleLimitWidgetID{kVLPrefix + 0x185};
+constexpr WidgetID kVLOverSetScaleStepWidgetID{kVLPrefix + 0x187};
+constexpr WidgetID kVLOverSetLeadingGroupWidgetID{kVLPrefix + 0x188};
+constexpr WidgetID kVLOverSetLeadingLimitWidgetID{kVLPrefix + 0x18A};
+constexpr WidgetID kVLOverSetLeadingStepWidgetID{kVLPrefix + 0x18C};
+constexpr WidgetID kVLOverSetTrackingGroupWidgetID{kVLPrefix + 0x18D};
+constexpr WidgetID kVLOverSetTrackingLimitWidgetID{kVLPrefix + 0x18F};
+constexpr WidgetID kVLOverSetTrackingStepWidgetID{kVLPrefix + 0x191};
+constexpr WidgetID kVLOverSetRollbackWidgetID{kVLPrefix + 0x192};
+constexpr PMIID IID_IVLOVERSETOPTIONLISTVIEWDATAMODEL{kVLPrefix + 0x164};
+constexpr PMIID IID_IVLOVERSETOPTIONNODEORDINARYEH{kVLPrefix + 0x165};
+constexpr ImplementationID kVLOverSetOptionPanelViewImpl{kVLPrefix + 0x167};
+constexpr ImplementationID kVLOverSetOptionPanelWidgetObserverImpl{kVLPrefix + 0x16C};
+constexpr ImplementationID kVLOversetOptionListViewWidgetMgrImpl{kVLPrefix + 0x170};
+constexpr ImplementationID kVLOversetOptionListViewHierarchyAdapterImpl{kVLPrefix + 0x171};
+constexpr ImplementationID kVLOversetOptionListViewDataModelImpl{kVLPrefix + 0x172};
+constexpr ImplementationID kvlOversetOptionNodeEHImpl{kVLPrefix + 0x173};
+constexpr ClassID kVLOverSetOptionPanelBoss{kVLPrefix + 0x269};
+constexpr ClassID kVLOversetOptionTreeBoss{kVLPrefix + 0x26A};
+constexpr ClassID kVLOversetOptionRowBoss{kVLPrefix + 0x26B};
+constexpr NodeType kVLOversetOptionNodeType{kVLPrefix + 0x168};
+constexpr RsrcID kVLOverSetOptionPanelViewRsrcID{0x1837};
+constexpr RsrcID kVLOversetOptionRowViewRsrcID{0x1838};
+constexpr int32 kVLOversetOptionRowStyle = 2;
+constexpr WidgetID kVLOverSetOptionPanelWidgetID{kVLPrefix + 0x16D};
+constexpr WidgetID kVLOverSetTreeWidgetID{kVLPrefix + 0x16E};
+constexpr WidgetID kVLOverSetDeleteButtonWidgetID{kVLPrefix + 0x16F};
+constexpr WidgetID kVLOverSetAddButtonWidgetID{kVLPrefix + 0x170};
+constexpr WidgetID kVLOversetOptionRowWidgetID{kVLPrefix + 0x171};

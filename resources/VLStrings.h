@@ -228,6 +228,29 @@ inline constexpr StringTableEntry kVLEnglishStrings[] = {
     {"0x3b7c00kVLFileToDocumentDiffReportDefaultFileNameKey", "Difference report.xlsx"},
     {"0x3b7c00kvlDialogOKKey", "OK"},
     {"0x3b7c00kvlDialogCancelKey", "Cancel"},
+    // The overset option panel and dialog: the kinds, the labels the options' names are built
+    // from, the groups' labels and the buttons.
+    {"0x3b7c00kvlOverSetOptionPanelKey", "Overset Options"},
+    {"0x3b7c00kvlOverSetAddButtonKey", "Add..."},
+    {"0x3b7c00kvlOverSetDeleteButtonKey", "Delete"},
+    {"0x3b7c00kvlOverSetKindPointSizeKey", "Point size"},
+    {"0x3b7c00kvlOverSetKindHorizontalScaleKey", "Horizontal scale"},
+    {"0x3b7c00kvlOverSetKindVerticalScaleKey", "Vertical scale"},
+    {"0x3b7c00kvlOverSetKindLeadingKey", "Leading"},
+    {"0x3b7c00kvlOverSetKindTrackingKey", "Tracking"},
+    {"0x3b7c00kvlOverSetStyleLimitLabelKey", "limit"},
+    {"0x3b7c00kvlOverSetStyleStepSizeLabelKey", "step"},
+    {"0x3b7c00kvlOverSetRollbackChkLabelKey", "roll back"},
+    {"0x3b7c00kvlOverSetPointSizeLimitKey", "Smallest size (pt)"},
+    {"0x3b7c00kvlOverSetPointSizeStepKey", "Step (pt)"},
+    {"0x3b7c00kvlOverSetScaleLimitKey", "Smallest scale (%)"},
+    {"0x3b7c00kvlOverSetScaleStepKey", "Step (%)"},
+    {"0x3b7c00kvlOverSetLeadingLimitKey", "Smallest leading (pt)"},
+    {"0x3b7c00kvlOverSetLeadingStepKey", "Step (pt)"},
+    {"0x3b7c00kvlOverSetTrackingLimitKey", "Smallest tracking (1/1000 em)"},
+    {"0x3b7c00kvlOverSetTrackingStepKey", "Step (1/1000 em)"},
+    {"0x3b7c00kvlOverSetOKKey", "OK"},
+    {"0x3b7c00kvlOverSetCancelKey", "Cancel"},
 };
 
 inline constexpr StringTable kVLStringTables[] = {

@@ -12,6 +12,7 @@
 #include "resources/VLLayoutFrameViews.h"
 #include "resources/VLTemplateViews.h"
 #include "resources/VLReportViews.h"
+#include "resources/VLOversetViews.h"
 
 // The plug-in's view resources (panels, list rows and dialogs) and its palette panels.
 
@@ -99,6 +100,9 @@ inline constexpr ViewDefinition kVLViews[] = {
     {kVLTmplPlaceToolOptionDialogRsrcID, kVLTmplPlaceToolOptionDialogWidgets, kVLTmplPointClusters},
     {kVLOutputDifferReportDialogRsrcID, kVLOutputDifferReportDialogWidgets, {}},
     {kvlDialog3400ViewRsrcID, kVLDocDiffDialogWidgets, kVLDocDiffDialogClusters},
+    {kVLOverSetOptionPanelViewRsrcID, kVLOverSetOptionPanelWidgets, {}},
+    {kVLOversetOptionRowViewRsrcID, kVLOversetOptionRowWidgets, {}},
+    {kVLOverSetOptionDialogRsrcID, kVLOverSetOptionDialogWidgets, {}},
 };
 
 inline constexpr PanelDefinition kVLPanels[] = {
@@ -112,4 +116,5 @@ inline constexpr PanelDefinition kVLPanels[] = {
     {kVLSaleInfoListPanelViewRsrcID, "0x3b7c00kvlSaleInfoListPanelKey"},
     {kVLLayoutFrameListPanelViewRsrcID, "0x3b7c00kVLLayoutFrameListPanelKey"},
     {kVLTmplFileLstPanelViewRsrcID, "0x3b7c00kVLTmplFileLstPanelKey"},
+    {kVLOverSetOptionPanelViewRsrcID, "0x3b7c00kvlOverSetOptionPanelKey"},
 };

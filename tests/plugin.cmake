@@ -77,6 +77,8 @@ vl_add_test(NAME plugin_tests
         layouttools/templates/TmplPlaceOptionFileTest.cpp
         layouttools/templates/VLTmplFileListDataTest.cpp
         layouttools/templates/VLTmplPlaceOptionDataTest.cpp
+        layouttools/overset/OversetOptionDialogTest.cpp
+        layouttools/overset/OversetOptionPanelTest.cpp
         panels/bases/CvlBaseEventHandlerWrapTest.cpp
         panels/bases/CvlBaseLayoutTrackerTest.cpp
         panels/bases/DialogBasesTest.cpp

@@ -1,4 +1,5 @@
 #include "binding/IvlOversetOptionItemList.h"
+#include "binding/IvlOversetOptionItemData.h"
 #include "tests/binding/ElementDataTestSupport.h"
 
 #include <sstream>

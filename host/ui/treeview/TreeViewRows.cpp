@@ -1,14 +1,50 @@
 #include "host/ui/treeview/TreeViewRows.h"
 
+#include "host/core/ISession.h"
+#include "host/core/InterfacePtr.h"
+#include "host/core/ObjectModel.h"
+#include "host/ui/dialogs/IDialogUsers.h"
 #include "host/ui/treeview/ITreeViewHierarchyAdapter.h"
 #include "host/ui/treeview/ITreeViewWidgetMgr.h"
 #include "host/ui/views/ViewDefinition.h"
 #include "host/ui/widgets/IPanelControlData.h"
 
 #include <algorithm>
+#include <sstream>
 #include <utility>
 
 namespace host {
+
+// Up to this many children of one parent are compared pair by pair; above it, each child with
+// the next one only, so that long lists stay linear.
+static constexpr std::size_t kAllPairsLimit = 500;
+
+// Two children of one parent whose nodes compare equal name one row twice: selection,
+// expansion and the plug-in's lookups cannot tell the rows apart. The first such pair is
+// reported to the session's failure handler (the test face's failure sink), else as a problem.
+static void reportEqualSiblings(const NodeID& parent, const std::vector<const NodeID*>& children)
+{
+    const std::size_t count = children.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t end = count <= kAllPairsLimit ? count : std::min(count, i + 2);
+        for (std::size_t j = i + 1; j < end; ++j) {
+            if (*children[i] != *children[j]) {
+                continue;
+            }
+            std::ostringstream message;
+            message << "tree view: children " << i << " and " << j << " of " << parent
+                    << " compare equal: " << *children[i] << " and " << *children[j];
+            ISession* session = GetExecutionContextSession();
+            InterfacePtr<IDialogUsers> users(session, UseDefaultIID());
+            if (users) {
+                users->ReportFailure(message.str());
+            } else if (ObjectModel* model = ObjectModel::Current()) {
+                model->ReportProblem(message.str());
+            }
+            return;
+        }
+    }
+}
 
 // The entries of the walk before a rebuild, and the selected or expanded ones among them (the
 // only ones a new node needs to be matched with), by parent.
@@ -138,6 +174,7 @@ void TreeViewRows::Walk(int32 parent, int32 oldParent, const ITreeViewHierarchyA
         ++kept;
     }
     std::size_t cursor = 0;
+    std::vector<int32> children;
     const int32 count = adapter.GetNumChildren(mEntries[parent].mNode);
     for (int32 n = 0; n < count; ++n) {
         NodeID child = adapter.GetNthChild(mEntries[parent].mNode, n);
@@ -167,6 +204,7 @@ void TreeViewRows::Walk(int32 parent, int32 oldParent, const ITreeViewHierarchyA
         const auto index = static_cast<int32>(mEntries.size());
         const bool expanded = entry.mExpanded;
         mEntries.push_back(std::move(entry));
+        children.push_back(index);
         if (match >= 0) {
             old.mNewIndex[static_cast<std::size_t>(match)] = index;
         }
@@ -174,6 +212,12 @@ void TreeViewRows::Walk(int32 parent, int32 oldParent, const ITreeViewHierarchyA
             Walk(index, match, adapter, old);
         }
     }
+    std::vector<const NodeID*> nodes;
+    nodes.reserve(children.size());
+    for (int32 child : children) {
+        nodes.push_back(&mEntries[static_cast<std::size_t>(child)].mNode);
+    }
+    reportEqualSiblings(mEntries[parent].mNode, nodes);
 }
 
 void TreeViewRows::AddChildren(int32 parent, const ITreeViewHierarchyAdapter& adapter)
@@ -192,6 +236,12 @@ void TreeViewRows::AddChildren(int32 parent, const ITreeViewHierarchyAdapter& ad
         entry.mNode = std::move(child);
         children.push_back(std::move(entry));
     }
+    std::vector<const NodeID*> nodes;
+    nodes.reserve(children.size());
+    for (const Entry& child : children) {
+        nodes.push_back(&child.mNode);
+    }
+    reportEqualSiblings(mEntries[parent].mNode, nodes);
     const auto added = static_cast<int32>(children.size());
     const int32 first = parent + 1;
     for (Entry& entry : mEntries) {

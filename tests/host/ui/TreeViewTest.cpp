@@ -227,3 +227,53 @@ TEST(NodeID, AUIDNodeTravelsThroughAStream)
     EXPECT_EQ(read.Compare(&read), 0);
     EXPECT_LT(UIDNodeID(UID(1)).Compare(&read), 0);
 }
+
+namespace {
+
+class RecordingFailureSink final : public host::FailureSink {
+public:
+    void Fail(const std::string& message) override { mFailures.push_back(message); }
+    std::vector<std::string> mFailures;
+};
+
+} // namespace
+
+// Rows the tree cannot tell apart are a fault of the plug-in's nodes: the first pair of equal
+// children of a parent is reported, whether the rows come from a rebuild or an expansion, and
+// children that differ report nothing.
+TEST(TreeEqualSiblings, ChildrenThatCompareEqualAreReportedToTheFailureSink)
+{
+    RecordingFailureSink sink;
+    host::TestHost testHost(
+        host::TestHostOptions().LinkPlugIn(GetTreeTestPlugIn()).ReportTo(sink));
+    ASSERT_TRUE(testHost.Start());
+    {
+        host::WidgetRobot panel(
+            testHost, host::WidgetRobot::MakeView(testHost, kTreeTestPlugInID, kTreePanelView));
+        IControlView* tree = panel.Find(kTestTreeWidgetID);
+        InterfacePtr<ITestTreeModel> model(tree, UseDefaultIID());
+        InterfacePtr<ITreeViewMgr> manager(tree, UseDefaultIID());
+        ASSERT_NE(model, nullptr);
+        const auto rebuild = [&] {
+            testHost.Call([&] {
+                manager->ClearTree();
+                manager->ChangeRoot();
+            });
+        };
+        model->Data().SetTree("root: a b c; a: a/1 a/2");
+        rebuild();
+        EXPECT_TRUE(sink.mFailures.empty());
+
+        model->Data().SetTree("root: a b a c; b: x y x");
+        rebuild();
+        ASSERT_EQ(sink.mFailures.size(), 1u);
+        EXPECT_NE(sink.mFailures[0].find("children 0 and 2 of \"root\""), std::string::npos)
+            << sink.mFailures[0];
+
+        testHost.Call([&] { manager->ExpandNode(TestTreeNode::Create("b")); });
+        ASSERT_EQ(sink.mFailures.size(), 2u);
+        EXPECT_NE(sink.mFailures[1].find("children 0 and 2 of \"b\""), std::string::npos)
+            << sink.mFailures[1];
+    }
+    testHost.Stop();
+}

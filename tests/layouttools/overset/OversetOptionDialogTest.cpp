@@ -1,0 +1,103 @@
+#include "tests/layouttools/overset/OversetOptionTestSupport.h"
+
+TEST_F(OversetOptionTest, ANewOptionOpensWithNoKindAndNoGroupAndCancelAddsNothing)
+{
+    ShowNote();
+    mHost.Expect(kVLOverSetOptionDialogRsrcID, [](host::DialogRobot& dialog) {
+        EXPECT_EQ(dialog.Read(kVLOverSetKindWidgetID).mSelected, -1);
+        EXPECT_EQ(dialog.Read(kVLOverSetKindWidgetID).mShownEntries,
+                  (std::vector<std::string>{"Point size", "Horizontal scale", "Vertical scale",
+                                            "Leading", "Tracking"}));
+        EXPECT_EQ(VisibleGroups(dialog), "");
+        EXPECT_EQ(dialog.Read(kVLOverSetRollbackWidgetID).mTriState, 0);
+        Fill(dialog, {0, "8", "1"});
+        dialog.Cancel();
+    });
+    const int32 steps = UndoCount();
+    ASSERT_TRUE(mPanel->Click(kVLOverSetAddButtonWidgetID));
+    EXPECT_TRUE(Rows().empty());
+    EXPECT_EQ(UndoCount(), steps);
+}
+
+// An option being edited shows its kind's group filled and its rollback box; kinds 1 and 2
+// share a group.
+TEST_F(OversetOptionTest, AnEditedOptionOpensWithItsGroupFilled)
+{
+    ShowNote();
+    Add({1, "70", "5", true});
+    mHost.Expect(kVLOverSetOptionDialogRsrcID, [](host::DialogRobot& dialog) {
+        EXPECT_EQ(dialog.Read(kVLOverSetKindWidgetID).mSelected, 1);
+        EXPECT_EQ(VisibleGroups(dialog), "1");
+        EXPECT_EQ(dialog.Read(kVLOverSetScaleLimitWidgetID).mShownText, "70");
+        EXPECT_EQ(dialog.Read(kVLOverSetScaleStepWidgetID).mShownText, "5");
+        EXPECT_EQ(dialog.Read(kVLOverSetRollbackWidgetID).mTriState, 2);
+        EXPECT_TRUE(dialog.Choose(kVLOverSetKindWidgetID, 2));
+        EXPECT_EQ(VisibleGroups(dialog), "1");
+        EXPECT_EQ(dialog.Read(kVLOverSetScaleLimitWidgetID).mShownText, "70");
+        dialog.Cancel();
+    });
+    ASSERT_TRUE(mTree->DoubleClick(0));
+}
+
+// Each kind shows its own group; what was typed in a hidden group stays there, and only the
+// group of the kind chosen at OK is read. Unticking rollback drops the bracketed part.
+TEST_F(OversetOptionTest, SwitchingKindsKeepsTypedValuesAndReadsOnlyTheChosenGroup)
+{
+    ShowNote();
+    mHost.Expect(kVLOverSetOptionDialogRsrcID, [](host::DialogRobot& dialog) {
+        const struct {
+            int32 kind;
+            const char* shown;
+        } kinds[] = {{0, "0"}, {1, "1"}, {2, "1"}, {3, "3"}, {4, "4"}};
+        for (const auto& kind : kinds) {
+            SCOPED_TRACE(kind.kind);
+            EXPECT_TRUE(dialog.Choose(kVLOverSetKindWidgetID, kind.kind));
+            EXPECT_EQ(VisibleGroups(dialog), kind.shown);
+        }
+        Fill(dialog, {0, "9", "0.5", true});
+        Fill(dialog, {3, "11", "1", true});
+        EXPECT_TRUE(dialog.Choose(kVLOverSetKindWidgetID, 0));
+        EXPECT_EQ(dialog.Read(kVLOverSetPointSizeLimitWidgetID).mShownText, "9");
+        EXPECT_EQ(dialog.Read(kVLOverSetPointSizeStepWidgetID).mShownText, "0.5");
+        EXPECT_TRUE(dialog.Choose(kVLOverSetKindWidgetID, 3));
+        EXPECT_TRUE(dialog.Click(kVLOverSetRollbackWidgetID));
+        EXPECT_FALSE(dialog.Ok().IsValid());
+    });
+    ASSERT_TRUE(mPanel->Click(kVLOverSetAddButtonWidgetID));
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"Leading (limit=11 step=1)"}));
+    EXPECT_EQ(NoteOptions(), "3/11/1/-");
+}
+
+// OK refuses what the overset resolution cannot use and names the box at fault; the dialog
+// stays open, and a corrected entry is taken.
+TEST_F(OversetOptionTest, OkRefusesNoKindAStepOfZeroOrLessAndANegativeLimit)
+{
+    ShowNote();
+    struct Row {
+        const char* name;
+        Entry entry;  // kind -1: no kind chosen
+        WidgetID refused;
+    };
+    const Row rows[] = {
+        {"no kind", {-1, "", ""}, kVLOverSetKindWidgetID},
+        {"step 0", {0, "8", "0"}, kVLOverSetPointSizeStepWidgetID},
+        {"step -1", {2, "80", "-1"}, kVLOverSetScaleStepWidgetID},
+        {"limit -1", {4, "-1", "5"}, kVLOverSetTrackingLimitWidgetID},
+        {"limit not a number", {3, "", "1"}, kVLOverSetLeadingLimitWidgetID},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        mHost.Expect(kVLOverSetOptionDialogRsrcID, [&row](host::DialogRobot& dialog) {
+            if (row.entry.kind >= 0) {
+                Fill(dialog, row.entry);
+            }
+            EXPECT_EQ(dialog.Ok(), row.refused);
+            EXPECT_TRUE(dialog.GetDialog().IsOpen());
+            Fill(dialog, {0, "8", "1"});
+            EXPECT_FALSE(dialog.Ok().IsValid());
+        });
+        ASSERT_TRUE(mPanel->Click(kVLOverSetAddButtonWidgetID));
+        EXPECT_EQ(Rows(), (std::vector<std::string>{"Point size (limit=8 step=1)"}));
+    }
+    EXPECT_EQ(NoteOptions(), "0/8/1/-");
+}

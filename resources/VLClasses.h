@@ -322,6 +322,8 @@ inline constexpr InterfaceEntry kVLLayoutFrameListPanelInterfaces[] = {
 inline constexpr InterfaceEntry kVLLayoutFrameTreeInterfaces[] = {
     {IID_ITREEVIEWHIERARCHYADAPTER, kLayoutFrmLstViewHierarchyAdapterImpl},
     {IID_ITREEVIEWWIDGETMGR, kLayoutFrmLstViewWidgetMgrImpl},
+};
+
 // The overset option panel (its view and observer), its list (model, adapter, widget manager),
 // its rows (the wrapping event handler, with the row's ordinary handler kept under an ID of its
 // own) and the overset option dialog (controller, observer and the option it edits).

@@ -226,8 +226,6 @@ inline constexpr StringTableEntry kVLEnglishStrings[] = {
     {"0x3b7c00kVLOutputExcelErrorStringKey", "The Excel difference report could not be written."},
     {"0x3b7c00kVLOutputDifferSetFolderKey", "Save the Excel difference report"},
     {"0x3b7c00kVLFileToDocumentDiffReportDefaultFileNameKey", "Difference report.xlsx"},
-    {"0x3b7c00kvlDialogOKKey", "OK"},
-    {"0x3b7c00kvlDialogCancelKey", "Cancel"},
     // The overset option panel and dialog: the kinds, the labels the options' names are built
     // from, the groups' labels and the buttons.
     {"0x3b7c00kvlOverSetOptionPanelKey", "Overset Options"},

@@ -55,8 +55,19 @@ public:
                 }
                 out << "      </property-set>\n";
             }
+            // The form names every set and field: the list shows only what the form knows.
             out << "    </sale-item>\n  </sale-items>\n  <format-def>\n"
-                   "    <form id=\"goods\" name=\"Goods\"/>\n  </format-def>\n</edition>\n";
+                   "    <form id=\"goods\" name=\"Goods\">\n";
+            for (int set = 0; set < kSets; ++set) {
+                out << "      <field-set id=\"set" << set << "\" seq=\"" << set + 1
+                    << "\" name=\"Set " << set << "\">\n";
+                for (int field = 0; field < kFieldsPerSet; ++field) {
+                    out << "        <field id=\"field" << field << "\" seq=\"" << field + 1
+                        << "\" name=\"Field " << field << "\"/>\n";
+                }
+                out << "      </field-set>\n";
+            }
+            out << "    </form>\n  </format-def>\n</edition>\n";
         }
         InterfacePtr<IvlDataRecordSetContena> data(mHost.QueryWorkspace(), UseDefaultIID());
         mHost.Call([&] {

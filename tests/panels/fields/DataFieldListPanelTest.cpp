@@ -77,12 +77,12 @@ TEST_F(DataFieldListTest, ApplyWritesTheSelectedFieldIntoTheSelectedFramesField)
 TEST_F(DataFieldListTest, ADoubleClickOnASetsRowBindsNothingAndReachesTheRowsHandler)
 {
     ASSERT_TRUE(mTree->Click(0));
-    const UIDRef frame = BindText("//Lights/A-200/specs/width", "300", PMRect(10, 10, 200, 60));
+    const UIDRef frame = BindText("//Lights/A-200/details/width", "300", PMRect(10, 10, 200, 60));
     SelectItems({frame});
     // The row's ordinary handler collapses the set, then expands it again.
-    ASSERT_TRUE(mFields->DoubleClick(FieldRow(" Specification")));
+    ASSERT_TRUE(mFields->DoubleClick(FieldRow(" Details")));
     EXPECT_EQ(FieldRows().size(), kLampRows.size() - 1);
-    ASSERT_TRUE(mFields->DoubleClick(FieldRow(" Specification")));
+    ASSERT_TRUE(mFields->DoubleClick(FieldRow(" Details")));
     EXPECT_EQ(FieldRows(), kLampRows);
     EXPECT_EQ(StoryText(frame), "[vl-field-width|300]");
     // A field's row binds its field.
@@ -125,7 +125,7 @@ TEST_F(DataFieldListTest, NextPlaceWalksThePlacesOfTheFieldThenStartsOver)
 TEST_F(DataFieldListTest, ShowSelectionDataSelectsTheRecordsAndOfOneRecordItsFields)
 {
     const UIDRef price = BindText("//Lights/A-100/price", "4980", PMRect(10, 10, 200, 60));
-    const UIDRef width = BindText("//Lights/A-100/specs/width", "180", PMRect(10, 70, 200, 120));
+    const UIDRef width = BindText("//Lights/A-100/details/width", "180", PMRect(10, 70, 200, 120));
     const UIDRef other = BindText("//Lights/A-200/price", "12900", PMRect(10, 130, 200, 180));
 
     SelectItems({price, width});
@@ -191,11 +191,11 @@ TEST_F(DataFieldListTest, ActionsNeedRowsFormatsAndADocument)
 TEST_F(DataFieldListTest, IgnoredSetsGreyTheRowsBelowThem)
 {
     ASSERT_TRUE(mTree->Click(0));
-    ASSERT_TRUE(mFields->Click(FieldRow(" Specification")));
+    ASSERT_TRUE(mFields->Click(FieldRow(" Details")));
     AddFrame(PMRect(10, 10, 200, 60));
     // The set marked in the data; an empty toggle stores the marks and announces them.
     mHost.Call([&] {
-        mData->FindFieldByPath(PMString("//Lights/A-100/specs"))->setIgnore(true);
+        mData->FindFieldByPath(PMString("//Lights/A-100/details"))->setIgnore(true);
         InterfacePtr<IvlIgnoreDataUtils> ignore(UtilsBoss::QueryUtils<IvlIgnoreDataUtils>());
         ignore->ToggleFieldsIgnore({});
     });

@@ -21,8 +21,6 @@
 #include "panels/records/RecordRowColors.h"
 #include "reports/IVLDataDiff.h"
 
-// The interface colour the name widget's background starts from in the normal state.
-static constexpr int32 kRowBackgroundIndex = 3;
 // The text of rows left out of the comparison, and the background of ignored rows.
 static constexpr RGBColor kLeftOutText{0.3, 0.3, 0.3};
 static constexpr RGBColor kIgnoredBackground{0.75, 0.75, 0.75};
@@ -96,18 +94,13 @@ public:
         text.SetTranslatable(kFalse);
         SetNodeName(rowWidgets, text);
 
-        IControlView* nameWidget =
-            rowWidgets
-                ? rowWidgets->FindWidget(kTreeNodeNameWidgetID, IPanelControlData::kWholeTree)
-                : nullptr;
-        InterfacePtr<IWidgetColorData> colors(nameWidget, UseDefaultIID());
+        const RGBColor nodeColor{row->mColor[0], row->mColor[1], row->mColor[2]};
+        IControlView* nameWidget = nullptr;
+        InterfacePtr<IWidgetColorData> colors =
+            QueryRowNameColors(rowWidgets, nodeColor, &nameWidget);
         if (!colors) {
             return kTrue;
         }
-        const RGBColor nodeColor{row->mColor[0], row->mColor[1], row->mColor[2]};
-        colors->SetTextRGBColor(IWidgetColorData::kNormalState, nodeColor);
-        colors->SetTextRGBColor(IWidgetColorData::kHighlightedState, nodeColor);
-        colors->SetBackgroundColorIndex(IWidgetColorData::kNormalState, kRowBackgroundIndex);
         if (object != nullptr) {
             ColorByState(*colors, *model, *object, nameWidget, text);
         }

@@ -23,6 +23,25 @@ static constexpr int32 kRowBackgroundIndex = 3;
 // The background of a record whose ignore mark is its own or an ancestor's.
 static constexpr RGBColor kIgnoredBackground{0.75, 0.75, 0.75};
 
+InterfacePtr<IWidgetColorData> QueryRowNameColors(IPanelControlData* rowWidgets,
+                                                  const RGBColor& textColor,
+                                                  IControlView** nameWidget)
+{
+    IControlView* widget =
+        rowWidgets ? rowWidgets->FindWidget(kTreeNodeNameWidgetID, IPanelControlData::kWholeTree)
+                   : nullptr;
+    if (nameWidget != nullptr) {
+        *nameWidget = widget;
+    }
+    InterfacePtr<IWidgetColorData> colors(widget, UseDefaultIID());
+    if (colors) {
+        colors->SetTextRGBColor(IWidgetColorData::kNormalState, textColor);
+        colors->SetTextRGBColor(IWidgetColorData::kHighlightedState, textColor);
+        colors->SetBackgroundColorIndex(IWidgetColorData::kNormalState, kRowBackgroundIndex);
+    }
+    return colors;
+}
+
 RecordRowState RecordRowStateOf(uint32 flags, bool hasElementsInDocument)
 {
     if ((flags & 8) != 0 || ((flags & 1) != 0 && (flags & 4) != 0)) {
@@ -89,18 +108,11 @@ public:
         PMString text = RowText(*row.get(), record);
         SetNodeName(rowWidgets, text);
 
-        IControlView* nameWidget =
-            rowWidgets
-                ? rowWidgets->FindWidget(kTreeNodeNameWidgetID, IPanelControlData::kWholeTree)
-                : nullptr;
-        InterfacePtr<IWidgetColorData> colors(nameWidget, UseDefaultIID());
+        const RGBColor nodeColor{row->mTextColor[0], row->mTextColor[1], row->mTextColor[2]};
+        InterfacePtr<IWidgetColorData> colors = QueryRowNameColors(rowWidgets, nodeColor);
         if (!colors) {
             return kTrue;
         }
-        const RGBColor nodeColor{row->mTextColor[0], row->mTextColor[1], row->mTextColor[2]};
-        colors->SetTextRGBColor(IWidgetColorData::kNormalState, nodeColor);
-        colors->SetTextRGBColor(IWidgetColorData::kHighlightedState, nodeColor);
-        colors->SetBackgroundColorIndex(IWidgetColorData::kNormalState, kRowBackgroundIndex);
         if (record != nullptr) {
             ColorByState(*colors, *record);
         }

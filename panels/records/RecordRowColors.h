@@ -1,9 +1,14 @@
 #pragma once
 
 #include "config/VLRGBColor.h"
+#include "host/core/InterfacePtr.h"
 #include "host/core/Types.h"
+#include "host/ui/widgets/IWidgetColorData.h"
 
 #include <string>
+
+class IControlView;
+class IPanelControlData;
 
 // How the record list names a record's document-check state and which colour it shows when the
 // configuration has no "state-color" entry for that name.
@@ -20,3 +25,10 @@ RecordRowState RecordRowStateOf(uint32 flags, bool hasElementsInDocument);
 
 // The background state name of a data-to-data difference state, empty for "both, equal".
 std::string RecordDifferenceStateName(uint32 state);
+
+// The colour data of a list row's name widget, prepared as the record and data field lists show
+// a row: the text colour `textColor` in both states and the lists' row background. Empty when
+// the row has no coloured name widget; `nameWidget` (when given) receives that widget.
+InterfacePtr<IWidgetColorData> QueryRowNameColors(IPanelControlData* rowWidgets,
+                                                  const RGBColor& textColor,
+                                                  IControlView** nameWidget = nullptr);

@@ -1,3 +1,4 @@
+#include "binding/VLDocumentHelpers.h"
 #include "config/IVLIgnoreFieldMapData.h"
 #include "config/IvlIgnoreDataUtils.h"
 #include "dataengine/tf/FieldBase.h"
@@ -205,6 +206,31 @@ TEST_F(DataFieldListTest, IgnoredSetsGreyTheRowsBelowThem)
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const bool below = i == 1 || i == 2;
         EXPECT_EQ(nearly(normalColors(rows[i]).mBackground, grey), below) << rows[i].mName;
+    }
+}
+
+// A field the comparison leaves out (named in the not-difference list) shows its name in grey
+// text once its record is in the document; its neighbours keep the colour of their check state.
+TEST_F(DataFieldListTest, NotDifferenceFieldsShowGreyText)
+{
+    const RGBColor leftOut{0.3, 0.3, 0.3};
+    ASSERT_TRUE(mTree->Click(0));
+    BindText("//Lights/A-100/price", "4980", PMRect(10, 10, 200, 60));
+    std::vector<host::TreeRowState> rows = mFields->Rows();
+    ASSERT_EQ(rows.size(), kLampRows.size());
+    EXPECT_FALSE(nearly(normalColors(rows[0]).mText, leftOut)) << "not yet left out";
+
+    mHost.Call([&] {
+        InterfacePtr<IVLIgnoreFieldMapData> notDiff(QuerySessionWorkspace(), UseDefaultIID());
+        ASSERT_TRUE(notDiff);
+        notDiff->SetNotDiffFlag("price", true);
+    });
+    ASSERT_TRUE(mPanel->Click(kVLRcLstCheckButtonWidgetID));
+    ASSERT_TRUE(mTree->Click(0));
+    rows = mFields->Rows();
+    ASSERT_EQ(rows.size(), kLampRows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(nearly(normalColors(rows[i]).mText, leftOut), i == 0) << rows[i].mName;
     }
 }
 

@@ -22,7 +22,7 @@ bool ScriptRunner::RunToolVerb(const Line& line, std::string& problem)
         const std::vector<ClassID> tools = ToolActions::GetTools(mHost);
         mOut << "tools: " << tools.size() << "\n";
         for (ClassID tool : tools) {
-            mOut << "  " << ToolActions::GetToolName(mHost, tool)
+            mOut << "  " << ShownName(ToolActions::GetToolName(mHost, tool))
                  << (tool == ToolActions::GetActiveTool(mHost) ? " (active)" : "") << "\n";
         }
         return true;
@@ -43,8 +43,8 @@ bool ScriptRunner::RunToolVerb(const Line& line, std::string& problem)
             return false;
         }
         const ErrorCode result = ToolActions::ShowToolOptions(mHost, tool);
-        mOut << "tool options of " << ToolActions::GetToolName(mHost, tool) << ": " << result
-             << "\n";
+        mOut << "tool options of " << ShownName(ToolActions::GetToolName(mHost, tool)) << ": "
+             << result << "\n";
         return true;
     }
     IDocument* document = FrontDocument(problem);

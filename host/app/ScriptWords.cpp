@@ -1,5 +1,7 @@
 #include "host/app/ScriptWords.h"
 
+#include "host/strings/PMString.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -56,6 +58,12 @@ std::string RestOf(const std::vector<std::string>& words, std::size_t first)
         text += (i > first ? " " : "") + words[i];
     }
     return text;
+}
+
+std::string ShownName(const std::string& name)
+{
+    const std::string shown = PMString(name).GetTranslatedString().GetUTF8String();
+    return shown == name ? name : shown + " (" + name + ")";
 }
 
 std::vector<std::string> SplitWords(const std::string& line)

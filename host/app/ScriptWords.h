@@ -19,6 +19,9 @@ bool ReadRect(const std::vector<std::string>& words, std::size_t first, PMRect& 
               std::string& problem);
 // The words from `first` on, joined by single spaces (a text or a path at a line's end).
 std::string RestOf(const std::vector<std::string>& words, std::size_t first);
+// A name as the user sees it (translated), followed by the stored name when that is a
+// localisation key: "Template Tool (0x3b7c00kVLTmplLstToolTitleKey)".
+std::string ShownName(const std::string& name);
 // The line's words split at spaces and tabs, without the comment from '#' on.
 std::vector<std::string> SplitWords(const std::string& line);
 

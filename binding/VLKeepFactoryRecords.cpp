@@ -154,7 +154,18 @@
     X(VLOverSetOptionPanelView)                                                                     \
     X(VLOverSetOptionPanelWidgetObserver)                                                           \
     X(VLOverSetOptionDialogController)                                                              \
-    X(VLOverSetOptionDialogObserver)
+    X(VLOverSetOptionDialogObserver)                                                                \
+    X(VLOffsetOptionDataImpl)                                                                       \
+    X(VLSetOffsetDialogController)                                                                  \
+    X(VLSetOffsetDialogObserver)                                                                    \
+    X(VLItemListDialogController)                                                                   \
+    X(VLItemListDialogData)                                                                         \
+    X(VLItemLstViewWidgetMgr)                                                                       \
+    X(VLItemLstViewHierarchyAdapter)                                                                \
+    X(VLItemLstViewDataModel)                                                                       \
+    X(ItemListOrderDragDropTarget)                                                                  \
+    X(VLItemListNodeObserver)                                                                       \
+    X(ItemListOrderDragDropSource)
 
 #define VL_DECLARE_ONE_FACTORY_RECORD(Class) VL_DECLARE_FACTORY_RECORD(Class);
 VL_FOR_EACH_FACTORY_RECORD(VL_DECLARE_ONE_FACTORY_RECORD)

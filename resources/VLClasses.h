@@ -362,6 +362,30 @@ inline constexpr InterfaceEntry kVLDocDiffDialogInterfaces[] = {
     {IID_IVLDOCDIFFDIALOGDATA, kVLDocDiffDialogDataImpl},
 };
 
+// Placing records: the offset options dialog (its controller, observer and the options it hands
+// back) and the item list dialog (its controller and pairs; on its list the rows' model,
+// adapter, widget manager and drop target; on each row the check box's observer and the drag
+// source).
+inline constexpr InterfaceEntry kVLOffsetOptionDialogInterfaces[] = {
+    {IID_IDIALOGCONTROLLER, kVLSetOffsetDialogControllerImpl},
+    {IID_IOBSERVER, kVLSetOffsetDialogObserverImpl},
+    {IID_IVLOFFSETOPTIONDATA, kVLOffsetOptionDataImpl},
+};
+inline constexpr InterfaceEntry kVLItemListDialogInterfaces[] = {
+    {IID_IDIALOGCONTROLLER, kVLItemListDialogControllerImpl},
+    {IID_IVLITEMLISTDIALOGDATA, kVLItemListDialogDataImpl},
+};
+inline constexpr InterfaceEntry kVLItemListTreeInterfaces[] = {
+    {IID_IVLITEMLSTVIEWDATAMODEL, kVLItemLstViewDataModelImpl},
+    {IID_ITREEVIEWHIERARCHYADAPTER, kVLItemLstViewHierarchyAdapterImpl},
+    {IID_ITREEVIEWWIDGETMGR, kVLItemLstViewWidgetMgrImpl},
+    {IID_IDRAGDROPTARGET, kItemListOrderDragDropTargetImpl},
+};
+inline constexpr InterfaceEntry kVLItemListRowInterfaces[] = {
+    {IID_IOBSERVER, kVLItemListNodeObserverImpl},
+    {IID_IDRAGDROPSOURCE, kItemListOrderDragDropSourceImpl},
+};
+
 inline constexpr ClassDefinition kVLClasses[] = {
     {kVLSetFormatFileCmdBoss, kInvalidClass, kVLSetFormatFileCmdInterfaces},
     {kVLChangeFldCdFlgCmdBoss, kInvalidClass, kVLChangeFldCdFlgCmdInterfaces},
@@ -433,4 +457,8 @@ inline constexpr ClassDefinition kVLClasses[] = {
     {kVLOversetOptionTreeBoss, kTreeViewWidgetBoss, kVLOversetOptionTreeInterfaces},
     {kVLOversetOptionRowBoss, kTreeNodeWidgetBoss, kVLOversetOptionRowInterfaces},
     {kVLOverSetOptionDialogBoss, kDialogBoss, kVLOverSetOptionDialogInterfaces},
+    {kVLOffsetOptionDialogBoss, kDialogBoss, kVLOffsetOptionDialogInterfaces},
+    {kVLItemListDialogBoss, kDialogBoss, kVLItemListDialogInterfaces},
+    {kVLItemListTreeBoss, kTreeViewWidgetBoss, kVLItemListTreeInterfaces},
+    {kVLItemListRowBoss, kTreeNodeWidgetBoss, kVLItemListRowInterfaces},
 };

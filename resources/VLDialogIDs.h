@@ -51,3 +51,55 @@ constexpr WidgetID kVLFilterClear3WidgetID{kVLPrefix + 0x63};
 constexpr WidgetID kVLFilterMatchAllWidgetID{kVLPrefix + 0x64};
 constexpr WidgetID kVLFilterMatchAnyWidgetID{kVLPrefix + 0x65};
 constexpr WidgetID kVLFilterPartialMatchWidgetID{kVLPrefix + 0x66};
+
+// The offset options dialog (panels/dialogs), asked before several records are placed: the
+// data it hands its opener (IvlOffsetOptionData, plain, not persistent), its controller and
+// observer, the dialog class that carries them, its view and its widgets: the three placing
+// modes (one cluster) and six real boxes (item width and height, spacing across and down,
+// columns and rows).
+constexpr PMIID IID_IVLOFFSETOPTIONDATA{kVLPrefix + 0x40};
+constexpr ImplementationID kVLSetOffsetDialogControllerImpl{kVLPrefix + 0x49};
+constexpr ImplementationID kVLSetOffsetDialogObserverImpl{kVLPrefix + 0x4A};
+constexpr ImplementationID kVLOffsetOptionDataImpl{kVLPrefix + 0x4B};
+constexpr ClassID kVLOffsetOptionDialogBoss{kVLPrefix + 0x49};
+constexpr RsrcID kVLOffsetOptionDialogRsrcID{3100};
+constexpr WidgetID kVLOffsetOptionDialogWidgetID{kVLPrefix + 0x58};
+constexpr WidgetID kVLPlaceIntoFramesWidgetID{kVLPrefix + 0x68};
+constexpr WidgetID kVLPlaceInGridWidgetID{kVLPrefix + 0x69};
+constexpr WidgetID kVLPlaceAllAtOnceWidgetID{kVLPrefix + 0x6A};
+constexpr WidgetID kVLItemWidthWidgetID{kVLPrefix + 0x6C};
+constexpr WidgetID kVLItemHeightWidgetID{kVLPrefix + 0x6E};
+constexpr WidgetID kVLSpacingXWidgetID{kVLPrefix + 0x70};
+constexpr WidgetID kVLSpacingYWidgetID{kVLPrefix + 0x72};
+constexpr WidgetID kVLColumnCountWidgetID{kVLPrefix + 0x74};
+constexpr WidgetID kVLRowCountWidgetID{kVLPrefix + 0x76};
+
+// The item list dialog (panels/dialogs), which pairs layout frames with records before they are
+// placed into the frames: the pairs it hands its opener (IVLItemListDialogData), its controller;
+// on its list the rows' model (IVLItemLstViewDataModel), hierarchy adapter, widget manager and
+// drop target; on each row the check box's observer and the drag source; the rows' node type;
+// the dialog class, the list's and the rows' classes; the views (the rows are view 6100, style
+// 2) and widgets; the pictures of the row's check box off and on.
+constexpr PMIID IID_IVLITEMLISTDIALOGDATA{kVLPrefix + 0x41};
+constexpr PMIID IID_IVLITEMLSTVIEWDATAMODEL{kVLPrefix + 0x42};
+constexpr ImplementationID kVLItemListDialogControllerImpl{kVLPrefix + 0x4C};
+constexpr ImplementationID kVLItemListDialogDataImpl{kVLPrefix + 0x4D};
+constexpr ImplementationID kVLItemLstViewWidgetMgrImpl{kVLPrefix + 0x4E};
+constexpr ImplementationID kVLItemLstViewHierarchyAdapterImpl{kVLPrefix + 0x4F};
+constexpr ImplementationID kVLItemLstViewDataModelImpl{kVLPrefix + 0x50};
+constexpr ImplementationID kItemListOrderDragDropTargetImpl{kVLPrefix + 0x51};
+constexpr ImplementationID kVLItemListNodeObserverImpl{kVLPrefix + 0x52};
+constexpr ImplementationID kItemListOrderDragDropSourceImpl{kVLPrefix + 0x53};
+constexpr NodeType kItemListNodeType{kVLPrefix + 0x44};
+constexpr ClassID kVLItemListDialogBoss{kVLPrefix + 0x4C};
+constexpr ClassID kVLItemListTreeBoss{kVLPrefix + 0x4E};
+constexpr ClassID kVLItemListRowBoss{kVLPrefix + 0x53};
+constexpr RsrcID kVLItemListDialogRsrcID{3900};
+constexpr RsrcID kVLItemListRowViewRsrcID{6100};
+constexpr int32 kVLItemListRowStyle = 2;
+constexpr WidgetID kVLItemListDialogWidgetID{kVLPrefix + 0x59};
+constexpr WidgetID kVLItemListTreeWidgetID{kVLPrefix + 0x57};
+constexpr WidgetID kVLItemListRowWidgetID{kVLPrefix + 0x5A};
+constexpr WidgetID kVLItemListRowCheckBoxWidgetID{kVLPrefix + 0x8D};
+constexpr RsrcID kVLCheckBoxOffPictureRsrcID{330};
+constexpr RsrcID kVLCheckBoxOnPictureRsrcID{331};

@@ -249,6 +249,12 @@ inline constexpr StringTableEntry kVLEnglishStrings[] = {
     {"0x3b7c00kvlOverSetTrackingStepKey", "Step (1/1000 em)"},
     {"0x3b7c00kvlOverSetOKKey", "OK"},
     {"0x3b7c00kvlOverSetCancelKey", "Cancel"},
+    // Placing records: the offset options dialog's modes and its two refusals.
+    {"0x3b7c00kvlPlaceIntoFramesKey", "Layout frames"},
+    {"0x3b7c00kvlPlaceInGridKey", "Grid"},
+    {"0x3b7c00kvlPlaceAllAtOnceKey", "All at once"},
+    {"0x3b7c00kVLColumnErrerKey", "The columns do not fit on the spread."},
+    {"0x3b7c00kVLRowErrerKey", "The rows do not fit on the spread."},
 };
 
 inline constexpr StringTable kVLStringTables[] = {

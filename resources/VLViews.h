@@ -13,6 +13,7 @@
 #include "resources/VLTemplateViews.h"
 #include "resources/VLReportViews.h"
 #include "resources/VLOversetViews.h"
+#include "resources/VLPlacingViews.h"
 
 // The plug-in's view resources (panels, list rows and dialogs) and its palette panels.
 
@@ -103,6 +104,9 @@ inline constexpr ViewDefinition kVLViews[] = {
     {kVLOverSetOptionPanelViewRsrcID, kVLOverSetOptionPanelWidgets, {}},
     {kVLOversetOptionRowViewRsrcID, kVLOversetOptionRowWidgets, {}},
     {kVLOverSetOptionDialogRsrcID, kVLOverSetOptionDialogWidgets, {}},
+    {kVLOffsetOptionDialogRsrcID, kVLOffsetOptionDialogWidgets, kVLOffsetOptionDialogClusters},
+    {kVLItemListDialogRsrcID, kVLItemListDialogWidgets, {}},
+    {kVLItemListRowViewRsrcID, kVLItemListRowWidgets, {}},
 };
 
 inline constexpr PanelDefinition kVLPanels[] = {

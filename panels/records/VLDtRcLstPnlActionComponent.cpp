@@ -142,7 +142,7 @@ void VLDtRcLstPnlActionComponent::DoAction(IActiveContext* context, ActionID act
     } else if (action == kVLRecordFilterActionID) {
         OpenDialog(kVLRecordFilterDialogRsrcID, true);
     } else if (action == kVLPlaceRecordsActionID) {
-        // Placing records comes with the placement and its dialogs; until then it does nothing.
+        PlaceRecords(context);
     } else if (action == kVLUpdateRecordFieldsActionID) {
         InterfacePtr<IvlDataRecordSetContena> data = querySessionData();
         if (!data) {

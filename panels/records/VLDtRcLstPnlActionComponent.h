@@ -31,6 +31,10 @@ public:
     // The distinct page items of the elements, in element order; the first element's item
     // gives the list its database.
     static UIDList CollectItemUIDs(const std::vector<VL::DataFieldElement>& elements);
+    // Binds the selected records to the layout selection: one record directly; several in a
+    // grid of pasted copies, into the layout frames through their templates, or all at once,
+    // as the offset options dialog asks (panels/placing).
+    void PlaceRecords(IActiveContext* context);
 
 private:
     static void ChooseDataFile();

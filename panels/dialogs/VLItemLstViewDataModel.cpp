@@ -1,0 +1,169 @@
+#include "binding/HostStringConversion.h"
+#include "binding/VLDocumentHelpers.h"
+#include "binding/VLFactoryList.h"
+#include "config/IvlDataRecordSetContena.h"
+#include "dataengine/tf/DataManager.h"
+#include "dataengine/tf/Record.h"
+#include "host/core/CPMUnknown.h"
+#include "host/core/IWorkspace.h"
+#include "host/core/InterfacePtr.h"
+#include "host/core/UtilsBoss.h"
+#include "layouttools/frames/ILayoutFrame.h"
+#include "layouttools/frames/ILayoutFrameManager.h"
+#include "panels/dialogs/IVLItemLstViewDataModel.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+// The item list's rows (see IVLItemLstViewDataModel). Frames and records are borrowed: the
+// frames from the layout-frame manager until its next load, the records from the session's
+// data manager.
+class VLItemLstViewDataModel : public CPMUnknown<IVLItemLstViewDataModel> {
+public:
+    explicit VLItemLstViewDataModel(IPMUnknown* boss) : CPMUnknown<IVLItemLstViewDataModel>(boss)
+    {}
+    ~VLItemLstViewDataModel() override { Clear(); }
+
+    void SetItems(const std::vector<PMString>& keys) override;
+    PMString GetFormatName() const override { return mFormatName; }
+    int32 GetRowCount() const override { return static_cast<int32>(mRows.size()); }
+    VLItemListRow* GetRowAt(int32 index) const override
+    {
+        return mRows[static_cast<std::size_t>(index)].get();
+    }
+    int32 FindRowIndex(const PMString& frameNumber, const PMString& recordKey) const override;
+    void SetRowFlag(const PMString& frameNumber, const PMString& recordKey,
+                    bool16 unchecked) override
+    {
+        const int32 index = FindRowIndex(frameNumber, recordKey);
+        if (index >= 0) {
+            mRows[static_cast<std::size_t>(index)]->unchecked = unchecked;
+        }
+    }
+    std::vector<VLItemListRow*> GetRows() const override;
+    void MoveRecord(int32 from, int32 to) override;
+    void Clear() override
+    {
+        mRows.clear();
+        mKeys.clear();
+        mRecords.clear();
+        mFrames.clear();
+    }
+
+private:
+    void AppendRow(ILayoutFrame* frame, TF::Record* record)
+    {
+        auto row = std::make_unique<VLItemListRow>();
+        row->frame = frame;
+        row->record = record;
+        mRows.push_back(std::move(row));
+    }
+    void PlaceRecord(TF::Record* record);
+
+    PMString mFormatName;
+    std::vector<PMString> mKeys;
+    std::vector<TF::Record*> mRecords;
+    std::vector<ILayoutFrame*> mFrames;
+    std::vector<std::unique_ptr<VLItemListRow>> mRows;
+};
+
+void VLItemLstViewDataModel::SetItems(const std::vector<PMString>& keys)
+{
+    Clear();
+    mKeys = keys;
+    InterfacePtr<IvlDataRecordSetContena> data(QuerySessionWorkspace(), UseDefaultIID());
+    mFormatName = data ? data->GetFormatName() : PMString();
+    if (InterfacePtr<ILayoutFrameManager> manager{UtilsBoss::QueryUtils<ILayoutFrameManager>()}) {
+        manager->ReloadLayoutFrames();
+        mFrames = manager->GetSortedLayoutFrames();
+    }
+    for (ILayoutFrame* frame : mFrames) {
+        AppendRow(frame, nullptr);
+    }
+    TF::DataManager* manager = data ? data->GetDataManager() : nullptr;
+    if (manager == nullptr) {
+        return;
+    }
+    const std::string format = ConvertToUtf8String(mFormatName);
+    for (const PMString& key : mKeys) {
+        TF::Record* record = manager->findRecord(format, ConvertToUtf8String(key), false);
+        if (record != nullptr) {
+            mRecords.push_back(record);
+            PlaceRecord(record);
+        }
+    }
+}
+
+void VLItemLstViewDataModel::PlaceRecord(TF::Record* record)
+{
+    if (mRows.empty()) {
+        AppendRow(nullptr, record);
+        return;
+    }
+    const std::string layoutIndex = record->getLayoutIndex();
+    const auto target = std::find_if(mRows.begin(), mRows.end(), [&](const auto& row) {
+        return layoutIndex.empty()
+                   ? row->record == nullptr
+                   : row->frame != nullptr && row->frame->GetNumberText() == layoutIndex;
+    });
+    if (target != mRows.end()) {
+        (*target)->record = record;
+    } else {
+        AppendRow(nullptr, record);
+    }
+}
+
+int32 VLItemLstViewDataModel::FindRowIndex(const PMString& frameNumber,
+                                           const PMString& recordKey) const
+{
+    // Exact: an empty number names a row without a frame, an empty key a row without a
+    // record, so a frameless row's node never finds an earlier row that lacks a record.
+    const std::string number = ConvertToUtf8String(frameNumber);
+    const std::string key = ConvertToUtf8String(recordKey);
+    for (std::size_t i = 0; i < mRows.size(); ++i) {
+        const VLItemListRow& row = *mRows[i];
+        const bool frameMatches = number.empty()
+                                      ? row.frame == nullptr
+                                      : row.frame != nullptr && row.frame->GetNumberText() == number;
+        const bool recordMatches = key.empty()
+                                       ? row.record == nullptr
+                                       : row.record != nullptr && row.record->getName() == key;
+        if (frameMatches && recordMatches) {
+            return static_cast<int32>(i);
+        }
+    }
+    return -1;
+}
+
+std::vector<VLItemListRow*> VLItemLstViewDataModel::GetRows() const
+{
+    std::vector<VLItemListRow*> rows;
+    rows.reserve(mRows.size());
+    for (const auto& row : mRows) {
+        rows.push_back(row.get());
+    }
+    return rows;
+}
+
+void VLItemLstViewDataModel::MoveRecord(int32 from, int32 to)
+{
+    const int32 count = GetRowCount();
+    if (from < 0 || from >= count) {
+        return;
+    }
+    const int32 target = to >= 0 && to < count ? to : count - 1;
+    std::vector<TF::Record*> records;
+    records.reserve(mRows.size());
+    for (const auto& row : mRows) {
+        records.push_back(row->record);
+    }
+    TF::Record* moved = records[static_cast<std::size_t>(from)];
+    records.erase(records.begin() + from);
+    records.insert(records.begin() + target, moved);
+    for (std::size_t i = 0; i < mRows.size(); ++i) {
+        mRows[i]->record = records[i];
+    }
+}
+
+CREATE_PMINTERFACE(VLItemLstViewDataModel, kVLItemLstViewDataModelImpl);

@@ -94,6 +94,9 @@ vl_add_test(NAME plugin_tests
         panels/datafiles/DataFileListingTest.cpp
         panels/dialogs/RecordFilterDialogTest.cpp
         panels/dialogs/SortOrderDialogTest.cpp
+        panels/dialogs/ItemListDialogTest.cpp
+        panels/placing/PlaceRecordsTest.cpp
+        panels/placing/PlaceRecordsIntoFramesTest.cpp
         panels/records/RecordListPanelTest.cpp
         panels/saleinfo/SaleInfoListPanelTest.cpp
         reports/DocDiffDialogTest.cpp

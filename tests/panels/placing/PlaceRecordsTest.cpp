@@ -1,0 +1,153 @@
+#include "host/core/IActiveContext.h"
+#include "host/core/ISession.h"
+#include "host/core/ISubject.h"
+#include "host/core/ids/SessionIDs.h"
+#include "host/testkit/BroadcastRecorder.h"
+#include "layouttools/frames/ILayoutFrameManager.h"
+#include "tests/panels/placing/PlacingTestSupport.h"
+
+using host::DialogRobot;
+using placingtest::PlacingTest;
+
+namespace {
+
+std::vector<std::string> sorted(std::vector<std::string> items)
+{
+    std::sort(items.begin(), items.end());
+    return items;
+}
+
+double valueOf(const DialogRobot& dialog, WidgetID box)
+{
+    const std::optional<PMReal> value = dialog.Read(box).mValue;
+    return value ? static_cast<double>(*value) : -1.0;
+}
+
+bool isOn(const DialogRobot& dialog, WidgetID button)
+{
+    return dialog.Read(button).mTriState == ITriStateControlData::kSelected;
+}
+
+}  // namespace
+
+// Several records in a grid: the selected 100 x 50 frame takes the first record, each further
+// record a pasted copy moved by the item size (spacing 0), `columns` to a row.
+struct GridCase {
+    const char* mName;
+    const char* mColumns;
+    const char* mShownRows;
+    std::vector<std::string> mBound;
+};
+
+class PlaceInGridTest : public PlacingTest, public ::testing::WithParamInterface<GridCase> {};
+
+TEST_P(PlaceInGridTest, CopiesTheFrameRowByRowFromItsTopLeftCorner)
+{
+    const GridCase& grid = GetParam();
+    const UIDRef frame = AddBoundFrame(PMRect(100, 100, 200, 150));
+    host::SelectionActions::Select(mHost, UIDList(frame));
+    SelectRecords({"A", "B", "C", "D", "E"});
+    mHost.Expect(kVLOffsetOptionDialogRsrcID, [&grid](DialogRobot& dialog) {
+        EXPECT_EQ(valueOf(dialog, kVLItemWidthWidgetID), 100.0);
+        EXPECT_EQ(valueOf(dialog, kVLItemHeightWidgetID), 50.0);
+        EXPECT_EQ(valueOf(dialog, kVLColumnCountWidgetID), 5.0);
+        EXPECT_EQ(valueOf(dialog, kVLRowCountWidgetID), 1.0);
+        EXPECT_TRUE(isOn(dialog, kVLPlaceInGridWidgetID));
+        EXPECT_FALSE(dialog.Read(kVLPlaceIntoFramesWidgetID).mEnabled);
+        EXPECT_TRUE(dialog.Type(kVLSpacingXWidgetID, "0"));
+        EXPECT_TRUE(dialog.Type(kVLSpacingYWidgetID, "0"));
+        EXPECT_TRUE(dialog.Type(kVLColumnCountWidgetID, grid.mColumns));
+        EXPECT_EQ(valueOf(dialog, kVLRowCountWidgetID), std::stod(grid.mShownRows));
+        EXPECT_EQ(dialog.Ok(), WidgetID());
+    });
+    Place();
+    EXPECT_EQ(sorted(BoundItems()), sorted(grid.mBound));
+    EXPECT_TRUE(WarningAlerts().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Columns, PlaceInGridTest,
+    ::testing::Values(
+        GridCase{"TwoColumns", "2", "3",
+                 {"A (100, 100, 200, 150)", "B (200, 100, 300, 150)", "C (100, 150, 200, 200)",
+                  "D (200, 150, 300, 200)", "E (100, 200, 200, 250)"}},
+        GridCase{"OneColumn", "1", "5",
+                 {"A (100, 100, 200, 150)", "B (100, 150, 200, 200)", "C (100, 200, 200, 250)",
+                  "D (100, 250, 200, 300)", "E (100, 300, 200, 350)"}}),
+    [](const ::testing::TestParamInfo<GridCase>& info) { return std::string(info.param.mName); });
+
+TEST_F(PlacingTest, CancellingTheOffsetOptionsPlacesNothing)
+{
+    const UIDRef frame = AddBoundFrame(PMRect(100, 100, 200, 150));
+    host::SelectionActions::Select(mHost, UIDList(frame));
+    SelectRecords({"A", "B", "C"});
+    mHost.Expect(kVLOffsetOptionDialogRsrcID, [](DialogRobot& dialog) { dialog.Cancel(); });
+    Place();
+    EXPECT_EQ(BoundItems(), (std::vector<std::string>{"A (100, 100, 200, 150)"}));
+}
+
+TEST_F(PlacingTest, OneSelectedRecordIsBoundToTheSelectionWithoutADialog)
+{
+    const UIDRef frame = AddBoundFrame(PMRect(100, 100, 200, 150));
+    host::SelectionActions::Select(mHost, UIDList(frame));
+    SelectRecords({"C"});
+    Place();
+    EXPECT_EQ(BoundItems(), (std::vector<std::string>{"C (100, 100, 200, 150)"}));
+}
+
+TEST_F(PlacingTest, AllAtOnceBindsEveryRecordToTheSelectionInOneStep)
+{
+    const UIDRef frame = AddBoundFrame(PMRect(100, 100, 200, 150));
+    host::SelectionActions::Select(mHost, UIDList(frame));
+    SelectRecords({"A", "B"});
+    mHost.Expect(kVLOffsetOptionDialogRsrcID, [](DialogRobot& dialog) {
+        EXPECT_TRUE(dialog.Click(kVLPlaceAllAtOnceWidgetID));
+        EXPECT_FALSE(dialog.Read(kVLColumnCountWidgetID).mEnabled);
+        EXPECT_EQ(dialog.Ok(), WidgetID());
+    });
+    Place();
+    // The one frame takes the fields of both records, in list order.
+    EXPECT_EQ(BoundItems(),
+              (std::vector<std::string>{"A (100, 100, 200, 150)", "B (100, 100, 200, 150)"}));
+}
+
+// The grid check: a selection so wide that three columns overflow the spread. The counts
+// follow each other for the ten records the dialog opened with, also after a refused check
+// left its adjusted grid (3 x 4) in the data.
+TEST_F(PlacingTest, AGridTooWideIsRefusedAndTheCountsStillFollowTheOpeningRecords)
+{
+    const UIDRef frame = AddBoundFrame(PMRect(36, 36, 286, 86));
+    host::SelectionActions::Select(mHost, UIDList(frame));
+    SelectRecords({"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"});
+    mHost.Expect(kVLOffsetOptionDialogRsrcID, [](DialogRobot& dialog) {
+        EXPECT_EQ(valueOf(dialog, kVLColumnCountWidgetID), 10.0);
+        EXPECT_TRUE(dialog.Type(kVLRowCountWidgetID, "4"));
+        EXPECT_EQ(valueOf(dialog, kVLColumnCountWidgetID), 3.0);
+        EXPECT_TRUE(dialog.Type(kVLColumnCountWidgetID, "3"));
+        EXPECT_EQ(valueOf(dialog, kVLRowCountWidgetID), 4.0);
+        EXPECT_EQ(dialog.Ok(), kVLColumnCountWidgetID);
+        EXPECT_TRUE(dialog.Type(kVLColumnCountWidgetID, "5"));
+        EXPECT_EQ(valueOf(dialog, kVLRowCountWidgetID), 2.0);
+        EXPECT_TRUE(dialog.Type(kVLColumnCountWidgetID, "0"));
+        EXPECT_EQ(valueOf(dialog, kVLColumnCountWidgetID), 1.0);
+        EXPECT_EQ(valueOf(dialog, kVLRowCountWidgetID), 10.0);
+        dialog.Cancel();
+    });
+    Place();
+    EXPECT_EQ(WarningAlerts(), (std::vector<std::string>{"0x3b7c00kVLColumnErrerKey"}));
+    EXPECT_EQ(BoundItems(), (std::vector<std::string>{"A (36, 36, 286, 86)"}));
+}
+
+TEST_F(PlacingTest, AGridTooTallIsRefusedOnTheRows)
+{
+    const UIDRef frame = AddBoundFrame(PMRect(36, 36, 136, 336));
+    host::SelectionActions::Select(mHost, UIDList(frame));
+    SelectRecords({"A", "B", "C", "D", "E", "F"});
+    mHost.Expect(kVLOffsetOptionDialogRsrcID, [](DialogRobot& dialog) {
+        EXPECT_TRUE(dialog.Type(kVLColumnCountWidgetID, "2"));
+        EXPECT_EQ(dialog.Ok(), kVLRowCountWidgetID);
+        dialog.Cancel();
+    });
+    Place();
+    EXPECT_EQ(WarningAlerts(), (std::vector<std::string>{"0x3b7c00kVLRowErrerKey"}));
+}

@@ -12,7 +12,7 @@
 #include "layouttools/frames/ILayoutFrameManager.h"
 #include "panels/dialogs/IVLItemLstViewDataModel.h"
 
-#include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -46,6 +46,9 @@ public:
     void Clear() override
     {
         mRows.clear();
+        mNumbers.clear();
+        mFirstRowOfNumber.clear();
+        mFirstFreeRow = 0;
         mKeys.clear();
         mRecords.clear();
         mFrames.clear();
@@ -58,6 +61,7 @@ private:
         row->frame = frame;
         row->record = record;
         mRows.push_back(std::move(row));
+        mNumbers.push_back(frame != nullptr ? frame->GetNumberText() : std::string());
     }
     void PlaceRecord(TF::Record* record);
 
@@ -66,6 +70,13 @@ private:
     std::vector<TF::Record*> mRecords;
     std::vector<ILayoutFrame*> mFrames;
     std::vector<std::unique_ptr<VLItemListRow>> mRows;
+    // Each row's frame number as UTF-8 (empty without a frame), read once when the row is
+    // made: rows keep their frames, and a frame's number is looked up for every row shown.
+    std::vector<std::string> mNumbers;
+    // While filling: the first frame row of each number, and the first row that may still lack
+    // a record (rows only ever gain records then, so it only moves down).
+    std::map<std::string, std::size_t> mFirstRowOfNumber;
+    std::size_t mFirstFreeRow = 0;
 };
 
 void VLItemLstViewDataModel::SetItems(const std::vector<PMString>& keys)
@@ -80,6 +91,7 @@ void VLItemLstViewDataModel::SetItems(const std::vector<PMString>& keys)
     }
     for (ILayoutFrame* frame : mFrames) {
         AppendRow(frame, nullptr);
+        mFirstRowOfNumber.emplace(mNumbers.back(), mRows.size() - 1);
     }
     TF::DataManager* manager = data ? data->GetDataManager() : nullptr;
     if (manager == nullptr) {
@@ -102,13 +114,21 @@ void VLItemLstViewDataModel::PlaceRecord(TF::Record* record)
         return;
     }
     const std::string layoutIndex = record->getLayoutIndex();
-    const auto target = std::find_if(mRows.begin(), mRows.end(), [&](const auto& row) {
-        return layoutIndex.empty()
-                   ? row->record == nullptr
-                   : row->frame != nullptr && row->frame->GetNumberText() == layoutIndex;
-    });
-    if (target != mRows.end()) {
-        (*target)->record = record;
+    if (!layoutIndex.empty()) {
+        // The first frame row of that number, replacing a record an earlier key put there.
+        const auto found = mFirstRowOfNumber.find(layoutIndex);
+        if (found != mFirstRowOfNumber.end()) {
+            mRows[found->second]->record = record;
+        } else {
+            AppendRow(nullptr, record);
+        }
+        return;
+    }
+    while (mFirstFreeRow < mRows.size() && mRows[mFirstFreeRow]->record != nullptr) {
+        ++mFirstFreeRow;
+    }
+    if (mFirstFreeRow < mRows.size()) {
+        mRows[mFirstFreeRow]->record = record;
     } else {
         AppendRow(nullptr, record);
     }
@@ -123,9 +143,8 @@ int32 VLItemLstViewDataModel::FindRowIndex(const PMString& frameNumber,
     const std::string key = ConvertToUtf8String(recordKey);
     for (std::size_t i = 0; i < mRows.size(); ++i) {
         const VLItemListRow& row = *mRows[i];
-        const bool frameMatches = number.empty()
-                                      ? row.frame == nullptr
-                                      : row.frame != nullptr && row.frame->GetNumberText() == number;
+        const bool frameMatches =
+            number.empty() ? row.frame == nullptr : row.frame != nullptr && mNumbers[i] == number;
         const bool recordMatches = key.empty()
                                        ? row.record == nullptr
                                        : row.record != nullptr && row.record->getName() == key;

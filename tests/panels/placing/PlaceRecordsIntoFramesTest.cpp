@@ -4,6 +4,7 @@
 #include "host/core/ids/SessionIDs.h"
 #include "host/testkit/BroadcastRecorder.h"
 #include "layouttools/frames/ILayoutFrameManager.h"
+#include "panels/dialogs/IVLItemLstViewDataModel.h"
 #include "tests/panels/placing/PlacingTestSupport.h"
 
 #include <memory>
@@ -110,6 +111,28 @@ TEST_F(PlaceIntoFramesTest, WithoutASelectedTemplateOnlyWarns)
     Place();
     EXPECT_EQ(WarningAlerts(),
               (std::vector<std::string>{"0x3b7c00kvlWarnTemplateNotSelectAlertKey"}));
+    EXPECT_TRUE(BoundItems().empty());
+    EXPECT_TRUE(mFrontChanges->GetBroadcasts().empty());
+}
+
+// The list's rows hold frames that the next load of the layout-frame manager deletes: a
+// cancelled item list is emptied as it closes, and nothing is placed.
+TEST_F(PlaceIntoFramesTest, CancellingTheItemListPlacesNothingAndEmptiesTheList)
+{
+    InterfacePtr<IVLItemLstViewDataModel> rows;
+    mHost.Expect(kVLOffsetOptionDialogRsrcID,
+                 [](DialogRobot& dialog) { EXPECT_EQ(dialog.Ok(), WidgetID()); });
+    mHost.Expect(kVLItemListDialogRsrcID, [&rows](DialogRobot& dialog) {
+        rows = InterfacePtr<IVLItemLstViewDataModel>(dialog.Find(kVLItemListTreeWidgetID),
+                                                     UseDefaultIID());
+        ASSERT_NE(rows, nullptr);
+        EXPECT_EQ(rows->GetRowCount(), 3);
+        dialog.Cancel();
+    });
+    Place();
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(rows->GetRowCount(), 0);
+    rows.reset();
     EXPECT_TRUE(BoundItems().empty());
     EXPECT_TRUE(mFrontChanges->GetBroadcasts().empty());
 }

@@ -1,10 +1,6 @@
-#include "host/core/IActiveContext.h"
-#include "host/core/ISession.h"
-#include "host/core/ISubject.h"
-#include "host/core/ids/SessionIDs.h"
-#include "host/testkit/BroadcastRecorder.h"
-#include "layouttools/frames/ILayoutFrameManager.h"
 #include "tests/panels/placing/PlacingTestSupport.h"
+
+#include <optional>
 
 using host::DialogRobot;
 using placingtest::PlacingTest;
@@ -150,4 +146,15 @@ TEST_F(PlacingTest, AGridTooTallIsRefusedOnTheRows)
     });
     Place();
     EXPECT_EQ(WarningAlerts(), (std::vector<std::string>{"0x3b7c00kVLRowErrerKey"}));
+}
+
+// Without the layout-frame layer and with a selection that takes no data fields (nothing
+// selected), several records open no dialog at all.
+TEST_F(PlacingTest, SeveralRecordsWithoutAFrameToTakeThemOpenNoDialog)
+{
+    AddBoundFrame(PMRect(100, 100, 200, 150));
+    host::SelectionActions::DeselectAll(mHost);
+    SelectRecords({"A", "B"});
+    Place();
+    EXPECT_EQ(BoundItems(), (std::vector<std::string>{"A (100, 100, 200, 150)"}));
 }

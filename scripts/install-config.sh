@@ -30,3 +30,4 @@ install_file() {
 
 install_file resources/bundle/Resources/VERSOLIN_Config.xml "$HOME/.vlhost/bundle/Resources"
 install_file resources/pluginResources/VL_NotDiff_cfg.xml "$HOME/.vlhost/resources"
+install_file resources/pluginResources/imageFilter.lst "$HOME/.vlhost/resources"

@@ -6,6 +6,8 @@
 #include "host/testkit/TestHost.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 namespace vlhost {
 
@@ -18,7 +20,12 @@ int RunScriptCommand(const RunOptions& options, std::ostream& out, std::ostream&
     }
     host::StreamFailureSink failures(err);
     host::TestHostOptions hostOptions;
-    hostOptions.ReportTo(failures).UseSettings(host::HostSettings::DefaultsUnder(home));
+    const host::HostSettings settings = host::HostSettings::DefaultsUnder(home);
+    // The plug-in writes into its resources folder (the image list's search history), so the
+    // run gives it one, made when missing; scripts/install-config.sh copies the shipped files.
+    std::error_code ignored;
+    std::filesystem::create_directories(settings.mPluginResourcesFolder, ignored);
+    hostOptions.ReportTo(failures).UseSettings(settings);
     if (!options.mPlugInModule.empty()) {
         hostOptions.LoadPlugInModule(options.mPlugInModule);
     }

@@ -21,6 +21,9 @@ struct HostSettings {
     std::string mBootVolumeName = HostPath::kDefaultBootVolume;
     std::string mPlatformEncoding = "UTF-8";
     std::string mLocale = kEnglishLocale;
+    // Whether programs asked to start without waiting (an editor application opening an image)
+    // are started; off, the requests are only recorded. Tests and the runner leave it off.
+    bool mStartPrograms = false;
 
     // Every folder under `homeFolder`: ".vlhost/bundle", ".vlhost/resources" and
     // ".vlhost/preferences"; HOME itself is `homeFolder`.

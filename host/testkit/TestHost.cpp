@@ -311,6 +311,12 @@ std::vector<ProcessRun> TestHost::GetProcessRuns() const
     return runner ? runner->GetRuns() : std::vector<ProcessRun>();
 }
 
+std::vector<ProcessStart> TestHost::GetProcessStarts() const
+{
+    InterfacePtr<IProcessRunner> runner(GetSession(), IID_IPROCESSRUNNER);
+    return runner ? runner->GetStarts() : std::vector<ProcessStart>();
+}
+
 void TestHost::Expect(RsrcID resourceID, std::function<void(DialogRobot& dialog)> script)
 {
     InterfacePtr<IDialogUsers> users(GetSession(), UseDefaultIID());

@@ -151,6 +151,8 @@ public:
     void UseSystemClock();
     // The programs run through the session's process runner, in order.
     std::vector<ProcessRun> GetProcessRuns() const;
+    // The programs asked to start without waiting (started only when the settings allow it).
+    std::vector<ProcessStart> GetProcessStarts() const;
 
     // Modal dialogs: `script` answers the next modal dialog of the view `resourceID`, inside its
     // open, through a DialogRobot, and ends with Ok() or Cancel() (IDialogUsers). A modal dialog

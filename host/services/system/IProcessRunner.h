@@ -22,11 +22,26 @@ struct ProcessRun {
     ProcessResult mResult;
 };
 
+// A program the host was asked to start without waiting for it (an application opening a
+// file), and whether it was started: only a host whose settings allow it starts programs so.
+struct ProcessStart {
+    std::vector<std::string> mArguments;
+    bool mStarted = false;
+};
+
 // Runs a program: arguments[0] is the program, found on PATH when it holds no "/"; each argument
 // reaches the program unchanged (posix_spawnp with an argument vector, never a shell); standard
 // input is /dev/null; output and error are captured. Waits until the program ends. An empty
 // argument vector answers 127 without running anything.
 ProcessResult SpawnProcess(const std::vector<std::string>& arguments);
+
+// Starts a program and returns at once: arguments[0] is the program (found on PATH when it
+// holds no "/"), each argument reaches it unchanged (an argument vector, never a shell), its
+// standard input, output and error are /dev/null. The program runs as the child of a short-lived
+// intermediate process that the host waits for, so it is never left a zombie of the host. False
+// when the intermediate process cannot be made or an empty vector is given; a program that
+// cannot be run is not reported.
+bool StartDetachedProcess(const std::vector<std::string>& arguments);
 
 // Runs a program through the running host's process runner (recorded), or directly when no
 // host runs.
@@ -35,11 +50,17 @@ ProcessResult RunProcess(const std::vector<std::string>& arguments);
 } // namespace host
 
 // The session's process runner (on the session boss): runs programs (host::SpawnProcess) and
-// records every run for tests.
+// records every run for tests; starts programs without waiting (host::StartDetachedProcess) when
+// the host settings allow it (HostSettings::mStartPrograms) and records every such request,
+// started or not.
 class IProcessRunner : public IPMUnknown {
 public:
     static constexpr PMIID kDefaultIID = IID_IPROCESSRUNNER;
 
     virtual host::ProcessResult Run(const std::vector<std::string>& arguments) = 0;
     virtual const std::vector<host::ProcessRun>& GetRuns() const = 0;
+    // Starts the program without waiting when the settings allow it; true when it was
+    // started. The request is recorded either way.
+    virtual bool Start(const std::vector<std::string>& arguments) = 0;
+    virtual const std::vector<host::ProcessStart>& GetStarts() const = 0;
 };

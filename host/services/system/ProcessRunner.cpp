@@ -4,6 +4,7 @@
 #include "host/core/HostFactoryList.h"
 #include "host/core/ISession.h"
 #include "host/core/InterfacePtr.h"
+#include "host/files/HostEnvironment.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -140,6 +141,41 @@ ProcessResult SpawnProcess(const std::vector<std::string>& arguments)
     return result;
 }
 
+bool StartDetachedProcess(const std::vector<std::string>& arguments)
+{
+    if (arguments.empty()) {
+        return false;
+    }
+    // Everything the children need is made before the fork: between fork and exec only
+    // async-signal-safe calls are made.
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    const pid_t intermediate = fork();
+    if (intermediate < 0) {
+        return false;
+    }
+    if (intermediate == 0) {
+        setsid();
+        const int quiet = open("/dev/null", O_RDWR);
+        if (quiet >= 0) {
+            dup2(quiet, STDIN_FILENO);
+            dup2(quiet, STDOUT_FILENO);
+            dup2(quiet, STDERR_FILENO);
+        }
+        // The program becomes the child of init (or the nearest subreaper), which reaps it.
+        const pid_t program = fork();
+        if (program == 0) {
+            execvp(argv[0], argv.data());
+            _exit(127);
+        }
+        _exit(program < 0 ? 1 : 0);
+    }
+    return waitFor(intermediate) == 0;
+}
+
 // The host's IProcessRunner (kProcessRunnerImpl on kSessionBoss).
 class ProcessRunner final : public CPMUnknown<IProcessRunner> {
 public:
@@ -153,8 +189,18 @@ public:
     }
     const std::vector<ProcessRun>& GetRuns() const override { return mRuns; }
 
+    bool Start(const std::vector<std::string>& arguments) override
+    {
+        const bool allowed = HostEnvironment::GetActiveSettings().mStartPrograms;
+        const bool started = allowed && StartDetachedProcess(arguments);
+        mStarts.push_back({arguments, started});
+        return started;
+    }
+    const std::vector<ProcessStart>& GetStarts() const override { return mStarts; }
+
 private:
     std::vector<ProcessRun> mRuns;
+    std::vector<ProcessStart> mStarts;
 };
 
 HOST_REGISTER_IMPLEMENTATION(ProcessRunner, kProcessRunnerImpl);

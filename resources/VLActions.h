@@ -108,6 +108,22 @@ inline constexpr ActionDefinition kVLActions[] = {
     {kVLDataDiffReportActionID, kVLOutReportActionComponentBoss,
      "0x3b7c00kVLDataDiffReportMenuKey", "Main:&Versolin:Reports",
      ActionEnabling::kCustomEnabling},
+    // The image list panel's actions, on its panel menu (kVLImgLstPanelMenu) and its two
+    // apply buttons; the component enables them all. The editor entry is the menu's dynamic
+    // item: before the menu shows, the component's boss adds one action per editor
+    // application after it.
+    {kImgLstApplyImageActionID, kVLImgLstActionComponentBoss, "0x3b7c00kvlImgLstApplyMenuKey",
+     "", ActionEnabling::kCustomEnabling},
+    {kImgLstApplyImageAltActionID, kVLImgLstActionComponentBoss,
+     "0x3b7c00kvlImgLstApplyAltMenuKey", "", ActionEnabling::kCustomEnabling},
+    {kImgLstFolderDialogActionID, kVLImgLstActionComponentBoss,
+     "0x3b7c00kvlImgLstFolderDialogMenuKey", "", ActionEnabling::kCustomEnabling},
+    {kImgLstRefreshActionID, kVLImgLstActionComponentBoss, "0x3b7c00kvlImgLstRefreshMenuKey",
+     "", ActionEnabling::kCustomEnabling},
+    {kImgLstOptionDialogActionID, kVLImgLstActionComponentBoss,
+     "0x3b7c00kvlImgLstOptionDialogMenuKey", "", ActionEnabling::kCustomEnabling},
+    {kImgLstEditorsActionID, kVLImgLstActionComponentBoss, "0x3b7c00kvlImgLstEditorsMenuKey",
+     "", ActionEnabling::kCustomEnabling},
 };
 
 // The record list panel's menu and the data field list panel's menu, in the order shown.
@@ -115,6 +131,8 @@ inline constexpr const char* kVLRecordListPanelMenu = "0x3b7c00kvlRecordListPane
 inline constexpr const char* kVLDataFieldListPanelMenu = "0x3b7c00kvlDataFieldListPanelMenuKey";
 // The template list panel's menu.
 inline constexpr const char* kVLTmplFileListPanelMenu = "0x3b7c00kVLTmplFileListPanelMenuKey";
+// The image list panel's menu.
+inline constexpr const char* kVLImgLstPanelMenu = "0x3b7c00kvlImgLstPanelMenuNameKey";
 inline constexpr MenuDefinition kVLMenus[] = {
     {kVLRecordListPanelMenu, kVLOpenDataFileActionID, 1},
     {kVLRecordListPanelMenu, kVLChooseDataFolderActionID, 2},
@@ -139,4 +157,8 @@ inline constexpr MenuDefinition kVLMenus[] = {
     {kVLTmplFileListPanelMenu, kVLTmplRefreshActionID, 2},
     {kVLTmplFileListPanelMenu, kVLTmplPreviewActionID, 3},
     {kVLTmplFileListPanelMenu, kVLTmplPlaceOptionsActionID, 4},
+    {kVLImgLstPanelMenu, kImgLstFolderDialogActionID, 1},
+    {kVLImgLstPanelMenu, kImgLstRefreshActionID, 2},
+    {kVLImgLstPanelMenu, kImgLstOptionDialogActionID, 3},
+    {kVLImgLstPanelMenu, kImgLstEditorsActionID, 99, MenuItemKind::kDynamic},
 };

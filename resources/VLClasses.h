@@ -385,6 +385,36 @@ inline constexpr InterfaceEntry kVLItemListRowInterfaces[] = {
     {IID_IOBSERVER, kVLItemListNodeObserverImpl},
     {IID_IDRAGDROPSOURCE, kItemListOrderDragDropSourceImpl},
 };
+// The image list panel (its view, observer and logic), its tree (model, adapter, widget
+// manager), its rows (the check box's observer), the boss of its menu and buttons (the action
+// component, the dynamic menu of the editor entries and the editor-application list they
+// share) and the image folder and option dialogs.
+inline constexpr InterfaceEntry kVLImageListPanelInterfaces[] = {
+    {IID_ICONTROLVIEW, kImageListPanelViewImpl},
+    {IID_IOBSERVER, kImgLstPanelWidgetObserverImpl},
+    {IID_IIMAGELISTPANEL, kImageListPanelImpl},
+};
+inline constexpr InterfaceEntry kVLImgLstTreeInterfaces[] = {
+    {IID_IIMGLSTVIEWDATAMODEL, kImgLstViewDataModelImpl},
+    {IID_ITREEVIEWHIERARCHYADAPTER, kImgLstViewHierarchyAdapterImpl},
+    {IID_ITREEVIEWWIDGETMGR, kImgLstViewWidgetMgrImpl},
+};
+inline constexpr InterfaceEntry kVLImgLstRowInterfaces[] = {
+    {IID_IOBSERVER, kImgLstNodeObserverImpl},
+};
+inline constexpr InterfaceEntry kVLImgLstActionComponentInterfaces[] = {
+    {IID_IACTIONCOMPONENT, kVLImgLstActionComponentImpl},
+    {IID_IDYNAMICMENU, kVLDynamicMenuImpl},
+    {IID_IVLIMGEDITAPPLISTDATA, kVLImgEditAppLIstDataImpl},
+};
+inline constexpr InterfaceEntry kVLImgFolderDialogInterfaces[] = {
+    {IID_IDIALOGCONTROLLER, kVLImgFolderDlgCtrlImpl},
+    {IID_IOBSERVER, kVLImgFolderDlgObserverImpl},
+};
+inline constexpr InterfaceEntry kVLImgLstOptionDialogInterfaces[] = {
+    {IID_IDIALOGCONTROLLER, kVLImgLstPanelOptionDialogControllerImpl},
+    {IID_IOBSERVER, kVLImgLstPanelOptionDialogObserverImpl},
+};
 
 inline constexpr ClassDefinition kVLClasses[] = {
     {kVLSetFormatFileCmdBoss, kInvalidClass, kVLSetFormatFileCmdInterfaces},
@@ -461,4 +491,10 @@ inline constexpr ClassDefinition kVLClasses[] = {
     {kVLItemListDialogBoss, kDialogBoss, kVLItemListDialogInterfaces},
     {kVLItemListTreeBoss, kTreeViewWidgetBoss, kVLItemListTreeInterfaces},
     {kVLItemListRowBoss, kTreeNodeWidgetBoss, kVLItemListRowInterfaces},
+    {kVLImageListPanelBoss, kPalettePanelBoss, kVLImageListPanelInterfaces},
+    {kVLImgLstTreeBoss, kTreeViewWidgetBoss, kVLImgLstTreeInterfaces},
+    {kVLImgLstRowBoss, kTreeNodeWidgetBoss, kVLImgLstRowInterfaces},
+    {kVLImgLstActionComponentBoss, kInvalidClass, kVLImgLstActionComponentInterfaces},
+    {kVLImgFolderDialogBoss, kDialogBoss, kVLImgFolderDialogInterfaces},
+    {kVLImgLstOptionDialogBoss, kDialogBoss, kVLImgLstOptionDialogInterfaces},
 };

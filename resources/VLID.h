@@ -629,3 +629,75 @@ constexpr WidgetID kVLOverSetTreeWidgetID{kVLPrefix + 0x16E};
 constexpr WidgetID kVLOverSetDeleteButtonWidgetID{kVLPrefix + 0x16F};
 constexpr WidgetID kVLOverSetAddButtonWidgetID{kVLPrefix + 0x170};
 constexpr WidgetID kVLOversetOptionRowWidgetID{kVLPrefix + 0x171};
+// The image list panel (layouttools/images): its logic (IImageListPanel), view and observer on
+// the panel boss; the list (model IImgLstViewDataModel, adapter, widget manager) on the tree's
+// boss; the row boss with the check box's observer; the rows' node type. The panel's menu and
+// buttons go to the action component, whose boss also rebuilds the menu's editor entries and
+// holds the editor-application list. The image folder dialog (view 4000) and the option dialog
+// (view 3600), with their controllers and observers.
+constexpr PMIID IID_IIMAGELISTPANEL{kVLPrefix + 0x82};
+constexpr PMIID IID_IIMGLSTVIEWDATAMODEL{kVLPrefix + 0x84};
+constexpr ImplementationID kImgLstViewDataModelImpl{kVLPrefix + 0x82};
+constexpr ImplementationID kImgLstViewWidgetMgrImpl{kVLPrefix + 0x83};
+constexpr ImplementationID kImgLstViewHierarchyAdapterImpl{kVLPrefix + 0x84};
+constexpr ImplementationID kImageListPanelImpl{kVLPrefix + 0x85};
+constexpr ImplementationID kImgLstPanelWidgetObserverImpl{kVLPrefix + 0x87};
+constexpr ImplementationID kImageListPanelViewImpl{kVLPrefix + 0x88};
+constexpr ImplementationID kImgLstNodeObserverImpl{kVLPrefix + 0x8A};
+constexpr ImplementationID kVLImgLstActionComponentImpl{kVLPrefix + 0x8D};
+constexpr ImplementationID kVLDynamicMenuImpl{kVLPrefix + 0x8E};
+constexpr ImplementationID kVLImgLstPanelOptionDialogControllerImpl{kVLPrefix + 0x91};
+constexpr ImplementationID kVLImgLstPanelOptionDialogObserverImpl{kVLPrefix + 0x92};
+constexpr ImplementationID kVLImgFolderDlgCtrlImpl{kVLPrefix + 0x94};
+constexpr ImplementationID kVLImgFolderDlgObserverImpl{kVLPrefix + 0x95};
+constexpr ClassID kVLImageListPanelBoss{kVLPrefix + 0x2E0};
+constexpr ClassID kVLImgLstTreeBoss{kVLPrefix + 0x2E1};
+constexpr ClassID kVLImgLstRowBoss{kVLPrefix + 0x2E2};
+constexpr ClassID kVLImgLstActionComponentBoss{kVLPrefix + 0x2E3};
+constexpr ClassID kVLImgFolderDialogBoss{kVLPrefix + 0x2E4};
+constexpr ClassID kVLImgLstOptionDialogBoss{kVLPrefix + 0x2E5};
+constexpr NodeType kImgLstNodeType{kVLPrefix + 0x83};
+constexpr RsrcID kVLImageListPanelViewRsrcID{1410};
+constexpr RsrcID kVLImgLstRowViewRsrcID{1420};
+constexpr int32 kVLImgLstRowStyle = 2;
+constexpr RsrcID kVLImgLstOptionDialogRsrcID{3600};
+constexpr RsrcID kVLImgFolderDialogRsrcID{4000};
+constexpr RsrcID kVLImgLstBoxOffPictureRsrcID{0x14A};
+constexpr RsrcID kVLImgLstBoxOnPictureRsrcID{0x14B};
+constexpr WidgetID kImageListPanelWidgetID{kVLPrefix + 0x82};
+constexpr WidgetID kImgLstFormatDropDownWidgetID{kVLPrefix + 0x85};
+constexpr WidgetID kImgLstFileNameDropDownWidgetID{kVLPrefix + 0x86};
+constexpr WidgetID kImgLstFilterComboWidgetID{kVLPrefix + 0x87};
+constexpr WidgetID kImgLstCountTextWidgetID{kVLPrefix + 0x88};
+constexpr WidgetID kImgLstTreeViewWidgetID{kVLPrefix + 0x89};
+constexpr WidgetID kImgLstApplyButtonWidgetID{kVLPrefix + 0x8A};
+constexpr WidgetID kImgLstApplyAltButtonWidgetID{kVLPrefix + 0x8B};
+constexpr WidgetID kImgLstRowWidgetID{kVLPrefix + 0x8C};
+constexpr WidgetID kImgLstRowCheckBoxWidgetID{kVLPrefix + 0x8D};
+constexpr WidgetID kImgLstRowThumbnailWidgetID{kVLPrefix + 0x8E};
+constexpr WidgetID kImgLstRowPathWidgetID{kVLPrefix + 0x8F};
+constexpr WidgetID kImgLstOptionDialogWidgetID{kVLPrefix + 0x90};
+constexpr WidgetID kImgLstSize32WidgetID{kVLPrefix + 0x92};
+constexpr WidgetID kImgLstSize64WidgetID{kVLPrefix + 0x93};
+constexpr WidgetID kImgLstSize92WidgetID{kVLPrefix + 0x94};
+constexpr WidgetID kImgLstSizeCustomWidgetID{kVLPrefix + 0x95};
+constexpr WidgetID kImgLstSizeValueWidgetID{kVLPrefix + 0x96};
+constexpr WidgetID kImgLstNoThumbnailWidgetID{kVLPrefix + 0x97};
+constexpr WidgetID kImgLstEPSOnlyWidgetID{kVLPrefix + 0x98};
+constexpr WidgetID kImgFolderDialogWidgetID{kVLPrefix + 0x99};
+constexpr WidgetID kImgFolderUseDataFolderWidgetID{kVLPrefix + 0x9A};
+constexpr WidgetID kImgFolderUseDocFolderWidgetID{kVLPrefix + 0x9B};
+constexpr WidgetID kImgFolderUseFolderWidgetID{kVLPrefix + 0x9C};
+constexpr WidgetID kImgFolderPathWidgetID{kVLPrefix + 0x9D};
+constexpr WidgetID kImgFolderChooseButtonWidgetID{kVLPrefix + 0x9E};
+// The image list's actions (VLImgLstActionComponent): apply the selected image (two buttons),
+// the folder dialog, reset the image records, the option dialog, the menu's dynamic entry (it
+// does nothing itself) and the editor applications' actions from +0xF5 up, one per
+// application, added while the host runs.
+constexpr ActionID kImgLstApplyImageActionID{kVLPrefix + 0x84};
+constexpr ActionID kImgLstApplyImageAltActionID{kVLPrefix + 0x85};
+constexpr ActionID kImgLstFolderDialogActionID{kVLPrefix + 0x87};
+constexpr ActionID kImgLstRefreshActionID{kVLPrefix + 0x88};
+constexpr ActionID kImgLstOptionDialogActionID{kVLPrefix + 0x89};
+constexpr ActionID kImgLstEditorsActionID{kVLPrefix + 0x8B};
+constexpr ActionID kImgLstFirstEditorActionID{kVLPrefix + 0xF5};

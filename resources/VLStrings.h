@@ -255,6 +255,28 @@ inline constexpr StringTableEntry kVLEnglishStrings[] = {
     {"0x3b7c00kvlPlaceAllAtOnceKey", "All at once"},
     {"0x3b7c00kVLColumnErrerKey", "The columns do not fit on the spread."},
     {"0x3b7c00kVLRowErrerKey", "The rows do not fit on the spread."},
+    // The image list panel, its menu and its dialogs.
+    {"0x3b7c00kvlImageListPanelKey", "Images"},
+    {"0x3b7c00kvlImgLstPanelMenuNameKey", "Images"},
+    {"0x3b7c00kvlImgLstApplyButtonKey", "Apply"},
+    {"0x3b7c00kvlImgLstApplyAltButtonKey", "Apply to Frame"},
+    {"0x3b7c00kvlImgLstApplyMenuKey", "Apply Image"},
+    {"0x3b7c00kvlImgLstApplyAltMenuKey", "Apply Image to Frame"},
+    {"0x3b7c00kvlImgLstFolderDialogMenuKey", "Image Folders..."},
+    {"0x3b7c00kvlImgLstRefreshMenuKey", "Refresh Images"},
+    {"0x3b7c00kvlImgLstOptionDialogMenuKey", "Image List Options..."},
+    {"0x3b7c00kvlImgLstEditorsMenuKey", "Editor Applications:"},
+    {"0x3b7c00kvlImgLstSize32Key", "32"},
+    {"0x3b7c00kvlImgLstSize64Key", "64"},
+    {"0x3b7c00kvlImgLstSize92Key", "92"},
+    {"0x3b7c00kvlImgLstSizeCustomKey", "Custom"},
+    {"0x3b7c00kvlImgLstNoThumbnailKey", "List without thumbnails"},
+    {"0x3b7c00kvlImgLstEPSOnlyKey", "EPS files only"},
+    {"0x3b7c00kvlImgFolderUseDataFolderKey", "The data folder"},
+    {"0x3b7c00kvlImgFolderUseDocFolderKey", "The document's folder"},
+    {"0x3b7c00kvlImgFolderUseFolderKey", "This folder:"},
+    {"0x3b7c00kvlImgFolderChooseButtonKey", "Choose..."},
+    {"0x3b7c00kvlImageFolderOpenMessageKey", "Choose the image folder"},
 };
 
 inline constexpr StringTable kVLStringTables[] = {

@@ -9,6 +9,7 @@
 #include "resources/VLDataPanelViews.h"
 #include "resources/VLDialogViews.h"
 #include "resources/VLID.h"
+#include "resources/VLImageListViews.h"
 #include "resources/VLLayoutFrameViews.h"
 #include "resources/VLTemplateViews.h"
 #include "resources/VLReportViews.h"
@@ -107,6 +108,10 @@ inline constexpr ViewDefinition kVLViews[] = {
     {kVLOffsetOptionDialogRsrcID, kVLOffsetOptionDialogWidgets, kVLOffsetOptionDialogClusters},
     {kVLItemListDialogRsrcID, kVLItemListDialogWidgets, {}},
     {kVLItemListRowViewRsrcID, kVLItemListRowWidgets, {}},
+    {kVLImageListPanelViewRsrcID, kVLImageListPanelWidgets, {}},
+    {kVLImgLstRowViewRsrcID, kVLImgLstRowWidgets, {}},
+    {kVLImgLstOptionDialogRsrcID, kVLImgLstOptionDialogWidgets, kVLImgLstSizeClusters},
+    {kVLImgFolderDialogRsrcID, kVLImgFolderDialogWidgets, {}},
 };
 
 inline constexpr PanelDefinition kVLPanels[] = {
@@ -121,4 +126,5 @@ inline constexpr PanelDefinition kVLPanels[] = {
     {kVLLayoutFrameListPanelViewRsrcID, "0x3b7c00kVLLayoutFrameListPanelKey"},
     {kVLTmplFileLstPanelViewRsrcID, "0x3b7c00kVLTmplFileLstPanelKey"},
     {kVLOverSetOptionPanelViewRsrcID, "0x3b7c00kvlOverSetOptionPanelKey"},
+    {kVLImageListPanelViewRsrcID, "0x3b7c00kvlImageListPanelKey"},
 };

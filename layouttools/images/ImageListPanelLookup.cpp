@@ -1,0 +1,26 @@
+#include "layouttools/images/ImageListPanelLookup.h"
+
+#include "host/core/UtilsBoss.h"
+#include "host/ui/panels/IPanelUtils.h"
+#include "host/ui/widgets/IControlView.h"
+#include "panels/bases/vlBaseWidgetObserver.h"
+
+static InterfacePtr<IControlView> QueryPanelView()
+{
+    InterfacePtr<IPanelUtils> panels(UtilsBoss::QueryUtils<IPanelUtils>());
+    return InterfacePtr<IControlView>(
+        panels ? panels->QueryPanelByWidgetID(kImageListPanelWidgetID) : nullptr);
+}
+
+InterfacePtr<IImageListPanel> QueryImageListPanel()
+{
+    InterfacePtr<IControlView> panel = QueryPanelView();
+    return InterfacePtr<IImageListPanel>(panel, UseDefaultIID());
+}
+
+InterfacePtr<IImgLstViewDataModel> QueryImageListModel()
+{
+    InterfacePtr<IControlView> panel = QueryPanelView();
+    return InterfacePtr<IImgLstViewDataModel>(
+        CvlBaseWidgetObserver::FindWidget(panel.get(), kImgLstTreeViewWidgetID), UseDefaultIID());
+}

@@ -67,6 +67,9 @@ vl_add_test(NAME plugin_tests
         layouttools/framelist/LayoutFrameListPanelTest.cpp
         layouttools/frames/LayoutFrameManagerTest.cpp
         layouttools/frames/MakeLayoutFrameToolTest.cpp
+        layouttools/images/ImageListActionsTest.cpp
+        layouttools/images/ImageListPanelTest.cpp
+        layouttools/images/ImgLstViewDataModelTest.cpp
         layouttools/images/OpenActionNameTest.cpp
         layouttools/images/VLImageDataTest.cpp
         layouttools/images/VLImgEditAppLIstDataTest.cpp

@@ -12,6 +12,9 @@
 #include "host/testkit/TestHost.h"
 #include "host/testkit/TestImages.h"
 
+#include <filesystem>
+#include <system_error>
+
 namespace vlhost {
 
 namespace GraphicsActions = host::GraphicsActions;
@@ -60,8 +63,10 @@ bool ScriptRunner::RunGraphicsVerb(const Line& line, std::string& problem)
             return false;
         }
         problem = "cannot write the image";
-        return host::WriteTestImage(PathOf(RestOf(words, 2)), host::TestImageFormat::kPNG, width,
-                                    height);
+        const std::string path = PathOf(RestOf(words, 2));
+        std::error_code ignored;
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+        return host::WriteTestImage(path, host::TestImageFormat::kPNG, width, height);
     }
     IDocument* document = FrontDocument(problem);
     if (!document) {

@@ -115,6 +115,9 @@ bool ScriptRunner::RunLine(const Line& line, std::string& problem)
     if (line.mVerb == "thumbnail" || line.mVerb == "template-preview") {
         return RunPictureControlVerb(line, problem);
     }
+    if (line.mVerb == "draw-panel") {
+        return RunPanelDrawingVerb(line, problem);
+    }
     static const char* const kFrameVerbs[] = {"overset-option", "resolve-overset",
                                               "resize-option",  "fit-frame",
                                               "delete-blank",   "print-frame-definition"};

@@ -90,7 +90,8 @@ namespace vlhost {
 //   graphic-attribute ITEM NAME VALUE         fill or stroke (a swatch's name, or none),
 //                                             stroke-weight (points), opacity (percent) or
 //                                             nonprinting (yes or no)
-//   image W H PATH...                         writes a PNG of W x H pixels (a file to place)
+//   image W H PATH...                         writes a PNG of W x H pixels (a file to place;
+//                                             its folder made when missing)
 //   place FRAME PATH...                       the file placed into the graphic frame FRAME,
 //                                             replacing its content, with a link to the file
 //   update-link FRAME                         the size of FRAME's linked file read again
@@ -219,6 +220,10 @@ namespace vlhost {
 //   resize-panel PANEL W H                    the panel resized as far as its view lets it:
 //                                             "panel \"NAME\": W x H" to `out`
 //   print-panel PANEL                         the panel's widgets as text, to `out`
+//   draw-panel PANEL WIDGET                   the widget (its ID) of the shown panel (its
+//                                             widget ID) drawn into a recording port: the
+//                                             number of drawing operations and each image
+//                                             drawn (size, place, scale), to `out`
 //   click PANEL WIDGET                        a click on the widget (its ID) of the shown panel
 //   choose-entry PANEL WIDGET INDEX           the entry INDEX (from 0) of the drop-down WIDGET
 //                                             (its ID) of the shown panel chosen by the user
@@ -292,6 +297,7 @@ private:
     bool RunGraphicsVerb(const Line& line, std::string& problem);
     bool RunPictureVerb(const Line& line, std::string& problem);
     bool RunPictureControlVerb(const Line& line, std::string& problem);
+    bool RunPanelDrawingVerb(const Line& line, std::string& problem);
     bool RunSelectionVerb(const Line& line, std::string& problem);
     bool RunFrameVerb(const Line& line, std::string& problem);
     bool PrintFrameDefinitions(const Line& line, std::string& problem);

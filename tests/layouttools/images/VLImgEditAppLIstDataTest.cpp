@@ -16,8 +16,8 @@
 
 namespace {
 
-// The image list's menu boss is not built yet: the test hosts the plug-in's application list on
-// a boss class of its own.
+// The test hosts the plug-in's application list on a boss class of its own, apart from the
+// image list's menu.
 constexpr ClassID kAppListTestBoss{0x7F1000};
 constexpr InterfaceEntry kAppListTestInterfaces[] = {
     {IID_IVLIMGEDITAPPLISTDATA, kVLImgEditAppLIstDataImpl},

@@ -1,0 +1,178 @@
+#include "dataengine/tf/ImageFileField.h"
+#include "dataengine/util/VLImgFilterLstFileMgr.h"
+#include "host/ui/drawing/DrawingOperation.h"
+#include "tests/layouttools/images/ImageListTestSupport.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+using imagelisttest::ImageListTest;
+using imagelisttest::kS100Images;
+
+namespace {
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+class ImageListPanelTest : public ImageListTest {
+protected:
+    std::string FilterListPath() const
+    {
+        return mHost.GetSettings().mPluginResourcesFolder + "/" +
+               VLImgFilterLstFileMgr::GetFileName();
+    }
+    std::vector<std::string> Paths() const
+    {
+        std::vector<std::string> paths;
+        for (const host::TreeRowState& row : mTree->Rows()) {
+            const host::WidgetState* path = row.Find(kImgLstRowPathWidgetID);
+            paths.push_back(path != nullptr ? path->mText : "?");
+        }
+        return paths;
+    }
+    std::string Count() const { return mPanel->Read(kImgLstCountTextWidgetID).mText; }
+};
+
+TEST_F(ImageListPanelTest, TheSelectedRecordsImagesAreListedWithThumbnails)
+{
+    ShowS100();
+    EXPECT_EQ(mTree->Names(), kS100Images);
+    EXPECT_EQ(Paths(), (std::vector<std::string>{ImagePath("s-100.jpg"), ImagePath("s-100_wh.jpg"),
+                                                 ImagePath("s-100_bk.jpg")}));
+    EXPECT_EQ(Count(), "3 / 3");
+    EXPECT_EQ(mPanel->Read(kImgLstFormatDropDownWidgetID).mEntries,
+              (std::vector<std::string>{"ALL", "Photo", "On white", "On black"}));
+    EXPECT_EQ(mPanel->Read(kImgLstFormatDropDownWidgetID).mSelected, 0);
+    EXPECT_EQ(mPanel->Read(kImgLstFileNameDropDownWidgetID).mEntries,
+              (std::vector<std::string>{"ALL", "s-100.jpg", "s-100_wh.jpg", "s-100_bk.jpg"}));
+
+    // Each row's thumbnail control draws its image into the 64-pixel square.
+    int thumbnails = 0;
+    for (const DrawingOperation& drawn : mPanel->Draw(kImgLstTreeViewWidgetID)) {
+        if (drawn.mKind == DrawingKind::kImage && std::abs(drawn.mRect.Width() - 64) < 1e-6 &&
+            std::abs(drawn.mRect.Height() - 64) < 1e-6) {
+            ++thumbnails;
+        }
+    }
+    EXPECT_EQ(thumbnails, 3);
+}
+
+TEST_F(ImageListPanelTest, TheFormatAndFileNameListsNarrowTheRows)
+{
+    ShowS100();
+    // "On white" alone: its one file name, no "ALL".
+    ASSERT_TRUE(mPanel->Choose(kImgLstFormatDropDownWidgetID, 2));
+    EXPECT_EQ(mPanel->Read(kImgLstFileNameDropDownWidgetID).mEntries,
+              (std::vector<std::string>{"s-100_wh.jpg"}));
+    ASSERT_TRUE(mPanel->Choose(kImgLstFormatDropDownWidgetID, 0));
+    ASSERT_TRUE(mPanel->Choose(kImgLstFileNameDropDownWidgetID, "s-100_bk.jpg"));
+    EXPECT_EQ(mTree->Names(), (std::vector<std::string>{"s-100_bk.jpg"}));
+    EXPECT_EQ(Count(), "1 / 3");
+    ASSERT_TRUE(mPanel->Choose(kImgLstFileNameDropDownWidgetID, "ALL"));
+    EXPECT_EQ(mTree->Names(), kS100Images);
+
+    // Another record, then none: the rows follow; with none the count stays as it was.
+    SelectRecord("S-200");
+    EXPECT_EQ(mTree->Names(), (std::vector<std::string>{"s-200.jpg"}));
+    mHost.Call([&] { Data()->SetSelectedRecords({}); });
+    EXPECT_TRUE(mTree->Names().empty());
+}
+
+TEST_F(ImageListPanelTest, ASearchTextFiltersTheRowsAndIsKeptOnTopOfTheHistory)
+{
+    ShowS100();
+    ASSERT_TRUE(mPanel->Type(kImgLstFilterComboWidgetID, "s-100 -wh"));
+    EXPECT_EQ(mTree->Names(), (std::vector<std::string>{"s-100.jpg", "s-100_bk.jpg"}));
+    EXPECT_EQ(Count(), "2 / 3");
+    EXPECT_EQ(ReadFile(FilterListPath()), "## image-filter list file 1.0\ns-100 -wh\n");
+    EXPECT_EQ(mPanel->Read(kImgLstFilterComboWidgetID).mEntries,
+              (std::vector<std::string>{"s-100 -wh"}));
+}
+
+TEST_F(ImageListPanelTest, ATextAlreadyInTheHistoryMovesToItsTop)
+{
+    ASSERT_EQ(VLImgFilterLstFileMgr().WriteFile(FilterListPath(), {"a", "b", "c", "bk", "e"}), 0);
+    ShowS100();
+    EXPECT_EQ(mPanel->Read(kImgLstFilterComboWidgetID).mEntries,
+              (std::vector<std::string>{"a", "b", "c", "bk", "e"}));
+    ASSERT_TRUE(mPanel->Type(kImgLstFilterComboWidgetID, "bk"));
+    EXPECT_EQ(mTree->Names(), (std::vector<std::string>{"s-100_bk.jpg"}));
+    EXPECT_EQ(ReadFile(FilterListPath()), "## image-filter list file 1.0\nbk\na\nb\nc\ne\n");
+    // Choosing an entry of the history searches for it and keeps the order.
+    ASSERT_TRUE(mPanel->Choose(kImgLstFilterComboWidgetID, 0));
+    EXPECT_EQ(ReadFile(FilterListPath()), "## image-filter list file 1.0\nbk\na\nb\nc\ne\n");
+}
+
+TEST_F(ImageListPanelTest, ARowsTickSetsWhetherItsImageTakesPartInPasting)
+{
+    ShowS100();
+    auto field = [&](int row) {
+        return mHost.Call([&] { return Model()->GetChildAt(Model()->GetRootName(), row); });
+    };
+    ASSERT_NE(field(1), nullptr);
+    EXPECT_EQ(mTree->Rows()[1].Find(kImgLstRowCheckBoxWidgetID)->mBoolean, true);
+    ASSERT_TRUE(mTree->ClickInRow(1, kImgLstRowCheckBoxWidgetID));
+    EXPECT_TRUE(field(1)->isIgnorePaste());
+    EXPECT_FALSE(field(0)->isIgnorePaste());
+    EXPECT_EQ(mTree->Rows()[1].Find(kImgLstRowCheckBoxWidgetID)->mPicture,
+              kVLImgLstBoxOffPictureRsrcID);
+    // Built again, the row shows the flag.
+    Refresh();
+    EXPECT_EQ(mTree->Rows()[1].Find(kImgLstRowCheckBoxWidgetID)->mBoolean, false);
+    ASSERT_TRUE(mTree->ClickInRow(1, kImgLstRowCheckBoxWidgetID));
+    EXPECT_FALSE(field(1)->isIgnorePaste());
+    EXPECT_EQ(mTree->Rows()[1].Find(kImgLstRowCheckBoxWidgetID)->mPicture,
+              kVLImgLstBoxOnPictureRsrcID);
+}
+
+TEST_F(ImageListPanelTest, ThePanelGrowsInWholeRowsAndLowRowsHideTheirThumbnails)
+{
+    ShowS100();
+    struct Row {
+        const char* what;
+        bool show;
+        PMReal size;
+        PMPoint proposed;
+        PMPoint constrained;
+        bool thumbnailShown;
+    };
+    const Row rows[] = {
+        {"64-pixel thumbnails: steps of 68", true, 64.0, {300, 300}, {300, 236}, true},
+        {"taller by two steps", true, 64.0, {100, 380}, {180, 372}, true},
+        {"no thumbnails: steps of 20", false, 64.0, {300, 300}, {300, 296}, false},
+        {"a row of 16 hides the thumbnail", true, 12.0, {300, 300}, {300, 300}, false},
+        {"a row of 17 shows it", true, 13.0, {300, 300}, {300, 287}, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Options()->SetShowThumbnails(row.show);
+        Options()->SetThumbnailSize(row.size);
+        EXPECT_EQ(mPalettes.ResizePanel(kImageListPanelWidgetID, row.proposed), row.constrained);
+        Refresh();
+        ASSERT_EQ(mTree->Rows().size(), 3u);
+        const host::TreeRowState first = mTree->Rows()[0];
+        EXPECT_EQ(first.Find(kImgLstRowThumbnailWidgetID)->mVisible, row.thumbnailShown);
+        EXPECT_EQ(first.Find(kImgLstRowPathWidgetID)->mVisible, row.thumbnailShown);
+        EXPECT_EQ(first.Find(kTreeNodeNameWidgetID)->mVisible, true);
+    }
+}
+
+TEST_F(ImageListPanelTest, AStoredSizeThatGivesNoStepStillLetsThePanelResize)
+{
+    // -4 gives rows of height 0 and a step of 0; the panel takes a step of 1.
+    Options()->SetThumbnailSize(-4.0);
+    mHost.Stop();
+    ASSERT_TRUE(mHost.Start());
+    ASSERT_EQ(Options()->GetThumbnailSize(), -4.0);
+    ShowPanel();
+    EXPECT_EQ(mPalettes.ResizePanel(kImageListPanelWidgetID, PMPoint(250, 301.5)),
+              PMPoint(250, 301));
+}

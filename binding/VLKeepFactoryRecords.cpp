@@ -165,7 +165,20 @@
     X(VLItemLstViewDataModel)                                                                       \
     X(ItemListOrderDragDropTarget)                                                                  \
     X(VLItemListNodeObserver)                                                                       \
-    X(ItemListOrderDragDropSource)
+    X(ItemListOrderDragDropSource)                                                                  \
+    X(ImageListPanel)                                                                               \
+    X(ImageListPanelView)                                                                           \
+    X(ImgLstPanelWidgetObserver)                                                                    \
+    X(ImgLstNodeObserver)                                                                           \
+    X(ImgLstViewDataModel)                                                                          \
+    X(ImgLstViewHierarchyAdapter)                                                                   \
+    X(ImgLstViewWidgetMgr)                                                                          \
+    X(VLImgLstActionComponent)                                                                      \
+    X(VLDynamicMenu)                                                                                \
+    X(VLImgFolderDlgCtrl)                                                                           \
+    X(VLImgFolderDlgObserver)                                                                       \
+    X(VLImgLstPanelOptionDialogController)                                                          \
+    X(VLImgLstPanelOptionDialogObserver)
 
 #define VL_DECLARE_ONE_FACTORY_RECORD(Class) VL_DECLARE_FACTORY_RECORD(Class);
 VL_FOR_EACH_FACTORY_RECORD(VL_DECLARE_ONE_FACTORY_RECORD)

@@ -5,7 +5,13 @@
 int32 ImgNodeIDClass::Compare(const NodeIDClass* other) const
 {
     const auto* node = dynamic_cast<const ImgNodeIDClass*>(other);
-    return node == nullptr ? 1 : mPath.Compare(node->mPath);
+    if (node == nullptr) {
+        return 1;
+    }
+    // Images not found share the empty path, and two image fields may name one file: the name
+    // tells such rows apart, so the tree never holds two rows it cannot distinguish.
+    const int32 byPath = mPath.Compare(node->mPath);
+    return byPath != 0 ? byPath : mName.Compare(node->mName);
 }
 
 void ImgNodeIDClass::Read(IPMStream* stream)

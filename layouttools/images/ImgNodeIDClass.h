@@ -10,8 +10,9 @@ class ImageFileField;
 }  // namespace TF
 
 // One node of the image list: the root (the image record's path, no field) or an image's row
-// (the file's path, its name and its field). Nodes compare by path, case-sensitively; only the
-// path is read and written, a copy copies all three.
+// (the file's path, its name and its field). Nodes compare by path, then by name (images not
+// found all have the empty path), case-sensitively; only the path is read and written, a copy
+// copies all three.
 class ImgNodeIDClass final : public NodeIDClass {
 public:
     ImgNodeIDClass() = default;

@@ -8,6 +8,8 @@
 #include "host/testkit/GraphicsReadBack.h"
 #include "host/testkit/LayoutBuilder.h"
 #include "host/testkit/SelectionActions.h"
+#include "host/ui/actions/ActionStateList.h"
+#include "host/ui/widgets/ITriStateControlData.h"
 #include "resources/VLActions.h"
 #include "tests/layouttools/images/ImageListTestSupport.h"
 
@@ -27,6 +29,11 @@ std::string TrueProgram()
         }
     }
     return std::string();
+}
+
+bool EndsWith(const std::string& text, const std::string& end)
+{
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 ActionID EditorAction(int32 index)
@@ -103,7 +110,7 @@ TEST_F(ImageListActionsTest, EditorEntriesOpenTheSelectedImageWithTheirApplicati
     const std::vector<host::ProcessStart> starts = mHost.GetProcessStarts();
     ASSERT_EQ(starts.size(), 1u);
     EXPECT_EQ(starts[0].mArguments,
-              (std::vector<std::string>{program, ImagePath("s-100_wh.jpg")}));
+              (std::vector<std::string>{program, ImagePath("s-100_bk.jpg")}));
     EXPECT_FALSE(starts[0].mStarted);
     // The dangling link opens nothing.
     Choose(editor);
@@ -167,15 +174,15 @@ TEST_F(ImageListActionsTest, TheFolderDialogResetsTheImageRecordsOnlyWhenConfirm
     mHost.QueueChooserAnswer(other);
     mHost.Expect(kVLImgFolderDialogRsrcID, [&](host::DialogRobot& dialog) {
         EXPECT_TRUE(dialog.Click(kImgFolderChooseButtonWidgetID));
-        EXPECT_EQ(fs::path(dialog.Read(kImgFolderPathWidgetID).mText).filename(), "other");
+        // The host's path text of the folder.
+        EXPECT_TRUE(EndsWith(dialog.Read(kImgFolderPathWidgetID).mText, ":other"));
         EXPECT_EQ(dialog.Ok(), WidgetID());
     });
     Choose(kImgLstFolderDialogActionID);
     ASSERT_EQ(heard.GetBroadcasts().size(), 1u);
     EXPECT_EQ(heard.GetBroadcasts()[0].mMessage, kVLImageRecordsResetMessage);
     ASSERT_EQ(Options()->GetFolderList().size(), 1u);
-    EXPECT_EQ(fs::path(PMString(Options()->GetFolderList()[0]).GetUTF8String()).filename(),
-              "other");
+    EXPECT_TRUE(EndsWith(PMString(Options()->GetFolderList()[0]).GetUTF8String(), ":other"));
     // "other" holds no image: the rows show S-100's images unfound.
     EXPECT_EQ(mPanel->Read(kImgLstCountTextWidgetID).mText, "3 / 3");
 
@@ -229,8 +236,7 @@ TEST_F(ImageListActionsTest, TheOptionDialogShowsAndStoresTheListOptions)
     // The EPS option lists nothing of S-100; the list was refreshed after the dialog.
     EXPECT_TRUE(mTree->Names().empty());
 
-    mHost.Stop();
-    ASSERT_TRUE(mHost.Start());
+    RestartHost();
     EXPECT_EQ(Options()->GetThumbnailSize(), 50.0);
     EXPECT_TRUE(Options()->IsOptionSet(kImgLstOptionEPSOnly));
 }

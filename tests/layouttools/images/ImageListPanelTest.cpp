@@ -45,8 +45,8 @@ TEST_F(ImageListPanelTest, TheSelectedRecordsImagesAreListedWithThumbnails)
 {
     ShowS100();
     EXPECT_EQ(mTree->Names(), kS100Images);
-    EXPECT_EQ(Paths(), (std::vector<std::string>{ImagePath("s-100.jpg"), ImagePath("s-100_wh.jpg"),
-                                                 ImagePath("s-100_bk.jpg")}));
+    EXPECT_EQ(Paths(), (std::vector<std::string>{ImagePath("s-100.jpg"), ImagePath("s-100_bk.jpg"),
+                                                 ImagePath("s-100_wh.jpg")}));
     EXPECT_EQ(Count(), "3 / 3");
     EXPECT_EQ(mPanel->Read(kImgLstFormatDropDownWidgetID).mEntries,
               (std::vector<std::string>{"ALL", "Photo", "On white", "On black"}));
@@ -120,6 +120,7 @@ TEST_F(ImageListPanelTest, ARowsTickSetsWhetherItsImageTakesPartInPasting)
     ASSERT_NE(field(1), nullptr);
     EXPECT_EQ(mTree->Rows()[1].Find(kImgLstRowCheckBoxWidgetID)->mBoolean, true);
     ASSERT_TRUE(mTree->ClickInRow(1, kImgLstRowCheckBoxWidgetID));
+    EXPECT_EQ(field(1)->getImageName(), "s-100_bk.jpg");
     EXPECT_TRUE(field(1)->isIgnorePaste());
     EXPECT_FALSE(field(0)->isIgnorePaste());
     EXPECT_EQ(mTree->Rows()[1].Find(kImgLstRowCheckBoxWidgetID)->mPicture,
@@ -169,8 +170,7 @@ TEST_F(ImageListPanelTest, AStoredSizeThatGivesNoStepStillLetsThePanelResize)
 {
     // -4 gives rows of height 0 and a step of 0; the panel takes a step of 1.
     Options()->SetThumbnailSize(-4.0);
-    mHost.Stop();
-    ASSERT_TRUE(mHost.Start());
+    RestartHost();
     ASSERT_EQ(Options()->GetThumbnailSize(), -4.0);
     ShowPanel();
     EXPECT_EQ(mPalettes.ResizePanel(kImageListPanelWidgetID, PMPoint(250, 301.5)),

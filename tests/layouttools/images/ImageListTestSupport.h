@@ -50,8 +50,9 @@ inline const char* const kImageListData = R"(<edition>
 </edition>
 )";
 
-inline const std::vector<std::string> kS100Images = {"s-100.jpg", "s-100_wh.jpg",
-                                                     "s-100_bk.jpg"};
+// S-100's images in the order of its image record (its rows' order).
+inline const std::vector<std::string> kS100Images = {"s-100.jpg", "s-100_bk.jpg",
+                                                     "s-100_wh.jpg"};
 
 // A host running the plug-in with the data above loaded and the folder "images" (the three
 // JPEG files of S-100, 100 x 100 pixels) as the only image folder; the image list panel is
@@ -81,6 +82,16 @@ protected:
         mTree.reset();
         mPanel.reset();
         mHost.Stop();
+    }
+
+    // The host stopped (its workspace saved) and started again over the same folders; the
+    // panel is to be shown again.
+    void RestartHost()
+    {
+        mTree.reset();
+        mPanel.reset();
+        mHost.Stop();
+        ASSERT_TRUE(mHost.Start());
     }
 
     template <class T>

@@ -662,8 +662,6 @@ constexpr RsrcID kVLImgLstRowViewRsrcID{1420};
 constexpr int32 kVLImgLstRowStyle = 2;
 constexpr RsrcID kVLImgLstOptionDialogRsrcID{3600};
 constexpr RsrcID kVLImgFolderDialogRsrcID{4000};
-constexpr RsrcID kVLImgLstBoxOffPictureRsrcID{0x14A};
-constexpr RsrcID kVLImgLstBoxOnPictureRsrcID{0x14B};
 constexpr WidgetID kImageListPanelWidgetID{kVLPrefix + 0x82};
 constexpr WidgetID kImgLstFormatDropDownWidgetID{kVLPrefix + 0x85};
 constexpr WidgetID kImgLstFileNameDropDownWidgetID{kVLPrefix + 0x86};

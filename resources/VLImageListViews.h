@@ -3,6 +3,7 @@
 #include "host/core/ids/DialogIDs.h"
 #include "host/core/ids/TreeViewIDs.h"
 #include "host/ui/views/ViewDefinition.h"
+#include "resources/VLDialogIDs.h"
 #include "resources/VLID.h"
 
 // The image list panel, its row and the image folder and image list option dialogs.
@@ -34,7 +35,7 @@ inline constexpr WidgetDefinition kVLImgLstRowWidgets[] = {
     Widget(0, WidgetKind::kPanel, kImgLstRowWidgetID, {0, 0, 232, 68}).Class(kVLImgLstRowBoss),
     Widget(1, WidgetKind::kIconCheckBox, kImgLstRowCheckBoxWidgetID, {2, 2, 18, 18})
         .Class(kVLIconCheckBoxWidgetBoss)
-        .Picture(kVLImgLstBoxOffPictureRsrcID),
+        .Picture(kVLCheckBoxOffPictureRsrcID),
     Widget(1, WidgetKind::kHostedView, kImgLstRowThumbnailWidgetID, {20, 2, 84, 66})
         .Class(kVLImageThumbnailWidgetBoss),
     Widget(1, WidgetKind::kStaticText, kTreeNodeNameWidgetID, {86, 2, 232, 20}),

@@ -7,6 +7,7 @@
 #include "layouttools/images/ImageListPanelLookup.h"
 #include "layouttools/images/ImgNodeIDClass.h"
 #include "panels/bases/vlBaseWidgetObserver.h"
+#include "resources/VLDialogIDs.h"
 
 // The observer of an image list row (on the row's boss): while the row is shown it hears the
 // row's paste tick. Ticking it shows the "on" picture and lets every row of the row's path take
@@ -36,7 +37,7 @@ public:
             return;
         }
         const bool16 on = message == kTurnedOnMessage;
-        box->SetRsrcID(on ? kVLImgLstBoxOnPictureRsrcID : kVLImgLstBoxOffPictureRsrcID);
+        box->SetRsrcID(on ? kVLCheckBoxOnPictureRsrcID : kVLCheckBoxOffPictureRsrcID);
         InterfacePtr<ITreeNodeIDData> node(this, UseDefaultIID());
         TreeNodePtr<ImgNodeIDClass> image(node ? node->Get() : kInvalidNodeID);
         InterfacePtr<IImgLstViewDataModel> model = QueryImageListModel();

@@ -10,6 +10,7 @@
 #include "layouttools/images/IImgLstViewDataModel.h"
 #include "layouttools/images/ImageListRows.h"
 #include "layouttools/images/ImgNodeIDClass.h"
+#include "resources/VLDialogIDs.h"
 
 // The image list's rows (style 2): the paste tick, the thumbnail (the thumbnail control takes
 // the path as its text), the image's name and its path. Rows are as high as the list options
@@ -97,10 +98,10 @@ private:
             return;
         }
         if (model->IsImageEnabled(path)) {
-            box->SetRsrcID(kVLImgLstBoxOnPictureRsrcID);
+            box->SetRsrcID(kVLCheckBoxOnPictureRsrcID);
             tick->Select(kTrue, kTrue);
         } else {
-            box->SetRsrcID(kVLImgLstBoxOffPictureRsrcID);
+            box->SetRsrcID(kVLCheckBoxOffPictureRsrcID);
             tick->Deselect(kTrue, kTrue);
         }
     }

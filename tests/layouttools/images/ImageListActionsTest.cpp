@@ -170,7 +170,17 @@ TEST_F(ImageListActionsTest, TheFolderDialogResetsTheImageRecordsOnlyWhenConfirm
     EXPECT_TRUE(heard.GetBroadcasts().empty());
     EXPECT_EQ(Options()->GetFolderList().size(), 3u);
 
-    // The chooser fills the path; OK keeps only that folder and resets the records.
+    // Confirmed as shown: only the first folder is kept, and the records are reset.
+    mHost.Expect(kVLImgFolderDialogRsrcID,
+                 [&](host::DialogRobot& dialog) { EXPECT_EQ(dialog.Ok(), WidgetID()); });
+    Choose(kImgLstFolderDialogActionID);
+    ASSERT_EQ(heard.GetBroadcasts().size(), 1u);
+    EXPECT_EQ(heard.GetBroadcasts()[0].mMessage, kVLImageRecordsResetMessage);
+    ASSERT_EQ(Options()->GetFolderList().size(), 1u);
+    EXPECT_EQ(PMString(Options()->GetFolderList()[0]).GetUTF8String(), mImages);
+    heard.Clear();
+
+    // The chooser fills the path; OK keeps that folder and resets the records.
     mHost.QueueChooserAnswer(other);
     mHost.Expect(kVLImgFolderDialogRsrcID, [&](host::DialogRobot& dialog) {
         EXPECT_TRUE(dialog.Click(kImgFolderChooseButtonWidgetID));

@@ -1,6 +1,7 @@
 #include "dataengine/tf/ImageFileField.h"
 #include "dataengine/util/VLImgFilterLstFileMgr.h"
 #include "host/ui/drawing/DrawingOperation.h"
+#include "resources/VLDialogIDs.h"
 #include "tests/layouttools/images/ImageListTestSupport.h"
 
 #include <cmath>
@@ -124,14 +125,14 @@ TEST_F(ImageListPanelTest, ARowsTickSetsWhetherItsImageTakesPartInPasting)
     EXPECT_TRUE(field(1)->isIgnorePaste());
     EXPECT_FALSE(field(0)->isIgnorePaste());
     EXPECT_EQ(mTree->Rows()[1].Find(kImgLstRowCheckBoxWidgetID)->mPicture,
-              kVLImgLstBoxOffPictureRsrcID);
+              kVLCheckBoxOffPictureRsrcID);
     // Built again, the row shows the flag.
     Refresh();
     EXPECT_EQ(mTree->Rows()[1].Find(kImgLstRowCheckBoxWidgetID)->mBoolean, false);
     ASSERT_TRUE(mTree->ClickInRow(1, kImgLstRowCheckBoxWidgetID));
     EXPECT_FALSE(field(1)->isIgnorePaste());
     EXPECT_EQ(mTree->Rows()[1].Find(kImgLstRowCheckBoxWidgetID)->mPicture,
-              kVLImgLstBoxOnPictureRsrcID);
+              kVLCheckBoxOnPictureRsrcID);
 }
 
 TEST_F(ImageListPanelTest, ThePanelGrowsInWholeRowsAndLowRowsHideTheirThumbnails)

@@ -2,44 +2,22 @@
 
 #include "config/CsvFileReader.h"
 #include "config/DataLoadPaths.h"
-#include "config/EditionXmlWriter.h"
+#include "config/EditionTreeFromRows.h"
 #include "config/TemplateDefGlobals.h"
 #include "config/TemplateDefReaders.h"
 #include "dataengine/tf/DataManager.h"
+#include "dataengine/tf/DocumentRoot.h"
 #include "dataengine/util/TraceLog.h"
 #include "dataengine/xf/ParseTree.h"
 
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <system_error>
 #include <utility>
 
 // The load option every session load uses.
 static constexpr const char* kSessionLoadOption = "0";
-
-namespace {
-
-// Removes a folder and everything in it when it goes, so that no way out of a CSV load leaves
-// the converted file behind.
-class FolderRemoval {
-public:
-    explicit FolderRemoval(std::string path) : mPath(std::move(path)) {}
-    FolderRemoval(const FolderRemoval&) = delete;
-    FolderRemoval& operator=(const FolderRemoval&) = delete;
-    ~FolderRemoval()
-    {
-        std::error_code error;
-        std::filesystem::remove_all(mPath, error);
-        if (error) {
-            (void)TraceLog::instance().write(kTraceLevelWarn, "CSV: cannot remove \"%s\": %s",
-                                             mPath.c_str(), error.message().c_str());
-        }
-    }
-
-private:
-    std::string mPath;
-};
-
-}  // namespace
 
 static bool fileExists(const std::string& path)
 {
@@ -56,25 +34,18 @@ static DataLoadFailure missingFile(const std::string& path)
                                      : "the file does not exist");
 }
 
-// Reads the folder's settings into TemplateDefGlobals and converts the CSV file into
-// `loadPath`.
-static DataLoadFailure convertCsvFile(const std::string& folderPath, const std::string& csvPath,
-                                      const std::string& loadPath)
+// Reads the folder's settings into TemplateDefGlobals and the CSV file's rows.
+static DataLoadFailure readCsvFile(const std::string& folderPath, const std::string& csvPath,
+                                   CsvRows& rows)
 {
     TemplateDefGlobals* settings = TemplateDefGlobals::GetInstance();
     settings->SetEncodeDef(ReadEncodeDef(folderPath + "/"));
     settings->SetImageDef(ReadImageDef(folderPath + "/" + kImageDefFileName));
     settings->SetTemplateDef(ReadTemplateDef(folderPath + "/" + kTemplateDefFileName));
 
-    CsvRows rows;
     DataLoadFailure failure;
     if (!ParseCsvFile(csvPath, settings->GetEncodeDef(), rows, failure)) {
         return failure;
-    }
-    std::string errorText;
-    if (!WriteEditionXml(loadPath, rows, settings->GetImageDef(), errorText)) {
-        return DataLoadFailure::make(DataLoadFailureKind::kConversionFailed, csvPath, 0,
-                                     errorText);
     }
     return DataLoadFailure();
 }
@@ -120,30 +91,36 @@ static DataLoadFailure loadDataFile(TF::DataManager& manager, const std::string&
     const std::string dataPath = folderPath + "/" + fileName;
     const bool isCsv = GetLowerExtension(fileName) == "csv";
     if (!isCsv) {
-        // Loaded from where it lies: the temporary folder serves the conversion only, so none is
-        // made (an empty one would be left behind under HOME).
+        // Loaded from where it lies.
         return fileExists(dataPath) ? loadFile(manager, dataPath, entryKey)
                                     : missingFile(dataPath);
-    }
-    const std::string tempFolder = MakeTempFolderPath(/*withTimeStamp=*/true, now);
-    std::error_code error;
-    std::filesystem::create_directories(tempFolder, error);
-    const FolderRemoval removal(tempFolder);
-    if (error) {
-        return DataLoadFailure::make(DataLoadFailureKind::kConversionFailed, tempFolder, 0,
-                                     "the folder cannot be made: " + error.message());
     }
     if (!fileExists(dataPath)) {
         return missingFile(dataPath);
     }
-    const std::string loadPath = tempFolder + "/" + kConvertedFileName;
-    if (DataLoadFailure failure = convertCsvFile(folderPath, dataPath, loadPath);
-        failure.isFailure()) {
+    CsvRows rows;
+    if (DataLoadFailure failure = readCsvFile(folderPath, dataPath, rows); failure.isFailure()) {
         return failure;
     }
-    DataLoadFailure failure = loadFile(manager, loadPath, entryKey);
+    // The tree is built from the rows as loading their edition file would build it. The tree
+    // names that file (in the time-stamped temporary folder) as its data file, as before, but
+    // nothing is written there, so no folder is made.
+    const std::string loadPath =
+        MakeTempFolderPath(/*withTimeStamp=*/true, now) + "/" + kConvertedFileName;
+    const std::map<std::string, std::string>& imageFieldNames =
+        TemplateDefGlobals::GetInstance()->GetImageDef();
+    const TF::TreeSource source = [&](XF::ParseProblem& problem) {
+        std::unique_ptr<TF::DocumentRoot> root =
+            BuildEditionTree(rows, imageFieldNames, loadPath, problem);
+        rows = CsvRows();  // the tree holds its own copies
+        return root;
+    };
+    DataLoadFailure failure =
+        manager.execLoadTree(entryKey, loadPath, kSessionLoadOption, /*keepOverrides=*/false, source)
+            ? DataLoadFailure()
+            : refusedLoad(manager, loadPath);
     if (failure.isFailure()) {
-        // The converted file goes with the folder: name the CSV file and keep the cause.
+        // The converted file exists for no one to open: name the CSV file and keep the cause.
         failure.reason = "the converted file \"" + std::string(kConvertedFileName) +
                          "\" was refused: " + (failure.line > 0 ? "line " +
                          std::to_string(failure.line) + ": " : std::string()) + failure.reason;

@@ -1,19 +1,14 @@
 #include "config/EditionXmlWriter.h"
 
+#include "config/EditionElements.h"
+
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string_view>
 
-// The form every converted record uses, and its display name.
-static constexpr const char* kConvertedFormId = "item";
-static constexpr const char* kConvertedFormName =
-    "\xE5\x95\x86\xE5\x93\x81\xE6\x83\x85\xE5\xA0\xB1";  // "商品情報"
-// The name of the one record set of a converted file.
-static constexpr const char* kConvertedRecordSetName = "SHTINFCATEGORY";
-// Index of the first field column: the item id and item name columns come before.
-static constexpr std::size_t kFirstFieldColumn = 2;
 // Bytes collected before they go to the file.
 static constexpr std::size_t kFlushSize = 1 << 20;
 
@@ -99,58 +94,39 @@ private:
     bool mGood = true;
 };
 
-}  // namespace
+// Writes each element on a line of its own, indented by two blanks per level.
+class XmlElementWriter : public EditionElementSink {
+public:
+    explicit XmlElementWriter(XmlOutput& out) : mOut(out) {}
 
-static void writeRecord(XmlOutput& out, const CsvRow& row, const CsvRow& header)
-{
-    out << "    <sale-item";
-    out.attribute("create-date", "");
-    out.attribute("format-ref", kConvertedFormId);
-    out.attribute("update-date", "");
-    if (row.size() > 0) {
-        out.attribute("item-id", row[0]);
-    }
-    if (row.size() > 1) {
-        out.attribute("item-name", row[1]);
-    }
-    if (row.size() <= kFirstFieldColumn) {
-        out << "/>\n";
-        return;
-    }
-    out << ">\n";
-    for (std::size_t c = kFirstFieldColumn; c < row.size(); ++c) {
-        out << "      <property";
-        out.attribute("index", std::to_string(c));
-        out.attribute("name", c < header.size() ? std::string_view(header[c]) : "");
-        out.attribute("value", row[c]);
-        out << "/>\n";
-    }
-    out << "    </sale-item>\n";
-}
-
-static void writeForm(XmlOutput& out, const CsvRow& header,
-                      const std::map<std::string, std::string>& imageFieldNames)
-{
-    out << "    <form";
-    out.attribute("id", kConvertedFormId);
-    out.attribute("name", kConvertedFormName);
-    if (header.size() <= kFirstFieldColumn) {
-        out << "/>\n";
-        return;
-    }
-    out << ">\n";
-    for (std::size_t c = kFirstFieldColumn; c < header.size(); ++c) {
-        out << "      <field";
-        out.attribute("id", header[c]);
-        out.attribute("name", header[c]);
-        out.attribute("seq", std::to_string(c));
-        if (imageFieldNames.count(header[c]) != 0) {
-            out.attribute("image", "true");
+    void startElement(const std::string& name, const Attribute* attributes, std::size_t count,
+                      bool empty, int depth) override
+    {
+        indent(depth);
+        mOut << "<" << name;
+        for (std::size_t i = 0; i < count; ++i) {
+            mOut.attribute(*attributes[i].first, *attributes[i].second);
         }
-        out << "/>\n";
+        mOut << (empty ? "/>\n" : ">\n");
     }
-    out << "    </form>\n";
-}
+
+    void endElement(const std::string& name, int depth) override
+    {
+        indent(depth);
+        mOut << "</" << name << ">\n";
+    }
+
+private:
+    void indent(int depth)
+    {
+        static constexpr std::string_view kBlanks = "                ";
+        mOut << kBlanks.substr(0, std::min(kBlanks.size(), 2 * static_cast<std::size_t>(depth)));
+    }
+
+    XmlOutput& mOut;
+};
+
+}  // namespace
 
 bool WriteEditionXml(const std::string& path, const CsvRows& rows,
                      const std::map<std::string, std::string>& imageFieldNames,
@@ -167,22 +143,9 @@ bool WriteEditionXml(const std::string& path, const CsvRows& rows,
         return false;
     }
     XmlOutput out(file.get());
-    const CsvRow& header = rows.front();
-    out << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<edition>\n  <sale-items";
-    out.attribute("label", "");
-    out.attribute("name", kConvertedRecordSetName);
-    if (rows.size() == 1) {
-        out << "/>\n";
-    } else {
-        out << ">\n";
-        for (std::size_t r = 1; r < rows.size(); ++r) {
-            writeRecord(out, rows[r], header);
-        }
-        out << "  </sale-items>\n";
-    }
-    out << "  <format-def>\n";
-    writeForm(out, header, imageFieldNames);
-    out << "  </format-def>\n</edition>\n";
+    out << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
+    XmlElementWriter writer(out);
+    EmitEditionElements(rows, imageFieldNames, writer);
     const bool written = out.finish();
     const int closed = std::fclose(file.release());
     if (!written || closed != 0) {

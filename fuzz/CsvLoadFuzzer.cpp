@@ -1,13 +1,13 @@
 // Fuzz target "csv_load": a CSV data file with the data folder's three settings files, loaded
-// as the session loads a CSV file (LoadDataFileInto: settings read, CSV read and converted into
-// an edition file, that file loaded through the data manager).
+// as the session loads a CSV file (LoadDataFileInto: settings read, CSV read, its rows made into
+// the tree their edition file would give, that tree loaded through the data manager).
 //
 // Input: byte 0 chooses the encoding named in "vlEncodeDef.conf" (kEncodings), byte 1 the
 // settings (kSettingsBits), the rest is the CSV file. The image fields and the template field
 // are header cells of the CSV file, so that the conversion finds them.
 //
-// A CSV file the reader accepts is converted by our own writer, so its edition file must load:
-// a refused converted file is a fault of the conversion, not of the input.
+// A CSV file the reader accepts is converted by our own code, so its tree must load: a refused
+// converted tree is a fault of the conversion, not of the input.
 #include "fuzz/FuzzSupport.h"
 
 #include "config/CsvFileReader.h"

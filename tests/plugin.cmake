@@ -47,6 +47,7 @@ vl_add_test(NAME plugin_tests
         config/CsvFileReaderTest.cpp
         config/DataFileLoadTest.cpp
         config/DataLoadPathsTest.cpp
+        config/EditionTreeFromRowsTest.cpp
         config/EditionXmlWriterTest.cpp
         config/FileSystemHelpersTest.cpp
         config/NotDiffListFileTest.cpp

@@ -326,6 +326,20 @@ void DataManager::setImageRecordMgr(std::unique_ptr<ImageRecordMgr> manager)
 bool DataManager::execLoadProc(const std::string& entryName, const std::string& filePath,
                                const std::string& option, bool keepOverrides)
 {
+    return runLoadChain(entryName, filePath, option, keepOverrides, nullptr);
+}
+
+bool DataManager::execLoadTree(const std::string& entryName, const std::string& filePath,
+                               const std::string& option, bool keepOverrides,
+                               const TreeSource& source)
+{
+    return runLoadChain(entryName, filePath, option, keepOverrides, &source);
+}
+
+bool DataManager::runLoadChain(const std::string& entryName, const std::string& filePath,
+                               const std::string& option, bool keepOverrides,
+                               const TreeSource* source)
+{
     runSaveChain();
     std::string name = entryName;
     if (name.empty()) {
@@ -334,7 +348,19 @@ bool DataManager::execLoadProc(const std::string& entryName, const std::string& 
     }
     mLoadProblem = XF::ParseProblem();
     std::unique_ptr<DocumentRoot> loaded;
+    if (source != nullptr) {
+        XF::ParseProblem problem;
+        loaded = (*source)(problem);
+        if (loaded == nullptr) {
+            mLoadProblem = std::move(problem);
+            logLoadFailure(kProcessFailed);
+            return false;
+        }
+    }
     for (const auto& processor : mLoadProcessors) {
+        if (source != nullptr && processor->readsDataFile()) {
+            continue;
+        }
         const std::int32_t code = processor->load(&loaded, option, filePath.c_str());
         if (code != kProcessOk) {
             mLoadProblem = processor->getProblem();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dataengine/tf/DataFactory.h"
+#include "dataengine/tf/LoadProcessor.h"
 #include "dataengine/tf/TXPATH.h"
 #include "dataengine/xf/ParseTree.h"
 
@@ -116,6 +117,13 @@ public:
     // or no tree built) the entries and the current data stay as they were, and false is answered.
     [[nodiscard]] bool execLoadProc(const std::string& entryName, const std::string& filePath,
                                     const std::string& option, bool keepOverrides);
+    // As execLoadProc, but the tree comes from `source`, called where the chain would start,
+    // instead of from the steps that read the data file (LoadProcessor::readsDataFile), which
+    // are left out; the other steps get `filePath` as usual. A source that answers no tree fails
+    // the load with its problem, as a failed step does.
+    [[nodiscard]] bool execLoadTree(const std::string& entryName, const std::string& filePath,
+                                    const std::string& option, bool keepOverrides,
+                                    const TreeSource& source);
     // Makes the named tree current. A name without tree, while a tree is current, reads the
     // current tree's file again under that name (the old tree stays under its own name); when
     // that fails, no tree is current.
@@ -145,6 +153,9 @@ private:
     // Deletes the current tree and the entry that holds it.
     void dropCurrentTree();
     void logLoadFailure(std::int32_t code) const;
+    // execLoadProc, and execLoadTree when `source` is not null.
+    bool runLoadChain(const std::string& entryName, const std::string& filePath,
+                      const std::string& option, bool keepOverrides, const TreeSource* source);
 
     DocumentRoot* mCurrentData = nullptr;
     DataFactory mFactory;

@@ -21,6 +21,7 @@ public:
     // The option text is not used. A null slot or file path fails.
     [[nodiscard]] std::int32_t load(std::unique_ptr<DocumentRoot>* root, const std::string& option,
                                     const char* filePath) override;
+    bool readsDataFile() const override { return true; }
 
     // The tree of the file, its data file path set and its status-file mark cleared; null when
     // the file cannot be read, is not well-formed XML, its document is not an edition tree or

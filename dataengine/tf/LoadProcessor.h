@@ -3,6 +3,7 @@
 #include "dataengine/xf/ParseTree.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -29,6 +30,10 @@ public:
     [[nodiscard]] virtual std::int32_t load(std::unique_ptr<DocumentRoot>* root,
                                             const std::string& option, const char* filePath) = 0;
 
+    // True for a step that reads the data file into a new tree: DataManager::execLoadTree, which
+    // gets its tree from elsewhere, leaves such steps out.
+    virtual bool readsDataFile() const { return false; }
+
     // Why the last load of this step failed, when the step can tell (a step that reads a file
     // keeps the first problem it met); no problem after a success.
     const XF::ParseProblem& getProblem() const { return mProblem; }
@@ -39,5 +44,9 @@ protected:
 private:
     XF::ParseProblem mProblem;
 };
+
+// Makes a tree from data the load chain does not read itself (the rows of a table): answers the
+// tree, or null with `problem` telling why there is none.
+using TreeSource = std::function<std::unique_ptr<DocumentRoot>(XF::ParseProblem& problem)>;
 
 }  // namespace TF

@@ -64,7 +64,16 @@ std::unique_ptr<DataObject> parseTree(std::istream& in, const std::string& path,
         problem.reason = withoutPlace(parser.getErrorText());
         return nullptr;
     }
-    std::unique_ptr<DataObject> document = parser.getDocument();
+    return judgeTree(parser.getDocument(), isExpectedRoot, parser.getRefusalLine(),
+                     parser.getRefusalColumn(), problem);
+}
+
+std::unique_ptr<DataObject> judgeTree(std::unique_ptr<DataObject> document,
+                                      bool (*isExpectedRoot)(const DataObject&),
+                                      unsigned long refusalLine, unsigned long refusalColumn,
+                                      ParseProblem& problem)
+{
+    problem = ParseProblem();
     if (document == nullptr || !isExpectedRoot(*document)) {
         problem.kind = ParseProblemKind::kWrongDocument;
         problem.reason = "the document is not of the expected kind";
@@ -82,8 +91,8 @@ std::unique_ptr<DataObject> parseTree(std::istream& in, const std::string& path,
     }
     if (firstRefusal != nullptr) {
         problem.kind = ParseProblemKind::kRefusedChild;
-        problem.line = parser.getRefusalLine();
-        problem.column = parser.getRefusalColumn();
+        problem.line = refusalLine;
+        problem.column = refusalColumn;
         problem.reason = "element \"" + firstRefusal->nodeName + "\": " + firstRefusal->text;
         return nullptr;
     }

@@ -5,6 +5,7 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace XF {
 
@@ -44,16 +45,40 @@ std::unique_ptr<DataObject> parseTree(std::istream& in, const std::string& path,
                                       bool (*isExpectedRoot)(const DataObject&),
                                       ParseProblem& problem);
 
+// The judgement of parseTree over a tree built otherwise (see TreeBuilder): logs what the tree's
+// objects traced and answers the tree, or null with `problem` filled in when `isExpectedRoot`
+// refuses the document object (a null one included) or an element refused a child (the problem
+// then names `refusalLine` and `refusalColumn`, where the builder met the first refusal).
+std::unique_ptr<DataObject> judgeTree(std::unique_ptr<DataObject> document,
+                                      bool (*isExpectedRoot)(const DataObject&),
+                                      unsigned long refusalLine, unsigned long refusalColumn,
+                                      ParseProblem& problem);
+
+// The test of parseTreeAs and judgeTreeAs: the document object is a Root.
+template <typename Root>
+bool isDocumentOf(const DataObject& root)
+{
+    return dynamic_cast<const Root*>(&root) != nullptr;
+}
+
 // parseTree for a document object of type Root.
 template <typename Root>
 std::unique_ptr<Root> parseTreeAs(std::istream& in, const std::string& path, IDataFactory& factory,
                                   ParseProblem& problem)
 {
-    std::unique_ptr<DataObject> document = parseTree(
-        in, path, factory,
-        [](const DataObject& root) { return dynamic_cast<const Root*>(&root) != nullptr; },
-        problem);
+    std::unique_ptr<DataObject> document =
+        parseTree(in, path, factory, &isDocumentOf<Root>, problem);
     return takeAs<Root>(document);
+}
+
+// judgeTree for a document object of type Root.
+template <typename Root>
+std::unique_ptr<Root> judgeTreeAs(std::unique_ptr<DataObject> document, unsigned long refusalLine,
+                                  unsigned long refusalColumn, ParseProblem& problem)
+{
+    std::unique_ptr<DataObject> judged =
+        judgeTree(std::move(document), &isDocumentOf<Root>, refusalLine, refusalColumn, problem);
+    return takeAs<Root>(judged);
 }
 
 }  // namespace XF

@@ -61,7 +61,7 @@ static const char* const kCatalogueXml =
     "  </sale-items>\n"
     "</edition>\n";
 
-TEST_F(DataFileLoadTest, ConvertsCsvWithItsSettingsAndRemovesTheTemporaryFolder)
+TEST_F(DataFileLoadTest, ConvertsCsvWithItsSettingsAndLeavesNothingUnderHome)
 {
     put("items.csv", kItemsCsv);
     put("vlEncodeDef.conf", "# the CSV text\nutf-8\n");
@@ -80,8 +80,8 @@ TEST_F(DataFileLoadTest, ConvertsCsvWithItsSettingsAndRemovesTheTemporaryFolder)
     EXPECT_EQ(settings->GetEncodeDef(), "utf-8");
     EXPECT_EQ(settings->GetImageDef().count("PHOTO"), 1U);
     EXPECT_EQ(settings->GetTemplateDef(), "TEMPLATE");
-    EXPECT_FALSE(std::filesystem::exists(stampFolder()));
-    EXPECT_TRUE(std::filesystem::is_directory(MakeTempFolderPath(false, kNow)));
+    // The rows become the tree without a converted file: no temporary folder is made.
+    EXPECT_TRUE(std::filesystem::is_empty(mRoot.Path() + "/home"));
 }
 
 TEST_F(DataFileLoadTest, ConvertsCsvNamedInCapitals)
@@ -165,18 +165,26 @@ TEST_F(DataFileLoadTest, FailedLoadNamesTheReasonAndKeepsTheLoadedData)
     }
 }
 
-TEST_F(DataFileLoadTest, TemporaryFolderThatCannotBeMadeFailsOnlyCsvLoads)
+TEST_F(DataFileLoadTest, LoadsNeedNoTemporaryFolder)
 {
-    // A file where the conversion folder's parent should be.
+    // A file where the temporary folder's parent would be: neither load writes anything there.
     WriteTestFile(mRoot.Path() + "/home/Library", "not a folder");
     put("items.csv", kItemsCsv);
     put("catalogue.xml", kCatalogueXml);
 
     const DataLoadFailure csv = LoadDataFileInto(*mManager, folder(), "items.csv", "doc", kNow);
-    EXPECT_EQ(csv.kind, DataLoadFailureKind::kConversionFailed) << csv;
-    EXPECT_EQ(csv.file, stampFolder());
+    EXPECT_FALSE(csv.isFailure()) << csv;
+    EXPECT_EQ(DescribeRecords(*mManager, "SHTINFCATEGORY"),
+              "A1(Lamp, desk) SIZE=12\" LED PHOTO=a.jpg; B2(Chair) SIZE= PHOTO=b.jpg");
+    // The tree names the converted file it stands for, as when that file was written.
+    EXPECT_EQ(mManager->getDataName(), stampFolder() + "/vlTemp.xml");
 
     const DataLoadFailure xml =
         LoadDataFileInto(*mManager, folder(), "catalogue.xml", "doc", kNow);
     EXPECT_FALSE(xml.isFailure()) << xml;
+    std::vector<std::string> names;
+    for (const auto& item : std::filesystem::directory_iterator(mRoot.Path() + "/home")) {
+        names.push_back(item.path().filename().string());
+    }
+    EXPECT_EQ(names, std::vector<std::string>{"Library"});  // only the file put there
 }

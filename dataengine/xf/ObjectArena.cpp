@@ -2,11 +2,8 @@
 
 #include "dataengine/xf/DataObject.h"
 
-#include <sys/mman.h>
-
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <functional>
 #include <new>
 
@@ -16,29 +13,50 @@ namespace XF {
 static thread_local ObjectArena* tCurrent = nullptr;
 
 static constexpr std::size_t kAlignment = alignof(std::max_align_t);
+// How many long texts ahead the destructor asks for the memory of the next ones.
+static constexpr std::size_t kTextsAhead = 16;
 
 ObjectArena::ObjectArena() = default;
 
 ObjectArena::~ObjectArena()
 {
-    for (std::string* text : mLongTexts) {
-        text->~basic_string();
+    // The texts lie all over the blocks and their characters all over the heap: each is asked
+    // for ahead of its turn, so that the waits for memory overlap instead of adding up.
+    const std::size_t count = mLongTexts.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kTextsAhead < count) {
+            __builtin_prefetch(mLongTexts[i + kTextsAhead]);
+        }
+        if (i + kTextsAhead / 2 < count) {
+            // The heap's own word before the characters is what freeing them reads.
+            __builtin_prefetch(mLongTexts[i + kTextsAhead / 2]->data() - sizeof(std::size_t));
+        }
+        mLongTexts[i]->~basic_string();
     }
-    for (void* block : mBlocks) {
-        std::free(block);
+    for (const Chunk& chunk : mChunks) {
+        unmapHugePages(chunk.memory, chunk.bytes);
     }
 }
 
 void ObjectArena::addBlock()
 {
-    void* block = std::aligned_alloc(kBlockSize, kBlockSize);
-    if (block == nullptr) {
-        throw std::bad_alloc();
+    if (mNextBlock == mChunkEnd) {
+        const std::size_t blocks =
+            std::min(std::max<std::size_t>(mBlockCount, 1), kMostBlocksPerChunk);
+        if (mChunks.size() == mChunks.capacity()) {
+            // Room first, so that the chunk mapped is surely listed.
+            mChunks.reserve(std::max<std::size_t>(8, mChunks.capacity() * 2));
+        }
+        const std::size_t bytes = blocks * kBlockSize;
+        void* const memory = mapHugePages(bytes);
+        mChunks.push_back(Chunk{memory, bytes});
+        mBlockCount += blocks;
+        mNextBlock = static_cast<char*>(memory);
+        mChunkEnd = mNextBlock + bytes;
     }
-    // Only a request: without huge pages the block works as well.
-    (void)madvise(block, kBlockSize, MADV_HUGEPAGE);
-    mBlocks.push_back(block);
-    *static_cast<ObjectArena**>(block) = this;
+    char* const block = mNextBlock;
+    mNextBlock += kBlockSize;
+    *reinterpret_cast<ObjectArena**>(block) = this;
     mNext = static_cast<char*>(block) + kAlignment;
     mEnd = static_cast<char*>(block) + kBlockSize;
 }

@@ -77,14 +77,27 @@ private:
     // finds the arena of any memory it handed out. The size is that of a huge page, which the
     // system is asked to use: a large tree then costs a few hundred page faults, not a hundred
     // thousand.
-    static constexpr std::size_t kBlockSize = std::size_t(1) << 21;
+    static constexpr std::size_t kBlockSize = kHugePageSize;
+    // Blocks are mapped from the system in chunks of consecutive blocks, each chunk as large as
+    // all before it together up to this many blocks, and each chunk given back in one call: a
+    // large tree then takes and frees its memory in a dozen calls instead of one per block, and
+    // each call costs the system a flush of the address translations of every processor.
+    static constexpr std::size_t kMostBlocksPerChunk = 32;
+
+    struct Chunk {
+        void* memory;
+        std::size_t bytes;
+    };
 
     void addBlock();
     void growTexts();
     void remember(const std::string* text);
     std::string* makeText(std::string_view text);
 
-    std::vector<void*> mBlocks;
+    std::vector<Chunk> mChunks;
+    std::size_t mBlockCount = 0;  // blocks of every chunk, in use or not
+    char* mNextBlock = nullptr;   // the first block of the last chunk not in use yet
+    char* mChunkEnd = nullptr;
     char* mNext = nullptr;
     char* mEnd = nullptr;
     // Open addressing over the interned strings (which live in the blocks); null is a free slot.

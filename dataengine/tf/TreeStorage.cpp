@@ -19,11 +19,19 @@ TreeStorage::~TreeStorage()
     }
 }
 
+// The slot number of a step: the two addresses mixed so that every bit of them moves the low
+// bits. (The addresses themselves would not do: texts made one after another lie a few dozen
+// bytes apart, and their low bits alone would crowd the steps into runs of slots that each new
+// name has to walk.)
 static std::size_t hashOf(const std::string* name, const std::string* index)
 {
-    const std::size_t first = std::hash<const void*>()(name);
-    return first ^
-           (std::hash<const void*>()(index) + 0x9e3779b97f4a7c15ULL + (first << 6) + (first >> 2));
+    std::uint64_t hash = reinterpret_cast<std::uintptr_t>(name) * 0x9e3779b97f4a7c15ULL;
+    hash ^=
+        reinterpret_cast<std::uintptr_t>(index) + 0x632be59bd9b4e019ULL + (hash << 6) + (hash >> 2);
+    hash ^= hash >> 33;
+    hash *= 0xff51afd7ed558ccdULL;
+    hash ^= hash >> 33;
+    return static_cast<std::size_t>(hash);
 }
 
 void TreeStorage::growSteps()

@@ -1,7 +1,7 @@
 // Converts and loads a generated CSV data file of 100,000 rows x 20 columns the way the session
-// loads it (settings files, CSV parse, edition file written to the temporary folder, XML load,
-// folder removed), and in the same run loads the equivalent edition XML file directly. Prints
-// both times (best of three runs each) and their ratio. Run by hand:
+// loads it (settings files, CSV parse, the rows built into the tree of their edition file), and
+// in the same run loads the equivalent edition XML file directly. Prints both times (best of
+// three runs each) and their ratio. Run by hand:
 // build/<dir>/benchmarks/config/config_csv_load_benchmark [rows]
 
 #include "binding/SessionLoadChain.h"
@@ -103,7 +103,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot make the benchmark folder\n");
         return 1;
     }
-    setenv("HOME", folder.path().c_str(), 1);  // the conversion folder goes there
+    setenv("HOME", folder.path().c_str(), 1);  // nothing of the load may go elsewhere
     const std::string data = folder.path() + "/data";
     std::filesystem::create_directories(data);
     writeCsv(data + "/items.csv", rows);

@@ -224,6 +224,68 @@ TEST(DataManager, LoadChainThatBuildsNoTreeFailsAndKeepsTheCurrentData)
     EXPECT_EQ(trace.text(), "[ERROR] execLoadProc: error = -1\n[INFO] execLoadProc error.\n");
 }
 
+// A load whose tree comes from elsewhere leaves out the steps that read the data file and runs
+// the others on that tree with the path given; a source without tree fails as a step does.
+TEST(DataManager, LoadOfATreeFromElsewhereLeavesOutTheFileReaders)
+{
+    // The counted reader reads the data file; the step after it writes down what it got.
+    class Reader : public CountedLoadProc {
+    public:
+        using CountedLoadProc::CountedLoadProc;
+        bool readsDataFile() const override { return true; }
+    };
+    class Recorder : public TF::LoadProcessor {
+    public:
+        explicit Recorder(std::string* log) : mLog(log) {}
+        std::int32_t load(std::unique_ptr<TF::DocumentRoot>* root, const std::string& option,
+                          const char* filePath) override
+        {
+            *mLog += RecordingSaveProc::editionId(root->get()) + " " + option + " " + filePath;
+            return TF::kProcessOk;
+        }
+
+    private:
+        std::string* mLog;
+    };
+    int live = 0;
+    std::string log;
+    TF::DataManager manager;
+    manager.addLoadProcessor(std::make_unique<Reader>(&live));
+    manager.addLoadProcessor(std::make_unique<Recorder>(&log));
+    ASSERT_TRUE(manager.execLoadProc("doc", "a.xml", "0", false));
+    EXPECT_EQ(log, "tree 1 0 a.xml");
+
+    log.clear();
+    int sourceLive = 0;
+    CountedLoadProc made(&sourceLive);  // builds "tree 1" of its own count
+    const TF::TreeSource source = [&made](XF::ParseProblem& /*problem*/) {
+        std::unique_ptr<TF::DocumentRoot> tree;
+        (void)made.load(&tree, "", "rows.csv");
+        return tree;
+    };
+    ASSERT_TRUE(manager.execLoadTree("rows", "rows.csv", "1", false, source));
+    EXPECT_EQ(log, "tree 1 1 rows.csv");
+    EXPECT_EQ(live, 0);  // the reader made no tree, and the one it made before went
+    EXPECT_EQ(sourceLive, 1);
+    EXPECT_EQ(manager.getEntryNames(), Names{"rows"});
+    EXPECT_EQ(manager.getDataName(), "rows.csv");
+
+    log.clear();
+    const TF::TreeSource refusing = [](XF::ParseProblem& problem) {
+        problem.kind = XF::ParseProblemKind::kRefusedChild;
+        problem.line = 12;
+        problem.reason = "refused";
+        return std::unique_ptr<TF::DocumentRoot>();
+    };
+    TraceCapture trace;
+    EXPECT_FALSE(manager.execLoadTree("other", "bad.csv", "0", false, refusing));
+    EXPECT_EQ(trace.text(), "[ERROR] execLoadProc: error = -1\n[INFO] execLoadProc error.\n");
+    EXPECT_EQ(manager.getLoadProblem().describe(), "line 12: refused");
+    EXPECT_EQ(log, "");
+    EXPECT_EQ(manager.getEntryNames(), Names{"rows"});
+    EXPECT_EQ(sourceLive, 1);
+}
+
 TEST(DataManager, LoadKeepingOverridesCarriesTheIgnoreMarksIntoTheNewTree)
 {
     for (const bool keep : {false, true}) {

@@ -5,6 +5,17 @@
 #include <cstdint>
 #include <new>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define VL_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VL_LEAK_CHECKED 1
+#endif
+#endif
+#ifdef VL_LEAK_CHECKED
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace XF {
 
 // Tables from this size on are given whole huge pages.
@@ -38,12 +49,20 @@ void* mapHugePages(std::size_t bytes)
     auto* memory = reinterpret_cast<void*>(aligned);
     // Only a request: without huge pages the memory works as well.
     (void)madvise(memory, bytes, MADV_HUGEPAGE);
+#ifdef VL_LEAK_CHECKED
+    // The leak checker looks for pointers in the heap only: the texts and nodes that this memory
+    // refers to would look lost without it.
+    __lsan_register_root_region(memory, bytes);
+#endif
     return memory;
 }
 
 void unmapHugePages(void* memory, std::size_t bytes)
 {
     if (memory != nullptr) {
+#ifdef VL_LEAK_CHECKED
+        __lsan_unregister_root_region(memory, bytes);
+#endif
         (void)munmap(memory, bytes);
     }
 }

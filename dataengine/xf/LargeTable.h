@@ -10,9 +10,10 @@ constexpr std::size_t kHugePageSize = std::size_t(1) << 21;
 
 // `bytes` (a multiple of kHugePageSize) of zeroed memory aligned to kHugePageSize, mapped from the
 // system apart from the heap and asked for in huge pages; std::bad_alloc when there is none.
-// unmapHugePages gives it back to the system at once (a part of it, aligned as well, may be
-// given back alone). Large memory given back through the heap would cost the heap's own
-// bookkeeping and a trim of its top page by page.
+// unmapHugePages gives it back to the system at once (all of what one call mapped). Large memory
+// given back through the heap would cost the heap's own bookkeeping and a trim of its top page by
+// page. Under the address sanitizer, the leak checker searches the memory for pointers, as it
+// searches the heap.
 void* mapHugePages(std::size_t bytes);
 void unmapHugePages(void* memory, std::size_t bytes);
 

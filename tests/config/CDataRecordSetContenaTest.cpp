@@ -79,9 +79,13 @@ std::string recordNames(const std::vector<TF::Record*>& records)
     return joined;
 }
 
-// Whether the folder exists and holds no file at any depth (XML loads leave empty folders).
+// Whether the folder holds no file at any depth; a folder that is not there holds none (a load
+// makes no temporary folder), but a file in its place counts as one.
 bool holdsNoFile(const std::string& path)
 {
+    if (!std::filesystem::exists(path)) {
+        return true;
+    }
     if (!std::filesystem::is_directory(path)) {
         return false;
     }

@@ -54,11 +54,14 @@ ErrorCode VLIgnoreFieldMapData::LoadNotDiffConfigFile(const std::string& path)
     return kSuccess;
 }
 
-void VLIgnoreFieldMapData::WriteNotDiffConfigFile(const std::string& path) const
+bool VLIgnoreFieldMapData::WriteNotDiffConfigFile(const std::string& path) const
 {
     InterfacePtr<IFormatDefData> formatDef(this, UseDefaultIID());
     if (!formatDef) {
-        return;
+        (void)TraceLog::instance().write(kTraceLevelError,
+                                         "not-difference list: \"%s\": no format definition",
+                                         path.c_str());
+        return false;
     }
     std::vector<std::string> ids;
     for (TF::FormatInfo* form : formatDef->GetFormatList()) {
@@ -72,7 +75,9 @@ void VLIgnoreFieldMapData::WriteNotDiffConfigFile(const std::string& path) const
         (void)TraceLog::instance().write(kTraceLevelError,
                                          "not-difference list: \"%s\": cannot be written",
                                          path.c_str());
+        return false;
     }
+    return true;
 }
 
 std::string VLIgnoreFieldMapData::GetDefaultNotDiffFilePath() const

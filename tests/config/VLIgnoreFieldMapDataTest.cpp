@@ -221,7 +221,7 @@ TEST(VLIgnoreFieldMapData, WritesTheFlaggedFieldsOfEveryFormInFormOrder)
     const std::string path = host.mHost.PathOf("files/out.ndc");
 
     // Without forms the list is the header alone.
-    host.mMap->WriteNotDiffConfigFile(path);
+    EXPECT_TRUE(host.mMap->WriteNotDiffConfigFile(path));
     EXPECT_EQ(ReadTestFile(path), "## not-diff config file 1.0\n");
 
     InterfacePtr<IFormatDefData> formatDef(host.mWorkspace, UseDefaultIID());
@@ -241,12 +241,12 @@ TEST(VLIgnoreFieldMapData, WritesTheFlaggedFieldsOfEveryFormInFormOrder)
     }
     ASSERT_EQ(host.setFlag("depth", false), kSuccess);
 
-    host.mMap->WriteNotDiffConfigFile(path);
+    EXPECT_TRUE(host.mMap->WriteNotDiffConfigFile(path));
     // A field in two forms is written once per form; "F9" is in no form, "s1" only in the sale
     // form, which is not listed.
     EXPECT_EQ(ReadTestFile(path), "## not-diff config file 1.0\nwidth\ntitle\ntitle\n");
 
-    // A file that cannot be written is skipped.
-    host.mMap->WriteNotDiffConfigFile(host.mHost.PathOf("files/no folder/out.ndc"));
+    // A file that cannot be written is skipped, and the writer says so.
+    EXPECT_FALSE(host.mMap->WriteNotDiffConfigFile(host.mHost.PathOf("files/no folder/out.ndc")));
     EXPECT_FALSE(std::filesystem::exists(host.mHost.PathOf("files/no folder")));
 }

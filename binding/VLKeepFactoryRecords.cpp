@@ -178,7 +178,16 @@
     X(VLImgFolderDlgCtrl)                                                                           \
     X(VLImgFolderDlgObserver)                                                                       \
     X(VLImgLstPanelOptionDialogController)                                                          \
-    X(VLImgLstPanelOptionDialogObserver)
+    X(VLImgLstPanelOptionDialogObserver)                                                            \
+    X(VLFmtFldLstViewDataModel)                                                                     \
+    X(VLFmtFldLstViewHierarchyAdapter)                                                              \
+    X(VLFmtFldLstViewWidgetMgr)                                                                     \
+    X(VLFmtFldPanelView)                                                                            \
+    X(VLFmtFldPanelObserver)                                                                        \
+    X(VLFmtFldSelectionObserver)                                                                    \
+    X(VLFmtFldNodeEH)                                                                               \
+    X(VLIgnFmtFldLstNodeObserver)                                                                   \
+    X(VLFmtFldActionComponent)
 
 #define VL_DECLARE_ONE_FACTORY_RECORD(Class) VL_DECLARE_FACTORY_RECORD(Class);
 VL_FOR_EACH_FACTORY_RECORD(VL_DECLARE_ONE_FACTORY_RECORD)

@@ -124,6 +124,21 @@ inline constexpr ActionDefinition kVLActions[] = {
      "0x3b7c00kvlImgLstOptionDialogMenuKey", "", ActionEnabling::kCustomEnabling},
     {kImgLstEditorsActionID, kVLImgLstActionComponentBoss, "0x3b7c00kvlImgLstEditorsMenuKey",
      "", ActionEnabling::kCustomEnabling},
+    // The format field list panel's actions, on its panel menu (kVLFormatFieldListPanelMenu).
+    // Updating the selected text's fields is not custom-enabled, so its entry can be chosen,
+    // although the component reports it disabled (the panel's button is its usual way).
+    {kVLChooseFormatFileActionID, kVLFmtFldActionComponentBoss,
+     "0x3b7c00kvlChooseFormatFileMenuKey", "", ActionEnabling::kCustomEnabling},
+    {kVLSwitchFieldCodeActionID, kVLFmtFldActionComponentBoss,
+     "0x3b7c00kvlSwitchFieldCodeMenuKey", "", ActionEnabling::kCustomEnabling},
+    {kVLSwitchNotDiffEditingActionID, kVLFmtFldActionComponentBoss,
+     "0x3b7c00kvlSwitchNotDiffEditingMenuKey", "", ActionEnabling::kCustomEnabling},
+    {kVLUpdateTextDataFieldsActionID, kVLFmtFldActionComponentBoss,
+     "0x3b7c00kvlUpdateTextDataFieldsMenuKey"},
+    {kVLImportNotDiffListActionID, kVLFmtFldActionComponentBoss,
+     "0x3b7c00kvlImportNotDiffListMenuKey", "", ActionEnabling::kCustomEnabling},
+    {kVLExportNotDiffListActionID, kVLFmtFldActionComponentBoss,
+     "0x3b7c00kvlExportNotDiffListMenuKey", "", ActionEnabling::kCustomEnabling},
 };
 
 // The record list panel's menu and the data field list panel's menu, in the order shown.
@@ -133,6 +148,9 @@ inline constexpr const char* kVLDataFieldListPanelMenu = "0x3b7c00kvlDataFieldLi
 inline constexpr const char* kVLTmplFileListPanelMenu = "0x3b7c00kVLTmplFileListPanelMenuKey";
 // The image list panel's menu.
 inline constexpr const char* kVLImgLstPanelMenu = "0x3b7c00kvlImgLstPanelMenuNameKey";
+// The format field list panel's menu.
+inline constexpr const char* kVLFormatFieldListPanelMenu =
+    "0x3b7c00kvlFormatFieldListPanelMenuKey";
 inline constexpr MenuDefinition kVLMenus[] = {
     {kVLRecordListPanelMenu, kVLOpenDataFileActionID, 1},
     {kVLRecordListPanelMenu, kVLChooseDataFolderActionID, 2},
@@ -161,4 +179,10 @@ inline constexpr MenuDefinition kVLMenus[] = {
     {kVLImgLstPanelMenu, kImgLstRefreshActionID, 2},
     {kVLImgLstPanelMenu, kImgLstOptionDialogActionID, 3},
     {kVLImgLstPanelMenu, kImgLstEditorsActionID, 99, MenuItemKind::kDynamic},
+    {kVLFormatFieldListPanelMenu, kVLChooseFormatFileActionID, 1},
+    {kVLFormatFieldListPanelMenu, kVLSwitchFieldCodeActionID, 2},
+    {kVLFormatFieldListPanelMenu, kVLSwitchNotDiffEditingActionID, 3},
+    {kVLFormatFieldListPanelMenu, kVLUpdateTextDataFieldsActionID, 4},
+    {kVLFormatFieldListPanelMenu, kVLImportNotDiffListActionID, 5},
+    {kVLFormatFieldListPanelMenu, kVLExportNotDiffListActionID, 6},
 };

@@ -416,6 +416,30 @@ inline constexpr InterfaceEntry kVLImgLstOptionDialogInterfaces[] = {
     {IID_IOBSERVER, kVLImgLstPanelOptionDialogObserverImpl},
 };
 
+// The format field list panel: the panel boss (its persistent view, its observer and the
+// observer that follows the layout selection, each under its own IID), the tree (the list's
+// model, the adapter the host walks and the widget manager that fills the rows), the rows (the
+// plug-in's handler in front of the host's ordinary one, and the observer of the row's check
+// box) and the panel's action component.
+inline constexpr InterfaceEntry kVLFmtFldPanelInterfaces[] = {
+    {IID_ICONTROLVIEW, kVLFmtFldPanelViewImpl},
+    {IID_IVLFMTFLDPANELOBSERVER, kVLFmtFldPanelObserverImpl},
+    {IID_IVLFMTFLDSELECTIONOBSERVER, kVLFmtFldSelectionObserverImpl},
+};
+inline constexpr InterfaceEntry kVLFmtFldTreeInterfaces[] = {
+    {IID_IFMTFLDLSTVIEWDATAMODEL, kVLFmtFldLstViewDataModelImpl},
+    {IID_ITREEVIEWHIERARCHYADAPTER, kVLFmtFldLstViewHierarchyAdapterImpl},
+    {IID_ITREEVIEWWIDGETMGR, kVLFmtFldLstViewWidgetMgrImpl},
+};
+inline constexpr InterfaceEntry kVLFmtFldRowInterfaces[] = {
+    {IID_IEVENTHANDLER, kVLFmtFldNodeEHImpl},
+    {IID_IVLFMTFLDROWEVENTHANDLER, kTreeNodeEventHandlerImpl},
+    {IID_IOBSERVER, kVLIgnFmtFldLstNodeObserverImpl},
+};
+inline constexpr InterfaceEntry kVLFmtFldActionComponentInterfaces[] = {
+    {IID_IACTIONCOMPONENT, kVLFmtFldActionComponentImpl},
+};
+
 inline constexpr ClassDefinition kVLClasses[] = {
     {kVLSetFormatFileCmdBoss, kInvalidClass, kVLSetFormatFileCmdInterfaces},
     {kVLChangeFldCdFlgCmdBoss, kInvalidClass, kVLChangeFldCdFlgCmdInterfaces},
@@ -497,4 +521,8 @@ inline constexpr ClassDefinition kVLClasses[] = {
     {kVLImgLstActionComponentBoss, kInvalidClass, kVLImgLstActionComponentInterfaces},
     {kVLImgFolderDialogBoss, kDialogBoss, kVLImgFolderDialogInterfaces},
     {kVLImgLstOptionDialogBoss, kDialogBoss, kVLImgLstOptionDialogInterfaces},
+    {kVLFmtFldPanelBoss, kPalettePanelBoss, kVLFmtFldPanelInterfaces},
+    {kVLFmtFldTreeBoss, kTreeViewWidgetBoss, kVLFmtFldTreeInterfaces},
+    {kVLFmtFldRowBoss, kTreeNodeWidgetBoss, kVLFmtFldRowInterfaces},
+    {kVLFmtFldActionComponentBoss, kInvalidClass, kVLFmtFldActionComponentInterfaces},
 };

@@ -699,3 +699,56 @@ constexpr ActionID kImgLstRefreshActionID{kVLPrefix + 0x88};
 constexpr ActionID kImgLstOptionDialogActionID{kVLPrefix + 0x89};
 constexpr ActionID kImgLstEditorsActionID{kVLPrefix + 0x8B};
 constexpr ActionID kImgLstFirstEditorActionID{kVLPrefix + 0xF5};
+
+
+// The format field list panel (panels/formats): its view, observer and selection observer (each
+// observer with its attach IID) on the panel boss; the model, hierarchy adapter and widget
+// manager on the boss of its tree; the rows' event handler, which wraps the host's ordinary row
+// handler (kept on the row boss under its own interface ID), and the observer of a row's check
+// box; the panel's action component; the node type of the rows; the panel's view, the rows' view
+// and the check box's two pictures.
+constexpr PMIID IID_IFMTFLDLSTVIEWDATAMODEL{kVLPrefix + 0x29};
+constexpr PMIID IID_IVLFMTFLDROWEVENTHANDLER{kVLPrefix + 0x2A};
+constexpr PMIID IID_IVLFMTFLDPANELOBSERVER{kVLPrefix + 0x2B};
+constexpr PMIID IID_IVLFMTFLDSELECTIONOBSERVER{kVLPrefix + 0x2C};
+constexpr ImplementationID kVLFmtFldActionComponentImpl{kVLPrefix + 0x28};
+constexpr ImplementationID kVLFmtFldPanelViewImpl{kVLPrefix + 0x29};
+constexpr ImplementationID kVLFmtFldPanelObserverImpl{kVLPrefix + 0x2C};
+constexpr ImplementationID kVLFmtFldSelectionObserverImpl{kVLPrefix + 0x2D};
+constexpr ImplementationID kVLFmtFldLstViewWidgetMgrImpl{kVLPrefix + 0x2E};
+constexpr ImplementationID kVLFmtFldLstViewHierarchyAdapterImpl{kVLPrefix + 0x2F};
+constexpr ImplementationID kVLFmtFldLstViewDataModelImpl{kVLPrefix + 0x30};
+constexpr ImplementationID kVLFmtFldNodeEHImpl{kVLPrefix + 0x31};
+constexpr ImplementationID kVLIgnFmtFldLstNodeObserverImpl{kVLPrefix + 0x33};
+constexpr ClassID kVLFmtFldPanelBoss{kVLPrefix + 0x250};
+constexpr ClassID kVLFmtFldTreeBoss{kVLPrefix + 0x251};
+constexpr ClassID kVLFmtFldRowBoss{kVLPrefix + 0x252};
+constexpr ClassID kVLFmtFldActionComponentBoss{kVLPrefix + 0x253};
+constexpr NodeType kVLFmtFldNodeType{kVLPrefix + 0x2A};
+constexpr RsrcID kVLFmtFldPanelViewRsrcID{1850};
+constexpr RsrcID kVLFmtFldRowViewRsrcID{1800};
+constexpr int32 kVLFmtFldRowStyle = 2;
+constexpr RsrcID kVLFmtFldBoxOffPictureRsrcID{330};
+constexpr RsrcID kVLFmtFldBoxOnPictureRsrcID{331};
+
+// The format field list panel's widgets: the panel, the forms, the tree, the pair of buttons
+// that tells whether the selection carries a data field, the update button, the root of a row
+// and a row's not-difference check box.
+constexpr WidgetID kVLFmtFldPanelWidgetID{kVLPrefix + 0x28};
+constexpr WidgetID kVLFmtFldFormListWidgetID{kVLPrefix + 0x29};
+constexpr WidgetID kVLFmtFldTreeWidgetID{kVLPrefix + 0x2A};
+constexpr WidgetID kVLFmtFldNoFieldButtonWidgetID{kVLPrefix + 0x2C};
+constexpr WidgetID kVLFmtFldFieldButtonWidgetID{kVLPrefix + 0x2D};
+constexpr WidgetID kVLFmtFldUpdateButtonWidgetID{kVLPrefix + 0x2E};
+constexpr WidgetID kVLFmtFldRowWidgetID{kVLPrefix + 0x2F};
+constexpr WidgetID kVLFmtFldRowBoxWidgetID{kVLPrefix + 0x30};
+
+// The format field list panel's actions (VLFmtFldActionComponent): choose the format file,
+// switch the code flag, switch not-difference editing, update the selected text's data fields,
+// import and export a not-difference list.
+constexpr ActionID kVLChooseFormatFileActionID{kVLPrefix + 0x29};
+constexpr ActionID kVLSwitchFieldCodeActionID{kVLPrefix + 0x2B};
+constexpr ActionID kVLSwitchNotDiffEditingActionID{kVLPrefix + 0x2D};
+constexpr ActionID kVLUpdateTextDataFieldsActionID{kVLPrefix + 0x2E};
+constexpr ActionID kVLImportNotDiffListActionID{kVLPrefix + 0x2F};
+constexpr ActionID kVLExportNotDiffListActionID{kVLPrefix + 0x30};

@@ -277,6 +277,21 @@ inline constexpr StringTableEntry kVLEnglishStrings[] = {
     {"0x3b7c00kvlImgFolderUseFolderKey", "This folder:"},
     {"0x3b7c00kvlImgFolderChooseButtonKey", "Choose..."},
     {"0x3b7c00kvlImageFolderOpenMessageKey", "Choose the image folder"},
+    // The format field list panel, its menu, buttons, choosers and alert.
+    {"0x3b7c00kvlFormatFieldListPanelKey", "Formats"},
+    {"0x3b7c00kvlFormatFieldListPanelMenuKey", "Formats"},
+    {"0x3b7c00kvlChooseFormatFileMenuKey", "Choose Format File..."},
+    {"0x3b7c00kvlSwitchFieldCodeMenuKey", "Show Field Codes"},
+    {"0x3b7c00kvlSwitchNotDiffEditingMenuKey", "Edit Not-Difference Fields"},
+    {"0x3b7c00kvlUpdateTextDataFieldsMenuKey", "Update Fields of Selected Text"},
+    {"0x3b7c00kvlImportNotDiffListMenuKey", "Import Not-Difference List..."},
+    {"0x3b7c00kvlExportNotDiffListMenuKey", "Export Not-Difference List..."},
+    {"0x3b7c00kvlFmtFldNoFieldButtonKey", "No field"},
+    {"0x3b7c00kvlFmtFldFieldButtonKey", "Field"},
+    {"0x3b7c00kvlFmtFldUpdateButtonKey", "Update"},
+    {"0x3b7c00kvlFmtFileOpenMessageKey", "Choose a format file"},
+    {"0x3b7c00kvlNotDiffFmtFileOpenMessageKey", "Choose a not-difference list"},
+    {"0x3b7c00kvlNotDiffFileNotWrittenAlertKey", "The not-difference list was not written"},
 };
 
 inline constexpr StringTable kVLStringTables[] = {

@@ -15,6 +15,7 @@
 #include "resources/VLReportViews.h"
 #include "resources/VLOversetViews.h"
 #include "resources/VLPlacingViews.h"
+#include "resources/VLFormatFieldViews.h"
 
 // The plug-in's view resources (panels, list rows and dialogs) and its palette panels.
 
@@ -112,6 +113,8 @@ inline constexpr ViewDefinition kVLViews[] = {
     {kVLImgLstRowViewRsrcID, kVLImgLstRowWidgets, {}},
     {kVLImgLstOptionDialogRsrcID, kVLImgLstOptionDialogWidgets, kVLImgLstSizeClusters},
     {kVLImgFolderDialogRsrcID, kVLImgFolderDialogWidgets, {}},
+    {kVLFmtFldPanelViewRsrcID, kVLFmtFldPanelWidgets, kVLFmtFldPanelClusters},
+    {kVLFmtFldRowViewRsrcID, kVLFmtFldRowWidgets, {}},
 };
 
 inline constexpr PanelDefinition kVLPanels[] = {
@@ -127,4 +130,5 @@ inline constexpr PanelDefinition kVLPanels[] = {
     {kVLTmplFileLstPanelViewRsrcID, "0x3b7c00kVLTmplFileLstPanelKey"},
     {kVLOverSetOptionPanelViewRsrcID, "0x3b7c00kvlOverSetOptionPanelKey"},
     {kVLImageListPanelViewRsrcID, "0x3b7c00kvlImageListPanelKey"},
+    {kVLFmtFldPanelViewRsrcID, "0x3b7c00kvlFormatFieldListPanelKey"},
 };

@@ -94,6 +94,8 @@ vl_add_test(NAME plugin_tests
         panels/bases/vlBaseWidgetObserverTest.cpp
         panels/framedefs/FrameDefPanelsTest.cpp
         panels/fields/DataFieldListPanelTest.cpp
+        panels/formats/FormatFieldListPanelTest.cpp
+        panels/formats/FormatFieldListModelTest.cpp
         panels/datafiles/DataFileListPanelTest.cpp
         panels/datafiles/DataFileListingTest.cpp
         panels/dialogs/RecordFilterDialogTest.cpp

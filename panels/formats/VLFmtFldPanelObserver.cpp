@@ -1,0 +1,152 @@
+#include "binding/HostStringConversion.h"
+#include "binding/VLDocumentHelpers.h"
+#include "binding/VLFactoryList.h"
+#include "config/IFormatDefData.h"
+#include "config/IVLIgnoreFieldMapData.h"
+#include "config/IvlDataRecordSetContena.h"
+#include "dataengine/tf/FormatInfo.h"
+#include "host/core/IWorkspace.h"
+#include "host/core/ISubject.h"
+#include "host/core/InterfacePtr.h"
+#include "host/core/ids/UIIDs.h"
+#include "host/ui/widgets/IControlView.h"
+#include "host/ui/widgets/IStringListControlData.h"
+#include "panels/bases/WorkspaceSubject.h"
+#include "panels/bases/vlBaseWidgetObserver.h"
+#include "panels/formats/FormatFieldTree.h"
+
+// The workspace protocols the panel listens to, in attaching order.
+static const PMIID kWorkspaceProtocols[] = {
+    IID_IFORMATDEFDATA,
+    IID_IVLDATARECORDSETCONTENA,
+    IID_IVLIGNOREFIELDMAPDATA,
+};
+
+static InterfacePtr<IFormatDefData> queryFormats()
+{
+    return InterfacePtr<IFormatDefData>(QuerySessionWorkspace(), UseDefaultIID());
+}
+
+// The format field list panel's observer. While the panel shows it hears the form drop-down,
+// the update button and, on the workspace, the format definition, the session data and the
+// not-difference map. A new format file, a switched flag, an imported not-difference list, a
+// new or reloaded data file and a newly selected format refill the drop-down, whose announced
+// selection stores the chosen form and rebuilds the tree; so every tree rebuild runs inside the
+// drop-down's change message. A single changed mark is not heard: the row's box shows it.
+class VLFmtFldPanelObserver : public vlBaseWidgetObserver {
+public:
+    explicit VLFmtFldPanelObserver(IPMUnknown* boss)
+        : vlBaseWidgetObserver(boss, IID_IVLFMTFLDPANELOBSERVER)
+    {}
+
+    void AutoAttach() override
+    {
+        AttachToWidget(this, kVLFmtFldFormListWidgetID, IID_ISTRINGLISTCONTROLDATA,
+                       IID_IVLFMTFLDPANELOBSERVER);
+        AttachToWidget(this, kVLFmtFldUpdateButtonWidgetID, IID_IBOOLEANCONTROLDATA,
+                       IID_IVLFMTFLDPANELOBSERVER);
+        for (PMIID protocol : kWorkspaceProtocols) {
+            AttachToWorkspaceSubject(this, protocol);
+        }
+        InitFormatPanel();
+    }
+
+    void AutoDetach() override
+    {
+        DetachFromWidget(this, kVLFmtFldFormListWidgetID, IID_ISTRINGLISTCONTROLDATA,
+                         IID_IVLFMTFLDPANELOBSERVER);
+        DetachFromWidget(this, kVLFmtFldUpdateButtonWidgetID, IID_IBOOLEANCONTROLDATA,
+                         IID_IVLFMTFLDPANELOBSERVER);
+        for (PMIID protocol : kWorkspaceProtocols) {
+            DetachFromWorkspaceSubject(this, protocol);
+        }
+    }
+
+    void Update(ClassID message, ISubject* subject, PMIID protocol, ChangedBy) override
+    {
+        if (protocol == IID_IFORMATDEFDATA) {
+            if (message == kVLFormatFileChangedMessage || message == kVLFldCdFlagChangedMessage ||
+                message == kVLIgnFmtFldEdtFlagChangedMessage) {
+                FillFormatList();
+            }
+        } else if (protocol == IID_IVLIGNOREFIELDMAPDATA) {
+            if (message == kVLNotDiffFileImportedMessage) {
+                FillFormatList();
+            }
+        } else if (protocol == IID_IVLDATARECORDSETCONTENA) {
+            if (message == kVLDataFileChangedMessage || message == kVLFormatSelectedMessage ||
+                message == kVLDataReloadedMessage) {
+                FillFormatList();
+            }
+        } else if (protocol == IID_ISTRINGLISTCONTROLDATA ||
+                   protocol == IID_IBOOLEANCONTROLDATA) {
+            InterfacePtr<IControlView> widget(subject, UseDefaultIID());
+            const WidgetID widgetID = widget ? widget->GetWidgetID() : WidgetID();
+            if (message == kListSelectionChangedMessage && widgetID == kVLFmtFldFormListWidgetID) {
+                StoreSelectedFormat();
+                RebuildFormatTree();
+            } else if (message == kTurnedOnMessage && widgetID == kVLFmtFldUpdateButtonWidgetID) {
+                DoAction(kVLUpdateTextDataFieldsActionID);
+            }
+        }
+    }
+
+private:
+    // Without a front document the field buttons start disabled; the selection observer enables
+    // only the update button again, so the pair that tells "field" from "no field" stays
+    // disabled until the panel attaches with a document in front.
+    void InitFormatPanel()
+    {
+        const bool16 document = GetFrontDocument() != nullptr ? kTrue : kFalse;
+        EnableWidget(this, kVLFmtFldNoFieldButtonWidgetID, document);
+        EnableWidget(this, kVLFmtFldFieldButtonWidgetID, document);
+        if (!document) {
+            EnableWidget(this, kVLFmtFldUpdateButtonWidgetID, kFalse);
+        }
+        FillFormatList();
+    }
+
+    // The forms' names, without announcing them; then the stored form's entry selected with
+    // its announcement, which stores it again and rebuilds the tree. Without forms the list
+    // stays empty and the tree keeps what it shows.
+    void FillFormatList()
+    {
+        InterfacePtr<IStringListControlData> list(FindWidget(this, kVLFmtFldFormListWidgetID),
+                                                  UseDefaultIID());
+        InterfacePtr<IFormatDefData> formats = queryFormats();
+        if (!list || !formats) {
+            return;
+        }
+        list->Clear(/*invalidate=*/kFalse, /*notify=*/kFalse);
+        for (const TF::FormatInfo* form : formats->GetFormatList()) {
+            list->AddString(ConvertToPMString(form->getName()), IStringListControlData::kEnd,
+                            /*invalidate=*/kFalse, /*notify=*/kFalse);
+        }
+        const int32 selected = formats->LoadFormatFile();
+        if (selected < list->Length()) {
+            SelectDropDownItem(this, kVLFmtFldFormListWidgetID, selected, /*invalidate=*/kTrue,
+                               /*notify=*/kTrue);
+        }
+    }
+
+    void StoreSelectedFormat()
+    {
+        InterfacePtr<IFormatDefData> formats = queryFormats();
+        const TF::FormatInfo* form =
+            formats ? formats->GetFormatAt(GetDropDownSelection(this, kVLFmtFldFormListWidgetID))
+                    : nullptr;
+        if (form != nullptr) {
+            formats->SetFormatDefName(ConvertToPMString(form->getId()));
+        }
+    }
+
+    void RebuildFormatTree()
+    {
+        InterfacePtr<IFormatDefData> formats = queryFormats();
+        if (formats) {
+            FormatFieldTree(this).Rebuild(formats->FindFormatByName());
+        }
+    }
+};
+
+CREATE_PMINTERFACE(VLFmtFldPanelObserver, kVLFmtFldPanelObserverImpl);

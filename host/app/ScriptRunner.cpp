@@ -102,6 +102,9 @@ bool ScriptRunner::RunLine(const Line& line, std::string& problem)
             return RunViewVerb(line, problem);
         }
     }
+    if (line.mVerb == "click-in-row") {
+        return RunRowVerb(line, problem);
+    }
     if (line.mVerb == "menus" || line.mVerb == "menu" || line.mVerb == "choose-menu") {
         return RunMenuVerb(line, problem);
     }

@@ -233,6 +233,9 @@ namespace vlhost {
 //                                             command-clicks the others
 //   double-click-row PANEL TREE ROW           a double click on the row (from 1) of the tree
 //                                             view TREE of the shown panel
+//   click-in-row PANEL TREE ROW WIDGET        a click on the widget WIDGET (its ID) in the row
+//                                             (from 1) of the tree view TREE of the shown
+//                                             panel PANEL (widget IDs): a row's check box
 //   choose PANEL LIST ENTRY...                the entry shown as ENTRY chosen in the drop-down
 //                                             list LIST (its widget ID) of the shown panel
 //                                             (its widget ID, or a one-word name)
@@ -329,6 +332,7 @@ private:
     bool RunPackageVerb(const Line& line, std::string& problem);
     bool RunViewVerb(const Line& line, std::string& problem);
     bool TypeInPanel(const Line& line, std::string& problem);
+    bool RunRowVerb(const Line& line, std::string& problem);
 
     IDocument* FrontDocument(std::string& problem) const;
     std::string PathOf(const std::string& word) const;

@@ -122,10 +122,15 @@ TEST_F(FormatFieldListTest, TheNotDifferenceListIsExportedAndImportedAgain)
 
     ASSERT_TRUE(mFormats->ClickInRow(FormatRow(" Category"), kVLFmtFldRowBoxWidgetID));
     ASSERT_FALSE(IsMarked("CATEGORY"));
+    InterfacePtr<ISubject> workspace(mHost.QueryWorkspace(), UseDefaultIID());
+    host::BroadcastRecorder marks(workspace, IID_IVLIGNOREFIELDMAPDATA);
     mHost.QueueChooserAnswer(path);
     ASSERT_EQ(Choose(kVLImportNotDiffListActionID),
               IActionManager::ChooseResult::kPerformed);
     EXPECT_TRUE(IsMarked("CATEGORY"));
+    // The refilled rows announce their boxes before their observers attach: no mark command.
+    EXPECT_EQ(countOf(marks, kVLNotDiffFileImportedMessage), 1);
+    EXPECT_EQ(countOf(marks, kVLNotDiffFieldChangedMessage), 0);
     EXPECT_EQ(Box(" Category").mPicture, kVLFmtFldBoxOnPictureRsrcID) << "the rows refilled";
     EXPECT_EQ(Box(" Category").mBoolean, std::optional<bool>(true));
     EXPECT_EQ(Box(" Price").mPicture, kVLFmtFldBoxOffPictureRsrcID);

@@ -29,8 +29,7 @@ static constexpr uint32 kTextFileType = 0x54455854;  // 'TEXT'
 static constexpr uint32 kAnyCreator = 0x3F3F3F3F;    // '????'
 static constexpr const char* kNotDiffListExtension = "ndc";
 static constexpr const char* kNotDiffListFilter = "VERSO-LIN NotDiff Config file(*.ndc)";
-static constexpr const char* kNotDiffListNotWrittenKey =
-    "0x3b7c00kvlNotDiffFileNotWrittenAlertKey";
+static constexpr const char* kNotDiffListNotWrittenKey = "0x3b7c00kvlNotDiffFileNotWrittenAlertKey";
 
 // A chooser title: the key translated now and not again.
 static PMString translatedTitle(const char* key)
@@ -60,8 +59,8 @@ static void processOnWorkspace(ClassID commandBoss, const PMString* text = nullp
     (void)CmdUtils::ProcessCommand(command);
 }
 
-void VLFmtFldActionComponent::UpdateActionStates(IActiveContext*, ActionStateList* list,
-                                                 GSysPoint, IPMUnknown*)
+void VLFmtFldActionComponent::UpdateActionStates(IActiveContext*, ActionStateList* list, GSysPoint,
+                                                 IPMUnknown*)
 {
     if (list == nullptr) {
         return;

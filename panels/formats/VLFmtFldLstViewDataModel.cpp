@@ -41,8 +41,7 @@ static TF::FormatBase* childWithCode(const TF::FormatBase* entry, const std::str
 
 class VLFmtFldLstViewDataModel : public CPMUnknown<IFmtFldLstViewDataModel> {
 public:
-    explicit VLFmtFldLstViewDataModel(IPMUnknown* boss)
-        : CPMUnknown<IFmtFldLstViewDataModel>(boss)
+    explicit VLFmtFldLstViewDataModel(IPMUnknown* boss) : CPMUnknown<IFmtFldLstViewDataModel>(boss)
     {}
 
     void SetRootFormat(TF::FormatBase* entry) override

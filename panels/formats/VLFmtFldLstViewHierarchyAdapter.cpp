@@ -45,8 +45,7 @@ public:
         if (parent == nullptr) {
             return kInvalidNodeID;
         }
-        return VLFmtFldNodeIDClass::Make(*parent,
-                                         parent != model->GetRootFormat() && showsCodes());
+        return VLFmtFldNodeIDClass::Make(*parent, parent != model->GetRootFormat() && showsCodes());
     }
 
     int32 GetNumChildren(const NodeID& node) const override
@@ -63,8 +62,7 @@ public:
         TreeNodePtr<VLFmtFldNodeIDClass> row(parent);
         InterfacePtr<IFmtFldLstViewDataModel> model(this, UseDefaultIID());
         TF::FormatBase* child = row && model ? model->GetEntryChild(row->GetPath(), n) : nullptr;
-        return child != nullptr ? VLFmtFldNodeIDClass::Make(*child, showsCodes())
-                                : kInvalidNodeID;
+        return child != nullptr ? VLFmtFldNodeIDClass::Make(*child, showsCodes()) : kInvalidNodeID;
     }
 
     int32 GetChildIndex(const NodeID& parent, const NodeID& child) const override

@@ -5,8 +5,8 @@
 #include "config/IVLIgnoreFieldMapData.h"
 #include "config/IvlDataRecordSetContena.h"
 #include "dataengine/tf/FormatInfo.h"
-#include "host/core/IWorkspace.h"
 #include "host/core/ISubject.h"
+#include "host/core/IWorkspace.h"
 #include "host/core/InterfacePtr.h"
 #include "host/core/ids/UIIDs.h"
 #include "host/ui/widgets/IControlView.h"
@@ -78,8 +78,7 @@ public:
                 message == kVLDataReloadedMessage) {
                 FillFormatList();
             }
-        } else if (protocol == IID_ISTRINGLISTCONTROLDATA ||
-                   protocol == IID_IBOOLEANCONTROLDATA) {
+        } else if (protocol == IID_ISTRINGLISTCONTROLDATA || protocol == IID_IBOOLEANCONTROLDATA) {
             InterfacePtr<IControlView> widget(subject, UseDefaultIID());
             const WidgetID widgetID = widget ? widget->GetWidgetID() : WidgetID();
             if (message == kListSelectionChangedMessage && widgetID == kVLFmtFldFormListWidgetID) {

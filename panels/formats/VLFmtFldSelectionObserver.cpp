@@ -66,8 +66,8 @@ private:
                 return;
             }
             const int32 index = formats->IndexOfFormat(form);
-            if (index != CvlBaseWidgetObserver::GetDropDownSelection(this,
-                                                                     kVLFmtFldFormListWidgetID)) {
+            if (index !=
+                CvlBaseWidgetObserver::GetDropDownSelection(this, kVLFmtFldFormListWidgetID)) {
                 CvlBaseWidgetObserver::SelectDropDownItem(this, kVLFmtFldFormListWidgetID, index,
                                                           /*invalidate=*/kTrue,
                                                           /*notify=*/kTrue);

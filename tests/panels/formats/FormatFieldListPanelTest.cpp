@@ -78,8 +78,7 @@ TEST_F(FormatFieldListTest, FieldRowsCarryTheirNotDifferenceMarkWhileEditing)
     ASSERT_TRUE(mFormatPanel->Choose(kVLFmtFldFormListWidgetID, std::string("Shop")));
     // Choose, code flag, editing, update (never custom-enabled), import, export.
     EXPECT_EQ(MenuStates(), "eeeedd");
-    ASSERT_EQ(Choose(kVLSwitchNotDiffEditingActionID),
-              IActionManager::ChooseResult::kPerformed);
+    ASSERT_EQ(Choose(kVLSwitchNotDiffEditingActionID), IActionManager::ChooseResult::kPerformed);
     EXPECT_EQ(MenuStates(), "eeceee");
     for (const char* field : {" Price", " Category", " Width"}) {
         const host::WidgetState box = Box(field);
@@ -109,15 +108,13 @@ TEST_F(FormatFieldListTest, FieldRowsCarryTheirNotDifferenceMarkWhileEditing)
 TEST_F(FormatFieldListTest, TheNotDifferenceListIsExportedAndImportedAgain)
 {
     ASSERT_TRUE(mFormatPanel->Choose(kVLFmtFldFormListWidgetID, std::string("Shop")));
-    ASSERT_EQ(Choose(kVLSwitchNotDiffEditingActionID),
-              IActionManager::ChooseResult::kPerformed);
+    ASSERT_EQ(Choose(kVLSwitchNotDiffEditingActionID), IActionManager::ChooseResult::kPerformed);
     ASSERT_TRUE(mFormats->ClickInRow(FormatRow(" Category"), kVLFmtFldRowBoxWidgetID));
 
     const std::string path = mHost.PathOf("lists/shop.ndc");
     std::filesystem::create_directories(mHost.PathOf("lists"));
     mHost.QueueChooserAnswer(path);
-    ASSERT_EQ(Choose(kVLExportNotDiffListActionID),
-              IActionManager::ChooseResult::kPerformed);
+    ASSERT_EQ(Choose(kVLExportNotDiffListActionID), IActionManager::ChooseResult::kPerformed);
     EXPECT_EQ(readFile(path), "## not-diff config file 1.0\nCATEGORY\n");
 
     ASSERT_TRUE(mFormats->ClickInRow(FormatRow(" Category"), kVLFmtFldRowBoxWidgetID));
@@ -125,8 +122,7 @@ TEST_F(FormatFieldListTest, TheNotDifferenceListIsExportedAndImportedAgain)
     InterfacePtr<ISubject> workspace(mHost.QueryWorkspace(), UseDefaultIID());
     host::BroadcastRecorder marks(workspace, IID_IVLIGNOREFIELDMAPDATA);
     mHost.QueueChooserAnswer(path);
-    ASSERT_EQ(Choose(kVLImportNotDiffListActionID),
-              IActionManager::ChooseResult::kPerformed);
+    ASSERT_EQ(Choose(kVLImportNotDiffListActionID), IActionManager::ChooseResult::kPerformed);
     EXPECT_TRUE(IsMarked("CATEGORY"));
     // The refilled rows announce their boxes before their observers attach: no mark command.
     EXPECT_EQ(countOf(marks, kVLNotDiffFileImportedMessage), 1);
@@ -139,8 +135,7 @@ TEST_F(FormatFieldListTest, TheNotDifferenceListIsExportedAndImportedAgain)
     const std::size_t before = modals.size();
     const std::string unwritable = mHost.PathOf("no such folder/shop.ndc");
     mHost.QueueChooserAnswer(unwritable);
-    ASSERT_EQ(Choose(kVLExportNotDiffListActionID),
-              IActionManager::ChooseResult::kPerformed);
+    ASSERT_EQ(Choose(kVLExportNotDiffListActionID), IActionManager::ChooseResult::kPerformed);
     EXPECT_FALSE(std::filesystem::exists(mHost.PathOf("no such folder")));
     ASSERT_EQ(modals.size(), before + 2) << mHost.GetModals().Describe();
     EXPECT_EQ(modals.back().mKind, host::ModalKind::kWarningAlert);

@@ -6,9 +6,9 @@
 #include "config/IVLIgnoreFieldMapData.h"
 #include "dataengine/tf/Format.h"
 #include "dataengine/tf/FormatInfo.h"
+#include "host/testkit/SelectionActions.h"
 #include "host/ui/actions/IActionManager.h"
 #include "host/ui/widgets/ITriStateControlData.h"
-#include "host/testkit/SelectionActions.h"
 #include "resources/VLActions.h"
 #include "tests/panels/records/RecordListTestSupport.h"
 

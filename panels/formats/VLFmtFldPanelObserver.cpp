@@ -33,6 +33,8 @@ static InterfacePtr<IFormatDefData> queryFormats()
 // new or reloaded data file and a newly selected format refill the drop-down, whose announced
 // selection stores the chosen form and rebuilds the tree; so every tree rebuild runs inside the
 // drop-down's change message. A single changed mark is not heard: the row's box shows it.
+// Without forms the drop-down stays empty and the rows stay, but the model forgets its root
+// entry (the data that held it may be gone), as it does while the panel is hidden.
 class VLFmtFldPanelObserver : public vlBaseWidgetObserver {
 public:
     explicit VLFmtFldPanelObserver(IPMUnknown* boss)
@@ -60,6 +62,8 @@ public:
         for (PMIID protocol : kWorkspaceProtocols) {
             DetachFromWorkspaceSubject(this, protocol);
         }
+        // Hidden, the panel hears of no reload, which would leave the model's root dangling.
+        ForgetRoot();
     }
 
     void Update(ClassID message, ISubject* subject, PMIID protocol, ChangedBy) override
@@ -125,6 +129,19 @@ private:
         if (selected < list->Length()) {
             SelectDropDownItem(this, kVLFmtFldFormListWidgetID, selected, /*invalidate=*/kTrue,
                                /*notify=*/kTrue);
+        } else {
+            // The rows stay, but their form may have gone with the data that held it.
+            ForgetRoot();
+        }
+    }
+
+    // The model lets go of its root entry without a rebuild: the rows keep their texts and
+    // every look-up through them finds nothing.
+    void ForgetRoot()
+    {
+        FormatFieldTree tree(this);
+        if (tree.mModel) {
+            tree.mModel->SetRootFormat(nullptr);
         }
     }
 

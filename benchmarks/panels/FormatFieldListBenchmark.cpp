@@ -6,6 +6,7 @@
 
 #include "config/IFormatDefData.h"
 #include "config/IvlDataRecordSetContena.h"
+#include "dataengine/tf/FormatInfo.h"
 #include "host/core/IWorkspace.h"
 #include "host/core/InterfacePtr.h"
 #include "host/core/PlugIn.h"

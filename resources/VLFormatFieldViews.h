@@ -2,6 +2,7 @@
 
 #include "host/core/ids/TreeViewIDs.h"
 #include "host/ui/views/ViewDefinition.h"
+#include "resources/VLDialogIDs.h"
 #include "resources/VLID.h"
 
 // The format field list panel, 220 x 200: the forms, the tree of the chosen form's entries, and
@@ -40,6 +41,6 @@ inline constexpr WidgetDefinition kVLFmtFldRowWidgets[] = {
     Widget(0, WidgetKind::kPanel, kVLFmtFldRowWidgetID, {0, 0, 212, 20}).Class(kVLFmtFldRowBoss),
     Widget(1, WidgetKind::kIconCheckBox, kVLFmtFldRowBoxWidgetID, {2, 2, 18, 18})
         .Class(kVLIconCheckBoxWidgetBoss)
-        .Picture(kVLFmtFldBoxOffPictureRsrcID),
+        .Picture(kVLCheckBoxOffPictureRsrcID),
     Widget(1, WidgetKind::kStaticText, kTreeNodeNameWidgetID, {20, 0, 212, 20}),
 };

@@ -705,8 +705,8 @@ constexpr ActionID kImgLstFirstEditorActionID{kVLPrefix + 0xF5};
 // observer with its attach IID) on the panel boss; the model, hierarchy adapter and widget
 // manager on the boss of its tree; the rows' event handler, which wraps the host's ordinary row
 // handler (kept on the row boss under its own interface ID), and the observer of a row's check
-// box; the panel's action component; the node type of the rows; the panel's view, the rows' view
-// and the check box's two pictures.
+// box; the panel's action component; the node type of the rows; the panel's view and the rows'
+// view (the check box shows the pictures of VLDialogIDs.h).
 constexpr PMIID IID_IFMTFLDLSTVIEWDATAMODEL{kVLPrefix + 0x29};
 constexpr PMIID IID_IVLFMTFLDROWEVENTHANDLER{kVLPrefix + 0x2A};
 constexpr PMIID IID_IVLFMTFLDPANELOBSERVER{kVLPrefix + 0x2B};
@@ -728,8 +728,6 @@ constexpr NodeType kVLFmtFldNodeType{kVLPrefix + 0x2A};
 constexpr RsrcID kVLFmtFldPanelViewRsrcID{1850};
 constexpr RsrcID kVLFmtFldRowViewRsrcID{1800};
 constexpr int32 kVLFmtFldRowStyle = 2;
-constexpr RsrcID kVLFmtFldBoxOffPictureRsrcID{330};
-constexpr RsrcID kVLFmtFldBoxOnPictureRsrcID{331};
 
 // The format field list panel's widgets: the panel, the forms, the tree, the pair of buttons
 // that tells whether the selection carries a data field, the update button, the root of a row

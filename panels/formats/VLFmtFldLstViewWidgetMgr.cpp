@@ -12,6 +12,7 @@
 #include "host/ui/widgets/IPanelControlData.h"
 #include "panels/formats/IFmtFldLstViewDataModel.h"
 #include "panels/formats/VLFmtFldNodeIDClass.h"
+#include "resources/VLDialogIDs.h"
 
 // Fills the rows of the format field list: a space and the node's label as the row's name;
 // while not-difference editing is on, a field's row shows its check box with the field's mark
@@ -65,10 +66,10 @@ public:
         }
         if (marks->GetNotDiffFlag(entry->getId())) {
             state->Select(/*invalidate=*/kTrue, /*notify=*/kTrue);
-            box->SetRsrcID(kVLFmtFldBoxOnPictureRsrcID);
+            box->SetRsrcID(kVLCheckBoxOnPictureRsrcID);
         } else {
             state->Deselect(/*invalidate=*/kTrue, /*notify=*/kTrue);
-            box->SetRsrcID(kVLFmtFldBoxOffPictureRsrcID);
+            box->SetRsrcID(kVLCheckBoxOffPictureRsrcID);
         }
         return kTrue;
     }

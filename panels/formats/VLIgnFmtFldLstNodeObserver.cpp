@@ -17,6 +17,7 @@
 #include "panels/bases/vlBaseWidgetObserver.h"
 #include "panels/formats/IFmtFldLstViewDataModel.h"
 #include "panels/formats/VLFmtFldNodeIDClass.h"
+#include "resources/VLDialogIDs.h"
 
 // The observer of one format field list row's not-difference check box, on the row's boss.
 // The box turned on shows picture 331 and marks the row's field, turned off picture 330 and
@@ -45,10 +46,10 @@ public:
             return;
         }
         if (message == kTurnedOnMessage) {
-            box->SetRsrcID(kVLFmtFldBoxOnPictureRsrcID);
+            box->SetRsrcID(kVLCheckBoxOnPictureRsrcID);
             SetMark(true);
         } else if (message == kTurnedOffMessage) {
-            box->SetRsrcID(kVLFmtFldBoxOffPictureRsrcID);
+            box->SetRsrcID(kVLCheckBoxOffPictureRsrcID);
             SetMark(false);
         }
     }

@@ -4,6 +4,7 @@
 #include "host/testkit/WidgetState.h"
 #include "host/ui/ModalInteractions.h"
 #include "host/ui/treeview/ITreeViewMgr.h"
+#include "resources/VLDialogIDs.h"
 #include "tests/panels/formats/FormatFieldListTestSupport.h"
 
 #include <filesystem>
@@ -83,7 +84,7 @@ TEST_F(FormatFieldListTest, FieldRowsCarryTheirNotDifferenceMarkWhileEditing)
     for (const char* field : {" Price", " Category", " Width"}) {
         const host::WidgetState box = Box(field);
         EXPECT_TRUE(box.mVisible) << field;
-        EXPECT_EQ(box.mPicture, kVLFmtFldBoxOffPictureRsrcID) << field;
+        EXPECT_EQ(box.mPicture, kVLCheckBoxOffPictureRsrcID) << field;
         EXPECT_EQ(box.mBoolean, std::optional<bool>(false)) << field;
     }
     EXPECT_FALSE(Box(" Size").mVisible);
@@ -94,7 +95,7 @@ TEST_F(FormatFieldListTest, FieldRowsCarryTheirNotDifferenceMarkWhileEditing)
     ASSERT_TRUE(mFormats->ClickInRow(FormatRow(" Category"), kVLFmtFldRowBoxWidgetID));
     EXPECT_TRUE(IsMarked("CATEGORY"));
     EXPECT_EQ(countOf(marks, kVLNotDiffFieldChangedMessage), 1);
-    EXPECT_EQ(Box(" Category").mPicture, kVLFmtFldBoxOnPictureRsrcID);
+    EXPECT_EQ(Box(" Category").mPicture, kVLCheckBoxOnPictureRsrcID);
     EXPECT_EQ(Box(" Category").mBoolean, std::optional<bool>(true));
     EXPECT_GT(host::ReadWidgetState(mTree->GetTree()).mInvalidations, recordListDrawn)
         << "the record list rebuilds";
@@ -102,7 +103,7 @@ TEST_F(FormatFieldListTest, FieldRowsCarryTheirNotDifferenceMarkWhileEditing)
     ASSERT_TRUE(mFormats->ClickInRow(FormatRow(" Category"), kVLFmtFldRowBoxWidgetID));
     EXPECT_FALSE(IsMarked("CATEGORY"));
     EXPECT_EQ(countOf(marks, kVLNotDiffFieldChangedMessage), 2);
-    EXPECT_EQ(Box(" Category").mPicture, kVLFmtFldBoxOffPictureRsrcID);
+    EXPECT_EQ(Box(" Category").mPicture, kVLCheckBoxOffPictureRsrcID);
 }
 
 TEST_F(FormatFieldListTest, TheNotDifferenceListIsExportedAndImportedAgain)
@@ -127,9 +128,9 @@ TEST_F(FormatFieldListTest, TheNotDifferenceListIsExportedAndImportedAgain)
     // The refilled rows announce their boxes before their observers attach: no mark command.
     EXPECT_EQ(countOf(marks, kVLNotDiffFileImportedMessage), 1);
     EXPECT_EQ(countOf(marks, kVLNotDiffFieldChangedMessage), 0);
-    EXPECT_EQ(Box(" Category").mPicture, kVLFmtFldBoxOnPictureRsrcID) << "the rows refilled";
+    EXPECT_EQ(Box(" Category").mPicture, kVLCheckBoxOnPictureRsrcID) << "the rows refilled";
     EXPECT_EQ(Box(" Category").mBoolean, std::optional<bool>(true));
-    EXPECT_EQ(Box(" Price").mPicture, kVLFmtFldBoxOffPictureRsrcID);
+    EXPECT_EQ(Box(" Price").mPicture, kVLCheckBoxOffPictureRsrcID);
 
     const std::vector<host::ModalRecord>& modals = mHost.GetModals().GetRecords();
     const std::size_t before = modals.size();

@@ -3,14 +3,11 @@
 // of 100 fields each, 10,100 rows. Prints the time per rebuild and per row. Run by hand:
 // build/<dir>/benchmarks/panels/panels_data_field_list_benchmark
 
+#include "benchmarks/panels/PluginSessionBenchmark.h"
 #include "config/IvlDataRecordSetContena.h"
-#include "host/core/IWorkspace.h"
 #include "host/core/InterfacePtr.h"
-#include "host/core/PlugIn.h"
 #include "host/strings/PMString.h"
-#include "host/testkit/FailureSink.h"
 #include "host/testkit/PaletteActions.h"
-#include "host/testkit/TestHost.h"
 #include "host/ui/treeview/ITreeViewMgr.h"
 #include "host/ui/widgets/IControlView.h"
 #include "panels/fields/DataFieldTree.h"
@@ -18,7 +15,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -34,76 +30,63 @@ constexpr int kFieldsPerSet = 100;
 class FieldListOfOneRecord {
 public:
     FieldListOfOneRecord()
-        : mFailures(std::cerr),
-          mHost(host::TestHostOptions().LinkPlugIn(GetPlugIn()).ReportTo(mFailures)),
-          mStarted(mHost.Start())
     {
-        if (!mStarted) {
-            std::cerr << "cannot start the host\n";
+        InterfacePtr<IvlDataRecordSetContena> data =
+            mSession.LoadEdition("record.xml", [](std::ostream& out) { WriteRecord(out); });
+        if (!data) {
             return;
         }
-        const std::string path = mHost.PathOf("record.xml");
-        {
-            std::ofstream out(path);
-            out << "<edition version=\"2.1\">\n  <sale-items name=\"Shop\">\n"
-                   "    <sale-item item-id=\"R-1\" item-name=\"Record\" format-ref=\"goods\">\n";
-            for (int set = 0; set < kSets; ++set) {
-                out << "      <property-set name=\"set" << set << "\">\n";
-                for (int field = 0; field < kFieldsPerSet; ++field) {
-                    out << "        <property name=\"field" << field << "\" value=\"Value "
-                        << set << "." << field << "\"/>\n";
-                }
-                out << "      </property-set>\n";
-            }
-            // The form names every set and field: the list shows only what the form knows.
-            out << "    </sale-item>\n  </sale-items>\n  <format-def>\n"
-                   "    <form id=\"goods\" name=\"Goods\">\n";
-            for (int set = 0; set < kSets; ++set) {
-                out << "      <field-set id=\"set" << set << "\" seq=\"" << set + 1
-                    << "\" name=\"Set " << set << "\">\n";
-                for (int field = 0; field < kFieldsPerSet; ++field) {
-                    out << "        <field id=\"field" << field << "\" seq=\"" << field + 1
-                        << "\" name=\"Field " << field << "\"/>\n";
-                }
-                out << "      </field-set>\n";
-            }
-            out << "    </form>\n  </format-def>\n</edition>\n";
-        }
-        InterfacePtr<IvlDataRecordSetContena> data(mHost.QueryWorkspace(), UseDefaultIID());
-        mHost.Call([&] {
-            data->SetDataFile(PMString(path.c_str()));
-            data->SetSelectedRecords({PMString("R-1")});
-        });
-        host::PaletteActions palettes(mHost);
+        mSession.Host().Call([&] { data->SetSelectedRecords({PMString("R-1")}); });
+        host::PaletteActions palettes(mSession.Host());
         mPanel = palettes.ShowPanel(kVLDataFieldListPanelWidgetID);
-        InterfacePtr<ITreeViewMgr> rows(CvlTreeOf(mPanel.get()), UseDefaultIID());
+        InterfacePtr<ITreeViewMgr> rows(TreeOf(mPanel.get()), UseDefaultIID());
         mRows = rows ? rows->GetRowCount() : 0;
         if (mRows != kSets * (kFieldsPerSet + 1)) {
             std::cerr << "the list shows " << mRows << " rows\n";
             mRows = 0;
         }
     }
-    ~FieldListOfOneRecord()
-    {
-        mPanel.reset();
-        mHost.Stop();
-    }
 
     int32 GetRowCount() const { return mRows; }
     void Rebuild()
     {
-        mHost.Call([&] { RebuildDataFieldList(mPanel.get()); });
+        mSession.Host().Call([&] { RebuildDataFieldList(mPanel.get()); });
     }
 
 private:
-    static IControlView* CvlTreeOf(IControlView* panel)
+    static void WriteRecord(std::ostream& out)
+    {
+        out << "<edition version=\"2.1\">\n  <sale-items name=\"Shop\">\n"
+               "    <sale-item item-id=\"R-1\" item-name=\"Record\" format-ref=\"goods\">\n";
+        for (int set = 0; set < kSets; ++set) {
+            out << "      <property-set name=\"set" << set << "\">\n";
+            for (int field = 0; field < kFieldsPerSet; ++field) {
+                out << "        <property name=\"field" << field << "\" value=\"Value " << set
+                    << "." << field << "\"/>\n";
+            }
+            out << "      </property-set>\n";
+        }
+        // The form names every set and field: the list shows only what the form knows.
+        out << "    </sale-item>\n  </sale-items>\n  <format-def>\n"
+               "    <form id=\"goods\" name=\"Goods\">\n";
+        for (int set = 0; set < kSets; ++set) {
+            out << "      <field-set id=\"set" << set << "\" seq=\"" << set + 1 << "\" name=\"Set "
+                << set << "\">\n";
+            for (int field = 0; field < kFieldsPerSet; ++field) {
+                out << "        <field id=\"field" << field << "\" seq=\"" << field + 1
+                    << "\" name=\"Field " << field << "\"/>\n";
+            }
+            out << "      </field-set>\n";
+        }
+        out << "    </form>\n  </format-def>\n</edition>\n";
+    }
+
+    static IControlView* TreeOf(IControlView* panel)
     {
         return panel ? DataFieldTree(panel).mTree : nullptr;
     }
 
-    host::StreamFailureSink mFailures;
-    host::TestHost mHost;
-    bool mStarted;
+    panelbench::PluginSession mSession;
     InterfacePtr<IControlView> mPanel;
     int32 mRows = 0;
 };
@@ -119,9 +102,7 @@ void BM_RebuildDataFieldList(benchmark::State& state)
         list.Rebuild();
     }
     state.counters["rows"] = list.GetRowCount();
-    state.counters["per row"] =
-        benchmark::Counter(static_cast<double>(state.iterations() * list.GetRowCount()),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per row"] = panelbench::TimePerItem(state, list.GetRowCount());
 }
 BENCHMARK(BM_RebuildDataFieldList)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -4,16 +4,12 @@
 // the root and copies and sorts each set's children on the way. Prints the time per rebuild and
 // per row. Run by hand: build/<dir>/benchmarks/panels/panels_format_field_list_benchmark
 
+#include "benchmarks/panels/PluginSessionBenchmark.h"
 #include "config/IFormatDefData.h"
-#include "config/IvlDataRecordSetContena.h"
 #include "dataengine/tf/FormatInfo.h"
 #include "host/core/IWorkspace.h"
 #include "host/core/InterfacePtr.h"
-#include "host/core/PlugIn.h"
-#include "host/strings/PMString.h"
-#include "host/testkit/FailureSink.h"
 #include "host/testkit/PaletteActions.h"
-#include "host/testkit/TestHost.h"
 #include "host/ui/treeview/ITreeViewMgr.h"
 #include "host/ui/widgets/IControlView.h"
 #include "panels/formats/FormatFieldTree.h"
@@ -21,7 +17,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <iostream>
 #include <string>
 
@@ -36,35 +31,11 @@ constexpr int kFieldsPerSet = 100;
 class FormatListOfOneForm {
 public:
     FormatListOfOneForm()
-        : mFailures(std::cerr),
-          mHost(host::TestHostOptions().LinkPlugIn(GetPlugIn()).ReportTo(mFailures)),
-          mStarted(mHost.Start())
     {
-        if (!mStarted) {
-            std::cerr << "cannot start the host\n";
+        if (!mSession.LoadEdition("form.xml", [](std::ostream& out) { WriteForm(out); })) {
             return;
         }
-        const std::string path = mHost.PathOf("form.xml");
-        {
-            std::ofstream out(path);
-            out << "<edition version=\"2.1\">\n  <sale-items name=\"Shop\">\n"
-                   "    <sale-item item-id=\"R-1\" item-name=\"Record\" format-ref=\"goods\"/>\n"
-                   "  </sale-items>\n  <format-def>\n"
-                   "    <form id=\"goods\" name=\"Goods\">\n";
-            for (int set = kSets - 1; set >= 0; --set) {
-                out << "      <field-set id=\"SET" << set << "\" seq=\"" << set + 1
-                    << "\" name=\"Set " << set << "\">\n";
-                for (int field = kFieldsPerSet - 1; field >= 0; --field) {
-                    out << "        <field id=\"F" << set << "_" << field << "\" seq=\""
-                        << field + 1 << "\" name=\"Field " << field << "\"/>\n";
-                }
-                out << "      </field-set>\n";
-            }
-            out << "    </form>\n  </format-def>\n</edition>\n";
-        }
-        InterfacePtr<IvlDataRecordSetContena> data(mHost.QueryWorkspace(), UseDefaultIID());
-        mHost.Call([&] { data->SetDataFile(PMString(path.c_str())); });
-        host::PaletteActions palettes(mHost);
+        host::PaletteActions palettes(mSession.Host());
         mPanel = palettes.ShowPanel(kVLFmtFldPanelWidgetID);
         InterfacePtr<ITreeViewMgr> rows(TreeOf(mPanel.get()), UseDefaultIID());
         mRows = rows ? rows->GetRowCount() : 0;
@@ -73,30 +44,41 @@ public:
             mRows = 0;
         }
     }
-    ~FormatListOfOneForm()
-    {
-        mPanel.reset();
-        mHost.Stop();
-    }
 
     int32 GetRowCount() const { return mRows; }
     void Rebuild()
     {
-        mHost.Call([&] {
-            InterfacePtr<IFormatDefData> formats(mHost.QueryWorkspace(), UseDefaultIID());
+        mSession.Host().Call([&] {
+            InterfacePtr<IFormatDefData> formats(mSession.Host().QueryWorkspace(), UseDefaultIID());
             FormatFieldTree(mPanel.get()).Rebuild(formats->FindFormatByName());
         });
     }
 
 private:
+    static void WriteForm(std::ostream& out)
+    {
+        out << "<edition version=\"2.1\">\n  <sale-items name=\"Shop\">\n"
+               "    <sale-item item-id=\"R-1\" item-name=\"Record\" format-ref=\"goods\"/>\n"
+               "  </sale-items>\n  <format-def>\n"
+               "    <form id=\"goods\" name=\"Goods\">\n";
+        for (int set = kSets - 1; set >= 0; --set) {
+            out << "      <field-set id=\"SET" << set << "\" seq=\"" << set + 1 << "\" name=\"Set "
+                << set << "\">\n";
+            for (int field = kFieldsPerSet - 1; field >= 0; --field) {
+                out << "        <field id=\"F" << set << "_" << field << "\" seq=\"" << field + 1
+                    << "\" name=\"Field " << field << "\"/>\n";
+            }
+            out << "      </field-set>\n";
+        }
+        out << "    </form>\n  </format-def>\n</edition>\n";
+    }
+
     static IControlView* TreeOf(IControlView* panel)
     {
         return panel ? FormatFieldTree(panel).mTree : nullptr;
     }
 
-    host::StreamFailureSink mFailures;
-    host::TestHost mHost;
-    bool mStarted;
+    panelbench::PluginSession mSession;
     InterfacePtr<IControlView> mPanel;
     int32 mRows = 0;
 };
@@ -112,9 +94,7 @@ void BM_RebuildFormatFieldList(benchmark::State& state)
         list.Rebuild();
     }
     state.counters["rows"] = list.GetRowCount();
-    state.counters["per row"] =
-        benchmark::Counter(static_cast<double>(state.iterations() * list.GetRowCount()),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per row"] = panelbench::TimePerItem(state, list.GetRowCount());
 }
 BENCHMARK(BM_RebuildFormatFieldList)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -4,6 +4,7 @@
 // cancelled (the time per row). Run by hand:
 // build/<dir>/benchmarks/panels/panels_placing_benchmark
 
+#include "benchmarks/panels/PluginSessionBenchmark.h"
 #include "binding/DataFieldSessionQueries.h"
 #include "binding/IVLDataFieldCommands.h"
 #include "binding/PluginDialogs.h"
@@ -14,13 +15,11 @@
 #include "host/core/IStringData.h"
 #include "host/core/IWorkspace.h"
 #include "host/core/InterfacePtr.h"
-#include "host/core/PlugIn.h"
 #include "host/core/UIDList.h"
 #include "host/core/UtilsBoss.h"
 #include "host/document/text/TextRange.h"
 #include "host/strings/PMString.h"
 #include "host/testkit/DialogRobot.h"
-#include "host/testkit/FailureSink.h"
 #include "host/testkit/LayoutBuilder.h"
 #include "host/testkit/SelectionActions.h"
 #include "host/testkit/TestHost.h"
@@ -33,8 +32,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,40 +43,12 @@ namespace {
 class PlacingHost {
 public:
     explicit PlacingHost(int records)
-        : mFailures(std::cerr),
-          mHost(host::TestHostOptions().LinkPlugIn(GetPlugIn()).ReportTo(mFailures))
     {
-        if (!mHost.Start()) {
-            std::cerr << "cannot start the host\n";
-            return;
-        }
-        const std::string path = mHost.PathOf("records.xml");
-        {
-            std::ofstream out(path);
-            out << "<edition version=\"2.1\">\n  <sale-items name=\"Shop\">\n";
-            for (int i = 1; i <= records; ++i) {
-                out << "    <sale-item item-id=\"R-" << i << "\" item-name=\"Record " << i
-                    << "\" format-ref=\"goods\" layout-index=\"" << i
-                    << "\">\n      <property name=\"title\" value=\"Title " << i
-                    << "\"/>\n    </sale-item>\n";
-            }
-            out << "  </sale-items>\n  <format-def>\n    <form id=\"goods\" name=\"Goods\">\n"
-                   "      <field id=\"title\" seq=\"1\" name=\"Title\"/>\n    </form>\n"
-                   "  </format-def>\n</edition>\n";
-        }
-        mData = InterfacePtr<IvlDataRecordSetContena>(mHost.QueryWorkspace(), UseDefaultIID());
-        if (mData) {
-            mHost.Call([&] { mData->SetDataFile(PMString(path.c_str())); });
-        }
+        mData = mSession.LoadEdition("records.xml",
+                                     [records](std::ostream& out) { WriteRecords(out, records); });
         for (int i = 1; i <= records; ++i) {
             mKeys.emplace_back(("R-" + std::to_string(i)).c_str());
         }
-    }
-    ~PlacingHost()
-    {
-        mLayout.reset();
-        mData.reset();
-        mHost.Stop();
     }
 
     bool IsReady() const { return mData != nullptr && mData->GetDataManager() != nullptr; }
@@ -136,8 +105,7 @@ public:
         mLayout->Finish();
         mHost.Call([&] {
             for (std::size_t i = 0; i < labels.size(); ++i) {
-                InterfacePtr<ICommand> command(
-                    CmdUtils::CreateCommand(kSetLayoutFrameDataCmdBoss));
+                InterfacePtr<ICommand> command(CmdUtils::CreateCommand(kSetLayoutFrameDataCmdBoss));
                 InterfacePtr<IStringData> number(command, UseDefaultIID());
                 PMString text(std::to_string(i + 1).c_str());
                 text.SetTranslatable(kFalse);
@@ -154,8 +122,7 @@ public:
     {
         int rows = 0;
         mHost.Expect(kVLItemListDialogRsrcID, [&rows](host::DialogRobot& dialog) {
-            InterfacePtr<ITreeViewMgr> tree(dialog.Find(kVLItemListTreeWidgetID),
-                                            UseDefaultIID());
+            InterfacePtr<ITreeViewMgr> tree(dialog.Find(kVLItemListTreeWidgetID), UseDefaultIID());
             rows = tree ? tree->GetRowCount() : 0;
             dialog.Cancel();
         });
@@ -171,8 +138,22 @@ public:
     }
 
 private:
-    host::StreamFailureSink mFailures;
-    host::TestHost mHost;
+    static void WriteRecords(std::ostream& out, int records)
+    {
+        out << "<edition version=\"2.1\">\n  <sale-items name=\"Shop\">\n";
+        for (int i = 1; i <= records; ++i) {
+            out << "    <sale-item item-id=\"R-" << i << "\" item-name=\"Record " << i
+                << "\" format-ref=\"goods\" layout-index=\"" << i
+                << "\">\n      <property name=\"title\" value=\"Title " << i
+                << "\"/>\n    </sale-item>\n";
+        }
+        out << "  </sale-items>\n  <format-def>\n    <form id=\"goods\" name=\"Goods\">\n"
+               "      <field id=\"title\" seq=\"1\" name=\"Title\"/>\n    </form>\n"
+               "  </format-def>\n</edition>\n";
+    }
+
+    panelbench::PluginSession mSession;
+    host::TestHost& mHost = mSession.Host();
     InterfacePtr<IvlDataRecordSetContena> mData;
     std::vector<PMString> mKeys;
     std::unique_ptr<host::LayoutBuilder> mLayout;
@@ -195,9 +176,7 @@ void BM_PlaceRecordsInGrid(benchmark::State& state)
             return;
         }
     }
-    state.counters["per record"] =
-        benchmark::Counter(static_cast<double>(state.iterations() * records),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per record"] = panelbench::TimePerItem(state, records);
 }
 BENCHMARK(BM_PlaceRecordsInGrid)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
@@ -216,9 +195,7 @@ void BM_BuildItemList(benchmark::State& state)
             return;
         }
     }
-    state.counters["per row"] =
-        benchmark::Counter(static_cast<double>(state.iterations() * count),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per row"] = panelbench::TimePerItem(state, count);
 }
 BENCHMARK(BM_BuildItemList)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(3);
 

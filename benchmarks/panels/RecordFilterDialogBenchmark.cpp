@@ -4,21 +4,17 @@
 // cancelling it. Prints the time per opening. Run by hand:
 // build/<dir>/benchmarks/panels/panels_record_filter_dialog_benchmark
 
+#include "benchmarks/panels/PluginSessionBenchmark.h"
 #include "config/IvlDataRecordSetContena.h"
 #include "dataengine/tf/RecordFilter.h"
-#include "host/core/IWorkspace.h"
 #include "host/core/InterfacePtr.h"
-#include "host/core/PlugIn.h"
-#include "host/strings/PMString.h"
 #include "host/testkit/DialogRobot.h"
-#include "host/testkit/FailureSink.h"
 #include "host/testkit/TestHost.h"
 #include "panels/bases/vlBaseWidgetObserver.h"
 #include "resources/VLDialogIDs.h"
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <iostream>
 #include <string>
 
@@ -29,38 +25,13 @@ namespace {
 class FilterDialogOver {
 public:
     explicit FilterDialogOver(int records)
-        : mFailures(std::cerr),
-          mHost(host::TestHostOptions().LinkPlugIn(GetPlugIn()).ReportTo(mFailures)),
-          mStarted(mHost.Start())
     {
-        if (!mStarted) {
-            std::cerr << "cannot start the host\n";
-            return;
-        }
-        const std::string path = mHost.PathOf("records.xml");
-        {
-            std::ofstream out(path);
-            out << "<edition version=\"2.1\">\n  <sale-items name=\"Shop\">\n";
-            for (int i = 0; i < records; ++i) {
-                out << "    <sale-item item-id=\"R-" << i << "\" item-name=\"Record " << i
-                    << "\" format-ref=\"goods\">\n      <property name=\"title\" value=\"Title "
-                    << i << "\"/>\n      <property name=\"price\" value=\"" << i % 1000
-                    << "\"/>\n      <property name=\"category\" value=\"C" << i % 20
-                    << "\"/>\n    </sale-item>\n";
-            }
-            out << "  </sale-items>\n  <format-def>\n    <form id=\"goods\" name=\"Goods\">\n"
-                   "      <field id=\"title\" seq=\"1\" name=\"Title\"/>\n"
-                   "      <field id=\"price\" seq=\"2\" name=\"Price\"/>\n"
-                   "      <field id=\"category\" seq=\"3\" name=\"Category\"/>\n    </form>\n"
-                   "  </format-def>\n</edition>\n";
-        }
-        mData = InterfacePtr<IvlDataRecordSetContena>(mHost.QueryWorkspace(), UseDefaultIID());
+        mData = mSession.LoadEdition("records.xml",
+                                     [records](std::ostream& out) { WriteRecords(out, records); });
         if (!mData) {
-            std::cerr << "no session data\n";
             return;
         }
-        mHost.Call([&] {
-            mData->SetDataFile(PMString(path.c_str()));
+        mSession.Host().Call([&] {
             RecordFilter filter = mData->GetFilter();
             const char* const fields[] = {"title", "price", "category"};
             const char* const values[] = {"Title 7", "7", "C7"};
@@ -73,11 +44,6 @@ public:
             mData->SetFilter(filter);
         });
     }
-    ~FilterDialogOver()
-    {
-        mData.reset();
-        mHost.Stop();
-    }
 
     bool IsReady() const { return mData != nullptr && mData->GetDataManager() != nullptr; }
 
@@ -86,18 +52,33 @@ public:
     bool OpenAndCancel()
     {
         bool opened = false;
-        mHost.Expect(kVLRecordFilterDialogRsrcID, [&opened](host::DialogRobot& dialog) {
+        mSession.Host().Expect(kVLRecordFilterDialogRsrcID, [&opened](host::DialogRobot& dialog) {
             opened = dialog.Read(kVLFilterValue1WidgetID).mText == "Title 7";
             dialog.Cancel();
         });
-        mHost.Call([] { CvlBaseWidgetObserver::DoAction(kVLRecordFilterActionID); });
+        mSession.Host().Call([] { CvlBaseWidgetObserver::DoAction(kVLRecordFilterActionID); });
         return opened;
     }
 
 private:
-    host::StreamFailureSink mFailures;
-    host::TestHost mHost;
-    bool mStarted;
+    static void WriteRecords(std::ostream& out, int records)
+    {
+        out << "<edition version=\"2.1\">\n  <sale-items name=\"Shop\">\n";
+        for (int i = 0; i < records; ++i) {
+            out << "    <sale-item item-id=\"R-" << i << "\" item-name=\"Record " << i
+                << "\" format-ref=\"goods\">\n      <property name=\"title\" value=\"Title " << i
+                << "\"/>\n      <property name=\"price\" value=\"" << i % 1000
+                << "\"/>\n      <property name=\"category\" value=\"C" << i % 20
+                << "\"/>\n    </sale-item>\n";
+        }
+        out << "  </sale-items>\n  <format-def>\n    <form id=\"goods\" name=\"Goods\">\n"
+               "      <field id=\"title\" seq=\"1\" name=\"Title\"/>\n"
+               "      <field id=\"price\" seq=\"2\" name=\"Price\"/>\n"
+               "      <field id=\"category\" seq=\"3\" name=\"Category\"/>\n    </form>\n"
+               "  </format-def>\n</edition>\n";
+    }
+
+    panelbench::PluginSession mSession;
     InterfacePtr<IvlDataRecordSetContena> mData;
 };
 
@@ -114,9 +95,7 @@ void BM_OpenRecordFilterDialog(benchmark::State& state)
             return;
         }
     }
-    state.counters["per record"] =
-        benchmark::Counter(static_cast<double>(state.iterations() * state.range(0)),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per record"] = panelbench::TimePerItem(state, state.range(0));
 }
 BENCHMARK(BM_OpenRecordFilterDialog)
     ->Arg(10000)

@@ -4,21 +4,15 @@
 // Prints the time per rebuild and per record, and per select-all. Run by hand:
 // build/<dir>/benchmarks/panels/panels_record_list_benchmark
 
-#include "config/IvlDataRecordSetContena.h"
-#include "host/core/IWorkspace.h"
+#include "benchmarks/panels/PluginSessionBenchmark.h"
 #include "host/core/InterfacePtr.h"
-#include "host/core/PlugIn.h"
-#include "host/strings/PMString.h"
-#include "host/testkit/FailureSink.h"
 #include "host/testkit/PaletteActions.h"
-#include "host/testkit/TestHost.h"
 #include "host/ui/widgets/IControlView.h"
 #include "panels/records/IDataRcLstPanel.h"
 #include "resources/VLID.h"
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <iostream>
 #include <string>
 
@@ -29,53 +23,41 @@ namespace {
 class RecordListOf {
 public:
     explicit RecordListOf(int records)
-        : mFailures(std::cerr),
-          mHost(host::TestHostOptions().LinkPlugIn(GetPlugIn()).ReportTo(mFailures)),
-          mStarted(mHost.Start())
     {
-        if (!mStarted) {
-            std::cerr << "cannot start the host\n";
+        if (!mSession.LoadEdition("records.xml",
+                                  [records](std::ostream& out) { WriteRecords(out, records); })) {
             return;
         }
-        const std::string path = mHost.PathOf("records.xml");
-        {
-            std::ofstream out(path);
-            out << "<edition version=\"2.1\">\n  <sale-items name=\"Shop\">\n";
-            for (int i = 0; i < records; ++i) {
-                out << "    <sale-item item-id=\"R-" << i << "\" item-name=\"Record " << i
-                    << "\" format-ref=\"goods\">\n      <property name=\"title\" value=\"Title "
-                    << i << "\"/>\n    </sale-item>\n";
-            }
-            out << "  </sale-items>\n  <format-def>\n    <form id=\"goods\" name=\"Goods\">\n"
-                   "      <field id=\"title\" seq=\"1\" name=\"Title\"/>\n    </form>\n"
-                   "  </format-def>\n</edition>\n";
-        }
-        InterfacePtr<IvlDataRecordSetContena> data(mHost.QueryWorkspace(), UseDefaultIID());
-        mHost.Call([&] { data->SetDataFile(PMString(path.c_str())); });
-        host::PaletteActions palettes(mHost);
+        host::PaletteActions palettes(mSession.Host());
         InterfacePtr<IControlView> panel = palettes.ShowPanel(kVLDataRecordListPanelWidgetID);
         mPanel = InterfacePtr<IDataRcLstPanel>(panel, UseDefaultIID());
         if (!mPanel) {
             std::cerr << "cannot show the record list\n";
         }
     }
-    ~RecordListOf()
-    {
-        mPanel.reset();
-        mHost.Stop();
-    }
 
     bool IsReady() const { return mPanel != nullptr; }
     template <class Operation>
     void Call(Operation&& operation)
     {
-        mHost.Call([&] { operation(*mPanel); });
+        mSession.Host().Call([&] { operation(*mPanel); });
     }
 
 private:
-    host::StreamFailureSink mFailures;
-    host::TestHost mHost;
-    bool mStarted;
+    static void WriteRecords(std::ostream& out, int records)
+    {
+        out << "<edition version=\"2.1\">\n  <sale-items name=\"Shop\">\n";
+        for (int i = 0; i < records; ++i) {
+            out << "    <sale-item item-id=\"R-" << i << "\" item-name=\"Record " << i
+                << "\" format-ref=\"goods\">\n      <property name=\"title\" value=\"Title " << i
+                << "\"/>\n    </sale-item>\n";
+        }
+        out << "  </sale-items>\n  <format-def>\n    <form id=\"goods\" name=\"Goods\">\n"
+               "      <field id=\"title\" seq=\"1\" name=\"Title\"/>\n    </form>\n"
+               "  </format-def>\n</edition>\n";
+    }
+
+    panelbench::PluginSession mSession;
     InterfacePtr<IDataRcLstPanel> mPanel;
 };
 
@@ -89,11 +71,14 @@ void BM_RebuildRecordList(benchmark::State& state)
     for (auto _ : state) {
         list.Call([](IDataRcLstPanel& panel) { panel.RebuildRecordList(); });
     }
-    state.counters["per record"] =
-        benchmark::Counter(static_cast<double>(state.iterations() * state.range(0)),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per record"] = panelbench::TimePerItem(state, state.range(0));
 }
-BENCHMARK(BM_RebuildRecordList)->Arg(5000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RebuildRecordList)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 void BM_ToggleSelectAllRecords(benchmark::State& state)
 {

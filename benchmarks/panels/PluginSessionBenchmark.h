@@ -1,0 +1,75 @@
+#pragma once
+
+#include "config/IvlDataRecordSetContena.h"
+#include "host/core/IWorkspace.h"
+#include "host/core/InterfacePtr.h"
+#include "host/core/PlugIn.h"
+#include "host/strings/PMString.h"
+#include "host/testkit/FailureSink.h"
+#include "host/testkit/TestHost.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+// What the panel benchmarks share: a running host with the plug-in whose session data is an
+// edition file the benchmark writes, and the time per item as a counter.
+namespace panelbench {
+
+class PluginSession {
+public:
+    PluginSession()
+        : mFailures(std::cerr),
+          mHost(host::TestHostOptions().LinkPlugIn(GetPlugIn()).ReportTo(mFailures)),
+          mStarted(mHost.Start())
+    {
+        if (!mStarted) {
+            std::cerr << "cannot start the host\n";
+        }
+    }
+    ~PluginSession() { mHost.Stop(); }
+    PluginSession(const PluginSession&) = delete;
+    PluginSession& operator=(const PluginSession&) = delete;
+
+    host::TestHost& Host() { return mHost; }
+
+    // Writes the edition file `name` in the host's folder through `write(std::ostream&)` and
+    // makes it the session's data file. The session data; nil (and a message) when the host
+    // did not start or has no session data.
+    template <class Write>
+    InterfacePtr<IvlDataRecordSetContena> LoadEdition(const std::string& name, Write&& write)
+    {
+        if (!mStarted) {
+            return InterfacePtr<IvlDataRecordSetContena>();
+        }
+        const std::string path = mHost.PathOf(name);
+        {
+            std::ofstream out(path);
+            write(out);
+        }
+        InterfacePtr<IvlDataRecordSetContena> data(mHost.QueryWorkspace(), UseDefaultIID());
+        if (!data) {
+            std::cerr << "no session data\n";
+            return data;
+        }
+        mHost.Call([&] { data->SetDataFile(PMString(path.c_str())); });
+        return data;
+    }
+
+private:
+    host::StreamFailureSink mFailures;
+    host::TestHost mHost;
+    bool mStarted;
+};
+
+// The time per item, over every iteration of `state` that handled `items` items.
+inline benchmark::Counter TimePerItem(const benchmark::State& state, std::int64_t items)
+{
+    return benchmark::Counter(static_cast<double>(state.iterations() * items),
+                              benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+}  // namespace panelbench

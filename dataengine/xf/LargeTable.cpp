@@ -18,8 +18,10 @@
 
 namespace XF {
 
-// Tables from this size on are given whole huge pages.
-static constexpr std::size_t kLargeTable = kHugePageSize / 4;
+// Tables from this size on are given whole huge pages. A smaller one comes from the heap: in a huge
+// page of its own it would leave most of the page unused, which for the handful of tables of a
+// tree adds megabytes to a small tree's memory.
+static constexpr std::size_t kLargeTable = kHugePageSize;
 
 static std::size_t roundedToHugePages(std::size_t bytes)
 {

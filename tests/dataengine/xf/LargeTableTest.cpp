@@ -31,6 +31,7 @@ TEST(LargeTable, SizesAroundTheThresholdGiveUsableMemory)
                                  4096,
                                  XF::kHugePageSize / 4 - 1,
                                  XF::kHugePageSize / 4,
+                                 XF::kHugePageSize - 1,
                                  XF::kHugePageSize,
                                  XF::kHugePageSize + 1};
     for (const std::size_t bytes : sizes) {

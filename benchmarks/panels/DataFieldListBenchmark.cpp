@@ -8,7 +8,6 @@
 #include "host/core/InterfacePtr.h"
 #include "host/strings/PMString.h"
 #include "host/testkit/PaletteActions.h"
-#include "host/ui/treeview/ITreeViewMgr.h"
 #include "host/ui/widgets/IControlView.h"
 #include "panels/fields/DataFieldTree.h"
 #include "resources/VLID.h"
@@ -39,12 +38,7 @@ public:
         mSession.Host().Call([&] { data->SetSelectedRecords({PMString("R-1")}); });
         host::PaletteActions palettes(mSession.Host());
         mPanel = palettes.ShowPanel(kVLDataFieldListPanelWidgetID);
-        InterfacePtr<ITreeViewMgr> rows(TreeOf(mPanel.get()), UseDefaultIID());
-        mRows = rows ? rows->GetRowCount() : 0;
-        if (mRows != kSets * (kFieldsPerSet + 1)) {
-            std::cerr << "the list shows " << mRows << " rows\n";
-            mRows = 0;
-        }
+        mRows = panelbench::CountShownRows(TreeOf(mPanel.get()), kSets * (kFieldsPerSet + 1));
     }
 
     int32 GetRowCount() const { return mRows; }
@@ -93,16 +87,7 @@ private:
 
 void BM_RebuildDataFieldList(benchmark::State& state)
 {
-    FieldListOfOneRecord list;
-    if (list.GetRowCount() == 0) {
-        state.SkipWithError("no data field list");
-        return;
-    }
-    for (auto _ : state) {
-        list.Rebuild();
-    }
-    state.counters["rows"] = list.GetRowCount();
-    state.counters["per row"] = panelbench::TimePerItem(state, list.GetRowCount());
+    panelbench::TimeRebuilds<FieldListOfOneRecord>(state, "no data field list");
 }
 BENCHMARK(BM_RebuildDataFieldList)->Unit(benchmark::kMillisecond)->Iterations(3);
 

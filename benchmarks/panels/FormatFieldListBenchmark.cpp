@@ -10,7 +10,6 @@
 #include "host/core/IWorkspace.h"
 #include "host/core/InterfacePtr.h"
 #include "host/testkit/PaletteActions.h"
-#include "host/ui/treeview/ITreeViewMgr.h"
 #include "host/ui/widgets/IControlView.h"
 #include "panels/formats/FormatFieldTree.h"
 #include "resources/VLID.h"
@@ -37,12 +36,7 @@ public:
         }
         host::PaletteActions palettes(mSession.Host());
         mPanel = palettes.ShowPanel(kVLFmtFldPanelWidgetID);
-        InterfacePtr<ITreeViewMgr> rows(TreeOf(mPanel.get()), UseDefaultIID());
-        mRows = rows ? rows->GetRowCount() : 0;
-        if (mRows != kSets * (kFieldsPerSet + 1)) {
-            std::cerr << "the list shows " << mRows << " rows\n";
-            mRows = 0;
-        }
+        mRows = panelbench::CountShownRows(TreeOf(mPanel.get()), kSets * (kFieldsPerSet + 1));
     }
 
     int32 GetRowCount() const { return mRows; }
@@ -85,16 +79,7 @@ private:
 
 void BM_RebuildFormatFieldList(benchmark::State& state)
 {
-    FormatListOfOneForm list;
-    if (list.GetRowCount() == 0) {
-        state.SkipWithError("no format field list");
-        return;
-    }
-    for (auto _ : state) {
-        list.Rebuild();
-    }
-    state.counters["rows"] = list.GetRowCount();
-    state.counters["per row"] = panelbench::TimePerItem(state, list.GetRowCount());
+    panelbench::TimeRebuilds<FormatListOfOneForm>(state, "no format field list");
 }
 BENCHMARK(BM_RebuildFormatFieldList)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -7,6 +7,8 @@
 #include "host/strings/PMString.h"
 #include "host/testkit/FailureSink.h"
 #include "host/testkit/TestHost.h"
+#include "host/ui/treeview/ITreeViewMgr.h"
+#include "host/ui/widgets/IControlView.h"
 
 #include <benchmark/benchmark.h>
 
@@ -65,11 +67,40 @@ private:
     bool mStarted;
 };
 
+// The rows the tree view shows when they are `expected`; 0 (and a message) otherwise.
+inline int32 CountShownRows(IControlView* tree, int32 expected)
+{
+    InterfacePtr<ITreeViewMgr> rows(tree, UseDefaultIID());
+    const int32 shown = rows ? rows->GetRowCount() : 0;
+    if (shown != expected) {
+        std::cerr << "the list shows " << shown << " rows\n";
+        return 0;
+    }
+    return shown;
+}
+
 // The time per item, over every iteration of `state` that handled `items` items.
 inline benchmark::Counter TimePerItem(const benchmark::State& state, std::int64_t items)
 {
     return benchmark::Counter(static_cast<double>(state.iterations() * items),
                               benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// Times `list.Rebuild()` of a `List` (which answers GetRowCount(), 0 when it is not shown) and
+// counts its rows and the time per row.
+template <class List>
+void TimeRebuilds(benchmark::State& state, const char* missing)
+{
+    List list;
+    if (list.GetRowCount() == 0) {
+        state.SkipWithError(missing);
+        return;
+    }
+    for (auto _ : state) {
+        list.Rebuild();
+    }
+    state.counters["rows"] = list.GetRowCount();
+    state.counters["per row"] = TimePerItem(state, list.GetRowCount());
 }
 
 }  // namespace panelbench

@@ -11,7 +11,7 @@
 #include "dataengine/tf/RecordSet.h"
 #include "dataengine/tf/RecordSort.h"
 
-#include <functional>
+#include <cstring>
 #include <string_view>
 #include <utility>
 
@@ -20,17 +20,36 @@ namespace TF {
 // The low bit of a placement: the field added a managed field in the build.
 static constexpr std::uint64_t kAddedBit = 1;
 
+// Mixes a text into a hash, eight bytes at a time: the texts of a place are short, and the
+// hash is asked for twice per field and run.
+static std::uint64_t mixText(std::uint64_t hash, std::string_view text)
+{
+    constexpr std::uint64_t kMultiplier = 0xff51afd7ed558ccdULL;
+    const char* next = text.data();
+    std::size_t left = text.size();
+    hash = (hash ^ left) * kMultiplier;
+    while (left > 0) {
+        const std::size_t taken = left < 8 ? left : 8;
+        std::uint64_t word = 0;
+        std::memcpy(&word, next, taken);
+        hash = (hash ^ word) * kMultiplier;
+        hash ^= hash >> 32;
+        next += taken;
+        left -= taken;
+    }
+    return hash;
+}
+
 // The number that stands for a field's place: its record set, record key and data path, hashed
 // (64 bits) with its low bit left for kAddedBit. 0 stands for a null field.
 static std::uint64_t placementOf(const std::string& setName, const std::string& key,
                                  const std::string& dataPath)
 {
-    const std::hash<std::string_view> hashOf;
-    std::uint64_t hash = hashOf(setName);
-    for (const std::string* text : {&key, &dataPath}) {
-        hash = (hash ^ (hashOf(*text) + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2))) *
-               0x100000001b3ULL;
+    std::uint64_t hash = 0x9e3779b97f4a7c15ULL;
+    for (const std::string* text : {&setName, &key, &dataPath}) {
+        hash = mixText(hash, *text);
     }
+    hash ^= hash >> 29;
     return (hash & ~kAddedBit) | 2;  // never 0
 }
 

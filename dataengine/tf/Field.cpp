@@ -12,8 +12,7 @@ namespace TF {
 
 Field::Field(const std::string& tagName) : FieldBase(tagName)
 {
-    setKindTag(kKindTagField);
-    Field::clear();
+    setKindTag(kKindTagField);  // value, label and tag start empty
 }
 
 // The attribute that holds the tag; it has no member and stays in the attribute list.

@@ -2,9 +2,12 @@
 
 #include "dataengine/tf/Field.h"
 
+#include "dataengine/xf/NameCompare.h"
 #include "dataengine/xf/ObjectArena.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <typeinfo>
 
@@ -31,12 +34,43 @@ static bool lessByNameAndIndex(const FieldBase* a, const FieldBase* b)
     return byName != 0 ? byName < 0 : a->getStepIndex() < b->getStepIndex();
 }
 
+// The first eight bytes of a text (fewer padded with zeros) as a number that orders as the
+// bytes do.
+static std::uint64_t leadingBytes(const std::string& text)
+{
+    std::uint64_t bytes = 0;
+    std::memcpy(&bytes, text.data(), std::min<std::size_t>(text.size(), 8));
+    return __builtin_bswap64(bytes);
+}
+
+// Byte-wise order of two names, as std::string orders them. Names mostly differ in their first
+// eight bytes, which are compared at once.
+static bool textLess(const std::string& first, const std::string& second)
+{
+    const std::uint64_t firstBytes = leadingBytes(first);
+    const std::uint64_t secondBytes = leadingBytes(second);
+    if (firstBytes != secondBytes) {
+        return firstBytes < secondBytes;
+    }
+    if (first.size() > 8 && second.size() > 8) {
+        return first.compare(8, std::string::npos, second, 8, std::string::npos) < 0;
+    }
+    // Alike as far as the shorter one goes (what lies beyond it in the longer one reads as zeros).
+    return first.size() < second.size();
+}
+
 static bool lessByName(const FieldBase* a, const FieldBase* b)
 {
     // Names of one tree are interned: one text for each name.
     const std::string& first = a->getStepName();
     const std::string& second = b->getStepName();
-    return &first != &second && first < second;
+    return &first != &second && textLess(first, second);
+}
+
+// Whether a child's name is `name`.
+static bool isNamed(const FieldBase& child, std::string_view name)
+{
+    return XF::isSameName(child.getStepName(), name);
 }
 
 // Sorts a range by `less` keeping the order of equal elements, without the buffer that
@@ -127,8 +161,8 @@ std::int32_t FieldSet::onAddChild(std::unique_ptr<XF::DataObject>& child)
     ++mChildCount;
     // A child that letting the tree go would leave undone: one from the heap, or one whose class
     // has members of its own (plain fields and field sets keep for release what they hold).
-    if (isInArena() && (!raw->isInArena() ||
-                        (typeid(*raw) != typeid(Field) && typeid(*raw) != typeid(FieldSet)))) {
+    if (keepsForRelease() && (!raw->isInArena() || (typeid(*raw) != typeid(Field) &&
+                                                    typeid(*raw) != typeid(FieldSet)))) {
         keepChildForRelease(*raw, *this);
     }
     return XF::kChildAdopted;
@@ -287,7 +321,7 @@ FieldBase* FieldSet::findChild(std::string_view name, std::uint32_t index) const
 {
     if (isSearchedInList()) {
         for (FieldBase* child : getChildrenInOrder()) {
-            if (child->getStepName() == name && child->getStepIndex() == index) {
+            if (isNamed(*child, name) && child->getStepIndex() == index) {
                 return child;
             }
         }
@@ -307,7 +341,7 @@ FieldBase* FieldSet::findLowestChild(std::string_view name) const
     if (isSearchedInList()) {
         FieldBase* lowest = nullptr;
         for (FieldBase* child : getChildrenInOrder()) {
-            if (child->getStepName() == name &&
+            if (isNamed(*child, name) &&
                 (lowest == nullptr || child->getStepIndex() < lowest->getStepIndex())) {
                 lowest = child;
             }
@@ -324,7 +358,7 @@ FieldBase* FieldSet::findChildByStepText(std::string_view name, std::string_view
     const std::uint32_t number = indexText.empty() ? 1 : TXNODE::readIndexNumber(indexText);
     if (isSearchedInList()) {
         for (FieldBase* child : getChildrenInOrder()) {
-            if (child->getStepName() == name && child->getStepIndex() == number &&
+            if (isNamed(*child, name) && child->getStepIndex() == number &&
                 child->getIndexText() == indexText) {
                 return child;
             }
@@ -378,11 +412,23 @@ std::vector<FieldBase*> FieldSet::getChildren() const
 
 void FieldSet::appendChildren(std::vector<FieldBase*>& children) const
 {
-    const std::size_t first = children.size();
+    // Sorted by the first bytes of each name, read once per child; only names alike in those
+    // are compared further.
+    struct Keyed {
+        std::uint64_t leading;
+        FieldBase* node;
+    };
+    static thread_local std::vector<Keyed> keyed;
+    keyed.clear();
     for (FieldBase* child : getChildrenInOrder()) {
-        children.push_back(child);
+        keyed.push_back(Keyed{leadingBytes(child->getStepName()), child});
     }
-    sortStably(children.begin() + static_cast<std::ptrdiff_t>(first), children.end(), lessByName);
+    sortStably(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        return a.leading != b.leading ? a.leading < b.leading : lessByName(a.node, b.node);
+    });
+    for (const Keyed& child : keyed) {
+        children.push_back(child.node);
+    }
 }
 
 std::vector<FieldBase*> FieldSet::findByPath(const TXPATH& path) const

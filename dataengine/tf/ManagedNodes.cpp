@@ -45,14 +45,23 @@ struct StepText {
     std::string_view name;
     std::string_view index;
 
+    // Read byte by byte: the pieces are a few bytes long, shorter than a library search pays off.
     explicit StepText(std::string_view text)
     {
-        const std::size_t open = text.find('[');
-        name = text.substr(0, open);
-        if (open != std::string_view::npos) {
-            const std::size_t close = text.find(']', open + 1);
-            if (close != std::string_view::npos) {
-                index = text.substr(open + 1, close - open - 1);
+        const char* const begin = text.data();
+        const char* const end = begin + text.size();
+        const char* open = begin;
+        while (open != end && *open != '[') {
+            ++open;
+        }
+        name = std::string_view(begin, static_cast<std::size_t>(open - begin));
+        if (open != end) {
+            const char* close = open + 1;
+            while (close != end && *close != ']') {
+                ++close;
+            }
+            if (close != end) {
+                index = std::string_view(open + 1, static_cast<std::size_t>(close - open - 1));
             }
         }
     }
@@ -68,20 +77,23 @@ static const std::vector<StepText>& stepsBelowRecord(std::string_view path)
     static thread_local std::vector<StepText> steps;
     steps.clear();
     std::size_t skip = path.compare(0, 2, "//") == 0 ? 2 : 1;  // the root, then the record
-    std::size_t start = 0;
-    while (start < path.size()) {
-        std::size_t slash = path.find('/', start);
-        if (slash == std::string_view::npos) {
-            slash = path.size();
+    const char* next = path.data();
+    const char* const end = next + path.size();
+    while (next != end) {
+        const char* const start = next;
+        while (next != end && *next != '/') {
+            ++next;
         }
-        if (slash > start) {
+        if (next != start) {
             if (skip > 0) {
                 --skip;
             } else {
-                steps.emplace_back(path.substr(start, slash - start));
+                steps.emplace_back(std::string_view(start, static_cast<std::size_t>(next - start)));
             }
         }
-        start = slash + 1;
+        if (next != end) {
+            ++next;  // the slash
+        }
     }
     return steps;
 }

@@ -1,7 +1,10 @@
 #include "dataengine/tf/TreeStorage.h"
 
 #include "dataengine/tf/TXNODE.h"
+#include "dataengine/xf/NameCompare.h"
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
 #include <new>
 
@@ -59,9 +62,41 @@ const NodeStep& TreeStorage::getFirstStep()
     return *mFirstStep;
 }
 
+std::size_t TreeStorage::recentSlotOf(std::string_view name, std::string_view index)
+{
+    // The first and the last eight bytes of the name, its length and the index's first byte
+    // and length: enough to tell apart the names of one record's fields.
+    std::uint64_t head = 0;
+    std::uint64_t tail = 0;
+    if (!name.empty()) {
+        std::memcpy(&head, name.data(), std::min<std::size_t>(name.size(), 8));
+    }
+    if (name.size() > 8) {
+        std::memcpy(&tail, name.data() + name.size() - 8, 8);
+    }
+    const std::uint64_t indexPart =
+        index.empty() ? 0 : (index.size() << 8 | std::uint8_t(index[0]));
+    std::uint64_t hash = (head * 0x9e3779b97f4a7c15ULL) ^ (tail * 0xff51afd7ed558ccdULL) ^
+                         ((name.size() << 16 | indexPart) * 0xc4ceb9fe1a85ec53ULL);
+    hash ^= hash >> 29;
+    return static_cast<std::size_t>(hash >> (64 - kRecentStepBits));
+}
+
 const NodeStep& TreeStorage::internStep(std::string_view name, std::string_view index)
 {
-    return internKeptStep(&internText(name), &internText(index));
+    // Two places for each mix, so that two names of one record seldom push each other out.
+    const std::size_t slot = recentSlotOf(name, index);
+    const NodeStep** const pair = &mRecentSteps[slot & ~std::size_t{1}];
+    for (std::size_t i = 0; i < 2; ++i) {
+        const NodeStep* const recent = pair[i];
+        if (recent != nullptr && XF::isSameName(*recent->name, name) &&
+            XF::isSameName(*recent->index, index)) {
+            return *recent;
+        }
+    }
+    const NodeStep& step = internKeptStep(&internText(name), &internText(index));
+    pair[pair[slot & 1] == nullptr ? slot & 1 : (slot & 1) ^ 1] = &step;
+    return step;
 }
 
 const NodeStep& TreeStorage::internKeptStep(const std::string* keptName,

@@ -41,11 +41,19 @@ public:
 
 private:
     void growSteps();
+    // The slot of the recent steps where a step of that name and index text would be (or in the
+    // other slot of its pair).
+    static std::size_t recentSlotOf(std::string_view name, std::string_view index);
 
     // Open addressing over the steps (which live in the blocks), keyed by the interned texts.
     XF::LargeTable<NodeStep*> mStepSlots;
     std::size_t mStepCount = 0;
     const NodeStep* mFirstStep = nullptr;
+    // The steps internStep answered last, by a quick mix of their texts: a tree's nodes take a
+    // few dozen names over and over (the fields of each record), which are then found without
+    // interning their texts again.
+    static constexpr std::size_t kRecentStepBits = 8;
+    const NodeStep* mRecentSteps[std::size_t{1} << kRecentStepBits] = {};
 };
 
 }  // namespace TF

@@ -44,7 +44,7 @@ void DataObject::operator delete(void* memory)
 DataObject::DataObject(const std::string& tagName) : mInArena(tNewInArena)
 {
     tNewInArena = false;
-    mTagName = &getTextArena().internText(tagName);
+    mTagName = &getTextArena().internTagName(tagName);
 }
 
 DataObject::~DataObject()
@@ -59,9 +59,17 @@ DataObject::~DataObject()
 void DataObject::keepForRelease()
 {
     if (mInArena && !mKeptForRelease) {
-        ObjectArena::of(this).keepForRelease(this);
-        mKeptForRelease = true;
+        ObjectArena& arena = ObjectArena::of(this);
+        if (arena.isKeepingForRelease()) {
+            arena.keepForRelease(this);
+            mKeptForRelease = true;
+        }
     }
+}
+
+bool DataObject::keepsForRelease() const
+{
+    return mInArena && ObjectArena::of(this).isKeepingForRelease();
 }
 
 void DataObject::keepForReleaseIfLong(const std::string& text)
@@ -74,7 +82,7 @@ void DataObject::keepForReleaseIfLong(const std::string& text)
 
 void DataObject::keepChildForRelease(DataObject& child, const DataObject& owner)
 {
-    if (owner.mInArena && !child.mKeptForRelease) {
+    if (owner.keepsForRelease() && !child.mKeptForRelease) {
         ObjectArena::of(&owner).keepForRelease(&child);
         child.mKeptForRelease = true;
     }

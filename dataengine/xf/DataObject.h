@@ -116,6 +116,8 @@ protected:
     // Has a child adopted by `owner` destroyed when the owner's tree is let go: a child from the
     // heap below an object of an arena, or one whose class holds members outside the arena.
     static void keepChildForRelease(DataObject& child, const DataObject& owner);
+    // Whether the object lives in an arena that keeps objects for a release (see ObjectArena).
+    bool keepsForRelease() const;
     void setKindTag(std::uint8_t tag) { mKindTag = tag; }
     // Drops a stored attribute from the list (see getAttributes); nothing when there is none.
     void eraseStoredAttribute(const std::string& name);

@@ -131,6 +131,19 @@ const std::string& ObjectArena::internText(std::string_view text)
     return *kept;
 }
 
+const std::string& ObjectArena::internTagName(std::string_view name)
+{
+    for (const std::string* recent : mRecentTagNames) {
+        if (recent != nullptr && recent->size() == name.size() && *recent == name) {
+            return *recent;
+        }
+    }
+    const std::string& kept = internText(name);
+    mRecentTagNames[mNextRecentTag] = &kept;
+    mNextRecentTag = (mNextRecentTag + 1) % kRecentTagCount;
+    return kept;
+}
+
 std::string* ObjectArena::makeText(std::string_view text)
 {
     if (text.size() > std::string().capacity()) {

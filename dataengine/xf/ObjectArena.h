@@ -40,6 +40,10 @@ public:
     void* allocate(std::size_t bytes);
     // The text equal to `text`, the same string for every equal text.
     const std::string& internText(std::string_view text);
+    // The same for the tag name of an object: a tree has a handful of them, each asked for by
+    // thousands of objects, so they are looked for among the last ones first, apart from the
+    // other texts (whose runs would push them out).
+    const std::string& internTagName(std::string_view name);
     // A copy of `text` kept as long as the arena, for a text seldom repeated (not shared, so not
     // looked up).
     const std::string& copyText(std::string_view text);
@@ -110,6 +114,9 @@ private:
     static constexpr std::size_t kRecentCount = 4;
     const std::string* mRecentTexts[kRecentCount] = {};
     std::size_t mNextRecent = 0;
+    static constexpr std::size_t kRecentTagCount = 8;
+    const std::string* mRecentTagNames[kRecentTagCount] = {};
+    std::size_t mNextRecentTag = 0;
     std::unordered_set<DataObject*> mKeptForRelease;
     bool mKeepingForRelease = true;
     bool mReleasing = false;

@@ -270,6 +270,45 @@ TEST(FieldSet, DescendantsArePreOrderInNameOrder)
     EXPECT_EQ("a m[1] b k z", values(top.getDescendants()));
 }
 
+TEST(FieldSet, ChildrenInNameOrderAreInTheOrderOfTheirTexts)
+{
+    // Names alike in their first eight bytes or not, prefixes of one another, bytes above 0x7F
+    // (UTF-8), an empty name and repeated names (which keep their order of addition).
+    const std::vector<std::string> names = {"field10",
+                                            "field2",
+                                            "field1",
+                                            "fieldset_long_b",
+                                            "fieldset_long_a",
+                                            "fieldset",
+                                            "fieldse",
+                                            "fieldset_long",
+                                            "Z",
+                                            "\xC3\xA9t\xC3\xA9",
+                                            "e",
+                                            "",
+                                            "field2",
+                                            "abcdefgh",
+                                            "abcdefghi",
+                                            "abcdefg",
+                                            "field1"};
+    TF::FieldSet set;
+    std::vector<std::string> added;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        adopt(set, field(names[i], "1", std::to_string(i)));
+        added.push_back(names[i] + "#" + std::to_string(i));
+    }
+    std::vector<std::string> expected = added;
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const std::string& a, const std::string& b) {
+                         return a.substr(0, a.find('#')) < b.substr(0, b.find('#'));
+                     });
+    std::vector<std::string> got;
+    for (const TF::FieldBase* child : set.getChildren()) {
+        got.push_back(child->getName() + "#" + static_cast<const TF::Field*>(child)->getValue());
+    }
+    EXPECT_EQ(expected, got);
+}
+
 TEST(FieldSet, ClearDeletesTheChildrenAndKeepsTheStep)
 {
     auto set = fieldSet("s", "4");

@@ -153,7 +153,7 @@ std::int32_t DataEntry::getState(const TXPATH& path) const
 {
     if (const FieldBase* node = findNodeByPathText(path)) {
         const RecordedState* recorded = node->findRecordedState();
-        if (recorded != nullptr && recorded->run == mStateRun) {
+        if (recorded != nullptr && recorded->isRecordedIn(mStateRun)) {
             return recorded->state;
         }
     }

@@ -10,6 +10,7 @@
 #include "dataengine/tf/Record.h"
 #include "dataengine/tf/RecordSet.h"
 #include "dataengine/tf/RecordSort.h"
+#include "dataengine/xf/TextCompare.h"
 
 #include <cstring>
 #include <string_view>
@@ -25,17 +26,24 @@ static constexpr std::uint64_t kAddedBit = 1;
 static std::uint64_t mixText(std::uint64_t hash, std::string_view text)
 {
     constexpr std::uint64_t kMultiplier = 0xff51afd7ed558ccdULL;
-    const char* next = text.data();
-    std::size_t left = text.size();
-    hash = (hash ^ left) * kMultiplier;
-    while (left > 0) {
-        const std::size_t taken = left < 8 ? left : 8;
-        std::uint64_t word = 0;
-        std::memcpy(&word, next, taken);
+    const auto mix = [&hash](std::uint64_t word) {
         hash = (hash ^ word) * kMultiplier;
         hash ^= hash >> 32;
-        next += taken;
-        left -= taken;
+    };
+    const char* next = text.data();
+    const char* const end = next + text.size();
+    mix(text.size());
+    for (; end - next >= 8; next += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, next, 8);
+        mix(word);
+    }
+    if (next != end) {
+        std::uint64_t word = 0;
+        for (unsigned shift = 0; next != end; ++next, shift += 8) {
+            word |= std::uint64_t(static_cast<unsigned char>(*next)) << shift;
+        }
+        mix(word);
     }
     return hash;
 }
@@ -85,7 +93,7 @@ static Record* addManagedRecord(RecordSet& set, const ManagedDataField& field,
 static void setState(FieldBase& item, std::uint32_t run, std::int32_t state)
 {
     if (RecordedState* recorded = item.findRecordedState()) {
-        if (recorded->run != run) {
+        if (!recorded->isRecordedIn(run)) {
             *recorded = RecordedState{run, state};
         }
     }
@@ -95,7 +103,7 @@ static void setState(FieldBase& item, std::uint32_t run, std::int32_t state)
 static void mergeState(FieldBase& item, std::uint32_t run, std::int32_t state)
 {
     if (RecordedState* recorded = item.findRecordedState()) {
-        if (recorded->run != run) {
+        if (!recorded->isRecordedIn(run)) {
             *recorded = RecordedState{run, state};
         } else {
             recorded->state |= state;
@@ -134,6 +142,40 @@ struct DifferenceCheckProcess::RecordWalk {
     // The children of the sets being compared, each set's after those of its ancestors: one
     // list for the whole run instead of one per set.
     std::vector<FieldBase*>& children;
+    // How many ignore marks the walk cleared so far: marks known from before are then stale.
+    std::uint32_t marksCleared = 0;
+
+    void clearIgnoreMark(FieldBase& data)
+    {
+        data.setIgnoreRecursive(false, kMarkAncestors);
+        ++marksCleared;
+    }
+};
+
+// Whether the data nodes found below one data set are ignored, by their own mark or one above
+// them: the marks above the set are the same for all its children, and are asked once (and again
+// after the walk cleared a mark).
+struct DifferenceCheckProcess::SetMarks {
+    const FieldSet* set;  // the parent of the data nodes, or null when they have another one
+    bool setIgnored = false;
+    std::uint32_t askedAt = 0;
+    bool asked = false;
+
+    bool isIgnoreInherited(const FieldBase& data, const RecordWalk& walk)
+    {
+        if (set == nullptr) {
+            return data.isIgnoreInherited();
+        }
+        if (data.isIgnore()) {
+            return true;
+        }
+        if (!asked || askedAt != walk.marksCleared) {
+            setIgnored = set->isIgnoreInherited();
+            askedAt = walk.marksCleared;
+            asked = true;
+        }
+        return setIgnored;
+    }
 };
 
 // The managed record set and record of the fields in turn: the fields of one record usually
@@ -147,7 +189,7 @@ struct DifferenceCheckProcess::RecordCursor {
     // Moves to the field's set (got or made) and record (found only); false without set.
     bool moveTo(DataEntry& entry, std::string fieldSetName, std::string fieldKey, bool make)
     {
-        if (set == nullptr || fieldSetName != setName) {
+        if (set == nullptr || !XF::isSameText(setName, fieldSetName)) {
             // A set outlives the managed storage that its records live in.
             const XF::ArenaScope outsideManagedStorage(nullptr);
             set =
@@ -158,7 +200,7 @@ struct DifferenceCheckProcess::RecordCursor {
             setName = std::move(fieldSetName);
             record = nullptr;
         }
-        if (record == nullptr || fieldKey != key) {
+        if (record == nullptr || !XF::isSameText(key, fieldKey)) {
             record = set->findRecord(fieldKey);
             key = std::move(fieldKey);
         }
@@ -238,20 +280,20 @@ bool DifferenceCheckProcess::updateFrom(DataEntry& entry,
         if (record == nullptr) {
             return false;
         }
-        if (record->getPlacedRun() != run) {
-            record->setPlacedRun(run);
+        if (!record->isPlacedIn(run)) {
+            record->markPlaced(run);
             giveRecordTexts(*record, *field);
         }
         const ManagedPlace place = findManagedPlace(*record, dataPath);
         if (added) {
             // The build added a field here: it must be there, and not yet given texts.
-            if (place.kind != ManagedPlaceKind::kField || place.field->getPlacedRun() == run) {
+            if (place.kind != ManagedPlaceKind::kField || place.field->isPlacedIn(run)) {
                 return false;
             }
-            place.field->setPlacedRun(run);
+            place.field->markPlaced(run);
             giveFieldTexts(*place.field, *field);
         } else if (place.kind == ManagedPlaceKind::kEmpty ||
-                   (place.kind == ManagedPlaceKind::kField && place.field->getPlacedRun() != run)) {
+                   (place.kind == ManagedPlaceKind::kField && !place.field->isPlacedIn(run))) {
             return false;  // the build would add a field here now
         }
     }
@@ -288,6 +330,7 @@ DifferenceCheckProcess::compareChildren(RecordWalk& walk, FieldSet& managedSet, 
     const FieldSet* dataSet = dataNode != nullptr && dataNode->getKindTag() == kKindTagFieldSet
                                   ? static_cast<const FieldSet*>(dataNode)
                                   : nullptr;
+    SetMarks marks{dataSet};
     std::optional<std::int32_t> climbing;
     const std::size_t first = walk.children.size();
     managedSet.appendChildren(walk.children);
@@ -297,11 +340,11 @@ DifferenceCheckProcess::compareChildren(RecordWalk& walk, FieldSet& managedSet, 
         FieldBase* data = dataSet != nullptr
                               ? dataSet->findChild(managed->getStepName(), managed->getStepIndex())
                               : dataNode;
-        const std::int32_t state = compareItem(walk, *managed, data);
+        const std::int32_t state = compareItem(walk, *managed, data, marks);
         setState(*managed, walk.run, state);
         // A difference of an ignored data item is kept on the item and not shown above it.
         const bool climbs =
-            data == nullptr || (state & kDiffEqual) != 0 || !data->isIgnoreInherited();
+            data == nullptr || (state & kDiffEqual) != 0 || !marks.isIgnoreInherited(*data, walk);
         std::optional<std::int32_t> below;
         if (managed->getKindTag() == kKindTagFieldSet) {
             below = compareChildren(walk, static_cast<FieldSet&>(*managed), data);
@@ -330,7 +373,7 @@ static std::pair<std::string, std::string> takenFromData(const FieldBase& manage
 }
 
 std::int32_t DifferenceCheckProcess::compareItem(RecordWalk& walk, const FieldBase& managed,
-                                                 FieldBase* data)
+                                                 FieldBase* data, SetMarks& marks)
 {
     if (data == nullptr) {
         return kDiffDocumentOnly;
@@ -347,19 +390,19 @@ std::int32_t DifferenceCheckProcess::compareItem(RecordWalk& walk, const FieldBa
     auto& dataField = static_cast<Field&>(*data);
     const bool mayReset = canResetIgnore();
     if (isSameFieldValue(&managedField, &dataField, walk.root.loadOption())) {
-        if (mayReset && resetIgnoreWhenEqual() && dataField.isIgnoreInherited()) {
-            dataField.setIgnoreRecursive(false, kMarkAncestors);
+        if (mayReset && resetIgnoreWhenEqual() && marks.isIgnoreInherited(dataField, walk)) {
+            walk.clearIgnoreMark(dataField);
         }
         return kDiffEqual;
     }
-    if (mayReset && resetIgnoreWhenChanged() && dataField.isIgnoreInherited()) {
+    if (mayReset && resetIgnoreWhenChanged() && marks.isIgnoreInherited(dataField, walk)) {
         // The data changed after the document took its value, and to another value than the
         // one the document took: the user's decision to ignore the old difference is void.
         const std::string recordDate =
             walk.dataRecord != nullptr ? walk.dataRecord->getLastDate() : std::string();
         const auto [takenDate, takenValue] = takenFromData(managed);
         if (takenDate < recordDate && takenValue != dataField.getValue()) {
-            dataField.setIgnoreRecursive(false, kMarkAncestors);
+            walk.clearIgnoreMark(dataField);
         }
     }
     return kDiffDifferent;

@@ -70,6 +70,7 @@ public:
 private:
     struct RecordWalk;
     struct RecordCursor;
+    struct SetMarks;
 
     // The build of buildManagedRecords from the fields given, keeping what an update needs.
     bool buildFrom(DataEntry& entry, const std::vector<ManagedDataField*>& fields,
@@ -87,7 +88,8 @@ private:
                                                 FieldBase* dataNode);
     // The state of one managed item against its data node (null when there is none), clearing
     // the data field's ignore mark where a rule says so.
-    std::int32_t compareItem(RecordWalk& walk, const FieldBase& managed, FieldBase* data);
+    std::int32_t compareItem(RecordWalk& walk, const FieldBase& managed, FieldBase* data,
+                             SetMarks& marks);
 };
 
 }  // namespace TF

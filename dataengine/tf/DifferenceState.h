@@ -20,10 +20,20 @@ constexpr std::uint32_t kNoDifferenceFlags = kDiffDataOnly;
 
 // The state the difference check recorded on a managed item. It counts only while its run is the
 // edition's current one (DataEntry::getStateRun): clearing the states starts another run, which
-// makes every recorded state void at once.
+// makes every recorded state void at once. Before it compares the items of a run, the check marks
+// those it gives their texts again as placed in that run, with no state yet.
 struct RecordedState {
     std::uint32_t run = 0;
     std::int32_t state = kNoDifferenceState;
+
+    // Whether a state was recorded in the run `current`.
+    bool isRecordedIn(std::uint32_t current) const { return run == current && state != kPlaced; }
+    // Whether the item was placed or given a state in the run `current`.
+    bool isPlacedIn(std::uint32_t current) const { return run == current; }
+    void markPlaced(std::uint32_t current) { *this = RecordedState{current, kPlaced}; }
+
+private:
+    static constexpr std::int32_t kPlaced = -1;  // placed, no state recorded yet
 };
 
 }  // namespace TF

@@ -3,6 +3,7 @@
 #include "dataengine/tf/DataDomain.h"
 #include "dataengine/tf/Record.h"
 #include "dataengine/xf/ObjectArena.h"
+#include "dataengine/xf/TextCompare.h"
 
 #include <string_view>
 
@@ -111,14 +112,14 @@ Record* Field::getRecord() const
 
 void Field::setValue(const std::string& value)
 {
-    if (value != mValue) {
+    if (!XF::isSameText(mValue, value)) {
         setValue(std::string(value));
     }
 }
 
 void Field::setValue(std::string&& value)
 {
-    if (value == mValue) {
+    if (XF::isSameText(mValue, value)) {
         return;  // the text kept already (the difference check gives texts again on every run)
     }
     keepTextsOfValue();
@@ -135,7 +136,7 @@ void Field::setValue(std::string&& value)
 
 void Field::setLabel(const std::string& label)
 {
-    if (!label.empty() && label == mValue) {
+    if (!label.empty() && XF::isSameText(mValue, label)) {
         // Most often so in the document's fields: one text for both.
         mLabel.share(mValue);
         return;

@@ -163,6 +163,16 @@ void FieldBase::setName(const std::string& name)
     mStep = &storage.internKeptStep(&storage.internText(name), mStep->index);
 }
 
+void FieldBase::setUniqueName(const std::string& name)
+{
+    TreeStorage& storage = getStorage();
+    if (&storage == &TreeStorage::shared()) {
+        setName(name);  // the shared storage keeps its texts to the end: those had better be shared
+        return;
+    }
+    mStep = &storage.makeUniqueStep(name, *mStep->index);
+}
+
 void FieldBase::setIndex(const std::string& index)
 {
     TreeStorage& storage = getStorage();

@@ -60,6 +60,9 @@ public:
     virtual std::int32_t accept(Visitor& visitor) = 0;
 
     void setName(const std::string& name);
+    // The same for a name that no other node of the tree takes (a record's key): in a tree's
+    // storage the name is then kept as the node's own copy instead of a shared text.
+    void setUniqueName(const std::string& name);
     void setIndex(const std::string& index);
     // Both at once.
     void setStep(std::string_view name, std::string_view index);

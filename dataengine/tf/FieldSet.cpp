@@ -2,8 +2,8 @@
 
 #include "dataengine/tf/Field.h"
 
-#include "dataengine/xf/NameCompare.h"
 #include "dataengine/xf/ObjectArena.h"
+#include "dataengine/xf/TextCompare.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -70,7 +70,7 @@ static bool lessByName(const FieldBase* a, const FieldBase* b)
 // Whether a child's name is `name`.
 static bool isNamed(const FieldBase& child, std::string_view name)
 {
-    return XF::isSameName(child.getStepName(), name);
+    return XF::isSameText(child.getStepName(), name);
 }
 
 // Sorts a range by `less` keeping the order of equal elements, without the buffer that

@@ -1,5 +1,7 @@
 #include "dataengine/tf/ManagedField.h"
 
+#include "dataengine/xf/TextCompare.h"
+
 #include <string_view>
 
 using namespace std::string_view_literals;
@@ -18,7 +20,7 @@ void ManagedField::clear()
 void ManagedField::setPreviousValue(const std::string& value)
 {
     const std::string& current = Field::getValue();
-    if (!value.empty() && value == current) {
+    if (!value.empty() && XF::isSameText(current, value)) {
         mPreviousValue.share(current);
         return;
     }

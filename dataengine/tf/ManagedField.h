@@ -32,9 +32,9 @@ public:
     // Dates repeat across the fields: they are shared in the storage of the field's tree.
     void setUpdateDate(const std::string& date) { mUpdateDate.set(date, findOwnArena()); }
     void setPreviousValue(const std::string& value);
-    // The run of states in which the difference check last gave the field its texts.
-    std::uint32_t getPlacedRun() const { return mPlacedRun; }
-    void setPlacedRun(std::uint32_t run) { mPlacedRun = run; }
+    // Whether the difference check gave the field its texts (or a state) in the run `run`.
+    bool isPlacedIn(std::uint32_t run) const { return mRecordedState.isPlacedIn(run); }
+    void markPlaced(std::uint32_t run) { mRecordedState.markPlaced(run); }
 
 protected:
     AttributeMember findAttributeMember(const std::string& name) const override;
@@ -44,7 +44,6 @@ private:
     XF::KeptText mUpdateDate;
     XF::KeptText mPreviousValue;
     RecordedState mRecordedState;
-    std::uint32_t mPlacedRun = 0;
 };
 
 }  // namespace TF

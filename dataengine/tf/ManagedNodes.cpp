@@ -7,7 +7,6 @@
 #include <cassert>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 namespace TF {
 
@@ -16,7 +15,7 @@ std::unique_ptr<ManagedRecord> createManagedRecord(const std::string& itemId,
                                                    const std::string& itemName)
 {
     auto record = std::make_unique<ManagedRecord>(kTagManagedRecord);
-    record->setName(itemId);
+    record->setUniqueName(itemId);  // record keys differ
     record->setFormatRef(formatRef);
     record->setItemName(itemName);
     return record;
@@ -46,6 +45,7 @@ struct StepText {
     std::string_view index;
 
     // Read byte by byte: the pieces are a few bytes long, shorter than a library search pays off.
+    StepText() = default;
     explicit StepText(std::string_view text)
     {
         const char* const begin = text.data();
@@ -69,34 +69,53 @@ struct StepText {
 
 }  // namespace
 
-// The steps of a path text below its record, as TXPATH(text).getTailPath() has them: the pieces
-// between slashes (empty ones dropped), without the root of a text that begins with "//" and
-// without the first step. The steps are views of the text, in a list kept for the next call.
-static const std::vector<StepText>& stepsBelowRecord(std::string_view path)
-{
-    static thread_local std::vector<StepText> steps;
-    steps.clear();
-    std::size_t skip = path.compare(0, 2, "//") == 0 ? 2 : 1;  // the root, then the record
-    const char* next = path.data();
-    const char* const end = next + path.size();
-    while (next != end) {
-        const char* const start = next;
-        while (next != end && *next != '/') {
-            ++next;
-        }
-        if (next != start) {
-            if (skip > 0) {
-                --skip;
-            } else {
-                steps.emplace_back(std::string_view(start, static_cast<std::size_t>(next - start)));
-            }
-        }
-        if (next != end) {
-            ++next;  // the slash
+// The steps of a path text below its record, one after the other, as TXPATH(text).getTailPath()
+// has them: the pieces between slashes (empty ones dropped), without the root of a text that
+// begins with "//" and without the first step. Read in place, byte by byte: a path is a few
+// dozen bytes, read once or twice per field and run.
+class StepsBelowRecord {
+public:
+    explicit StepsBelowRecord(std::string_view path)
+        : mNext(path.data()), mEnd(path.data() + path.size())
+    {
+        std::size_t skip = path.compare(0, 2, "//") == 0 ? 2 : 1;  // the root, then the record
+        std::string_view piece;
+        while (skip > 0 && readPiece(piece)) {
+            --skip;
         }
     }
-    return steps;
-}
+
+    // The next step, or false after the last one.
+    bool next(StepText& step)
+    {
+        std::string_view piece;
+        if (!readPiece(piece)) {
+            return false;
+        }
+        step = StepText(piece);
+        return true;
+    }
+
+private:
+    bool readPiece(std::string_view& piece)
+    {
+        while (mNext != mEnd && *mNext == '/') {
+            ++mNext;
+        }
+        if (mNext == mEnd) {
+            return false;
+        }
+        const char* const start = mNext;
+        while (mNext != mEnd && *mNext != '/') {
+            ++mNext;
+        }
+        piece = std::string_view(start, static_cast<std::size_t>(mNext - start));
+        return true;
+    }
+
+    const char* mNext;
+    const char* mEnd;
+};
 
 // Hands a new node to a field set, which adopts every field and field set.
 template <typename T>
@@ -122,13 +141,14 @@ static FieldBase* findStepChild(const FieldSet& set, const StepText& step)
 ManagedPlace findManagedPlace(const FieldSet& record, const std::string& dataPath)
 {
     ManagedPlace place;
-    const std::vector<StepText>& steps = stepsBelowRecord(dataPath);
-    if (steps.empty()) {
+    StepsBelowRecord steps(dataPath);
+    StepText step;
+    if (!steps.next(step)) {
         return place;
     }
     const FieldSet* current = &record;
-    for (std::size_t i = 0; i + 1 < steps.size(); ++i) {
-        const FieldBase* next = findStepChild(*current, steps[i]);
+    for (StepText following; steps.next(following); step = following) {
+        const FieldBase* next = findStepChild(*current, step);
         if (next == nullptr) {
             place.kind = ManagedPlaceKind::kEmpty;
             return place;
@@ -138,12 +158,14 @@ ManagedPlace findManagedPlace(const FieldSet& record, const std::string& dataPat
         }
         current = static_cast<const FieldSet*>(next);
     }
-    FieldBase* const there = findStepChild(*current, steps.back());
+    FieldBase* const there = findStepChild(*current, step);
     if (there == nullptr) {
         place.kind = ManagedPlaceKind::kEmpty;
-    } else if (auto* field = dynamic_cast<ManagedField*>(there)) {
-        place.kind = ManagedPlaceKind::kField;
-        place.field = field;
+    } else if (there->getKindTag() == kKindTagField) {
+        if (auto* field = dynamic_cast<ManagedField*>(there)) {
+            place.kind = ManagedPlaceKind::kField;
+            place.field = field;
+        }
     }
     return place;
 }
@@ -159,16 +181,17 @@ ManagedField* addManagedField(FieldSet* record, const ManagedDataField& field,
     if (record == nullptr) {
         return nullptr;
     }
-    const std::vector<StepText>& steps = stepsBelowRecord(dataPath);
-    if (steps.empty()) {
+    StepsBelowRecord steps(dataPath);
+    StepText step;
+    if (!steps.next(step)) {
         return nullptr;
     }
     FieldSet* current = record;
-    for (std::size_t i = 0; i + 1 < steps.size(); ++i) {
-        FieldBase* next = findStepChild(*current, steps[i]);
+    for (StepText following; steps.next(following); step = following) {
+        FieldBase* next = findStepChild(*current, step);
         if (next == nullptr) {
             auto made = std::make_unique<ManagedFieldSet>();
-            made->setStep(steps[i].name, steps[i].index);
+            made->setStep(step.name, step.index);
             next = adopt(*current, std::move(made));
         }
         current = next != nullptr && next->getKindTag() == kKindTagFieldSet
@@ -178,12 +201,11 @@ ManagedField* addManagedField(FieldSet* record, const ManagedDataField& field,
             return nullptr;
         }
     }
-    const StepText& last = steps.back();
-    if (findStepChild(*current, last) != nullptr) {
+    if (findStepChild(*current, step) != nullptr) {
         return nullptr;
     }
     auto made = std::make_unique<ManagedField>();
-    made->setStep(last.name, last.index);
+    made->setStep(step.name, step.index);
     made->setValue(field.getDocumentValue());
     made->setLabel(field.getContentText());
     made->setUpdateDate(field.getRecordDate());

@@ -15,13 +15,12 @@ public:
     explicit ManagedRecord(const std::string& tagName = kTagManagedRecord) : Record(tagName) {}
 
     RecordedState* findRecordedState() override { return &mRecordedState; }
-    // The run of states in which the difference check last gave the record its texts.
-    std::uint32_t getPlacedRun() const { return mPlacedRun; }
-    void setPlacedRun(std::uint32_t run) { mPlacedRun = run; }
+    // Whether the difference check gave the record its texts (or a state) in the run `run`.
+    bool isPlacedIn(std::uint32_t run) const { return mRecordedState.isPlacedIn(run); }
+    void markPlaced(std::uint32_t run) { mRecordedState.markPlaced(run); }
 
 private:
     RecordedState mRecordedState;
-    std::uint32_t mPlacedRun = 0;
 };
 
 }  // namespace TF

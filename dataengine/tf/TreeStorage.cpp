@@ -1,7 +1,7 @@
 #include "dataengine/tf/TreeStorage.h"
 
 #include "dataengine/tf/TXNODE.h"
-#include "dataengine/xf/NameCompare.h"
+#include "dataengine/xf/TextCompare.h"
 
 #include <algorithm>
 #include <cstring>
@@ -89,14 +89,21 @@ const NodeStep& TreeStorage::internStep(std::string_view name, std::string_view 
     const NodeStep** const pair = &mRecentSteps[slot & ~std::size_t{1}];
     for (std::size_t i = 0; i < 2; ++i) {
         const NodeStep* const recent = pair[i];
-        if (recent != nullptr && XF::isSameName(*recent->name, name) &&
-            XF::isSameName(*recent->index, index)) {
+        if (recent != nullptr && XF::isSameText(*recent->name, name) &&
+            XF::isSameText(*recent->index, index)) {
             return *recent;
         }
     }
     const NodeStep& step = internKeptStep(&internText(name), &internText(index));
     pair[pair[slot & 1] == nullptr ? slot & 1 : (slot & 1) ^ 1] = &step;
     return step;
+}
+
+const NodeStep& TreeStorage::makeUniqueStep(std::string_view name, std::string_view index)
+{
+    const std::string& keptIndex = internText(index);
+    return *new (allocate(sizeof(NodeStep)))
+        NodeStep{&copyText(name), &keptIndex, TXNODE::readIndexNumber(keptIndex)};
 }
 
 const NodeStep& TreeStorage::internKeptStep(const std::string* keptName,

@@ -29,7 +29,11 @@ public:
     ~TreeStorage() override;
 
     const NodeStep& internStep(std::string_view name, std::string_view index);
-    // The same for texts that this storage interned already.
+    // A step of its own for a name that no other node takes (a record's key): the name is copied,
+    // not interned, so that the table of shared texts does not grow with names asked for once.
+    // Steps of equal texts may then differ in address; look-ups compare their texts.
+    const NodeStep& makeUniqueStep(std::string_view name, std::string_view index);
+    // The same as internStep for texts that this storage interned already.
     const NodeStep& internKeptStep(const std::string* keptName, const std::string* keptIndex);
     // The step of a new node: no name, the index "1".
     const NodeStep& getFirstStep();

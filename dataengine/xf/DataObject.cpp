@@ -12,6 +12,7 @@ namespace XF {
 // What the object needs only now and then: the attributes not held in members, the tracer and
 // a spare text.
 struct DataObject::Extras {
+    const std::string* tagName;
     std::vector<Attribute> attributes;  // sorted by name
     Tracer tracer;
     std::string spare;
@@ -44,11 +45,45 @@ void DataObject::operator delete(void* memory)
 DataObject::DataObject(const std::string& tagName) : mInArena(tNewInArena)
 {
     tNewInArena = false;
-    mTagName = &getTextArena().internTagName(tagName);
+    setTagName(getTextArena().internTagName(tagName));
+}
+
+static constexpr std::uintptr_t kExtrasBit = 1;
+
+DataObject::Extras* DataObject::findExtras() const
+{
+    return (mTagOrExtras & kExtrasBit) != 0 ? reinterpret_cast<Extras*>(mTagOrExtras & ~kExtrasBit)
+                                            : nullptr;
+}
+
+const std::string& DataObject::getTagName() const
+{
+    if (const Extras* extras = findExtras()) {
+        return *extras->tagName;
+    }
+    return *reinterpret_cast<const std::string*>(mTagOrExtras);
+}
+
+void DataObject::setTagName(const std::string& interned)
+{
+    if (Extras* extras = findExtras()) {
+        extras->tagName = &interned;
+    } else {
+        mTagOrExtras = reinterpret_cast<std::uintptr_t>(&interned);
+    }
+}
+
+void DataObject::deleteExtras()
+{
+    if (Extras* extras = findExtras()) {
+        mTagOrExtras = reinterpret_cast<std::uintptr_t>(extras->tagName);
+        delete extras;
+    }
 }
 
 DataObject::~DataObject()
 {
+    deleteExtras();
     if (mKeptForRelease) {
         // An object from the heap was kept by the arena of the parent that adopted it.
         (mInArena ? ObjectArena::of(this) : ObjectArena::of(mParent)).forgetForRelease(this);
@@ -100,11 +135,13 @@ ObjectArena* DataObject::findOwnArena() const
 
 DataObject::Extras& DataObject::getExtras() const
 {
-    if (mExtras == nullptr) {
-        mExtras = std::make_unique<Extras>();
+    Extras* extras = findExtras();
+    if (extras == nullptr) {
+        extras = new Extras{&getTagName(), {}, {}, {}};
+        mTagOrExtras = reinterpret_cast<std::uintptr_t>(extras) | kExtrasBit;
         const_cast<DataObject*>(this)->keepForRelease();
     }
-    return *mExtras;
+    return *extras;
 }
 
 std::string& DataObject::getSpareText() const
@@ -114,8 +151,8 @@ std::string& DataObject::getSpareText() const
 
 void DataObject::clear()
 {
-    mTagName = &getTextArena().internText(std::string());
-    mExtras.reset();
+    deleteExtras();
+    setTagName(getTextArena().internText(std::string()));
     mMemberAttributesSet = 0;
 }
 
@@ -132,12 +169,14 @@ Tracer& DataObject::getTracer()
 const Tracer& DataObject::getTracer() const
 {
     static const Tracer kNoTracer;
-    return mExtras != nullptr ? mExtras->tracer : kNoTracer;
+    const Extras* extras = findExtras();
+    return extras != nullptr ? extras->tracer : kNoTracer;
 }
 
 bool DataObject::hasTraceMessages() const
 {
-    return mExtras != nullptr && !mExtras->tracer.getMessages().empty();
+    const Extras* extras = findExtras();
+    return extras != nullptr && !extras->tracer.getMessages().empty();
 }
 
 static bool lessByName(const std::pair<const std::string*, std::string>& stored,
@@ -148,10 +187,11 @@ static bool lessByName(const std::pair<const std::string*, std::string>& stored,
 
 const DataObject::Attribute* DataObject::findStored(const std::string& name) const
 {
-    if (mExtras == nullptr) {
+    const Extras* extras = findExtras();
+    if (extras == nullptr) {
         return nullptr;
     }
-    const auto& list = mExtras->attributes;
+    const auto& list = extras->attributes;
     const auto found = std::lower_bound(list.begin(), list.end(), name, lessByName);
     return found != list.end() && *found->first == name ? &*found : nullptr;
 }
@@ -166,7 +206,7 @@ void DataObject::store(const std::string& name, const std::string& value)
 void DataObject::eraseStoredAttribute(const std::string& name)
 {
     if (const Attribute* stored = findStored(name)) {
-        auto& list = mExtras->attributes;
+        auto& list = findExtras()->attributes;
         list.erase(list.begin() + (stored - list.data()));
     }
 }
@@ -188,8 +228,8 @@ std::string DataObject::getAttribute(const std::string& name) const
 std::map<std::string, std::string> DataObject::getAttributes() const
 {
     std::map<std::string, std::string> attributes;
-    if (mExtras != nullptr) {
-        for (const Attribute& stored : mExtras->attributes) {
+    if (const Extras* extras = findExtras()) {
+        for (const Attribute& stored : extras->attributes) {
             attributes.emplace_hint(attributes.end(), *stored.first, stored.second);
         }
     }
@@ -217,7 +257,7 @@ bool DataObject::setAttribute(const std::string& name, const std::string& value)
     if (onSetAttribute(name, value)) {
         return true;
     }
-    getTracer().addMessage(kTraceInvalidAttribute, *mTagName,
+    getTracer().addMessage(kTraceInvalidAttribute, getTagName(),
                            "Invalid attribute:" + name + "=" + value);
     return false;
 }
@@ -229,8 +269,9 @@ std::int32_t DataObject::addChild(std::unique_ptr<DataObject>& child)
     const std::int32_t result = onAddChild(child);
     if (result == kChildRefused) {
         assert(child != nullptr && "a refusing onAddChild must leave the child");
-        getTracer().addMessage(kTraceInvalidChildNode, *mTagName,
-                               "Invalid child node:" + (child ? *child->mTagName : std::string()));
+        getTracer().addMessage(kTraceInvalidChildNode, getTagName(),
+                               "Invalid child node:" +
+                                   (child ? child->getTagName() : std::string()));
     }
     if (result == kChildAdopted) {
         assert(child == nullptr && "an adopting onAddChild must take the child");

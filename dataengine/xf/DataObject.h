@@ -64,7 +64,7 @@ public:
     // it is a document's object; null (the heap) unless a subclass keeps one.
     virtual ObjectArena* getTreeArena();
 
-    const std::string& getTagName() const { return *mTagName; }
+    const std::string& getTagName() const;
 
     // Stores the attribute unless one of that name is already stored (the first value stays),
     // then asks onSetAttribute with the value given; an unknown attribute is traced. Answers
@@ -127,12 +127,17 @@ private:
     using Attribute = std::pair<const std::string*, std::string>;
 
     Extras& getExtras() const;
+    // The extras when the object has any, else null.
+    Extras* findExtras() const;
+    void setTagName(const std::string& interned);
+    void deleteExtras();
     const Attribute* findStored(const std::string& name) const;
     void store(const std::string& name, const std::string& value);
 
-    const std::string* mTagName;
+    // The interned tag name, or, with the low bit set, the extras, which then hold the tag name:
+    // one word for both, as most objects never have extras and a tree has millions of objects.
+    mutable std::uintptr_t mTagOrExtras = 0;
     DataObject* mParent = nullptr;
-    mutable std::unique_ptr<Extras> mExtras;
     std::uint16_t mMemberAttributesSet = 0;  // slots of members set through setAttribute
     bool mInArena = false;
     std::uint8_t mKindTag = 0;

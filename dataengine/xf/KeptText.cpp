@@ -1,6 +1,7 @@
 #include "dataengine/xf/KeptText.h"
 
 #include "dataengine/xf/ObjectArena.h"
+#include "dataengine/xf/TextCompare.h"
 
 namespace XF {
 
@@ -23,7 +24,7 @@ void KeptText::release()
 
 void KeptText::set(const std::string& text, ObjectArena* arena)
 {
-    if (text == get()) {
+    if (isSameText(get(), text)) {
         return;  // kept already (the difference check gives texts again on every run)
     }
     release();
@@ -43,7 +44,7 @@ void KeptText::setCopy(const std::string& text, ObjectArena* arena)
         set(text, nullptr);
         return;
     }
-    if (text == get()) {
+    if (isSameText(get(), text)) {
         return;
     }
     release();

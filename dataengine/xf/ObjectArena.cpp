@@ -1,6 +1,7 @@
 #include "dataengine/xf/ObjectArena.h"
 
 #include "dataengine/xf/DataObject.h"
+#include "dataengine/xf/TextCompare.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -108,7 +109,7 @@ void ObjectArena::remember(const std::string* text)
 const std::string& ObjectArena::internText(std::string_view text)
 {
     for (const std::string* recent : mRecentTexts) {
-        if (recent != nullptr && recent->size() == text.size() && *recent == text) {
+        if (recent != nullptr && isSameText(*recent, text)) {
             return *recent;
         }
     }
@@ -118,7 +119,7 @@ const std::string& ObjectArena::internText(std::string_view text)
     const std::size_t mask = mTextSlots.size() - 1;
     std::size_t slot = std::hash<std::string_view>()(text) & mask;
     while (std::string* kept = mTextSlots[slot]) {
-        if (*kept == text) {
+        if (isSameText(*kept, text)) {
             remember(kept);
             return *kept;
         }
@@ -134,7 +135,7 @@ const std::string& ObjectArena::internText(std::string_view text)
 const std::string& ObjectArena::internTagName(std::string_view name)
 {
     for (const std::string* recent : mRecentTagNames) {
-        if (recent != nullptr && recent->size() == name.size() && *recent == name) {
+        if (recent != nullptr && isSameText(*recent, name)) {
             return *recent;
         }
     }

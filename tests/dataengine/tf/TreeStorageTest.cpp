@@ -1,7 +1,14 @@
 #include "dataengine/tf/TreeStorage.h"
 
+#include "dataengine/tf/Field.h"
+#include "dataengine/tf/FieldSet.h"
+#include "dataengine/tf/Record.h"
+#include "dataengine/tf/RecordSet.h"
+#include "dataengine/xf/ObjectArena.h"
+
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,4 +44,41 @@ TEST(TreeStorage, OneStepPerNameAndIndexTextHoweverTheyAreAskedFor)
     }
     EXPECT_EQ(&storage.getFirstStep(), first.back()) << "a new node's step is the unnamed \"1\"";
     EXPECT_EQ(7u, storage.internStep("x", "07").number);
+}
+
+TEST(TreeStorage, UniqueStepsKeepTheirTextsAndAreFoundByThem)
+{
+    // Nodes of a tree's storage named as keys that no other node takes: each keeps a copy of its
+    // name, and look-ups by text (a set's children, a record set's keys) still find them.
+    TF::TreeStorage storage;
+    const TF::NodeStep& first = storage.makeUniqueStep("ITEM1", "3");
+    const TF::NodeStep& second = storage.makeUniqueStep("ITEM1", "3");
+    EXPECT_NE(&first, &second);
+    EXPECT_EQ(*first.name, *second.name);
+    EXPECT_EQ(3u, second.number);
+    EXPECT_NE(first.name, &storage.internText("ITEM1")) << "not in the table of shared texts";
+
+    const XF::ArenaScope scope(&storage);
+    TF::RecordSet set;
+    struct Row {
+        const char* key;
+        std::int32_t expected;
+    };
+    const Row rows[] = {
+        {"ITEM1", XF::kChildAdopted}, {"ITEM2", XF::kChildAdopted}, {"ITEM1", XF::kChildRefused}};
+    for (const Row& row : rows) {
+        auto record = std::make_unique<TF::Record>();
+        record->setUniqueName(row.key);
+        std::unique_ptr<XF::DataObject> child = std::move(record);
+        EXPECT_EQ(row.expected, set.addChild(child)) << row.key;
+    }
+    ASSERT_NE(nullptr, set.findRecord("ITEM2"));
+    EXPECT_EQ("ITEM2", set.findRecord("ITEM2")->getName());
+    TF::FieldSet parent;
+    auto child = std::make_unique<TF::Field>();
+    child->setUniqueName("unique");
+    TF::Field* const raw = child.get();
+    std::unique_ptr<XF::DataObject> owned = std::move(child);
+    ASSERT_EQ(XF::kChildAdopted, parent.addChild(owned));
+    EXPECT_EQ(raw, parent.findChild("unique", 1));
 }

@@ -274,6 +274,21 @@ TEST_F(DifferenceCheck, IgnoredDifferencesStayOnTheirItemUnlessAResetRuleClearsT
     }
 }
 
+TEST_F(DifferenceCheck, AMarkClearedForOneFieldCountsForTheFieldsAfterIt)
+{
+    // The record's mark hides b's difference until the equal field a, compared first, clears it.
+    auto root = editiontest::parseEdition(kCatalogue);
+    ASSERT_NE(root, nullptr);
+    root->findNode(TF::TXPATH("//S/R1"))->setIgnore(true);
+    DocumentCheck check;
+    check.add(std::make_unique<DocumentField>("//S/R1/b[1]", "Z", "2024-06-01", "B"));
+    check.add(std::make_unique<DocumentField>("//S/R1/a[1]", "A"));
+    ASSERT_TRUE(check.exec(root.get()));
+
+    EXPECT_EQ(describeStates(*root, "S"), "R1=0x9 R1/a[1]=0x1 R1/b[1]=0x8");
+    EXPECT_EQ(describeMarks(*root), "");
+}
+
 TEST_F(DifferenceCheck, RunningAgainStartsAfresh)
 {
     show("//S/R1/a[1]", "A");

@@ -48,12 +48,19 @@ static std::uint64_t mixText(std::uint64_t hash, std::string_view text)
     return hash;
 }
 
-// The number that stands for a field's place: its record set, record key and data path, hashed
-// (64 bits) with its low bit left for kAddedBit. 0 stands for a null field.
-static std::uint64_t placementOf(const std::string& setName, const std::string& key,
-                                 const std::string& dataPath)
+// The hash that the placements of one managed record set prefix start from.
+static std::uint64_t placementSeed(const std::string& prefix)
 {
-    std::uint64_t hash = 0x9e3779b97f4a7c15ULL;
+    return mixText(0x9e3779b97f4a7c15ULL, prefix);
+}
+
+// The number that stands for a field's place: the managed record set prefix (`seed`), the
+// field's record set, record key and data path, hashed (64 bits) with its low bit left for
+// kAddedBit. 0 stands for a null field.
+static std::uint64_t placementOf(std::uint64_t seed, const std::string& setName,
+                                 const std::string& key, const std::string& dataPath)
+{
+    std::uint64_t hash = seed;
     for (const std::string* text : {&setName, &key, &dataPath}) {
         hash = mixText(hash, *text);
     }
@@ -181,23 +188,27 @@ struct DifferenceCheckProcess::SetMarks {
 // The managed record set and record of the fields in turn: the fields of one record usually
 // come one after the other, so the last set and record found are tried first.
 struct DifferenceCheckProcess::RecordCursor {
-    std::string setName;
+    explicit RecordCursor(const std::string& managedPrefix) : prefix(managedPrefix) {}
+
+    const std::string& prefix;
+    std::string documentSetName;  // the record set name the fields give, without prefix
     RecordSet* set = nullptr;
     std::string key;
     Record* record = nullptr;
 
-    // Moves to the field's set (got or made) and record (found only); false without set.
+    // Moves to the managed set of the field's record set (got or made) and to its record (found
+    // only); false without set.
     bool moveTo(DataEntry& entry, std::string fieldSetName, std::string fieldKey, bool make)
     {
-        if (set == nullptr || !XF::isSameText(setName, fieldSetName)) {
+        if (set == nullptr || !XF::isSameText(documentSetName, fieldSetName)) {
             // A set outlives the managed storage that its records live in.
             const XF::ArenaScope outsideManagedStorage(nullptr);
-            set =
-                make ? entry.getOrCreateRecordSet(fieldSetName) : entry.findRecordSet(fieldSetName);
+            const std::string managedName = prefix + fieldSetName;
+            set = make ? entry.getOrCreateRecordSet(managedName) : entry.findRecordSet(managedName);
             if (set == nullptr) {
                 return false;
             }
-            setName = std::move(fieldSetName);
+            documentSetName = std::move(fieldSetName);
             record = nullptr;
         }
         if (record == nullptr || !XF::isSameText(key, fieldKey)) {
@@ -226,16 +237,17 @@ bool DifferenceCheckProcess::buildFrom(DataEntry& entry,
     placements.reserve(fields.size());
     // The managed nodes go into their own storage, which the next build frees at once.
     const XF::ArenaScope managedStorage(&entry.getManagedStorage());
-    RecordCursor cursor;
+    const std::uint64_t seed = placementSeed(prefix);
+    RecordCursor cursor(prefix);
     for (const ManagedDataField* field : fields) {
         if (field == nullptr) {
             placements.push_back(0);
             continue;
         }
-        std::string setName = prefix + field->getRecordSetName();
+        std::string setName = field->getRecordSetName();
         std::string key = field->getRecordKey();
         const std::string dataPath = field->getDataPath();
-        const std::uint64_t placement = placementOf(setName, key, dataPath);
+        const std::uint64_t placement = placementOf(seed, setName, key, dataPath);
         if (!cursor.moveTo(entry, std::move(setName), std::move(key), /*make=*/true)) {
             return false;  // no placements kept: the next run builds again
         }
@@ -259,7 +271,8 @@ bool DifferenceCheckProcess::updateFrom(DataEntry& entry,
         return false;
     }
     const std::uint32_t run = entry.getStateRun();
-    RecordCursor cursor;
+    const std::uint64_t seed = placementSeed(prefix);
+    RecordCursor cursor(prefix);
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const ManagedDataField* field = fields[i];
         if (field == nullptr) {
@@ -268,11 +281,12 @@ bool DifferenceCheckProcess::updateFrom(DataEntry& entry,
             }
             continue;
         }
-        std::string setName = prefix + field->getRecordSetName();
+        std::string setName = field->getRecordSetName();
         std::string key = field->getRecordKey();
         const std::string dataPath = field->getDataPath();
         const bool added = (placements[i] & kAddedBit) != 0;
-        if ((placementOf(setName, key, dataPath) | (added ? kAddedBit : 0)) != placements[i] ||
+        if ((placementOf(seed, setName, key, dataPath) | (added ? kAddedBit : 0)) !=
+                placements[i] ||
             !cursor.moveTo(entry, std::move(setName), std::move(key), /*make=*/false)) {
             return false;
         }

@@ -26,13 +26,13 @@ Record::~Record()
 void Record::clear()
 {
     followDescription(nullptr);
-    mItemName.clear();
-    mFormatRef.clear();
+    mItemName.set(std::string(), nullptr);
+    mFormatRef.set(std::string(), nullptr);
     mDescription.set(std::string(), nullptr);
-    mCreateDate.clear();
-    mUpdateDate.clear();
-    mLayoutIndex.clear();
-    mSortIndex.clear();
+    mCreateDate.set(std::string(), nullptr);
+    mUpdateDate.set(std::string(), nullptr);
+    mLayoutIndex.set(std::string(), nullptr);
+    mSortIndex.set(std::string(), nullptr);
     mRecordNumber = 0;
     setIndex(std::string());
 }
@@ -42,17 +42,17 @@ bool Record::onSetAttribute(const std::string& name, const std::string& value)
     if (name == "item-id"sv) {
         setName(value);
     } else if (name == "item-name"sv) {
-        setText(mItemName, value);
+        setOwnText(mItemName, value);
     } else if (name == "format-ref"sv) {
-        setText(mFormatRef, value);
+        setSharedText(mFormatRef, value);
     } else if (name == "create-date"sv) {
-        setText(mCreateDate, value);
+        setSharedText(mCreateDate, value);
     } else if (name == "update-date"sv) {
-        setText(mUpdateDate, value);
+        setSharedText(mUpdateDate, value);
     } else if (name == "layout-index"sv) {
-        setText(mLayoutIndex, value);
+        setOwnText(mLayoutIndex, value);
     } else if (name == "sort-index"sv) {
-        setText(mSortIndex, value);
+        setOwnText(mSortIndex, value);
     } else if (name == "musno"sv) {
         // Another name for "layout-index": stored under both names.
         (void)setAttribute("layout-index", value);
@@ -68,9 +68,9 @@ XF::DataObject::AttributeMember Record::findAttributeMember(const std::string& n
         return AttributeMember{0, &getName()};
     }
     const std::pair<const char*, const std::string*> members[] = {
-        {"item-name", &mItemName},       {"format-ref", &mFormatRef},
-        {"create-date", &mCreateDate},   {"update-date", &mUpdateDate},
-        {"layout-index", &mLayoutIndex}, {"sort-index", &mSortIndex},
+        {"item-name", &mItemName.get()},       {"format-ref", &mFormatRef.get()},
+        {"create-date", &mCreateDate.get()},   {"update-date", &mUpdateDate.get()},
+        {"layout-index", &mLayoutIndex.get()}, {"sort-index", &mSortIndex.get()},
     };
     std::int32_t slot = 2;
     for (const auto& [memberName, value] : members) {
@@ -107,27 +107,27 @@ std::int32_t Record::accept(Visitor& visitor)
 
 std::string Record::getFormatRef() const
 {
-    return mFormatRef;
+    return mFormatRef.get();
 }
 
 const std::string& Record::getItemName() const
 {
-    return mItemName;
+    return mItemName.get();
 }
 
 std::string Record::getLastDate() const
 {
-    return mUpdateDate.empty() ? mCreateDate : mUpdateDate;
+    return mUpdateDate.get().empty() ? mCreateDate.get() : mUpdateDate.get();
 }
 
 std::string Record::getLayoutIndex() const
 {
-    return mLayoutIndex;
+    return mLayoutIndex.get();
 }
 
 std::string Record::getSortIndex() const
 {
-    return mSortIndex;
+    return mSortIndex.get();
 }
 
 std::uint32_t Record::getRecordNumber() const
@@ -158,8 +158,8 @@ bool Record::lessBySortIndex(const Record* a, const Record* b)
     if (a == nullptr || b == nullptr) {
         return a == nullptr && b != nullptr;
     }
-    const int order =
-        compareSortIndexes(parseSortIndex(a->mSortIndex), parseSortIndex(b->mSortIndex));
+    const int order = compareSortIndexes(parseSortIndex(a->mSortIndex.get()),
+                                         parseSortIndex(b->mSortIndex.get()));
     return order != 0 ? order < 0 : lessByNode(a, b);
 }
 
@@ -168,7 +168,8 @@ bool Record::lessBySortKey(const Record* a, const Record* b)
     if (a == nullptr || b == nullptr) {
         return a == nullptr && b != nullptr;
     }
-    const int order = compareSortKeys(parseSortKey(a->mSortKey), parseSortKey(b->mSortKey));
+    const int order =
+        compareSortKeys(parseSortKey(a->mSortKey.get()), parseSortKey(b->mSortKey.get()));
     return order != 0 ? order < 0 : lessByNode(a, b);
 }
 
@@ -177,8 +178,8 @@ bool Record::lessByLayoutIndex(const Record* a, const Record* b)
     if (a == nullptr || b == nullptr) {
         return a == nullptr && b != nullptr;
     }
-    const long first = parseLayoutIndex(a->mLayoutIndex);
-    const long second = parseLayoutIndex(b->mLayoutIndex);
+    const long first = parseLayoutIndex(a->mLayoutIndex.get());
+    const long second = parseLayoutIndex(b->mLayoutIndex.get());
     return first != second ? first < second : lessByNode(a, b);
 }
 
@@ -197,10 +198,14 @@ bool Record::endsWith(const std::string& text, const std::string& suffix)
            text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
-void Record::setText(std::string& member, const std::string& value)
+void Record::setSharedText(XF::KeptText& member, const std::string& value)
 {
-    member = value;
-    keepForReleaseIfLong(member);
+    member.set(value, findOwnArena());
+}
+
+void Record::setOwnText(XF::KeptText& member, const std::string& value)
+{
+    member.setCopy(value, findOwnArena());
 }
 
 const std::string& Record::getDescription() const

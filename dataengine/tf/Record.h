@@ -46,14 +46,14 @@ public:
 
     // The text of the description followed while its element is read, then the one it left.
     const std::string& getDescription() const;
-    const std::string& getCreateDate() const { return mCreateDate; }
-    const std::string& getUpdateDate() const { return mUpdateDate; }
+    const std::string& getCreateDate() const { return mCreateDate.get(); }
+    const std::string& getUpdateDate() const { return mUpdateDate.get(); }
     // Written by the record sort: items as in a CSV line, each possibly ending in "[DESC]".
-    const std::string& getSortKey() const { return mSortKey; }
-    void setSortKey(const std::string& sortKey) { setText(mSortKey, sortKey); }
-    void setFormatRef(const std::string& formatRef) { setText(mFormatRef, formatRef); }
-    void setItemName(const std::string& itemName) { setText(mItemName, itemName); }
-    void setSortIndex(const std::string& sortIndex) { setText(mSortIndex, sortIndex); }
+    const std::string& getSortKey() const { return mSortKey.get(); }
+    void setSortKey(const std::string& sortKey) { setOwnText(mSortKey, sortKey); }
+    void setFormatRef(const std::string& formatRef) { setSharedText(mFormatRef, formatRef); }
+    void setItemName(const std::string& itemName) { setOwnText(mItemName, itemName); }
+    void setSortIndex(const std::string& sortIndex) { setOwnText(mSortIndex, sortIndex); }
 
     // Orderings of records ("less than"; each a strict weak ordering, ties broken by item id).
     // By the integers of the sort indexes, item by item; a proper prefix comes first.
@@ -77,20 +77,22 @@ private:
     void followDescription(Description* description);
     // The description followed is going: the record keeps its text.
     void forgetDescription(const Description* description);
-    // Sets a text member; a record that lives in an arena and holds a text in memory of its own
-    // is destroyed when its tree is let go, any other one is dropped with the arena.
-    void setText(std::string& member, const std::string& value);
+    // Sets a text member: one that repeats across records (a form, a date) shared in the tree's
+    // storage, one of the record's own copied there; kept by the record when it has no tree.
+    void setSharedText(XF::KeptText& member, const std::string& value);
+    void setOwnText(XF::KeptText& member, const std::string& value);
     void setRecordNumber(std::uint32_t number) { mRecordNumber = number; }
 
-    std::string mItemName;
-    std::string mFormatRef;
-    XF::KeptText mDescription;  // copied into the tree's storage, as the texts of a tree last
-    std::string mCreateDate;
-    std::string mUpdateDate;
-    std::string mLayoutIndex;
-    std::string mSortIndex;
+    // The texts are kept in the tree's storage, as the texts of a tree last.
+    XF::KeptText mItemName;
+    XF::KeptText mFormatRef;
+    XF::KeptText mDescription;
+    XF::KeptText mCreateDate;
+    XF::KeptText mUpdateDate;
+    XF::KeptText mLayoutIndex;
+    XF::KeptText mSortIndex;
+    XF::KeptText mSortKey;
     std::uint32_t mRecordNumber = 0;
-    std::string mSortKey;
     Description* mDescriptionSource = nullptr;  // the description whose text is followed
 };
 

@@ -12,7 +12,7 @@
 #include "dataengine/tf/RecordSort.h"
 #include "dataengine/xf/TextCompare.h"
 
-#include <cstring>
+#include <functional>
 #include <string_view>
 #include <utility>
 
@@ -21,37 +21,18 @@ namespace TF {
 // The low bit of a placement: the field added a managed field in the build.
 static constexpr std::uint64_t kAddedBit = 1;
 
-// Mixes a text into a hash, eight bytes at a time: the texts of a place are short, and the
-// hash is asked for twice per field and run.
+// Mixes a text into a hash.
 static std::uint64_t mixText(std::uint64_t hash, std::string_view text)
 {
-    constexpr std::uint64_t kMultiplier = 0xff51afd7ed558ccdULL;
-    const auto mix = [&hash](std::uint64_t word) {
-        hash = (hash ^ word) * kMultiplier;
-        hash ^= hash >> 32;
-    };
-    const char* next = text.data();
-    const char* const end = next + text.size();
-    mix(text.size());
-    for (; end - next >= 8; next += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, next, 8);
-        mix(word);
-    }
-    if (next != end) {
-        std::uint64_t word = 0;
-        for (unsigned shift = 0; next != end; ++next, shift += 8) {
-            word |= std::uint64_t(static_cast<unsigned char>(*next)) << shift;
-        }
-        mix(word);
-    }
-    return hash;
+    return (hash ^ (std::hash<std::string_view>()(text) + 0x9e3779b97f4a7c15ULL + (hash << 6) +
+                    (hash >> 2))) *
+           0x100000001b3ULL;
 }
 
 // The hash that the placements of one managed record set prefix start from.
 static std::uint64_t placementSeed(const std::string& prefix)
 {
-    return mixText(0x9e3779b97f4a7c15ULL, prefix);
+    return std::hash<std::string_view>()(prefix);
 }
 
 // The number that stands for a field's place: the managed record set prefix (`seed`), the
@@ -64,7 +45,6 @@ static std::uint64_t placementOf(std::uint64_t seed, const std::string& setName,
     for (const std::string* text : {&setName, &key, &dataPath}) {
         hash = mixText(hash, *text);
     }
-    hash ^= hash >> 29;
     return (hash & ~kAddedBit) | 2;  // never 0
 }
 

@@ -93,12 +93,9 @@ DataObject::~DataObject()
 
 void DataObject::keepForRelease()
 {
-    if (mInArena && !mKeptForRelease) {
-        ObjectArena& arena = ObjectArena::of(this);
-        if (arena.isKeepingForRelease()) {
-            arena.keepForRelease(this);
-            mKeptForRelease = true;
-        }
+    if (!mKeptForRelease && keepsForRelease()) {
+        ObjectArena::of(this).keepForRelease(this);
+        mKeptForRelease = true;
     }
 }
 

@@ -172,6 +172,16 @@ static void dump(const IControlView* widget, int depth, std::string& text)
 {
     text += std::string(static_cast<std::size_t>(depth) * 2, ' ') +
             DescribeWidgetState(ReadWidgetState(widget)) + "\n";
+    // A tree view's rows through its manager, which makes the widgets of rows not made yet.
+    InterfacePtr<ITreeViewMgr> rows(widget, UseDefaultIID());
+    if (rows) {
+        for (int32 row = 0; row < rows->GetRowCount(); ++row) {
+            if (const IControlView* rowWidget = rows->GetRowWidget(row)) {
+                dump(rowWidget, depth + 1, text);
+            }
+        }
+        return;
+    }
     InterfacePtr<IPanelControlData> children(widget, UseDefaultIID());
     for (int32 i = 0; children && i < children->Length(); ++i) {
         dump(children->GetWidget(i), depth + 1, text);

@@ -32,4 +32,8 @@ public:
     // a row.
     virtual void SelectOnly(const NodeID& node, bool16 invalidate = kTrue,
                             bool16 notify = kTrue) = 0;
+    // Makes the nodes that have rows the selection, in the given order (a node given twice
+    // counts once): one change, broadcast at most once, however many nodes it selects.
+    virtual void SetSelectedItems(const NodeIDList& nodes, bool16 invalidate = kTrue,
+                                  bool16 notify = kTrue) = 0;
 };

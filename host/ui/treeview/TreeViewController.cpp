@@ -51,6 +51,12 @@ public:
             rows->SelectOnly(node, invalidate, notify);
         }
     }
+    void SetSelectedItems(const NodeIDList& nodes, bool16 invalidate, bool16 notify) override
+    {
+        if (TreeViewRows* rows = FindTreeViewRows(this)) {
+            rows->SetSelectedItems(nodes, invalidate, notify);
+        }
+    }
 };
 
 HOST_REGISTER_IMPLEMENTATION(TreeViewController, kTreeViewControllerImpl);

@@ -6,7 +6,8 @@
 
 namespace host {
 
-// The host's ITreeViewMgr (kTreeViewMgrImpl): owns the tree's TreeViewRows.
+// The host's ITreeViewMgr (kTreeViewMgrImpl): owns the tree's TreeViewRows. Asking for a row's
+// widget makes it when the row has none yet (see TreeViewRows), which the const queries may do.
 class TreeViewMgr final : public CPMUnknown<ITreeViewMgr> {
 public:
     explicit TreeViewMgr(IPMUnknown* boss) : CPMUnknown<ITreeViewMgr>(boss), mRows(boss) {}
@@ -22,6 +23,8 @@ public:
 
     void ScrollToNode(const NodeID& node, int32 position) override
     {
+        // The row scrolled to comes into view.
+        (void)mRows.FindRowWidget(node);
         mScrolledNode = node;
         mScrollPosition = position;
     }
@@ -62,7 +65,7 @@ public:
     TreeViewRows& GetRows() { return mRows; }
 
 private:
-    TreeViewRows mRows;
+    mutable TreeViewRows mRows;
     NodeID mScrolledNode;
     int32 mScrollPosition = 0;
 };

@@ -47,25 +47,51 @@ void TreeViewRows::MakeRows(int32 first, int32 last)
     if (widgets && first < last) {
         BuildingScope building(mBuilding);
         RegisterStyles(*widgets);
-        PMReal top = 0.0;
-        if (first > FirstShown() && mEntries[first - 1].mRow) {
-            top = mEntries[first - 1].mRow->GetFrame().Bottom();
-        }
-        // Rows are the tree's only children, in display order.
-        auto index = static_cast<int32>(std::count_if(
-            mEntries.begin(), mEntries.begin() + first, [](const Entry& e) { return e.mRow; }));
         for (int32 entry = first; entry < last; ++entry) {
-            if (!MakeRow(entry, *widgets, top, index++)) {
-                break;
-            }
-            top = mEntries[entry].mRow->GetFrame().Bottom();
+            mEntries[entry].mHeight = widgets->GetNodeWidgetHeight(mEntries[entry].mNode);
         }
     }
-    PlaceRows(last);
+    PlaceRows(first);
+    MakeVisibleRows();
 }
 
-bool TreeViewRows::MakeRow(int32 entry, ITreeViewWidgetMgr& widgets, PMReal top, int32 index)
+void TreeViewRows::MakeVisibleRows()
 {
+    InterfacePtr<ITreeViewWidgetMgr> widgets(mTree, UseDefaultIID());
+    InterfacePtr<IControlView> tree(mTree, UseDefaultIID());
+    if (mCleared || !widgets) {
+        return;
+    }
+    RegisterStyles(*widgets);
+    const PMReal height = tree ? tree->GetFrame().Height() : PMReal(0.0);
+    for (auto entry = FirstShown(); entry < static_cast<int32>(mEntries.size()); ++entry) {
+        if (height > 0.0 && mEntries[entry].mTop >= height) {
+            break;
+        }
+        if (!mEntries[entry].mRow && !MakeRow(entry, *widgets)) {
+            break;
+        }
+    }
+}
+
+IControlView* TreeViewRows::MakeRowOnDemand(int32 entry)
+{
+    if (entry < FirstShown() || entry >= static_cast<int32>(mEntries.size())) {
+        return nullptr;
+    }
+    if (!mEntries[entry].mRow && !mCleared) {
+        InterfacePtr<ITreeViewWidgetMgr> widgets(mTree, UseDefaultIID());
+        if (widgets) {
+            RegisterStyles(*widgets);
+            (void)MakeRow(entry, *widgets);
+        }
+    }
+    return mEntries[entry].mRow.get();
+}
+
+bool TreeViewRows::MakeRow(int32 entry, ITreeViewWidgetMgr& widgets)
+{
+    BuildingScope building(mBuilding);
     RsrcID rowView;
     PluginID plugIn;
     const int32 style = widgets.GetStyle();
@@ -93,10 +119,15 @@ bool TreeViewRows::MakeRow(int32 entry, ITreeViewWidgetMgr& widgets, PMReal top,
         }
         return false;
     }
+    // Entries neither move nor grow while rows are made (changes of rows wait), so the
+    // reference stays good across the plug-in's calls below.
     Entry& made = mEntries[entry];
     node->Set(made.mNode);
-    const PMReal height = widgets.GetNodeWidgetHeight(made.mNode);
-    row->SetFrame(PMRect(0, top, GetRowWidth(row, widgets), top + height), kFalse);
+    row->SetFrame(PMRect(0, made.mTop, GetRowWidth(row, widgets), made.mTop + made.mHeight),
+                  kFalse);
+    const auto place = std::lower_bound(mMade.begin(), mMade.end(), entry);
+    const auto index = static_cast<int32>(place - mMade.begin());
+    mMade.insert(place, entry);
     rows->AddWidget(row, index);
     made.mRow = row;
     if (made.mSelected) {
@@ -105,6 +136,10 @@ bool TreeViewRows::MakeRow(int32 entry, ITreeViewWidgetMgr& widgets, PMReal top,
     InterfacePtr<IPanelControlData> rowWidgets(row, UseDefaultIID());
     widgets.ApplyDataToWidget(made.mNode, rowWidgets, ITreeViewWidgetMgr::kRowMadeMessage);
     attachObservers(row, true);
+    // A row that its filling made taller or shorter moves the rows below it.
+    if (row->GetFrame().Height() != made.mHeight) {
+        PlaceRows(entry);
+    }
     return true;
 }
 
@@ -121,23 +156,27 @@ void TreeViewRows::RemoveRows(int32 first, int32 last)
 {
     InterfacePtr<IPanelControlData> rows(mTree, UseDefaultIID());
     BuildingScope building(mBuilding);
-    for (int32 entry = first; entry < last; ++entry) {
+    const auto begin = std::lower_bound(mMade.begin(), mMade.end(), first);
+    const auto end = std::lower_bound(begin, mMade.end(), last);
+    const std::vector<int32> removed(begin, end);
+    mMade.erase(begin, end);
+    for (int32 entry : removed) {
         if (mEntries[entry].mRow) {
             attachObservers(mEntries[entry].mRow, false);
         }
     }
-    if (first == 0 && last == static_cast<int32>(mEntries.size())) {
+    if (mMade.empty()) {
         // Every row: the tree holds nothing else.
-        for (Entry& entry : mEntries) {
-            entry.mRow.reset();
+        for (int32 entry : removed) {
+            mEntries[entry].mRow.reset();
         }
         if (rows) {
             rows->RemoveAll();
         }
         return;
     }
-    for (int32 entry = last - 1; entry >= first; --entry) {
-        InterfacePtr<IControlView> row = std::move(mEntries[entry].mRow);
+    for (auto it = removed.rbegin(); it != removed.rend(); ++it) {
+        InterfacePtr<IControlView> row = std::move(mEntries[*it].mRow);
         if (row && rows) {
             rows->RemoveWidget(row);
         }
@@ -146,21 +185,24 @@ void TreeViewRows::RemoveRows(int32 first, int32 last)
 
 void TreeViewRows::PlaceRows(int32 entry)
 {
+    const int32 first = std::max(entry, FirstShown());
+    const auto count = static_cast<int32>(mEntries.size());
     PMReal top = 0.0;
-    if (entry > FirstShown() && entry <= static_cast<int32>(mEntries.size()) &&
-        mEntries[entry - 1].mRow) {
-        top = mEntries[entry - 1].mRow->GetFrame().Bottom();
+    if (first > FirstShown() && first <= count) {
+        top = mEntries[first - 1].mTop + mEntries[first - 1].mHeight;
     }
-    for (auto i = static_cast<std::size_t>(std::max(entry, 0)); i < mEntries.size(); ++i) {
-        IControlView* row = mEntries[i].mRow.get();
-        if (!row) {
-            continue;
+    for (int32 i = first; i < count; ++i) {
+        Entry& placed = mEntries[i];
+        if (IControlView* row = placed.mRow.get()) {
+            const PMRect frame = row->GetFrame();
+            placed.mHeight = frame.Height();
+            if (frame.Top() != top) {
+                row->SetFrame(PMRect(frame.Left(), top, frame.Right(), top + frame.Height()),
+                              kFalse);
+            }
         }
-        const PMRect frame = row->GetFrame();
-        if (frame.Top() != top) {
-            row->SetFrame(PMRect(frame.Left(), top, frame.Right(), top + frame.Height()), kFalse);
-        }
-        top += frame.Height();
+        placed.mTop = top;
+        top += placed.mHeight;
     }
 }
 

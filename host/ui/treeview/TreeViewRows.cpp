@@ -4,6 +4,7 @@
 #include "host/core/InterfacePtr.h"
 #include "host/core/ObjectModel.h"
 #include "host/ui/dialogs/IDialogUsers.h"
+#include "host/ui/treeview/HashedNode.h"
 #include "host/ui/treeview/ITreeViewHierarchyAdapter.h"
 #include "host/ui/treeview/ITreeViewWidgetMgr.h"
 #include "host/ui/views/ViewDefinition.h"
@@ -69,12 +70,23 @@ int32 TreeViewRows::FindEntry(const NodeID& node) const
     if (!node.IsValid()) {
         return -1;
     }
-    for (auto i = static_cast<std::size_t>(FirstShown()); i < mEntries.size(); ++i) {
-        if (mEntries[i].mNode == node) {
-            return static_cast<int32>(i);
+    if (!mIndexed) {
+        mIndex.clear();
+        mIndex.reserve(mEntries.size());
+        for (auto i = static_cast<std::size_t>(FirstShown()); i < mEntries.size(); ++i) {
+            mIndex.emplace(HashOfNode(mEntries[i].mNode), static_cast<int32>(i));
+        }
+        mIndexed = true;
+    }
+    // Equal nodes share a bucket; the first of them in display order is the one.
+    int32 found = -1;
+    const auto range = mIndex.equal_range(HashOfNode(node));
+    for (auto it = range.first; it != range.second; ++it) {
+        if ((found < 0 || it->second < found) && mEntries[it->second].mNode == node) {
+            found = it->second;
         }
     }
-    return -1;
+    return found;
 }
 
 bool TreeViewRows::IsEqualToAncestor(const NodeID& node, int32 parent) const
@@ -114,6 +126,7 @@ void TreeViewRows::ChangeRoot(bool16 invalidate)
         BuildingScope building(mBuilding);
         old.mEntries = std::move(mEntries);
         mEntries.clear();
+        EntriesChanged();
         mEntries.reserve(old.mEntries.size());
         old.mNewIndex.assign(old.mEntries.size(), -1);
         for (std::size_t i = 0; i < old.mEntries.size(); ++i) {
@@ -147,6 +160,8 @@ void TreeViewRows::ChangeRoot(bool16 invalidate)
             Walk(0, old.mEntries.empty() ? -1 : 0, *adapter, old);
         }
     }
+    // The adapter may have looked rows up while the walk went on.
+    EntriesChanged();
     std::vector<int32> selection;
     for (int32 entry : mSelection) {
         const int32 kept = old.mNewIndex[static_cast<std::size_t>(entry)];
@@ -254,8 +269,14 @@ void TreeViewRows::AddChildren(int32 parent, const ITreeViewHierarchyAdapter& ad
             entry += added;
         }
     }
+    for (int32& made : mMade) {
+        if (made >= first) {
+            made += added;
+        }
+    }
     mEntries.insert(mEntries.begin() + first, std::make_move_iterator(children.begin()),
                     std::make_move_iterator(children.end()));
+    EntriesChanged();
 }
 
 void TreeViewRows::ExpandNode(const NodeID& node)
@@ -302,12 +323,19 @@ void TreeViewRows::CollapseNode(const NodeID& node)
     const bool deselected = selection.size() != mSelection.size();
     mSelection = std::move(selection);
     mEntries.erase(mEntries.begin() + entry + 1, mEntries.begin() + end);
+    EntriesChanged();
     for (Entry& kept : mEntries) {
         if (kept.mParent >= end) {
             kept.mParent -= removed;
         }
     }
+    for (int32& made : mMade) {
+        if (made >= end) {
+            made -= removed;
+        }
+    }
     PlaceRows(entry + 1);
+    MakeVisibleRows();
     if (deselected) {
         Notify(kTrue, kTrue);
     }
@@ -319,10 +347,9 @@ bool TreeViewRows::IsExpanded(const NodeID& node) const
     return entry >= 0 && mEntries[entry].mExpanded;
 }
 
-IControlView* TreeViewRows::FindRowWidget(const NodeID& node) const
+IControlView* TreeViewRows::FindRowWidget(const NodeID& node)
 {
-    const int32 entry = FindEntry(node);
-    return entry >= 0 ? mEntries[entry].mRow.get() : nullptr;
+    return MakeRowOnDemand(FindEntry(node));
 }
 
 int32 TreeViewRows::GetRowCount() const

@@ -2,6 +2,7 @@
 #include "host/ui/treeview/TreeViewRows.h"
 
 #include "host/core/ISubject.h"
+#include "host/ui/treeview/HashedNode.h"
 #include "host/ui/treeview/ITreeViewController.h"
 
 #include <algorithm>
@@ -20,8 +21,15 @@ NodeIDList TreeViewRows::GetSelectedItems() const
 
 bool TreeViewRows::IsSelected(const NodeID& node) const
 {
-    return std::any_of(mSelection.begin(), mSelection.end(),
-                       [&](int32 entry) { return mEntries[entry].mNode == node; });
+    // Only shown entries are ever selected; any of the node's entries may be the selected one.
+    if (FindEntry(node) < 0) {
+        return false;
+    }
+    const auto range = mIndex.equal_range(HashOfNode(node));
+    return std::any_of(range.first, range.second, [&](const auto& indexed) {
+        const Entry& entry = mEntries[indexed.second];
+        return entry.mSelected && entry.mNode == node;
+    });
 }
 
 void TreeViewRows::SetHighlighted(int32 entry, bool highlighted)
@@ -85,6 +93,32 @@ bool TreeViewRows::SelectOnly(const NodeID& node, bool16 invalidate, bool16 noti
     }
     mSelection.push_back(entry);
     SetHighlighted(entry, true);
+    Notify(invalidate, notify);
+    return true;
+}
+
+bool TreeViewRows::SetSelectedItems(const NodeIDList& nodes, bool16 invalidate, bool16 notify)
+{
+    std::vector<int32> selection;
+    selection.reserve(nodes.size());
+    std::vector<bool> taken(mEntries.size(), false);
+    for (const NodeID& node : nodes) {
+        const int32 entry = FindEntry(node);
+        if (entry >= 0 && !taken[entry]) {
+            taken[entry] = true;
+            selection.push_back(entry);
+        }
+    }
+    if (selection == mSelection) {
+        return false;
+    }
+    selection.swap(mSelection);
+    for (int32 was : selection) {
+        SetHighlighted(was, false);
+    }
+    for (int32 entry : mSelection) {
+        SetHighlighted(entry, true);
+    }
     Notify(invalidate, notify);
     return true;
 }

@@ -66,6 +66,59 @@ TEST_F(TreeTest, TheControllerNotifiesOnlyRealChanges)
     EXPECT_EQ(controller->CountSelected(), 0);
 }
 
+TEST_F(TreeTest, SettingTheSelectedItemsIsOneChange)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> before;
+        // An empty path stands for the invalid node.
+        std::vector<std::string> nodes;
+        const char* selected;
+        std::size_t broadcasts;
+    };
+    const Case cases[] = {
+        {"many rows at once", {}, {"b", "a", "c"}, "b a c", 1},
+        {"the same selection", {"b", "a", "c"}, {"b", "a", "c"}, "b a c", 0},
+        {"the same rows in another order", {"a", "b"}, {"b", "a"}, "b a", 1},
+        {"none", {"a", "b"}, {}, "", 1},
+        {"twice, without rows, invalid", {}, {"c", "c", "root", "a/1", "", "b"}, "c b", 1},
+    };
+    Rebuild();
+    InterfacePtr<ITreeViewController> controller = Controller();
+    const auto nodesOf = [](const std::vector<std::string>& paths) {
+        NodeIDList nodes;
+        for (const std::string& path : paths) {
+            nodes.push_back(path.empty() ? NodeID() : TestTreeNode::Create(path));
+        }
+        return nodes;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mHost.Call([&] { controller->SetSelectedItems(nodesOf(c.before), kTrue, kFalse); });
+        host::BroadcastRecorder& heard = ListenToSelection();
+        mHost.Call([&] { controller->SetSelectedItems(nodesOf(c.nodes)); });
+        EXPECT_EQ(heard.GetBroadcasts().size(), c.broadcasts);
+        EXPECT_EQ(Selected(), c.selected);
+        for (const host::TreeRowState& row : mTree->Rows()) {
+            const bool selected = controller->IsSelected(TestTreeNode::Create(row.mName));
+            EXPECT_EQ(row.mWidgets[0].mHighlighted, selected) << row.mName;
+        }
+    }
+}
+
+TEST_F(TreeTest, ANodeShownTwiceIsFoundAtItsFirstRowAndSelectedThere)
+{
+    // "b" is both a's child and the root's: its first row is the one below "a".
+    Data().SetTree("root: a b; a: b");
+    Rebuild();
+    Expand("a");
+    InterfacePtr<ITreeViewController> controller = Controller();
+    mHost.Call([&] { controller->Select(TestTreeNode::Create("b")); });
+    EXPECT_EQ(mTree->SelectedRows(), (std::vector<int32>{1}));
+    EXPECT_TRUE(controller->IsSelected(TestTreeNode::Create("b")));
+    EXPECT_FALSE(controller->IsSelected(TestTreeNode::Create("a")));
+}
+
 TEST_F(TreeTest, SelectionAndExpansionOfNodesThatStillExistSurviveARebuildSilently)
 {
     Rebuild();

@@ -2,9 +2,11 @@
 
 #include "host/core/IPMUnknown.h"
 #include "host/core/geometry/PMRect.h"
+#include "host/ui/treeview/HashedNode.h"
 #include "host/ui/treeview/NodeIDClass.h"
 #include "tests/host/ui/TreeTestIDs.h"
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -13,7 +15,7 @@
 class IControlView;
 
 // A node of the test trees: a path ("a", "a/a1"); nodes compare by path.
-class TestTreeNode final : public NodeIDClass {
+class TestTreeNode final : public NodeIDClass, public HashedNode {
 public:
     explicit TestTreeNode(std::string path) : mPath(std::move(path)) {}
     static NodeID Create(const std::string& path) { return NodeID(new TestTreeNode(path)); }
@@ -26,6 +28,7 @@ public:
     void Read(IPMStream* stream) override;
     void Write(IPMStream* stream) const override;
     PMString GetDescription() const override { return PMString(mPath); }
+    std::size_t Hash() const override { return std::hash<std::string>()(mPath); }
 
 private:
     std::string mPath;

@@ -277,3 +277,49 @@ TEST(TreeEqualSiblings, ChildrenThatCompareEqualAreReportedToTheFailureSink)
     }
     testHost.Stop();
 }
+
+// The tree is 260 high and its rows 20: of 40 rows, the first 13 lie in it.
+TEST_F(TreeTest, OnlyRowsInViewGetWidgetsUntilOneIsAskedFor)
+{
+    std::string shape = "root:";
+    for (int i = 0; i < 40; ++i) {
+        shape += " r" + std::to_string(100 + i);
+    }
+    Data().SetTree(shape);
+    Data().TakeLog();
+    Rebuild();
+    InterfacePtr<ITreeViewMgr> manager = Manager();
+    InterfacePtr<IPanelControlData> made(mTree->GetTree(), UseDefaultIID());
+    EXPECT_EQ(manager->GetRowCount(), 40);
+    EXPECT_EQ(made->Length(), 13);
+    const std::string log = Data().TakeLog();
+    EXPECT_NE(log.find("apply r112; "), std::string::npos);
+    EXPECT_EQ(log.find("apply r113; "), std::string::npos);
+
+    // Asked for, a row far below gets its widget at its place, among the widgets in order.
+    IControlView* row = manager->GetRowWidget(30);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->GetFrame(), PMRect(0, 600, 200, 620));
+    EXPECT_EQ(made->Length(), 14);
+    EXPECT_EQ(made->GetWidget(13), row);
+    EXPECT_EQ(Data().TakeLog(), "apply r130; attach r130; ");
+    mHost.Call([&] { Controller()->Select(TestTreeNode::Create("r131")); });
+    EXPECT_EQ(made->Length(), 14);
+    InterfacePtr<IControlView> selected(
+        manager->QueryWidgetFromNode(TestTreeNode::Create("r131")));
+    ASSERT_NE(selected, nullptr);
+    EXPECT_TRUE(selected->IsHighlighted());
+    EXPECT_EQ(made->GetWidget(14), selected.get());
+
+    // Reading every row (as a printout does) shows every row, as before.
+    const std::vector<host::TreeRowState> rows = mTree->Rows();
+    ASSERT_EQ(rows.size(), 40u);
+    EXPECT_EQ(rows[39].mName, "r139");
+    EXPECT_EQ(rows[39].mFrame, PMRect(0, 780, 200, 800));
+    EXPECT_EQ(made->Length(), 40);
+
+    // A rebuild starts again from the rows in view.
+    Rebuild();
+    EXPECT_EQ(made->Length(), 13);
+    EXPECT_EQ(Controller()->CountSelected(), 1);
+}

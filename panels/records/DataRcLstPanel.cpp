@@ -13,6 +13,7 @@
 #include "host/core/CPMUnknown.h"
 #include "host/core/CmdUtils.h"
 #include "host/core/ICommand.h"
+#include "host/core/ISubject.h"
 #include "host/core/IWorkspace.h"
 #include "host/core/InterfacePtr.h"
 #include "host/core/UIDList.h"
@@ -166,6 +167,7 @@ public:
 
     void RebuildRecordList() override
     {
+        mStale = false;
         InterfacePtr<IVLDataFieldUtils> fieldUtils(UtilsBoss::QueryUtils<IVLDataFieldUtils>());
         if (fieldUtils) {
             fieldUtils->ClearDataFieldsSet();
@@ -248,6 +250,7 @@ public:
         if (!tree.IsWhole()) {
             return;
         }
+        UpdateRecordList();
         const NodeID root = tree.mAdapter->GetRootNode();
         const int32 rows = tree.mAdapter->GetNumChildren(root);
         const NodeIDList selected = tree.mController->GetSelectedItems();
@@ -258,7 +261,7 @@ public:
         }
         tree.mController->DeselectAll(kTrue, kTrue);
         for (int32 row = start; row < rows; ++row) {
-            // Read again at every row: the deselection above rebuilt the list.
+            // Read again at every row: the deselection above may have changed the list.
             const NodeID node = tree.RowAt(row);
             TreeNodePtr<DataRecordNodeIDClass> rowNode(node);
             if (!rowNode ||
@@ -278,27 +281,24 @@ public:
         if (!tree.IsWhole()) {
             return;
         }
-        // Keys, not records: every selection below rebuilds the list from the session's data.
-        std::vector<PMString> keys;
-        for (const TF::Record* record : tree.mModel->GetRecords()) {
-            keys.push_back(ConvertToPMString(record->getName()));
-        }
+        UpdateRecordList();
+        const NodeID root = tree.mAdapter->GetRootNode();
+        const int32 rows = tree.mAdapter->GetNumChildren(root);
+        NodeIDList nodes;
+        nodes.reserve(static_cast<std::size_t>(rows));
         bool allSelected = true;
-        for (const PMString& key : keys) {
-            if (!tree.mController->IsSelected(tree.RowAt(tree.mModel->IndexOfKey(key)))) {
+        for (int32 row = 0; row < rows; ++row) {
+            NodeID node = tree.RowAt(row);
+            if (allSelected && !tree.mController->IsSelected(node)) {
                 allSelected = false;
-                break;
             }
+            nodes.push_back(std::move(node));
         }
-        tree.mController->DeselectAll(kTrue, kTrue);
+        // One change of selection either way, so the session hears of it once.
         if (allSelected) {
-            return;
-        }
-        for (const PMString& key : keys) {
-            const NodeID node = tree.RowAt(tree.mModel->IndexOfKey(key));
-            if (node.IsValid()) {
-                tree.mController->Select(node, kTrue, kTrue);
-            }
+            tree.mController->DeselectAll(kTrue, kTrue);
+        } else {
+            tree.mController->SetSelectedItems(nodes, kTrue, kTrue);
         }
     }
 
@@ -308,13 +308,16 @@ public:
         if (!tree.IsWhole()) {
             return;
         }
-        tree.mController->DeselectAll(kTrue, kTrue);
+        UpdateRecordList();
+        NodeIDList nodes;
+        nodes.reserve(keys.size());
         for (const WideString& key : keys) {
             const int32 index = tree.mModel->IndexOfKey(PMString(key));
             if (index >= 0) {
-                tree.mController->Select(tree.RowAt(index), kTrue, kTrue);
+                nodes.push_back(tree.RowAt(index));
             }
         }
+        tree.mController->SetSelectedItems(nodes, kTrue, kTrue);
     }
 
     void MarkUnlistedRecordItems() override
@@ -354,9 +357,29 @@ public:
 
     void ForgetRecords() override
     {
+        mStale = false;
         RecordTree tree(this);
         if (tree.mModel) {
             tree.mModel->Clear();
+        }
+    }
+
+    void InvalidateRecordList() override
+    {
+        if (mStale) {
+            return;
+        }
+        mStale = true;
+        InterfacePtr<ISubject> subject(this, UseDefaultIID());
+        if (subject) {
+            subject->Change(kVLRecordListStaleMessage, IID_IDATARCLSTPANEL, this);
+        }
+    }
+
+    void UpdateRecordList() override
+    {
+        if (mStale) {
+            RebuildRecordList();
         }
     }
 
@@ -433,6 +456,9 @@ private:
             attributes.CreateNonprintingCommand(value, &items, kTrue, kTrue));
         return command ? CmdUtils::ProcessCommand(command) : kFailure;
     }
+
+    // The list shows records older than the session's: rebuilt at the next UpdateRecordList.
+    bool mStale = false;
 };
 
 CREATE_PMINTERFACE(DataRcLstPanel, kDataRcLstPanelImpl);

@@ -88,6 +88,10 @@ InterfacePtr<ISubject> queryWorkspaceSubject()
 // active context (a new front document reloads the data and checks it). It does not follow the
 // front document's own subject. Hidden, it hears nothing, so the list it showed is emptied:
 // its records belong to data that may go while the panel cannot hear it.
+//
+// The changes that alter the records only mark the list out of date; the observer also hears
+// the panel's own subject lazily, and rebuilds the list once when the host delivers the
+// deferred updates, however many changes came before.
 class DataRcLstPanelWidgetObserver : public vlBaseWidgetObserver {
 public:
     explicit DataRcLstPanelWidgetObserver(IPMUnknown* boss)
@@ -107,6 +111,10 @@ public:
                                               IID_IOBSERVER);
                 }
             }
+        }
+        if (InterfacePtr<ISubject> panel{QueryPanelSubject()}) {
+            panel->AttachObserver(ISubject::kLazyAttachment, this, IID_IDATARCLSTPANEL,
+                                  IID_IOBSERVER);
         }
         ActiveSelectionObserver::AutoAttach();
         if (InterfacePtr<IDataRcLstPanel> panel = QueryPanel()) {
@@ -128,13 +136,35 @@ public:
                 }
             }
         }
+        if (InterfacePtr<ISubject> panel{QueryPanelSubject()}) {
+            panel->DetachObserver(ISubject::kLazyAttachment, this, IID_IDATARCLSTPANEL,
+                                  IID_IOBSERVER);
+        }
         ActiveSelectionObserver::AutoDetach();
+        mWaitedForOthers = false;
         if (InterfacePtr<IDataRcLstPanel> panel = QueryPanel()) {
             panel->ForgetRecords();
         }
     }
 
-    void LazyUpdate(ISubject*, PMIID, const LazyNotificationData*) override {}
+    void LazyUpdate(ISubject* subject, PMIID protocol, const LazyNotificationData*) override
+    {
+        if (protocol != IID_IDATARCLSTPANEL) {
+            return;
+        }
+        // The first delivery only asks again: the deferred work queued meanwhile (a new front
+        // document's selection notice, ...) comes first and may change the records once more,
+        // so the list is rebuilt once for all of it.
+        if (!mWaitedForOthers) {
+            mWaitedForOthers = true;
+            subject->Change(kVLRecordListStaleMessage, IID_IDATARCLSTPANEL, this);
+            return;
+        }
+        mWaitedForOthers = false;
+        if (InterfacePtr<IDataRcLstPanel> panel = QueryPanel()) {
+            panel->UpdateRecordList();
+        }
+    }
 
     void Update(ClassID message, ISubject* subject, PMIID protocol, ChangedBy changedBy) override
     {
@@ -155,17 +185,17 @@ public:
         } else if (protocol == IID_IVLIGNOREFIELDMAPDATA) {
             if (message == kVLNotDiffFieldChangedMessage ||
                 message == kVLNotDiffFileImportedMessage) {
-                panel->RebuildRecordList();
+                panel->InvalidateRecordList();
             }
         } else if (protocol == IID_IVLDATADIFF) {
             if (message == kVLDiffTargetChangedMessage) {
                 panel->FillFormatList();
             } else if (message == kVLDiffSettingsChangedMessage) {
-                panel->RebuildRecordList();
+                panel->InvalidateRecordList();
             }
         } else if (protocol == IID_IVLDATARECORDSETCONTENA) {
             UpdateFromSessionData(*panel, message);
-        } else if (protocol != IID_ISELECTIONMANAGER) {
+        } else if (protocol != IID_ISELECTIONMANAGER && protocol != IID_IDATARCLSTPANEL) {
             InterfacePtr<IControlView> widget(subject, UseDefaultIID());
             if (widget) {
                 UpdateFromWidget(*panel, widget->GetWidgetID(), message);
@@ -178,7 +208,7 @@ protected:
     void HandleSelectionUpdate(ClassID, ISubject*, PMIID, ChangedBy) override
     {
         if (InterfacePtr<IDataRcLstPanel> panel = QueryPanel()) {
-            panel->RebuildRecordList();
+            panel->InvalidateRecordList();
         }
     }
     void HandleActiveSelectionChanged() override { (void)QueryPanel(); }
@@ -188,23 +218,33 @@ private:
     {
         return InterfacePtr<IDataRcLstPanel>(this, UseDefaultIID());
     }
+    InterfacePtr<ISubject> QueryPanelSubject() const
+    {
+        return InterfacePtr<ISubject>(this, UseDefaultIID());
+    }
 
     void UpdateFromSessionData(IDataRcLstPanel& panel, ClassID message)
     {
         if (message == kVLDataFolderChangedMessage) {
             panel.FillDataFileList();
         } else if (message == kVLDataFileChangedMessage) {
+            // The records the list holds may have gone with the old data.
+            panel.ForgetRecords();
+            panel.InvalidateRecordList();
             FileChanged(panel);
         } else if (message == kVLFormatSelectedMessage) {
             panel.CheckAllFilterBoxes();
-            panel.RebuildRecordList();
+            panel.InvalidateRecordList();
         } else if (message == kVLDataReloadedMessage) {
+            panel.ForgetRecords();
+            panel.InvalidateRecordList();
             panel.FillFormatList();
-        } else if (message == kVLRecordSelectionChangedMessage ||
-                   message == kVLRecordFilterChangedMessage || message == kVLDataProcessedMessage ||
+        } else if (message == kVLRecordFilterChangedMessage || message == kVLDataProcessedMessage ||
                    message == kVLIgnoreDataChangedMessage || message == kVLSortChangedMessage) {
-            panel.RebuildRecordList();
+            panel.InvalidateRecordList();
         }
+        // A new selection of records changes neither which records are listed nor how a row
+        // looks (the tree highlights its selected rows itself): the list stays as it is.
     }
 
     // A new data file: shown in the file list, checked against the front document, its formats
@@ -235,7 +275,7 @@ private:
             panel.FillFormatList();
         } else if (widget == kVLRcLstFormatWidgetID && message == kListSelectionChangedMessage) {
             panel.SelectFormat();
-            panel.RebuildRecordList();
+            panel.InvalidateRecordList();
         } else if (widget.Get() >= kVLRcLstFilterGroupAWidgetID.Get() &&
                    widget.Get() <= kVLRcLstIgnoreMarkBoxWidgetID.Get()) {
             panel.ApplyFilterCheckBoxes();
@@ -257,6 +297,9 @@ private:
             }
         }
     }
+
+    // Whether the stale list's deferred update was put back once behind the work queued before.
+    bool mWaitedForOthers = false;
 };
 
 CREATE_PMINTERFACE(DataRcLstPanelWidgetObserver, kDataRcLstPanelWidgetObserverImpl);

@@ -4,6 +4,7 @@
 #include "panels/records/IDataRecordListViewDataModel.h"
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -38,7 +39,7 @@ public:
     }
     int32 IndexOfKey(const PMString& key) const override
     {
-        const auto found = mIndexByKey.find(key.GetUTF8String());
+        const auto found = mIndexByKey.find(std::string_view(key.GetUTF8Ref()));
         return found != mIndexByKey.end() ? found->second : -1;
     }
     TF::Record* GetRecordByKey(const PMString& key) const override
@@ -56,7 +57,8 @@ public:
 private:
     PMString mFormatName;
     std::vector<TF::Record*> mRecords;
-    std::unordered_map<std::string, int32> mIndexByKey;
+    // Keys viewed in the records' own names, which live as long as the records.
+    std::unordered_map<std::string_view, int32> mIndexByKey;
 };
 
 CREATE_PMINTERFACE(DataRecordListViewDataModel, kDataRecordListViewDataModelImpl);

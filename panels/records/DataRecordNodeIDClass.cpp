@@ -3,6 +3,8 @@
 #include "host/core/IPMStream.h"
 
 #include <cmath>
+#include <functional>
+#include <string>
 
 int32 DataRecordNodeIDClass::Compare(const NodeIDClass* other) const
 {
@@ -22,6 +24,12 @@ int32 DataRecordNodeIDClass::Compare(const NodeIDClass* other) const
         }
     }
     return 0;
+}
+
+std::size_t DataRecordNodeIDClass::Hash() const
+{
+    const std::hash<std::string> text;
+    return text(mRecordKey.GetUTF8Ref()) * 31 + text(mFormatName.GetUTF8Ref());
 }
 
 void DataRecordNodeIDClass::Read(IPMStream* stream)

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "host/core/Types.h"
+#include "host/ui/treeview/HashedNode.h"
 #include "host/ui/treeview/NodeIDClass.h"
 #include "resources/VLID.h"
 
 // One node of the record list: the root (empty record key) or a record's row. Nodes are named
 // by the format, the record's key (its node text) and its item name, and carry a text colour
 // (always black here: the rows' state colours go to the row's widget, not into the node).
-class DataRecordNodeIDClass final : public NodeIDClass {
+class DataRecordNodeIDClass final : public NodeIDClass, public HashedNode {
 public:
     DataRecordNodeIDClass() = default;
     DataRecordNodeIDClass(const PMString& formatName, const PMString& recordKey,
@@ -23,6 +24,8 @@ public:
     void Read(IPMStream* stream) override;
     void Write(IPMStream* stream) const override;
     PMString GetDescription() const override { return mItemName; }
+    // Format name and record key (the colour only tells equal keys apart by 1e-8).
+    std::size_t Hash() const override;
 
     const PMString& GetFormatName() const { return mFormatName; }
     const PMString& GetRecordKey() const { return mRecordKey; }

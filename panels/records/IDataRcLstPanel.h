@@ -6,9 +6,19 @@
 
 #include <vector>
 
-// The record list panel's logic, on the panel's boss. It keeps nothing of its own: every
-// operation reads the panel's widgets and the session data afresh. The panel's setters change
-// widgets without notifying, except where an operation says it selects "with notification".
+// The message of a record list whose records changed: broadcast on the panel's own subject
+// (protocol IID_IDATARCLSTPANEL), heard lazily by the panel's observer.
+constexpr ClassID kVLRecordListStaleMessage{kVLPrefix + 0x3E0};
+
+// The record list panel's logic, on the panel's boss. It keeps nothing of its own but whether
+// the list is out of date: every operation reads the panel's widgets and the session data
+// afresh. The panel's setters change widgets without notifying, except where an operation says
+// it selects "with notification".
+//
+// Changes to the records arrive as many notifications while one command or user action runs;
+// the list is rebuilt once for all of them, when the host delivers its deferred updates
+// (InvalidateRecordList, UpdateRecordList). Operations that read the list's rows bring it up to
+// date first.
 class IDataRcLstPanel : public IPMUnknown {
 public:
     static constexpr PMIID kDefaultIID = IID_IDATARCLSTPANEL;
@@ -43,6 +53,11 @@ public:
     // box "mark unlisted" is on and their record is not listed; all others lose it.
     virtual void MarkUnlistedRecordItems() = 0;
     // Empties the model without rebuilding the rows: the records it held may go with the next
-    // change of data, which a hidden panel does not hear.
+    // change of data, which a hidden panel does not hear. A pending update is dropped.
     virtual void ForgetRecords() = 0;
+    // Marks the list out of date and broadcasts kVLRecordListStaleMessage, so that the panel's
+    // lazy observer rebuilds it once when the host delivers deferred updates.
+    virtual void InvalidateRecordList() = 0;
+    // Rebuilds the list (RebuildRecordList) when it is out of date; nothing otherwise.
+    virtual void UpdateRecordList() = 0;
 };

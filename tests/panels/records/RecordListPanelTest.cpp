@@ -253,6 +253,61 @@ TEST_F(RecordListTest, SelectAllSelectsEveryRowUnlessAllAreSelected)
     EXPECT_EQ(SelectedKeys(), (std::vector<std::string>{"S-300", "S-100", "S-200"}));
 }
 
+// Every rebuild of the list invalidates the tree once; so does every change of its selection.
+// Selecting records changes nothing the rows show: the list is not rebuilt for it.
+TEST_F(RecordListTest, SelectAllIsOneSelectionChangeAndNoRebuild)
+{
+    ShowGarden();
+    InterfacePtr<ISubject> workspace(mHost.QueryWorkspace(), UseDefaultIID());
+    host::BroadcastRecorder heard(workspace, IID_IVLDATARECORDSETCONTENA);
+    IControlView* tree = mPanel->Find(kVLRcLstTreeWidgetID);
+    const int32 before = tree->GetInvalidationCount();
+
+    ASSERT_TRUE(mPanel->Click(kVLRcLstSelectAllButtonWidgetID));
+
+    EXPECT_EQ(mTree->SelectedRows(), (std::vector<int32>{0, 1, 2}));
+    EXPECT_EQ(std::count_if(heard.GetBroadcasts().begin(), heard.GetBroadcasts().end(),
+                            [](const host::Broadcast& broadcast) {
+                                return broadcast.mMessage == kVLRecordSelectionChangedMessage;
+                            }),
+              1);
+    EXPECT_EQ(tree->GetInvalidationCount() - before, 1);
+    EXPECT_EQ(Rows(), kGardenRows);
+}
+
+TEST_F(RecordListTest, ChangesWithinOneActionRebuildTheListOnceWhenItEnds)
+{
+    ShowGarden();
+    IControlView* tree = mPanel->Find(kVLRcLstTreeWidgetID);
+    const int32 before = tree->GetInvalidationCount();
+    int32 during = 0;
+    mHost.Call([&] {
+        const RecordFilter filter = mData->GetFilter();
+        RecordFilterOptions options;
+        options.stateMask = 0;
+        mData->SetFilterOptions(options);
+        mData->SetSelectedRecords({PMString("S-100")});
+        mData->SetSelectedRecords({PMString("S-200")});
+        options.stateMask = filter.stateMask;
+        options.passIgnoreMark = filter.passIgnoreMark;
+        options.dropIgnoreMark = filter.dropIgnoreMark;
+        mData->SetFilterOptions(options);
+        during = tree->GetInvalidationCount() - before;
+    });
+    EXPECT_EQ(during, 0);
+    EXPECT_EQ(tree->GetInvalidationCount() - before, 1);
+    EXPECT_EQ(Rows(), kGardenRows);
+
+    // Selecting by keys (as the actions do) brings the list up to date first, then makes one
+    // change of selection.
+    WithPanel([&](IDataRcLstPanel& panel) {
+        mData->SetSelectedRecords({});
+        panel.SelectRecordsByKeys({WideString("S-200"), WideString("S-300"), WideString("none")});
+    });
+    EXPECT_EQ(mTree->SelectedRows(), (std::vector<int32>{2, 0}));
+    EXPECT_EQ(SelectedKeys(), (std::vector<std::string>{"S-200", "S-300"}));
+}
+
 TEST_F(RecordListTest, RecordActionsNeedDataAndADocumentExceptTheIgnoreMark)
 {
     ShowPanel();

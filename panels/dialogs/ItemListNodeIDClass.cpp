@@ -2,6 +2,9 @@
 
 #include "host/core/IPMStream.h"
 
+#include <functional>
+#include <string>
+
 int32 ItemListNodeIDClass::Compare(const NodeIDClass* other) const
 {
     const auto* node = dynamic_cast<const ItemListNodeIDClass*>(other);
@@ -12,6 +15,12 @@ int32 ItemListNodeIDClass::Compare(const NodeIDClass* other) const
         return byNumber;
     }
     return mItemId.Compare(node->mItemId);
+}
+
+std::size_t ItemListNodeIDClass::Hash() const
+{
+    const std::hash<std::string> text;
+    return text(mFrameNumber.GetUTF8Ref()) * 31 + text(mItemId.GetUTF8Ref());
 }
 
 void ItemListNodeIDClass::Read(IPMStream* stream)

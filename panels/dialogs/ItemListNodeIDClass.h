@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/ui/treeview/HashedNode.h"
 #include "host/ui/treeview/NodeIDClass.h"
 #include "resources/VLDialogIDs.h"
 
@@ -7,7 +8,7 @@
 // its record's key (empty without a record), with its label; or the hidden root, whose number
 // is "0" and whose label is the format's name. Nodes compare by number, then key
 // (case-sensitive); the label takes no part.
-class ItemListNodeIDClass final : public NodeIDClass {
+class ItemListNodeIDClass final : public NodeIDClass, public HashedNode {
 public:
     ItemListNodeIDClass() = default;
     ItemListNodeIDClass(const PMString& frameNumber, const PMString& itemId,
@@ -21,6 +22,8 @@ public:
     void Read(IPMStream* stream) override;
     void Write(IPMStream* stream) const override;
     PMString GetDescription() const override { return mDisplayText; }
+    // Frame number and item ID, what Compare looks at.
+    std::size_t Hash() const override;
 
     PMString GetDisplayText() const { return mDisplayText; }
     PMString GetFrameNumber() const { return mFrameNumber; }

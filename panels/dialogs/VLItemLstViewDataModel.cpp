@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 // The item list's rows (see IVLItemLstViewDataModel). Frames and records are borrowed: the
 // frames from the layout-frame manager until its next load, the records from the session's
@@ -52,6 +53,7 @@ public:
         mKeys.clear();
         mRecords.clear();
         mFrames.clear();
+        RowsChanged();
     }
 
 private:
@@ -62,8 +64,16 @@ private:
         row->record = record;
         mRows.push_back(std::move(row));
         mNumbers.push_back(frame != nullptr ? frame->GetNumberText() : std::string());
+        RowsChanged();
     }
     void PlaceRecord(TF::Record* record);
+    // The rows' frames or records changed: the index of rows is made again when next asked.
+    void RowsChanged() { mIndexed = false; }
+    // The index key of a frame number (empty: no frame) and a record key (empty: no record).
+    static std::string RowKey(const std::string& number, const std::string& key)
+    {
+        return std::to_string(number.size()) + ":" + number + key;
+    }
 
     PMString mFormatName;
     std::vector<PMString> mKeys;
@@ -77,6 +87,10 @@ private:
     // a record (rows only ever gain records then, so it only moves down).
     std::map<std::string, std::size_t> mFirstRowOfNumber;
     std::size_t mFirstFreeRow = 0;
+    // The first row of each (frame number, record key), made on demand: every row shown looks
+    // its own place up.
+    mutable std::unordered_map<std::string, int32> mRowIndex;
+    mutable bool mIndexed = false;
 };
 
 void VLItemLstViewDataModel::SetItems(const std::vector<PMString>& keys)
@@ -119,6 +133,7 @@ void VLItemLstViewDataModel::PlaceRecord(TF::Record* record)
         const auto found = mFirstRowOfNumber.find(layoutIndex);
         if (found != mFirstRowOfNumber.end()) {
             mRows[found->second]->record = record;
+            RowsChanged();
         } else {
             AppendRow(nullptr, record);
         }
@@ -129,6 +144,7 @@ void VLItemLstViewDataModel::PlaceRecord(TF::Record* record)
     }
     if (mFirstFreeRow < mRows.size()) {
         mRows[mFirstFreeRow]->record = record;
+        RowsChanged();
     } else {
         AppendRow(nullptr, record);
     }
@@ -139,20 +155,26 @@ int32 VLItemLstViewDataModel::FindRowIndex(const PMString& frameNumber,
 {
     // Exact: an empty number names a row without a frame, an empty key a row without a
     // record, so a frameless row's node never finds an earlier row that lacks a record.
-    const std::string number = ConvertToUtf8String(frameNumber);
-    const std::string key = ConvertToUtf8String(recordKey);
-    for (std::size_t i = 0; i < mRows.size(); ++i) {
-        const VLItemListRow& row = *mRows[i];
-        const bool frameMatches =
-            number.empty() ? row.frame == nullptr : row.frame != nullptr && mNumbers[i] == number;
-        const bool recordMatches = key.empty()
-                                       ? row.record == nullptr
-                                       : row.record != nullptr && row.record->getName() == key;
-        if (frameMatches && recordMatches) {
-            return static_cast<int32>(i);
+    if (!mIndexed) {
+        mRowIndex.clear();
+        mRowIndex.reserve(mRows.size());
+        for (std::size_t i = 0; i < mRows.size(); ++i) {
+            const VLItemListRow& row = *mRows[i];
+            const std::string number = row.frame != nullptr ? mNumbers[i] : std::string();
+            const std::string key = row.record != nullptr ? row.record->getName() : std::string();
+            // A frame without a number text or a record without a key is found by no pair.
+            if ((row.frame != nullptr && number.empty()) ||
+                (row.record != nullptr && key.empty())) {
+                continue;
+            }
+            // The first row of a pair keeps it.
+            mRowIndex.emplace(RowKey(number, key), static_cast<int32>(i));
         }
+        mIndexed = true;
     }
-    return -1;
+    const auto found =
+        mRowIndex.find(RowKey(ConvertToUtf8String(frameNumber), ConvertToUtf8String(recordKey)));
+    return found != mRowIndex.end() ? found->second : -1;
 }
 
 std::vector<VLItemListRow*> VLItemLstViewDataModel::GetRows() const
@@ -183,6 +205,7 @@ void VLItemLstViewDataModel::MoveRecord(int32 from, int32 to)
     for (std::size_t i = 0; i < mRows.size(); ++i) {
         mRows[i]->record = records[i];
     }
+    RowsChanged();
 }
 
 CREATE_PMINTERFACE(VLItemLstViewDataModel, kVLItemLstViewDataModelImpl);

@@ -39,6 +39,7 @@ public:
         mByParentAndIndex.clear();
         mIndexByPath.clear();
         mChildrenByPath.clear();
+        mNamesakes.clear();
         if (record == nullptr) {
             return;
         }
@@ -140,6 +141,20 @@ public:
         return entry;
     }
 
+    int32 CountNamesakes(const TF::FieldSet& set, const std::string& nodeText) override
+    {
+        auto counted = mNamesakes.find(&set);
+        if (counted == mNamesakes.end()) {
+            std::unordered_map<std::string, int32> byName;
+            for (const TF::FieldBase* child : set.getChildrenInOrder()) {
+                ++byName[child->getName()];
+            }
+            counted = mNamesakes.emplace(&set, std::move(byName)).first;
+        }
+        const auto found = counted->second.find(nodeText);
+        return found != counted->second.end() ? found->second : 0;
+    }
+
 private:
     // The children of the object at the path: the record's for an empty or the root path, a
     // field set's from the session data, none for anything else.
@@ -174,6 +189,8 @@ private:
     std::map<std::pair<std::string, int32>, TF::FieldBase*> mByParentAndIndex;
     std::unordered_map<std::string, int32> mIndexByPath;
     std::unordered_map<std::string, std::vector<TF::FieldBase*>> mChildrenByPath;
+    // The number of children of each set counted so far, by node text.
+    std::unordered_map<const TF::FieldSet*, std::unordered_map<std::string, int32>> mNamesakes;
 };
 
 CREATE_PMINTERFACE(DataFieldListViewDataModel, kDataFieldListViewDataModelImpl);

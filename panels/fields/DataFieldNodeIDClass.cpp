@@ -2,6 +2,9 @@
 
 #include "host/core/IPMStream.h"
 
+#include <functional>
+#include <string>
+
 int32 DataFieldNodeIDClass::Compare(const NodeIDClass* other) const
 {
     const auto* node = dynamic_cast<const DataFieldNodeIDClass*>(other);
@@ -12,6 +15,12 @@ int32 DataFieldNodeIDClass::Compare(const NodeIDClass* other) const
         return byPath;
     }
     return mText.Compare(node->mText);
+}
+
+std::size_t DataFieldNodeIDClass::Hash() const
+{
+    const std::hash<std::string> text;
+    return text(mPath.GetUTF8Ref()) * 31 + text(mText.GetUTF8Ref());
 }
 
 void DataFieldNodeIDClass::Read(IPMStream* stream)

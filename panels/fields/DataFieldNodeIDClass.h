@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/core/Types.h"
+#include "host/ui/treeview/HashedNode.h"
 #include "host/ui/treeview/NodeIDClass.h"
 #include "resources/VLID.h"
 
@@ -8,7 +9,7 @@
 // path, no text) or the row of a field or field set (its path and display text). Nodes are the
 // same node when path and text are equal (case-sensitive); the colour and the number ride
 // along (black and 0 in every node the list makes: the rows' colours go to the row's widget).
-class DataFieldNodeIDClass final : public NodeIDClass {
+class DataFieldNodeIDClass final : public NodeIDClass, public HashedNode {
 public:
     DataFieldNodeIDClass() = default;
     DataFieldNodeIDClass(const PMString& path, const PMString& text) : mPath(path), mText(text)
@@ -20,6 +21,8 @@ public:
     void Read(IPMStream* stream) override;
     void Write(IPMStream* stream) const override;
     PMString GetDescription() const override { return mText; }
+    // Path and text, what Compare looks at.
+    std::size_t Hash() const override;
 
     const PMString& GetPath() const { return mPath; }
     const PMString& GetText() const { return mText; }

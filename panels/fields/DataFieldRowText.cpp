@@ -9,17 +9,6 @@
 
 #include <string>
 
-// The children of the set filed under the node text, whatever their indexes (a child without
-// index and one with index 1 are two).
-static int countNamed(const TF::FieldSet& set, const std::string& nodeText)
-{
-    int count = 0;
-    for (const TF::FieldBase* child : set.getChildrenInOrder()) {
-        count += child->getName() == nodeText ? 1 : 0;
-    }
-    return count;
-}
-
 PMString DataFieldRowText(IDataFieldListViewDataModel& model, const TF::FieldBase& object)
 {
     const std::string& path = object.getPathString();
@@ -30,7 +19,8 @@ PMString DataFieldRowText(IDataFieldListViewDataModel& model, const TF::FieldBas
         text = "[" + object.getName() + "]";
     }
     const auto* parent = dynamic_cast<const TF::FieldSet*>(object.getParentField());
-    if (parent != nullptr && object.hasIndex() && countNamed(*parent, object.getName()) >= 2) {
+    if (parent != nullptr && object.hasIndex() &&
+        model.CountNamesakes(*parent, object.getName()) >= 2) {
         text += "(" + std::to_string(object.getIndexNumber()) + ")";
     }
     PMString shown = ConvertToPMString(text);

@@ -4,8 +4,11 @@
 #include "host/strings/PMString.h"
 #include "resources/VLID.h"
 
+#include <string>
+
 namespace TF {
 class FieldBase;
+class FieldSet;
 class FormatBase;
 class Record;
 }  // namespace TF
@@ -43,4 +46,8 @@ public:
     // the root path, then one child entry per step below the record (by the step's name); null
     // where an entry is missing or is no field-set entry.
     virtual TF::FormatBase* GetFormat(const PMString& path) = 0;
+    // How many children of the set are filed under the node text, whatever their indexes (a
+    // child without index and one with index 1 are two). Each set is counted once, until the
+    // next SetRoot, so that naming every row of a long set stays linear.
+    virtual int32 CountNamesakes(const TF::FieldSet& set, const std::string& nodeText) = 0;
 };

@@ -1,6 +1,7 @@
 // The data field list panel over one large record: a rebuild (the model's root set again, every
-// row made again from the adapter and the first level expanded) of a record of 100 field sets
-// of 100 fields each, 10,100 rows. Prints the time per rebuild and per row. Run by hand:
+// row walked again from the adapter and the first level expanded) of a record of 10 field sets
+// of 100, 1,000 and 10,000 fields each (1,010, 10,010 and 100,010 rows). Prints the time per
+// rebuild and per row. Run by hand:
 // build/<dir>/benchmarks/panels/panels_data_field_list_benchmark
 
 #include "benchmarks/panels/PluginSessionBenchmark.h"
@@ -20,25 +21,24 @@
 
 namespace {
 
-constexpr int kSets = 100;
-constexpr int kFieldsPerSet = 100;
+constexpr int kSets = 10;
 
 // A running host with the plug-in, an edition file of one record of `kSets` field sets of
-// `kFieldsPerSet` fields loaded as the session's data, the record selected and the data field
+// `fieldsPerSet` fields loaded as the session's data, the record selected and the data field
 // list shown.
 class FieldListOfOneRecord {
 public:
-    FieldListOfOneRecord()
+    explicit FieldListOfOneRecord(int fieldsPerSet)
     {
-        InterfacePtr<IvlDataRecordSetContena> data =
-            mSession.LoadEdition("record.xml", [](std::ostream& out) { WriteRecord(out); });
+        InterfacePtr<IvlDataRecordSetContena> data = mSession.LoadEdition(
+            "record.xml", [fieldsPerSet](std::ostream& out) { WriteRecord(out, fieldsPerSet); });
         if (!data) {
             return;
         }
         mSession.Host().Call([&] { data->SetSelectedRecords({PMString("R-1")}); });
         host::PaletteActions palettes(mSession.Host());
         mPanel = palettes.ShowPanel(kVLDataFieldListPanelWidgetID);
-        mRows = panelbench::CountShownRows(TreeOf(mPanel.get()), kSets * (kFieldsPerSet + 1));
+        mRows = panelbench::CountShownRows(TreeOf(mPanel.get()), kSets * (fieldsPerSet + 1));
     }
 
     int32 GetRowCount() const { return mRows; }
@@ -48,13 +48,13 @@ public:
     }
 
 private:
-    static void WriteRecord(std::ostream& out)
+    static void WriteRecord(std::ostream& out, int fieldsPerSet)
     {
         out << "<edition version=\"2.1\">\n  <sale-items name=\"Shop\">\n"
                "    <sale-item item-id=\"R-1\" item-name=\"Record\" format-ref=\"goods\">\n";
         for (int set = 0; set < kSets; ++set) {
             out << "      <property-set name=\"set" << set << "\">\n";
-            for (int field = 0; field < kFieldsPerSet; ++field) {
+            for (int field = 0; field < fieldsPerSet; ++field) {
                 out << "        <property name=\"field" << field << "\" value=\"Value " << set
                     << "." << field << "\"/>\n";
             }
@@ -66,7 +66,7 @@ private:
         for (int set = 0; set < kSets; ++set) {
             out << "      <field-set id=\"set" << set << "\" seq=\"" << set + 1 << "\" name=\"Set "
                 << set << "\">\n";
-            for (int field = 0; field < kFieldsPerSet; ++field) {
+            for (int field = 0; field < fieldsPerSet; ++field) {
                 out << "        <field id=\"field" << field << "\" seq=\"" << field + 1
                     << "\" name=\"Field " << field << "\"/>\n";
             }
@@ -87,9 +87,23 @@ private:
 
 void BM_RebuildDataFieldList(benchmark::State& state)
 {
-    panelbench::TimeRebuilds<FieldListOfOneRecord>(state, "no data field list");
+    FieldListOfOneRecord list(static_cast<int>(state.range(0)));
+    if (list.GetRowCount() == 0) {
+        state.SkipWithError("no data field list");
+        return;
+    }
+    for (auto _ : state) {
+        list.Rebuild();
+    }
+    state.counters["rows"] = list.GetRowCount();
+    state.counters["per row"] = panelbench::TimePerItem(state, list.GetRowCount());
 }
-BENCHMARK(BM_RebuildDataFieldList)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RebuildDataFieldList)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 // Placing records: 1,000 records placed in a grid of pasted copies of one bound text frame
-// (50 columns of 10 x 5; the time per record), and the item list dialog opened over 5,000
-// layout frames and 5,000 records, each record paired with its frame by its layout index, and
-// cancelled (the time per row). Run by hand:
+// (50 columns of 10 x 5; the time per record), and the item list dialog opened over 1,250,
+// 2,500 and 5,000 layout frames and as many records, each record paired with its frame by its
+// layout index, and cancelled (the time per row). Run by hand:
 // build/<dir>/benchmarks/panels/panels_placing_benchmark
 
 #include "benchmarks/panels/PluginSessionBenchmark.h"
@@ -197,7 +197,12 @@ void BM_BuildItemList(benchmark::State& state)
     }
     state.counters["per row"] = panelbench::TimePerItem(state, count);
 }
-BENCHMARK(BM_BuildItemList)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BuildItemList)
+    ->Arg(1250)
+    ->Arg(2500)
+    ->Arg(5000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace
 

@@ -67,6 +67,21 @@ private:
     bool mStarted;
 };
 
+// An edition of `records` records "R-0" ... of the record set "Shop", each with an item name
+// and a title, all of the one form "goods".
+inline void WriteRecords(std::ostream& out, int records)
+{
+    out << "<edition version=\"2.1\">\n  <sale-items name=\"Shop\">\n";
+    for (int i = 0; i < records; ++i) {
+        out << "    <sale-item item-id=\"R-" << i << "\" item-name=\"Record " << i
+            << "\" format-ref=\"goods\">\n      <property name=\"title\" value=\"Title " << i
+            << "\"/>\n    </sale-item>\n";
+    }
+    out << "  </sale-items>\n  <format-def>\n    <form id=\"goods\" name=\"Goods\">\n"
+           "      <field id=\"title\" seq=\"1\" name=\"Title\"/>\n    </form>\n"
+           "  </format-def>\n</edition>\n";
+}
+
 // The rows the tree view shows when they are `expected`; 0 (and a message) otherwise.
 inline int32 CountShownRows(IControlView* tree, int32 expected)
 {

@@ -1,7 +1,8 @@
-// The record list panel over many records: RebuildRecordList (the model refilled and every row
-// made again) over 100,000 records, and the panel's select-all over 1,000 and 4,000 rows (each
-// row's selection is stored in the session, which makes the list rebuild: n rebuilds of n rows).
-// Prints the time per rebuild and per record, and per select-all. Run by hand:
+// The record list panel over many records: RebuildRecordList (the model refilled, every row
+// walked again and the widgets of the rows in view made) over 1,000 to 100,000 records, and the
+// panel's select-all (one change of selection, stored in the session, then one rebuild when the
+// host delivers its deferred updates) over as many rows. Prints the time per rebuild and per
+// select-all, each also per record. Run by hand:
 // build/<dir>/benchmarks/panels/panels_record_list_benchmark
 
 #include "benchmarks/panels/PluginSessionBenchmark.h"
@@ -24,8 +25,9 @@ class RecordListOf {
 public:
     explicit RecordListOf(int records)
     {
-        if (!mSession.LoadEdition("records.xml",
-                                  [records](std::ostream& out) { WriteRecords(out, records); })) {
+        if (!mSession.LoadEdition("records.xml", [records](std::ostream& out) {
+                panelbench::WriteRecords(out, records);
+            })) {
             return;
         }
         host::PaletteActions palettes(mSession.Host());
@@ -44,19 +46,6 @@ public:
     }
 
 private:
-    static void WriteRecords(std::ostream& out, int records)
-    {
-        out << "<edition version=\"2.1\">\n  <sale-items name=\"Shop\">\n";
-        for (int i = 0; i < records; ++i) {
-            out << "    <sale-item item-id=\"R-" << i << "\" item-name=\"Record " << i
-                << "\" format-ref=\"goods\">\n      <property name=\"title\" value=\"Title " << i
-                << "\"/>\n    </sale-item>\n";
-        }
-        out << "  </sale-items>\n  <format-def>\n    <form id=\"goods\" name=\"Goods\">\n"
-               "      <field id=\"title\" seq=\"1\" name=\"Title\"/>\n    </form>\n"
-               "  </format-def>\n</edition>\n";
-    }
-
     panelbench::PluginSession mSession;
     InterfacePtr<IDataRcLstPanel> mPanel;
 };
@@ -74,7 +63,7 @@ void BM_RebuildRecordList(benchmark::State& state)
     state.counters["per record"] = panelbench::TimePerItem(state, state.range(0));
 }
 BENCHMARK(BM_RebuildRecordList)
-    ->Arg(5000)
+    ->Arg(1000)
     ->Arg(10000)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
@@ -94,10 +83,12 @@ void BM_ToggleSelectAllRecords(benchmark::State& state)
         list.Call([](IDataRcLstPanel& panel) { panel.ToggleSelectAllRecords(); });
         state.ResumeTiming();
     }
+    state.counters["per record"] = panelbench::TimePerItem(state, state.range(0));
 }
 BENCHMARK(BM_ToggleSelectAllRecords)
     ->Arg(1000)
-    ->Arg(4000)
+    ->Arg(10000)
+    ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/app/ScriptPaths.h"
 #include "host/core/TypedID.h"
 #include "host/core/UID.h"
 #include "host/core/UIDRef.h"
@@ -278,7 +279,13 @@ std::string DescribeUndoHistory(const host::UndoHistory& history);
 
 class ScriptRunner {
 public:
-    ScriptRunner(host::TestHost& host, std::ostream& out, std::ostream& err);
+    // `outputFolder`: where relative paths write (see ScriptPaths); empty: beside the script.
+    ScriptRunner(host::TestHost& host, std::ostream& out, std::ostream& err,
+                 const std::string& outputFolder = std::string());
+
+    // Progress ("line N of M") on `progress`, rewritten in place, while a script runs longer
+    // than a second (for a terminal).
+    void ShowProgressOn(std::ostream& progress) { mProgress = &progress; }
 
     // Answers 0 when every line ran, 1 otherwise.
     int Run(const std::string& scriptPath);
@@ -330,12 +337,16 @@ private:
     bool RunDifferenceVerb(const Line& line, std::string& problem);
     void PrintMarks(const IDocument* document);
     bool RunPackageVerb(const Line& line, std::string& problem);
+    bool RunReportVerb(const Line& line, std::string& problem);
     bool RunViewVerb(const Line& line, std::string& problem);
     bool TypeInPanel(const Line& line, std::string& problem);
     bool RunRowVerb(const Line& line, std::string& problem);
 
     IDocument* FrontDocument(std::string& problem) const;
+    // A path the script reads | writes | answers a chooser with (see ScriptPaths).
     std::string PathOf(const std::string& word) const;
+    std::string WritePathOf(const std::string& word);
+    std::string ChooserPathOf(const std::string& word);
     // The item's name: the one given last to its UID (items of two documents may share a UID).
     std::string NameOf(UID uid) const;
     void Name(const std::string& name, UID uid);
@@ -345,6 +356,11 @@ private:
     std::filesystem::path mScriptFolder;
     std::ostream& mOut;
     std::ostream& mErr;
+    std::ostream* mProgress = nullptr;
+    std::string mOutputFolder;
+    ScriptPaths mPaths;
+    // For the run's summary: documents saved.
+    int32 mDocumentsSaved = 0;
     // Item names of the script; UIDs stay valid across save, close and open.
     std::map<std::string, UID> mItems;
     // When each name was given (a count of the names given).

@@ -15,11 +15,12 @@ namespace host {
 //     hosted view 0x62c "F-210 Folding chair" (0, 0, 180, 20) colours #B22222 on white highlighted
 //     panel 0x3b7c56 (0, 0, 200, 20) expanded
 // The kind, the widget ID (what a script names it by), the shown text, the frame; on, off or
-// mixed for a check box (never its picture; a push button's state is left out); the entries of a list
-// with the text of the selected one ("nothing selected" when none is); the text and background
-// colours of a widget that has its own (a name for black, white and the six pure colours, else
-// #RRGGBB), in its current state; greyed for a disabled widget; whether a tree row is
-// expanded and whether it is highlighted. A tree row's internal node description is not shown.
+// mixed for a check box (never its picture; a push button's state is left out); the entries of
+// a list with the text of the selected one ("nothing selected" when none is); the text and
+// background colours of a widget that has its own (a name for black, white and the six pure
+// colours, else #RRGGBB), in its current state; greyed for a disabled widget; whether a tree
+// row is expanded and whether it is highlighted. A tree row's internal node description is not
+// shown.
 std::string DescribeShownWidget(const WidgetState& state);
 std::string PrintShownWidgetTree(const IControlView* root);
 

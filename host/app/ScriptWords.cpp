@@ -65,13 +65,6 @@ std::string ShownName(const std::string& name)
     return shown == name ? name : shown + " (" + name + ")";
 }
 
-std::vector<std::string> SplitWords(const std::string& line)
-{
-    std::vector<std::string> words;
-    std::string ignored;
-    return SplitLine(line, words, ignored) ? words : std::vector<std::string>();
-}
-
 bool SplitLine(const std::string& line, std::vector<std::string>& words, std::string& problem)
 {
     words.clear();

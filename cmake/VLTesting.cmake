@@ -9,7 +9,10 @@ function(vl_add_test)
     add_executable(${ARG_NAME} ${ARG_SOURCES})
     target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBRARIES} GTest::gtest GTest::gmock
                           GTest::gtest_main)
-    gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60
+    # Test names are the suite, the test and the name its generator gives a parameter, never
+    # the parameter's printed value: a value printed as raw bytes (pointers among them) would
+    # change the name from build to build, and ctest -R could not select it.
+    gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                          PROPERTIES ENVIRONMENT "VL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
 

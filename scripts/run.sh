@@ -1,8 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the release configuration and runs the vlhost runner: first
-# on the example catalogue (data), then the example session script (a layout made, saved and
-# opened again on the stand-in host with the plug-in). Extra arguments replace the default
-# runs and are passed to the runner; relative paths among them are read from the caller's folder.
+# Installs what is missing, builds the runner and the plug-in module in the release
+# configuration (nothing else) and runs the vlhost runner: first on the example catalogue
+# (data), then the example session script (a layout made, saved and opened again on the
+# stand-in host with the plug-in), whose files go to "out/example".
+#
+# Each run uses a fresh profile folder of its own (preferences, plug-in configuration, scratch
+# files), removed afterwards, so two runs print the same lines and the user's own profile
+# ($HOME/.vlhost) is never touched. Extra arguments replace the default runs and are passed to
+# the runner as they are, run from the caller's folder (give --profile DIR to use a profile of
+# your own; without it the runner uses $HOME/.vlhost).
 set -euo pipefail
 caller_dir=$(pwd)
 cd "$(dirname "$0")/.."
@@ -11,17 +17,35 @@ repo_dir=$(pwd)
 scripts/install-deps.sh
 
 build_dir=build/release
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build "$build_dir" -j "$(nproc)"
-
-# The shipped configuration files, where the runner looks by default (kept when present).
-scripts/install-config.sh
+launcher=()
+if command -v ccache >/dev/null; then
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}"
+cmake --build "$build_dir" -j "$(nproc)" --target vlhost_runner vlplugin_module
 
 runner="$repo_dir/$build_dir/host/app/vlhost"
 if [ $# -gt 0 ]; then
+    # The configuration files go into the profile the arguments name (files there are kept).
+    profile_args=()
+    previous=
+    for argument in "$@"; do
+        if [ "$previous" = --profile ]; then
+            profile_args=(--profile "$argument")
+        fi
+        previous=$argument
+    done
+    (cd "$caller_dir" && "$repo_dir/scripts/install-config.sh" "${profile_args[@]}" >/dev/null)
     cd "$caller_dir"
     exec "$runner" "$@"
 fi
-"$runner" data examples/catalogue.xml
+
+profile=$(mktemp -d "${TMPDIR:-/tmp}/vlhost-profile.XXXXXX")
+trap 'rm -rf "$profile"' EXIT
+# The shipped configuration files, where the runner looks in that profile.
+scripts/install-config.sh --profile "$profile" >/dev/null
+
+rm -rf out/example
+"$runner" data examples/catalogue.xml --profile "$profile"
 echo
-"$runner" run examples/layout.vls
+"$runner" run examples/layout.vls --profile "$profile" --out out/example

@@ -1,11 +1,13 @@
 #include "host/app/RunCommand.h"
 
+#include "host/app/ProfileFolder.h"
 #include "host/app/ScriptRunner.h"
 #include "host/files/HostSettings.h"
 #include "host/testkit/FailureSink.h"
 #include "host/testkit/TestHost.h"
 
-#include <cstdlib>
+#include <unistd.h>
+
 #include <filesystem>
 #include <system_error>
 
@@ -13,19 +15,17 @@ namespace vlhost {
 
 int RunScriptCommand(const RunOptions& options, std::ostream& out, std::ostream& err)
 {
-    const char* home = std::getenv("HOME");
-    if (!home || !*home) {
-        err << "vlhost: HOME is not set\n";
+    const std::string home = options.mScratchFolder + "/home";
+    std::error_code error;
+    std::filesystem::create_directories(home, error);
+    if (error) {
+        err << "vlhost: cannot make the folder \"" << home << "\": " << error.message() << "\n";
         return 1;
     }
     host::StreamFailureSink failures(err);
     host::TestHostOptions hostOptions;
-    const host::HostSettings settings = host::HostSettings::DefaultsUnder(home);
-    // The plug-in writes into its resources folder (the image list's search history), so the
-    // run gives it one, made when missing; scripts/install-config.sh copies the shipped files.
-    std::error_code ignored;
-    std::filesystem::create_directories(settings.mPluginResourcesFolder, ignored);
-    hostOptions.ReportTo(failures).UseSettings(settings);
+    hostOptions.ReportTo(failures).UseSettings(
+        ProfileFolder(options.mProfileFolder).GetHostSettings(home));
     if (!options.mPlugInModule.empty()) {
         hostOptions.LoadPlugInModule(options.mPlugInModule);
     }
@@ -33,7 +33,10 @@ int RunScriptCommand(const RunOptions& options, std::ostream& out, std::ostream&
     {
         host::TestHost testHost(hostOptions);
         if (testHost.Start()) {
-            ScriptRunner runner(testHost, out, err);
+            ScriptRunner runner(testHost, out, err, options.mOutputFolder);
+            if (isatty(STDERR_FILENO)) {
+                runner.ShowProgressOn(err);
+            }
             status = runner.Run(options.mScriptPath);
         }
     }

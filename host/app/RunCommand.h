@@ -11,14 +11,19 @@ struct RunOptions {
     // The plug-in module the host loads; empty for a host without the plug-in. By default the
     // module built with the runner.
     std::string mPlugInModule = VLHOST_PLUGIN_MODULE;
+    // The profile folder (see ProfileFolder), made already, and this run's scratch folder in it.
+    std::string mProfileFolder;
+    std::string mScratchFolder;
+    // Where the script's relative paths write (see ScriptPaths); empty: beside the script.
+    std::string mOutputFolder;
 };
 
-// The runner's "run SCRIPT" verb: starts a host with the user's folders (under
-// "$HOME/.vlhost", where scripts/install-config.sh puts the plug-in's configuration), loads
-// the plug-in module, runs the script (see ScriptRunner) and stops the host. What goes wrong
-// in the host (a start that fails, a boss still referenced, an unanswered chooser) is written
-// to `err` as "vlhost: ..." lines. Answers 0 when the script ran and nothing went wrong, 1
-// otherwise.
+// The runner's "run SCRIPT" verb: starts a host over the profile's folders (where
+// scripts/install-config.sh puts the plug-in's configuration), with the scratch folder's
+// "home" as HOME, loads the plug-in module, runs the script (see ScriptRunner) and stops the
+// host. What goes wrong in the host (a start that fails, a boss still referenced, an unanswered
+// chooser) is written to `err` as "vlhost: ..." lines. Answers 0 when the script ran and
+// nothing went wrong, 1 otherwise.
 int RunScriptCommand(const RunOptions& options, std::ostream& out, std::ostream& err);
 
 } // namespace vlhost

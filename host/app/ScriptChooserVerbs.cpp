@@ -5,8 +5,8 @@
 
 namespace vlhost {
 
-// chooser PATH|cancel: the next file or folder chooser is answered with PATH (relative to the
-// scratch folder; the rest of the line) or cancelled. An answer no chooser takes fails the run
+// chooser PATH|cancel: the next file or folder chooser is answered with PATH (the rest of the
+// line; see ChooserPathOf) or cancelled. An answer no chooser takes fails the run
 // when the host stops.
 bool ScriptRunner::RunChooserVerb(const Line& line, std::string& problem)
 {
@@ -18,7 +18,7 @@ bool ScriptRunner::RunChooserVerb(const Line& line, std::string& problem)
     if (answer == "cancel") {
         mHost.QueueChooserCancel();
     } else {
-        mHost.QueueChooserAnswer(PathOf(answer));
+        mHost.QueueChooserAnswer(ChooserPathOf(answer));
     }
     return true;
 }

@@ -172,10 +172,7 @@ bool ScriptRunner::RunDataFieldVerb(const Line& line, std::string& problem)
             problem = "give the data file";
             return false;
         }
-        std::filesystem::path path(RestOf(words, 0));
-        if (path.is_relative()) {
-            path = mScriptFolder / path;
-        }
+        const std::filesystem::path path(PathOf(RestOf(words, 0)));
         InterfacePtr<IWorkspace> workspace = mHost.QueryWorkspace();
         InterfacePtr<IvlDataRecordSetContena> data(workspace, UseDefaultIID());
         if (!data) {

@@ -121,9 +121,8 @@ bool ScriptRunner::RunDialogVerb(const Line& line, std::string& problem)
     return true;
 }
 
-// chooser-out PATH|cancel: the next file or folder chooser answered with PATH (a relative one is
-// taken from the folder the runner was started in; its folder is made when missing), or
-// cancelled.
+// chooser-out PATH|cancel: the next file or folder chooser answered with PATH, a file the
+// script writes (its folder made when missing), or cancelled.
 bool ScriptRunner::AnswerNextChooser(const std::vector<std::string>& words, std::string& problem)
 {
     if (words.size() != 1) {
@@ -134,14 +133,11 @@ bool ScriptRunner::AnswerNextChooser(const std::vector<std::string>& words, std:
         mHost.QueueChooserCancel();
         return true;
     }
-    std::error_code error;
-    const std::filesystem::path path = std::filesystem::absolute(words[0], error);
-    if (error || path.filename().empty()) {
+    if (std::filesystem::path(words[0]).filename().empty()) {
         problem = "cannot use the path \"" + words[0] + "\"";
         return false;
     }
-    std::filesystem::create_directories(path.parent_path(), error);
-    mHost.QueueChooserAnswer(path.string());
+    mHost.QueueChooserAnswer(WritePathOf(words[0]));
     return true;
 }
 

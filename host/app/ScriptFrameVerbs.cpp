@@ -151,18 +151,19 @@ bool ScriptRunner::RunFrameVerb(const Line& line, std::string& problem)
         if (line.mVerb == "resolve-overset") {
             mHost.Call([&] {
                 const ErrorCode resolved = VL::ResolveOverset(frame);
-                mOut << words[0] << ": resolve-overset " << resolved << " ("
+                mOut << words[0] << ": resolve-overset " << DescribeResult(resolved) << " ("
                      << DescribeStoryAttributes(frame) << ")\n";
             });
         } else if (line.mVerb == "fit-frame") {
             mHost.Call([&] {
                 const ErrorCode fitted = VL::ApplyFrameResizeFlags(frame);
-                mOut << words[0] << ": fit-frame " << fitted << " "
+                mOut << words[0] << ": fit-frame " << DescribeResult(fitted) << " "
                      << VL::GetFramePasteboardBounds(frame) << "\n";
             });
         } else {
             const ErrorCode deleted = mHost.Call([&] { return VL::DeleteBlankTextFrame(frame); });
-            mOut << words[0] << ": delete-blank " << deleted << "\n";
+            mOut << words[0] << ": delete-blank " << (deleted == kSuccess ? "deleted" : "kept")
+                 << "\n";
         }
         return true;
     }

@@ -63,9 +63,7 @@ bool ScriptRunner::RunGraphicsVerb(const Line& line, std::string& problem)
             return false;
         }
         problem = "cannot write the image";
-        const std::string path = PathOf(RestOf(words, 2));
-        std::error_code ignored;
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+        const std::string path = WritePathOf(RestOf(words, 2));
         return host::WriteTestImage(path, host::TestImageFormat::kPNG, width, height);
     }
     IDocument* document = FrontDocument(problem);

@@ -1,5 +1,6 @@
 #include "host/app/ScriptRunner.h"
 
+#include "host/app/ScriptWords.h"
 #include "host/core/InterfacePtr.h"
 #include "host/core/UtilsBoss.h"
 #include "host/files/IDFile.h"
@@ -58,9 +59,12 @@ bool ScriptRunner::RunPackageVerb(const Line& line, std::string& problem)
         }
         settings.set(found->second, true);
     }
-    // Relative to where the runner was started, so that a person finds what it wrote.
+    // A folder the script writes into (made here, since the package wants it to exist).
+    std::string folder = WritePathOf(words[0] + "/");
+    while (folder.size() > 1 && folder.back() == '/') {
+        folder.pop_back();
+    }
     std::error_code error;
-    const std::string folder = std::filesystem::absolute(words[0], error).string();
     std::filesystem::create_directories(folder, error);
     if (error) {
         problem = "cannot make the folder \"" + folder + "\": " + error.message();
@@ -76,9 +80,10 @@ bool ScriptRunner::RunPackageVerb(const Line& line, std::string& problem)
         problem = "the plug-in offers no output package";
         return false;
     }
-    mOut << "output-package " << words[1] << ": " << result << "\n";
+    mOut << "output-package " << words[1] << ": " << DescribeResult(result) << "\n";
     for (const std::string& name : Listing(folder)) {
         mOut << "  " << name << "\n";
+        mPaths.NoteWritten(folder + "/" + name);
     }
     return true;
 }

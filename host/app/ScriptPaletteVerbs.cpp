@@ -7,6 +7,7 @@
 #include "host/core/ObjectModel.h"
 #include "host/strings/PMString.h"
 #include "host/testkit/PaletteActions.h"
+#include "host/testkit/ShownPanel.h"
 #include "host/testkit/TestHost.h"
 #include "host/ui/ModalInteractions.h"
 #include "host/ui/menus/IMenuManager.h"
@@ -59,7 +60,8 @@ static const char* describeState(const host::MenuItemState& item)
 
 // panels: every panel of the resources with its widget ID, name and whether it is shown
 // (hidden, or not made yet). show-panel, hide-panel, print-panel PANEL: PANEL (a widget ID or
-// a name) made when needed and shown, hidden, or printed as text (DumpWidgetTree).
+// a name) made when needed and shown, hidden, or printed as a person sees it
+// (PrintShownWidgetTree).
 // resize-panel PANEL W H: the size the panel takes for W x H. click PANEL WIDGET: a click on the
 // widget (its ID) of a shown panel.
 bool ScriptRunner::RunPaletteVerb(const Line& line, std::string& problem)
@@ -95,8 +97,7 @@ bool ScriptRunner::RunPaletteVerb(const Line& line, std::string& problem)
             mHost.QueueChooserCancel();
             return true;
         }
-        std::filesystem::path path(answer);
-        mHost.QueueChooserAnswer((path.is_relative() ? mScriptFolder / path : path).string());
+        mHost.QueueChooserAnswer(ChooserPathOf(answer));
         return true;
     }
     const bool choose = line.mVerb == "choose-entry";
@@ -132,7 +133,10 @@ bool ScriptRunner::RunPaletteVerb(const Line& line, std::string& problem)
         return false;
     }
     if (line.mVerb == "print-panel") {
-        mOut << name << ":\n" << palettes.DumpPanel(panel->mWidgetID);
+        // What a person sees of it; a hidden panel shows nothing.
+        const std::string shown =
+            host::PrintShownWidgetTree(palettes.QueryPanel(panel->mWidgetID).get());
+        mOut << name << ":\n" << (shown.empty() ? "  (hidden)\n" : shown);
         return true;
     }
     if (line.mVerb == "click") {

@@ -68,7 +68,7 @@ bool ScriptRunner::RunPictureControlVerb(const Line& line, std::string& problem)
     const std::vector<DrawingOperation> drawn = drawPictureWidget(
         mHost, thumbnail ? kVLImageThumbnailWidgetBoss : kVLTmplPreviewImgWidgetBoss, width, height,
         PathOf(shown));
-    if (host::WriteDrawingToPNG(drawn, width, height, PathOf(words[2]), problem) != kSuccess) {
+    if (host::WriteDrawingToPNG(drawn, width, height, WritePathOf(words[2]), problem) != kSuccess) {
         return false;
     }
     mOut << (thumbnail ? "thumbnail" : "template preview") << " of \"" << shown << "\" in " << width

@@ -46,7 +46,7 @@ bool ScriptRunner::RunPictureVerb(const Line& line, std::string& problem)
     host::RGBRaster raster;
     if (PictureActions::SnapshotSpread(mHost, document, spread - 1, scale, kSnapshotResolution,
                                        raster, problem) != kSuccess ||
-        host::WriteRasterToPNG(raster, PathOf(RestOf(words, 2)), problem) != kSuccess) {
+        host::WriteRasterToPNG(raster, WritePathOf(RestOf(words, 2)), problem) != kSuccess) {
         return false;
     }
     mOut << "snapshot of spread " << spread << ": " << raster.mWidth << " x " << raster.mHeight

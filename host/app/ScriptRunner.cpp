@@ -1,5 +1,6 @@
 #include "host/app/ScriptRunner.h"
 
+#include "host/app/ScriptProgress.h"
 #include "host/app/ScriptWords.h"
 #include "host/core/IDataBase.h"
 #include "host/core/UIDRef.h"
@@ -9,15 +10,33 @@
 #include "host/testkit/LayoutReadBack.h"
 #include "host/testkit/TestHost.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
 
 namespace vlhost {
 
-ScriptRunner::ScriptRunner(host::TestHost& host, std::ostream& out, std::ostream& err)
-    : mHost(host), mOut(out), mErr(err)
+ScriptRunner::ScriptRunner(host::TestHost& host, std::ostream& out, std::ostream& err,
+                           const std::string& outputFolder)
+    : mHost(host), mOut(out), mErr(err), mOutputFolder(outputFolder)
 {
+}
+
+// The run's last line: how far it got, what it saved and wrote, and how long it took.
+static std::string DescribeRun(int status, std::size_t stoppedAt, std::size_t linesRun,
+                               int32 documentsSaved, std::size_t filesWritten, double seconds)
+{
+    char time[32];
+    std::snprintf(time, sizeof time, "%.2f s", seconds);
+    const auto counted = [](std::size_t count, const char* one, const char* many) {
+        return std::to_string(count) + " " + (count == 1 ? one : many);
+    };
+    return (status == 0 ? std::string("done: ")
+                        : "stopped at line " + std::to_string(stoppedAt) + ": ") +
+           counted(linesRun, "line run", "lines run") + ", " +
+           counted(static_cast<std::size_t>(documentsSaved), "document saved", "documents saved") +
+           ", " + counted(filesWritten, "file written", "files written") + ", " + time;
 }
 
 int ScriptRunner::Run(const std::string& scriptPath)
@@ -28,20 +47,40 @@ int ScriptRunner::Run(const std::string& scriptPath)
         return 1;
     }
     mScriptFolder = std::filesystem::absolute(scriptPath).parent_path();
-    std::string text;
-    for (int number = 1; std::getline(script, text); ++number) {
-        std::vector<std::string> words = SplitWords(text);
+    mPaths = ScriptPaths(mScriptFolder.string(), mOutputFolder);
+    std::vector<std::string> texts;
+    for (std::string text; std::getline(script, text);) {
+        texts.push_back(text);
+    }
+    int status = 0;
+    std::size_t number = 0;
+    std::size_t linesRun = 0;
+    ScriptProgress progress(mProgress, texts.size());
+    for (const std::string& text : texts) {
+        progress.At(++number);
+        std::vector<std::string> words;
+        std::string problem;
+        if (!SplitLine(text, words, problem)) {
+            mErr << scriptPath << ":" << number << ": " << problem << "\n";
+            status = 1;
+            break;
+        }
         if (words.empty()) {
             continue;
         }
+        ++linesRun;
         Line line{words.front(), std::vector<std::string>(words.begin() + 1, words.end())};
-        std::string problem;
         if (!RunLine(line, problem)) {
             mErr << scriptPath << ":" << number << ": " << line.mVerb << ": " << problem << "\n";
-            return 1;
+            status = 1;
+            break;
         }
     }
-    return 0;
+    const double seconds = progress.GetSeconds();
+    mOut << DescribeRun(status, number, linesRun, mDocumentsSaved, mPaths.CountFilesWritten(),
+                        seconds)
+         << "\n";
+    return status;
 }
 
 bool ScriptRunner::RunLine(const Line& line, std::string& problem)
@@ -149,6 +188,9 @@ bool ScriptRunner::RunLine(const Line& line, std::string& problem)
     if (line.mVerb == "output-package") {
         return RunPackageVerb(line, problem);
     }
+    if (line.mVerb == "excel-report") {
+        return RunReportVerb(line, problem);
+    }
     static const char* const kSuiteVerbs[] = {"apply-fields", "print-selected-fields",
                                                "delete-links", "selection-resize-option"};
     for (const char* verb : kSuiteVerbs) {
@@ -212,11 +254,11 @@ bool ScriptRunner::RunDocumentVerb(const Line& line, std::string& problem)
         return mHost.NewDocument() != nullptr;
     }
     if (line.mVerb == "open") {
-        if (words.size() != 1) {
+        if (words.empty()) {
             problem = "give the document's path";
             return false;
         }
-        return mHost.OpenDocument(PathOf(words[0])) != nullptr;
+        return mHost.OpenDocument(PathOf(RestOf(words, 0))) != nullptr;
     }
     IDocument* document = FrontDocument(problem);
     if (!document) {
@@ -224,14 +266,12 @@ bool ScriptRunner::RunDocumentVerb(const Line& line, std::string& problem)
     }
     host::LayoutBuilder layout(mHost, document);
     if (line.mVerb == "save") {
-        if (words.empty()) {
-            return mHost.SaveDocument(document);
-        }
         // The folder of a new path is made first, as a save dialog would let the user do.
-        const std::string path = PathOf(words[0]);
-        std::error_code ignored;
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
-        return mHost.SaveDocumentAs(document, path);
+        const bool saved = words.empty()
+                               ? mHost.SaveDocument(document)
+                               : mHost.SaveDocumentAs(document, WritePathOf(RestOf(words, 0)));
+        mDocumentsSaved += saved ? 1 : 0;
+        return saved;
     }
     if (line.mVerb == "close") {
         return mHost.CloseDocument(document);
@@ -284,7 +324,17 @@ IDocument* ScriptRunner::FrontDocument(std::string& problem) const
 
 std::string ScriptRunner::PathOf(const std::string& word) const
 {
-    return !word.empty() && word.front() == '/' ? word : mHost.PathOf(word);
+    return mPaths.ForReading(word);
+}
+
+std::string ScriptRunner::WritePathOf(const std::string& word)
+{
+    return mPaths.ForWriting(word);
+}
+
+std::string ScriptRunner::ChooserPathOf(const std::string& word)
+{
+    return mPaths.ForChooser(word);
 }
 
 std::string ScriptRunner::NameOf(UID uid) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/app/ScriptPaths.h"
 #include "host/core/TypedID.h"
 #include "host/core/UID.h"
 #include "host/core/UIDRef.h"
@@ -134,8 +135,7 @@ namespace vlhost {
 //   action ID|NAME                            chooses the action as from its menu (fails when
 //                                             it is unknown or disabled); the alerts it showed,
 //                                             to `out`
-//   session-data PATH                         the session's data file (relative to the
-//                                             script's folder), loaded
+//   session-data PATH                         the session's data file, loaded
 //   bind ITEM DATA-PATH                       the session's field at DATA-PATH bound to the
 //                                             untagged frame ITEM: a new data-field element
 //                                             tagged after the field's format, with its data
@@ -168,10 +168,11 @@ namespace vlhost {
 //   output-package FOLDER NAME [xml] [csv] [csv-all-data] [pdf] [jpeg] [zip]
 //                                             the plug-in's output package of the front
 //                                             document (IvlModelUtils) with those switches,
-//                                             into FOLDER (made when missing; a relative one
-//                                             is taken from the folder the runner was started
-//                                             in, not the scratch folder); its result and the
-//                                             folder's names, to `out`
+//                                             into FOLDER (made when missing); its result
+//                                             ("done") and the folder's names, to `out`
+//   excel-report SET FILE [changed]           the Excel difference report of the record set
+//                                             named SET (every record, or those that differ)
+//                                             written to FILE, as the report menu writes it
 //   select-element ITEM [N]                   the item's N-th bound data-field element (from
 //                                             1) selected as the plug-in selects it: its text,
 //                                             or the frame that holds it
@@ -190,15 +191,15 @@ namespace vlhost {
 //                                             frames' definitions, set and read back, to `out`
 //   dialog VIEW STEP... ok|cancel             answers the next modal dialog of the view: the
 //                                             steps (click WIDGET, type WIDGET TEXT with TEXT
-//                                             one word, choose WIDGET INDEX) then OK or Cancel,
+//                                             one word or quoted, choose WIDGET INDEX) then
+//                                             OK or Cancel,
 //                                             "dialog VIEW: OK" (or Cancel) to `out`; a refused
 //                                             step or OK fails the run and cancels the dialog
 //   chooser PATH|cancel                       answers the next file or folder chooser with
-//                                             PATH (relative: in the scratch folder), or
-//                                             cancels it
+//                                             PATH (a file that exists is read, any other
+//                                             written), or cancels it
 //   chooser-out PATH|cancel                   answers the next file or folder chooser with
-//                                             PATH (relative to the folder the runner was
-//                                             started in, for output a person opens; its
+//                                             PATH (a file the script writes; its
 //                                             folder made when missing), or cancels it
 //   print-marks                               the rectangles on the front document's marker
 //                                             layer: bounds and graphic attributes, to `out`
@@ -219,7 +220,8 @@ namespace vlhost {
 //                                             needed and shown (its observers attach) | hidden
 //   resize-panel PANEL W H                    the panel resized as far as its view lets it:
 //                                             "panel \"NAME\": W x H" to `out`
-//   print-panel PANEL                         the panel's widgets as text, to `out`
+//   print-panel PANEL                         the panel as a person sees it, one shown
+//                                             widget a line (PrintShownWidgetTree), to `out`
 //   draw-panel PANEL WIDGET                   the widget (its ID) of the shown panel (its
 //                                             widget ID) drawn into a recording port: the
 //                                             number of drawing operations and each image
@@ -240,7 +242,7 @@ namespace vlhost {
 //                                             list LIST (its widget ID) of the shown panel
 //                                             (its widget ID, or a one-word name)
 //   chooser-answer PATH...|cancel             the answer of the next file or folder chooser:
-//                                             PATH (relative to the script's folder) or cancel
+//                                             PATH (as for chooser) or cancel
 //                                             (unanswered choosers cancel)
 //   type-in PANEL WIDGET [TEXT...]            TEXT (the rest of the line) typed into the widget
 //                                             (its ID) of the shown panel (its ID) and
@@ -265,7 +267,11 @@ namespace vlhost {
 //                                             rest of the line; script-property ID reads a
 //                                             property: the code, the values answered and the
 //                                             alerts shown, to `out`
-// Relative paths are in a scratch folder of the run; without "on" or "spread" items go onto
+// Paths: a relative path names a file beside the script, or in the output folder for what the
+// script writes when one is given (ScriptPaths); a word in double quotes may hold spaces
+// ("chair detail.png"). The run ends with a summary line on `out`: "done: N lines run, N
+// documents saved, N files written, S s" (or "stopped at line N: ..."). Without "on" or
+// "spread" items go onto
 // "Layer 1" of the first spread. Story indices count the element markers (one at each end of
 // an element) and end before the story's end-of-story character. A command the host refuses
 // (a locked layer, a tag that is no XML name, a range crossing an element, a file that does
@@ -278,7 +284,13 @@ std::string DescribeUndoHistory(const host::UndoHistory& history);
 
 class ScriptRunner {
 public:
-    ScriptRunner(host::TestHost& host, std::ostream& out, std::ostream& err);
+    // `outputFolder`: where relative paths write (see ScriptPaths); empty: beside the script.
+    ScriptRunner(host::TestHost& host, std::ostream& out, std::ostream& err,
+                 const std::string& outputFolder = std::string());
+
+    // Progress ("line N of M") on `progress`, rewritten in place, while a script runs longer
+    // than a second (for a terminal).
+    void ShowProgressOn(std::ostream& progress) { mProgress = &progress; }
 
     // Answers 0 when every line ran, 1 otherwise.
     int Run(const std::string& scriptPath);
@@ -330,12 +342,16 @@ private:
     bool RunDifferenceVerb(const Line& line, std::string& problem);
     void PrintMarks(const IDocument* document);
     bool RunPackageVerb(const Line& line, std::string& problem);
+    bool RunReportVerb(const Line& line, std::string& problem);
     bool RunViewVerb(const Line& line, std::string& problem);
     bool TypeInPanel(const Line& line, std::string& problem);
     bool RunRowVerb(const Line& line, std::string& problem);
 
     IDocument* FrontDocument(std::string& problem) const;
+    // A path the script reads | writes | answers a chooser with (see ScriptPaths).
     std::string PathOf(const std::string& word) const;
+    std::string WritePathOf(const std::string& word);
+    std::string ChooserPathOf(const std::string& word);
     // The item's name: the one given last to its UID (items of two documents may share a UID).
     std::string NameOf(UID uid) const;
     void Name(const std::string& name, UID uid);
@@ -345,6 +361,11 @@ private:
     std::filesystem::path mScriptFolder;
     std::ostream& mOut;
     std::ostream& mErr;
+    std::ostream* mProgress = nullptr;
+    std::string mOutputFolder;
+    ScriptPaths mPaths;
+    // For the run's summary: documents saved.
+    int32 mDocumentsSaved = 0;
     // Item names of the script; UIDs stay valid across save, close and open.
     std::map<std::string, UID> mItems;
     // When each name was given (a count of the names given).

@@ -29,7 +29,7 @@ static bool readScriptID(const std::string& word, ScriptID& id)
 // The answer's code, then each appended value (its text, or "(no text)"), one a line.
 static void printScriptAnswer(std::ostream& out, ScriptID id, const host::ScriptAnswer& answer)
 {
-    out << "script " << id << ": " << answer.mError << "\n";
+    out << "script " << id << ": " << DescribeResult(answer.mError) << "\n";
     for (const auto& [property, data] : answer.mAnswers) {
         PMString text;
         if (data.GetPMString(text) == kSuccess) {

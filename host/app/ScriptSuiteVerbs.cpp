@@ -92,7 +92,7 @@ bool ScriptRunner::RunSuiteVerb(const Line& line, std::string& problem)
         });
         char text[16];
         std::snprintf(text, sizeof text, "0x%x", static_cast<unsigned>(readBack));
-        mOut << "selection-resize-option: " << result << " " << text << "\n";
+        mOut << "selection-resize-option: " << DescribeResult(result) << " " << text << "\n";
     }
     problem = "the host refused it (error " + std::to_string(result) + ")";
     return result == kSuccess;

@@ -44,7 +44,7 @@ bool ScriptRunner::RunToolVerb(const Line& line, std::string& problem)
         }
         const ErrorCode result = ToolActions::ShowToolOptions(mHost, tool);
         mOut << "tool options of " << ShownName(ToolActions::GetToolName(mHost, tool)) << ": "
-             << result << "\n";
+             << DescribeResult(result) << "\n";
         return true;
     }
     IDocument* document = FrontDocument(problem);

@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <sstream>
 
 namespace vlhost {
 
@@ -66,15 +65,55 @@ std::string ShownName(const std::string& name)
     return shown == name ? name : shown + " (" + name + ")";
 }
 
-std::vector<std::string> SplitWords(const std::string& line)
+bool SplitLine(const std::string& line, std::vector<std::string>& words, std::string& problem)
 {
-    std::istringstream in(line.substr(0, line.find('#')));
-    std::vector<std::string> words;
-    std::string word;
-    while (in >> word) {
+    words.clear();
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    std::size_t at = 0;
+    while (at < line.size()) {
+        if (isBlank(line[at])) {
+            ++at;
+            continue;
+        }
+        if (line[at] == '#') {
+            break;
+        }
+        std::string word;
+        if (line[at] != '"') {
+            while (at < line.size() && !isBlank(line[at]) && line[at] != '#') {
+                word += line[at++];
+            }
+            words.push_back(word);
+            continue;
+        }
+        const std::size_t opened = at++;
+        bool closed = false;
+        while (at < line.size() && !closed) {
+            const char c = line[at++];
+            if (c == '\\' && at < line.size() && (line[at] == '"' || line[at] == '\\')) {
+                word += line[at++];
+            } else if (c == '"') {
+                closed = true;
+            } else {
+                word += c;
+            }
+        }
+        if (!closed) {
+            problem = "the quote at column " + std::to_string(opened + 1) + " is not closed";
+            return false;
+        }
+        if (at < line.size() && !isBlank(line[at]) && line[at] != '#') {
+            problem = "a space must follow the closing quote at column " + std::to_string(at);
+            return false;
+        }
         words.push_back(word);
     }
-    return words;
+    return true;
+}
+
+std::string DescribeResult(int32 code)
+{
+    return code == 0 ? "done" : "not done (error " + std::to_string(code) + ")";
 }
 
 bool ReadID(const std::string& word, uint32& id)

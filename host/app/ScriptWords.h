@@ -22,7 +22,12 @@ std::string RestOf(const std::vector<std::string>& words, std::size_t first);
 // A name as the user sees it (translated), followed by the stored name when that is a
 // localisation key: "Template Tool (0x3b7c00kVLTmplLstToolTitleKey)".
 std::string ShownName(const std::string& name);
-// The line's words split at spaces and tabs, without the comment from '#' on.
-std::vector<std::string> SplitWords(const std::string& line);
+// The line's words split at spaces and tabs, without the comment from '#' on. A word that
+// starts with '"' runs to the next '"' and may hold spaces, tabs and '#' ("chair detail.png");
+// inside it, \" stands for a quote and \\ for a backslash. False, with `problem` set, for a
+// quote left open or a closing quote with text right after it.
+bool SplitLine(const std::string& line, std::vector<std::string>& words, std::string& problem);
+// An operation's result code as words: "done" for 0, else "not done (error N)".
+std::string DescribeResult(int32 code);
 
 } // namespace vlhost

@@ -220,6 +220,10 @@ void LayoutPainter::PaintStory(const UIDRef& frame)
     }
 }
 
+// Each composed run is drawn as one run of text in the text font, scaled horizontally so that
+// it takes the width the composer gave it: the stand-in composer's advances are not the font's,
+// and glyphs placed one by one at those advances would pull words apart (and a PDF reader
+// would read them as separate words). Greeked text is a grey bar under each glyph.
 void LayoutPainter::PaintLine(ITextModel* story, IComposedLine* line)
 {
     InterfacePtr<IRunList> runs(line, UseDefaultIID());
@@ -237,26 +241,50 @@ void LayoutPainter::PaintLine(ITextModel* story, IComposedLine* line)
             attributes.ValueAt(start, kTextAttrPointSizeBoss).value_or(kDefaultPointSize);
         const bool greeked = size * mPixelsPerPoint < mRaster.mGreekBelow;
         cairo_set_font_size(mContext, size);
+        // The run's characters that take room (element markers take none), and the width the
+        // composer gave them up to the last one that shows.
+        std::u32string characters;
+        PMReal width = 0.0;
+        PMReal shownWidth = 0.0;
         PMReal x = run->GetXPosition();
         for (int32 i = 0; i < advances->CountAdvances(); ++i) {
             const PMReal advance = advances->GetAdvance(i);
             const UTF32TextChar character = story->GetChar(start + i);
-            if (advance > 0.0 && character != U' ' && character != U'\u00A0') {
+            const bool blank = character == U' ' || character == U'\u00A0';
+            if (advance > 0.0) {
+                characters += character;
+                width += advance;
+                shownWidth = blank ? shownWidth : width;
+            }
+            if (greeked && advance > 0.0 && !blank) {
                 const PMPoint origin = transform.Transform(PMPoint(x, 0.0));
-                if (greeked) {
-                    Fill(PMRect(origin.X(), origin.Y() - size * 0.5, origin.X() + advance,
-                                origin.Y()),
-                         kGreekGrey);
-                } else {
-                    std::string text;
-                    StringUtils::AppendUTF8(std::u32string_view(&character, 1), text);
-                    SetColor(RGBColor{});
-                    cairo_move_to(mContext, origin.X(), origin.Y());
-                    cairo_show_text(mContext, text.c_str());
-                }
+                Fill(PMRect(origin.X(), origin.Y() - size * 0.5, origin.X() + advance, origin.Y()),
+                     kGreekGrey);
             }
             x += advance;
         }
+        while (!characters.empty() &&
+               (characters.back() == U' ' || characters.back() == U'\u00A0')) {
+            characters.pop_back();
+        }
+        if (greeked || characters.empty() || shownWidth <= 0.0) {
+            continue;
+        }
+        std::string text;
+        StringUtils::AppendUTF8(characters, text);
+        cairo_text_extents_t extents;
+        cairo_text_extents(mContext, text.c_str(), &extents);
+        if (extents.x_advance <= 0.0) {
+            continue;
+        }
+        const PMPoint origin = transform.Transform(PMPoint(run->GetXPosition(), 0.0));
+        cairo_save(mContext);
+        cairo_translate(mContext, origin.X(), origin.Y());
+        cairo_scale(mContext, shownWidth / extents.x_advance, 1.0);
+        SetColor(RGBColor{});
+        cairo_move_to(mContext, 0.0, 0.0);
+        cairo_show_text(mContext, text.c_str());
+        cairo_restore(mContext);
     }
 }
 

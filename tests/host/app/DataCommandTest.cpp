@@ -50,7 +50,9 @@ int runDataVerb(const std::string& file, const std::string& errorPath,
         posix_spawn_file_actions_addopen(&actions, 2, errorPath.c_str(),
                                          O_WRONLY | O_CREAT | O_TRUNC, 0644);
     }
-    std::vector<std::string> words{VLHOST_RUNNER_PATH, "data", file};
+    // The scratch folder of the run goes into a profile beside the file, not into HOME.
+    const std::string profile = file + ".profile";
+    std::vector<std::string> words{VLHOST_RUNNER_PATH, "data", file, "--profile", profile};
     words.insert(words.end(), extra.begin(), extra.end());
     std::vector<char*> argv;
     for (std::string& word : words) {

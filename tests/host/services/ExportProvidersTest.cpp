@@ -13,6 +13,7 @@
 #include "host/testkit/LayoutBuilder.h"
 #include "host/testkit/TestHost.h"
 #include "host/testkit/TestImages.h"
+#include "host/testkit/TextActions.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,8 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <string>
+#include <vector>
 
 using host::TestHost;
 namespace ExportActions = host::ExportActions;
@@ -137,6 +140,52 @@ TEST_F(ExportProvidersTest, PDFHasOnePagePerDocumentPageOfItsSize)
     text << exports[0];
     EXPECT_EQ(text.str(),
               "PDF export \"Adobe PDF\" to \"" + path + "\", target yes, flags 2: done");
+}
+
+std::string PdfText(const std::string& path)
+{
+    const host::ProcessResult result = host::SpawnProcess({"pdftotext", path, "-"});
+    return result.mExitCode == 0 ? result.mOutput : "pdftotext failed: " + result.mError;
+}
+
+// The composer's advances are not the font's: each composed run is drawn as one run of text
+// fitted to the width the composer gave it, so a PDF reader reads the words whole, in order,
+// with one space between them (not a glyph at a time: "Cl aw ham mer").
+TEST_F(ExportProvidersTest, PDFTextReadsBackAsTheStorysWords)
+{
+    struct Case {
+        const char* mTyped;
+        const char* mRead;
+    };
+    const Case cases[] = {
+        {"Claw hammer", "Claw hammer"},
+        {"Price: 12.50 EUR", "Price: 12.50 EUR"},
+        {"Folding chair in beech, oiled", "Folding chair in beech, oiled"},
+        {"  indented, then a space ", "indented, then a space"},
+    };
+    PMReal top = 300;
+    for (const Case& c : cases) {
+        const UIDRef frame = mLayout->AddTextFrame(PMRect(100, top, 500, top + 30));
+        ASSERT_EQ(host::TextActions::Type(mHost, host::TextActions::StoryOf(frame), 0, c.mTyped),
+                  kSuccess);
+        top += 40;
+    }
+    const std::string path = mHost.PathOf("text.pdf");
+    ASSERT_EQ(Export("Adobe PDF", path), kSuccess);
+    std::istringstream lines(PdfText(path));
+    std::vector<std::string> read;
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t first = line.find_first_not_of(" \f");
+        if (first != std::string::npos) {
+            const std::size_t last = line.find_last_not_of(' ');
+            read.push_back(line.substr(first, last - first + 1));
+        }
+    }
+    std::vector<std::string> expected;
+    for (const Case& c : cases) {
+        expected.push_back(c.mRead);
+    }
+    EXPECT_EQ(read, expected);
 }
 
 TEST_F(ExportProvidersTest, JPEGIsTheFirstPageAtOnePixelPerPointOnWhite)

@@ -107,6 +107,12 @@ struct DragCase {
     std::vector<std::string> mPairs;
 };
 
+// A failure names the case, not the case's bytes.
+void PrintTo(const DragCase& drag, std::ostream* out)
+{
+    *out << drag.mName;
+}
+
 class ItemListDragTest : public ItemListDialogTest,
                          public ::testing::WithParamInterface<DragCase> {};
 

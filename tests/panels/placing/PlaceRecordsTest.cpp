@@ -35,6 +35,12 @@ struct GridCase {
     std::vector<std::string> mBound;
 };
 
+// A failure names the case, not the case's bytes.
+void PrintTo(const GridCase& grid, std::ostream* out)
+{
+    *out << grid.mName;
+}
+
 class PlaceInGridTest : public PlacingTest, public ::testing::WithParamInterface<GridCase> {};
 
 TEST_P(PlaceInGridTest, CopiesTheFrameRowByRowFromItsTopLeftCorner)

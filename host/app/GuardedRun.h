@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace vlhost {
+
+// Runs `work` in a child process and removes `scratchFolder` with everything in it once the
+// child has ended, however it ended: its own exit, a crash, or an interruption (SIGINT,
+// SIGTERM, SIGHUP or SIGQUIT sent to this process is passed on to the child, which ends by
+// it). Answers the child's exit status; when a signal ended the child, this process then ends
+// by the same signal, as a shell expects of an interrupted program. When no child can be made,
+// `work` runs in this process and the folder is removed after it returns.
+//
+// Call it before any other thread exists; `work` answers the exit status.
+int RunGuarded(const std::string& scratchFolder, const std::function<int()>& work);
+
+}  // namespace vlhost

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <set>
+#include <string>
+
+namespace vlhost {
+
+// The one rule for a script's paths. An absolute path is taken as it is. A relative path names
+// a file beside the script, for reading and writing alike, unless an output folder is given:
+// then what the script writes goes there (its folders made when missing), and a file the
+// script reads is looked for there first (a file the run wrote) and then beside the script.
+class ScriptPaths {
+public:
+    ScriptPaths() = default;
+    // Both folders absolute, or made absolute from the working folder; `outputFolder` empty
+    // for none.
+    ScriptPaths(const std::string& scriptFolder, const std::string& outputFolder);
+
+    // A file the script reads.
+    std::string ForReading(const std::string& word) const;
+    // A file the script writes: its folder made when missing; counted among the files written.
+    std::string ForWriting(const std::string& word);
+    // A chooser's answer, which may name a file to read or one to write: a file or folder that
+    // exists (in the output folder first) is read, anything else is written.
+    std::string ForChooser(const std::string& word);
+    // A file written through another way (the files of an output package).
+    void NoteWritten(const std::string& path) { mWritten.insert(path); }
+
+    // How many of the files noted as written exist.
+    std::size_t CountFilesWritten() const;
+    const std::string& GetScriptFolder() const { return mScriptFolder; }
+
+private:
+    std::string mScriptFolder;
+    std::string mOutputFolder;
+    std::set<std::string> mWritten;
+};
+
+}  // namespace vlhost

@@ -1,0 +1,244 @@
+// The runner's run verb as a program: where a script's files go (beside the script, or into
+// --out), that nothing is written in HOME outside the profile, that a run's scratch folder is
+// gone after every kind of end (an interruption and a run killed earlier included), quoted
+// words, and the summary line.
+
+#include "host/testkit/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void writeFile(const std::string& path, const std::string& bytes)
+{
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Every file below `folder`, as paths relative to it.
+std::set<std::string> filesIn(const std::string& folder)
+{
+    std::set<std::string> files;
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+        if (it->is_regular_file()) {
+            files.insert(fs::relative(it->path(), folder).string());
+        }
+    }
+    return files;
+}
+
+// One runner process: HOME set to `home`, standard output and error together in `output`.
+class Runner {
+public:
+    Runner(const std::string& home, const std::string& output, std::vector<std::string> words)
+    {
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        words.insert(words.begin(), VLHOST_RUNNER_PATH);
+        std::vector<char*> argv;
+        for (std::string& word : words) {
+            argv.push_back(word.data());
+        }
+        argv.push_back(nullptr);
+        std::vector<std::string> environment{"HOME=" + home};
+        for (const char* name : {"PATH", "ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
+            if (const char* value = getenv(name)) {
+                environment.push_back(std::string(name) + "=" + value);
+            }
+        }
+        std::vector<char*> envp;
+        for (std::string& entry : environment) {
+            envp.push_back(entry.data());
+        }
+        envp.push_back(nullptr);
+        if (posix_spawn(&mPid, VLHOST_RUNNER_PATH, &actions, nullptr, argv.data(), envp.data()) !=
+            0) {
+            mPid = -1;
+        }
+        posix_spawn_file_actions_destroy(&actions);
+    }
+
+    // The exit status, 128 + the signal that ended it, or -1.
+    int Wait()
+    {
+        int status = 0;
+        if (mPid <= 0 || waitpid(mPid, &status, 0) != mPid) {
+            return -1;
+        }
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    pid_t GetPid() const { return mPid; }
+
+private:
+    pid_t mPid = -1;
+};
+
+// A script in "scripts" of a temporary folder, run with HOME at "home" and the profile at
+// "profile" there.
+class RunCommandTest : public ::testing::Test {
+protected:
+    std::string Path(const std::string& relative) const { return mRoot.Path() + "/" + relative; }
+
+    int Run(const std::string& script, std::vector<std::string> extra = {})
+    {
+        writeFile(Path("scripts/script.vls"), script);
+        fs::create_directories(Path("home"));
+        std::vector<std::string> words{"run", Path("scripts/script.vls"), "--no-plugin",
+                                       "--profile", Path("profile")};
+        words.insert(words.end(), extra.begin(), extra.end());
+        Runner runner(Path("home"), Path("output.txt"), words);
+        return runner.Wait();
+    }
+    std::string Output() const { return readFile(Path("output.txt")); }
+
+    host::TemporaryFolder mRoot;
+};
+
+const char* const kWritingScript = "new\n"
+                                   "graphic-frame photo 0 0 100 100\n"
+                                   "image 10 10 \"photos/chair detail.png\"\n"
+                                   "place photo photos/chair detail.png\n"
+                                   "save doc.indd\n"
+                                   "snapshot 1 0.5 snap.png\n"
+                                   "close\n"
+                                   "open doc.indd\n";
+
+TEST_F(RunCommandTest, WhatAScriptWritesLandsBesideItOrInTheOutputFolderAndStays)
+{
+    struct Case {
+        const char* mName;
+        std::vector<std::string> mExtra;
+        const char* mFolder;  // where the files are expected
+    };
+    const Case cases[] = {
+        {"beside the script", {}, "scripts"},
+        {"into --out", {"--out", "written/here"}, "written/here"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mName);
+        fs::remove_all(Path("scripts"));
+        fs::remove_all(Path("written"));
+        // A relative --out is taken from the runner's working folder: this test's.
+        std::vector<std::string> extra = c.mExtra;
+        if (extra.size() == 2) {
+            extra[1] = Path(extra[1]);
+        }
+        ASSERT_EQ(Run(kWritingScript, extra), 0) << Output();
+        std::set<std::string> expected{"doc.indd", "snap.png", "photos/chair detail.png"};
+        if (std::string(c.mFolder) == "scripts") {
+            expected.insert("script.vls");
+        }
+        EXPECT_EQ(filesIn(Path(c.mFolder)), expected);
+        EXPECT_NE(Output().find("snapshot of spread 1: 306 x 396 pixels\n"), std::string::npos)
+            << Output();
+        EXPECT_NE(Output().find("done: 8 lines run, 1 document saved, 3 files written, "),
+                  std::string::npos)
+            << Output();
+        // Nothing in HOME; nothing left in the profile's scratch folder.
+        EXPECT_EQ(filesIn(Path("home")), std::set<std::string>());
+        EXPECT_TRUE(fs::is_empty(Path("profile/scratch")));
+    }
+}
+
+TEST_F(RunCommandTest, TheProfileKeepsTheWorkspaceAndHomeStaysEmpty)
+{
+    ASSERT_EQ(Run("new\n"), 0) << Output();
+    EXPECT_TRUE(fs::exists(Path("profile/preferences/workspace.dat")));
+    EXPECT_TRUE(fs::is_directory(Path("profile/bundle/Resources")));
+    EXPECT_TRUE(fs::is_directory(Path("profile/resources")));
+    EXPECT_TRUE(fs::is_empty(Path("home")));
+}
+
+TEST_F(RunCommandTest, AMalformedQuoteStopsTheRunAtItsLine)
+{
+    struct Case {
+        const char* mLine;
+        const char* mProblem;
+    };
+    const Case cases[] = {
+        {"image 10 10 \"open.png\n", "script.vls:2: the quote at column 13 is not closed"},
+        {"image 10 10 \"a\"b.png\n", "script.vls:2: a space must follow the closing quote"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mLine);
+        EXPECT_EQ(Run(std::string("new\n") + c.mLine), 1);
+        EXPECT_NE(Output().find(c.mProblem), std::string::npos) << Output();
+        EXPECT_NE(Output().find("stopped at line 2: 1 line run, 0 documents saved, "
+                                "0 files written, "),
+                  std::string::npos)
+            << Output();
+    }
+}
+
+// The runner ends by the signal that interrupted it, and its scratch folder is gone.
+TEST_F(RunCommandTest, AnInterruptedRunLeavesNoScratchFolder)
+{
+    for (int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        std::string script = "new\n";
+        for (int i = 0; i < 200000; ++i) {
+            script += "print\n";
+        }
+        writeFile(Path("scripts/long.vls"), script);
+        fs::create_directories(Path("home"));
+        Runner runner(
+            Path("home"), Path("output.txt"),
+            {"run", Path("scripts/long.vls"), "--no-plugin", "--profile", Path("profile")});
+        // Once the run has its scratch folder and its host has started.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (std::chrono::steady_clock::now() < deadline &&
+               readFile(Path("output.txt")).find("spread 1") == std::string::npos) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        ASSERT_FALSE(fs::is_empty(Path("profile/scratch")));
+        ASSERT_EQ(kill(runner.GetPid(), signal), 0);
+        EXPECT_EQ(runner.Wait(), 128 + signal);
+        EXPECT_TRUE(fs::is_empty(Path("profile/scratch")));
+        EXPECT_TRUE(fs::is_empty(Path("home")));
+    }
+}
+
+// A run killed outright (SIGKILL) cannot clean up: the next run removes what it left.
+TEST_F(RunCommandTest, TheNextRunRemovesTheScratchFolderOfAKilledOne)
+{
+    Runner gone(Path("home"), Path("gone.txt"), {"--help"});
+    const pid_t deadPid = gone.GetPid();
+    ASSERT_EQ(gone.Wait(), 0);
+    const std::string abandoned = Path("profile/scratch/run-" + std::to_string(deadPid) + "-x");
+    const std::string unrelated = Path("profile/scratch/notes");
+    writeFile(abandoned + "/home/file", "left");
+    writeFile(unrelated + "/file", "kept");
+    ASSERT_EQ(Run("new\n"), 0) << Output();
+    EXPECT_FALSE(fs::exists(abandoned));
+    EXPECT_TRUE(fs::exists(unrelated + "/file"));
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include "host/testkit/ShownPanel.h"
 
 #include "host/core/InterfacePtr.h"
+#include "host/ui/treeview/ITreeViewMgr.h"
 #include "host/ui/widgets/IControlView.h"
 #include "host/ui/widgets/IPanelControlData.h"
 #include "host/ui/widgets/ITriStateControlData.h"
@@ -40,6 +41,15 @@ void print(const IControlView* widget, int depth, std::string& text)
     }
     text += std::string(static_cast<std::size_t>(depth) * 2, ' ') +
             DescribeShownWidget(ReadWidgetState(widget)) + "\n";
+    // A tree view's rows through its manager, which makes the widgets of rows not made yet, so
+    // that the printout shows every row and not only those in view.
+    InterfacePtr<ITreeViewMgr> rows(widget, UseDefaultIID());
+    if (rows) {
+        for (int32 row = 0; row < rows->GetRowCount(); ++row) {
+            print(rows->GetRowWidget(row), depth + 1, text);
+        }
+        return;
+    }
     InterfacePtr<IPanelControlData> children(widget, UseDefaultIID());
     for (int32 i = 0; children && i < children->Length(); ++i) {
         print(children->GetWidget(i), depth + 1, text);

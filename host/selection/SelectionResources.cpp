@@ -5,6 +5,7 @@
 #include "host/core/ids/SelectionIDs.h"
 #include "host/core/ids/ServiceIDs.h"
 #include "host/core/ids/SessionIDs.h"
+#include "host/core/ids/TableIDs.h"
 #include "host/core/ids/ShellIDs.h"
 #include "host/core/ids/UIIDs.h"
 
@@ -31,6 +32,7 @@ static constexpr InterfaceEntry kLayoutSelectionInterfaces[] = {
 };
 static constexpr InterfaceEntry kTextSelectionInterfaces[] = {
     {IID_ITEXTTARGET, kTextTargetImpl},
+    {IID_ITABLETARGET, kTableTargetImpl},
 };
 static constexpr InterfaceEntry kLayoutViewInterfaces[] = {
     {IID_ILAYOUTVIEW, kLayoutViewImpl},

@@ -10,6 +10,7 @@
 #include "host/core/ids/CompositionIDs.h"
 #include "host/document/layout/IHierarchy.h"
 #include "host/document/layout/LayoutStreams.h"
+#include "host/document/table/ITableModel.h"
 #include "host/document/text/ITextFrameStory.h"
 #include "host/document/xml/IXMLReferenceData.h"
 
@@ -38,13 +39,20 @@ public:
     }
     UID GetMarkerElement(int32 index) const override
     {
-        return Inside(index) ? mMarkers[static_cast<std::size_t>(index)] : kInvalidUID;
+        return IsMarker(index) ? mMarkers[static_cast<std::size_t>(index)] : kInvalidUID;
+    }
+    UID GetTableAt(int32 index) const override
+    {
+        return Inside(index) && ITableModel::IsTableCharacter(mText[static_cast<std::size_t>(index)])
+                   ? mMarkers[static_cast<std::size_t>(index)]
+                   : kInvalidUID;
     }
     int32 FindMarker(UID element, bool16 endMarker) const override
     {
         int32 seen = 0;
         for (int32 i = 0; element.IsValid() && i < TotalLength(); ++i) {
-            if (mMarkers[static_cast<std::size_t>(i)] == element && seen++ == (endMarker ? 1 : 0)) {
+            if (IsMarker(i) && mMarkers[static_cast<std::size_t>(i)] == element &&
+                seen++ == (endMarker ? 1 : 0)) {
                 return i;
             }
         }
@@ -56,7 +64,7 @@ public:
         // markers nest, so the last one opened is the deepest.
         std::vector<UID> open;
         for (int32 i = 0; i < std::min(index, TotalLength()); ++i) {
-            const UID owner = mMarkers[static_cast<std::size_t>(i)];
+            const UID owner = GetMarkerElement(i);
             if (!owner.IsValid()) {
                 continue;
             }
@@ -128,6 +136,10 @@ public:
 
 private:
     bool Inside(int32 index) const { return index >= 0 && index < TotalLength(); }
+    bool IsMarker(int32 index) const
+    {
+        return Inside(index) && mText[static_cast<std::size_t>(index)] == kTextMarker;
+    }
 
     std::u32string mText{ITextModel::kEndOfStory};
     std::vector<UID> mMarkers{kInvalidUID};

@@ -15,6 +15,7 @@
 #include "host/document/layout/LayoutQueries.h"
 #include "host/document/layout/PasteboardGeometry.h"
 #include "host/document/text/ITextModel.h"
+#include "host/services/pictures/TableBorders.h"
 #include "host/document/text/StoryEdits.h"
 #include "host/document/text/composition/ComposedLineIterator.h"
 #include "host/document/text/composition/IComposedLine.h"
@@ -218,6 +219,7 @@ void LayoutPainter::PaintStory(const UIDRef& frame)
          line = InterfacePtr<IComposedLine>(lines->QueryNextLine())) {
         PaintLine(story.get(), line.get());
     }
+    PaintTableBorders(mContext, story.get());
 }
 
 void LayoutPainter::PaintLine(ITextModel* story, IComposedLine* line)

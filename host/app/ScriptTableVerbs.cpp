@@ -22,8 +22,8 @@ static void ApplyTextSuiteWithoutFields()
     InterfacePtr<IIntegratorTarget> target(host::GetActiveSelectionManager(), UseDefaultIID());
     std::unique_ptr<IIntegratorTarget::TargetSuiteCollection> suites(
         target ? target->GetTarget(IID_IVLSUITE) : nullptr);
-    for (const InterfacePtr<IPMUnknown>& suite : suites ? *suites
-                                                        : IIntegratorTarget::TargetSuiteCollection()) {
+    for (const InterfacePtr<IPMUnknown>& suite :
+         suites ? *suites : IIntegratorTarget::TargetSuiteCollection()) {
         const std::vector<TF::FieldBase*> none;
         static_cast<void>(static_cast<IvlSuite*>(suite.get())->ApplyDataFields(&none, kFalse));
     }
@@ -37,7 +37,10 @@ bool ScriptRunner::RunTableVerb(const Line& line, std::string& problem)
     const std::vector<std::string>& words = line.mWords;
     const std::string& verb = line.mVerb;
     const bool exact = verb == "table" || verb == "tag-table";
-    const std::size_t wanted = verb == "table" ? 3 : verb == "tag-table" ? 1 : verb == "type-cell" ? 4 : 3;
+    const std::size_t wanted = verb == "table"       ? 3
+                               : verb == "tag-table" ? 1
+                               : verb == "type-cell" ? 4
+                                                     : 3;
     if (words.size() < wanted || (exact && words.size() > wanted) ||
         (verb == "select-cell" && words.size() != 3 && words.size() != 5)) {
         problem = "expected " + std::to_string(wanted) + " words (see the runner's verbs)";
@@ -93,4 +96,4 @@ bool ScriptRunner::RunTableVerb(const Line& line, std::string& problem)
     return host::FindElementOfContent(table).GetUID().IsValid();
 }
 
-} // namespace vlhost
+}  // namespace vlhost

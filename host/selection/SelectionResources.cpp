@@ -5,8 +5,8 @@
 #include "host/core/ids/SelectionIDs.h"
 #include "host/core/ids/ServiceIDs.h"
 #include "host/core/ids/SessionIDs.h"
-#include "host/core/ids/TableIDs.h"
 #include "host/core/ids/ShellIDs.h"
+#include "host/core/ids/TableIDs.h"
 #include "host/core/ids/UIIDs.h"
 
 namespace host {

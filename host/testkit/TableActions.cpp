@@ -144,5 +144,5 @@ std::string Describe(const UIDRef& table)
     return out.str();
 }
 
-} // namespace TableActions
-} // namespace host
+}  // namespace TableActions
+}  // namespace host

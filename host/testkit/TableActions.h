@@ -37,5 +37,5 @@ ErrorCode Tag(TestHost& host, const UIDRef& table);
 // "table 1x2 at 4 <Table>: row 1: [Cell|Price] / [Cell|]" (an empty cell shows nothing).
 std::string Describe(const UIDRef& table);
 
-} // namespace TableActions
-} // namespace host
+}  // namespace TableActions
+}  // namespace host

@@ -47,8 +47,8 @@ protected:
                                        UseDefaultIID());
         UIDRef created;
         if (!data || !model ||
-            InsertTable(model, data->GetPosition(), data->GetRows(), data->GetColumns(),
-                        created) != kSuccess) {
+            InsertTable(model, data->GetPosition(), data->GetRows(), data->GetColumns(), created) !=
+                kSuccess) {
             ErrorUtils::PMSetGlobalErrorCode(kFailure);
             return;
         }
@@ -61,4 +61,4 @@ protected:
 HOST_REGISTER_IMPLEMENTATION(TableCmdData, kTableCmdDataImpl);
 HOST_REGISTER_IMPLEMENTATION(InsertTableCmd, kInsertTableCmdImpl);
 
-} // namespace host
+}  // namespace host

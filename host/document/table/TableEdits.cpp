@@ -61,8 +61,8 @@ ErrorCode InsertTable(ITextModel* model, int32 index, int32 rows, int32 columns,
         FindTableHoldingIndex(model, index).IsValid()) {
         return kFailure;
     }
-    InterfacePtr<ITableModel> table(static_cast<ITableModel*>(db->CreateObject(kTableBoss,
-                                                                               IID_ITABLEMODEL)));
+    InterfacePtr<ITableModel> table(
+        static_cast<ITableModel*>(db->CreateObject(kTableBoss, IID_ITABLEMODEL)));
     if (!table) {
         return kFailure;
     }
@@ -135,4 +135,4 @@ ErrorCode CopyTablesOfStory(IDataBase* sourceDB, ITextModel* copy, std::map<UID,
     return kSuccess;
 }
 
-} // namespace host
+}  // namespace host

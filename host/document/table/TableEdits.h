@@ -44,4 +44,4 @@ std::vector<UID> TablesOfStory(const ITextModel* model);
 [[nodiscard]] ErrorCode CopyTablesOfStory(IDataBase* sourceDB, ITextModel* copy,
                                           std::map<UID, UID>& copies);
 
-} // namespace host
+}  // namespace host

@@ -87,4 +87,4 @@ private:
 
 HOST_REGISTER_PERSISTENT_IMPLEMENTATION(TableModel, kTableModelImpl);
 
-} // namespace host
+}  // namespace host

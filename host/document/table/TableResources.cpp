@@ -32,4 +32,4 @@ static constexpr PluginResources kTableResources = PluginResources().Classes(kTa
 
 HOST_REGISTER_AREA_RESOURCES(Table, kTableResources);
 
-} // namespace host
+}  // namespace host

@@ -3,8 +3,8 @@
 #include "host/core/Boss.h"
 #include "host/core/Command.h"
 #include "host/core/CreateObject.h"
-#include "host/core/IDocumentNotifyUtils.h"
 #include "host/core/IDataBase.h"
+#include "host/core/IDocumentNotifyUtils.h"
 #include "host/core/MemoryStream.h"
 #include "host/core/PersistentData.h"
 #include "host/core/UtilsBoss.h"
@@ -243,10 +243,10 @@ UIDRef CopyStory(const UIDRef& story, const UIDRef& frame)
         InterfacePtr<IIDXMLElement> parentElement(parent.Instantiate());
         const XMLReference made =
             parentCopy != copies.end() ? CopyElement(original, content, parentCopy->second, -1)
-            : db != targetDB ? CopyElement(original, content, RootElementOf(targetDB), -1)
-                             : CopyElement(original, content, parent,
-                                           parentElement ? parentElement->FindChild(original) + 1
-                                                         : -1);
+            : db != targetDB
+                ? CopyElement(original, content, RootElementOf(targetDB), -1)
+                : CopyElement(original, content, parent,
+                              parentElement ? parentElement->FindChild(original) + 1 : -1);
         if (!made.GetUID().IsValid()) {
             return UIDRef::gNull;
         }

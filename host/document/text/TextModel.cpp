@@ -43,7 +43,8 @@ public:
     }
     UID GetTableAt(int32 index) const override
     {
-        return Inside(index) && ITableModel::IsTableCharacter(mText[static_cast<std::size_t>(index)])
+        return Inside(index) &&
+                       ITableModel::IsTableCharacter(mText[static_cast<std::size_t>(index)])
                    ? mMarkers[static_cast<std::size_t>(index)]
                    : kInvalidUID;
     }

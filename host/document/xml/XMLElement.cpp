@@ -3,8 +3,8 @@
 #include "host/core/CPMUnknown.h"
 #include "host/core/HostFactoryList.h"
 #include "host/core/IPMStream.h"
-#include "host/core/UIDRef.h"
 #include "host/core/InterfacePtr.h"
+#include "host/core/UIDRef.h"
 #include "host/document/layout/LayoutStreams.h"
 #include "host/document/table/ITableModel.h"
 

@@ -54,8 +54,8 @@ public:
         }
         return result;
     }
-    ErrorCode TagTable(const UIDRef& table, const WideString& tableTag,
-                       const WideString& cellTag, bool16 notify, XMLReference* created) override
+    ErrorCode TagTable(const UIDRef& table, const WideString& tableTag, const WideString& cellTag,
+                       bool16 notify, XMLReference* created) override
     {
         XMLElementCmdArguments arguments;
         arguments.mTable = table;

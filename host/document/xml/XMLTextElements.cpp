@@ -55,7 +55,7 @@ static int32 TextPositionOf(IDataBase* db, const ITextModel* model, UID child)
     if (element && element->GetContentKind() == ContentKind::kTable) {
         InterfacePtr<ITableModel> table(db, element->GetContentItem(), UseDefaultIID());
         return table && table->GetStory().GetUID() == ::GetUID(model) ? table->GetAnchorIndex()
-                                                                       : -1;
+                                                                      : -1;
     }
     return model->FindMarker(child, kFalse);
 }
@@ -84,9 +84,8 @@ ErrorCode CreateTextElement(const WideString& tag, const UIDRef& story, int32 st
     created = XMLReference();
     IDataBase* db = story.GetDataBase();
     InterfacePtr<ITextModel> model(story, UseDefaultIID());
-    if (!model || !IsXMLName(tag) || start < 0 || end < start ||
-        end > model->TotalLength() - 1 || !HoldsWholeElements(model, start, end) ||
-        HoldsTableCharacter(model, start, end)) {
+    if (!model || !IsXMLName(tag) || start < 0 || end < start || end > model->TotalLength() - 1 ||
+        !HoldsWholeElements(model, start, end) || HoldsTableCharacter(model, start, end)) {
         return kFailure;
     }
     const UID holder = model->GetElementHoldingIndex(start);
@@ -228,7 +227,8 @@ ErrorCode TagTable(const UIDRef& table, const WideString& tableTag, const WideSt
     }
     // The table's element goes where its anchor lies in the text, like a text element.
     const UID holder = text->GetElementHoldingIndex(anchor);
-    const XMLReference parentRef = holder.IsValid() ? XMLReference(db, holder) : StoryElement(story);
+    const XMLReference parentRef =
+        holder.IsValid() ? XMLReference(db, holder) : StoryElement(story);
     InterfacePtr<IIDXMLElement> parent(parentRef.Instantiate());
     if (!parent) {
         return kFailure;

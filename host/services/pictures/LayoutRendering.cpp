@@ -15,7 +15,6 @@
 #include "host/document/layout/LayoutQueries.h"
 #include "host/document/layout/PasteboardGeometry.h"
 #include "host/document/text/ITextModel.h"
-#include "host/services/pictures/TableBorders.h"
 #include "host/document/text/StoryEdits.h"
 #include "host/document/text/composition/ComposedLineIterator.h"
 #include "host/document/text/composition/IComposedLine.h"
@@ -23,6 +22,7 @@
 #include "host/files/IDFile.h"
 #include "host/services/pictures/CairoPictures.h"
 #include "host/services/pictures/DecodedImage.h"
+#include "host/services/pictures/TableBorders.h"
 #include "host/strings/StringUtils.h"
 
 #include <fontconfig/fontconfig.h>

@@ -12,8 +12,7 @@ void PaintTableBorders(cairo_t* context, const ITextModel* story)
 {
     const StoryComposition composition = ComposeStory(story);
     for (const ComposedTable& table : composition.mComposition.mTables) {
-        if (table.mColumn < 0 ||
-            table.mColumn >= static_cast<int32>(composition.mColumns.size())) {
+        if (table.mColumn < 0 || table.mColumn >= static_cast<int32>(composition.mColumns.size())) {
             continue;
         }
         const ThreadColumn& column = composition.mColumns[static_cast<std::size_t>(table.mColumn)];
@@ -42,4 +41,4 @@ void PaintTableBorders(cairo_t* context, const ITextModel* story)
     cairo_stroke(context);
 }
 
-} // namespace host
+}  // namespace host

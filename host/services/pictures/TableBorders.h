@@ -11,4 +11,4 @@ namespace host {
 // are the story's composed lines and are drawn with them.
 void PaintTableBorders(cairo_t* context, const ITextModel* story);
 
-} // namespace host
+}  // namespace host

@@ -133,6 +133,27 @@ TEST_F(vlSuiteTest, ApplyingAnotherRecordWritesItsTextAndImageInOneStep)
     EXPECT_TRUE(Exists(mNoteFrame));
 }
 
+TEST_F(vlSuiteTest, RefreshingAnImageFrameKeepsItsElementInItsPlaceAmongItsSiblings)
+{
+    BindText(mNoteFrame, 0, 1, "//Lamps/L-1/note");
+    const XMLReference photo = BindItem(mFrame, "//Lamps/L-1/photo");
+    BindText(mTextFrame, 7, 11, "//Lamps/L-1/price");
+    const std::vector<std::string> order = RootChildren();
+    ASSERT_EQ(order, (std::vector<std::string>{"Story", "vl-field-photo", "Story"}));
+    std::vector<TF::FieldBase*> first = FieldsOf("//Lamps/L-1");
+    // The second apply finds the image placed and refreshes the frame.
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        Select({mFrame});
+        ASSERT_EQ(WithSuite([&](IvlSuite& s) { return s.ApplyDataFields(&first, kTrue); }),
+                  kSuccess);
+        EXPECT_EQ(RootChildren(), order);
+        EXPECT_EQ(WithFacade([&](IvlFacade& facade) { return facade.GetItemElement(mFrame); }),
+                  photo);
+        EXPECT_EQ(LinkedFileName(mFrame), "l-1-1.png");
+    }
+}
+
 TEST_F(vlSuiteTest, AnImageFieldGoesToTheLastGraphicFrameAndNeedsOne)
 {
     TF::Field* photo = FieldAt("//Lamps/L-2/photo");

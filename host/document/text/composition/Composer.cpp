@@ -14,7 +14,10 @@ static constexpr UTF32TextChar kCellEnd = 0xE0A1;
 static constexpr UTF32TextChar kRowEnd = 0xE0A2;
 static constexpr UTF32TextChar kTableEnd = 0xE0A3;
 
-static bool IsTableCharacter(UTF32TextChar c) { return c >= kTableAnchor && c <= kTableEnd; }
+static bool IsTableCharacter(UTF32TextChar c)
+{
+    return c >= kTableAnchor && c <= kTableEnd;
+}
 
 bool IsFullWidth(UTF32TextChar c)
 {
@@ -205,8 +208,10 @@ static TableBlock ComposeTable(const std::u32string& text, const Metrics& metric
         }
     }
     const auto columns = static_cast<int32>(std::max<std::size_t>(rows.front().size(), 1));
-    TableBlock block{{}, ComposedTable{anchor, 0, 0.0, width / columns, columns, {}},
-                     std::min(end + 1, textEnd), 0.0};
+    TableBlock block{{},
+                     ComposedTable{anchor, 0, 0.0, width / columns, columns, {}},
+                     std::min(end + 1, textEnd),
+                     0.0};
     int32 cellStart = anchor;
     for (const std::vector<int32>& row : rows) {
         if (row.empty()) {

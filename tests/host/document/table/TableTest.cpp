@@ -94,14 +94,13 @@ TEST_F(TableTest, InsertingIsRefusedInsideACellOutsideTheStoryAndForBadCounts)
         int32 columns;
     };
     const Row rows[] = {
-        {"inside a cell", 6, 1, 1},          {"after the end-of-story character", 9, 1, 1},
-        {"before the story", -2, 1, 1},      {"no rows", 0, 0, 1},
-        {"no columns", 0, 1, 0},             {"more than 10000 cells", 0, 101, 100},
+        {"inside a cell", 6, 1, 1},     {"after the end-of-story character", 9, 1, 1},
+        {"before the story", -2, 1, 1}, {"no rows", 0, 0, 1},
+        {"no columns", 0, 1, 0},        {"more than 10000 cells", 0, 101, 100},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(TableActions::Insert(mHost, mStory, row.index, row.rows, row.columns),
-                  kFailure);
+        EXPECT_EQ(TableActions::Insert(mHost, mStory, row.index, row.rows, row.columns), kFailure);
         EXPECT_EQ(Shown(), before);
         EXPECT_EQ(UndoCount(), steps);
     }
@@ -140,10 +139,10 @@ TEST_F(TableTest, TaggingGivesTheTableOneCellElementPerCellHoldingWhatLiesInTheC
     EXPECT_EQ(UndoCount(), steps + 1);
     const std::string story = StoryName();
     const std::string cell = "      Cell -> text of " + story + "\n";
-    const std::string tagged =
-        "Root\n  Story -> " + story + "\n    Table -> table #" +
-        std::to_string(table.GetUID().Get()) + " in " + story + "\n" + cell +
-        "        b -> text of " + story + "\n" + cell + cell + cell + cell + cell;
+    const std::string tagged = "Root\n  Story -> " + story + "\n    Table -> table #" +
+                               std::to_string(table.GetUID().Get()) + " in " + story + "\n" + cell +
+                               "        b -> text of " + story + "\n" + cell + cell + cell + cell +
+                               cell;
     EXPECT_EQ(Structure(), tagged);
     EXPECT_EQ(TableActions::Describe(table),
               "table 2x3 at 5 <Table>: row 1: [Cell|[b|Price]] / [Cell|] / [Cell|]; row 2: "
@@ -230,8 +229,7 @@ TEST_F(TableTest, ADuplicatedTextFrameCarriesCopiesOfItsTablesAndTheirElements)
 
     // The copy is its own: typing into it leaves the original alone.
     ASSERT_EQ(TableActions::TypeInCell(mHost, copiedTable, 0, 1, "L"), kSuccess);
-    EXPECT_EQ(TableActions::Describe(table),
-              "table 1x2 at 5 <Table>: row 1: [Cell|S] / [Cell|M]");
+    EXPECT_EQ(TableActions::Describe(table), "table 1x2 at 5 <Table>: row 1: [Cell|S] / [Cell|M]");
 }
 
 TEST_F(TableTest, ATableTakesItsRowsHeightInTheColumnOfItsAnchorOrIsOverset)
@@ -278,8 +276,10 @@ TEST_F(TableTest, TheTableTargetAnswersTheTableOfTheCellHoldingTheSelection)
         bool inTable;
     };
     const Row rows[] = {
-        {"caret at a cell's start", 6, 6, true}, {"range in one cell", 8, 9, true},
-        {"caret before the anchor", 5, 5, false}, {"range across cells", 6, 9, false},
+        {"caret at a cell's start", 6, 6, true},
+        {"range in one cell", 8, 9, true},
+        {"caret before the anchor", 5, 5, false},
+        {"range across cells", 6, 9, false},
         {"text outside", 0, 3, false},
     };
     for (const Row& row : rows) {

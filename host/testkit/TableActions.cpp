@@ -27,7 +27,7 @@ ErrorCode Insert(TestHost& host, const UIDRef& story, int32 index, int32 rows, i
     return host.Call([&] {
         InterfacePtr<ITextModel> model(story, UseDefaultIID());
         InterfacePtr<ITextModelCmds> commands(story, UseDefaultIID());
-        const int32 at = index < 0 && model ? model->TotalLength() - 1 : index;
+        const int32 at = index == -1 && model ? model->TotalLength() - 1 : index;
         InterfacePtr<ICommand> command(commands ? commands->InsertTableCmd(at, rows, columns)
                                                 : nullptr);
         const ErrorCode result = command ? CmdUtils::ProcessCommand(command) : kFailure;

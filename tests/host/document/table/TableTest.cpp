@@ -7,6 +7,8 @@
 #include "host/selection/IIntegratorTarget.h"
 #include "host/selection/ISelectionManager.h"
 #include "host/selection/ISelectionTargets.h"
+#include "host/services/pictures/LayoutRendering.h"
+#include "host/services/pictures/RGBRaster.h"
 #include "host/testkit/LayoutActions.h"
 #include "host/testkit/SelectionActions.h"
 #include "host/testkit/TableActions.h"
@@ -232,6 +234,27 @@ TEST_F(TableTest, ADuplicatedTextFrameCarriesCopiesOfItsTablesAndTheirElements)
     EXPECT_EQ(TableActions::Describe(table), "table 1x2 at 5 <Table>: row 1: [Cell|S] / [Cell|M]");
 }
 
+TEST_F(TableTest, APastedTextFrameCarriesItsTablesIntoAnotherDocument)
+{
+    const UIDRef table = SizesAndTable(1, 2);
+    TypeCells(table, {{"S", "M"}});
+    ASSERT_EQ(TableActions::Tag(mHost, table), kSuccess);
+    host::SelectionActions::Select(mHost, UIDList(mFrame));
+    ASSERT_EQ(host::SelectionActions::Copy(mHost), kSuccess);
+    IDocument* other = mHost.NewDocument();
+    ASSERT_TRUE(other);
+    ASSERT_EQ(host::SelectionActions::Paste(mHost, other), kSuccess);
+    const UIDList pasted = mHost.Call([] { return host::SelectionActions::GetSelectedItems(); });
+    ASSERT_EQ(pasted.Length(), 1);
+    ASSERT_EQ(pasted.GetDataBase(), ::GetDataBase(other));
+    const UIDRef pastedTable = TableActions::FindTable(host::TextActions::StoryOf(pasted.GetRef(0)));
+    EXPECT_EQ(TableActions::Describe(pastedTable), TableActions::Describe(table));
+    EXPECT_NE(host::DescribeStructure(other).find("Table -> table #" +
+                                                  std::to_string(pastedTable.GetUID().Get())),
+              std::string::npos)
+        << host::DescribeStructure(other);
+}
+
 TEST_F(TableTest, ATableTakesItsRowsHeightInTheColumnOfItsAnchorOrIsOverset)
 {
     // 12 pt text: 6 pt a character, lines 14.4 pt high; the frame is 200 x 100 pt.
@@ -262,6 +285,25 @@ TEST_F(TableTest, ATableTakesItsRowsHeightInTheColumnOfItsAnchorOrIsOverset)
     const host::Composition overset = host::ComposeStory(Model()).mComposition;
     EXPECT_TRUE(overset.mOverset);
     EXPECT_EQ(overset.mComposedEnd, Table(TableActions::FindTable(mStory, 1))->GetAnchorIndex());
+}
+
+TEST_F(TableTest, ASnapshotDrawsTheBordersOfTheCells)
+{
+    // The frame drawn at a pixel a point: the table's one row lies 14.4 to 28.8 pt below the
+    // frame's top, its two cells 100 pt wide each; the borders are 0.5 pt lines.
+    SizesAndTable(1, 2);
+    const host::LayoutRaster area{PMRect(10, 10, 210, 110), 200, 100, 0.0};
+    host::RGBRaster pixels;
+    std::string error;
+    ASSERT_EQ(mHost.Call([&] { return host::RenderLayout(mFrame, area, pixels, error); }),
+              kSuccess)
+        << error;
+    constexpr uint32 kWhite = 0xFFFFFF;
+    EXPECT_NE(pixels.PixelAt(100, 20), kWhite);  // between the two cells
+    EXPECT_NE(pixels.PixelAt(50, 14), kWhite);   // the row's top
+    EXPECT_NE(pixels.PixelAt(150, 28), kWhite);  // the row's bottom
+    EXPECT_EQ(pixels.PixelAt(50, 20), kWhite);   // inside the first cell
+    EXPECT_EQ(pixels.PixelAt(150, 50), kWhite);  // below the table
 }
 
 TEST_F(TableTest, TheTableTargetAnswersTheTableOfTheCellHoldingTheSelection)

@@ -11,8 +11,10 @@
 #include "host/document/layout/IHierarchy.h"
 #include "host/document/layout/LayoutStreams.h"
 #include "host/document/table/ITableModel.h"
+#include "host/document/text/IStoryEditHook.h"
 #include "host/document/text/ITextFrameStory.h"
 #include "host/document/xml/IXMLReferenceData.h"
+#include "host/services/ServiceInterfaces.h"
 
 #include <algorithm>
 
@@ -99,6 +101,10 @@ public:
         mMarkers.insert(mMarkers.begin() + static_cast<std::ptrdiff_t>(at), owners.begin(),
                         owners.end());
         mRuns.Insert(static_cast<int32>(at), static_cast<int32>(text.size()));
+        for (const InterfacePtr<IStoryEditHook>& hook :
+             QueryServiceInterfaces<IStoryEditHook>(kStoryEditHookService)) {
+            hook->DidInsertText(this, static_cast<int32>(at), static_cast<int32>(text.size()));
+        }
     }
     void RemoveRaw(int32 start, int32 length) override
     {
@@ -108,6 +114,10 @@ public:
         mText.erase(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from));
         mMarkers.erase(mMarkers.begin() + from, mMarkers.begin() + to);
         mRuns.Remove(from, to - from);
+        for (const InterfacePtr<IStoryEditHook>& hook :
+             QueryServiceInterfaces<IStoryEditHook>(kStoryEditHookService)) {
+            hook->DidRemoveText(this, from, to - from);
+        }
     }
     void SetMarkerElement(int32 index, UID element) override
     {

@@ -287,6 +287,38 @@ TEST_F(TableTest, ATableTakesItsRowsHeightInTheColumnOfItsAnchorOrIsOverset)
     EXPECT_EQ(overset.mComposedEnd, Table(TableActions::FindTable(mStory, 1))->GetAnchorIndex());
 }
 
+TEST_F(TableTest, ATextSelectionInACellStaysOnItsTextWhenTheTableIsTagged)
+{
+    struct Row {
+        const char* name;
+        int32 column;
+        int32 start;
+        int32 length;
+    };
+    // Offsets into the cell's text, "" in the first cell and "Price" in the second.
+    const Row rows[] = {
+        {"caret in an empty cell", 0, 0, 0},
+        {"caret inside a text", 1, 2, 0},
+        {"caret at a text's end", 1, 5, 0},
+        {"range over a whole text", 1, 0, 5},
+    };
+    const UIDRef table = SizesAndTable(1, 2);
+    TypeCells(table, {{"", "Price"}});
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(TableActions::SelectInCell(mHost, table, 0, row.column, row.start, row.length));
+        ASSERT_EQ(TableActions::Tag(mHost, table), kSuccess);
+        const host::SelectionState selected = host::SelectionActions::GetSelection();
+        const RangeData cell = TableActions::CellText(table, 0, row.column);
+        EXPECT_EQ(selected.mStart, cell.Start() + row.start);
+        EXPECT_EQ(selected.mEnd, cell.Start() + row.start + row.length);
+        int32 r = -1;
+        int32 c = -1;
+        EXPECT_TRUE(Table(table)->FindCell(selected.mStart, r, c) && c == row.column);
+        ASSERT_TRUE(mHost.Undo(db()));
+    }
+}
+
 TEST_F(TableTest, ASnapshotDrawsTheBordersOfTheCells)
 {
     // The frame drawn at a pixel a point: the table's one row lies 14.4 to 28.8 pt below the

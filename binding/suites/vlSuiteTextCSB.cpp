@@ -157,13 +157,12 @@ private:
     // outside any table), is left alone, answering 0.
     static ErrorCode TagTable(const UIDRef& table)
     {
-        InterfacePtr<IXMLUtils> xml(UtilsBoss::QueryUtils<IXMLUtils>());
         InterfacePtr<IXMLElementCommands> commands(UtilsBoss::QueryUtils<IXMLElementCommands>());
-        if (table.GetDataBase() == nullptr || !xml || !commands ||
+        if (table.GetDataBase() == nullptr || !commands ||
             !InterfacePtr<ITableModel>(table, UseDefaultIID())) {
             return kSuccess;
         }
-        InterfacePtr<IXMLReferenceData> data(xml->QueryXMLReferenceData(table));
+        InterfacePtr<IXMLReferenceData> data(table, UseDefaultIID());
         if (!data || data->GetReference() != XMLReference()) {
             return kSuccess;
         }

@@ -20,8 +20,8 @@ public:
     static constexpr PMIID kDefaultIID = IID_IXMLUTILS;
 
     // The item's XML reference data, with a reference added for the caller; null when the item
-    // cannot have an element (it is no page item or story). An untagged item answers data that
-    // holds the nil reference.
+    // cannot have an element (it is no page item, story or table). An untagged item answers data
+    // that holds the nil reference.
     virtual IXMLReferenceData* QueryXMLReferenceData(const UIDRef& item) const = 0;
     // The root element of a document's structure; nil for a database without one (the session
     // workspace's).

@@ -2,6 +2,7 @@
 
 #include "host/core/CPMUnknown.h"
 #include "host/core/HostFactoryList.h"
+#include "host/core/UIDRef.h"
 #include "host/document/text/ITextModel.h"
 #include "host/selection/ILayoutView.h"
 #include "host/selection/ILayoutViewList.h"

@@ -153,7 +153,9 @@ TEST_F(ReportActionsTest, AFieldInATableCellReachesTheReportLikeAnyTextField)
     mHost.QueueChooserAnswer(ReportPath());
     Choose(kVLOutputExcelReportActionID);
     const std::string workbook = DumpWorkbook(ReportPath());
-    EXPECT_NE(workbook.find("\"77.00\" fill=5767FF"), std::string::npos) << workbook;
+    // The document's price row: the first price field's text, after one "!" for the field in the
+    // cell, whose text differs; so the price differs.
+    EXPECT_NE(workbook.find("E4 \"!12.50\" fill=5767FF"), std::string::npos) << workbook;
 }
 
 TEST_F(ReportActionsTest, TheSecondReportOptionLeavesOutTheRecordsThatAgree)

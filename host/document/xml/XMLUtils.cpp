@@ -40,7 +40,10 @@ public:
     UID GetContentPageItem(const UIDRef& content) const override
     {
         InterfacePtr<IPMUnknown> object(content, IID_IPMUNKNOWN);
-        InterfacePtr<ITextModel> story(object, UseDefaultIID());
+        InterfacePtr<ITableModel> table(object, UseDefaultIID());
+        InterfacePtr<ITextModel> story(
+            table ? InterfacePtr<ITextModel>(table->GetStory(), UseDefaultIID())
+                  : InterfacePtr<ITextModel>(object, UseDefaultIID()));
         if (story) {
             const std::vector<UID> frames = story->GetFrames();
             return frames.empty() ? kInvalidUID : frames.front();

@@ -42,10 +42,11 @@ TEST_F(ColorTextTest, PaintsItsBackgroundAndItsTextInTheColoursOfItsState)
     const Row rows[] = {
         {"normal, explicit red text on pale green", "Price", false,
          "fill (0, 0, 100, 50) rgb(0.8, 1, 0.8)\n"
-         "text \"Price\" at (4, 29) in FONT rgb(1, 0, 0) anti-aliased\n"},
+         "text \"Price\" at (4, 29) in DejaVu Sans 11 rgb(1, 0, 0) anti-aliased\n"},
+        // The highlighted background is the selected rows' colour (no colour set for it).
         {"highlighted, interface colour 5 (blue)", "Price", true,
-         "fill (0, 0, 100, 50) HIGHLIGHT\n"
-         "text \"Price\" at (4, 29) in FONT rgb(0, 0, 1)\n"},
+         "fill (0, 0, 100, 50) rgb(0.2, 0.4, 0.8)\n"
+         "text \"Price\" at (4, 29) in DejaVu Sans 11 rgb(0, 0, 1)\n"},
         {"an empty text: the background only", "", false,
          "fill (0, 0, 100, 50) rgb(0.8, 1, 0.8)\n"},
     };

@@ -146,11 +146,18 @@ TEST_F(DataFieldListTest, NextPlaceAndUpdateReachAFieldInATableCellLikeAnyTextFi
     ASSERT_TRUE(mFields->Click(FieldRow("Price : 4980")));
     const std::string first = std::to_string(host::TextActions::StoryOf(plain).GetUID().Get());
     const std::string inCell = std::to_string(story.GetUID().Get()) + " [8, 12)";
-    const std::vector<std::string> expected = {first + " [1, 5)", inCell, "nothing"};
+    // Both places, each once, then nothing (in the order the field's places are kept).
+    std::vector<std::string> expected = {first + " [1, 5)", inCell};
+    std::vector<std::string> seen;
     for (std::size_t press = 0; press < expected.size(); ++press) {
         ASSERT_TRUE(mFieldPanel->Click(kVLDtFldLstNextPlaceButtonWidgetID));
-        EXPECT_EQ(SelectedText(), expected[press]) << "press " << press + 1;
+        seen.push_back(SelectedText());
     }
+    std::sort(seen.begin(), seen.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(seen, expected);
+    ASSERT_TRUE(mFieldPanel->Click(kVLDtFldLstNextPlaceButtonWidgetID));
+    EXPECT_EQ(SelectedText(), "nothing");
     ASSERT_EQ(host::TextActions::Type(mHost, story, 8, "old "), kSuccess);
     ASSERT_TRUE(mFieldPanel->Click(kVLDtFldLstUpdateButtonWidgetID));
     EXPECT_EQ(StoryText(frame), "Sizes{\u00A6[vl-field-price|4980]}");

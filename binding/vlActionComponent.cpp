@@ -1,6 +1,7 @@
 #include "binding/IDataFileListPanel.h"
 #include "binding/IvlSuite.h"
 #include "binding/PluginDialogs.h"
+#include "binding/ShowInformationAlert.h"
 #include "binding/VLDocumentHelpers.h"
 #include "binding/VLFactoryList.h"
 #include "host/core/CmdUtils.h"
@@ -104,11 +105,11 @@ public:
         } else if (action == kvlDialog3400ActionID) {
             OpenDialog(kvlDialog3400ViewRsrcID, IDialog::kMovableModal, true);
         } else if (action == kvlDebugCmd01ActionID) {
-            ShowLiteralAlert("DEBUG CMD 01");
+            ShowInformationAlert("DEBUG CMD 01");
         } else if (action == kvlDebugCmd02ActionID) {
-            ShowLiteralAlert("DEBUG CMD 02");
+            ShowInformationAlert("DEBUG CMD 02");
         } else if (action == kvlDebugCmd03ActionID) {
-            ShowLiteralAlert("DEBUG CMD 03");
+            ShowInformationAlert("DEBUG CMD 03");
         } else if (action == kvlChooseDataFolderActionID) {
             ChooseDataFolder();
         }
@@ -169,13 +170,6 @@ private:
     {
         CAlert::ModalAlert(PMString("0x3b7c00kvlAboutBoxStringKey"), PMString("OK"), PMString(""),
                            PMString(""), 1, CAlert::kInformationIcon);
-    }
-
-    static void ShowLiteralAlert(const char* text)
-    {
-        PMString message(text);
-        message.SetTranslatable(false);
-        CAlert::InformationAlert(message);
     }
 
     // A view resource that holds no dialog gives none: then nothing further happens.

@@ -89,6 +89,7 @@ vl_add_test(NAME plugin_tests
         panels/bases/TrackerToolDouble.cpp
         panels/controls/CvlIconCheckBoxControlEHTest.cpp
         panels/controls/CvlImageThumbnailControlViewTest.cpp
+        panels/controls/CvlInfoStaticColorTextControlViewTest.cpp
         panels/controls/CvlTmplPreviewImgControlViewTest.cpp
         panels/controls/PictureControlTestSupport.cpp
         panels/bases/vlBaseWidgetObserverTest.cpp

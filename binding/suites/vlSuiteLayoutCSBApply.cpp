@@ -109,12 +109,12 @@ static std::string FirstLinkName(const UIDRef& object)
     return resource ? ConvertToUtf8String(PMString(resource->GetName(1))) : std::string();
 }
 
-// Each frame element of the selection whose frame shows a linked image is taken off its frame,
-// the link is updated, and the frame is bound again to the element's format. An element whose
-// format the current format definition does not know (another form's data is loaded) keeps its
-// element and place: binding it again would give it an empty tag, which the host refuses, and
-// the frame would lose its binding. Elements without a page item or placed content are passed
-// over.
+// Each frame element of the selection whose frame shows a linked image has the link updated and
+// is bound again to its format in place: the element stays where it is among its siblings, with
+// its own data (taking it off the frame and making a new one would append the new one to the
+// root). An element whose format the current format definition does not know (another form's
+// data is loaded) keeps its element and binding as they are. Elements without a page item or
+// placed content are passed over.
 ErrorCode vlSuiteLayoutCSB::RefreshImageFrames()
 {
     UIDList items;
@@ -149,7 +149,6 @@ ErrorCode vlSuiteLayoutCSB::RefreshImageFrames()
         if (format == nullptr) {
             continue;
         }
-        (void)facade->UpdateItemDataField(frame);
         InterfacePtr<ICommand> update(CmdUtils::CreateCommand(kUpdateLinkCmdBoss));
         if (update) {
             update->SetItemList(UIDList(content));

@@ -4,6 +4,7 @@
 #include "binding/suites/vlSuiteCSB.h"
 #include "dataengine/tf/Field.h"
 #include "host/core/UtilsBoss.h"
+#include "host/document/table/ITableModel.h"
 #include "host/document/text/ITextModel.h"
 #include "host/document/xml/IIDXMLElement.h"
 #include "host/document/xml/IXMLElementCommands.h"
@@ -13,10 +14,10 @@
 #include "host/strings/WideString.h"
 
 // The concrete IvlSuite of a text selection (on the host's text selection boss, which carries
-// ITextTarget): data fields and formats put into the selected range, after the story is made
-// sure to have an element. Text in a table would also need the table tagged ("Table" with
-// "Cell" elements); the host has no tables, so no text selection lies in one and that step has
-// nothing to do.
+// ITextTarget and, for text in a table's cell, ITableTarget): data fields and formats put into
+// the selected range, after the story is made sure to have an element, and the table around the
+// text to have one ("Table", with a "Cell" element per cell), so that a field in a cell lies in
+// its cell's element.
 class vlSuiteTextCSB final : public vlSuiteCSB {
 public:
     explicit vlSuiteTextCSB(IPMUnknown* boss) : vlSuiteCSB(boss) {}
@@ -139,11 +140,34 @@ private:
         if (tagged != kSuccess) {
             return tagged;
         }
+        InterfacePtr<ITableTarget> tableTarget(this, UseDefaultIID());
+        const ErrorCode tableTagged = tableTarget ? TagTable(tableTarget->GetTable()) : kSuccess;
+        if (tableTagged != kSuccess) {
+            return tableTagged;
+        }
         ErrorCode result = kSuccess;
         (void)WithRange([&](IvlFacade& facade, ITextModel* model, const RangeData& range) {
             result = operation(facade, model, range);
         });
         return result;
+    }
+
+    // An untagged table gets a "Table" element whose children are one "Cell" element per cell;
+    // a tagged one, or a reference without the table interface or its XML reference data (text
+    // outside any table), is left alone, answering 0.
+    static ErrorCode TagTable(const UIDRef& table)
+    {
+        InterfacePtr<IXMLElementCommands> commands(UtilsBoss::QueryUtils<IXMLElementCommands>());
+        if (table.GetDataBase() == nullptr || !commands ||
+            !InterfacePtr<ITableModel>(table, UseDefaultIID())) {
+            return kSuccess;
+        }
+        InterfacePtr<IXMLReferenceData> data(table, UseDefaultIID());
+        if (!data || data->GetReference() != XMLReference()) {
+            return kSuccess;
+        }
+        return commands->TagTable(table, WideString(PMString("Table")),
+                                  WideString(PMString("Cell")), kTrue, nullptr);
     }
 
     // An untagged story gets a "Story" element appended to the document's root element; a

@@ -208,6 +208,12 @@ bool ScriptRunner::RunLine(const Line& line, std::string& problem)
             return RunTextVerb(line, problem);
         }
     }
+    static const char* const kTableVerbs[] = {"table", "type-cell", "select-cell", "tag-table"};
+    for (const char* verb : kTableVerbs) {
+        if (line.mVerb == verb) {
+            return RunTableVerb(line, problem);
+        }
+    }
     for (const char* verb : kCompositionVerbs) {
         if (line.mVerb == verb) {
             return RunCompositionVerb(line, problem);

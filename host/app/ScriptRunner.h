@@ -55,6 +55,14 @@ namespace vlhost {
 //   fill ITEM MARKED...                       marked text typed at the story's end, its
 //                                             elements made: "Price: [vl-field-price|4980]"
 //   print-story ITEM                          the story, its markers shown as in `fill`
+//   table ITEM ROWS COLUMNS                   an empty table at the end of ITEM's story
+//   type-cell ITEM ROW COLUMN TEXT...         TEXT typed at the end of a cell of the first
+//                                             table of ITEM's story (rows, columns from 1)
+//   select-cell ITEM ROW COLUMN [START LENGTH]
+//                                             that cell's text selected (default all of it)
+//   tag-table ITEM                            the first table tagged as a user reaches it: a
+//                                             caret in its first cell, the plug-in's text
+//                                             suite applied ("Table", one "Cell" per cell)
 //   link ITEM NEXT                            the empty text frame NEXT after ITEM in ITEM's
 //                                             thread: it shows the text ITEM's thread leaves
 //   columns ITEM COUNT                        the text frame's number of columns (1 to 40)
@@ -308,6 +316,7 @@ private:
     bool RunXMLVerb(const Line& line, std::string& problem);
     bool RunTagVerb(const Line& line, std::string& problem);
     bool RunTextVerb(const Line& line, std::string& problem);
+    bool RunTableVerb(const Line& line, std::string& problem);
     bool RunCompositionVerb(const Line& line, std::string& problem);
     bool RunGraphicsVerb(const Line& line, std::string& problem);
     bool RunPictureVerb(const Line& line, std::string& problem);

@@ -8,7 +8,8 @@
 // Conversions between files and the path texts of the host API. A path text the host hands out
 // is in the colon-separated host form ("Macintosh HD:home:u:x" for /home/u/x; see
 // host::HostPath) with the active host's boot volume; a path text handed in may be either form:
-// one that starts with '/' is POSIX, anything else the host form. Every PMString these answer is
+// one that starts with '/', or holds '/' and no ':', is POSIX ("img/a.jpg" names "a.jpg" in
+// folder "img"), anything else the host form (where ":img:a.jpg" is that relative path). Every PMString these answer is
 // marked not translatable. Empty in, empty out.
 class FileUtils {
 public:

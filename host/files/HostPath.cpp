@@ -41,7 +41,14 @@ std::string HostPath::HostNameToPOSIXName(std::string_view name)
 
 bool HostPath::IsPOSIXPathText(std::string_view pathText)
 {
-    return !pathText.empty() && pathText.front() == '/';
+    const bool slashNoColon = pathText.find('/') != std::string_view::npos &&
+                              pathText.find(':') == std::string_view::npos;
+    return IsAbsolutePOSIXPath(pathText) || slashNoColon;
+}
+
+bool HostPath::IsAbsolutePOSIXPath(std::string_view posixPath)
+{
+    return !posixPath.empty() && posixPath.front() == '/';
 }
 
 std::string HostPath::NormalisePOSIXPath(std::string_view posixPath)
@@ -49,7 +56,7 @@ std::string HostPath::NormalisePOSIXPath(std::string_view posixPath)
     if (posixPath.empty()) {
         return std::string();
     }
-    const bool isAbsolute = IsPOSIXPathText(posixPath);
+    const bool isAbsolute = IsAbsolutePOSIXPath(posixPath);
     std::string result;
     for (std::string_view name : splitNonEmpty(posixPath, '/')) {
         if (!result.empty() || isAbsolute) {
@@ -68,7 +75,7 @@ std::string HostPath::FromPOSIXPath(std::string_view posixPath, std::string_view
     const std::vector<std::string_view> names = splitNonEmpty(posixPath, '/');
     std::string result;
     std::size_t first = 0;
-    if (IsPOSIXPathText(posixPath)) {
+    if (IsAbsolutePOSIXPath(posixPath)) {
         if (names.size() >= 2 && names[0] == kOtherVolumesFolder) {
             result = POSIXNameToHostName(names[1]);
             first = 2;

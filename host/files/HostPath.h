@@ -25,10 +25,13 @@ public:
     // ("a::b", a trailing ':') are dropped.
     static std::string ToPOSIXPath(std::string_view hostPath, std::string_view bootVolume);
 
-    // A path text handed across the host API: POSIX when it starts with '/', else the host form.
+    // A path text handed across the host API: POSIX when it starts with '/', or when it holds
+    // '/' and no ':' ("img/a.jpg" names "a.jpg" in folder "img"); else the host form.
     static std::string PathTextToPOSIXPath(std::string_view pathText,
                                            std::string_view bootVolume);
     static bool IsPOSIXPathText(std::string_view pathText);
+    // Whether a POSIX path is absolute: it starts with '/'.
+    static bool IsAbsolutePOSIXPath(std::string_view posixPath);
 
     static std::string POSIXNameToHostName(std::string_view name);
     static std::string HostNameToPOSIXName(std::string_view name);

@@ -46,7 +46,7 @@ std::optional<std::string> FindSettingsProblem(const HostSettings& settings)
         {"home folder", &settings.mHomeFolder},
     };
     for (const auto& folder : folders) {
-        if (!folder.second->empty() && !HostPath::IsPOSIXPathText(*folder.second)) {
+        if (!folder.second->empty() && !HostPath::IsAbsolutePOSIXPath(*folder.second)) {
             return std::string("the ") + folder.first + " \"" + *folder.second
                    + "\" is not an absolute path";
         }

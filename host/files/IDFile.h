@@ -12,8 +12,8 @@ class PMString;
 class IDFile {
 public:
     IDFile() = default;
-    // A path text handed across the host API: POSIX when it starts with '/', otherwise the
-    // host's colon-separated form (host::HostPath, with the active boot volume).
+    // A path text handed across the host API: POSIX when it starts with '/' or holds '/' and
+    // no ':', otherwise the host's colon-separated form (host::HostPath, with the active boot volume).
     explicit IDFile(const PMString& pathText);
     static IDFile FromPOSIXPath(std::string_view posixPath);
 

@@ -5,6 +5,7 @@
 #include "host/core/UIDList.h"
 #include "host/core/UIDRef.h"
 #include "host/core/ids/SelectionIDs.h"
+#include "host/core/ids/TableIDs.h"
 #include "host/document/text/RangeData.h"
 
 class ITextModel;
@@ -35,4 +36,14 @@ public:
     virtual UIDRef GetTextModel() const = 0;
     // The selected range [start, end) in story indices; (0, 0) without a text selection.
     virtual RangeData GetRange() const = 0;
+};
+
+// On kTextSelectionBoss: the table around the selected text.
+class ITableTarget : public IPMUnknown {
+public:
+    static constexpr PMIID kDefaultIID = IID_ITABLETARGET;
+
+    // The table whose cell holds the selection's start and end (a caret or a range inside one
+    // cell); UIDRef::gNull for text outside tables, a range crossing cells, or no text selection.
+    virtual UIDRef GetTable() const = 0;
 };

@@ -6,6 +6,8 @@
 #include "host/core/ids/ServiceIDs.h"
 #include "host/core/ids/SessionIDs.h"
 #include "host/core/ids/ShellIDs.h"
+#include "host/core/ids/StoryEditIDs.h"
+#include "host/core/ids/TableIDs.h"
 #include "host/core/ids/UIIDs.h"
 
 namespace host {
@@ -31,6 +33,7 @@ static constexpr InterfaceEntry kLayoutSelectionInterfaces[] = {
 };
 static constexpr InterfaceEntry kTextSelectionInterfaces[] = {
     {IID_ITEXTTARGET, kTextTargetImpl},
+    {IID_ITABLETARGET, kTableTargetImpl},
 };
 static constexpr InterfaceEntry kLayoutViewInterfaces[] = {
     {IID_ILAYOUTVIEW, kLayoutViewImpl},
@@ -48,6 +51,11 @@ static constexpr InterfaceEntry kSelectionPageItemHookInterfaces[] = {
     {IID_IPAGEITEMHOOK, kSelectionPageItemHookImpl},
 };
 
+static constexpr InterfaceEntry kSelectionStoryEditHookInterfaces[] = {
+    {IID_IK2SERVICEPROVIDER, kSelectionStoryEditHookProviderImpl},
+    {IID_ISTORYEDITHOOK, kSelectionStoryEditHookImpl},
+};
+
 static constexpr InterfaceEntry kPasteActionComponentInterfaces[] = {
     {IID_IACTIONCOMPONENT, kPasteActionComponentImpl},
 };
@@ -61,6 +69,7 @@ static constexpr ClassDefinition kSelectionClasses[] = {
     {kPasteCmdBoss, kInvalidClass, kPasteCmdInterfaces},
     {kSendToBackCmdBoss, kInvalidClass, kSendToBackCmdInterfaces},
     {kSelectionPageItemHookBoss, kInvalidClass, kSelectionPageItemHookInterfaces},
+    {kSelectionStoryEditHookBoss, kInvalidClass, kSelectionStoryEditHookInterfaces},
     {kPasteActionComponentBoss, kInvalidClass, kPasteActionComponentInterfaces},
 };
 

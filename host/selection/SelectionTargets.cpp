@@ -5,6 +5,8 @@
 #include "host/core/IDataBase.h"
 #include "host/core/InterfacePtr.h"
 #include "host/document/IDocument.h"
+#include "host/document/table/ITableModel.h"
+#include "host/document/table/TableEdits.h"
 #include "host/document/text/ITextModel.h"
 #include "host/selection/ISelectionManager.h"
 
@@ -73,7 +75,36 @@ public:
     }
 };
 
+// The host's ITableTarget (kTableTargetImpl on kTextSelectionBoss).
+class TableTarget final : public CPMUnknown<ITableTarget> {
+public:
+    explicit TableTarget(IPMUnknown* boss) : CPMUnknown<ITableTarget>(boss) {}
+
+    UIDRef GetTable() const override
+    {
+        InterfacePtr<ITextTarget> text(this, UseDefaultIID());
+        InterfacePtr<ITextModel> model(text ? text->QueryTextModel() : nullptr);
+        if (!model) {
+            return UIDRef::gNull;
+        }
+        const RangeData range = text->GetRange();
+        const UID table = FindTableHoldingIndex(model, range.Start());
+        InterfacePtr<ITableModel> tableModel(::GetDataBase(model.get()), table, UseDefaultIID());
+        int32 startRow = -1;
+        int32 startColumn = -1;
+        int32 endRow = -2;
+        int32 endColumn = -2;
+        if (!tableModel || !tableModel->FindCell(range.Start(), startRow, startColumn) ||
+            !tableModel->FindCell(range.End(), endRow, endColumn) || startRow != endRow ||
+            startColumn != endColumn) {
+            return UIDRef::gNull;
+        }
+        return ::GetUIDRef(tableModel.get());
+    }
+};
+
 HOST_REGISTER_IMPLEMENTATION(LayoutTarget, kLayoutTargetImpl);
+HOST_REGISTER_IMPLEMENTATION(TableTarget, kTableTargetImpl);
 HOST_REGISTER_IMPLEMENTATION(TextTarget, kTextTargetImpl);
 
 } // namespace host

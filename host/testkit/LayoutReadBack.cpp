@@ -1,5 +1,10 @@
 #include "host/testkit/LayoutReadBack.h"
 
+#include "host/document/table/TableEdits.h"
+#include "host/document/text/ITextModel.h"
+#include "host/document/text/StoryEdits.h"
+#include "host/testkit/TableActions.h"
+
 #include "host/core/IDataBase.h"
 #include "host/core/InterfacePtr.h"
 #include "host/core/ids/LayoutIDs.h"
@@ -79,6 +84,20 @@ static const char* KindOf(const IPMUnknown* item)
     return IsKindOf(item, kRectangleBoss) ? "rectangle" : "page item";
 }
 
+// The tables of the story that a text frame shows, under the story's first frame only.
+static void DescribeTables(IHierarchy* frame, int depth, std::ostringstream& out)
+{
+    InterfacePtr<ITextModel> story = QueryStoryOfFrame(::GetUIDRef(frame));
+    const std::vector<UID> frames = story ? story->GetFrames() : std::vector<UID>();
+    if (frames.empty() || frames.front() != ::GetUID(frame)) {
+        return;
+    }
+    for (UID table : TablesOfStory(story)) {
+        out << std::string(static_cast<std::size_t>(depth) * 2, ' ')
+            << TableActions::Describe(UIDRef(::GetDataBase(frame), table)) << "\n";
+    }
+}
+
 static void DescribeItem(IHierarchy* item, const ItemNamer& nameOf, int depth,
                          std::ostringstream& out)
 {
@@ -93,6 +112,9 @@ static void DescribeItem(IHierarchy* item, const ItemNamer& nameOf, int depth,
         out << " " << count << (count == 1 ? " column" : " columns");
     }
     out << "\n";
+    if (IsKindOf(item, kTextFrameBoss)) {
+        DescribeTables(item, depth + 1, out);
+    }
     if (!IsKindOf(item, kGroupItemBoss) && !IsKindOf(item, kGraphicFrameBoss)) {
         return;
     }

@@ -4,6 +4,7 @@
 #include "host/core/ICommand.h"
 #include "host/core/InterfacePtr.h"
 #include "host/core/UtilsBoss.h"
+#include "host/document/table/ITableModel.h"
 #include "host/document/text/ITextModel.h"
 #include "host/document/text/ITextModelCmds.h"
 #include "host/document/text/StoryEdits.h"
@@ -23,12 +24,31 @@ UIDRef StoryOf(const UIDRef& frame)
     return story ? ::GetUIDRef(story.get()) : UIDRef::gNull;
 }
 
+// How DescribeStory shows a table's characters.
+static std::u32string TableCharacterShown(UTF32TextChar character)
+{
+    switch (character) {
+    case ITableModel::kTableAnchor:
+        return U"{";
+    case ITableModel::kCellEnd:
+        return U"\u00A6";
+    case ITableModel::kRowEnd:
+        return U"\u2016";
+    default:
+        return U"}";
+    }
+}
+
 std::string DescribeStory(const UIDRef& story)
 {
     InterfacePtr<ITextModel> model(story, UseDefaultIID());
     std::u32string shown;
     for (int32 i = 0; model && i + 1 < model->TotalLength(); ++i) {
         const UID owner = model->GetMarkerElement(i);
+        if (model->GetTableAt(i).IsValid()) {
+            shown += TableCharacterShown(model->GetChar(i));
+            continue;
+        }
         if (!owner.IsValid()) {
             shown.push_back(model->GetChar(i));
             continue;

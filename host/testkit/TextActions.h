@@ -20,7 +20,9 @@ namespace TextActions {
 UIDRef StoryOf(const UIDRef& frame);
 
 // The story's text with its markers visible: "[tag|" at a text element's start marker, "]" at
-// its end marker, the end-of-story character left out: "Price: [vl-field-price|4980]".
+// its end marker, the end-of-story character left out: "Price: [vl-field-price|4980]". A
+// table's characters show as "{" (its anchor), "\u00A6" (a cell's end inside a row), "\u2016"
+// (a row's end) and "}" (the table's end): "Sizes{S\u00A6M\u20164\u00A65}".
 std::string DescribeStory(const UIDRef& story);
 
 // Inserts `text` before the character at `index`.

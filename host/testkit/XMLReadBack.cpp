@@ -29,6 +29,9 @@ static std::string DescribeContent(const IIDXMLElement& element, const ItemNamer
         return " -> story #" + std::to_string(story.Get());
     case ContentKind::kTextRange:
         return " -> text of story #" + std::to_string(story.Get());
+    case ContentKind::kTable:
+        return " -> table #" + std::to_string(element.GetContentItem().Get()) + " in story #" +
+               std::to_string(story.Get());
     }
     return std::string();
 }

@@ -6,10 +6,13 @@
 #include "host/document/layout/IDocumentLayer.h"
 #include "host/document/layout/IHierarchy.h"
 #include "host/document/layout/ISpread.h"
+#include "host/testkit/GraphicsActions.h"
 #include "host/testkit/GraphicsReadBack.h"
 #include "host/testkit/LayoutReadBack.h"
+#include "host/testkit/TableActions.h"
 #include "tests/binding/CheckedShopTestSupport.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -95,6 +98,75 @@ TEST_F(DifferenceMarksTest, AMarkWhoseColouringFailsIsUndoneWhole)
     EXPECT_EQ(UndoCount(), undoSteps + 2);
     EXPECT_NE(host::DescribeSwatches(mLayout->GetDocument()).find("VERSOLIN_DIFFMARK_DIFF"),
               std::string::npos);
+}
+
+TEST_F(DifferenceMarksTest, AnExistingMarkSwatchOfAnotherColourIsUsedAsItIs)
+{
+    UID own;
+    ASSERT_EQ(host::GraphicsActions::CreateSwatch(mHost, mLayout->GetDocument(),
+                                                  "VERSOLIN_DIFFMARK_DIFF", 1.0, 0.5, 0.0, own),
+              kSuccess);
+    const std::string swatches = host::DescribeSwatches(mLayout->GetDocument());
+    ASSERT_NE(swatches.find("\"VERSOLIN_DIFFMARK_DIFF\" space 5 (1, 0.5, 0)"), std::string::npos);
+    Edit(mPrice, "99.00");
+    Check();
+    ASSERT_NE(DrawMarks(), UIDRef::gNull);
+    // The price's mark is in the document's own swatch, whose colour nobody changed.
+    const std::vector<std::string> marks = MarksOn(kMarkerLayer);
+    ASSERT_EQ(marks.size(), 5u);
+    EXPECT_EQ(marks[2], "(466, 114.4, 496, 128.8) " + Look("VERSOLIN_DIFFMARK_DIFF"));
+    const std::string after = host::DescribeSwatches(mLayout->GetDocument());
+    EXPECT_NE(after.find("\"VERSOLIN_DIFFMARK_DIFF\" space 5 (1, 0.5, 0)"), std::string::npos);
+    EXPECT_EQ(after.find("\"VERSOLIN_DIFFMARK_DIFF\" space 5 (0, 0, 1)"), std::string::npos);
+    EXPECT_EQ(after.find("VERSOLIN_DIFFMARK_DIFF"), after.rfind("VERSOLIN_DIFFMARK_DIFF"));
+}
+
+TEST_F(DifferenceMarksTest, TheMarkOfAnItemOnASecondSpreadIsPlacedOnThatSpread)
+{
+    const UIDRef secondSpread = mLayout->AddSpread();
+    const UIDRef far = mLayout->OnSpread(1).AddGraphicFrame(PMRect(100, 1000, 200, 1100));
+    ASSERT_NE(far, UIDRef::gNull);
+    const UIDRef layer =
+        mHost.Call([&] { return RecreateLayer(mLayout->GetDocument(), PMString(kMarkerLayer)); });
+    ASSERT_EQ(mHost.Call([&] {
+        return DrawDifferenceMarkRect(layer, far, PMRect(100, 1000, 150, 1050), 0);
+    }),
+              kSuccess);
+    EXPECT_TRUE(MarksOn(kMarkerLayer).empty());  // none on the first spread
+    mHost.Call([&] {
+        InterfacePtr<ISpread> spread(secondSpread, UseDefaultIID());
+        InterfacePtr<IDocumentLayer> markerLayer(layer, UseDefaultIID());
+        InterfacePtr<IHierarchy> part(spread ? spread->QueryLayer(markerLayer.get()) : nullptr);
+        ASSERT_TRUE(part);
+        ASSERT_EQ(part->GetChildCount(), 1);
+        const UIDRef mark(db(), part->GetChildUID(0));
+        InterfacePtr<IHierarchy> markHierarchy(mark, UseDefaultIID());
+        EXPECT_EQ(markHierarchy->GetSpreadUID(), secondSpread.GetUID());
+        EXPECT_EQ(host::LayerNameOf(mark), kMarkerLayer);
+        EXPECT_EQ(host::DescribeAttributes(mark), Look("VERSOLIN_DIFFMARK_EQUAL"));
+    });
+}
+
+TEST_F(DifferenceMarksTest, AFieldInATableCellIsCheckedAndMarkedOverItsLineInTheCell)
+{
+    // A table of one row and two cells after the text (its row 28.8 pt below the frame's top),
+    // tagged; the second cell holds a second price field, which then differs from the data.
+    UIDRef table;
+    ASSERT_EQ(host::TableActions::Insert(mHost, mStory, -1, 1, 2, &table), kSuccess);
+    ASSERT_EQ(host::TableActions::Tag(mHost, table), kSuccess);
+    ASSERT_EQ(host::TableActions::TypeInCell(mHost, table, 0, 1, "12.50"), kSuccess);
+    const RangeData cell = mHost.Call([&] { return host::TableActions::CellText(table, 0, 1); });
+    const XMLReference inCell = BindText(cell.Start(), cell.Length(), "price");
+    Edit(inCell, "99.00");
+    Check();
+    ASSERT_NE(DrawMarks(), UIDRef::gNull);
+    const std::vector<std::string> marks = MarksOn(kMarkerLayer);
+    // The cell's left is the frame's left plus half its width.
+    const std::string cellMark = "(500, 128.8, 530, 143.2) " + Look("VERSOLIN_DIFFMARK_DIFF");
+    EXPECT_NE(std::find(marks.begin(), marks.end(), cellMark), marks.end())
+        << ::testing::PrintToString(marks);
+    const std::string described = host::TableActions::Describe(table);
+    EXPECT_NE(described.find("[Cell|[vl-field-price|99.00]]"), std::string::npos) << described;
 }
 
 TEST(DiffMarkStateOf, FlagWordsGiveTheMarkStates)

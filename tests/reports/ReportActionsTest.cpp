@@ -4,6 +4,7 @@
 #include "host/core/IApplication.h"
 #include "host/core/ISession.h"
 #include "host/testkit/DialogRobot.h"
+#include "host/testkit/TableActions.h"
 #include "host/ui/ModalInteractions.h"
 #include "host/ui/actions/IActionManager.h"
 #include "resources/VLReportIDs.h"
@@ -137,6 +138,24 @@ TEST_F(ReportActionsTest, TheReportOfTheChosenRecordSetIsWrittenWhereTheUserSays
     EXPECT_EQ(chooser.mFilters[0].mDescription, "Excel File(*.xlsx)");
     EXPECT_EQ(chooser.mFilters[0].mCreator, 0x3F3F3F3FU);
     EXPECT_EQ(chooser.mDefaultName, "Difference report.xlsx");
+}
+
+TEST_F(ReportActionsTest, AFieldInATableCellReachesTheReportLikeAnyTextField)
+{
+    UIDRef table;
+    ASSERT_EQ(host::TableActions::Insert(mHost, mStory, -1, 1, 2, &table), kSuccess);
+    ASSERT_EQ(host::TableActions::TypeInCell(mHost, table, 0, 1, "12.50"), kSuccess);
+    const RangeData cell = mHost.Call([&] { return host::TableActions::CellText(table, 0, 1); });
+    const XMLReference inCell = BindText(cell.Start(), cell.Length(), "price");
+    Edit(inCell, "77.00");
+    Check();
+    AnswerDialog(0, 0);
+    mHost.QueueChooserAnswer(ReportPath());
+    Choose(kVLOutputExcelReportActionID);
+    const std::string workbook = DumpWorkbook(ReportPath());
+    // The document's price row: the first price field's text, after one "!" for the field in the
+    // cell, whose text differs; so the price differs.
+    EXPECT_NE(workbook.find("E4 \"!12.50\" fill=5767FF"), std::string::npos) << workbook;
 }
 
 TEST_F(ReportActionsTest, TheSecondReportOptionLeavesOutTheRecordsThatAgree)

@@ -19,6 +19,9 @@
 // each marker (the first of an element's two markers is its start marker). Index p belongs to
 // an element when its start marker < p <= its end marker.
 //
+// Tables (table/ITableModel.h): a table's characters (its anchor and its cells' end characters)
+// are owned by the table the way markers are owned by their elements; they are no markers.
+//
 // The story names its thread: the text frames that show it, in order. Its attribute runs
 // (AttributeRuns.h) cover every index; inserted text takes the attributes of the character
 // before it, and text replacing a range those of the range's first character. Composition (composition/Composer.h) reads the text, the runs and the thread.
@@ -40,6 +43,8 @@ public:
     virtual WideString GetText(int32 start, int32 length) const = 0;
     // The element that owns the marker at an index; kInvalidUID for any other character.
     virtual UID GetMarkerElement(int32 index) const = 0;
+    // The table that owns the table character at an index; kInvalidUID for any other character.
+    virtual UID GetTableAt(int32 index) const = 0;
     // The index of an element's start or end marker; -1 when the story has no such marker.
     virtual int32 FindMarker(UID element, bool16 endMarker) const = 0;
     // The deepest text element that an index belongs to; kInvalidUID when none does.
@@ -64,7 +69,7 @@ public:
     virtual void InsertRaw(int32 index, const std::u32string& text,
                            const std::vector<UID>& markers) = 0;
     virtual void RemoveRaw(int32 start, int32 length) = 0;
-    // Renames the owner of markers (a copied element's markers get the copy's UID).
+    // Renames the owner of a marker or table character (a copy's get the copy's UID).
     virtual void SetMarkerElement(int32 index, UID element) = 0;
     virtual void SetFrames(const std::vector<UID>& frames) = 0;
     // Sets `attributes` over `length` indices from `start` (clipped to the story).

@@ -37,6 +37,10 @@ public:
     // Inserts before the character at `position`.
     virtual ICommand* InsertCmd(int32 position, const std::shared_ptr<WideString>& text) const = 0;
     virtual ICommand* DeleteCmd(int32 start, int32 length) const = 0;
+    // Inserts an empty table of `rows` x `columns` cells before the character at `position`
+    // (InsertTable, table/TableEdits.h); one undo step, broadcasting as the replace command
+    // does, with its own class. The new table's UID is in the command's item list after Do.
+    virtual ICommand* InsertTableCmd(int32 position, int32 rows, int32 columns) const = 0;
     // Applies `list` to `length` indices from `start` in the strand `strand`, which must be the
     // character-attribute strand kCharAttrStrandBoss (null for any other strand or no list).
     virtual ICommand* ApplyCmd(int32 start, int32 length,

@@ -3,12 +3,14 @@
 #include "host/core/Boss.h"
 #include "host/core/Command.h"
 #include "host/core/CreateObject.h"
-#include "host/core/IDocumentNotifyUtils.h"
 #include "host/core/IDataBase.h"
+#include "host/core/IDocumentNotifyUtils.h"
 #include "host/core/MemoryStream.h"
 #include "host/core/PersistentData.h"
 #include "host/core/UtilsBoss.h"
 #include "host/core/ids/DocumentIDs.h"
+#include "host/document/table/ITableModel.h"
+#include "host/document/table/TableEdits.h"
 #include "host/document/text/ITextFrameStory.h"
 #include "host/document/text/ITextModel.h"
 #include "host/document/xml/IIDXMLElement.h"
@@ -18,6 +20,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace host {
 
@@ -65,15 +68,47 @@ static std::vector<std::pair<UID, int32>> MarkersIn(const ITextModel* model, int
     return owners;
 }
 
+// Grows [start, start + length) over the whole of every table whose anchor it holds; false when
+// it holds a table character of a table whose anchor it does not hold. `tables` receives the
+// tables that go.
+static bool TakeWholeTables(const ITextModel* model, int32 start, int32& length,
+                            std::vector<UID>& tables)
+{
+    for (int32 i = start; i < start + length; ++i) {
+        const UID table = model->GetTableAt(i);
+        if (!table.IsValid()) {
+            continue;
+        }
+        if (model->GetChar(i) != ITableModel::kTableAnchor) {
+            return false;
+        }
+        const std::vector<int32> places = TableCharacterIndices(model, table);
+        length = std::max(length, places.back() + 1 - start);
+        i = places.back();
+        tables.push_back(table);
+    }
+    return true;
+}
+
 ErrorCode ReplaceStoryText(ITextModel* model, int32 start, int32 length, const WideString& text)
 {
     IDataBase* db = ::GetDataBase(model);
-    if (!model || !db || start < 0 || length < 0 || start + length > model->TotalLength() - 1) {
+    std::vector<UID> tables;
+    if (!model || !db || start < 0 || length < 0 || start + length > model->TotalLength() - 1 ||
+        !TakeWholeTables(model, start, length, tables)) {
         return kFailure;
     }
-    // The elements wholly inside go first (with their markers and their descendants).
+    // Tables go first, whole, then the elements wholly inside (with their markers and their
+    // descendants).
     int32 left = length;
-    for (const auto& [owner, count] : MarkersIn(model, start, length)) {
+    for (UID table : tables) {
+        const int32 before = model->TotalLength();
+        if (DeleteTable(UIDRef(db, table)) != kSuccess) {
+            return kFailure;
+        }
+        left -= before - model->TotalLength();
+    }
+    for (const auto& [owner, count] : MarkersIn(model, start, left)) {
         const XMLReference element(db, owner);
         if (count == 2 && InterfacePtr<IIDXMLElement>(element.Instantiate())) {
             const int32 before = model->TotalLength();
@@ -83,11 +118,12 @@ ErrorCode ReplaceStoryText(ITextModel* model, int32 start, int32 length, const W
             left -= before - model->TotalLength();
         }
     }
-    // Then the text, keeping the markers of elements reaching out of the range. The new text
-    // takes the attributes of the first character it replaces.
+    // Then the text, keeping the markers of elements reaching out of the range and the
+    // characters of the tables the range lies in. The new text takes the attributes of the
+    // first character it replaces.
     const TextAttributes replaced = model->GetAttributeRuns().AttributesAt(start);
     for (int32 i = start + left; i-- > start;) {
-        if (!model->GetMarkerElement(i).IsValid()) {
+        if (!model->GetMarkerElement(i).IsValid() && !model->GetTableAt(i).IsValid()) {
             model->RemoveRaw(i, 1);
         }
     }
@@ -107,6 +143,11 @@ ErrorCode DeleteStory(const UIDRef& story)
     if (!model) {
         return kFailure;
     }
+    for (UID table : TablesOfStory(model)) {
+        if (DeleteTable(UIDRef(db, table)) != kSuccess) {
+            return kFailure;
+        }
+    }
     for (const auto& entry : MarkersIn(model, 0, model->TotalLength())) {
         const XMLReference element(db, entry.first);
         if (InterfacePtr<IIDXMLElement>(element.Instantiate()) &&
@@ -122,8 +163,7 @@ ErrorCode DeleteStory(const UIDRef& story)
     return db->DeleteUID(story.GetUID());
 }
 
-// A new boss of the source's class in `targetDB` holding a copy of its persistent data.
-static InterfacePtr<IPMUnknown> CopyBoss(IDataBase* sourceDB, IDataBase* targetDB, UID original)
+InterfacePtr<IPMUnknown> CopyBoss(IDataBase* sourceDB, IDataBase* targetDB, UID original)
 {
     const Boss* source = sourceDB->FindBoss(original);
     InterfacePtr<IPMUnknown> created(source ? targetDB->CreateObject(source->GetClass())
@@ -160,17 +200,39 @@ UIDRef CopyStory(const UIDRef& story, const UIDRef& frame)
     copyData->SetReference(XMLReference());
     frameStory->SetTextContentUID(copyUID);
 
-    // Original element UID -> its copy; parents are copied before their children.
+    std::map<UID, UID> tableCopies;
+    if (CopyTablesOfStory(db, copy, tableCopies) != kSuccess) {
+        return UIDRef::gNull;
+    }
+
+    // Original element UID -> its copy; parents are copied before their children (a table's
+    // element comes at its anchor, before its cells' elements), each with its content's copy.
     std::map<UID, XMLReference> copies;
-    std::vector<UID> originals;
+    std::vector<std::pair<UID, UID>> originals;
     const XMLReference storyElement = FindElementOfContent(story);
     if (storyElement.GetUID().IsValid()) {
-        originals.push_back(storyElement.GetUID());
+        originals.emplace_back(storyElement.GetUID(), copyUID);
     }
-    for (const auto& entry : MarkersIn(copy, 0, copy->TotalLength())) {
-        originals.push_back(entry.first);
+    std::map<UID, UID> copiedTableOf;
+    for (const auto& [original, tableCopy] : tableCopies) {
+        copiedTableOf[tableCopy] = original;
     }
-    for (UID uid : originals) {
+    std::set<UID> seen;
+    for (int32 i = 0; i < copy->TotalLength(); ++i) {
+        const UID owner = copy->GetMarkerElement(i);
+        if (owner.IsValid() && seen.insert(owner).second) {
+            originals.emplace_back(owner, copyUID);
+        }
+        const UID tableCopy = copy->GetTableAt(i);
+        const XMLReference tableElement =
+            tableCopy.IsValid() && copy->GetChar(i) == ITableModel::kTableAnchor
+                ? FindElementOfContent(UIDRef(db, copiedTableOf[tableCopy]))
+                : XMLReference();
+        if (tableElement.GetUID().IsValid()) {
+            originals.emplace_back(tableElement.GetUID(), tableCopy);
+        }
+    }
+    for (const auto& [uid, content] : originals) {
         const XMLReference original(db, uid);
         InterfacePtr<IIDXMLElement> element(original.Instantiate());
         if (!element) {
@@ -180,11 +242,11 @@ UIDRef CopyStory(const UIDRef& story, const UIDRef& frame)
         const auto parentCopy = copies.find(parent.GetUID());
         InterfacePtr<IIDXMLElement> parentElement(parent.Instantiate());
         const XMLReference made =
-            parentCopy != copies.end() ? CopyElement(original, copyUID, parentCopy->second, -1)
-            : db != targetDB ? CopyElement(original, copyUID, RootElementOf(targetDB), -1)
-                             : CopyElement(original, copyUID, parent,
-                                           parentElement ? parentElement->FindChild(original) + 1
-                                                         : -1);
+            parentCopy != copies.end() ? CopyElement(original, content, parentCopy->second, -1)
+            : db != targetDB
+                ? CopyElement(original, content, RootElementOf(targetDB), -1)
+                : CopyElement(original, content, parent,
+                              parentElement ? parentElement->FindChild(original) + 1 : -1);
         if (!made.GetUID().IsValid()) {
             return UIDRef::gNull;
         }

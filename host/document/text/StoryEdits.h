@@ -6,6 +6,8 @@
 #include "host/core/UIDRef.h"
 
 class Command;
+class IDataBase;
+class IPMUnknown;
 class ITextModel;
 class WideString;
 
@@ -21,7 +23,9 @@ InterfacePtr<ITextModel> QueryStoryOfFrame(const UIDRef& frame);
 UIDRef CreateStory(const UIDRef& frame);
 
 // Replaces `length` indices from `start` by `text`. The end-of-story character is never
-// replaced: the range must lie in [0, length - 1]. Text elements lying wholly inside the range
+// replaced: the range must lie in [0, length - 1]. A table whose anchor lies in the range goes
+// whole (the range grows to its last character; DeleteTable, table/TableEdits.h); a range that
+// holds a cell's end character but not its table's anchor is refused. Text elements lying wholly inside the range
 // (both markers) go with it (the structure loses them); the markers of elements reaching out
 // of the range stay, and the new text goes in at `start`, so a replacement inside an element
 // stays inside it. An empty text deletes; an empty range inserts. Inserted text takes the
@@ -30,14 +34,19 @@ UIDRef CreateStory(const UIDRef& frame);
 [[nodiscard]] ErrorCode ReplaceStoryText(ITextModel* model, int32 start, int32 length,
                                          const WideString& text);
 
-// Deletes a story with its text elements and its own element (their children move up).
+// Deletes a story with its tables, its text elements and its own element (their children move
+// up).
 [[nodiscard]] ErrorCode DeleteStory(const UIDRef& story);
 
-// A copy of a story (its text, markers and the copies of its elements, each with a copy of its
-// element's data) shown by `frame` alone, in the frame's database. The copy of the story's
+// A copy of a story (its text, markers, copies of its tables, and the copies of its elements, each
+// with a copy of its element's data) shown by `frame` alone, in the frame's database. The copy of the story's
 // element goes right after it, or, when the frame lies in another database (the clipboard),
 // at the end of that database's root element.
 UIDRef CopyStory(const UIDRef& story, const UIDRef& frame);
+
+// A new boss of the source's class in `targetDB` holding a copy of its persistent data; null
+// when it cannot be made.
+InterfacePtr<IPMUnknown> CopyBoss(IDataBase* sourceDB, IDataBase* targetDB, UID original);
 
 // Broadcasts the command's class on the document of its item list (protocol IID_IDOCUMENT,
 // changed-by the command), as the text commands do after a successful Do.

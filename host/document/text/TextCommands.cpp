@@ -7,6 +7,7 @@
 #include "host/core/HostFactoryList.h"
 #include "host/core/InterfacePtr.h"
 #include "host/core/UIDList.h"
+#include "host/document/table/ITableCmdData.h"
 #include "host/document/text/ITextFrameStory.h"
 #include "host/document/text/ITextModel.h"
 #include "host/document/text/StoryEdits.h"
@@ -41,6 +42,17 @@ public:
     ICommand* DeleteCmd(int32 start, int32 length) const override
     {
         return ReplaceCmd(start, length, nullptr);
+    }
+    ICommand* InsertTableCmd(int32 position, int32 rows, int32 columns) const override
+    {
+        InterfacePtr<ICommand> command(CmdUtils::CreateCommand(kInsertTableCmdBoss));
+        InterfacePtr<ITableCmdData> data(command, UseDefaultIID());
+        if (!data) {
+            return nullptr;
+        }
+        data->Set(position, rows, columns);
+        command->SetItemList(UIDList(::GetUIDRef(this)));
+        return command.forget();
     }
     ICommand* ApplyCmd(int32 start, int32 length,
                        const std::shared_ptr<const AttributeBossList>& list,

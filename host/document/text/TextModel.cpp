@@ -10,8 +10,11 @@
 #include "host/core/ids/CompositionIDs.h"
 #include "host/document/layout/IHierarchy.h"
 #include "host/document/layout/LayoutStreams.h"
+#include "host/document/table/ITableModel.h"
+#include "host/document/text/IStoryEditHook.h"
 #include "host/document/text/ITextFrameStory.h"
 #include "host/document/xml/IXMLReferenceData.h"
+#include "host/services/ServiceInterfaces.h"
 
 #include <algorithm>
 
@@ -38,13 +41,21 @@ public:
     }
     UID GetMarkerElement(int32 index) const override
     {
-        return Inside(index) ? mMarkers[static_cast<std::size_t>(index)] : kInvalidUID;
+        return IsMarker(index) ? mMarkers[static_cast<std::size_t>(index)] : kInvalidUID;
+    }
+    UID GetTableAt(int32 index) const override
+    {
+        return Inside(index) &&
+                       ITableModel::IsTableCharacter(mText[static_cast<std::size_t>(index)])
+                   ? mMarkers[static_cast<std::size_t>(index)]
+                   : kInvalidUID;
     }
     int32 FindMarker(UID element, bool16 endMarker) const override
     {
         int32 seen = 0;
         for (int32 i = 0; element.IsValid() && i < TotalLength(); ++i) {
-            if (mMarkers[static_cast<std::size_t>(i)] == element && seen++ == (endMarker ? 1 : 0)) {
+            if (IsMarker(i) && mMarkers[static_cast<std::size_t>(i)] == element &&
+                seen++ == (endMarker ? 1 : 0)) {
                 return i;
             }
         }
@@ -56,7 +67,7 @@ public:
         // markers nest, so the last one opened is the deepest.
         std::vector<UID> open;
         for (int32 i = 0; i < std::min(index, TotalLength()); ++i) {
-            const UID owner = mMarkers[static_cast<std::size_t>(i)];
+            const UID owner = GetMarkerElement(i);
             if (!owner.IsValid()) {
                 continue;
             }
@@ -90,6 +101,10 @@ public:
         mMarkers.insert(mMarkers.begin() + static_cast<std::ptrdiff_t>(at), owners.begin(),
                         owners.end());
         mRuns.Insert(static_cast<int32>(at), static_cast<int32>(text.size()));
+        for (const InterfacePtr<IStoryEditHook>& hook :
+             QueryServiceInterfaces<IStoryEditHook>(kStoryEditHookService)) {
+            hook->DidInsertText(this, static_cast<int32>(at), static_cast<int32>(text.size()));
+        }
     }
     void RemoveRaw(int32 start, int32 length) override
     {
@@ -99,6 +114,10 @@ public:
         mText.erase(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from));
         mMarkers.erase(mMarkers.begin() + from, mMarkers.begin() + to);
         mRuns.Remove(from, to - from);
+        for (const InterfacePtr<IStoryEditHook>& hook :
+             QueryServiceInterfaces<IStoryEditHook>(kStoryEditHookService)) {
+            hook->DidRemoveText(this, from, to - from);
+        }
     }
     void SetMarkerElement(int32 index, UID element) override
     {
@@ -128,6 +147,10 @@ public:
 
 private:
     bool Inside(int32 index) const { return index >= 0 && index < TotalLength(); }
+    bool IsMarker(int32 index) const
+    {
+        return Inside(index) && mText[static_cast<std::size_t>(index)] == kTextMarker;
+    }
 
     std::u32string mText{ITextModel::kEndOfStory};
     std::vector<UID> mMarkers{kInvalidUID};

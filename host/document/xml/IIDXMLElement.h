@@ -11,8 +11,9 @@
 
 // An element of a document's XML structure (on kXMLElementBoss, one persistent boss per
 // element, with its own UID in the document's database). It has a tag, ordered attributes, a
-// parent (none for the root), ordered children, and a content: none, a page item, a story, or
-// a range of a story's text (bounded in the story by two marker characters that the story
+// parent (none for the root), ordered children, and a content: none, a page item, a story, a
+// table (whose children are its cells' elements, table/ITableModel.h), or a range of a story's
+// text (bounded in the story by two marker characters that the story
 // keeps; the element itself holds only the story). The content's own XML reference data
 // (IXMLReferenceData) names the element back, except for text ranges.
 //
@@ -29,6 +30,7 @@ public:
         kPageItem = 1,
         kStory = 2,
         kTextRange = 3,
+        kTable = 4,
     };
 
     virtual XMLReference GetXMLReference() const = 0;
@@ -48,10 +50,10 @@ public:
     virtual int32 FindChild(const XMLReference& child) const = 0;
 
     virtual ContentKind GetContentKind() const = 0;
-    // The UID of the page item or story that is the content; kInvalidUID for an element
+    // The UID of the page item, story or table that is the content; kInvalidUID for an element
     // without content and for a text-range element.
     virtual UID GetContentItem() const = 0;
-    // Whether the element lies in a story: a story's element or a text range's.
+    // Whether the element lies in a story: a story's element, a table's or a text range's.
     virtual bool16 IsInStory() const = 0;
     // The story the element lies in; kInvalidUID when it lies in none.
     virtual UID GetStory() const = 0;
@@ -60,7 +62,7 @@ public:
     virtual void SetTag(const WideString& tag) = 0;
     // Replaces the value of an existing attribute in its place, else appends the attribute.
     virtual void SetAttribute(const WideString& name, const WideString& value) = 0;
-    // `item` is the page item or story; for a text range, the story it lies in.
+    // `item` is the page item, story or table; for a text range, the story it lies in.
     virtual void SetContent(ContentKind kind, UID item) = 0;
     virtual void SetParentUID(UID parent) = 0;
     virtual std::vector<UID> GetChildUIDs() const = 0;

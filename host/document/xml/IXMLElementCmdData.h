@@ -22,6 +22,9 @@ struct XMLElementCmdArguments {
     UIDRef mStory;
     int32 mStart = 0;
     int32 mEnd = 0;
+    // Tag a table: the table; mTag tags the table, mCellTag its cells.
+    UIDRef mTable;
+    WideString mCellTag;
     // Set an attribute: its name and value.
     WideString mName;
     WideString mValue;

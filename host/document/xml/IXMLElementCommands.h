@@ -37,6 +37,12 @@ public:
                                                       int32 start, int32 end,
                                                       const XMLReference& parent,
                                                       XMLReference* created, bool16 notify) = 0;
+    // Tags a table with an element tagged `tableTag` whose children are one element per cell in
+    // row order, tagged `cellTag` (see XMLTextEdits.h, TagTable). `created`, when given, receives
+    // the table's element (nil on failure). Removing the table's element untags it.
+    [[nodiscard]] virtual ErrorCode TagTable(const UIDRef& table, const WideString& tableTag,
+                                             const WideString& cellTag, bool16 notify,
+                                             XMLReference* created) = 0;
     [[nodiscard]] virtual ErrorCode SetElementTag(const XMLReference& element,
                                                   const WideString& tag) = 0;
     [[nodiscard]] virtual ErrorCode SetAttributeValue(const XMLReference& element,

@@ -20,14 +20,14 @@ public:
     static constexpr PMIID kDefaultIID = IID_IXMLUTILS;
 
     // The item's XML reference data, with a reference added for the caller; null when the item
-    // cannot have an element (it is no page item or story). An untagged item answers data that
-    // holds the nil reference.
+    // cannot have an element (it is no page item, story or table). An untagged item answers data
+    // that holds the nil reference.
     virtual IXMLReferenceData* QueryXMLReferenceData(const UIDRef& item) const = 0;
     // The root element of a document's structure; nil for a database without one (the session
     // workspace's).
     virtual XMLReference GetRootElement(IDataBase* db) const = 0;
-    // The page item that holds a content item: a page item holds itself, a story its first
-    // frame; kInvalidUID for anything else.
+    // The page item that holds a content item: a page item holds itself, a story (and a table,
+    // through its story) its first frame; kInvalidUID for anything else.
     virtual UID GetContentPageItem(const UIDRef& content) const = 0;
     // The page item that holds an element's content: a page-item element's page item, a story
     // element's first frame; UIDRef::gNull for text-range elements and elements without

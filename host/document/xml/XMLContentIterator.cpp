@@ -29,7 +29,7 @@ std::shared_ptr<const std::vector<InDesign::TextRange>> XMLContentIterator::Piec
         }
         int32 pieceStart = from;
         for (int32 i = from; i < to; ++i) {
-            if (model->GetMarkerElement(i).IsValid()) {
+            if (model->GetMarkerElement(i).IsValid() || model->GetTableAt(i).IsValid()) {
                 pieces->emplace_back(model.get(), pieceStart, i - pieceStart);
                 pieceStart = i + 1;
             }

@@ -10,7 +10,7 @@
 
 // Steps through an element's content in pieces, from Begin to End. A text element's or story
 // element's content is its text (a story element's: the whole story but its end-of-story
-// character), cut at the markers of the elements inside it, so no piece holds a marker: an
+// character), cut at the markers of the elements inside it (and at table characters), so no piece holds a marker: an
 // element over "a<b>c</b>d" gives the pieces "a", "c", "d" (its child's text is its text too);
 // pieces may be empty (an empty element has one empty piece right after its start marker).
 // Any other element has one piece that is no text: an invalid range (start and end -1).

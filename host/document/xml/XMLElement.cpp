@@ -3,8 +3,10 @@
 #include "host/core/CPMUnknown.h"
 #include "host/core/HostFactoryList.h"
 #include "host/core/IPMStream.h"
+#include "host/core/InterfacePtr.h"
 #include "host/core/UIDRef.h"
 #include "host/document/layout/LayoutStreams.h"
+#include "host/document/table/ITableModel.h"
 
 #include <algorithm>
 #include <utility>
@@ -55,13 +57,18 @@ public:
     ContentKind GetContentKind() const override { return mContentKind; }
     UID GetContentItem() const override
     {
-        const bool hasItem =
-            mContentKind == ContentKind::kPageItem || mContentKind == ContentKind::kStory;
+        const bool hasItem = mContentKind == ContentKind::kPageItem ||
+                             mContentKind == ContentKind::kStory ||
+                             mContentKind == ContentKind::kTable;
         return hasItem ? mContent : kInvalidUID;
     }
     bool16 IsInStory() const override { return GetStory().IsValid() ? kTrue : kFalse; }
     UID GetStory() const override
     {
+        if (mContentKind == ContentKind::kTable) {
+            InterfacePtr<ITableModel> table(::GetDataBase(this), mContent, UseDefaultIID());
+            return table ? table->GetStory().GetUID() : kInvalidUID;
+        }
         const bool inStory =
             mContentKind == ContentKind::kStory || mContentKind == ContentKind::kTextRange;
         return inStory ? mContent : kInvalidUID;
@@ -153,7 +160,7 @@ void XMLElement::ReadWrite(IPMStream& stream, ImplementationID)
     stream.XferID(mContent);
     if (stream.IsReading()) {
         const bool known = kind >= static_cast<int32>(ContentKind::kNone) &&
-                           kind <= static_cast<int32>(ContentKind::kTextRange);
+                           kind <= static_cast<int32>(ContentKind::kTable);
         if (!known) {
             // Damage or a newer kind: the element keeps no content rather than a wrong one.
             stream.SetBad();

@@ -7,6 +7,7 @@
 #include "host/core/UIDList.h"
 #include "host/core/UtilsBoss.h"
 #include "host/core/ids/DocumentIDs.h"
+#include "host/core/ids/TableIDs.h"
 #include "host/core/ids/TextIDs.h"
 #include "host/core/ids/XMLIDs.h"
 #include "host/document/xml/IXMLElementCmdData.h"
@@ -92,6 +93,27 @@ protected:
     PMString* CreateName() override { return new PMString("New Element"); }
 };
 
+// kTagTableCmdBoss: tags a table and its cells (table, table tag, cell tag).
+class TagTableCmd final : public XMLElementCmd {
+public:
+    explicit TagTableCmd(IPMUnknown* boss) : XMLElementCmd(boss) {}
+
+protected:
+    ErrorCode Change(IXMLElementCmdData& data) override
+    {
+        const XMLElementCmdArguments& arguments = data.Get();
+        XMLReference created;
+        const ErrorCode result =
+            TagTable(arguments.mTable, arguments.mTag, arguments.mCellTag, created);
+        if (result == kSuccess) {
+            data.SetCreated(created);
+            SetItemList(UIDList(created.GetUIDRef()));
+        }
+        return result;
+    }
+    PMString* CreateName() override { return new PMString("Tag Table"); }
+};
+
 // kSetElementTagCmdBoss: the element's new tag.
 class SetElementTagCmd final : public XMLElementCmd {
 public:
@@ -139,6 +161,7 @@ protected:
 
 HOST_REGISTER_IMPLEMENTATION(CreateElementCmd, kCreateElementCmdImpl);
 HOST_REGISTER_IMPLEMENTATION(CreateTextElementCmd, kCreateTextElementCmdImpl);
+HOST_REGISTER_IMPLEMENTATION(TagTableCmd, kTagTableCmdImpl);
 HOST_REGISTER_IMPLEMENTATION(SetElementTagCmd, kSetElementTagCmdImpl);
 HOST_REGISTER_IMPLEMENTATION(SetElementAttributeCmd, kSetElementAttributeCmdImpl);
 HOST_REGISTER_IMPLEMENTATION(RemoveElementCmd, kRemoveElementCmdImpl);

@@ -6,6 +6,7 @@
 #include "host/core/ICommand.h"
 #include "host/core/InterfacePtr.h"
 #include "host/core/UIDList.h"
+#include "host/core/ids/TableIDs.h"
 #include "host/core/ids/TextIDs.h"
 #include "host/document/xml/IXMLElementCmdData.h"
 #include "host/strings/WideString.h"
@@ -48,6 +49,23 @@ public:
         InterfacePtr<IXMLElementCmdData> data(command, UseDefaultIID());
         const ErrorCode result =
             Process(command, data, arguments, XMLReference(story.GetDataBase(), story.GetUID()));
+        if (created) {
+            *created = result == kSuccess ? data->GetCreated() : XMLReference();
+        }
+        return result;
+    }
+    ErrorCode TagTable(const UIDRef& table, const WideString& tableTag, const WideString& cellTag,
+                       bool16 notify, XMLReference* created) override
+    {
+        XMLElementCmdArguments arguments;
+        arguments.mTable = table;
+        arguments.mTag = tableTag;
+        arguments.mCellTag = cellTag;
+        arguments.mNotify = notify;
+        InterfacePtr<ICommand> command(CmdUtils::CreateCommand(kTagTableCmdBoss));
+        InterfacePtr<IXMLElementCmdData> data(command, UseDefaultIID());
+        const ErrorCode result =
+            Process(command, data, arguments, XMLReference(table.GetDataBase(), table.GetUID()));
         if (created) {
             *created = result == kSuccess ? data->GetCreated() : XMLReference();
         }

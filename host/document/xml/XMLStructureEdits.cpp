@@ -8,6 +8,7 @@
 #include "host/core/UIDRef.h"
 #include "host/document/IDocument.h"
 #include "host/document/layout/LayoutQueries.h"
+#include "host/document/table/ITableModel.h"
 #include "host/document/text/ITextModel.h"
 #include "host/document/xml/IIDXMLElement.h"
 #include "host/document/xml/IXMLReferenceData.h"
@@ -42,6 +43,9 @@ static ContentKind ContentKindOf(const IPMUnknown* item)
 {
     if (IsPageItem(item)) {
         return ContentKind::kPageItem;
+    }
+    if (InterfacePtr<ITableModel>(item, UseDefaultIID())) {
+        return ContentKind::kTable;
     }
     return InterfacePtr<ITextModel>(item, UseDefaultIID()) ? ContentKind::kStory
                                                            : ContentKind::kNone;
@@ -181,8 +185,19 @@ ErrorCode RemoveElement(const XMLReference& element, bool removeChildren, bool r
     IDataBase* db = element.GetDataBase();
     InterfacePtr<IIDXMLElement> target = QueryElement(element);
     InterfacePtr<IIDXMLElement> parent(target ? target->GetParent().Instantiate() : nullptr);
-    if (!target || !parent || parent->FindChild(element) < 0) {
+    if (!target || !parent || parent->FindChild(element) < 0 ||
+        parent->GetContentKind() == ContentKind::kTable) {
         return kFailure;
+    }
+    if (target->GetContentKind() == ContentKind::kTable && !removeChildren) {
+        // Untagging a table: its cells' elements go, what lies in them takes their places.
+        for (UID cell : target->GetChildUIDs()) {
+            InterfacePtr<IIDXMLElement> cellElement(db, cell, UseDefaultIID());
+            if (cellElement) {
+                Unlink(db, cellElement, target, false);
+                DeleteElement(db, cellElement, false);
+            }
+        }
     }
     Unlink(db, target, parent, removeChildren);
     DeleteElement(db, target, removeChildren);

@@ -19,8 +19,8 @@ namespace host {
 // content item is the item. Nil when there is none.
 XMLReference FindElementOfContent(const UIDRef& item);
 
-// A new element tagged `tag` with `content` (a page item or story of the parent's database, not yet
-// the content of another element; kInvalidUID: no content), the child of `parent` at `index` (the
+// A new element tagged `tag` with `content` (a page item, story or table of the parent's database,
+// not yet the content of another element; kInvalidUID: no content), the child of `parent` at `index` (the
 // child count appends, a negative index means 0); the content's XML reference data then names the
 // element. Refused: a tag that is no XML name, a parent that is no element, an index above the
 // child count, a content that is no page item or story of the parent's database or already has an
@@ -34,9 +34,11 @@ XMLReference FindElementOfContent(const UIDRef& item);
                                             const WideString& value);
 // Removes the element; its content stays, and no longer names an element (a text element's two
 // markers go, its text stays). Its children move up into its place in its parent, in their order,
-// or with `removeChildren` go with it (their content stays too). With `removeEmptiedParent`, a
-// parent left without children and without content goes as well, and so on up, never the root.
-// Refused: an element that is not there, and the root.
+// or with `removeChildren` go with it (their content stays too). A table's element takes its
+// cells' elements with it; what lay in the cells moves up like children. With
+// `removeEmptiedParent`, a parent left without children and without content goes as well, and so
+// on up, never the root. Refused: an element that is not there, the root, and a cell's element
+// (it goes only with its table's).
 [[nodiscard]] ErrorCode RemoveElement(const XMLReference& element, bool removeChildren,
                                       bool removeEmptiedParent);
 // A new element holding a copy of every persistent data of `original` (tag, attributes, and the

@@ -31,4 +31,14 @@ namespace host {
 [[nodiscard]] ErrorCode DuplicateElement(const XMLReference& original, const XMLReference& parent,
                                          int32 index, std::vector<XMLReference>& created);
 
+// Tags a table (table/ITableModel.h): a new element tagged `tableTag` whose content is the table,
+// placed like a text element at the table's anchor (under the deepest element holding it, else the
+// story's element, the story first tagged "Story" when it has none), with one child per cell in
+// row order, tagged `cellTag`, each over the cell's whole text (elements lying in the cell become
+// its children). `created` receives the table's element. Refused: no table, a table already
+// tagged or whose story lost it, a tag that is no XML name; a cell whose text holds only one
+// marker of an element fails the tagging (the caller's command then undoes it).
+[[nodiscard]] ErrorCode TagTable(const UIDRef& table, const WideString& tableTag,
+                                 const WideString& cellTag, XMLReference& created);
+
 } // namespace host

@@ -2,6 +2,7 @@
 
 #include "host/core/IDataBase.h"
 #include "host/core/InterfacePtr.h"
+#include "host/document/table/ITableModel.h"
 #include "host/document/text/ITextModel.h"
 #include "host/document/xml/IIDXMLElement.h"
 #include "host/document/xml/IXMLReferenceData.h"
@@ -35,6 +36,30 @@ static bool HoldsWholeElements(const ITextModel* model, int32 start, int32 end)
     return true;
 }
 
+// Whether [start, end) holds a table character.
+static bool HoldsTableCharacter(const ITextModel* model, int32 start, int32 end)
+{
+    for (int32 i = start; i < end; ++i) {
+        if (model->GetTableAt(i).IsValid()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Where a child of an element lying in a story begins in its text: a text element's start
+// marker, a table element's anchor; -1 for any other.
+static int32 TextPositionOf(IDataBase* db, const ITextModel* model, UID child)
+{
+    InterfacePtr<IIDXMLElement> element(db, child, UseDefaultIID());
+    if (element && element->GetContentKind() == ContentKind::kTable) {
+        InterfacePtr<ITableModel> table(db, element->GetContentItem(), UseDefaultIID());
+        return table && table->GetStory().GetUID() == ::GetUID(model) ? table->GetAnchorIndex()
+                                                                      : -1;
+    }
+    return model->FindMarker(child, kFalse);
+}
+
 // The story's element, tagging the story "Story" (appended to the root) when it has none.
 static XMLReference StoryElement(const UIDRef& story)
 {
@@ -59,8 +84,8 @@ ErrorCode CreateTextElement(const WideString& tag, const UIDRef& story, int32 st
     created = XMLReference();
     IDataBase* db = story.GetDataBase();
     InterfacePtr<ITextModel> model(story, UseDefaultIID());
-    if (!model || !IsXMLName(tag) || start < 0 || end < start ||
-        end > model->TotalLength() - 1 || !HoldsWholeElements(model, start, end)) {
+    if (!model || !IsXMLName(tag) || start < 0 || end < start || end > model->TotalLength() - 1 ||
+        !HoldsWholeElements(model, start, end) || HoldsTableCharacter(model, start, end)) {
         return kFailure;
     }
     const UID holder = model->GetElementHoldingIndex(start);
@@ -87,7 +112,7 @@ ErrorCode CreateTextElement(const WideString& tag, const UIDRef& story, int32 st
     std::vector<UID> inside;
     int32 index = -1;
     for (UID child : parent->GetChildUIDs()) {
-        const int32 at = model->FindMarker(child, kFalse);
+        const int32 at = TextPositionOf(db, model, child);
         if (at > startMarker && at < endMarker) {
             inside.push_back(child);
             continue;
@@ -157,6 +182,7 @@ ErrorCode DuplicateElement(const XMLReference& original, const XMLReference& par
     }
     case ContentKind::kPageItem:
     case ContentKind::kStory:
+    case ContentKind::kTable:
         return kFailure;
     case ContentKind::kTextRange:
         break;
@@ -164,7 +190,9 @@ ErrorCode DuplicateElement(const XMLReference& original, const XMLReference& par
     InterfacePtr<ITextModel> model(db, element->GetStory(), UseDefaultIID());
     const int32 startMarker = model ? model->FindMarker(original.GetUID(), kFalse) : -1;
     const int32 endMarker = model ? model->FindMarker(original.GetUID(), kTrue) : -1;
-    if (startMarker < 0 || endMarker < 0) {
+    // A cell's element, and text holding a table, cannot be copied beside themselves.
+    if (startMarker < 0 || endMarker < 0 || ownParent->GetContentKind() == ContentKind::kTable ||
+        HoldsTableCharacter(model, startMarker, endMarker)) {
         return kFailure;
     }
     std::map<UID, UID> copies;
@@ -180,6 +208,56 @@ ErrorCode DuplicateElement(const XMLReference& original, const XMLReference& par
         owners.push_back(owner.IsValid() ? copies[owner] : kInvalidUID);
     }
     model->InsertRaw(endMarker + 1, text.GetCodePoints(), owners);
+    return kSuccess;
+}
+
+ErrorCode TagTable(const UIDRef& table, const WideString& tableTag, const WideString& cellTag,
+                   XMLReference& created)
+{
+    created = XMLReference();
+    IDataBase* db = table.GetDataBase();
+    InterfacePtr<ITableModel> model(table, UseDefaultIID());
+    InterfacePtr<IXMLReferenceData> data(table, UseDefaultIID());
+    const UIDRef story = model ? model->GetStory() : UIDRef::gNull;
+    InterfacePtr<ITextModel> text(story, UseDefaultIID());
+    const int32 anchor = model ? model->GetAnchorIndex() : -1;
+    if (!data || !text || anchor < 0 || !IsXMLName(tableTag) || !IsXMLName(cellTag) ||
+        FindElementOfContent(table).GetUID().IsValid()) {
+        return kFailure;
+    }
+    // The table's element goes where its anchor lies in the text, like a text element.
+    const UID holder = text->GetElementHoldingIndex(anchor);
+    const XMLReference parentRef =
+        holder.IsValid() ? XMLReference(db, holder) : StoryElement(story);
+    InterfacePtr<IIDXMLElement> parent(parentRef.Instantiate());
+    if (!parent) {
+        return kFailure;
+    }
+    int32 index = parent->GetChildCount();
+    for (int32 i = 0; i < parent->GetChildCount(); ++i) {
+        if (TextPositionOf(db, text, parent->GetNthChild(i).GetUID()) > anchor) {
+            index = i;
+            break;
+        }
+    }
+    XMLReference tableElement;
+    if (CreateElement(tableTag, table.GetUID(), parentRef, index, tableElement) != kSuccess) {
+        return kFailure;
+    }
+    // Each cell's element over the cell's whole text (what lies in it becomes its children),
+    // then moved under the table's element, in row order.
+    for (int32 row = 0; row < model->GetRowCount(); ++row) {
+        for (int32 column = 0; column < model->GetColumnCount(); ++column) {
+            const RangeData cell = model->GetCellRange(row, column);
+            XMLReference cellElement;
+            if (CreateTextElement(cellTag, story, cell.Start(), cell.End(), cellElement) !=
+                    kSuccess ||
+                MoveElement(cellElement, tableElement, -1) != kSuccess) {
+                return kFailure;
+            }
+        }
+    }
+    created = tableElement;
     return kSuccess;
 }
 

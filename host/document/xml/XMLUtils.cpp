@@ -5,6 +5,7 @@
 #include "host/core/IDataBase.h"
 #include "host/core/InterfacePtr.h"
 #include "host/document/layout/LayoutQueries.h"
+#include "host/document/table/ITableModel.h"
 #include "host/document/text/ITextModel.h"
 #include "host/document/xml/IIDXMLElement.h"
 #include "host/document/xml/IXMLReferenceData.h"
@@ -22,7 +23,8 @@ public:
     IXMLReferenceData* QueryXMLReferenceData(const UIDRef& item) const override
     {
         InterfacePtr<IPMUnknown> object(item, IID_IPMUNKNOWN);
-        if (!IsPageItem(object) && !InterfacePtr<ITextModel>(object, UseDefaultIID())) {
+        if (!IsPageItem(object) && !InterfacePtr<ITextModel>(object, UseDefaultIID()) &&
+            !InterfacePtr<ITableModel>(object, UseDefaultIID())) {
             return nullptr;
         }
         return InterfacePtr<IXMLReferenceData>(object, UseDefaultIID()).forget();
@@ -38,7 +40,10 @@ public:
     UID GetContentPageItem(const UIDRef& content) const override
     {
         InterfacePtr<IPMUnknown> object(content, IID_IPMUNKNOWN);
-        InterfacePtr<ITextModel> story(object, UseDefaultIID());
+        InterfacePtr<ITableModel> table(object, UseDefaultIID());
+        InterfacePtr<ITextModel> story(
+            table ? InterfacePtr<ITextModel>(table->GetStory(), UseDefaultIID())
+                  : InterfacePtr<ITextModel>(object, UseDefaultIID()));
         if (story) {
             const std::vector<UID> frames = story->GetFrames();
             return frames.empty() ? kInvalidUID : frames.front();

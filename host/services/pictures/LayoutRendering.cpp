@@ -22,6 +22,7 @@
 #include "host/files/IDFile.h"
 #include "host/services/pictures/CairoPictures.h"
 #include "host/services/pictures/DecodedImage.h"
+#include "host/services/pictures/TableBorders.h"
 #include "host/strings/StringUtils.h"
 
 #include <fontconfig/fontconfig.h>
@@ -218,6 +219,7 @@ void LayoutPainter::PaintStory(const UIDRef& frame)
          line = InterfacePtr<IComposedLine>(lines->QueryNextLine())) {
         PaintLine(story.get(), line.get());
     }
+    PaintTableBorders(mContext, story.get());
 }
 
 // Each composed run is drawn as one run of text in the text font, scaled horizontally so that

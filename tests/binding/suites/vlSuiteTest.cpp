@@ -2,7 +2,9 @@
 
 #include "binding/IvlFacade.h"
 #include "host/document/xml/IIDXMLElement.h"
+#include "host/testkit/TableActions.h"
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -131,6 +133,27 @@ TEST_F(vlSuiteTest, ApplyingAnotherRecordWritesItsTextAndImageInOneStep)
     EXPECT_TRUE(Exists(mNoteFrame));
 }
 
+TEST_F(vlSuiteTest, RefreshingAnImageFrameKeepsItsElementInItsPlaceAmongItsSiblings)
+{
+    BindText(mNoteFrame, 0, 1, "//Lamps/L-1/note");
+    const XMLReference photo = BindItem(mFrame, "//Lamps/L-1/photo");
+    BindText(mTextFrame, 7, 11, "//Lamps/L-1/price");
+    const std::vector<std::string> order = RootChildren();
+    ASSERT_EQ(order, (std::vector<std::string>{"Story", "vl-field-photo", "Story"}));
+    std::vector<TF::FieldBase*> first = FieldsOf("//Lamps/L-1");
+    // The second apply finds the image placed and refreshes the frame.
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        Select({mFrame});
+        ASSERT_EQ(WithSuite([&](IvlSuite& s) { return s.ApplyDataFields(&first, kTrue); }),
+                  kSuccess);
+        EXPECT_EQ(RootChildren(), order);
+        EXPECT_EQ(WithFacade([&](IvlFacade& facade) { return facade.GetItemElement(mFrame); }),
+                  photo);
+        EXPECT_EQ(LinkedFileName(mFrame), "l-1-1.png");
+    }
+}
+
 TEST_F(vlSuiteTest, AnImageFieldGoesToTheLastGraphicFrameAndNeedsOne)
 {
     TF::Field* photo = FieldAt("//Lamps/L-2/photo");
@@ -252,4 +275,44 @@ TEST_F(vlSuiteTest, AFrameGivenAnEmptyValueIsWrittenThroughTheSelection)
     ASSERT_TRUE(mHost.Undo(db()));
     EXPECT_TRUE(Exists(mFrame));
     EXPECT_EQ(LinkedFileName(mFrame), "l-1-1.png");
+}
+
+TEST_F(vlSuiteTest, ACaretInAnUntaggedTableGetsTheTableTaggedAndTheFieldIntoItsCell)
+{
+    UIDRef table;
+    ASSERT_EQ(host::TableActions::Insert(mHost, mStory, -1, 1, 2, &table), kSuccess);
+    ASSERT_TRUE(host::TableActions::SelectInCell(mHost, table, 0, 1, 0, 0));
+    std::vector<TF::FieldBase*> price{FieldAt("//Lamps/L-1/price")};
+    EXPECT_EQ(WithSuite([&](IvlSuite& s) { return s.ApplyDataFields(&price, kFalse); }), kSuccess);
+    const std::string cells = "row 1: [Cell|] / [Cell|[vl-field-price|89.00]]";
+    const std::string described = host::TableActions::Describe(table);
+    EXPECT_EQ(described.substr(described.find("<")), "<Table>: " + cells);
+    ASSERT_FALSE(RootChildren().empty());
+    EXPECT_EQ(RootChildren().back(), "Story");
+
+    // A tagged table is left as it is: the next field goes into the first cell's element.
+    ASSERT_TRUE(host::TableActions::SelectInCell(mHost, table, 0, 0, 0, 0));
+    const int32 steps = db()->GetUndoHistory().GetUndoCount();
+    EXPECT_EQ(WithSuite([&](IvlSuite& s) { return s.ApplyDataFields(&price, kFalse); }), kSuccess);
+    EXPECT_EQ(db()->GetUndoHistory().GetUndoCount(), steps + 1);
+    const std::string again = host::TableActions::Describe(table);
+    EXPECT_EQ(again.substr(again.find("<")),
+              "<Table>: row 1: [Cell|[vl-field-price|89.00]] / [Cell|[vl-field-price|89.00]]");
+
+    // The field in the cell is the selection's element like any text field's.
+    ASSERT_TRUE(host::TableActions::SelectInCell(mHost, table, 0, 1, 1, 1));
+    const std::vector<TF::FieldBase*> selected = WithSuite([](IvlSuite& s) {
+        std::vector<TF::FieldBase*> fields;
+        s.GetSelectedFields(fields);
+        return fields;
+    });
+    EXPECT_EQ(selected, price);
+
+    // Each apply is one undo step: the first took the story's and the table's tagging with it.
+    ASSERT_TRUE(mHost.Undo(db()));
+    ASSERT_TRUE(mHost.Undo(db()));
+    const std::string undone = host::TableActions::Describe(table);
+    EXPECT_EQ(undone.substr(undone.find(":")), ": row 1:  / ");
+    const std::vector<std::string> roots = RootChildren();
+    EXPECT_EQ(std::count(roots.begin(), roots.end(), "Story"), 0);
 }

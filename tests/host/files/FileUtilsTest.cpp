@@ -28,6 +28,37 @@ TEST(FileUtils, TakesPathTextsInEitherForm)
     EXPECT_EQ(FileUtils::GetFileName(expected).GetUTF8String(), "a:b.csv");
 }
 
+TEST(FileUtils, ReadsAPathTextWithSlashesAndNoColonAsAPOSIXPath)
+{
+    struct Row {
+        const char* name;
+        const char* text;
+        const char* posixPath;
+        const char* fileName;
+    };
+    const Row rows[] = {
+        {"absolute POSIX", "/home/u/img/a.jpg", "/home/u/img/a.jpg", "a.jpg"},
+        {"relative POSIX with folders", "img/a.jpg", "img/a.jpg", "a.jpg"},
+        {"relative POSIX, repeated and trailing slashes", "data//img/a.jpg/", "data/img/a.jpg",
+         "a.jpg"},
+        {"host form with the boot volume", "Macintosh HD:img:a.jpg", "/img/a.jpg", "a.jpg"},
+        {"host form with another volume", "Data:img:a.jpg", "/Volumes/Data/img/a.jpg", "a.jpg"},
+        {"relative host form", ":img:a.jpg", "img/a.jpg", "a.jpg"},
+        // A ':' makes a text with '/' the host form, where '/' is a ':' of the name.
+        {"':' in a POSIX name, host form", "Macintosh HD:img:a/b.jpg", "/img/a:b.jpg", "a:b.jpg"},
+        {"':' in a POSIX name, POSIX form", "/img/a:b.jpg", "/img/a:b.jpg", "a:b.jpg"},
+        {"one name", "a.jpg", "a.jpg", "a.jpg"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const IDFile file = FileUtils::PMStringToIDFile(PMString(row.text));
+        EXPECT_EQ(file.GetPOSIXPath(), row.posixPath);
+        EXPECT_EQ(file.GetFileNameUTF8(), row.fileName);
+        EXPECT_EQ(FileUtils::GetFileName(PMString(row.text)).GetUTF8String(), row.fileName);
+    }
+    EXPECT_EQ(FileUtils::PMStringToIDFile(PMString("img/a.jpg")).GetParent().GetPOSIXPath(), "img");
+}
+
 TEST(FileUtils, UsesTheActiveBootVolume)
 {
     host::HostSettings settings;

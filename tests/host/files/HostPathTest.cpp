@@ -74,6 +74,8 @@ TEST(HostPath, ReadsPathTextsInEitherForm)
         {"Macintosh HD:home:u:a/b", "/home/u/a:b"},
         {"Data:x", "/Volumes/Data/x"},
         {"name", "name"},
+        {"img/a.jpg", "img/a.jpg"},
+        {"img/a:b.jpg", "/Volumes/img:a/b.jpg"},
         {"", ""},
     };
     for (const auto& row : cases) {

@@ -80,9 +80,10 @@ TEST_F(DocumentSignalsTest, TheRegistryAsksEachProviderOnceForItsServices)
     host::ServiceRegistry& registry = mHost.GetHost().GetServiceRegistry();
     // The test plug-in's two and the host's own: the layout's and the XML structure's set-up
     // of new documents, and the XML structure's, the stories', the graphics' and the selection's
-    // page-item hooks; the test face's tracker registration and its two tools; the PDF and
-    // JPEG export providers and the failing one, which offers no service of its own.
-    EXPECT_EQ(registry.GetProviderCount(), 14);
+    // page-item hooks, and the selection's story-edit hook; the test face's tracker
+    // registration and its two tools; the PDF and JPEG export providers and the failing one,
+    // which offers no service of its own.
+    EXPECT_EQ(registry.GetProviderCount(), 15);
     struct Row {
         ServiceID signal;
         std::string providers;

@@ -2,6 +2,7 @@
 #include "config/IVLIgnoreFieldMapData.h"
 #include "config/IvlIgnoreDataUtils.h"
 #include "dataengine/tf/FieldBase.h"
+#include "host/testkit/TableActions.h"
 #include "host/testkit/WidgetState.h"
 #include "host/ui/treeview/ITreeViewController.h"
 #include "host/ui/widgets/IWidgetColorData.h"
@@ -121,6 +122,45 @@ TEST_F(DataFieldListTest, NextPlaceWalksThePlacesOfTheFieldThenStartsOver)
     for (const UIDRef& frame : frames) {
         EXPECT_EQ(StoryText(frame), "[vl-field-price|4980]");
     }
+}
+
+TEST_F(DataFieldListTest, NextPlaceAndUpdateReachAFieldInATableCellLikeAnyTextField)
+{
+    ASSERT_TRUE(mTree->Click(0));
+    const UIDRef plain = BindText("//Lights/A-100/price", "4980", PMRect(10, 10, 200, 60));
+    // "Sizes", then a table of one row whose second cell shows the price: "Sizes{\u00A64980}".
+    const UIDRef frame = AddFrame(PMRect(10, 70, 210, 170), "Sizes");
+    const UIDRef story = host::TextActions::StoryOf(frame);
+    UIDRef table;
+    ASSERT_EQ(host::TableActions::Insert(mHost, story, -1, 1, 2, &table), kSuccess);
+    ASSERT_EQ(host::TableActions::TypeInCell(mHost, table, 0, 1, "4980"), kSuccess);
+    TF::Field* price = FieldAt("//Lights/A-100/price");
+    ASSERT_EQ(mHost.Call([&] {
+        InterfacePtr<IVLDataFieldCommands> cmds(UtilsBoss::QueryUtils<IVLDataFieldCommands>());
+        return cmds->CreateTextElement(InDesign::TextRange(story, 7, 4), WideString(),
+                                       GetFormatOfField(price), price, nullptr);
+    }),
+              kSuccess);
+    ASSERT_EQ(StoryText(frame), "Sizes{\u00A6[vl-field-price|4980]}");
+
+    ASSERT_TRUE(mFields->Click(FieldRow("Price : 4980")));
+    const std::string first = std::to_string(host::TextActions::StoryOf(plain).GetUID().Get());
+    const std::string inCell = std::to_string(story.GetUID().Get()) + " [8, 12)";
+    // Both places, each once, then nothing (in the order the field's places are kept).
+    std::vector<std::string> expected = {first + " [1, 5)", inCell};
+    std::vector<std::string> seen;
+    for (std::size_t press = 0; press < expected.size(); ++press) {
+        ASSERT_TRUE(mFieldPanel->Click(kVLDtFldLstNextPlaceButtonWidgetID));
+        seen.push_back(SelectedText());
+    }
+    std::sort(seen.begin(), seen.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(seen, expected);
+    ASSERT_TRUE(mFieldPanel->Click(kVLDtFldLstNextPlaceButtonWidgetID));
+    EXPECT_EQ(SelectedText(), "nothing");
+    ASSERT_EQ(host::TextActions::Type(mHost, story, 8, "old "), kSuccess);
+    ASSERT_TRUE(mFieldPanel->Click(kVLDtFldLstUpdateButtonWidgetID));
+    EXPECT_EQ(StoryText(frame), "Sizes{\u00A6[vl-field-price|4980]}");
 }
 
 TEST_F(DataFieldListTest, ShowSelectionDataSelectsTheRecordsAndOfOneRecordItsFields)

@@ -8,6 +8,16 @@ namespace host {
 
 static constexpr PMReal kEps = 1e-8;
 static constexpr UTF32TextChar kMarker = 0xFEFF;
+// The table characters (table/ITableModel.h).
+static constexpr UTF32TextChar kTableAnchor = 0xE0A0;
+static constexpr UTF32TextChar kCellEnd = 0xE0A1;
+static constexpr UTF32TextChar kRowEnd = 0xE0A2;
+static constexpr UTF32TextChar kTableEnd = 0xE0A3;
+
+static bool IsTableCharacter(UTF32TextChar c)
+{
+    return c >= kTableAnchor && c <= kTableEnd;
+}
 
 bool IsFullWidth(UTF32TextChar c)
 {
@@ -56,7 +66,7 @@ static Metrics Measure(const std::u32string& text, const AttributeRuns& attribut
         for (; index < end; ++index) {
             const UTF32TextChar c = text[index];
             metrics.mHeights[index] = lineHeight;
-            if (c == kMarker || IsLineEnd(c) || index + 1 == length) {
+            if (c == kMarker || IsTableCharacter(c) || IsLineEnd(c) || index + 1 == length) {
                 continue;
             }
             metrics.mTakesRoom[index] = true;
@@ -86,6 +96,9 @@ static LineBreak BreakLine(const std::u32string& text, const Metrics& metrics, i
     while (end < textEnd) {
         const auto at = static_cast<std::size_t>(end);
         const UTF32TextChar c = text[at];
+        if (c == kTableAnchor && end > start) {
+            break;
+        }
         if (IsLineEnd(c)) {
             ++end;
             break;
@@ -136,16 +149,101 @@ static PMReal LineHeight(const Metrics& metrics, int32 start, int32 end)
     return any ? height : metrics.mHeights[static_cast<std::size_t>(start)];
 }
 
+// Where the markers right before `end` begin.
+static int32 TrailingMarkers(const std::u32string& text, int32 from, int32 end)
+{
+    while (end > from && text[static_cast<std::size_t>(end - 1)] == kMarker) {
+        --end;
+    }
+    return end;
+}
+
+// The lines of one cell's text [start, cellEnd) and its end character, at `width`; each line's
+// bottom counted from the cell's top.
+static std::vector<ComposedLine> ComposeCell(const std::u32string& text, const Metrics& metrics,
+                                             int32 start, int32 cellEnd, PMReal width)
+{
+    std::vector<ComposedLine> lines;
+    const int32 trailing = TrailingMarkers(text, start, cellEnd);
+    PMReal filled = 0.0;
+    for (int32 at = start; at <= cellEnd;) {
+        LineBreak line{cellEnd, 0.0};
+        if (at < cellEnd) {
+            line = BreakLine(text, metrics, at, cellEnd, std::max(trailing, at + 1), width);
+        }
+        const int32 end = line.mEnd >= cellEnd ? cellEnd + 1 : line.mEnd;
+        const PMReal height = LineHeight(metrics, at, end);
+        filled += height;
+        lines.push_back(ComposedLine{at, end - at, 0, line.mWidth, height, filled});
+        at = end;
+    }
+    return lines;
+}
+
+// The table whose anchor is at `anchor`, composed for a column `width` wide: its lines (bottoms
+// from the table's top), its shape, and the index after its end character.
+struct TableBlock {
+    std::vector<ComposedLine> mLines;
+    ComposedTable mTable;
+    int32 mEnd;
+    PMReal mHeight;
+};
+
+static TableBlock ComposeTable(const std::u32string& text, const Metrics& metrics, int32 anchor,
+                               int32 textEnd, PMReal width)
+{
+    // The cells' ends, row by row.
+    std::vector<std::vector<int32>> rows(1);
+    int32 end = anchor + 1;
+    for (; end < textEnd; ++end) {
+        const UTF32TextChar c = text[static_cast<std::size_t>(end)];
+        if (c == kCellEnd || c == kRowEnd || c == kTableEnd) {
+            rows.back().push_back(end);
+        }
+        if (c == kRowEnd) {
+            rows.emplace_back();
+        }
+        if (c == kTableEnd) {
+            break;
+        }
+    }
+    const auto columns = static_cast<int32>(std::max<std::size_t>(rows.front().size(), 1));
+    TableBlock block{{},
+                     ComposedTable{anchor, 0, 0.0, width / columns, columns, {}},
+                     std::min(end + 1, textEnd),
+                     0.0};
+    int32 cellStart = anchor;
+    for (const std::vector<int32>& row : rows) {
+        if (row.empty()) {
+            continue;
+        }
+        std::vector<std::vector<ComposedLine>> cells;
+        PMReal rowHeight = 0.0;
+        for (int32 cellEnd : row) {
+            cells.push_back(ComposeCell(text, metrics, cellStart, cellEnd, width / columns));
+            rowHeight = std::max(rowHeight, cells.back().back().mBottom);
+            cellStart = cellEnd + 1;
+        }
+        for (std::size_t column = 0; column < cells.size(); ++column) {
+            for (ComposedLine line : cells[column]) {
+                line.mBottom += block.mHeight;
+                line.mX = static_cast<PMReal>(column) * (width / columns);
+                block.mLines.push_back(line);
+            }
+        }
+        block.mTable.mRowHeights.push_back(rowHeight);
+        block.mHeight += rowHeight;
+    }
+    return block;
+}
+
 Composition Compose(const std::u32string& text, const AttributeRuns& attributes,
                     const std::vector<ColumnShape>& columns)
 {
     Metrics metrics = Measure(text, attributes);
     const int32 textEnd = std::max(static_cast<int32>(text.size()) - 1, 0);
     // Where the markers at the very end of the text begin.
-    int32 trailing = textEnd;
-    while (trailing > 0 && text[static_cast<std::size_t>(trailing - 1)] == kMarker) {
-        --trailing;
-    }
+    const int32 trailing = TrailingMarkers(text, 0, textEnd);
     Composition composition;
     int32 next = 0;
     for (std::size_t column = 0; column < columns.size(); ++column) {
@@ -153,6 +251,23 @@ Composition Compose(const std::u32string& text, const AttributeRuns& attributes,
         const int32 columnStart = next;
         PMReal filled = 0.0;
         while (next < textEnd) {
+            if (text[static_cast<std::size_t>(next)] == kTableAnchor) {
+                TableBlock table = ComposeTable(text, metrics, next, textEnd, shape.mWidth);
+                if (filled + table.mHeight > shape.mHeight + kEps) {
+                    break;
+                }
+                for (ComposedLine& line : table.mLines) {
+                    line.mColumn = static_cast<int32>(column);
+                    line.mBottom += filled;
+                    composition.mLines.push_back(line);
+                }
+                table.mTable.mColumn = static_cast<int32>(column);
+                table.mTable.mTop = filled;
+                composition.mTables.push_back(table.mTable);
+                filled += table.mHeight;
+                next = table.mEnd;
+                continue;
+            }
             const LineBreak line = BreakLine(text, metrics, next, textEnd,
                                              std::max(trailing, next + 1), shape.mWidth);
             const PMReal height = LineHeight(metrics, next, line.mEnd);

@@ -43,8 +43,18 @@ class AttributeRuns;
 // in no line and no span; an empty story has no lines. Text left after the last column is
 // overset; when none is, the columns after the text start at the end-of-story character.
 //
+// Tables (table/ITableModel.h: an anchor character, then each cell's text followed by its end
+// character). Table characters take no room. A line ends before an anchor; at an anchor the
+// table is placed whole in the column, as one block: its C cells share the column's width
+// evenly (each W / C wide), each cell's text is composed into lines at that width as above
+// (the anchor belongs to the first cell's first line, each end character to its cell's last
+// line; an empty cell has one line), a row is as high as its tallest cell (the sum of its
+// lines' heights), and the table as high as its rows. It joins the column while the column's
+// lines and tables stay within its height + eps, else it starts the next column; a table that
+// fits in no column is overset with what follows it.
+//
 // Geometry, in a column's inner coordinates: a line's x position is 0 and its left edge the
-// column's left; its bottom is the column's top plus the heights of the column's lines up to
+// column's left (a cell's line: the cell's left, its x offset); its bottom is the column's top plus the heights of the column's lines up to
 // and including it. A line's width is the sum of its advances. A line's runs are the maximal
 // spans of equal attributes inside it, each at the sum of the advances before it in the line.
 namespace host {
@@ -63,6 +73,19 @@ struct ComposedLine {
     PMReal mHeight;
     // From the column's top to the line's bottom.
     PMReal mBottom;
+    // From the column's left to the line's left: the left of the cell holding it, else 0.
+    PMReal mX = 0.0;
+};
+
+// A table placed in a column: its anchor's index, its column, where it starts below the
+// column's top, its cells' width and count per row, and each row's height.
+struct ComposedTable {
+    int32 mAnchor;
+    int32 mColumn;
+    PMReal mTop;
+    PMReal mCellWidth;
+    int32 mColumns;
+    std::vector<PMReal> mRowHeights;
 };
 
 struct ComposedColumn {
@@ -82,6 +105,7 @@ struct Composition {
     std::vector<PMReal> mAdvances;
     std::vector<ComposedLine> mLines;
     std::vector<ComposedColumn> mColumns;
+    std::vector<ComposedTable> mTables;
     // The end of the composed text (the start of the overset text, if any).
     int32 mComposedEnd = 0;
     bool mOverset = false;

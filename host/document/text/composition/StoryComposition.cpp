@@ -52,7 +52,8 @@ StoryComposition ComposeStory(const ITextModel* model)
 
 PMMatrix LineToPasteboard(const ThreadColumn& column, const ComposedLine& line)
 {
-    return PMMatrix::Translation(column.mBounds.Left(), column.mBounds.Top() + line.mBottom) *
+    return PMMatrix::Translation(column.mBounds.Left() + line.mX,
+                                 column.mBounds.Top() + line.mBottom) *
            column.mInnerToPasteboard;
 }
 

@@ -33,8 +33,8 @@ struct StoryComposition {
 std::vector<ThreadColumn> ColumnsOfThread(const ITextModel* model);
 StoryComposition ComposeStory(const ITextModel* model);
 
-// A line's transformation: from the line's origin (its x position 0 at its bottom) to
-// pasteboard coordinates.
+// A line's transformation: from the line's origin (its x position 0 at its bottom; a cell's line
+// starts at its cell's left) to pasteboard coordinates.
 PMMatrix LineToPasteboard(const ThreadColumn& column, const ComposedLine& line);
 
 // The story that a column of a text frame shows (through its frame), or null.

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "host/core/IPMUnknown.h"
+#include "host/core/Types.h"
+#include "host/core/ids/TableIDs.h"
+
+// The data of kInsertTableCmdBoss (not persistent): where the table goes in the story of the
+// command's item list, and its counts.
+class ITableCmdData : public IPMUnknown {
+public:
+    static constexpr PMIID kDefaultIID = IID_ITABLECMDDATA;
+
+    virtual void Set(int32 position, int32 rows, int32 columns) = 0;
+    virtual int32 GetPosition() const = 0;
+    virtual int32 GetRows() const = 0;
+    virtual int32 GetColumns() const = 0;
+};

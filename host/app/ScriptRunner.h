@@ -14,6 +14,7 @@
 class IDocument;
 
 namespace host {
+struct ModalRecord;
 class TestHost;
 class UndoHistory;
 }
@@ -24,7 +25,12 @@ namespace vlhost {
 // host (through the test face's layout builder and actions). A line is a verb and its words,
 // separated by spaces; '#' starts a comment; blank lines are skipped. Page items get names in
 // the script (the first word after the verb that makes them) and are named that way in
-// `print`. The first line that fails stops the run with "SCRIPT:LINE: message" on `err`.
+// `print`. The first line that fails stops the run with "SCRIPT:LINE: VERB: REASON" on `err`
+// (the reason the test face reported when the verb itself gave none). What a user would see is
+// printed on `out` as it happens: every alert as "alert: KIND: TEXT" (KIND information, warning,
+// error or modal; with " (answered \"BUTTON\")" when the script queued the answer), every
+// chooser as "  KIND \"TITLE\"", and each problem the host meets (at start, such as a
+// workspace file put aside, and after each line) as "warning: PROBLEM".
 //
 // Verbs (bounds are pasteboard coordinates left top right bottom; a spread number counts from 1):
 //   new                                       a new document, in front
@@ -278,7 +284,11 @@ std::string DescribeUndoHistory(const host::UndoHistory& history);
 
 class ScriptRunner {
 public:
+    // While it lives, every alert and chooser the session shows is printed as it is shown.
     ScriptRunner(host::TestHost& host, std::ostream& out, std::ostream& err);
+    ~ScriptRunner();
+    ScriptRunner(const ScriptRunner&) = delete;
+    ScriptRunner& operator=(const ScriptRunner&) = delete;
 
     // Answers 0 when every line ran, 1 otherwise.
     int Run(const std::string& scriptPath);
@@ -321,8 +331,11 @@ private:
                        std::string& problem);
     bool SelectRowsInPanel(const Line& line, std::string& problem);
     bool ChooseNamedEntryInPanel(const Line& line, std::string& problem);
-    // The alerts and choosers shown since there were `shownBefore`, one a line, to `out`.
-    void PrintModalsSince(std::size_t shownBefore);
+    // An alert as "alert: KIND: TEXT", with the scripted answer when one was queued, or a
+    // chooser as "  KIND \"TITLE\"", to `out`.
+    void PrintModal(const host::ModalRecord& record);
+    // The host's problems not printed yet, each as "warning: PROBLEM", to `out`.
+    void PrintNewProblems();
     bool RunDataFieldVerb(const Line& line, std::string& problem);
     bool RunSuiteVerb(const Line& line, std::string& problem);
     bool RunTextFieldVerb(const Line& line, UIDRef item, std::string& problem);
@@ -352,6 +365,8 @@ private:
     int32 mNameCount = 0;
     // How many reports of each tool (by class) the mouse verbs printed.
     std::map<uint32, std::size_t> mPrintedReports;
+    // How many of the host's problems have been printed.
+    std::size_t mPrintedProblems = 0;
 };
 
 } // namespace vlhost

@@ -66,7 +66,8 @@ public:
     // Removes what an interrupted earlier write left behind.
     bool RemoveLeftOver(std::string& error)
     {
-        if (mCalls.Unlink(mTemporary.c_str()) != 0 && errno != ENOENT) {
+        // No left-over, or no folder to hold one (the write reports that).
+        if (mCalls.Unlink(mTemporary.c_str()) != 0 && errno != ENOENT && errno != ENOTDIR) {
             return Fail("cannot remove the left-over " + quoted(mTemporary), error);
         }
         return true;

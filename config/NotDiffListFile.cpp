@@ -10,8 +10,11 @@ static constexpr const char* kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 NotDiffListRead ReadNotDiffListFile(const std::string& path)
 {
     NotDiffListRead result;
-    if (!host::IsRegularFile(path)) {
-        result.error = host::DescribeNotRegularFile(path);
+    // A folder, device or fifo in the list's place is refused before it is opened (a fifo
+    // would never end); a missing file is reported below.
+    const std::string notRegular = host::DescribeNotRegularFile(path);
+    if (!notRegular.empty() && notRegular.rfind("\"" + path + "\" is ", 0) == 0) {
+        result.error = notRegular;
         return result;
     }
     std::ifstream in(path, std::ios::binary);

@@ -38,9 +38,10 @@ int FileSystemCalls::Unlink(const char* path)
 
 FileSystemCalls& FileSystemCalls::GetPOSIXCalls()
 {
-    // Stateless: one object serves every host.
-    static FileSystemCalls calls;
-    return calls;
+    // Stateless: one object serves every host. Never destroyed, so that a host that stops while
+    // the process exits (a static one) still finds it.
+    static FileSystemCalls* const calls = new FileSystemCalls;
+    return *calls;
 }
 
 }  // namespace host

@@ -281,6 +281,7 @@ TEST_F(VLIgnoreDataUtilsTest, AnExportThatFailsLeavesThePreviousFileAndTheAlertS
     host::FileFaults faults;
     mHost.UseFileSystemCalls(&faults);
     faults.Fail(host::FileFaults::CallKind::kWrite, "kept.ign", ENOSPC);
+    EXPECT_EQ(takeIgnoreMessages(), 1);  // the marks set above
     mHost.QueueChooserAnswer(file);
     mHost.Call([&] { mUtils->ExportIgnoreFile(); });
     mHost.UseFileSystemCalls(nullptr);

@@ -5,6 +5,8 @@
 #include "host/strings/EncodingConverter.h"
 #include "host/strings/StringUtils.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -48,6 +50,13 @@ CsvRow SplitCsvCells(std::string_view line, bool* unclosedQuote)
 // The whole file; false, with the reason, when it cannot be opened or read.
 static bool readFileBytes(const std::string& path, std::string& bytes, std::string& reason)
 {
+    // A folder, device or fifo in the file's place is not read (a fifo would never end).
+    struct stat status {};
+    if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+        reason = S_ISDIR(status.st_mode) ? "is a folder, not a file"
+                                         : "is not a regular file (a device, fifo or socket)";
+        return false;
+    }
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
                                                                &std::fclose);
     if (file == nullptr) {

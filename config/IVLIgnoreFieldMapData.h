@@ -36,8 +36,11 @@ public:
     // trace log, and the answer is kFailure.
     [[nodiscard]] virtual ErrorCode LoadNotDiffConfigFile(const std::string& path) = 0;
     // Writes the list file of the flagged ids that the forms of IFormatDefData (on the same boss)
-    // contain, form by form in the forms' flattened order. False, with the reason in the trace
-    // log, when nothing could be written: without IFormatDefData, or when the file cannot be
-    // opened or written (a missing folder, no permission), so the caller can tell the user.
-    [[nodiscard]] virtual bool WriteNotDiffConfigFile(const std::string& path) const = 0;
+    // contain, form by form in the forms' flattened order, through the host's whole-file writer.
+    // False, with the reason in `error` (naming the file) and in the trace log, when nothing
+    // could be written: without IFormatDefData, or when the file cannot be written (a missing
+    // folder, no permission, a full disk: the file there before stays as it was), so the caller
+    // can tell the user.
+    [[nodiscard]] virtual bool WriteNotDiffConfigFile(const std::string& path,
+                                                      std::string& error) const = 0;
 };

@@ -1,5 +1,7 @@
 #include "config/NotDiffListFile.h"
 
+#include "host/files/WholeFile.h"
+
 #include <algorithm>
 #include <fstream>
 
@@ -8,6 +10,13 @@ static constexpr const char* kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 NotDiffListRead ReadNotDiffListFile(const std::string& path)
 {
     NotDiffListRead result;
+    // A folder, device or fifo in the list's place is refused before it is opened (a fifo
+    // would never end); a missing file is reported below.
+    const std::string notRegular = host::DescribeNotRegularFile(path);
+    if (!notRegular.empty() && notRegular.rfind("\"" + path + "\" is ", 0) == 0) {
+        result.error = notRegular;
+        return result;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in.is_open()) {
         result.error = "\"" + path + "\": cannot be opened";
@@ -40,16 +49,12 @@ NotDiffListRead ReadNotDiffListFile(const std::string& path)
     return result;
 }
 
-bool WriteNotDiffListFile(const std::string& path, const std::vector<std::string>& ids)
+bool WriteNotDiffListFile(const std::string& path, const std::vector<std::string>& ids,
+                          std::string& error)
 {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out.is_open()) {
-        return false;
-    }
-    out << kNotDiffListHeader << '\n';
+    std::string text = std::string(kNotDiffListHeader) + '\n';
     for (const std::string& id : ids) {
-        out << id << '\n';
+        text += id + '\n';
     }
-    out.close();
-    return !out.fail();
+    return host::WriteWholeFile(path, text, error) == kSuccess;
 }

@@ -27,13 +27,15 @@ struct NotDiffListRead {
     bool isRead() const { return error.empty(); }
 };
 
-// Reads a list file. A carriage return is no part of any line and a UTF-8 byte order mark at
-// the start is skipped, so files written elsewhere read the same. A file that cannot be opened,
-// or in which no line is the exact header, is refused with an error and an empty map: it is no
-// list, and taking it for an empty one would clear every flag.
+// Reads a list file. A folder, device or fifo in its place is refused unread. A carriage return is
+// no part of any line and a UTF-8 byte order mark at the start is skipped, so files written
+// elsewhere read the same. A file that cannot be opened, or in which no line is the exact header,
+// is refused with an error and an empty map: it is no list, and taking it for an empty one would
+// clear every flag.
 NotDiffListRead ReadNotDiffListFile(const std::string& path);
 
-// Writes the header and one id per line, replacing the file. False when the file cannot be
-// written.
+// Writes the header and one id per line, replacing the file through the host's whole-file
+// writer. False when the file cannot be written: the file there before stays as it was and
+// `error` names the file and the reason.
 [[nodiscard]] bool WriteNotDiffListFile(const std::string& path,
-                                        const std::vector<std::string>& ids);
+                                        const std::vector<std::string>& ids, std::string& error);

@@ -1,15 +1,27 @@
 #include "config/TemplateDefReaders.h"
 
+#include "dataengine/util/TraceLog.h"
+#include "host/files/WholeFile.h"
+
 #include <exception>
 #include <fstream>
 #include <functional>
 #include <iostream>
 
 // Opens the file, skips a byte order mark and hands each line, without "\r", to `takeLine`
-// until it answers false. Nothing happens for a file that cannot be opened.
+// until it answers false. Nothing happens for a file that cannot be opened; a folder, device or
+// fifo in its place is not read (a fifo would never end) and the trace log says so.
 static void readLines(const std::string& path,
                       const std::function<bool(const std::string&)>& takeLine)
 {
+    const std::string notRegular = host::DescribeNotRegularFile(path);
+    if (!notRegular.empty()) {
+        if (notRegular.find(" is ") != std::string::npos) {
+            (void)TraceLog::instance().write(kTraceLevelError, "settings file: %s",
+                                             notRegular.c_str());
+        }
+        return;
+    }
     std::ifstream file(path, std::ios::in | std::ios::binary);
     if (!file.is_open()) {
         return;

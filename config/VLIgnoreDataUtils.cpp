@@ -9,6 +9,7 @@
 #include "dataengine/tf/FieldBase.h"
 #include "dataengine/tf/GetIgnoreDataVisitor.h"
 #include "dataengine/tf/LoadStatusFileProc.h"
+#include "config/HostFileWriter.h"
 #include "dataengine/tf/SaveStatusFileProc.h"
 #include "dataengine/util/TraceLog.h"
 #include "host/core/CPMUnknown.h"
@@ -174,15 +175,20 @@ void VLIgnoreDataUtils::ExportIgnoreFile()
     if (manager == nullptr) {
         return;
     }
+    HostFileWriter files;
     TF::SaveStatusFileProc writer;
     writer.setFilePath(writer.getFilePath() + *path);
+    writer.setFileWriter(&files);
     if (manager->execSaveProc(&writer)) {
         return;
     }
     (void)TraceLog::instance().write(kTraceLevelError, "ignore export: \"%s\": not written",
                                      path->c_str());
+    // The writer's reason names the file; without one, the file is named here.
+    const std::string reason = writer.getLastError();
     PMString message(kIgnoreFileNotWrittenKey, PMString::kTranslateDuringCall);
-    message.Append((": \"" + *path + "\"").c_str());
+    const std::string named = reason.empty() ? "\"" + *path + "\"" : FileAndReasonOf(reason);
+    message.Append((": " + named).c_str());
     message.SetTranslatable(false);
     CAlert::ErrorAlert(message);
 }

@@ -54,13 +54,15 @@ ErrorCode VLIgnoreFieldMapData::LoadNotDiffConfigFile(const std::string& path)
     return kSuccess;
 }
 
-bool VLIgnoreFieldMapData::WriteNotDiffConfigFile(const std::string& path) const
+bool VLIgnoreFieldMapData::WriteNotDiffConfigFile(const std::string& path,
+                                                  std::string& error) const
 {
     InterfacePtr<IFormatDefData> formatDef(this, UseDefaultIID());
     if (!formatDef) {
         (void)TraceLog::instance().write(kTraceLevelError,
                                          "not-difference list: \"%s\": no format definition",
                                          path.c_str());
+        error = "\"" + path + "\": no format definition";
         return false;
     }
     std::vector<std::string> ids;
@@ -71,10 +73,9 @@ bool VLIgnoreFieldMapData::WriteNotDiffConfigFile(const std::string& path) const
             }
         }
     }
-    if (!WriteNotDiffListFile(path, ids)) {
-        (void)TraceLog::instance().write(kTraceLevelError,
-                                         "not-difference list: \"%s\": cannot be written",
-                                         path.c_str());
+    if (!WriteNotDiffListFile(path, ids, error)) {
+        (void)TraceLog::instance().write(kTraceLevelError, "not-difference list: %s",
+                                         error.c_str());
         return false;
     }
     return true;

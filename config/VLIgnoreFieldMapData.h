@@ -19,7 +19,8 @@ public:
     bool IsNotDiffField(const std::string& fieldId) const override;
     bool16 IsEditable() const override { return mEditable; }
     [[nodiscard]] ErrorCode LoadNotDiffConfigFile(const std::string& path) override;
-    [[nodiscard]] bool WriteNotDiffConfigFile(const std::string& path) const override;
+    [[nodiscard]] bool WriteNotDiffConfigFile(const std::string& path,
+                                              std::string& error) const override;
 
 protected:
     // Called before every change of the map; the persistent implementation marks itself there.

@@ -4,12 +4,31 @@
 
 #include "dataengine/util/VLImgFilterLstFileMgr.h"
 
+#include <fstream>
 #include <string>
 #include <vector>
 
+namespace {
+
+// The target checks what is written, not how safely: the file is written directly.
+class ScratchFileWriter final : public WholeFileWriter {
+public:
+    bool replaceFile(const std::string& path, const std::string& bytes, std::string& error) override
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out << bytes;
+        out.close();
+        error = out ? "" : "cannot write \"" + path + "\"";
+        return static_cast<bool>(out);
+    }
+};
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const VLImgFilterLstFileMgr manager;
+    ScratchFileWriter writer;
+    const VLImgFilterLstFileMgr manager(&writer);
     const std::string path =
         vlfuzz::WriteScratchFile(VLImgFilterLstFileMgr::GetFileName(), data, size);
     std::vector<std::string> entries;

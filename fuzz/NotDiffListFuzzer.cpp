@@ -25,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ids.push_back(id);
     }
     const std::string copy = vlfuzz::ScratchFolder() + "/copy.ndc";
-    vlfuzz::Check(WriteNotDiffListFile(copy, ids), "the list cannot be written");
+    std::string error;
+    vlfuzz::Check(WriteNotDiffListFile(copy, ids, error), "the list cannot be written");
     const NotDiffListRead again = ReadNotDiffListFile(copy);
     vlfuzz::Check(again.isRead() && again.map == read.map,
                   "a written list reads back differently");

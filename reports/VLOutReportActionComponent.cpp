@@ -5,6 +5,7 @@
 #include "binding/PluginDialogs.h"
 #include "binding/VLDocumentHelpers.h"
 #include "binding/VLFactoryList.h"
+#include "config/HostFileWriter.h"
 #include "config/IConfigData.h"
 #include "config/IvlDataRecordSetContena.h"
 #include "dataengine/tf/DataManager.h"
@@ -16,6 +17,7 @@
 #include "host/core/IActiveContext.h"
 #include "host/core/IWorkspace.h"
 #include "host/core/InterfacePtr.h"
+#include "host/files/WholeFile.h"
 #include "host/files/FileUtils.h"
 #include "host/strings/PMString.h"
 #include "host/ui/CAlert.h"
@@ -162,11 +164,19 @@ private:
         }
         const bool allRecords =
             answer->GetInt(static_cast<int32>(kVLReportOptionWidgetID.Get())) == 0;
-        if (WriteExcelDiffReport(path, name, allRecords)) {
+        std::string error;
+        if (WriteExcelDiffReport(path, name, allRecords, &error)) {
             CAlert::InformationAlert(PMString("0x3b7c00kVLOutputExcelCompletedStringKey"));
-        } else {
-            CAlert::WarningAlert(PMString("0x3b7c00kVLOutputExcelErrorStringKey"));
+            return;
         }
+        // The warning names the file and what went wrong after the key's own sentence.
+        PMString message("0x3b7c00kVLOutputExcelErrorStringKey", PMString::kTranslateDuringCall);
+        message.Append((" " + (error.find(path) == std::string::npos
+                                    ? "\"" + path + "\": " + error
+                                    : FileAndReasonOf(error)))
+                           .c_str());
+        message.SetTranslatable(kFalse);
+        CAlert::WarningAlert(message);
     }
 
     // The ".xlsx" file the user chose to save the report in, as a POSIX path; "" when the
@@ -216,7 +226,7 @@ private:
             return false;
         }
         const IDFile format = GetReportFormatFile();
-        return !format.GetPOSIXPath().empty() &&
+        return host::IsRegularFile(format.GetPOSIXPath()) &&
                std::ifstream(format.GetPOSIXPath(), std::ios::binary).is_open();
     }
 };

@@ -2,13 +2,21 @@
 
 #include "binding/VLDocumentHelpers.h"
 #include "config/IvlDataRecordSetContena.h"
+#include "dataengine/util/TraceLog.h"
 #include "host/core/InterfacePtr.h"
+#include "host/files/WholeFile.h"
 #include "reports/package/VLOutputPackageSettings.h"
 #include "reports/rpt/ExportXMLEngine.h"
 #include "reports/rpt/Exporter.h"
 #include "reports/rpt/IDEngineContena.h"
 
-#include <cstdio>
+// The trace log and the host's problems say why: the package has no alert of its own.
+static std::int32_t reportNotWritten(const std::string& error)
+{
+    (void)TraceLog::instance().write(kTraceLevelError, "XML report: %s", error.c_str());
+    host::ReportFileProblem("the XML report is not written: " + error);
+    return 1;
+}
 
 std::int32_t WriteXMLReport(const VLOutputPackageSettings& settings, const std::string& path)
 {
@@ -16,13 +24,12 @@ std::int32_t WriteXMLReport(const VLOutputPackageSettings& settings, const std::
     rpt::IDEngineContena contena(data ? data->GetDataManager() : nullptr, settings.reportOptions);
     rpt::OutputFileProvider file(path);
     if (!file.open()) {
-        return 1;
+        return reportNotWritten(file.getError());
     }
     rpt::ExportXMLEngine engine(&contena, &file);
     const std::int32_t result = engine.run();
     if (!file.close()) {
-        std::remove(path.c_str());
-        return 1;
+        return reportNotWritten(file.getError());
     }
     return result;
 }

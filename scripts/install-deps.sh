@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ pkg-config
-    libexpat1-dev
+    libexpat1-dev zlib1g-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     libboost-dev libboost-filesystem-dev libboost-date-time-dev
     libxlsxwriter-dev python3-openpyxl

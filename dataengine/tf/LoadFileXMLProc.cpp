@@ -2,6 +2,7 @@
 
 #include "dataengine/tf/DataFactory.h"
 #include "dataengine/tf/DocumentRoot.h"
+#include "dataengine/util/RegularFile.h"
 #include "dataengine/util/TraceLog.h"
 #include "dataengine/xf/ParseTree.h"
 
@@ -45,6 +46,11 @@ std::unique_ptr<DocumentRoot> LoadFileXMLProc::parseFile(const std::string& path
     std::error_code ignored;
     if (std::filesystem::is_directory(path, ignored)) {
         setProblem(unreadable(path, "it is a folder, not a data file"));
+        return nullptr;
+    }
+    const std::string notRegular = whyNotARegularFile(path);
+    if (!notRegular.empty() && std::filesystem::exists(path, ignored)) {
+        setProblem(unreadable(path, notRegular));
         return nullptr;
     }
     // The file's bytes go to the parser as they are, block by block, never held whole.

@@ -4,6 +4,7 @@
 #include "dataengine/tf/FieldBase.h"
 #include "dataengine/tf/IgnoreStatusText.h"
 #include "dataengine/tf/TXPATH.h"
+#include "dataengine/util/RegularFile.h"
 #include "dataengine/util/TraceLog.h"
 
 #include <fstream>
@@ -27,7 +28,11 @@ bool LoadStatusFileProc::readStatus(DocumentRoot* root, const char* path)
     if (fileName.empty()) {
         return true;
     }
-    std::ifstream in(fileName, std::ios::binary);
+    const std::string notRegular = whyNotARegularFile(fileName);
+    std::ifstream in;
+    if (notRegular.empty()) {
+        in.open(fileName, std::ios::binary);
+    }
     if (!in.is_open()) {
         (void)TraceLog::instance().write(kTraceLevelInfo, "STATUS_LOAD:File not found. = %s",
                                          fileName.c_str());

@@ -8,8 +8,6 @@
 #include "dataengine/tf/RecordSort.h"
 #include "dataengine/util/TraceLog.h"
 
-#include <fstream>
-
 namespace TF {
 
 static void collectMarks(const DocumentRoot& root, IgnoreStatusText& text)
@@ -32,12 +30,15 @@ static void collectMarks(const DocumentRoot& root, IgnoreStatusText& text)
 
 std::int32_t SaveStatusFileProc::save(DocumentRoot* root, const char* path)
 {
+    mLastError.clear();
     if (root == nullptr) {
+        mLastError = "no data to save";
         return kProcessFailed;
     }
     const std::string fileName =
         IgnoreStatusText::chooseFileName(path, mFilePath, root->getDataFilePath());
     if (fileName.empty()) {
+        mLastError = "no file to save the ignore status to";
         return kProcessFailed;
     }
     (void)TraceLog::instance().write(kTraceLevelInfo, "STATUS_SAVE:%s", fileName.c_str());
@@ -47,13 +48,15 @@ std::int32_t SaveStatusFileProc::save(DocumentRoot* root, const char* path)
     if (text.isEmpty() && !root->statusFileRead()) {
         return kProcessOk;
     }
-    std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
-    if (!out.is_open()) {
+    if (mWriter == nullptr) {
+        mLastError = "cannot write \"" + fileName + "\": no file writer";
         return kProcessFailed;
     }
-    out << text.getText();
-    out.close();
-    return out.fail() ? kProcessFailed : kProcessOk;
+    if (!mWriter->replaceFile(fileName, text.getText(), mLastError)) {
+        (void)TraceLog::instance().write(kTraceLevelError, "STATUS_SAVE: %s", mLastError.c_str());
+        return kProcessFailed;
+    }
+    return kProcessOk;
 }
 
 }  // namespace TF

@@ -1,5 +1,7 @@
 #include "dataengine/util/VLImgFilterLstFileMgr.h"
 
+#include "dataengine/util/RegularFile.h"
+
 #include <fstream>
 
 static const char* const kFileName = "imageFilter.lst";
@@ -16,6 +18,10 @@ std::int32_t VLImgFilterLstFileMgr::ReadFile(const std::string& path,
                                              std::vector<std::string>& entries) const
 {
     entries.clear();
+    // A folder, device or fifo in the file's place is no list (and a fifo would never end).
+    if (!whyNotARegularFile(path).empty()) {
+        return kFailed;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in.is_open()) {
         return kFailed;
@@ -33,16 +39,23 @@ std::int32_t VLImgFilterLstFileMgr::ReadFile(const std::string& path,
 }
 
 std::int32_t VLImgFilterLstFileMgr::WriteFile(const std::string& path,
-                                              const std::vector<std::string>& entries) const
+                                              const std::vector<std::string>& entries,
+                                              std::string& error) const
 {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out.is_open()) {
+    if (mWriter == nullptr) {
+        error = "cannot write \"" + path + "\": no file writer";
         return kFailed;
     }
-    out << kHeader << '\n';
+    std::string text = std::string(kHeader) + '\n';
     for (const std::string& entry : entries) {
-        out << entry << '\n';
+        text += entry + '\n';
     }
-    out.close();
-    return out.fail() ? kFailed : kOk;
+    return mWriter->replaceFile(path, text, error) ? kOk : kFailed;
+}
+
+std::int32_t VLImgFilterLstFileMgr::WriteFile(const std::string& path,
+                                              const std::vector<std::string>& entries) const
+{
+    std::string error;
+    return WriteFile(path, entries, error);
 }

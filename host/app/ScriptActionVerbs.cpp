@@ -76,10 +76,8 @@ bool ScriptRunner::RunActionVerb(const Line& line, std::string& problem)
         problem = "no action \"" + name + "\"";
         return false;
     }
-    const std::size_t shownBefore = mHost.GetModals().GetRecords().size();
     const IActionManager::ChooseResult result =
         mHost.Call([&] { return actions->ChooseAction(context, action); });
-    PrintModalsSince(shownBefore);
     switch (result) {
     case IActionManager::ChooseResult::kPerformed:
         return true;
@@ -91,14 +89,6 @@ bool ScriptRunner::RunActionVerb(const Line& line, std::string& problem)
         return false;
     }
     return false;
-}
-
-void ScriptRunner::PrintModalsSince(std::size_t shownBefore)
-{
-    const std::vector<host::ModalRecord>& shown = mHost.GetModals().GetRecords();
-    for (std::size_t i = shownBefore; i < shown.size(); ++i) {
-        mOut << "  " << shown[i].mKind << " \"" << shown[i].mText << "\"\n";
-    }
 }
 
 } // namespace vlhost

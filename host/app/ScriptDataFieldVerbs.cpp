@@ -180,8 +180,14 @@ bool ScriptRunner::RunDataFieldVerb(const Line& line, std::string& problem)
             return false;
         }
         mHost.Call([&] { data->SetDataFile(PMString(path.string())); });
-        problem = "cannot load \"" + path.string() + "\"";
-        return data->IsLoaded();
+        // Loaded says only that a load ran; the failure says whether it worked.
+        const DataLoadFailure failure = data->GetLoadFailure();
+        if (!data->IsLoaded() || failure.isFailure()) {
+            problem = "cannot load \"" + path.string() + "\"" +
+                      (failure.isFailure() ? ": " + failure.describe() : "");
+            return false;
+        }
+        return true;
     }
     if (FrontDocument(problem) == nullptr) {
         return false;

@@ -370,10 +370,8 @@ bool ScriptRunner::RunMenuVerb(const Line& line, std::string& problem)
         return false;
     }
     IActiveContext* context = mHost.GetSession()->GetActiveContext();
-    const std::size_t shownBefore = mHost.GetModals().GetRecords().size();
     const IActionManager::ChooseResult result = mHost.Call(
         [&] { return menus->ChooseMenuItem(context, PMString(path), chosen->mAction); });
-    PrintModalsSince(shownBefore);
     switch (result) {
     case IActionManager::ChooseResult::kPerformed:
         return true;

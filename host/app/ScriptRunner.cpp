@@ -5,22 +5,121 @@
 #include "host/core/IDataBase.h"
 #include "host/core/UIDRef.h"
 #include "host/document/IDocument.h"
+#include "host/files/WholeFile.h"
 #include "host/strings/PMString.h"
 #include "host/testkit/LayoutBuilder.h"
 #include "host/testkit/LayoutReadBack.h"
+#include "host/testkit/FailureSink.h"
 #include "host/testkit/TestHost.h"
+#include "host/ui/ModalInteractions.h"
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <ostream>
+#include <sstream>
 
 namespace vlhost {
+
+namespace {
+
+// While it lives, the failures the test face reports are held instead of going to the sink the
+// host reports to, so that a refused line can give them as its reason.
+class HeldFailures final : public host::FailureSink {
+public:
+    explicit HeldFailures(host::TestHost& host) : mHost(host), mPrevious(host.ReportTo(*this)) {}
+    HeldFailures(const HeldFailures&) = delete;
+    HeldFailures& operator=(const HeldFailures&) = delete;
+    ~HeldFailures() { Forward(); }
+
+    void Fail(const std::string& message) override { mHeld.push_back(message); }
+
+    // The failures held, joined with "; ", and none held any more.
+    std::string Take()
+    {
+        std::string joined;
+        for (const std::string& message : mHeld) {
+            joined += (joined.empty() ? "" : "; ") + message;
+        }
+        mHeld.clear();
+        return joined;
+    }
+
+private:
+    // What was not taken goes where failures went before.
+    void Forward()
+    {
+        mHost.ReportTo(mPrevious);
+        for (const std::string& message : mHeld) {
+            mPrevious.Fail(message);
+        }
+    }
+
+    host::TestHost& mHost;
+    host::FailureSink& mPrevious;
+    std::vector<std::string> mHeld;
+};
+
+const char* alertKindWord(host::ModalKind kind)
+{
+    switch (kind) {
+    case host::ModalKind::kInformationAlert:
+        return "information";
+    case host::ModalKind::kWarningAlert:
+        return "warning";
+    case host::ModalKind::kErrorAlert:
+        return "error";
+    case host::ModalKind::kModalAlert:
+        return "modal";
+    case host::ModalKind::kFileOpenChooser:
+    case host::ModalKind::kFileSaveChooser:
+    case host::ModalKind::kFolderChooser:
+        return nullptr;
+    }
+    return nullptr;
+}
+
+} // namespace
 
 ScriptRunner::ScriptRunner(host::TestHost& host, std::ostream& out, std::ostream& err,
                            const std::string& outputFolder)
     : mHost(host), mOut(out), mErr(err), mOutputFolder(outputFolder)
 {
+    mHost.GetModals().SetShowListener(
+        [this](const host::ModalRecord& record) { PrintModal(record); });
+}
+
+ScriptRunner::~ScriptRunner()
+{
+    if (mHost.IsRunning()) {
+        mHost.GetModals().SetShowListener({});
+    }
+}
+
+void ScriptRunner::PrintModal(const host::ModalRecord& record)
+{
+    const char* alertKind = alertKindWord(record.mKind);
+    if (alertKind == nullptr) {
+        mOut << "  " << record.mKind << " \"" << record.mText << "\"\n";
+        return;
+    }
+    mOut << "alert: " << alertKind << ": " << record.mText;
+    if (record.mAnsweredFromQueue) {
+        const int16 button = record.mAnswer.mButton;
+        const bool named =
+            button >= 1 && static_cast<std::size_t>(button) <= record.mButtons.size();
+        mOut << " (answered " << (named ? "\"" + record.mButtons[button - 1] + "\""
+                                        : "button " + std::to_string(button))
+             << ")";
+    }
+    mOut << "\n";
+}
+
+void ScriptRunner::PrintNewProblems()
+{
+    const std::vector<std::string>& problems = mHost.GetHost().GetProblems();
+    for (; mPrintedProblems < problems.size(); ++mPrintedProblems) {
+        mOut << "warning: " << problems[mPrintedProblems] << "\n";
+    }
 }
 
 // The run's last line: how far it got, what it saved and wrote, and how long it took.
@@ -41,11 +140,15 @@ static std::string DescribeRun(int status, std::size_t stoppedAt, std::size_t li
 
 int ScriptRunner::Run(const std::string& scriptPath)
 {
-    std::ifstream script(scriptPath);
-    if (!script) {
-        mErr << "vlhost: cannot read \"" << scriptPath << "\"\n";
+    // What the host met while starting (a workspace file put aside) comes first.
+    PrintNewProblems();
+    std::string scriptError;
+    std::string scriptText;
+    if (host::ReadWholeFile(scriptPath, scriptText, scriptError) != kSuccess) {
+        mErr << "vlhost: " << scriptError << "\n";
         return 1;
     }
+    std::istringstream script(scriptText);
     mScriptFolder = std::filesystem::absolute(scriptPath).parent_path();
     mPaths = ScriptPaths(mScriptFolder.string(), mOutputFolder);
     std::vector<std::string> texts;
@@ -70,7 +173,17 @@ int ScriptRunner::Run(const std::string& scriptPath)
         }
         ++linesRun;
         Line line{words.front(), std::vector<std::string>(words.begin() + 1, words.end())};
-        if (!RunLine(line, problem)) {
+        HeldFailures failures(mHost);
+        const bool ran = RunLine(line, problem);
+        PrintNewProblems();
+        if (!ran) {
+            // The test face's own report is the reason when the verb gave none.
+            const std::string reported = failures.Take();
+            if (problem.empty()) {
+                problem = reported.empty() ? "refused" : reported;
+            } else if (!reported.empty()) {
+                problem += "; " + reported;
+            }
             mErr << scriptPath << ":" << number << ": " << line.mVerb << ": " << problem << "\n";
             status = 1;
             break;

@@ -15,6 +15,7 @@
 class IDocument;
 
 namespace host {
+struct ModalRecord;
 class TestHost;
 class UndoHistory;
 }
@@ -25,7 +26,12 @@ namespace vlhost {
 // host (through the test face's layout builder and actions). A line is a verb and its words,
 // separated by spaces; '#' starts a comment; blank lines are skipped. Page items get names in
 // the script (the first word after the verb that makes them) and are named that way in
-// `print`. The first line that fails stops the run with "SCRIPT:LINE: message" on `err`.
+// `print`. The first line that fails stops the run with "SCRIPT:LINE: VERB: REASON" on `err`
+// (the reason the test face reported when the verb itself gave none). What a user would see is
+// printed on `out` as it happens: every alert as "alert: KIND: TEXT" (KIND information, warning,
+// error or modal; with " (answered \"BUTTON\")" when the script queued the answer), every
+// chooser as "  KIND \"TITLE\"", and each problem the host meets (at start, such as a
+// workspace file put aside, and after each line) as "warning: PROBLEM".
 //
 // Verbs (bounds are pasteboard coordinates left top right bottom; a spread number counts from 1):
 //   new                                       a new document, in front
@@ -293,8 +299,12 @@ std::string DescribeUndoHistory(const host::UndoHistory& history);
 class ScriptRunner {
 public:
     // `outputFolder`: where relative paths write (see ScriptPaths); empty: beside the script.
+    // While it lives, every alert and chooser the session shows is printed as it is shown.
     ScriptRunner(host::TestHost& host, std::ostream& out, std::ostream& err,
                  const std::string& outputFolder = std::string());
+    ~ScriptRunner();
+    ScriptRunner(const ScriptRunner&) = delete;
+    ScriptRunner& operator=(const ScriptRunner&) = delete;
 
     // Progress ("line N of M") on `progress`, rewritten in place, while a script runs longer
     // than a second (for a terminal).
@@ -342,8 +352,11 @@ private:
                        std::string& problem);
     bool SelectRowsInPanel(const Line& line, std::string& problem);
     bool ChooseNamedEntryInPanel(const Line& line, std::string& problem);
-    // The alerts and choosers shown since there were `shownBefore`, one a line, to `out`.
-    void PrintModalsSince(std::size_t shownBefore);
+    // An alert as "alert: KIND: TEXT", with the scripted answer when one was queued, or a
+    // chooser as "  KIND \"TITLE\"", to `out`.
+    void PrintModal(const host::ModalRecord& record);
+    // The host's problems not printed yet, each as "warning: PROBLEM", to `out`.
+    void PrintNewProblems();
     bool RunDataFieldVerb(const Line& line, std::string& problem);
     bool RunSuiteVerb(const Line& line, std::string& problem);
     bool RunTextFieldVerb(const Line& line, UIDRef item, std::string& problem);
@@ -382,6 +395,8 @@ private:
     int32 mNameCount = 0;
     // How many reports of each tool (by class) the mouse verbs printed.
     std::map<uint32, std::size_t> mPrintedReports;
+    // How many of the host's problems have been printed.
+    std::size_t mPrintedProblems = 0;
 };
 
 } // namespace vlhost

@@ -79,7 +79,6 @@ bool ScriptRunner::RunServiceVerb(const Line& line, std::string& problem)
         problem = "give the four characters of the method or property";
         return false;
     }
-    const std::size_t shownBefore = mHost.GetModals().GetRecords().size();
     host::ScriptAnswer answer;
     if (line.mVerb == "script-property") {
         if (words.size() != 1) {
@@ -102,7 +101,6 @@ bool ScriptRunner::RunServiceVerb(const Line& line, std::string& problem)
         answer = mHost.Call([&] { return host::CallScriptMethod(id, parameters); });
     }
     printScriptAnswer(mOut, id, answer);
-    PrintModalsSince(shownBefore);
     return true;
 }
 

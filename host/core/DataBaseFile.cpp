@@ -1,15 +1,12 @@
 #include "host/core/DataBaseFile.h"
 
+#include "host/core/ChecksummedBlocks.h"
 #include "host/core/IDataBase.h"
 #include "host/core/MemoryStream.h"
 #include "host/core/ObjectModel.h"
+#include "host/files/WholeFile.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <vector>
 
 namespace host {
@@ -51,52 +48,34 @@ private:
 }  // namespace
 
 ErrorCode WriteDataBaseFile(const IDataBase& db, const std::string& path,
-                            std::string_view magic, std::string& error)
+                            std::string_view magic, std::string& error, int32 version)
 {
     MemoryStream writer = MemoryStream::Writer();
     std::string header(magic);
-    int32 version = kDataBaseFileVersion;
     writer.XferByte(reinterpret_cast<uchar*>(header.data()), header.size());
     writer.XferInt32(version);
-    db.Write(writer);
+    MemoryStream body = MemoryStream::Writer();
+    db.Write(version == kPlainDataBaseFileVersion ? writer : body);
+    if (version != kPlainDataBaseFileVersion) {
+        std::vector<uchar> blocks = FrameInChecksummedBlocks(body.Bytes());
+        writer.XferByte(blocks.data(), blocks.size());
+    }
 
-    const std::string temporary = path + ".saving";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        const std::vector<uchar>& bytes = writer.Bytes();
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            const int reason = errno;
-            std::remove(temporary.c_str());
-            error = "cannot write " + quoted(path) + ": " + std::strerror(reason);
-            return kFailure;
-        }
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        const int reason = errno;
-        std::remove(temporary.c_str());
-        error = "cannot write " + quoted(path) + ": " + std::strerror(reason);
-        return kFailure;
-    }
-    return kSuccess;
+    const std::vector<uchar>& bytes = writer.Bytes();
+    return WriteWholeFile(path,
+                          std::string_view(reinterpret_cast<const char*>(bytes.data()),
+                                           bytes.size()),
+                          error);
 }
 
 ErrorCode ReadDataBaseFile(IDataBase& db, const std::string& path, std::string_view magic,
                            std::string& error)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read " + quoted(path) + ": " + std::strerror(errno);
+    std::string contents;
+    if (ReadWholeFile(path, contents, error) != kSuccess) {
         return kFailure;
     }
-    std::vector<uchar> bytes((std::istreambuf_iterator<char>(in)),
-                             std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        error = "cannot read " + quoted(path);
-        return kFailure;
-    }
+    std::vector<uchar> bytes(contents.begin(), contents.end());
     MemoryStream reader = MemoryStream::Reader(std::move(bytes));
     std::string header(magic.size(), '\0');
     reader.XferByte(reinterpret_cast<uchar*>(header.data()), header.size());
@@ -110,18 +89,32 @@ ErrorCode ReadDataBaseFile(IDataBase& db, const std::string& path, std::string_v
         error = quoted(path) + " is truncated: its format version is missing";
         return kFailure;
     }
-    if (version != kDataBaseFileVersion) {
+    if (version != kPlainDataBaseFileVersion && version != kChecksummedDataBaseFileVersion) {
         error = quoted(path) + ": format version " + std::to_string(version) +
                 " is not supported";
         return kFailure;
     }
     std::string reason;
+    MemoryStream checked = MemoryStream::Reader({});
+    if (version == kChecksummedDataBaseFileVersion) {
+        // Every block is checked before any object is read, so a damaged file changes nothing.
+        const std::size_t start = reader.Position();
+        const auto* body = reinterpret_cast<const uchar*>(contents.data()) + start;
+        std::vector<uchar> database;
+        if (!ReadChecksummedBlocks(body, contents.size() - start, start, database, reason)) {
+            error = quoted(path) + ": " + reason;
+            return kFailure;
+        }
+        checked = MemoryStream::Reader(std::move(database));
+    }
+    MemoryStream& databaseStream =
+        version == kChecksummedDataBaseFileVersion ? checked : reader;
     const FileProblems problems(db.GetObjectModel(), path);
-    if (db.Read(reader, reason) != kSuccess) {
+    if (db.Read(databaseStream, reason) != kSuccess) {
         error = quoted(path) + ": " + reason;
         return kFailure;
     }
-    if (reader.Available() != 0) {
+    if (databaseStream.Available() != 0) {
         // Not ours to guess at: a database followed by anything else is not a file we wrote.
         error = quoted(path) + ": unexpected data after the database";
         return kFailure;

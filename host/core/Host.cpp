@@ -14,6 +14,7 @@
 #include "host/core/PlugIn.h"
 #include "host/core/UIDRef.h"
 #include "host/document/IDocumentList.h"
+#include "host/files/FileSystemCalls.h"
 #include "host/files/HostEnvironment.h"
 #include "host/files/HostFolders.h"
 #include "host/services/IK2ServiceProvider.h"
@@ -22,7 +23,10 @@
 #include "host/ui/dialogs/IDialogMgr.h"
 #include "host/ui/palettes/IPanelMgr.h"
 
-#include <cstdio>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -68,6 +72,7 @@ ErrorCode Host::Start()
     mLeakedBosses.clear();
     mKeepWorkspaceFile = false;
     mEnvironment = std::make_unique<HostEnvironment>(mOptions.mSettings);
+    mEnvironment->SetFileSystemCalls(mOptions.mFileSystemCalls);
     mModel = std::make_unique<ObjectModel>();
     mModel->SetProblemSink([this](std::string problem) { mProblems.push_back(std::move(problem)); });
     if (Register() != kSuccess || CreateSession() != kSuccess) {
@@ -184,6 +189,36 @@ ErrorCode Host::CreateSession()
     return kSuccess;
 }
 
+// Renames an unreadable file to the first free name of "PATH.unreadable",
+// "PATH.unreadable.2", ..., so that no file put aside earlier is replaced.
+bool Host::PutAside(const std::string& path, std::string& aside, std::string& reason)
+{
+    constexpr int kMostCopies = 1000;
+    for (int copy = 1; copy <= kMostCopies; ++copy) {
+        aside = path + kUnreadableSuffix + (copy == 1 ? "" : "." + std::to_string(copy));
+        struct stat status {};
+        if (lstat(aside.c_str(), &status) == 0) {
+            continue;
+        }
+        FileSystemCalls& calls = mEnvironment->GetFileSystemCalls();
+        if (calls.Rename(path.c_str(), aside.c_str()) != 0) {
+            reason = std::strerror(errno);
+            return false;
+        }
+        return true;
+    }
+    reason = std::to_string(kMostCopies) + " copies are kept aside already";
+    return false;
+}
+
+void Host::SetFileSystemCalls(FileSystemCalls* calls)
+{
+    mOptions.mFileSystemCalls = calls;
+    if (mEnvironment) {
+        mEnvironment->SetFileSystemCalls(calls);
+    }
+}
+
 ErrorCode Host::RestoreWorkspace()
 {
     const std::string path = GetWorkspaceFilePath();
@@ -198,11 +233,13 @@ ErrorCode Host::RestoreWorkspace()
             kSuccess) {
             // Nothing is lost: the file is kept aside for whoever wants to look at it, or,
             // when it cannot be moved, this session leaves it where it is.
-            const std::string aside = path + kUnreadableSuffix;
-            if (std::rename(path.c_str(), aside.c_str()) != 0) {
+            std::string aside;
+            std::string reason;
+            if (!PutAside(path, aside, reason)) {
                 mKeepWorkspaceFile = true;
-                mProblems.push_back(error + "; it cannot be moved aside, so this session starts "
-                                            "with a new workspace and does not save it");
+                mProblems.push_back(error + "; it cannot be moved aside (" + reason +
+                                    "), so this session starts with a new workspace and does "
+                                    "not save it");
             } else {
                 mProblems.push_back(error + "; kept as \"" + aside +
                                     "\", the session starts with a new workspace");

@@ -14,6 +14,7 @@ class PlugIn;
 
 namespace host {
 
+class FileSystemCalls;
 class HostEnvironment;
 class ModalInteractions;
 class ObjectModel;
@@ -25,6 +26,8 @@ struct HostOptions {
     HostSettings mSettings;
     std::vector<std::string> mPlugInModules;
     std::vector<const PlugIn*> mLinkedPlugIns;
+    // The calls whole files are written through (borrowed; null for the POSIX calls).
+    FileSystemCalls* mFileSystemCalls = nullptr;
 };
 
 // The stand-in host of one session (one at a time: while it runs it is the one that
@@ -59,6 +62,8 @@ public:
     static Host* FindCurrent();
 
     const HostOptions& GetOptions() const { return mOptions; }
+    // Puts other file-system calls in place now (while running) and for later starts.
+    void SetFileSystemCalls(FileSystemCalls* calls);
     // Null while the host does not run.
     ISession* GetSession() const { return mSession; }
     ObjectModel* GetObjectModel() const { return mModel.get(); }
@@ -79,6 +84,7 @@ private:
     [[nodiscard]] ErrorCode Register();
     [[nodiscard]] ErrorCode CreateSession();
     [[nodiscard]] ErrorCode RestoreWorkspace();
+    [[nodiscard]] bool PutAside(const std::string& path, std::string& aside, std::string& reason);
     void SaveWorkspace();
     void TearDown();
 

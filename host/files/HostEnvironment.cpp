@@ -1,5 +1,7 @@
 #include "host/files/HostEnvironment.h"
 
+#include "host/files/FileSystemCalls.h"
+
 #include <cassert>
 #include <cstdlib>
 
@@ -39,6 +41,11 @@ HostEnvironment::~HostEnvironment()
     } else {
         unsetenv("HOME");
     }
+}
+
+FileSystemCalls& HostEnvironment::GetFileSystemCalls() const
+{
+    return mFileSystemCalls != nullptr ? *mFileSystemCalls : FileSystemCalls::GetPOSIXCalls();
 }
 
 HostEnvironment* HostEnvironment::FindActive()

@@ -8,6 +8,8 @@
 
 namespace host {
 
+class FileSystemCalls;
+
 // The settings of a running host, in force while it lives. The session owns one for its
 // lifetime; constructing it makes it the active environment (path conversions, host folders,
 // translation and the platform encoding follow it) and, when the settings name a home folder,
@@ -31,12 +33,17 @@ public:
 
     const HostSettings& GetSettings() const { return mSettings; }
     StringEnvironment& GetStrings() { return mStrings; }
+    // The calls whole files are written through: the POSIX calls unless a test has put others
+    // in place (borrowed; null puts the POSIX calls back).
+    FileSystemCalls& GetFileSystemCalls() const;
+    void SetFileSystemCalls(FileSystemCalls* calls) { mFileSystemCalls = calls; }
 
 private:
     HostSettings mSettings;
     StringEnvironment mStrings;
     std::optional<std::string> mPreviousHome;
     HostEnvironment* mPrevious = nullptr;
+    FileSystemCalls* mFileSystemCalls = nullptr;
 };
 
 }  // namespace host

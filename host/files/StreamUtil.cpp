@@ -1,6 +1,7 @@
 #include "host/files/StreamUtil.h"
 
 #include "host/files/IDFile.h"
+#include "host/files/WholeFile.h"
 
 #include <cstdio>
 #include <cstring>
@@ -16,7 +17,8 @@ using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 // The file opened for reading when it is a regular file, with its size.
 FilePtr OpenRegularFile(const std::string& path, std::size_t& size)
 {
-    FilePtr file(path.empty() ? nullptr : std::fopen(path.c_str(), "rb"));
+    std::string error;
+    FilePtr file(path.empty() ? nullptr : host::OpenRegularFileForReading(path, error));
     struct stat status {};
     if (!file || fstat(fileno(file.get()), &status) != 0 || !S_ISREG(status.st_mode) ||
         status.st_size < 0) {

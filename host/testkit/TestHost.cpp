@@ -62,6 +62,12 @@ TestHost::~TestHost()
     Stop();
 }
 
+void TestHost::UseFileSystemCalls(FileSystemCalls* calls)
+{
+    mOptions.mFileSystemCalls = calls;
+    mHost->SetFileSystemCalls(calls);
+}
+
 bool TestHost::Start()
 {
     const std::size_t problemsBefore = mHost->GetProblems().size();

@@ -26,6 +26,7 @@ class IWorkspace;
 namespace host {
 
 class DialogRobot;
+class FileSystemCalls;
 class ModalInteractions;
 
 // The plug-ins and locale a TestHost starts with (the test face's own classes come always),
@@ -118,6 +119,10 @@ public:
     // Delivers everything deferred now.
     void Idle();
 
+    // Whole files are written through `calls` (borrowed, null for the POSIX calls) from now on
+    // and after restarts: a FileFaults makes chosen writes fail.
+    void UseFileSystemCalls(FileSystemCalls* calls);
+
     // Documents, through the application's document list.
     InterfacePtr<IDocumentList> QueryDocumentList() const;
     IDocument* NewDocument();
@@ -139,6 +144,13 @@ public:
     // Reports a failure through the failure sink.
     void Fail(const std::string& message) { mFailures->Fail(message); }
     FailureSink& GetFailureSink() { return *mFailures; }
+    // Failures go to `sink` (borrowed) from now on; answers the sink they went to before.
+    FailureSink& ReportTo(FailureSink& sink)
+    {
+        FailureSink& previous = *mFailures;
+        mFailures = &sink;
+        return previous;
+    }
 
     // Alerts and choosers: queued answers and what was shown.
     ModalInteractions& GetModals() { return mHost->GetModalInteractions(); }

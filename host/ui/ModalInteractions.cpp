@@ -89,6 +89,9 @@ int16 ModalInteractions::ShowAlert(ModalRecord record)
     }
     const int16 button = record.mAnswer.mButton;
     mRecords.push_back(std::move(record));
+    if (mShowListener) {
+        mShowListener(mRecords.back());
+    }
     return button;
 }
 
@@ -103,6 +106,9 @@ ModalAnswer ModalInteractions::ShowChooser(ModalRecord record)
     }
     ModalAnswer answer = record.mAnswer;
     mRecords.push_back(std::move(record));
+    if (mShowListener) {
+        mShowListener(mRecords.back());
+    }
     return answer;
 }
 

@@ -3,6 +3,7 @@
 #include "host/core/Types.h"
 
 #include <deque>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -84,6 +85,13 @@ public:
     // Records a chooser and answers what the user did.
     ModalAnswer ShowChooser(ModalRecord record);
 
+    // Called with each alert and chooser as it is shown, after its answer is chosen (the
+    // runner prints them then); an empty function stops the calls.
+    void SetShowListener(std::function<void(const ModalRecord&)> listener)
+    {
+        mShowListener = std::move(listener);
+    }
+
     const std::vector<ModalRecord>& GetRecords() const { return mRecords; }
     void ClearRecords() { mRecords.clear(); }
     // Choosers shown while no answer was queued.
@@ -97,6 +105,7 @@ private:
     std::deque<ModalAnswer> mAlertAnswers;
     std::deque<ModalAnswer> mChooserAnswers;
     std::vector<ModalRecord> mRecords;
+    std::function<void(const ModalRecord&)> mShowListener;
 };
 
 } // namespace host

@@ -14,7 +14,8 @@ class IDFile;
 class SDKLayoutHelper {
 public:
     // How much of the host's user interface an operation may show. The stand-in shows nothing
-    // and keeps the value only to pass it on; it changes nothing.
+    // and keeps the value only to pass it on; why a document did not open goes to the host's
+    // problems (Host::GetProblems).
     enum UIFlags : int32 {
         kSuppressUI = 0,
         kMinimalUI = 1,

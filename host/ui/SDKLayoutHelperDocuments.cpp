@@ -4,6 +4,7 @@
 #include "host/document/IDocument.h"
 #include "host/document/IDocumentList.h"
 #include "host/files/IDFile.h"
+#include "host/files/WholeFile.h"
 #include "host/ui/SDKLayoutHelper.h"
 
 #include <string>
@@ -25,6 +26,10 @@ UIDRef SDKLayoutHelper::OpenDocument(const IDFile& file, UIFlags /*uiFlags*/)
     IDocument* opened = nullptr;
     std::string error;
     if (!list || list->OpenDocWithoutWindow(file, opened, error) != kSuccess || !opened) {
+        // The caller answers the failure; why the file did not open goes to the host's
+        // problems, so that it is not lost.
+        host::ReportFileProblem(error.empty() ? "cannot open \"" + file.GetPOSIXPath() + "\""
+                                              : error);
         return UIDRef::gNull;
     }
     return ::GetUIDRef(opened);

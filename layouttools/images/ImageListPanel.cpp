@@ -2,6 +2,7 @@
 #include "binding/VLDocumentHelpers.h"
 #include "binding/VLFactoryList.h"
 #include "config/FileSystemHelpers.h"
+#include "config/HostFileWriter.h"
 #include "config/IConfigData.h"
 #include "config/IFormatDefData.h"
 #include "dataengine/tf/Format.h"
@@ -11,6 +12,7 @@
 #include "host/core/CPMUnknown.h"
 #include "host/core/InterfacePtr.h"
 #include "host/files/IDPath.h"
+#include "host/files/WholeFile.h"
 #include "host/strings/WideString.h"
 #include "host/ui/treeview/ITreeViewController.h"
 #include "host/ui/treeview/ITreeViewMgr.h"
@@ -140,8 +142,13 @@ public:
         for (int32 i = 0; i < history->Length(); ++i) {
             entries.push_back(ConvertToUtf8String(history->GetString(i)));
         }
-        // A history that cannot be written is kept in the list for this session.
-        (void)VLImgFilterLstFileMgr().WriteFile(FilterListPath(), entries);
+        // A history that cannot be written is kept in the list for this session, the file as
+        // it was, and the host's problems say why.
+        HostFileWriter files;
+        std::string error;
+        if (VLImgFilterLstFileMgr(&files).WriteFile(FilterListPath(), entries, error) != 0) {
+            host::ReportFileProblem("the image filter history is not saved: " + error);
+        }
     }
 
     void RefreshImageList() override

@@ -18,7 +18,7 @@
 #include "host/core/IWorkspace.h"
 #include "host/core/InterfacePtr.h"
 #include "host/document/IDocumentList.h"
-#include "host/files/FileUtils.h"
+#include "host/files/WholeFile.h"
 #include "host/ui/CAlert.h"
 #include "host/ui/SDKLayoutHelper.h"
 #include "host/ui/tools/ILayoutControlData.h"
@@ -211,7 +211,8 @@ IDFile CTmplFileFacade::GetTemplateFileForRecord(TemplateDefGlobals* /*globals*/
         return selected;
     }
     const IDFile file = UTF8PathToIDFile(folder + "/" + field->getValue());
-    return FileUtils::DoesFileExist(file) ? file : selected;
+    // Only a regular file is a template: a folder of that name is not placed.
+    return host::IsRegularFile(file.GetPOSIXPath()) ? file : selected;
 }
 
 CREATE_PMINTERFACE(CTmplFileFacade, kCTmplFileFacadeImpl);

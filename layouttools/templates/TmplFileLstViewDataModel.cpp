@@ -2,6 +2,7 @@
 #include "config/VLFileSystemIterator.h"
 #include "host/core/CPMUnknown.h"
 #include "host/files/IDFile.h"
+#include "host/files/WholeFile.h"
 #include "layouttools/templates/ITmplFileLstViewDataModel.h"
 
 #include <algorithm>
@@ -24,7 +25,8 @@ bool isTemplateDocument(const IDFile& file)
     std::string extension = name.substr(dot + 1);
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension == "indd";
+    // A folder, device or fifo with the name of a document is no template.
+    return extension == "indd" && host::IsRegularFile(file.GetPOSIXPath());
 }
 
 }  // namespace

@@ -2,14 +2,12 @@
 
 #include "dataengine/util/TraceLog.h"
 #include "host/files/HostFolders.h"
+#include "host/files/WholeFile.h"
 
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <memory>
 
 static constexpr const char* kOptionFileSubpath = "/VERSOLIN/TmplPlaceOption.dat";
 // The longest preferences-folder path the file's path is built from, in bytes.
@@ -49,11 +47,14 @@ bool ReadTmplPlaceOptionFile(int32& flags, int32& referencePoint)
     if (path.empty()) {
         return false;
     }
-    std::ifstream file(path, std::ios::binary);
-    unsigned char bytes[kOptionFileBytes] = {};
-    if (!file.read(reinterpret_cast<char*>(bytes), sizeof bytes)) {
+    // Only a regular file is read: a folder or a fifo in its place gives the defaults.
+    std::string contents;
+    std::string error;
+    if (host::ReadWholeFile(path, contents, error) != kSuccess ||
+        contents.size() < kOptionFileBytes) {
         return false;
     }
+    const auto* bytes = reinterpret_cast<const unsigned char*>(contents.data());
     const int32 point = DecodeInt32(bytes + 4);
     flags = DecodeInt32(bytes) & kTmplPlaceKnownFlags;
     referencePoint = point < kTmplReferencePointFirst || point > kTmplReferencePointLast
@@ -69,15 +70,14 @@ static std::string FolderOf(const std::string& path)
     return separator == std::string::npos ? path : path.substr(0, separator);
 }
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-static void ReportNotWritten(const std::string& path, const char* reason)
+// Written to the trace log and, since no alert shows it, to the host's problems.
+static void ReportNotWritten(const std::string& path, const std::string& reason)
 {
     (void)TraceLog::instance().write(kTraceLevelError,
                                      "template place options: \"%s\": cannot be written: %s",
-                                     path.c_str(), reason);
+                                     path.c_str(), reason.c_str());
+    host::ReportFileProblem("the template place options are not saved: \"" + path +
+                            "\": " + reason);
 }
 
 void WriteTmplPlaceOptionFile(int32 flags, int32 referencePoint)
@@ -87,23 +87,21 @@ void WriteTmplPlaceOptionFile(int32 flags, int32 referencePoint)
         ReportNotWritten(kOptionFileSubpath + 1, "no preferences folder");
         return;
     }
-    // Usually the folder exists already; a real problem shows when the file is opened.
-    (void)::mkdir(FolderOf(path).c_str(), kOptionFolderMode);
+    // Usually the folder exists already; a real problem shows when the file is written.
+    const std::string folder = FolderOf(path);
+    if (::mkdir(folder.c_str(), kOptionFolderMode) != 0 && errno != EEXIST) {
+        ReportNotWritten(path, std::strerror(errno));
+        return;
+    }
 
     unsigned char bytes[kOptionFileBytes] = {};
     EncodeInt32(flags, bytes);
     EncodeInt32(referencePoint, bytes + 4);
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
-    if (!file) {
-        ReportNotWritten(path, std::strerror(errno));
-        return;
-    }
-    if (std::fwrite(bytes, 1, sizeof bytes, file.get()) != sizeof bytes ||
-        std::fflush(file.get()) != 0) {
-        ReportNotWritten(path, std::strerror(errno));
-        return;
-    }
-    if (std::fclose(file.release()) != 0) {
-        ReportNotWritten(path, std::strerror(errno));
+    std::string error;
+    if (host::WriteWholeFile(path, std::string(reinterpret_cast<const char*>(bytes), sizeof bytes),
+                             error) != kSuccess) {
+        // The writer's message names the file; the reason is what follows it.
+        const std::string named = "cannot write \"" + path + "\": ";
+        ReportNotWritten(path, error.rfind(named, 0) == 0 ? error.substr(named.size()) : error);
     }
 }

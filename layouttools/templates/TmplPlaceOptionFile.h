@@ -32,13 +32,14 @@ constexpr int32 kDefaultTmplReferencePoint = kTmplReferencePointTopLeft;
 // The file's path; empty when the host names no usable preferences folder.
 std::string GetTmplPlaceOptionFilePath();
 
-// The options of the file. False, and the outputs untouched, when there is no path or the file
-// is missing, unreadable or shorter than 8 bytes; bytes after the eighth are ignored. Values the
-// placement cannot use are mended: a reference point outside 0-8 reads as the default point,
-// unknown flag bits are dropped.
+// The options of the file. False, and the outputs untouched, when there is no path or the file is
+// missing, unreadable, not a regular file or shorter than 8 bytes; bytes after the eighth are
+// ignored. Values the placement cannot use are mended: a reference point outside 0-8 reads as the
+// default point, unknown flag bits are dropped.
 [[nodiscard]] bool ReadTmplPlaceOptionFile(int32& flags, int32& referencePoint);
 
-// Replaces the file with these options, making the "VERSOLIN" folder (mode 0755) when missing.
-// A file that cannot be written is reported to the trace log with its path and the reason; the
+// Replaces the file with these options through the host's whole-file writer, making the
+// "VERSOLIN" folder (mode 0755) when missing. A file that cannot be written stays as it was and
+// is reported with its path and the reason to the trace log and the host's problems; the
 // caller's options stay as they are.
 void WriteTmplPlaceOptionFile(int32 flags, int32 referencePoint);

@@ -1,6 +1,7 @@
 #include "panels/controls/ThumbnailImageFile.h"
 
 #include "host/files/IDFile.h"
+#include "host/files/WholeFile.h"
 
 #include <cstdio>
 #include <memory>
@@ -42,7 +43,9 @@ ErrorCode ReadThumbnailImage(const std::string& posixPath, host::DecodedImage& i
                              std::string& error)
 {
     image = host::DecodedImage();
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(posixPath.c_str(), "rb"));
+    std::string notOpened;
+    std::unique_ptr<std::FILE, FileCloser> file(
+        host::OpenRegularFileForReading(posixPath, notOpened));
     struct stat status {};
     if (!file || fstat(fileno(file.get()), &status) != 0 || !S_ISREG(status.st_mode)) {
         error = "\"" + posixPath + "\": cannot open the file";

@@ -6,6 +6,7 @@
 #include "binding/VLDocumentHelpers.h"
 #include "binding/VLFactoryList.h"
 #include "config/FileSystemHelpers.h"
+#include "config/HostFileWriter.h"
 #include "config/IFormatDefData.h"
 #include "config/IVLIgnoreFieldMapData.h"
 #include "host/core/CmdUtils.h"
@@ -165,9 +166,10 @@ void VLFmtFldActionComponent::ExportNotDiffList()
     }
     // The writer says whether the file was written; the user learns of a list that was not.
     const std::string path = NotDiffListPath(chooser.GetIDFile());
-    if (!marks->WriteNotDiffConfigFile(path)) {
+    std::string error;
+    if (!marks->WriteNotDiffConfigFile(path, error)) {
         PMString message(kNotDiffListNotWrittenKey, PMString::kTranslateDuringCall);
-        message.Append((": \"" + path + "\"").c_str());
+        message.Append((": " + FileAndReasonOf(error)).c_str());
         message.SetTranslatable(kFalse);
         CAlert::WarningAlert(message);
     }

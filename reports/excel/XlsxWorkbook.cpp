@@ -2,85 +2,30 @@
 
 #include "reports/excel/DiffReportCell.h"
 
+#include "host/files/WholeFile.h"
+
 #include <xlsxwriter.h>
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <map>
-#include <system_error>
-
-namespace {
-
-// A temporary file beside the target, made empty with the process's usual permissions and
-// removed again unless Keep was called.
-class TemporaryFile {
-public:
-    explicit TemporaryFile(const std::string& target) : mTarget(target)
-    {
-        const std::filesystem::path targetPath(target);
-        const std::string stem = (targetPath.parent_path() / ".").string() +
-                                 targetPath.filename().string() + "." +
-                                 std::to_string(getpid()) + ".";
-        constexpr int kAttempts = 100;
-        for (int attempt = 0; attempt < kAttempts; ++attempt) {
-            const std::string candidate = stem + std::to_string(attempt) + ".tmp";
-            const int descriptor = open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
-            if (descriptor >= 0) {
-                close(descriptor);
-                mPath = candidate;
-                return;
-            }
-            mError = errno;
-            if (mError != EEXIST) {
-                return;
-            }
-        }
-    }
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-    ~TemporaryFile()
-    {
-        if (!mPath.empty()) {
-            unlink(mPath.c_str());
-        }
-    }
-
-    bool IsOpen() const { return !mPath.empty(); }
-    const std::string& GetPath() const { return mPath; }
-    int GetError() const { return mError; }
-    // Moves the file to the target's name; true when it is there.
-    bool MoveToTarget(std::error_code& error)
-    {
-        std::filesystem::rename(mPath, mTarget, error);
-        if (error) {
-            return false;
-        }
-        mPath.clear();
-        return true;
-    }
-
-private:
-    std::string mTarget;
-    std::string mPath;
-    int mError = 0;
-};
-
-}  // namespace
 
 struct XlsxWorkbook::State {
     std::string path;
-    TemporaryFile file;
+    // The library writes here; the host's writer renames it over the path.
+    std::string temporary;
     lxw_workbook* workbook = nullptr;
     lxw_worksheet* sheet = nullptr;
     std::string sheetTitle;
     std::map<CellStyle, lxw_format*> formats;
     std::string error;
 
-    explicit State(const std::string& target) : path(target), file(target) {}
+    explicit State(const std::string& target)
+        : path(target), temporary(host::GetSavingPathFor(target))
+    {
+    }
 
     bool Fail(std::string text)
     {
@@ -148,11 +93,7 @@ lxw_format* XlsxWorkbook::State::FormatOf(const CellStyle& style)
 XlsxWorkbook::XlsxWorkbook(const std::string& path) : mState(std::make_unique<State>(path))
 {
     State& state = *mState;
-    if (!state.file.IsOpen()) {
-        state.Fail("cannot write \"" + path + "\": " + std::strerror(state.file.GetError()));
-        return;
-    }
-    state.workbook = workbook_new(state.file.GetPath().c_str());
+    state.workbook = workbook_new(state.temporary.c_str());
     if (state.workbook == nullptr) {
         state.Fail("cannot make a workbook for \"" + path + "\"");
     }
@@ -160,10 +101,11 @@ XlsxWorkbook::XlsxWorkbook(const std::string& path) : mState(std::make_unique<St
 
 XlsxWorkbook::~XlsxWorkbook()
 {
-    // workbook_close is the library's only way to free a workbook; the temporary file it writes
-    // is removed with the TemporaryFile.
+    // workbook_close is the library's only way to free a workbook; the file it writes then is
+    // not wanted.
     if (mState->workbook != nullptr) {
         (void)workbook_close(mState->workbook);
+        (void)unlink(mState->temporary.c_str());
     }
 }
 
@@ -223,17 +165,30 @@ bool XlsxWorkbook::Close()
     if (state.workbook == nullptr) {
         return state.Fail("\"" + state.path + "\" is closed");
     }
-    const lxw_error result = workbook_close(state.workbook);
-    state.workbook = nullptr;
     if (!state.error.empty()) {
+        (void)workbook_close(state.workbook);
+        state.workbook = nullptr;
+        (void)unlink(state.temporary.c_str());
         return false;
     }
-    if (result != LXW_NO_ERROR) {
-        return state.FailWith("cannot write \"" + state.path + "\"", result);
-    }
-    std::error_code moveError;
-    if (!state.file.MoveToTarget(moveError)) {
-        return state.Fail("cannot write \"" + state.path + "\": " + moveError.message());
+    // The library writes the whole file when the workbook closes, at the temporary path the
+    // workbook was made with, which is the writer's.
+    const host::ProduceFile produce = [&state](const std::string&, std::string& reason) {
+        errno = 0;
+        const lxw_error result = workbook_close(state.workbook);
+        state.workbook = nullptr;
+        if (result == LXW_NO_ERROR) {
+            return true;
+        }
+        reason = lxw_strerror(result);
+        if (result == LXW_ERROR_CREATING_XLSX_FILE && errno != 0) {
+            reason += std::string(" (") + std::strerror(errno) + ")";
+        }
+        return false;
+    };
+    std::string error;
+    if (host::WriteWholeFileWith(state.path, produce, error) != kSuccess) {
+        return state.Fail(error);
     }
     return true;
 }

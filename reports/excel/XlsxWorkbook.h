@@ -11,9 +11,10 @@
 // written as a string; an empty text with a style makes a blank styled cell; each distinct
 // style becomes one cell format.
 //
-// The file is built under a temporary name in the target's folder and takes the target's name
-// only once the library has written it completely, so a failure leaves no file of its own and
-// leaves an existing file at the target as it was. The first failure of any call is kept:
+// The library writes the file when the workbook is closed, under the temporary name of the
+// host's whole-file writer, which syncs it and gives it the target's name only once it is
+// written completely, so a failure leaves no file of its own and leaves an existing file at the
+// target as it was. The first failure of any call is kept:
 // later calls answer false at once and GetErrorText says what failed. A workbook destroyed
 // without Close is discarded the same way.
 class XlsxWorkbook {

@@ -5,6 +5,7 @@
 #include "host/core/InterfacePtr.h"
 #include "host/core/UtilsBoss.h"
 #include "host/files/IDFile.h"
+#include "host/files/WholeFile.h"
 #include "host/selection/ISelectionManager.h"
 #include "host/selection/ISelectionUtils.h"
 #include "host/services/IK2ServiceProvider.h"
@@ -22,9 +23,12 @@
 // Exports run without asking the user anything.
 constexpr int32 kSuppressUserInterface = 2;
 
-static std::int32_t logFailure(const char* what, const std::string& path)
+// The trace log and the host's problems say why: the package has no alert of its own.
+static std::int32_t logFailure(const std::string& what, const std::string& path)
 {
-    (void)TraceLog::instance().write(kTraceLevelError, "package: %s \"%s\"", what, path.c_str());
+    (void)TraceLog::instance().write(kTraceLevelError, "package: %s \"%s\"", what.c_str(),
+                                     path.c_str());
+    host::ReportFileProblem("package: " + what + " \"" + path + "\"");
     return 1;
 }
 
@@ -51,11 +55,11 @@ std::int32_t ExportFrontDocument(const std::string& format, const std::string& p
                                                         target, formatName, kSuppressUserInterface);
         std::error_code error;
         if (result != kSuccess || !std::filesystem::is_regular_file(path, error)) {
-            return logFailure(("the " + format + " export failed for").c_str(), path);
+            return logFailure("the " + format + " export failed for", path);
         }
         return 0;
     }
-    return logFailure(("no provider can export " + format + " to").c_str(), path);
+    return logFailure("no provider can export " + format + " to", path);
 }
 
 // The entries of the folder that do not begin with ".", as full paths in name order.
@@ -80,20 +84,26 @@ static bool listEntries(const std::string& folder, std::vector<std::string>& ent
     return true;
 }
 
-// Puts the built archive at its place, across file systems too.
-static bool moveArchive(const std::string& built, const std::string& archivePath)
+// Puts the built archive at its place through the host's whole-file writer, across file
+// systems too; false with the reason when it is not there.
+static bool moveArchive(const std::string& built, const std::string& archivePath,
+                        std::string& error)
 {
-    std::error_code error;
-    std::filesystem::rename(built, archivePath, error);
-    if (!error) {
-        return true;
-    }
-    error.clear();
-    std::filesystem::copy_file(built, archivePath,
-                               std::filesystem::copy_options::overwrite_existing, error);
+    const host::ProduceFile produce = [&built](const std::string& temporary, std::string& reason) {
+        std::error_code moved;
+        std::filesystem::rename(built, temporary, moved);
+        if (!moved) {
+            return true;
+        }
+        std::error_code copied;
+        std::filesystem::copy_file(built, temporary, copied);
+        reason = copied.message();
+        return !copied;
+    };
+    const bool placed = host::WriteWholeFileWith(archivePath, produce, error) == kSuccess;
     std::error_code ignored;
     std::filesystem::remove(built, ignored);
-    return !error;
+    return placed;
 }
 
 std::int32_t ZipStampFolder(const std::string& stampFolder, const std::string& archivePath)
@@ -117,8 +127,9 @@ std::int32_t ZipStampFolder(const std::string& stampFolder, const std::string& a
         std::filesystem::remove(built, ignored);
         return result.mExitCode;
     }
-    if (!moveArchive(built, archivePath)) {
-        return logFailure("cannot put the archive at", archivePath);
+    std::string error;
+    if (!moveArchive(built, archivePath, error)) {
+        return logFailure("the archive is not written: " + error + ";", archivePath);
     }
     return 0;
 }

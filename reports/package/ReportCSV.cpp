@@ -1,13 +1,13 @@
 #include "reports/package/ReportCSV.h"
 
 #include "dataengine/util/TraceLog.h"
+#include "host/files/WholeFile.h"
 
 #include <boost/property_tree/ptree.hpp>
 #include <boost/property_tree/xml_parser.hpp>
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <vector>
 
 namespace {
@@ -89,9 +89,11 @@ std::string csvLine(const Row& row)
     return line + "\n";
 }
 
-std::int32_t fail(const char* format, const std::string& path, const std::string& reason)
+// The trace log and the host's problems say why: the package has no alert of its own.
+std::int32_t fail(const std::string& problem)
 {
-    (void)TraceLog::instance().write(kTraceLevelError, format, path.c_str(), reason.c_str());
+    (void)TraceLog::instance().write(kTraceLevelError, "CSV: %s", problem.c_str());
+    host::ReportFileProblem("the CSV file is not written: " + problem);
     return 1;
 }
 
@@ -103,7 +105,7 @@ std::int32_t ConvertReportToCSV(const std::string& reportPath, const std::string
     try {
         boost::property_tree::read_xml(reportPath, report);
     } catch (const boost::property_tree::ptree_error& error) {
-        return fail("CSV: cannot read the report \"%s\": %s", reportPath, error.what());
+        return fail("cannot read the report \"" + reportPath + "\": " + error.what());
     }
     std::vector<std::string> columnIds;
     std::vector<Row> rows;
@@ -111,17 +113,13 @@ std::int32_t ConvertReportToCSV(const std::string& reportPath, const std::string
         addHeader(*edition, columnIds, rows);
         addRecords(*edition, columnIds, rows);
     }
-    {
-        std::ofstream csv(csvPath, std::ios::out | std::ios::trunc | std::ios::binary);
-        for (const Row& row : rows) {
-            csv << csvLine(row);
-            csv.flush();
-        }
-        csv.close();
-        if (!csv) {
-            std::remove(csvPath.c_str());
-            return fail("CSV: cannot write \"%s\"%s", csvPath, "");
-        }
+    std::string text;
+    for (const Row& row : rows) {
+        text += csvLine(row);
+    }
+    std::string error;
+    if (host::WriteWholeFile(csvPath, text, error) != kSuccess) {
+        return fail(error);
     }
     std::remove(reportPath.c_str());
     return 0;

@@ -1,5 +1,12 @@
 #include "reports/rpt/Exporter.h"
 
+#include "host/files/WholeFile.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+
 namespace rpt {
 
 std::int32_t Exporter::setProperty(const std::string& key, const std::string& value)
@@ -10,36 +17,44 @@ std::int32_t Exporter::setProperty(const std::string& key, const std::string& va
 
 bool OutputFileProvider::open()
 {
-    if (!mStream.is_open()) {
-        mStream.open(path, std::ios::out | std::ios::trunc | std::ios::binary);
+    if (mFailed) {
+        return false;
     }
-    if (!mStream.is_open()) {
+    std::string folder = path.substr(0, path.find_last_of('/') + 1);
+    if (folder.empty()) {
+        folder = ".";
+    }
+    struct stat status {};
+    if (::stat(folder.c_str(), &status) != 0) {
+        mError = "cannot write \"" + path + "\": " + std::strerror(errno);
+        mFailed = true;
+    } else if (!S_ISDIR(status.st_mode)) {
+        mError = "cannot write \"" + path + "\": " + std::strerror(ENOTDIR);
         mFailed = true;
     }
-    return mStream.is_open();
+    return !mFailed;
 }
 
 bool OutputFileProvider::writeLine(const std::string& text)
 {
-    if (!open()) {
+    if (mFailed || mClosed) {
         return false;
     }
-    mStream << text << '\n';
-    mStream.flush();
-    if (!mStream) {
-        mFailed = true;
-    }
-    return static_cast<bool>(mStream);
+    mText += text;
+    mText += '\n';
+    return true;
 }
 
 bool OutputFileProvider::close()
 {
-    if (mStream.is_open()) {
-        mStream.close();
-        if (mStream.fail()) {
-            mFailed = true;
-        }
+    if (mFailed || mClosed) {
+        return !mFailed;
     }
+    mClosed = true;
+    if (host::WriteWholeFile(path, mText, mError) != kSuccess) {
+        mFailed = true;
+    }
+    mText.clear();
     return !mFailed;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <fstream>
 #include <map>
 #include <string>
 
@@ -37,26 +36,31 @@ public:
     virtual std::int32_t exportData() = 0;
 };
 
-// The report file: lines of UTF-8 text, each ended by a line feed and flushed. The file is
-// opened (truncated) by open() or by the first line written; a file that cannot be opened
-// fails every line, and the failure is kept, so the caller learns of it from isGood().
-// Closed when the provider is destroyed or by close().
+// The report file: lines of UTF-8 text, each ended by a line feed. The lines are kept until
+// close(), which replaces the file with them through the host's whole-file writer, so a report
+// that cannot be written leaves the file there before as it was; the failure is kept, so the
+// caller learns of it from isGood() and getError(). A provider destroyed without close()
+// writes nothing.
 class OutputFileProvider : public Exporter, public IStream {
 public:
     explicit OutputFileProvider(std::string path) : path(std::move(path)) {}
 
-    // Opens the file for writing when it is not open yet; false when it cannot be opened.
+    // Starts the report; false when the file's folder cannot hold it.
     bool open();
     bool writeLine(const std::string& text) override;
-    // Closes the file; false when a line or the close failed.
+    // Writes the file; false when it or an earlier step failed.
     bool close();
     bool isGood() const { return !mFailed; }
+    // Why the report was not written, naming the file; empty while nothing failed.
+    const std::string& getError() const { return mError; }
 
     const std::string path;
 
 private:
-    std::ofstream mStream;
+    std::string mText;
+    std::string mError;
     bool mFailed = false;
+    bool mClosed = false;
 };
 
 }  // namespace rpt

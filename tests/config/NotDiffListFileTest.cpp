@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -72,17 +74,32 @@ TEST(NotDiffListFile, WritesTheHeaderAndOneIdPerLineAndReadsItBack)
     host::TemporaryFolder folder;
     const std::string path = folder.Path() + "/list.ndc";
     WriteTestFile(path, "old contents that are replaced\n");
-    ASSERT_TRUE(WriteNotDiffListFile(path, {"F1", " spaced ", "F2"}));
+    std::string error;
+    ASSERT_TRUE(WriteNotDiffListFile(path, {"F1", " spaced ", "F2"}, error));
     EXPECT_EQ(ReadTestFile(path), "## not-diff config file 1.0\nF1\n spaced \nF2\n");
     EXPECT_EQ(flaggedIds(ReadNotDiffListFile(path).map), "[ spaced ][F1][F2]");
 
-    ASSERT_TRUE(WriteNotDiffListFile(path, {}));
+    ASSERT_TRUE(WriteNotDiffListFile(path, {}, error));
     EXPECT_EQ(ReadTestFile(path), "## not-diff config file 1.0\n");
 }
 
 TEST(NotDiffListFile, ReportsAFileThatCannotBeWritten)
 {
     host::TemporaryFolder folder;
-    EXPECT_FALSE(WriteNotDiffListFile(folder.Path() + "/no such folder/list.ndc", {"F1"}));
-    EXPECT_FALSE(WriteNotDiffListFile(folder.Path(), {"F1"}));
+    std::string error;
+    const std::string inMissingFolder = folder.Path() + "/no such folder/list.ndc";
+    EXPECT_FALSE(WriteNotDiffListFile(inMissingFolder, {"F1"}, error));
+    EXPECT_EQ(error, "cannot write \"" + inMissingFolder + "\": No such file or directory");
+    EXPECT_FALSE(WriteNotDiffListFile(folder.Path(), {"F1"}, error));
+    EXPECT_EQ(error.rfind("cannot write \"" + folder.Path() + "\": ", 0), 0u) << error;
+}
+
+TEST(NotDiffListFile, RefusesAFolderInTheFilesPlaceWithAMessage)
+{
+    host::TemporaryFolder folder;
+    const std::string path = folder.Path() + "/list.ndc";
+    std::filesystem::create_directory(path);
+    const NotDiffListRead read = ReadNotDiffListFile(path);
+    EXPECT_TRUE(read.map.empty());
+    EXPECT_EQ(read.error, "\"" + path + "\" is a folder, not a file");
 }

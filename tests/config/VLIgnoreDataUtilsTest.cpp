@@ -13,12 +13,14 @@
 #include "host/core/ids/SessionIDs.h"
 #include "host/document/IDocument.h"
 #include "host/strings/StringUtils.h"
+#include "host/testkit/FileFaults.h"
 #include "host/ui/ModalInteractions.h"
 #include "tests/config/LoadTestSupport.h"
 #include "tests/config/SessionCommandTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -259,12 +261,37 @@ TEST_F(VLIgnoreDataUtilsTest, ExportWritesTheMarksAndReportsAFileThatCannotBeWri
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[1].mKind, host::ModalKind::kErrorAlert);
     // The plug-in's string table gives the key its text; the path follows as it is.
-    EXPECT_EQ(shown[1].mText,
-              "The ignore file could not be written: \"" + unwritable + "\"");
+    EXPECT_EQ(shown[1].mText, "The ignore file could not be written: \"" + unwritable +
+                                  "\": No such file or directory");
     mHost.GetModals().ClearRecords();
 
     mHost.QueueChooserCancel();
     mHost.Call([&] { mUtils->ExportIgnoreFile(); });
     EXPECT_EQ(mHost.GetModals().GetRecords().size(), 1u);
     EXPECT_EQ(takeIgnoreMessages(), 1);
+}
+
+TEST_F(VLIgnoreDataUtilsTest, AnExportThatFailsLeavesThePreviousFileAndTheAlertSaysWhy)
+{
+    mHost.NewDocument();
+    load();
+    toggleFields({node("//Goods/G-1/size/width")});
+    const std::string file = mHost.PathOf("data/kept.ign");
+    WriteTestFile(file, "##IGNORE/2.0\n//Goods/G-1\n##IGNOREPASTE/2.0\n");
+    host::FileFaults faults;
+    mHost.UseFileSystemCalls(&faults);
+    faults.Fail(host::FileFaults::CallKind::kWrite, "kept.ign", ENOSPC);
+    EXPECT_EQ(takeIgnoreMessages(), 1);  // the marks set above
+    mHost.QueueChooserAnswer(file);
+    mHost.Call([&] { mUtils->ExportIgnoreFile(); });
+    mHost.UseFileSystemCalls(nullptr);
+
+    EXPECT_EQ(ReadTestFile(file), "##IGNORE/2.0\n//Goods/G-1\n##IGNOREPASTE/2.0\n");
+    EXPECT_FALSE(std::filesystem::exists(file + ".saving"));
+    const std::vector<host::ModalRecord>& shown = mHost.GetModals().GetRecords();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].mKind, host::ModalKind::kErrorAlert);
+    EXPECT_EQ(shown[1].mText,
+              "The ignore file could not be written: \"" + file + "\": No space left on device");
+    EXPECT_EQ(takeIgnoreMessages(), 0);
 }

@@ -221,7 +221,8 @@ TEST(VLIgnoreFieldMapData, WritesTheFlaggedFieldsOfEveryFormInFormOrder)
     const std::string path = host.mHost.PathOf("files/out.ndc");
 
     // Without forms the list is the header alone.
-    EXPECT_TRUE(host.mMap->WriteNotDiffConfigFile(path));
+    std::string error;
+    EXPECT_TRUE(host.mMap->WriteNotDiffConfigFile(path, error));
     EXPECT_EQ(ReadTestFile(path), "## not-diff config file 1.0\n");
 
     InterfacePtr<IFormatDefData> formatDef(host.mWorkspace, UseDefaultIID());
@@ -241,12 +242,14 @@ TEST(VLIgnoreFieldMapData, WritesTheFlaggedFieldsOfEveryFormInFormOrder)
     }
     ASSERT_EQ(host.setFlag("depth", false), kSuccess);
 
-    EXPECT_TRUE(host.mMap->WriteNotDiffConfigFile(path));
+    EXPECT_TRUE(host.mMap->WriteNotDiffConfigFile(path, error));
     // A field in two forms is written once per form; "F9" is in no form, "s1" only in the sale
     // form, which is not listed.
     EXPECT_EQ(ReadTestFile(path), "## not-diff config file 1.0\nwidth\ntitle\ntitle\n");
 
     // A file that cannot be written is skipped, and the writer says so.
-    EXPECT_FALSE(host.mMap->WriteNotDiffConfigFile(host.mHost.PathOf("files/no folder/out.ndc")));
+    const std::string unwritable = host.mHost.PathOf("files/no folder/out.ndc");
+    EXPECT_FALSE(host.mMap->WriteNotDiffConfigFile(unwritable, error));
+    EXPECT_EQ(error, "cannot write \"" + unwritable + "\": No such file or directory");
     EXPECT_FALSE(std::filesystem::exists(host.mHost.PathOf("files/no folder")));
 }

@@ -5,6 +5,7 @@
 #include "host/core/ISession.h"
 #include "host/testkit/DialogRobot.h"
 #include "host/testkit/TableActions.h"
+#include "host/testkit/FileFaults.h"
 #include "host/ui/ModalInteractions.h"
 #include "host/ui/actions/IActionManager.h"
 #include "resources/VLReportIDs.h"
@@ -12,6 +13,7 @@
 #include "tests/reports/excel/WorkbookDump.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -218,8 +220,39 @@ TEST_F(ReportActionsTest, ARecordSetWithoutDataRecordsGetsTheWarningAndNoFile)
     Choose(kVLOutputExcelReportActionID);
     EXPECT_EQ(Shown(), (std::vector<std::string>{
                            "file save chooser: 0x3b7c00kVLOutputDifferSetFolderKey",
-                           "warning alert: 0x3b7c00kVLOutputExcelErrorStringKey"}));
+                           "warning alert: The Excel difference report could not be written. \"" +
+                               ReportPath() + "\": no record in the set \"Empty\""}));
     EXPECT_FALSE(std::filesystem::exists(ReportPath()));
+}
+
+TEST_F(ReportActionsTest, AReportThatCannotBeSavedLeavesThePreviousFileAndTheWarningSaysWhy)
+{
+    WriteTestFile(ReportPath(), "the report of last week");
+    Check();
+    const struct {
+        const char* name;
+        host::FileFaults::CallKind kind;
+    } faults[] = {{"sync", host::FileFaults::CallKind::kSync},
+                  {"rename", host::FileFaults::CallKind::kRename}};
+    for (const auto& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        mHost.GetModals().ClearRecords();
+        host::FileFaults calls;
+        mHost.UseFileSystemCalls(&calls);
+        calls.Fail(fault.kind, "report.xlsx", ENOSPC);
+        AnswerDialog(0, 0);
+        mHost.QueueChooserAnswer(ReportPath());
+        Choose(kVLOutputExcelReportActionID);
+        mHost.UseFileSystemCalls(nullptr);
+        EXPECT_EQ(calls.GetFailedCount(), 1);
+        EXPECT_EQ(ReadTestFile(ReportPath()), "the report of last week");
+        EXPECT_FALSE(std::filesystem::exists(ReportPath() + ".saving"));
+        EXPECT_EQ(Shown(), (std::vector<std::string>{
+                               "file save chooser: 0x3b7c00kVLOutputDifferSetFolderKey",
+                               "warning alert: The Excel difference report could not be "
+                               "written. \"" +
+                                   ReportPath() + "\": No space left on device"}));
+    }
 }
 
 TEST_F(ReportActionsTest, RecordSetsEmptiedWhileTheDialogIsOpenEndTheReportSilently)

@@ -2,6 +2,7 @@
 
 #include "host/document/graphics/ImageFormat.h"
 #include "host/files/IDFile.h"
+#include "host/files/WholeFile.h"
 
 #include <stb_image.h>
 // libtiff's old integer type names (int32, ...) would clash with the host's own.
@@ -95,7 +96,10 @@ bool ReadWithLibTIFF(const IDFile& file, ImageFileSize& size)
 ImageFileSize ReadImageFileSize(const IDFile& file)
 {
     ImageFileSize size;
-    FilePtr opened(file.IsEmpty() ? nullptr : std::fopen(file.GetPOSIXPath().c_str(), "rb"));
+    // A folder or fifo in the file's place has no size (and is never waited on).
+    std::string error;
+    FilePtr opened(file.IsEmpty() ? nullptr
+                                  : OpenRegularFileForReading(file.GetPOSIXPath(), error));
     if (!opened) {
         return size;
     }

@@ -7,6 +7,7 @@
 #include "host/document/layout/ISpread.h"
 #include "host/document/layout/ISpreadList.h"
 #include "host/document/layout/PasteboardGeometry.h"
+#include "host/files/WholeFile.h"
 #include "host/services/export/JPEGWriting.h"
 #include "host/services/pictures/CairoPictures.h"
 #include "host/services/pictures/LayoutRendering.h"
@@ -57,46 +58,6 @@ std::vector<PageOnSpread> PagesOf(IDocument* document)
     return pages;
 }
 
-// A temporary file beside the path: made empty and unique, removed again unless kept.
-class TemporaryFile {
-public:
-    explicit TemporaryFile(const std::string& path)
-    {
-        std::vector<char> name(path.begin(), path.end());
-        const std::string suffix = ".part-XXXXXX";
-        name.insert(name.end(), suffix.begin(), suffix.end());
-        name.push_back('\0');
-        const int descriptor = mkstemp(name.data());
-        if (descriptor >= 0) {
-            close(descriptor);
-            mPath = name.data();
-        }
-    }
-    ~TemporaryFile()
-    {
-        if (!mPath.empty()) {
-            std::remove(mPath.c_str());
-        }
-    }
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-
-    const std::string& GetPath() const { return mPath; }
-    // Renames the file over `path`; false (the file removed) when that fails.
-    bool MoveTo(const std::string& path, std::string& error)
-    {
-        if (std::rename(mPath.c_str(), path.c_str()) != 0) {
-            error = "\"" + path + "\": cannot replace the file";
-            return false;
-        }
-        mPath.clear();
-        return true;
-    }
-
-private:
-    std::string mPath;
-};
-
 void PaintPage(cairo_t* context, const PageOnSpread& page, PMReal pixelsPerPoint)
 {
     cairo_save(context);
@@ -130,7 +91,7 @@ ErrorCode DrawPDF(const std::vector<PageOnSpread>& pages, const std::string& pat
     cairo_surface_destroy(surface);
     ResetDrawingCaches();
     if (status != CAIRO_STATUS_SUCCESS) {
-        error = "\"" + path + "\": " + cairo_status_to_string(status);
+        error = cairo_status_to_string(status);
         return kFailure;
     }
     return kSuccess;
@@ -145,15 +106,10 @@ ErrorCode WriteDocumentPDF(IDocument* document, const std::string& path, std::st
         error = "the document has no pages";
         return kFailure;
     }
-    TemporaryFile part(path);
-    if (part.GetPath().empty()) {
-        error = "\"" + path + "\": cannot make a file beside it";
-        return kFailure;
-    }
-    if (DrawPDF(pages, part.GetPath(), error) != kSuccess) {
-        return kFailure;
-    }
-    return part.MoveTo(path, error) ? kSuccess : kFailure;
+    const ProduceFile draw = [&pages](const std::string& temporary, std::string& reason) {
+        return DrawPDF(pages, temporary, reason) == kSuccess;
+    };
+    return WriteWholeFileWith(path, draw, error);
 }
 
 ErrorCode WriteDocumentJPEG(IDocument* document, const std::string& path, std::string& error)
@@ -174,16 +130,14 @@ ErrorCode WriteDocumentJPEG(IDocument* document, const std::string& path, std::s
     if (RenderLayout(first.mSpread, raster, pixels, error) != kSuccess) {
         return kFailure;
     }
-    TemporaryFile part(path);
-    if (part.GetPath().empty()) {
-        error = "\"" + path + "\": cannot make a file beside it";
-        return kFailure;
-    }
-    if (!WriteJPEGFile(part.GetPath(), pixels, kJPEGQuality)) {
-        error = "\"" + path + "\": cannot write the JPEG file";
-        return kFailure;
-    }
-    return part.MoveTo(path, error) ? kSuccess : kFailure;
+    const ProduceFile write = [&pixels](const std::string& temporary, std::string& reason) {
+        if (!WriteJPEGFile(temporary, pixels, kJPEGQuality)) {
+            reason = "cannot write the JPEG file";
+            return false;
+        }
+        return true;
+    };
+    return WriteWholeFileWith(path, write, error);
 }
 
 }  // namespace host

@@ -1,4 +1,5 @@
 #include "host/files/IDFile.h"
+#include "host/files/WholeFile.h"
 #include "host/services/pictures/DecodedImage.h"
 #include "host/services/pictures/ImageCompleteness.h"
 
@@ -60,11 +61,16 @@ ErrorCode DecodeImageFile(const IDFile& file, DecodedImage& image, std::string& 
 {
     image = DecodedImage();
     const std::string path = file.GetPOSIXPath();
-    std::unique_ptr<std::FILE, FileCloser> opened(path.empty() ? nullptr
-                                                               : std::fopen(path.c_str(), "rb"));
+    // A folder or fifo in the file's place is refused before it is read (or waited on).
+    std::string notOpened;
+    std::unique_ptr<std::FILE, FileCloser> opened(
+        path.empty() ? nullptr : OpenRegularFileForReading(path, notOpened));
     struct stat status {};
     if (!opened || fstat(fileno(opened.get()), &status) != 0) {
-        error = "\"" + path + "\": cannot open the file";
+        struct stat kind {};
+        const bool notAFile = !path.empty() && stat(path.c_str(), &kind) == 0 &&
+                              !S_ISREG(kind.st_mode);
+        error = "\"" + path + "\": " + (notAFile ? "not a file" : "cannot open the file");
         return kFailure;
     }
     if (!S_ISREG(status.st_mode) || status.st_size < 0 ||

@@ -29,18 +29,25 @@ struct ProcessStart {
     bool mStarted = false;
 };
 
-// Runs a program: arguments[0] is the program, found on PATH when it holds no "/"; each argument
-// reaches the program unchanged (posix_spawnp with an argument vector, never a shell); standard
+// The absolute path of the program a run or start executes: `program` itself when it holds a
+// "/" (made absolute), else the first executable regular file of that name in PATH's absolute
+// folders; empty when there is none.
+std::string FindProgram(const std::string& program);
+
+// Runs a program: arguments[0] is the program, found as FindProgram finds it; each argument
+// reaches the program unchanged (posix_spawn of the absolute path with an argument vector, never
+// a shell, not even for a file without "#!"); standard
 // input is /dev/null; output and error are captured. Waits until the program ends. An empty
 // argument vector answers 127 without running anything.
 ProcessResult SpawnProcess(const std::vector<std::string>& arguments);
 
-// Starts a program and returns at once: arguments[0] is the program (found on PATH when it
-// holds no "/"), each argument reaches it unchanged (an argument vector, never a shell), its
+// Starts a program and returns at once: arguments[0] is the program (found as FindProgram finds
+// it; execv of the absolute path), each argument reaches it unchanged (an argument vector, never
+// a shell), its
 // standard input, output and error are /dev/null. The program runs as the child of a short-lived
 // intermediate process that the host waits for, so it is never left a zombie of the host. False
-// when the intermediate process cannot be made or an empty vector is given; a program that
-// cannot be run is not reported.
+// when the program is not found, the intermediate process cannot be made or an empty vector is
+// given; a program found but refused by the system (not an executable format) is not reported.
 bool StartDetachedProcess(const std::vector<std::string>& arguments);
 
 // Runs a program through the running host's process runner (recorded), or directly when no

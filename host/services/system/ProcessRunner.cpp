@@ -6,10 +6,14 @@
 #include "host/core/InterfacePtr.h"
 #include "host/files/HostEnvironment.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -100,6 +104,43 @@ int32 waitFor(pid_t child)
 
 } // namespace
 
+std::string FindProgram(const std::string& program)
+{
+    const auto runnable = [](const std::string& path) {
+        struct stat status {};
+        return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+               ::access(path.c_str(), X_OK) == 0;
+    };
+    if (program.empty()) {
+        return std::string();
+    }
+    if (program.find('/') != std::string::npos) {
+        std::string path = program;
+        if (path.front() != '/') {
+            char folder[PATH_MAX];
+            if (::getcwd(folder, sizeof folder) == nullptr) {
+                return std::string();
+            }
+            path = std::string(folder) + "/" + path;
+        }
+        return runnable(path) ? path : std::string();
+    }
+    // Only absolute folders of PATH are searched: an empty or relative entry would make the
+    // program depend on the current folder.
+    const char* searchPath = std::getenv("PATH");
+    const std::string folders = searchPath != nullptr ? searchPath : "/usr/bin:/bin";
+    std::size_t start = 0;
+    while (start <= folders.size()) {
+        const std::size_t end = std::min(folders.find(':', start), folders.size());
+        const std::string folder = folders.substr(start, end - start);
+        if (!folder.empty() && folder.front() == '/' && runnable(folder + "/" + program)) {
+            return folder + "/" + program;
+        }
+        start = end + 1;
+    }
+    return std::string();
+}
+
 ProcessResult SpawnProcess(const std::vector<std::string>& arguments)
 {
     ProcessResult result;
@@ -114,6 +155,11 @@ ProcessResult SpawnProcess(const std::vector<std::string>& arguments)
         result.mError = "cannot make pipes for the program's output";
         return result;
     }
+    const std::string program = FindProgram(arguments[0]);
+    if (program.empty()) {
+        result.mError = arguments[0] + ": no such program";
+        return result;
+    }
     std::vector<char*> argv;
     for (const std::string& argument : arguments) {
         argv.push_back(const_cast<char*>(argument.c_str()));
@@ -126,7 +172,9 @@ ProcessResult SpawnProcess(const std::vector<std::string>& arguments)
     posix_spawn_file_actions_adddup2(&actions, output.mWrite, STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, error.mWrite, STDERR_FILENO);
     pid_t child = 0;
-    const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    // The program's own path: posix_spawn never hands a file it cannot execute to a shell.
+    const int spawned =
+        posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     output.CloseWrite();
     error.CloseWrite();
@@ -144,6 +192,10 @@ ProcessResult SpawnProcess(const std::vector<std::string>& arguments)
 bool StartDetachedProcess(const std::vector<std::string>& arguments)
 {
     if (arguments.empty()) {
+        return false;
+    }
+    const std::string program = FindProgram(arguments[0]);
+    if (program.empty()) {
         return false;
     }
     // Everything the children need is made before the fork: between fork and exec only
@@ -166,12 +218,14 @@ bool StartDetachedProcess(const std::vector<std::string>& arguments)
             dup2(quiet, STDERR_FILENO);
         }
         // The program becomes the child of init (or the nearest subreaper), which reaps it.
-        const pid_t program = fork();
-        if (program == 0) {
-            execvp(argv[0], argv.data());
+        const pid_t child = fork();
+        if (child == 0) {
+            // execv, not execvp: a file without "#!" that cannot be executed fails (ENOEXEC)
+            // instead of being handed to /bin/sh.
+            execv(program.c_str(), argv.data());
             _exit(127);
         }
-        _exit(program < 0 ? 1 : 0);
+        _exit(child < 0 ? 1 : 0);
     }
     return waitFor(intermediate) == 0;
 }

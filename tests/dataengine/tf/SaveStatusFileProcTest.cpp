@@ -2,6 +2,7 @@
 
 #include "dataengine/tf/DataManager.h"
 #include "dataengine/tf/LoadStatusFileProc.h"
+#include "tests/dataengine/PlainFileWriter.h"
 #include "tests/dataengine/ScratchFolder.h"
 #include "tests/dataengine/tf/DescribeMarks.h"
 #include "tests/dataengine/tf/EditionTestSupport.h"
@@ -60,6 +61,7 @@ protected:
     }
 
     ScratchFolder mFolder;
+    PlainFileWriter mWriter;
     editiontest::TraceCapture mTrace;
     std::unique_ptr<TF::DocumentRoot> mRoot;
 };
@@ -68,6 +70,7 @@ TEST_F(SaveStatusFileProcFiles, WritesOwnMarksOfDataRecordsInRecordNumberAndName
 {
     markCatalogue(*mRoot);
     TF::SaveStatusFileProc writer;
+    writer.setFileWriter(&mWriter);
     ASSERT_EQ(writer.save(mRoot.get(), nullptr), TF::kProcessOk);
 
     const std::string file = mFolder.file("catalog.v2.ign");
@@ -97,6 +100,7 @@ TEST_F(SaveStatusFileProcFiles, ExportToAChosenFileImportsBackThroughTheDataMana
     auto exporting = loadedManager();
     markCatalogue(*exporting->getCurrentData());
     TF::SaveStatusFileProc writer;
+    writer.setFileWriter(&mWriter);
     writer.setFilePath(chosen);
     ASSERT_TRUE(exporting->execSaveProc(&writer));
     EXPECT_FALSE(std::filesystem::exists(mFolder.file("marks.ign")));
@@ -117,6 +121,7 @@ TEST_F(SaveStatusFileProcFiles, GivenPathWinsAndIsUsedAsNamed)
     markCatalogue(*mRoot);
     const std::string given = mFolder.file("given.lst");
     TF::SaveStatusFileProc writer;
+    writer.setFileWriter(&mWriter);
     writer.setFilePath(mFolder.file("own.txt"));
     ASSERT_EQ(writer.save(mRoot.get(), given.c_str()), TF::kProcessOk);
 
@@ -129,6 +134,7 @@ TEST_F(SaveStatusFileProcFiles, TreeWithoutMarksWritesOnlyAfterAStatusFileWasRea
 {
     const std::string file = mFolder.file("catalog.v2.ign");
     TF::SaveStatusFileProc writer;
+    writer.setFileWriter(&mWriter);
     ASSERT_EQ(writer.save(mRoot.get(), nullptr), TF::kProcessOk);
     EXPECT_FALSE(std::filesystem::exists(file));
 
@@ -144,11 +150,21 @@ TEST_F(SaveStatusFileProcFiles, FailsWithoutTreeFileNameOrWritableFile)
 {
     markCatalogue(*mRoot);
     TF::SaveStatusFileProc writer;
+    writer.setFileWriter(&mWriter);
     EXPECT_EQ(writer.save(nullptr, nullptr), TF::kProcessFailed);
 
     const std::string unwritable = mFolder.file("missing/marks.ign");
     EXPECT_EQ(writer.save(mRoot.get(), unwritable.c_str()), TF::kProcessFailed);
-    EXPECT_EQ(mTrace.text(), "[INFO] STATUS_SAVE:" + unwritable + "\n");
+    EXPECT_EQ(writer.getLastError(),
+              "cannot write \"" + unwritable + "\": No such file or directory");
+    EXPECT_EQ(mTrace.text(), "[INFO] STATUS_SAVE:" + unwritable +
+                                 "\n[ERROR] STATUS_SAVE: " + writer.getLastError() + "\n");
+
+    // Without a writer nothing is written.
+    TF::SaveStatusFileProc unwired;
+    const std::string marks = mFolder.file("marks.ign");
+    EXPECT_EQ(unwired.save(mRoot.get(), marks.c_str()), TF::kProcessFailed);
+    EXPECT_FALSE(std::filesystem::exists(marks));
 
     mRoot->setDataFilePath("");
     EXPECT_EQ(writer.save(mRoot.get(), nullptr), TF::kProcessFailed);

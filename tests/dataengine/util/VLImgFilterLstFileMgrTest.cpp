@@ -1,5 +1,6 @@
 #include "dataengine/util/VLImgFilterLstFileMgr.h"
 
+#include "tests/dataengine/PlainFileWriter.h"
 #include "tests/dataengine/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,8 @@ TEST(VLImgFilterLstFileMgr, WritesHeaderThenOneEntryPerLine)
     const std::string path = folder.file("imageFilter.lst");
     ScratchFolder::write(path, "old content that must go\n");
 
-    VLImgFilterLstFileMgr manager;
+    PlainFileWriter writer;
+    VLImgFilterLstFileMgr manager(&writer);
     ASSERT_EQ(manager.WriteFile(path, {"*.psd", "", " cut#1 "}), 0);
 
     EXPECT_EQ(ScratchFolder::read(path), "## image-filter list file 1.0\n*.psd\n\n cut#1 \n");
@@ -33,7 +35,8 @@ TEST(VLImgFilterLstFileMgr, ReadsBackWhatItWrote)
     const std::string path = folder.file("imageFilter.lst");
     // Blanks, an empty entry and a '#' after the first character are all kept as they stand.
     const Entries written = {"ALL-but-this", "*_main.jpg", "", "  padded  ", "a#b", "\xE5\x86\x99"};
-    VLImgFilterLstFileMgr manager;
+    PlainFileWriter writer;
+    VLImgFilterLstFileMgr manager(&writer);
     ASSERT_EQ(manager.WriteFile(path, written), 0);
 
     Entries read = {"stale"};
@@ -72,7 +75,8 @@ TEST(VLImgFilterLstFileMgr, ReadsEntriesOnlyUnderTheExactHeader)
     };
     ScratchFolder folder;
     const std::string path = folder.file("imageFilter.lst");
-    VLImgFilterLstFileMgr manager;
+    PlainFileWriter writer;
+    VLImgFilterLstFileMgr manager(&writer);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         ScratchFolder::write(path, row.content);
@@ -86,7 +90,8 @@ TEST(VLImgFilterLstFileMgr, MissingFileReadsAsFailureWithNoEntries)
 {
     ScratchFolder folder;
     Entries read = {"left from before"};
-    VLImgFilterLstFileMgr manager;
+    PlainFileWriter writer;
+    VLImgFilterLstFileMgr manager(&writer);
     EXPECT_EQ(manager.ReadFile(folder.file("absent.lst"), read), -1);
     EXPECT_TRUE(read.empty());
 }
@@ -94,7 +99,8 @@ TEST(VLImgFilterLstFileMgr, MissingFileReadsAsFailureWithNoEntries)
 TEST(VLImgFilterLstFileMgr, WriteThatCannotCreateTheFileFails)
 {
     ScratchFolder folder;
-    VLImgFilterLstFileMgr manager;
+    PlainFileWriter writer;
+    VLImgFilterLstFileMgr manager(&writer);
     const std::string inMissingFolder = folder.file("missing/imageFilter.lst");
     EXPECT_EQ(manager.WriteFile(inMissingFolder, {"a"}), -1);
     EXPECT_FALSE(std::filesystem::exists(inMissingFolder));
@@ -104,4 +110,28 @@ TEST(VLImgFilterLstFileMgr, WriteThatCannotCreateTheFileFails)
     std::filesystem::create_directory(folderPath);
     EXPECT_EQ(manager.WriteFile(folderPath, {"a"}), -1);
     EXPECT_TRUE(std::filesystem::is_directory(folderPath));
+}
+
+TEST(VLImgFilterLstFileMgr, WritesThroughItsWriterAndSaysWhyAWriteFailed)
+{
+    ScratchFolder folder;
+    const std::string path = folder.file("imageFilter.lst");
+    std::string error;
+    EXPECT_EQ(VLImgFilterLstFileMgr().WriteFile(path, {"a"}, error), -1);
+    EXPECT_EQ(error, "cannot write \"" + path + "\": no file writer");
+    EXPECT_FALSE(std::filesystem::exists(path));
+
+    PlainFileWriter writer;
+    const std::string inMissingFolder = folder.file("missing/imageFilter.lst");
+    EXPECT_EQ(VLImgFilterLstFileMgr(&writer).WriteFile(inMissingFolder, {"a"}, error), -1);
+    EXPECT_EQ(error.rfind("cannot write \"" + inMissingFolder + "\": ", 0), 0u) << error;
+}
+
+TEST(VLImgFilterLstFileMgr, AFolderInTheFilesPlaceReadsAsFailure)
+{
+    ScratchFolder folder;
+    std::filesystem::create_directory(folder.file("imageFilter.lst"));
+    Entries read = {"left from before"};
+    EXPECT_EQ(VLImgFilterLstFileMgr().ReadFile(folder.file("imageFilter.lst"), read), -1);
+    EXPECT_TRUE(read.empty());
 }

@@ -1,5 +1,6 @@
 #include "host/core/DataBaseFile.h"
 
+#include "host/core/ChecksummedBlocks.h"
 #include "host/core/CreateObject.h"
 #include "host/core/IDataBase.h"
 #include "host/core/ISession.h"
@@ -11,6 +12,8 @@
 #include "tests/host/testkit/SessionTestPlugIn.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -75,19 +78,29 @@ TEST_F(DataBaseFileTest, RefusesFilesItDidNotWriteAndNamesThem)
     ASSERT_EQ(host::WriteDataBaseFile(*MakeDataBase("spring"), good, kMagic, error), kSuccess);
     const std::string bytes = readFile(good);
     std::string otherVersion = bytes;
-    otherVersion[kMagic.size()] = 2;
+    otherVersion[kMagic.size()] = 3;
+    // The first block's length and checksum follow the header; its data after them.
+    const std::size_t firstBlock = kMagic.size() + 4;
+    std::string changedData = bytes;
+    changedData[firstBlock + 4 + 2] ^= 0x10;
+    std::string longBlock = bytes;
+    longBlock[firstBlock + 2] = 0x7F;
 
     struct Row {
         const char* name;
         std::string content; // none: the file is missing
         bool exists;
-        const char* message;
+        std::string message;
     };
     const Row rows[] = {
         {"missing", "", false, "cannot read"},
         {"empty", "", true, "is not a test database file"},
         {"another kind", "another kind of file entirely", true, "is not a test database file"},
-        {"another version", otherVersion, true, "format version 2 is not supported"},
+        {"another version", otherVersion, true, "format version 3 is not supported"},
+        {"a changed byte", changedData, true,
+         "block 1 (from byte " + std::to_string(firstBlock) +
+             ") is damaged: its checksum does not match"},
+        {"a block longer than blocks are", longBlock, true, "is more than a block holds"},
         {"cut inside the version", bytes.substr(0, kMagic.size() + 2), true,
          "is truncated: its format version is missing"},
         {"truncated", bytes.substr(0, bytes.size() - 3), true, "truncated"},
@@ -111,7 +124,10 @@ TEST_F(DataBaseFileTest, ProblemsReadingItsObjectsNameTheFile)
 {
     const std::string path = mHost.PathOf("long-note.db");
     std::string error;
-    ASSERT_EQ(host::WriteDataBaseFile(*MakeDataBase("spring"), path, kMagic, error), kSuccess);
+    // A file of the format without checksums, where a changed byte reaches the objects.
+    ASSERT_EQ(host::WriteDataBaseFile(*MakeDataBase("spring"), path, kMagic, error,
+                                      host::kPlainDataBaseFileVersion),
+              kSuccess);
     // The note's own length says one byte more than its stored block holds.
     std::string bytes = readFile(path);
     const std::size_t text = bytes.find("spring");
@@ -128,6 +144,56 @@ TEST_F(DataBaseFileTest, ProblemsReadingItsObjectsNameTheFile)
         << problems.back();
     EXPECT_NE(problems.back().find("read past the end of its 10-byte block"), std::string::npos)
         << problems.back();
+}
+
+TEST_F(DataBaseFileTest, FilesWrittenBeforeChecksumsStillRead)
+{
+    const std::string path = mHost.PathOf("old.db");
+    std::string error;
+    ASSERT_EQ(host::WriteDataBaseFile(*MakeDataBase("autumn"), path, kMagic, error,
+                                      host::kPlainDataBaseFileVersion),
+              kSuccess)
+        << error;
+    EXPECT_EQ(readFile(path).substr(kMagic.size(), 4), std::string("\x01\0\0\0", 4));
+    IDataBase read(*GetObjectModelInstance(), "read");
+    ASSERT_EQ(host::ReadDataBaseFile(read, path, kMagic, error), kSuccess) << error;
+    EXPECT_EQ(NoteOf(read), "autumn");
+}
+
+TEST_F(DataBaseFileTest, ALargeDatabaseSpansBlocksAndReadsBack)
+{
+    const std::string path = mHost.PathOf("large.db");
+    const std::string text(3 * host::kChecksummedBlockBytes + 17, 'x');
+    std::string error;
+    ASSERT_EQ(host::WriteDataBaseFile(*MakeDataBase(text), path, kMagic, error), kSuccess);
+    IDataBase read(*GetObjectModelInstance(), "read");
+    ASSERT_EQ(host::ReadDataBaseFile(read, path, kMagic, error), kSuccess) << error;
+    EXPECT_EQ(NoteOf(read), text);
+
+    // A byte changed in the third block names that block.
+    std::string bytes = readFile(path);
+    const std::size_t third = kMagic.size() + 4 + 2 * (host::kChecksummedBlockBytes + 8);
+    bytes[third + 100] ^= 0x01;
+    writeFile(path, bytes);
+    IDataBase damaged(*GetObjectModelInstance(), "damaged");
+    EXPECT_EQ(host::ReadDataBaseFile(damaged, path, kMagic, error), kFailure);
+    EXPECT_EQ(error, "\"" + path + "\": block 3 (from byte " + std::to_string(third) +
+                         ") is damaged: its checksum does not match");
+}
+
+TEST_F(DataBaseFileTest, AFolderOrFifoInThePlaceOfTheFileIsRefusedWithAMessage)
+{
+    const std::string folder = mHost.PathOf("folder.db");
+    std::filesystem::create_directory(folder);
+    const std::string fifo = mHost.PathOf("fifo.db");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {folder, fifo}) {
+        SCOPED_TRACE(path);
+        IDataBase db(*GetObjectModelInstance(), "read");
+        std::string error;
+        EXPECT_EQ(host::ReadDataBaseFile(db, path, kMagic, error), kFailure);
+        EXPECT_EQ(error.rfind("\"" + path + "\" is ", 0), 0u) << error;
+    }
 }
 
 TEST_F(DataBaseFileTest, AFailedWriteLeavesTheFileAsItWas)

@@ -16,8 +16,8 @@
 using host::TestHost;
 
 // A small document file, damaged in every way one byte can damage it: opening either refuses it
-// with an error that names the file and what is wrong, or opens a document; the file stays as
-// it was, and the session's documents are as before.
+// with an error that names the file and what is wrong, or opens a document with the content
+// that was saved; the file stays as it was, and the session's documents are as before.
 class DocumentFileDamageTest : public ::testing::Test {
 protected:
     DocumentFileDamageTest() : mHost(host::TestHostOptions().LinkPlugIn(GetSessionTestPlugIn())) {}
@@ -64,11 +64,11 @@ protected:
         }
         EXPECT_NE(opened, nullptr);
         EXPECT_EQ(TestHost::GetDocumentName(opened), "damaged.indd");
-        // Whatever the notes now hold, they can be read.
+        // A file that opens holds what was saved: no damage passes unseen.
         InterfacePtr<ITestNote> note(opened, UseDefaultIID());
-        if (note) {
-            (void)note->GetText();
-        }
+        InterfacePtr<ITestNote> workspaceNote(opened->GetDocWorkSpace(), UseDefaultIID());
+        EXPECT_EQ(note ? note->GetText() : "no note", "on the document");
+        EXPECT_EQ(workspaceNote ? workspaceNote->GetText() : "no note", "on its workspace");
         EXPECT_TRUE(mHost.CloseDocument(opened));
         EXPECT_EQ(readFile(path), bytes) << "closing changed the file";
         return std::string();
@@ -96,7 +96,7 @@ TEST_F(DocumentFileDamageTest, EveryTruncationIsRefusedAsSuch)
     }
 }
 
-TEST_F(DocumentFileDamageTest, EveryFlippedByteIsRefusedOrOpens)
+TEST_F(DocumentFileDamageTest, EveryFlippedByteIsRefusedOrOpensWithTheSameContent)
 {
     // All bits of a byte, and its lowest bit alone (a count or length off by one).
     for (const unsigned char flip : {0xFF, 0x01}) {

@@ -95,8 +95,11 @@ protected:
     {
         std::string names;
         for (const auto& entry : std::filesystem::directory_iterator(mHost.PathOf(""))) {
-            if (entry.path().filename().string().find(".part-") != std::string::npos) {
-                names += entry.path().filename().string() + " ";
+            // What an export writes before its file takes the name ("NAME.saving").
+            const std::string name = entry.path().filename().string();
+            if (name.find(".part-") != std::string::npos ||
+                name.find(".saving") != std::string::npos) {
+                names += name + " ";
             }
         }
         return names;
@@ -241,8 +244,7 @@ TEST_F(ExportProvidersTest, AnExportIntoAMissingFolderFailsWithItsReason)
     const std::vector<host::ExportRecord> exports = ExportActions::GetExports(mHost);
     ASSERT_EQ(exports.size(), 1u);
     EXPECT_EQ(exports[0].mResult, kFailure);
-    EXPECT_NE(exports[0].mError.find("cannot make a file beside it"), std::string::npos)
-        << exports[0].mError;
+    EXPECT_EQ(exports[0].mError, "cannot write \"" + path + "\": No such file or directory");
 }
 
 }  // namespace

@@ -1,10 +1,16 @@
 #include "host/services/system/IHostClock.h"
 #include "host/services/system/IProcessRunner.h"
+#include "host/testkit/TemporaryFolder.h"
 #include "host/testkit/TestHost.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 
 using host::ProcessResult;
 using host::TestHost;
@@ -81,4 +87,49 @@ TEST(HostClockTest, TheTestFaceFixesTheTimeUntilItGoesBackToTheSystemClock)
     testHost.UseSystemClock();
     const std::time_t now = std::time(nullptr);
     EXPECT_LE(std::abs(host::CurrentTime() - now), 2);
+}
+
+TEST(ProcessRunnerTest, AFileWithoutInterpreterLineIsNeverHandedToAShell)
+{
+    host::TemporaryFolder folder;
+    const std::string program = folder.Path() + "/editor";
+    const std::string marker = folder.Path() + "/ran";
+    // Executable, but no "#!": a shell would run it as a script and leave the marker.
+    std::ofstream(program) << "touch '" << marker << "'\n";
+    ASSERT_EQ(chmod(program.c_str(), 0755), 0);
+
+    const ProcessResult run = host::SpawnProcess({program});
+    EXPECT_EQ(run.mExitCode, 126);
+    EXPECT_FALSE(std::filesystem::exists(marker));
+
+    // Started without waiting: the intermediate process waits for nothing, so give the
+    // program's process a moment to have run, had it been run by a shell.
+    ASSERT_TRUE(host::StartDetachedProcess({program}));
+    usleep(200 * 1000);
+    EXPECT_FALSE(std::filesystem::exists(marker));
+}
+
+TEST(ProcessRunnerTest, ProgramsAreFoundByAbsolutePathOnly)
+{
+    struct Row {
+        const char* what;
+        std::string program;
+        bool found;
+    };
+    const Row rows[] = {
+        {"a name on PATH", "sh", true},
+        {"an absolute path", "/bin/sh", true},
+        {"a folder", "/bin", false},
+        {"no such program", "vl-no-such-program-here", false},
+        {"nothing", "", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const std::string path = host::FindProgram(row.program);
+        EXPECT_EQ(!path.empty(), row.found) << path;
+        if (!path.empty()) {
+            EXPECT_EQ(path.front(), '/');
+        }
+    }
+    EXPECT_FALSE(host::StartDetachedProcess({"vl-no-such-program-here"}));
 }

@@ -1,3 +1,4 @@
+#include "host/testkit/FileFaults.h"
 #include "host/testkit/TestHost.h"
 
 #include "host/core/CmdUtils.h"
@@ -142,17 +143,68 @@ TEST(TestHost, AnUnreadableWorkspaceFileIsKeptAsideAndTheSessionStartsAfresh)
 TEST(TestHost, AnUnreadableWorkspaceFileThatCannotBeMovedIsNotOverwritten)
 {
     TestHost host;
+    host::FileFaults faults;
+    host.UseFileSystemCalls(&faults);
     const std::string file = host.GetSettings().mUserPreferencesFolder + "/workspace.dat";
     std::ofstream(file) << "not a workspace";
-    // A folder in the way keeps the file from being renamed.
-    std::filesystem::create_directories(file + ".unreadable/taken");
+    faults.Fail(host::FileFaults::CallKind::kRename, "workspace.dat.unreadable", EACCES);
     ASSERT_TRUE(host.Start());
     ASSERT_EQ(host.GetHost().GetProblems().size(), 1u);
     EXPECT_EQ(host.GetHost().GetProblems()[0],
-              "\"" + file + "\" is not a VL stand-in workspace file; it cannot be moved aside, "
-              "so this session starts with a new workspace and does not save it");
+              "\"" + file + "\" is not a VL stand-in workspace file; it cannot be moved aside "
+              "(Permission denied), so this session starts with a new workspace and does not "
+              "save it");
     host.Stop();
     EXPECT_EQ(firstLine(file), "not a workspace");
+}
+
+TEST(TestHost, EveryUnreadableWorkspaceFileIsKeptAsideUnderItsOwnNumber)
+{
+    TestHost host;
+    const std::string file = host.GetSettings().mUserPreferencesFolder + "/workspace.dat";
+    // Each start meets another unreadable file: text, then a folder in the file's place.
+    std::ofstream(file) << "first";
+    ASSERT_TRUE(host.Start());
+    host.Stop();
+    std::ofstream(file, std::ios::trunc) << "second";
+    ASSERT_TRUE(host.Start());
+    host.Stop();
+    std::filesystem::remove(file);
+    std::filesystem::create_directories(file + "/inside");
+    ASSERT_TRUE(host.Start());
+    ASSERT_EQ(host.GetHost().GetProblems().size(), 1u);
+    EXPECT_EQ(host.GetHost().GetProblems()[0],
+              "\"" + file + "\" is a folder, not a file; kept as \"" + file +
+                  ".unreadable.3\", the session starts with a new workspace");
+    host.Stop();
+    EXPECT_EQ(firstLine(file + ".unreadable"), "first");
+    EXPECT_EQ(firstLine(file + ".unreadable.2"), "second");
+    EXPECT_TRUE(std::filesystem::is_directory(file + ".unreadable.3/inside"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(file));
+}
+
+TEST(TestHost, AWorkspaceThatCannotBeSavedIsAProblemAndThePreviousFileStays)
+{
+    TestHost host;
+    host::FileFaults faults;
+    host.UseFileSystemCalls(&faults);
+    const std::string file = host.GetSettings().mUserPreferencesFolder + "/workspace.dat";
+    ASSERT_TRUE(host.Start());
+    host.Stop();
+    std::ifstream in(file, std::ios::binary);
+    const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(saved.empty());
+
+    ASSERT_TRUE(host.Start());
+    faults.Fail(host::FileFaults::CallKind::kWrite, "workspace.dat", ENOSPC);
+    host.GetHost().Stop();
+    ASSERT_FALSE(host.GetHost().GetProblems().empty());
+    EXPECT_EQ(host.GetHost().GetProblems().back(),
+              "cannot write \"" + file + "\": No space left on device");
+    std::ifstream again(file, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)),
+                          std::istreambuf_iterator<char>()),
+              saved);
 }
 
 TEST(TestHost, CallDeliversLazyBroadcastsWhenItReturns)

@@ -1,10 +1,14 @@
+#include "config/HostFileWriter.h"
 #include "dataengine/tf/ImageFileField.h"
 #include "dataengine/util/VLImgFilterLstFileMgr.h"
+#include "host/testkit/FileFaults.h"
 #include "host/ui/drawing/DrawingOperation.h"
 #include "resources/VLDialogIDs.h"
 #include "tests/layouttools/images/ImageListTestSupport.h"
 
+#include <cerrno>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -100,7 +104,9 @@ TEST_F(ImageListPanelTest, ASearchTextFiltersTheRowsAndIsKeptOnTopOfTheHistory)
 
 TEST_F(ImageListPanelTest, ATextAlreadyInTheHistoryMovesToItsTop)
 {
-    ASSERT_EQ(VLImgFilterLstFileMgr().WriteFile(FilterListPath(), {"a", "b", "c", "bk", "e"}), 0);
+    HostFileWriter files;
+    ASSERT_EQ(VLImgFilterLstFileMgr(&files).WriteFile(FilterListPath(), {"a", "b", "c", "bk", "e"}),
+              0);
     ShowS100();
     EXPECT_EQ(mPanel->Read(kImgLstFilterComboWidgetID).mEntries,
               (std::vector<std::string>{"a", "b", "c", "bk", "e"}));
@@ -110,6 +116,30 @@ TEST_F(ImageListPanelTest, ATextAlreadyInTheHistoryMovesToItsTop)
     // Choosing an entry of the history searches for it and keeps the order.
     ASSERT_TRUE(mPanel->Choose(kImgLstFilterComboWidgetID, 0));
     EXPECT_EQ(ReadFile(FilterListPath()), "## image-filter list file 1.0\nbk\na\nb\nc\ne\n");
+}
+
+TEST_F(ImageListPanelTest, AHistoryThatCannotBeSavedKeepsThePreviousFileAndSaysWhy)
+{
+    HostFileWriter files;
+    ASSERT_EQ(VLImgFilterLstFileMgr(&files).WriteFile(FilterListPath(), {"a", "b"}), 0);
+    const std::string previous = ReadFile(FilterListPath());
+    host::FileFaults faults;
+    mHost.UseFileSystemCalls(&faults);
+    ShowS100();
+    faults.Fail(host::FileFaults::CallKind::kWrite, "imageFilter.lst", ENOSPC);
+    ASSERT_TRUE(mPanel->Type(kImgLstFilterComboWidgetID, "bk"));
+    mHost.UseFileSystemCalls(nullptr);
+
+    EXPECT_EQ(faults.GetFailedCount(), 1);
+    EXPECT_EQ(ReadFile(FilterListPath()), previous);
+    EXPECT_FALSE(std::filesystem::exists(FilterListPath() + ".saving"));
+    ASSERT_FALSE(mHost.GetHost().GetProblems().empty());
+    EXPECT_EQ(mHost.GetHost().GetProblems().back(),
+              "the image filter history is not saved: cannot write \"" + FilterListPath() +
+                  "\": No space left on device");
+    // The session keeps the text in its list.
+    EXPECT_EQ(mPanel->Read(kImgLstFilterComboWidgetID).mEntries,
+              (std::vector<std::string>{"bk", "a", "b"}));
 }
 
 TEST_F(ImageListPanelTest, ARowsTickSetsWhetherItsImageTakesPartInPasting)

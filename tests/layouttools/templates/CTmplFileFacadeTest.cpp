@@ -10,6 +10,7 @@
 #include "tests/dataengine/tf/TreeBuilder.h"
 #include "tests/layouttools/templates/TemplateTestSupport.h"
 
+#include <filesystem>
 #include <memory>
 
 namespace SA = host::SelectionActions;
@@ -143,6 +144,16 @@ TEST_F(TemplateToolTest, APathGivenIsPlacedInsteadOfTheSelectedTemplate)
     }),
               kFailure);
     EXPECT_TRUE(AlertKeys(mHost).empty());
+    EXPECT_EQ(DocumentCount(), 1);
+    // Nor can a folder named like a document, which the host's problems name.
+    const std::string folder = mFolder + "/folder.indd";
+    std::filesystem::create_directories(folder);
+    EXPECT_EQ(mHost.Call([&] {
+        return Facade()->PlaceTemplateAtPoint(UIDRef::gNull, PMPoint(10, 20), folder);
+    }),
+              kFailure);
+    ASSERT_FALSE(mHost.GetHost().GetProblems().empty());
+    EXPECT_EQ(mHost.GetHost().GetProblems().back(), "\"" + folder + "\" is a folder, not a file");
     EXPECT_EQ(DocumentCount(), 1);
 }
 
@@ -308,6 +319,7 @@ TEST_F(TemplateOfRecordTest, OnlyAPlainNameOfAnExistingTemplateIsTaken)
         std::string expected;
     };
     const std::string selected = mFolder + "/B.INDD";
+    std::filesystem::create_directories(mFolder + "/folder.indd");
     const Case cases[] = {
         {"a template present", {"a.indd"}, false, mFolder + "/a.indd"},
         {"no template field", {}, false, selected},
@@ -318,6 +330,7 @@ TEST_F(TemplateOfRecordTest, OnlyAPlainNameOfAnExistingTemplateIsTaken)
         {"up and back in", {"../templates/a.indd"}, false, selected},
         {"an absolute path", {mFolder + "/a.indd"}, false, selected},
         {"a subfolder's file", {"sub/x.indd"}, false, selected},
+        {"a folder named like a document", {"folder.indd"}, false, selected},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

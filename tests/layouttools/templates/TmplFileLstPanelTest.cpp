@@ -11,6 +11,7 @@
 #include "tests/layouttools/templates/TemplateTestSupport.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <set>
 
@@ -143,4 +144,11 @@ TEST_F(TmplFileLstPanelTest, RowsWithThePreviewHandTheirTemplateToThePreviewCont
     InterfacePtr<IWidgetFileData> preview = row.Query<IWidgetFileData>(kVLTmplFilePreviewWidgetID);
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->GetIDFile().GetPOSIXPath(), mFolder + "/a.indd");
+}
+
+TEST_F(TmplFileLstPanelTest, AFolderNamedLikeADocumentIsNoTemplate)
+{
+    std::filesystem::create_directories(mFolder + "/folder.indd/inside");
+    ChooseFolder(mFolder);
+    EXPECT_EQ(Rows(), (std::set<std::string>{"a.indd", "B.INDD"}));
 }

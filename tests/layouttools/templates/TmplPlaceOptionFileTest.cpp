@@ -16,9 +16,7 @@ namespace {
 
 class TmplPlaceOptionFile : public ::testing::Test {
 protected:
-    TmplPlaceOptionFile() : mHost(host::TestHostOptions().LinkPlugIn(GetPlugIn())), mFile(mHost)
-    {
-    }
+    TmplPlaceOptionFile() : mHost(host::TestHostOptions().LinkPlugIn(GetPlugIn())), mFile(mHost) {}
     void SetUp() override { ASSERT_TRUE(mHost.Start()); }
     void TearDown() override { mHost.Stop(); }
 
@@ -106,4 +104,10 @@ TEST_F(TmplPlaceOptionFile, AFileThatCannotBeWrittenIsLoggedWithItsPathAndTheRea
                         "\": cannot be written: Not a directory"),
               std::string::npos)
         << *log;
+    // No alert shows it, so the host's problems do.
+    ASSERT_FALSE(mHost.GetHost().GetProblems().empty());
+    EXPECT_EQ(mHost.GetHost().GetProblems().back(), "the template place options are not saved: \"" +
+                                                        mFile.Path() + "\": Not a directory");
+    // The options are written again when the host stops; then they can be.
+    std::filesystem::remove(mFile.Folder());
 }

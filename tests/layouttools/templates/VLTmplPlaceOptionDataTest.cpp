@@ -2,6 +2,7 @@
 
 #include "host/core/ICommand.h"
 #include "host/core/IIntData.h"
+#include "host/testkit/FileFaults.h"
 #include "layouttools/templates/TmplPlaceOptionFile.h"
 #include "tests/config/SessionCommandTestSupport.h"
 #include "tests/layouttools/WorkspaceTestSupport.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <optional>
@@ -154,4 +156,40 @@ TEST_F(VLTmplPlaceOptionData, AnUnwritableFileKeepsTheNewOptionsInMemory)
     mHost.Call([&] { mOptions->SetReferencePoint(7); });
     EXPECT_EQ(mOptions->GetReferencePoint(), 7);
     std::filesystem::remove(mFile.Folder());
+}
+
+TEST_F(VLTmplPlaceOptionData, OptionsThatCannotBeSavedLeaveThePreviousFileAndAProblem)
+{
+    struct Row {
+        const char* name;
+        host::FileFaults::CallKind kind;
+        const char* reason;
+    };
+    const Row rows[] = {
+        {"the disk is full", host::FileFaults::CallKind::kWrite, "No space left on device"},
+        {"the disk cannot sync", host::FileFaults::CallKind::kSync, "No space left on device"},
+        {"the rename fails", host::FileFaults::CallKind::kRename, "No space left on device"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        mFile.Put(TmplPlaceOptionBytes(0x10001, 8));
+        host::FileFaults faults;
+        mHost.UseFileSystemCalls(&faults);
+        StartWithOptions();
+        faults.Fail(row.kind, "TmplPlaceOption.dat", ENOSPC);
+        mHost.Call([&] { mOptions->SetPlaceOptionFlags(0x100); });
+        EXPECT_EQ(faults.GetFailedCount(), 1);
+        EXPECT_EQ(mFile.Bytes(), "01 00 01 00 08 00 00 00");
+        EXPECT_FALSE(std::filesystem::exists(mFile.Path() + ".saving"));
+        ASSERT_FALSE(mHost.GetHost().GetProblems().empty());
+        EXPECT_EQ(mHost.GetHost().GetProblems().back(),
+                  "the template place options are not saved: \"" + mFile.Path() +
+                      "\": " + row.reason);
+        // The session keeps the options; the next write that works saves them.
+        EXPECT_EQ(options(), "256 8");
+        mOptions.reset();
+        StopHost();
+        mHost.UseFileSystemCalls(nullptr);
+        EXPECT_EQ(mFile.Bytes(), "00 01 00 00 08 00 00 00");
+    }
 }

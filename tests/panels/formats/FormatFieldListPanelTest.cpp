@@ -1,12 +1,14 @@
 #include "binding/DataFieldElement.h"
 #include "host/core/ISubject.h"
 #include "host/testkit/BroadcastRecorder.h"
+#include "host/testkit/FileFaults.h"
 #include "host/testkit/WidgetState.h"
 #include "host/ui/ModalInteractions.h"
 #include "host/ui/treeview/ITreeViewMgr.h"
 #include "resources/VLDialogIDs.h"
 #include "tests/panels/formats/FormatFieldListTestSupport.h"
 
+#include <cerrno>
 #include <filesystem>
 
 using namespace formatlisttest;
@@ -140,7 +142,23 @@ TEST_F(FormatFieldListTest, TheNotDifferenceListIsExportedAndImportedAgain)
     EXPECT_FALSE(std::filesystem::exists(mHost.PathOf("no such folder")));
     ASSERT_EQ(modals.size(), before + 2) << mHost.GetModals().Describe();
     EXPECT_EQ(modals.back().mKind, host::ModalKind::kWarningAlert);
-    EXPECT_NE(modals.back().mText.find("\"" + unwritable + "\""), std::string::npos)
+    EXPECT_NE(modals.back().mText.find("\"" + unwritable + "\": No such file or directory"),
+              std::string::npos)
+        << modals.back().mText;
+
+    // A full disk: the list written before stays as it was, and the warning says why.
+    host::FileFaults faults;
+    mHost.UseFileSystemCalls(&faults);
+    faults.Fail(host::FileFaults::CallKind::kWrite, "shop.ndc", ENOSPC);
+    ASSERT_TRUE(mFormats->ClickInRow(FormatRow(" Price"), kVLFmtFldRowBoxWidgetID));
+    mHost.QueueChooserAnswer(path);
+    ASSERT_EQ(Choose(kVLExportNotDiffListActionID), IActionManager::ChooseResult::kPerformed);
+    mHost.UseFileSystemCalls(nullptr);
+    EXPECT_EQ(readFile(path), "## not-diff config file 1.0\nCATEGORY\n");
+    EXPECT_FALSE(std::filesystem::exists(path + ".saving"));
+    EXPECT_EQ(modals.back().mKind, host::ModalKind::kWarningAlert);
+    EXPECT_NE(modals.back().mText.find("\"" + path + "\": No space left on device"),
+              std::string::npos)
         << modals.back().mText;
 }
 

@@ -4,13 +4,17 @@
 #include "host/files/IDFile.h"
 #include "host/services/pictures/DecodedImage.h"
 #include "host/testkit/ExportActions.h"
+#include "host/testkit/FileFaults.h"
 #include "reports/package/IvlModelUtils.h"
 #include "reports/package/OutputPaths.h"
 #include "tests/reports/ReportDocumentTestSupport.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -262,3 +266,37 @@ TEST_F(OutputPackageTest, TheUtilsBossOffersThePackageWithEverySwitchOffAtFirst)
 }
 
 }  // namespace
+
+TEST_F(OutputPackageTest, APartThatCannotBeWrittenLeavesThePreviousFileAndAProblem)
+{
+    const struct {
+        const char* name;
+        Settings settings;
+        const char* file;
+    } rows[] = {
+        {"XML report", With({Settings::kWriteXMLReport}), "p.xml"},
+        {"CSV", With({Settings::kWriteCSV}), "p.csv"},
+        {"PDF", With({Settings::kExportPDF}), "p.pdf"},
+        {"JPEG", With({Settings::kExportJPEG}), "p.jpg"},
+        {"archive", With({Settings::kWriteXMLReport, Settings::kMakeZip}), "p.zip"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string path = folder() + "/" + row.file;
+        std::ofstream(path) << "the package of last week";
+        host::FileFaults faults;
+        mHost.UseFileSystemCalls(&faults);
+        faults.Fail(host::FileFaults::CallKind::kSync, row.file, ENOSPC);
+        const std::size_t problemsBefore = mHost.GetHost().GetProblems().size();
+        EXPECT_NE(Write(row.settings, "p"), 0);
+        mHost.UseFileSystemCalls(nullptr);
+        EXPECT_EQ(faults.GetFailedCount(), 1);
+        std::ifstream in(path);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the package of last week");
+        EXPECT_FALSE(std::filesystem::exists(path + ".saving"));
+        const std::vector<std::string>& problems = mHost.GetHost().GetProblems();
+        ASSERT_GT(problems.size(), problemsBefore);
+        EXPECT_NE(problems.back().find("\"" + path + "\""), std::string::npos) << problems.back();
+        std::filesystem::remove(path);
+    }
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstddef>
+
+namespace host {
+
+// The file-system calls through which the host writes and reads whole files: the POSIX calls
+// themselves by default. Each answers as its POSIX namesake does (-1 with errno set on
+// failure), so a test can put a subclass in its place (HostEnvironment::SetFileSystemCalls) and
+// make one call fail with the errno it chooses, such as ENOSPC, without filling a disk.
+class FileSystemCalls {
+public:
+    virtual ~FileSystemCalls() = default;
+
+    virtual int Open(const char* path, int flags, mode_t mode);
+    virtual ssize_t Write(int descriptor, const void* bytes, std::size_t count);
+    virtual int Sync(int descriptor);
+    virtual int Close(int descriptor);
+    virtual int Rename(const char* from, const char* to);
+    virtual int Unlink(const char* path);
+
+    // The calls the host uses when no test has put others in place.
+    static FileSystemCalls& GetPOSIXCalls();
+};
+
+}  // namespace host

@@ -3,9 +3,9 @@
 // data file is loaded, and a document check runs over a document that shows every second
 // record (every fourth record with every third of its values changed) and 100 records the data
 // lacks. Prints the time of WriteExcelDiffReport with all records and with the differing ones
-// only (best of three runs each), per record, and its ratio to the floor: the same cells (texts,
-// fills and borders) written straight through libxlsxwriter from prepared rows, formats made
-// once, rows in order.
+// only (best of three runs each, after one run not counted), per record, and its ratio to the
+// floor: the same cells (texts, fills and borders) written straight through libxlsxwriter from
+// prepared rows, formats made once, rows in order.
 // Run by hand: build/<dir>/benchmarks/reports/reports_excel_benchmark [records...]
 
 #include "config/IvlDataRecordSetContena.h"
@@ -146,22 +146,18 @@ void writeCatalogue(const std::string& path, int records)
     out << "</sale-items>\n</edition>\n";
 }
 
-// The best time of the runs in milliseconds; exits when a report is not written.
+// The time of one report in milliseconds; exits when the report is not written.
 double reportMilliseconds(const std::string& path, bool allRecords)
 {
-    double best = std::numeric_limits<double>::max();
-    for (int run = 0; run < kRuns; ++run) {
-        std::string error;
-        const auto start = std::chrono::steady_clock::now();
-        const bool written = WriteExcelDiffReport(path, "Items", allRecords, &error);
-        const auto stop = std::chrono::steady_clock::now();
-        if (!written) {
-            std::fprintf(stderr, "report not written: %s\n", error.c_str());
-            std::exit(1);
-        }
-        best = std::min(best, std::chrono::duration<double, std::milli>(stop - start).count());
+    std::string error;
+    const auto start = std::chrono::steady_clock::now();
+    const bool written = WriteExcelDiffReport(path, "Items", allRecords, &error);
+    const auto stop = std::chrono::steady_clock::now();
+    if (!written) {
+        std::fprintf(stderr, "report not written: %s\n", error.c_str());
+        std::exit(1);
     }
-    return best;
+    return std::chrono::duration<double, std::milli>(stop - start).count();
 }
 
 // The formats of the floor's cells, made once per workbook.
@@ -264,12 +260,11 @@ std::array<std::vector<FloorCell>, 2> floorCells(int records, bool allRecords)
     return sheets;
 }
 
-// The best time in milliseconds of writing the cells through libxlsxwriter alone.
+// The time in milliseconds of writing the cells through libxlsxwriter alone.
 double floorMilliseconds(const std::string& path,
                          const std::array<std::vector<FloorCell>, 2>& sheets)
 {
-    double best = std::numeric_limits<double>::max();
-    for (int run = 0; run < kRuns; ++run) {
+    {
         const auto start = std::chrono::steady_clock::now();
         lxw_workbook* workbook = workbook_new(path.c_str());
         std::array<lxw_format*, kFormatCount> formats{};
@@ -310,7 +305,28 @@ double floorMilliseconds(const std::string& path,
             std::exit(1);
         }
         const auto stop = std::chrono::steady_clock::now();
-        best = std::min(best, std::chrono::duration<double, std::milli>(stop - start).count());
+        return std::chrono::duration<double, std::milli>(stop - start).count();
+    }
+}
+
+struct Timing {
+    double report = std::numeric_limits<double>::max();
+    double floor = std::numeric_limits<double>::max();
+};
+
+// The best times of the report and of its floor, run in turns after one run of each that is not
+// counted: whichever ran first would otherwise pay alone for growing the heap.
+Timing bestTimes(const std::string& folder, const char* name, bool allRecords, int records)
+{
+    const std::array<std::vector<FloorCell>, 2> cells = floorCells(records, allRecords);
+    const std::string reportPath = folder + "/" + name + ".xlsx";
+    const std::string floorPath = folder + "/floor-" + name + ".xlsx";
+    (void)floorMilliseconds(floorPath, cells);
+    (void)reportMilliseconds(reportPath, allRecords);
+    Timing best;
+    for (int run = 0; run < kRuns; ++run) {
+        best.floor = std::min(best.floor, floorMilliseconds(floorPath, cells));
+        best.report = std::min(best.report, reportMilliseconds(reportPath, allRecords));
     }
     return best;
 }
@@ -340,8 +356,8 @@ int benchmarkSize(int records)
     const std::string data = folder.path() + "/data";
     std::filesystem::create_directories(data);
     writeCatalogue(data + "/items.xml", records);
-    double allTime = 0;
-    double differingTime = 0;
+    Timing all;
+    Timing differing;
     {
         host::HostCallScope scope(*host.GetObjectModel());
         InterfacePtr<IWorkspace> workspace(host.GetSession()->QueryWorkspace());
@@ -349,14 +365,10 @@ int benchmarkSize(int records)
         sessionData->SetDataFile(PMString(data + "/items.xml"));
         DocumentCheck check(records);
         sessionData->RunDataProcess(&check);
-        allTime = reportMilliseconds(folder.path() + "/all.xlsx", /*allRecords=*/true);
-        differingTime = reportMilliseconds(folder.path() + "/differing.xlsx", false);
+        all = bestTimes(folder.path(), "all", /*allRecords=*/true, records);
+        differing = bestTimes(folder.path(), "differing", /*allRecords=*/false, records);
     }
     host.Stop();
-    const double allFloor =
-        floorMilliseconds(folder.path() + "/floor-all.xlsx", floorCells(records, true));
-    const double differingFloor =
-        floorMilliseconds(folder.path() + "/floor-differing.xlsx", floorCells(records, false));
     const double kilobyte = 1024.0;
     const double microsecondsPerRecord = 1000.0 / records;
     std::printf("%d records x %d fields, %d shown, %d only in the document\n", records, kFields,
@@ -370,8 +382,8 @@ int benchmarkSize(int records)
                     floor * microsecondsPerRecord,
                     std::filesystem::file_size(folder.path() + floorFile) / kilobyte, time / floor);
     };
-    line("all records", allTime, allFloor, "/all.xlsx", "/floor-all.xlsx");
-    line("differing records", differingTime, differingFloor, "/differing.xlsx",
+    line("all records", all.report, all.floor, "/all.xlsx", "/floor-all.xlsx");
+    line("differing records", differing.report, differing.floor, "/differing.xlsx",
          "/floor-differing.xlsx");
     std::fflush(stdout);
     return 0;

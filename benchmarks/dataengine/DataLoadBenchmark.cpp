@@ -1,6 +1,7 @@
 // Loads generated edition files of 25,000, 50,000 and 100,000 records with twenty fields each
 // (the largest about 115 MB) through TF::LoadFileXMLProc, the way a data manager loads a data
-// file, and in the same run parses the same bytes with bare expat (no handlers). For each size it
+// file, and in the same run parses the same file with bare expat (no handlers), read in the
+// loader's blocks of 64 KiB. For each size it
 // reports the load time, the bare parse time, their ratio, the time to free the tree (each the
 // processor time of the thread) and the peak memory of the load per field; the three sizes show
 // whether the load grows linearly with the file. Run by hand: build/<dir>/benchmarks/dataengine/dataengine_load_benchmark
@@ -14,16 +15,16 @@
 #include <sys/resource.h>
 
 #include <algorithm>
-#include <ctime>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <limits>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -87,8 +88,8 @@ std::string makeEdition(int records)
         xml += "<property-set name=\"specs\">\n";
         for (int field = 1; field <= kNestedFields; ++field) {
             const std::string f = std::to_string(field);
-            xml += "<property name=\"size" + f + "\" index=\"1\" value=\"" + f +
-                   "0 cm\" label=\"" + f + "0\"/>\n";
+            xml += "<property name=\"size" + f + "\" index=\"1\" value=\"" + f + "0 cm\" label=\"" +
+                   f + "0\"/>\n";
         }
         xml += "</property-set>\n</sale-item>\n";
     }
@@ -117,12 +118,6 @@ const GeneratedFile& generatedFile(int records)
         file.bytes = xml.size();
     }
     return file;
-}
-
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 // A value in kB from /proc/self/status ("VmRSS", "VmHWM"), or 0 when it cannot be read.
@@ -159,15 +154,28 @@ double secondsSince(double start)
     return cpuSeconds() - start;
 }
 
-double bareExpatSeconds(const std::string& bytes)
+// The floor of a load: expat without handlers reading the file the way the loader streams it,
+// in blocks of 64 KiB from a stream (reading included), so that neither pays for holding the
+// whole file in memory.
+constexpr std::size_t kLoaderBlockSize = 64 * 1024;
+
+double bareExpatSeconds(const std::string& path)
 {
     const double start = cpuSeconds();
+    std::ifstream in(path, std::ios::binary);
+    std::vector<char> block(kLoaderBlockSize);
     XML_Parser parser = XML_ParserCreate(nullptr);
-    const XML_Status status =
-        XML_Parse(parser, bytes.data(), static_cast<int>(bytes.size()), XML_TRUE);
+    XML_Status status = XML_STATUS_OK;
+    bool ended = false;
+    while (status == XML_STATUS_OK && !ended) {
+        in.read(block.data(), static_cast<std::streamsize>(block.size()));
+        const auto length = static_cast<int>(in.gcount());
+        ended = !in;
+        status = XML_Parse(parser, block.data(), length, ended ? XML_TRUE : XML_FALSE);
+    }
     XML_ParserFree(parser);
     const double seconds = secondsSince(start);
-    return status == XML_STATUS_OK ? seconds : -1.0;
+    return status == XML_STATUS_OK && !in.bad() ? seconds : -1.0;
 }
 
 // One load timed against a bare expat parse of the same bytes, with the peak memory of the load.
@@ -190,12 +198,9 @@ long minorPageFaults()
 Round loadOnce(const GeneratedFile& file, bool releaseFreedMemory)
 {
     Round round;
-    {
-        const std::string bytes = readFile(file.path);
-        round.bare = bareExpatSeconds(bytes);
-        if (round.bare < 0.0) {
-            return round;
-        }
+    round.bare = bareExpatSeconds(file.path);
+    if (round.bare < 0.0) {
+        return round;
     }
     if (releaseFreedMemory) {
         malloc_trim(0);  // memory freed by an earlier round does not serve this one

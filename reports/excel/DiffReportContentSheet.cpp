@@ -35,8 +35,7 @@ static bool isTemplateColumn(const DiffReportColumn& column, const std::string& 
 
 bool DiffReportRowsEqual(const std::vector<DiffReportColumn>& columns,
                          const DiffReportTable::Row* dataRow,
-                         const DiffReportTable::Row* documentRow,
-                         const std::string& templateField)
+                         const DiffReportTable::Row* documentRow, const std::string& templateField)
 {
     return std::all_of(columns.begin(), columns.end(), [&](const DiffReportColumn& column) {
         return isTemplateColumn(column, templateField) ||
@@ -110,8 +109,8 @@ static std::optional<RgbColor> pairFill(const DiffReportColumn& column,
 }
 
 std::vector<DiffReportSheet> BuildDiffReportSheets(const DiffReportTable& data,
-                                                   const DiffReportTable& document,
-                                                   bool allRecords, const DiffReportTexts& texts,
+                                                   const DiffReportTable& document, bool allRecords,
+                                                   const DiffReportTexts& texts,
                                                    const std::string& templateField)
 {
     const CellBorder upperBorder = MakeDottedBottomBorder();
@@ -126,6 +125,11 @@ std::vector<DiffReportSheet> BuildDiffReportSheets(const DiffReportTable& data,
         cells.emplace_back(kHeaderRow, kFirstColumn + static_cast<std::int32_t>(i), headers[i],
                            kDiffReportHeaderFill, MakeThinBorder(), CellFont{/*bold=*/true});
     }
+    // A pair of rows per record of either side and the header row.
+    const std::size_t pairs = data.GetRows().size() + document.GetRows().size();
+    cells.reserve(columns.size() * (2 * pairs + 1));
+    std::vector<std::optional<RgbColor>> fills;
+    fills.reserve(columns.size());
     std::int32_t row = kFirstRecordRow;
     for (const std::string& key : data.GetKeyColumnTexts()) {
         const DiffReportTable::Row* dataRow = data.FindRowByKey(key);
@@ -133,13 +137,16 @@ std::vector<DiffReportSheet> BuildDiffReportSheets(const DiffReportTable& data,
         if (!allRecords && DiffReportRowsEqual(columns, dataRow, documentRow, templateField)) {
             continue;
         }
+        // Row by row, so that the workbook takes each row whole and in order.
+        fills.clear();
         for (std::size_t i = 0; i < columns.size(); ++i) {
-            const std::int32_t column = kFirstColumn + static_cast<std::int32_t>(i);
-            const std::optional<RgbColor> fill = pairFill(columns[i], *dataRow, documentRow);
-            cells.emplace_back(row, column, GetDiffReportText(dataRow, columns[i]), fill,
-                               upperBorder);
-            cells.emplace_back(row + 1, column, GetDiffReportText(documentRow, columns[i]), fill,
-                               lowerBorder);
+            fills.push_back(pairFill(columns[i], *dataRow, documentRow));
+            cells.emplace_back(row, kFirstColumn + static_cast<std::int32_t>(i),
+                               GetDiffReportText(dataRow, columns[i]), fills[i], upperBorder);
+        }
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            cells.emplace_back(row + 1, kFirstColumn + static_cast<std::int32_t>(i),
+                               GetDiffReportText(documentRow, columns[i]), fills[i], lowerBorder);
         }
         row += 2;
     }
@@ -149,10 +156,12 @@ std::vector<DiffReportSheet> BuildDiffReportSheets(const DiffReportTable& data,
         }
         const DiffReportTable::Row* documentRow = document.FindRowByKey(key);
         for (std::size_t i = 0; i < columns.size(); ++i) {
-            const std::int32_t column = kFirstColumn + static_cast<std::int32_t>(i);
-            cells.emplace_back(row, column, std::string(), kDiffReportDocumentOnlyFill,
-                               upperBorder);
-            cells.emplace_back(row + 1, column, GetDiffReportText(documentRow, columns[i]),
+            cells.emplace_back(row, kFirstColumn + static_cast<std::int32_t>(i), std::string(),
+                               kDiffReportDocumentOnlyFill, upperBorder);
+        }
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            cells.emplace_back(row + 1, kFirstColumn + static_cast<std::int32_t>(i),
+                               GetDiffReportText(documentRow, columns[i]),
                                kDiffReportDocumentOnlyFill, lowerBorder);
         }
         row += 2;

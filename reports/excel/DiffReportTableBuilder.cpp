@@ -11,6 +11,7 @@
 #include "reports/DiffColorIndex.h"
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -32,7 +33,10 @@ public:
 
     IvlDataRecordSetContena* GetSessionData() const { return mSessionData.get(); }
 
-    bool IsExcluded(const TF::FieldBase* object, std::int32_t recordColorIndex) const
+    // `recordColorIndex` answers the colour index of the value's record; it is asked only for
+    // an empty value, as is the value's own difference state: both are looked up by path.
+    template <typename RecordColorIndex>
+    bool IsExcluded(const TF::FieldBase* object, const RecordColorIndex& recordColorIndex) const
     {
         const auto* field = dynamic_cast<const TF::Field*>(object);
         if (field == nullptr || mSessionData == nullptr) {
@@ -45,10 +49,8 @@ public:
         if (mDataManager != nullptr && mDataManager->getRecordSetFlag(name)) {
             return true;
         }
-        const std::int32_t fieldColorIndex =
-            GetDiffColorIndex(mSessionData->GetObjectDiffState(field));
-        if (recordColorIndex != kDiffColorDataOnly && field->getValue().empty() &&
-            fieldColorIndex == kDiffColorDataOnly) {
+        if (field->getValue().empty() && recordColorIndex() != kDiffColorDataOnly &&
+            GetDiffColorIndex(mSessionData->GetObjectDiffState(field)) == kDiffColorDataOnly) {
             return true;
         }
         return field->isIgnoreInherited();
@@ -98,8 +100,14 @@ DiffReportTable BuildDiffReportTable(const std::vector<TF::Record*>& records, bo
         if (record == nullptr) {
             continue;
         }
-        const std::int32_t recordColorIndex =
-            GetDiffColorIndex(sessionData->GetRecordDiffFlags(record));
+        // The record's colour, found on first need: most records never need it.
+        std::optional<std::int32_t> knownRecordColorIndex;
+        const auto recordColorIndex = [&]() {
+            if (!knownRecordColorIndex) {
+                knownRecordColorIndex = GetDiffColorIndex(sessionData->GetRecordDiffFlags(record));
+            }
+            return *knownRecordColorIndex;
+        };
         DiffReportTable::Row row;
         for (const DiffReportColumn& column : table.GetColumns()) {
             DiffReportValue value;
@@ -128,5 +136,5 @@ DiffReportTable BuildDiffReportTable(const std::vector<TF::Record*>& records, bo
 
 bool IsDiffReportCellExcluded(const TF::FieldBase* object, std::int32_t recordColorIndex)
 {
-    return ExclusionRules().IsExcluded(object, recordColorIndex);
+    return ExclusionRules().IsExcluded(object, [recordColorIndex]() { return recordColorIndex; });
 }

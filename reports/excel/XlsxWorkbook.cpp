@@ -20,6 +20,9 @@ struct XlsxWorkbook::State {
     lxw_worksheet* sheet = nullptr;
     std::string sheetTitle;
     std::map<CellStyle, lxw_format*> formats;
+    // The style of the last format found or made, and that format (null before the first).
+    CellStyle lastStyle;
+    lxw_format* lastFormat = nullptr;
     std::string error;
 
     explicit State(const std::string& target)
@@ -67,8 +70,14 @@ lxw_format* XlsxWorkbook::State::FormatOf(const CellStyle& style)
     if (style == CellStyle()) {
         return nullptr;
     }
+    // Neighbouring cells mostly share a style: the last one answers without a search.
+    if (lastFormat != nullptr && style == lastStyle) {
+        return lastFormat;
+    }
     const auto found = formats.find(style);
     if (found != formats.end()) {
+        lastStyle = style;
+        lastFormat = found->second;
         return found->second;
     }
     lxw_format* format = workbook_add_format(workbook);
@@ -87,6 +96,8 @@ lxw_format* XlsxWorkbook::State::FormatOf(const CellStyle& style)
         format_set_bold(format);
     }
     formats.emplace(style, format);
+    lastStyle = style;
+    lastFormat = format;
     return format;
 }
 
@@ -141,20 +152,23 @@ bool XlsxWorkbook::WriteText(std::int32_t row, std::int32_t column, const std::s
     if (state.sheet == nullptr) {
         return state.Fail("no sheet to write into");
     }
-    const std::string where = "sheet \"" + state.sheetTitle + "\", cell " +
-                              ColumnLetters(column) + std::to_string(row);
+    // Named only when a cell fails: building the name costs more than writing the cell.
+    const auto where = [&]() {
+        return "sheet \"" + state.sheetTitle + "\", cell " + ColumnLetters(column) +
+               std::to_string(row);
+    };
     if (row < 1 || row > LXW_ROW_MAX || column < 1 || column > LXW_COL_MAX) {
-        return state.FailWith(where, LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE);
+        return state.FailWith(where(), LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE);
     }
     lxw_format* format = state.FormatOf(style);
     if (format == nullptr && style != CellStyle()) {
-        return state.Fail(where + ": cannot make its format");
+        return state.Fail(where() + ": cannot make its format");
     }
     const lxw_error result =
         worksheet_write_string(state.sheet, static_cast<lxw_row_t>(row - 1),
                                static_cast<lxw_col_t>(column - 1), text.c_str(), format);
     if (result != LXW_NO_ERROR) {
-        return state.FailWith(where, result);
+        return state.FailWith(where(), result);
     }
     return true;
 }

@@ -14,10 +14,11 @@ class IGraphicsPort;
 // files are shown scaled to fit the frame (enlarged too) and centred; a JPEG is decoded at the
 // reduced scale the frame needs. What a file renders to is kept in the session's thumbnail cache
 // (IThumbnailCache on the utils boss) for that frame size and background, so that a redraw
-// decodes nothing until the file's modification time or size changes. EPS, PDF, PSD and AI files (by their extension, in any case) show the preview an
-// import-preview provider draws at the frame's size, cached for that file until another file
-// is drawn; without a provider that can read the file the view shows a failed preview (colour
-// 3 of the interface colours, a red diagonal) and tries again at the next draw. An empty text,
+// decodes nothing until the file's modification time or size changes (a file that cannot be
+// decoded is remembered too). EPS, PDF, PSD and AI files (by their extension, in any case) show
+// the preview an import-preview provider draws at the frame's size, cached for that file until
+// another file is drawn; without a provider that can read the file the view shows a failed
+// preview (colour 3 of the interface colours, a red diagonal) and tries again at the next draw. An empty text,
 // a text that is no absolute POSIX path or a file that cannot be decoded shows the background
 // only. Without a graphics port nothing is drawn.
 class CvlImageThumbnailControlView final : public DVControlView {

@@ -97,4 +97,4 @@ ErrorCode DecodeImageFile(const IDFile& file, DecodedImage& image, std::string& 
     return kSuccess;
 }
 
-}  // namespace host
+} // namespace host

@@ -1,12 +1,16 @@
-// Draws the thumbnail of a 4,000 x 3,000 pixel JPEG into a 64 x 64 thumbnail widget, as the image
-// list's rows do: an ordinary image is read, decoded and rendered again at every draw. Prints
-// the time per draw. Run by hand:
+// Draws the thumbnail of a 4,000 x 3,000 pixel JPEG (two colours with a fine texture over them,
+// about as costly to decode as a photograph) into a 64 x 64 thumbnail widget, as the image
+// list's rows do. The first draw reads the file and decodes it at the reduced scale the box
+// needs (the session's thumbnail cache emptied before each), a redraw draws from the cache.
+// Prints the time per draw of each (the Time column). Run by hand:
 // build/<dir>/benchmarks/panels/panels_thumbnail_benchmark
 
 #include "host/core/CreateObject.h"
+#include "host/core/ISession.h"
 #include "host/core/InterfacePtr.h"
 #include "host/core/ObjectModel.h"
 #include "host/core/PlugIn.h"
+#include "host/services/pictures/IThumbnailCache.h"
 #include "host/strings/PMString.h"
 #include "host/testkit/FailureSink.h"
 #include "host/testkit/TestHost.h"
@@ -24,6 +28,9 @@
 
 namespace {
 
+// Each component of the JPEG's pixels moved by up to this much.
+constexpr int32 kTexture = 24;
+
 // A running host with the plug-in, the JPEG file and one thumbnail widget showing it.
 class ThumbnailOfLargeJPEG {
 public:
@@ -33,7 +40,7 @@ public:
           mStarted(mHost.Start())
     {
         const std::string path = mHost.PathOf("large.jpg");
-        if (!mStarted || !host::WriteTestImage(path, host::TestImageFormat::kJPEG, 4000, 3000)) {
+        if (!mStarted || !host::WriteTestTwoColourJPEG(path, 4000, 3000, kTexture)) {
             std::cerr << "cannot start the host or write the JPEG file\n";
             return;
         }
@@ -60,6 +67,13 @@ public:
 
     bool IsReady() const { return mWidget && mViewPort; }
 
+    // Empties the session's thumbnail cache: the next draw reads and decodes the file.
+    void ForgetThumbnails()
+    {
+        InterfacePtr<IThumbnailCache> cache(mHost.GetSession()->GetUtilsBoss(), UseDefaultIID());
+        cache->GetThumbnails().Clear();
+    }
+
     // One draw; false when it drew no image.
     bool Draw()
     {
@@ -77,7 +91,21 @@ private:
     InterfacePtr<IPMUnknown> mViewPort;
 };
 
-void DrawThumbnailOfLargeJPEG(benchmark::State& state)
+void FirstDrawOfLargeJPEG(benchmark::State& state)
+{
+    ThumbnailOfLargeJPEG thumbnail;
+    if (!thumbnail.IsReady() || !thumbnail.Draw()) {
+        state.SkipWithError("the thumbnail draws no image");
+        return;
+    }
+    for (auto _ : state) {
+        thumbnail.ForgetThumbnails();
+        benchmark::DoNotOptimize(thumbnail.Draw());
+    }
+}
+BENCHMARK(FirstDrawOfLargeJPEG)->Unit(benchmark::kMillisecond);
+
+void RedrawOfLargeJPEG(benchmark::State& state)
 {
     ThumbnailOfLargeJPEG thumbnail;
     if (!thumbnail.IsReady() || !thumbnail.Draw()) {
@@ -88,7 +116,7 @@ void DrawThumbnailOfLargeJPEG(benchmark::State& state)
         benchmark::DoNotOptimize(thumbnail.Draw());
     }
 }
-BENCHMARK(DrawThumbnailOfLargeJPEG)->Unit(benchmark::kMillisecond);
+BENCHMARK(RedrawOfLargeJPEG)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

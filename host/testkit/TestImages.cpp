@@ -100,6 +100,30 @@ bool WriteTestImage(const std::string& path, TestImageFormat format, int32 width
     return false;
 }
 
+bool WriteTestTwoColourJPEG(const std::string& path, int32 width, int32 height, int32 texture)
+{
+    if (width <= 0 || height <= 0 || texture < 0 || texture > 127) {
+        return false;
+    }
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * 3);
+    uint32 noise = 12345;
+    for (int32 y = 0; y < height; ++y) {
+        for (int32 x = 0; x < width; ++x) {
+            unsigned char* pixel = &pixels[(static_cast<std::size_t>(y) * width + x) * 3];
+            const bool left = x < width / 2;
+            const int32 colour[3] = {left ? 255 : 0, 0, left ? 0 : 255};
+            for (int32 c = 0; c < 3; ++c) {
+                noise = noise * 1664525u + 1013904223u;
+                const int32 step =
+                    texture == 0 ? 0
+                                 : static_cast<int32>((noise >> 16) % (2 * texture + 1)) - texture;
+                pixel[c] = static_cast<unsigned char>(std::clamp(colour[c] + step, 0, 255));
+            }
+        }
+    }
+    return stbi_write_jpg(path.c_str(), width, height, 3, pixels.data(), 90) != 0;
+}
+
 bool WriteTestTIFF(const std::string& path, int32 width, int32 height, PMReal pixelsPerInch)
 {
     std::unique_ptr<TIFF, void (*)(TIFF*)> tiff(TIFFOpen(path.c_str(), "w"), TIFFClose);

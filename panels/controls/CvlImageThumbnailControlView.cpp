@@ -2,7 +2,9 @@
 
 #include "binding/VLFactoryList.h"
 #include "host/core/InterfacePtr.h"
+#include "host/core/UtilsBoss.h"
 #include "host/services/pictures/DecodedImage.h"
+#include "host/services/pictures/IThumbnailCache.h"
 #include "host/services/pictures/ImageRendering.h"
 #include "host/ui/widgets/ITextControlData.h"
 #include "panels/controls/SavedStateDrawing.h"
@@ -87,24 +89,47 @@ void CvlImageThumbnailControlView::DrawContent(IGraphicsPort* port)
 void CvlImageThumbnailControlView::DrawImageFile(IGraphicsPort* port, const std::string& path,
                                                  const PMRect& frame, const RGBColor& background)
 {
-    host::DecodedImage image;
-    std::string error;
-    if (vl::ReadThumbnailImage(path, image, error) != kSuccess) {
+    host::FileStamp stamp;
+    if (!host::ReadFileStamp(path, stamp)) {
         return;
     }
-    const PMReal frameWidth = static_cast<int32>(frame.Width());
-    const PMReal frameHeight = static_cast<int32>(frame.Height());
-    const PMReal scale = std::min(frameWidth / image.mWidth, frameHeight / image.mHeight);
-    const int32 width = static_cast<int32>(image.mWidth * scale);
-    const int32 height = static_cast<int32>(image.mHeight * scale);
-    std::vector<uchar> rgba;
-    if (host::RenderImage(image, width, height, background, rgba, error) != kSuccess) {
+    const host::ThumbnailSlot slot{path, static_cast<int32>(frame.Width()),
+                                   static_cast<int32>(frame.Height()), background};
+    InterfacePtr<IThumbnailCache> cache(UtilsBoss::QueryUtils<IThumbnailCache>());
+    const host::RGBRaster* cached = cache ? cache->GetThumbnails().Find(slot, stamp) : nullptr;
+    host::RGBRaster raster = cached ? *cached : RenderThumbnail(slot);
+    if (cache && !cached) {
+        cache->GetThumbnails().Store(slot, stamp, raster);
+    }
+    if (raster.mPixels.empty()) {
         return;
     }
-    mCache.Replace(rgbFromRGBA(rgba, width, height));
+    mCache.Replace(std::move(raster));
     // The bitmap no longer holds a preview: the next preview is built again.
     mCache.ForgetFile();
     mCache.DrawCentred(port, frame);
+}
+
+host::RGBRaster CvlImageThumbnailControlView::RenderThumbnail(const host::ThumbnailSlot& slot)
+{
+    host::FittedImage fitted;
+    std::string error;
+    if (vl::ReadThumbnailImage(slot.mPath, slot.mBoxWidth, slot.mBoxHeight, fitted, error) !=
+        kSuccess) {
+        return host::RGBRaster();
+    }
+    // The size fitted from the image the file holds, whatever scale it was decoded at.
+    const PMReal frameWidth = slot.mBoxWidth;
+    const PMReal frameHeight = slot.mBoxHeight;
+    const PMReal scale = std::min(frameWidth / fitted.mFullWidth, frameHeight / fitted.mFullHeight);
+    const int32 width = static_cast<int32>(fitted.mFullWidth * scale);
+    const int32 height = static_cast<int32>(fitted.mFullHeight * scale);
+    std::vector<uchar> rgba;
+    if (host::RenderImage(fitted.mImage, width, height, slot.mBackground, rgba, error) !=
+        kSuccess) {
+        return host::RGBRaster();
+    }
+    return rgbFromRGBA(rgba, width, height);
 }
 
 void CvlImageThumbnailControlView::DrawPreviewFile(IGraphicsPort* port, const IDFile& file,

@@ -39,10 +39,10 @@ DosEpsKind JudgeDosEpsHeader(const uchar* bytes, std::size_t count, uint64 fileS
     return offset < fileSize ? DosEpsKind::kTiffPreview : DosEpsKind::kBrokenHeader;
 }
 
-ErrorCode ReadThumbnailImage(const std::string& posixPath, host::DecodedImage& image,
-                             std::string& error)
+ErrorCode ReadThumbnailImage(const std::string& posixPath, int32 boxWidth, int32 boxHeight,
+                             host::FittedImage& image, std::string& error)
 {
-    image = host::DecodedImage();
+    image = host::FittedImage();
     std::string notOpened;
     std::unique_ptr<std::FILE, FileCloser> file(
         host::OpenRegularFileForReading(posixPath, notOpened));
@@ -58,7 +58,8 @@ ErrorCode ReadThumbnailImage(const std::string& posixPath, host::DecodedImage& i
     switch (JudgeDosEpsHeader(header, headerCount, fileSize, offset)) {
     case DosEpsKind::kNotDosEps:
         file.reset();
-        return host::DecodeImageFile(IDFile::FromPOSIXPath(posixPath), image, error);
+        return host::DecodeImageFileToFit(IDFile::FromPOSIXPath(posixPath), boxWidth, boxHeight,
+                                          image, error);
     case DosEpsKind::kBrokenHeader:
         error = "\"" + posixPath +
                 "\": a DOS EPS header that is cut short or points outside "
@@ -78,7 +79,8 @@ ErrorCode ReadThumbnailImage(const std::string& posixPath, host::DecodedImage& i
         error = "\"" + posixPath + "\": cannot read the EPS preview";
         return kFailure;
     }
-    return host::DecodeImage(preview.data(), preview.size(), image, error);
+    return host::DecodeImageToFit(preview.data(), preview.size(), boxWidth, boxHeight, image,
+                                  error);
 }
 
 }  // namespace vl

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "host/core/Types.h"
-#include "host/services/pictures/DecodedImage.h"
+#include "host/services/pictures/FittedImageDecoding.h"
 
 #include <cstddef>
 #include <string>
 
-// Reading the image a thumbnail shows from an image file. Most files are decoded as they are
-// (PNG, JPEG, BMP, GIF, PSD, TIFF: host::DecodeImageFile). A DOS EPS file (its first four bytes
+// Reading the image a thumbnail shows from an image file, for the box it is shown in. Most
+// files are decoded as they are (PNG, JPEG, BMP, GIF, PSD, TIFF: host::DecodeImageFileToFit,
+// which decodes a JPEG at the reduced scale the box needs). A DOS EPS file (its first four bytes
 // C5 D0 D3 C6) is PostScript with a binary header of 30 bytes; the thumbnail shows the TIFF
 // preview the file embeds, which starts at the little-endian 32-bit offset in bytes 20 to 23
 // and runs to the end of the file. Only the header is read before the preview's bytes, and
@@ -33,10 +34,12 @@ enum class DosEpsKind {
 DosEpsKind JudgeDosEpsHeader(const uchar* bytes, std::size_t count, uint64 fileSize,
                              uint64& offset);
 
-// The image of the file at the POSIX path: the TIFF preview of a DOS EPS file, any other file
-// decoded whole. kFailure, with `error` saying why, when the file cannot be read, its DOS EPS
-// header is broken or its image cannot be decoded (the thumbnail then shows its background).
-[[nodiscard]] ErrorCode ReadThumbnailImage(const std::string& posixPath, host::DecodedImage& image,
+// The image of the file at the POSIX path decoded for a box of `boxWidth` × `boxHeight`: the
+// TIFF preview of a DOS EPS file, any other file as host::DecodeImageToFit decodes it.
+// kFailure, with `error` saying why, when the file cannot be read, its DOS EPS header is broken
+// or its image cannot be decoded (the thumbnail then shows its background).
+[[nodiscard]] ErrorCode ReadThumbnailImage(const std::string& posixPath, int32 boxWidth,
+                                           int32 boxHeight, host::FittedImage& image,
                                            std::string& error);
 
 }  // namespace vl

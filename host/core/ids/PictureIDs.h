@@ -30,6 +30,9 @@ constexpr PMIID IID_IPICTURESERVICELOG{0x3CC0};
 // The session's record of the exports asked for.
 constexpr PMIID IID_IEXPORTLOG{0x3CC1};
 
+// The session's thumbnail cache (on the utils boss).
+constexpr PMIID IID_ITHUMBNAILCACHE{0x3CCE};
+
 // The export providers: PDF, JPEG, and one that fails every export, which offers no service
 // until the test face puts it first in the registry.
 constexpr ClassID kPDFExportProviderBoss{0x3CC0};
@@ -46,3 +49,4 @@ constexpr ImplementationID kJPEGExportProviderImpl{0x3CC5};
 constexpr ImplementationID kFailingExportProviderImpl{0x3CC6};
 constexpr ImplementationID kDormantServiceProviderImpl{0x3CC7};
 constexpr ImplementationID kExportLogImpl{0x3CC8};
+constexpr ImplementationID kThumbnailCacheImpl{0x3CDE};

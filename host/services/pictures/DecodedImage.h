@@ -49,6 +49,11 @@ bool IsDecodableImageSize(uint64 width, uint64 height);
 [[nodiscard]] ErrorCode DecodeImageFile(const IDFile& file, DecodedImage& image,
                                         std::string& error);
 
+// Reads the file whole into `bytes`, with the checks of DecodeImageFile; the error names the
+// file.
+[[nodiscard]] ErrorCode ReadImageFile(const IDFile& file, std::vector<uchar>& bytes,
+                                      std::string& error);
+
 // The two decoders DecodeImage dispatches to by the bytes' signature (ImageFormat.h).
 [[nodiscard]] ErrorCode DecodeWithStbImage(const uchar* bytes, std::size_t count,
                                            DecodedImage& image, std::string& error);

@@ -57,9 +57,9 @@ struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
-ErrorCode DecodeImageFile(const IDFile& file, DecodedImage& image, std::string& error)
+ErrorCode ReadImageFile(const IDFile& file, std::vector<uchar>& bytes, std::string& error)
 {
-    image = DecodedImage();
+    bytes.clear();
     const std::string path = file.GetPOSIXPath();
     // A folder or fifo in the file's place is refused before it is read (or waited on).
     std::string notOpened;
@@ -79,11 +79,23 @@ ErrorCode DecodeImageFile(const IDFile& file, DecodedImage& image, std::string& 
                 (S_ISREG(status.st_mode) ? "the file is too large to decode" : "not a file");
         return kFailure;
     }
-    std::vector<uchar> bytes(static_cast<std::size_t>(status.st_size));
+    bytes.resize(static_cast<std::size_t>(status.st_size));
     if (std::fread(bytes.data(), 1, bytes.size(), opened.get()) != bytes.size()) {
+        bytes.clear();
         error = "\"" + path + "\": cannot read the file";
         return kFailure;
     }
+    return kSuccess;
+}
+
+ErrorCode DecodeImageFile(const IDFile& file, DecodedImage& image, std::string& error)
+{
+    image = DecodedImage();
+    std::vector<uchar> bytes;
+    if (ReadImageFile(file, bytes, error) != kSuccess) {
+        return kFailure;
+    }
+    const std::string path = file.GetPOSIXPath();
     if (DecodeImage(bytes.data(), bytes.size(), image, error) != kSuccess) {
         error = "\"" + path + "\": " + error;
         return kFailure;

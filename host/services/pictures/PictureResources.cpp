@@ -5,13 +5,14 @@
 namespace host {
 
 // The picture services: the session's service registry and its record of the wait cursor and
-// snapshots; the document utilities on the utils boss.
+// snapshots; the document utilities and the thumbnail cache on the utils boss.
 static constexpr InterfaceEntry kPictureSessionInterfaces[] = {
     {IID_IK2SERVICEREGISTRY, kServiceRegistryFacadeImpl},
     {IID_IPICTURESERVICELOG, kPictureServiceLogImpl},
 };
 static constexpr InterfaceEntry kPictureUtilsInterfaces[] = {
     {IID_IDOCUMENTUTILS, kDocumentUtilsImpl},
+    {IID_ITHUMBNAILCACHE, kThumbnailCacheImpl},
 };
 static constexpr AddInDefinition kPictureAddIns[] = {
     {kSessionBoss, kPictureSessionInterfaces},

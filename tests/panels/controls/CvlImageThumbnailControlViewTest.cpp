@@ -1,3 +1,4 @@
+#include "host/services/pictures/IThumbnailCache.h"
 #include "host/testkit/TestImages.h"
 #include "host/ui/widgets/ITextControlData.h"
 #include "host/ui/widgets/IWidgetColorData.h"
@@ -6,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 using panelstest::Describe;
@@ -41,6 +43,14 @@ protected:
     {
         WidgetData<ITextControlData>()->SetString(PMString(text.c_str()), kFalse, kFalse);
         return Draw("thumbnail-" + name);
+    }
+
+    // The session's thumbnail cache, on the utils boss.
+    host::ThumbnailCache& Thumbnails()
+    {
+        InterfacePtr<IThumbnailCache> cache(mHost.GetSession()->GetUtilsBoss(), UseDefaultIID());
+        EXPECT_TRUE(cache);
+        return cache->GetThumbnails();
     }
 };
 
@@ -169,4 +179,80 @@ TEST_F(ThumbnailWithPreviewsTest, ACachedPreviewLargerThanTheFrameIsShrunkNeverE
               "fill (0, 0, 300, 200) rgb(1, 1, 1)\n"
               "image 100 x 50 at (0, 0) scale 1 x 1\n");
     EXPECT_EQ(gPictureTestLog.size(), 3u);
+}
+
+TEST_F(ThumbnailTest, AJPEGDrawsFromItsReducedScaleWithItsColoursInPlace)
+{
+    // 400 x 300 in 100 x 50: decoded at 2/8 (100 x 75), drawn at 66 x 50 as from the whole.
+    ASSERT_TRUE(host::WriteTestTwoColourJPEG(Path("photo.jpg"), 400, 300));
+    const std::vector<DrawingOperation> drawn = DrawText(Path("photo.jpg"), "jpeg");
+    EXPECT_EQ(Describe(drawn),
+              "fill (0, 0, 100, 50) rgb(1, 1, 1)\nimage 66 x 50 at (17, 0) scale 1 x 1\n");
+    ASSERT_EQ(drawn.size(), 2u);
+    ASSERT_EQ(drawn[1].mPixels.size(), 66u * 50u * 3u);
+    // Red at the left, blue at the right, within the coder's error.
+    const std::vector<uchar>& pixels = drawn[1].mPixels;
+    const std::size_t right = (25u * 66u + 60u) * 3u;
+    EXPECT_GT(pixels[0], 220);
+    EXPECT_LT(pixels[2], 35);
+    EXPECT_LT(pixels[right], 35);
+    EXPECT_GT(pixels[right + 2], 220);
+}
+
+TEST_F(ThumbnailTest, ARedrawDecodesNothingUntilTheFilesTimeOrSizeChanges)
+{
+    const std::string path = Path("photo.jpg");
+    ASSERT_TRUE(host::WriteTestTwoColourJPEG(path, 400, 300));
+    const std::string image = "fill (0, 0, 100, 50) rgb(1, 1, 1)\n"
+                              "image 66 x 50 at (17, 0) scale 1 x 1\n";
+    EXPECT_EQ(Describe(DrawText(path, "first")), image);
+    EXPECT_EQ(Thumbnails().GetMissCount(), 1u);
+    EXPECT_EQ(Thumbnails().GetThumbnailCount(), 1u);
+
+    // The file's bytes replaced by others of the same size, its time put back: the redraw
+    // still shows the image it drew, so it cannot have read the file.
+    const auto time = std::filesystem::last_write_time(path);
+    const std::string bytes = picturetest::ReadFile(path);
+    ASSERT_TRUE(picturetest::WriteFile(path, std::string(bytes.size(), 'x')));
+    std::filesystem::last_write_time(path, time);
+    EXPECT_EQ(Describe(DrawText(path, "redrawn")), image);
+    EXPECT_EQ(Thumbnails().GetHitCount(), 1u);
+
+    // A new time: read again, now no image.
+    std::filesystem::last_write_time(path, time + std::chrono::seconds(2));
+    EXPECT_EQ(Describe(DrawText(path, "damaged")), kBackground);
+    EXPECT_EQ(Thumbnails().GetMissCount(), 2u);
+    // The damaged file is remembered too: no decode at the next draw.
+    EXPECT_EQ(Describe(DrawText(path, "damaged-again")), kBackground);
+    EXPECT_EQ(Thumbnails().GetHitCount(), 2u);
+
+    // Another image of another size at the same time: read again.
+    ASSERT_TRUE(host::WriteTestTwoColourJPEG(path, 300, 300));
+    std::filesystem::last_write_time(path, time + std::chrono::seconds(2));
+    EXPECT_EQ(Describe(DrawText(path, "square")),
+              "fill (0, 0, 100, 50) rgb(1, 1, 1)\nimage 50 x 50 at (25, 0) scale 1 x 1\n");
+    EXPECT_EQ(Thumbnails().GetMissCount(), 3u);
+    EXPECT_EQ(Thumbnails().GetThumbnailCount(), 1u);
+
+    // Another frame size is another thumbnail.
+    SetSize(50, 50);
+    EXPECT_EQ(Describe(DrawText(path, "smaller")),
+              "fill (0, 0, 50, 50) rgb(1, 1, 1)\nimage 50 x 50 at (0, 0) scale 1 x 1\n");
+    EXPECT_EQ(Thumbnails().GetThumbnailCount(), 2u);
+}
+
+TEST_F(ThumbnailTest, ADamagedJPEGShowsTheBackgroundOnly)
+{
+    ASSERT_TRUE(host::WriteTestTwoColourJPEG(Path("whole.jpg"), 64, 48));
+    const std::string whole = picturetest::ReadFile(Path("whole.jpg"));
+    const std::size_t frame = whole.find("\xFF\xC0");
+    ASSERT_NE(frame, std::string::npos);
+    std::string noHeight = whole;
+    noHeight.replace(frame + 5, 2, std::string("\0\0", 2));
+    ASSERT_TRUE(picturetest::WriteFile(Path("cut.jpg"), whole.substr(0, whole.size() / 2)));
+    ASSERT_TRUE(picturetest::WriteFile(Path("no-height.jpg"), noHeight));
+    for (const char* name : {"cut.jpg", "no-height.jpg"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Describe(DrawText(Path(name), name)), kBackground);
+    }
 }

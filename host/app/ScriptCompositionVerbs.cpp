@@ -4,7 +4,6 @@
 #include "host/core/ids/CompositionIDs.h"
 #include "host/testkit/CompositionActions.h"
 #include "host/testkit/TestHost.h"
-#include "host/testkit/TextActions.h"
 
 namespace vlhost {
 
@@ -64,12 +63,8 @@ bool ScriptRunner::RunCompositionVerb(const Line& line, std::string& problem)
         return false;
     }
     UIDRef frame;
-    if (!FindItem(words[0], frame, problem)) {
-        return false;
-    }
-    const UIDRef story = host::TextActions::StoryOf(frame);
-    if (!story.GetUID().IsValid()) {
-        problem = "\"" + words[0] + "\" is no text frame";
+    UIDRef story;
+    if (!FindTextFrame(words[0], frame, story, problem)) {
         return false;
     }
     if (line.mVerb == "print-columns") {

@@ -338,6 +338,10 @@ private:
     std::string DescribeSelection() const;
     // The item a script word names, and its element; false with `problem` when there is none.
     bool FindItem(const std::string& word, UIDRef& item, std::string& problem) const;
+    // The text frame a script word names and its story; false with `problem` when the word names
+    // no item or an item without a story.
+    bool FindTextFrame(const std::string& word, UIDRef& frame, UIDRef& story,
+                       std::string& problem) const;
     bool FindElement(const std::string& word, XMLReference& element, std::string& problem) const;
     bool RunActionVerb(const Line& line, std::string& problem);
     bool RunDialogVerb(const Line& line, std::string& problem);

@@ -7,7 +7,6 @@
 #include "host/document/text/ITextModel.h"
 #include "host/testkit/SelectionActions.h"
 #include "host/testkit/TestHost.h"
-#include "host/testkit/TextActions.h"
 
 namespace vlhost {
 
@@ -80,13 +79,9 @@ bool ScriptRunner::RunSelectionVerb(const Line& line, std::string& problem)
             problem = "expected ITEM START END";
             return false;
         }
-        if (!FindItem(words[0], frame, problem) || !ReadCount(words[1], start, problem) ||
-            !ReadCount(words[2], end, problem)) {
-            return false;
-        }
-        const UIDRef story = host::TextActions::StoryOf(frame);
-        if (!story.GetUID().IsValid()) {
-            problem = "\"" + words[0] + "\" is no text frame";
+        UIDRef story;
+        if (!FindTextFrame(words[0], frame, story, problem) ||
+            !ReadCount(words[1], start, problem) || !ReadCount(words[2], end, problem)) {
             return false;
         }
         problem = "the host refused the range";

@@ -8,7 +8,6 @@
 #include "host/selection/ISelectionManager.h"
 #include "host/testkit/TableActions.h"
 #include "host/testkit/TestHost.h"
-#include "host/testkit/TextActions.h"
 
 namespace vlhost {
 
@@ -47,12 +46,8 @@ bool ScriptRunner::RunTableVerb(const Line& line, std::string& problem)
         return false;
     }
     UIDRef frame;
-    if (!FindItem(words[0], frame, problem)) {
-        return false;
-    }
-    const UIDRef story = host::TextActions::StoryOf(frame);
-    if (!story.GetUID().IsValid()) {
-        problem = "\"" + words[0] + "\" is no text frame";
+    UIDRef story;
+    if (!FindTextFrame(words[0], frame, story, problem)) {
         return false;
     }
     int32 first = 0;

@@ -22,12 +22,8 @@ bool ScriptRunner::RunTextVerb(const Line& line, std::string& problem)
         return false;
     }
     UIDRef frame;
-    if (!FindItem(words[0], frame, problem)) {
-        return false;
-    }
-    const UIDRef story = TextActions::StoryOf(frame);
-    if (!story.GetUID().IsValid()) {
-        problem = "\"" + words[0] + "\" is no text frame";
+    UIDRef story;
+    if (!FindTextFrame(words[0], frame, story, problem)) {
         return false;
     }
     if (line.mVerb == "print-story") {

@@ -4,6 +4,7 @@
 #include "host/core/IDataBase.h"
 #include "host/document/IDocument.h"
 #include "host/testkit/TestHost.h"
+#include "host/testkit/TextActions.h"
 #include "host/testkit/XMLActions.h"
 #include "host/testkit/XMLReadBack.h"
 
@@ -20,6 +21,20 @@ bool ScriptRunner::FindItem(const std::string& word, UIDRef& item, std::string& 
         return false;
     }
     item = UIDRef(db, found->second);
+    return true;
+}
+
+bool ScriptRunner::FindTextFrame(const std::string& word, UIDRef& frame, UIDRef& story,
+                                 std::string& problem) const
+{
+    if (!FindItem(word, frame, problem)) {
+        return false;
+    }
+    story = host::TextActions::StoryOf(frame);
+    if (!story.GetUID().IsValid()) {
+        problem = "\"" + word + "\" is no text frame";
+        return false;
+    }
     return true;
 }
 

@@ -50,12 +50,12 @@ UIDRef OwnContentPageItem(const XMLReference& reference)
         return UIDRef::gNull;
     }
     InterfacePtr<IXMLUtils> utils(UtilsBoss::QueryUtils<IXMLUtils>());
-    const UID item = utils ? utils->GetContentPageItem(UIDRef(db, element->GetContentItem()))
-                           : kInvalidUID;
+    const UID item =
+        utils ? utils->GetContentPageItem(UIDRef(db, element->GetContentItem())) : kInvalidUID;
     return item.IsValid() ? UIDRef(db, item) : UIDRef::gNull;
 }
 
-} // namespace
+}  // namespace
 
 template <class T>
 InterfacePtr<T> DataFieldElement::QueryElementData() const
@@ -166,8 +166,7 @@ WideString DataFieldElement::GetContentText() const
         return file.IsEmpty() ? text : WideString(FileUtils::GetFileName(file));
     }
     const XMLContentIterator end = XMLContentIterator::End(mReference);
-    for (XMLContentIterator piece = XMLContentIterator::Begin(mReference); piece != end;
-         ++piece) {
+    for (XMLContentIterator piece = XMLContentIterator::Begin(mReference); piece != end; ++piece) {
         const InDesign::TextRange range = *piece;
         if (range.IsValid() && range.End() > range.Start()) {
             text.Append(GetTextRangeText(range));
@@ -217,8 +216,8 @@ UIDRef DataFieldElement::GetPageItemRefOf(const XMLReference& reference)
     if (element->GetContentItem().IsValid()) {
         InterfacePtr<IXMLUtils> utils(UtilsBoss::QueryUtils<IXMLUtils>());
         IDataBase* db = reference.GetDataBase();
-        const UID item = utils ? utils->GetContentPageItem(UIDRef(db, element->GetContentItem()))
-                               : kInvalidUID;
+        const UID item =
+            utils ? utils->GetContentPageItem(UIDRef(db, element->GetContentItem())) : kInvalidUID;
         return UIDRef(db, item);
     }
     return GetPageItemRefOf(element->GetParent());
@@ -256,4 +255,4 @@ bool16 DataFieldElement::GetDeleteBlankItemFlag() const
     return definition ? definition->GetDeleteBlankItemFlag() : kFalse;
 }
 
-} // namespace VL
+}  // namespace VL

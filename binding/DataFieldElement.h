@@ -19,7 +19,7 @@ class ITextModel;
 namespace TF {
 class Field;
 class FormatBase;
-} // namespace TF
+}  // namespace TF
 
 namespace VL {
 
@@ -134,7 +134,7 @@ private:
     bool mUsed = false;
 };
 
-} // namespace VL
+}  // namespace VL
 
 // Appends the element, then each child's tree in child order (depth first). An element that
 // cannot be instantiated is appended without children.

@@ -18,8 +18,7 @@
 
 // Collecting the elements of page items and documents, and the file linked to a frame.
 
-void VL::DataFieldElement::CollectItemElements(const UIDRef& item,
-                                               std::vector<XMLReference>& list)
+void VL::DataFieldElement::CollectItemElements(const UIDRef& item, std::vector<XMLReference>& list)
 {
     InterfacePtr<IPageItemTypeUtils> types(UtilsBoss::QueryUtils<IPageItemTypeUtils>());
     if (types && types->IsGroup(item)) {
@@ -79,8 +78,8 @@ IDFile GetFrameLinkedFile(const UIDRef& frame)
         return IDFile();
     }
     InterfacePtr<ILinkManager> links(UIDRef(db, db->GetRootUID()), UseDefaultIID());
-    const UIDList ofContent = links ? links->GetLinksOfObject(hierarchy->GetChildUID(0))
-                                    : UIDList(db);
+    const UIDList ofContent =
+        links ? links->GetLinksOfObject(hierarchy->GetChildUID(0)) : UIDList(db);
     if (ofContent.IsEmpty()) {
         return IDFile();
     }

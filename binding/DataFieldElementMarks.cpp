@@ -75,4 +75,4 @@ void DataFieldElement::DrawDifferenceMark(const UIDRef& markerLayer, int32 state
     }
 }
 
-} // namespace VL
+}  // namespace VL

@@ -22,7 +22,7 @@ TF::DataManager* SessionDataManager(const InterfacePtr<IvlDataRecordSetContena>&
     return data ? data->GetDataManager() : nullptr;
 }
 
-} // namespace
+}  // namespace
 
 bool HasDataFormats()
 {
@@ -33,9 +33,9 @@ bool HasDataFormats()
 TF::FormatBase* FindFormatOfFieldPath(const WideString& path)
 {
     InterfacePtr<IWorkspace> workspace = QuerySessionWorkspace();
-    InterfacePtr<IFormatDefData> formats(workspace ? InterfacePtr<IFormatDefData>(
-                                                         workspace, UseDefaultIID())
-                                                   : InterfacePtr<IFormatDefData>());
+    InterfacePtr<IFormatDefData> formats(
+        workspace ? InterfacePtr<IFormatDefData>(workspace, UseDefaultIID())
+                  : InterfacePtr<IFormatDefData>());
     return formats ? formats->FindFormatOfField(PMString(path)) : nullptr;
 }
 

@@ -10,7 +10,7 @@ namespace TF {
 class FieldBase;
 class FormatBase;
 class ImageFileField;
-} // namespace TF
+}  // namespace TF
 
 // The thin queries through which the document binding reaches the session's current data and
 // format definition by path. Each asks the session workspace and answers the stated fallback

@@ -76,8 +76,8 @@ ErrorCode ColourMark(const UIDList& mark, UID swatch)
     if (!graphics) {
         return kFailure;
     }
-    ErrorCode status = ProcessBuilt(
-        graphics->CreateStrokeWeightCommand(kMarkStrokeWeight, &mark, kTrue, kTrue));
+    ErrorCode status =
+        ProcessBuilt(graphics->CreateStrokeWeightCommand(kMarkStrokeWeight, &mark, kTrue, kTrue));
     if (status == kFailure) {
         return status;
     }
@@ -108,8 +108,8 @@ ErrorCode ColourMark(const UIDList& mark, UID swatch)
 
 }  // namespace
 
-ErrorCode DrawDifferenceMarkRect(const UIDRef& markerLayer, const UIDRef& item,
-                                 const PMRect& rect, int32 state)
+ErrorCode DrawDifferenceMarkRect(const UIDRef& markerLayer, const UIDRef& item, const PMRect& rect,
+                                 int32 state)
 {
     if (state < 0 || state >= static_cast<int32>(std::size(kMarkSwatches))) {
         return kFailure;
@@ -127,9 +127,9 @@ ErrorCode DrawDifferenceMarkRect(const UIDRef& markerLayer, const UIDRef& item,
         return kFailure;
     }
     InterfacePtr<IRectangleUtils> rectangles(UtilsBoss::QueryUtils<IRectangleUtils>());
-    const UIDRef made = rectangles ? rectangles->CreateRectangle(parent, rect, kTrue, kTrue,
-                                                                 PMMatrix())
-                                   : UIDRef::gNull;
+    const UIDRef made = rectangles
+                            ? rectangles->CreateRectangle(parent, rect, kTrue, kTrue, PMMatrix())
+                            : UIDRef::gNull;
     const ErrorCode status = ColourMark(UIDList(made), swatch);
     // Status 1 undoes the sequence, the rectangle included; any other keeps what was made.
     ErrorUtils::PMSetGlobalErrorCode(status == kFailure ? kFailure : kSuccess);

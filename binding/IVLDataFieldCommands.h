@@ -13,7 +13,7 @@ class TextRange;
 namespace TF {
 class Field;
 class FormatBase;
-} // namespace TF
+}  // namespace TF
 
 // The one place where data-field elements are made, tagged, given their data and removed, and
 // where an image frame's content is fitted to the frame (on the utils boss). Every change goes
@@ -30,8 +30,7 @@ public:
     virtual WideString MakeFieldTag(const WideString& tag, const TF::FormatBase* format) = 0;
     // Writes (code, name, path, 0) into the element's format map (and its frame's).
     [[nodiscard]] virtual ErrorCode SetElementFormat(const XMLReference& element,
-                                                     const WideString& code,
-                                                     const WideString& name,
+                                                     const WideString& code, const WideString& name,
                                                      const WideString& path) = 0;
     // Writes the field's record and values into the element's field map (and its frame's); 1
     // and nothing changed for a field without record.
@@ -61,8 +60,7 @@ public:
                                                       const TF::Field* field,
                                                       XMLReference* created) = 0;
     // Sets a non-empty tag (an error returns at once), then ApplyField.
-    [[nodiscard]] virtual ErrorCode RetagElement(const XMLReference& element,
-                                                 const WideString& tag,
+    [[nodiscard]] virtual ErrorCode RetagElement(const XMLReference& element, const WideString& tag,
                                                  const TF::FormatBase* format,
                                                  const TF::Field* field) = 0;
     // Takes the element out of the structure, keeping its content and moving its children up.

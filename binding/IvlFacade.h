@@ -17,7 +17,7 @@ namespace TF {
 class Field;
 class FieldBase;
 class Format;
-} // namespace TF
+}  // namespace TF
 
 // The plug-in's stateless service for document operations on data fields (on the utils boss,
 // reached with UtilsBoss::QueryUtils). It keeps nothing between calls; every change to the
@@ -63,8 +63,7 @@ public:
     [[nodiscard]] virtual ErrorCode WriteFieldValue(const XMLReference& element,
                                                     TF::FieldBase* data) = 0;
     // Whether the element of the range, or its parent, has a field format.
-    virtual bool16 CanUpdateTextRangeField(const ITextModel* model, int32 start,
-                                           int32 length) = 0;
+    virtual bool16 CanUpdateTextRangeField(const ITextModel* model, int32 start, int32 length) = 0;
     // Removes the data field of the range (its element, else its parent's); 1 without one.
     [[nodiscard]] virtual ErrorCode UpdateTextRangeField(const ITextModel* model, int32 start,
                                                          int32 length) = 0;

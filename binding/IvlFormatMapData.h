@@ -17,8 +17,8 @@ public:
     // are stored.
     virtual void Set(const WideString& code, const WideString& name, const WideString& path,
                      int32 intValue) = 0;
-    virtual const WideString& GetString1() const = 0; // the code
-    virtual const WideString& GetString2() const = 0; // the name
-    virtual const WideString& GetString3() const = 0; // the path
+    virtual const WideString& GetString1() const = 0;  // the code
+    virtual const WideString& GetString2() const = 0;  // the name
+    virtual const WideString& GetString3() const = 0;  // the path
     virtual int32 GetIntValue() const = 0;
 };

@@ -10,8 +10,8 @@
 
 IDialog* CreatePluginDialog(RsrcID resourceID, IDialog::DialogType dialogType)
 {
-    const ResourceRef resource(MLocaleSetting::GetLocale(), kVLPluginID, kViewRsrcType,
-                               resourceID, kTrue);
+    const ResourceRef resource(MLocaleSetting::GetLocale(), kVLPluginID, kViewRsrcType, resourceID,
+                               kTrue);
     return CreateDialogFromSpec(resource, dialogType);
 }
 

@@ -27,12 +27,11 @@ struct ScrapAccess {
     ScrapAccess()
         : mSuite(GetActiveSelection(), UseDefaultIID()),
           mClipboard(GetExecutionContextSession(), UseDefaultIID())
-    {
-    }
+    {}
     bool IsComplete() const { return mSuite && mClipboard; }
 };
 
-} // namespace
+}  // namespace
 
 void SelectAll()
 {

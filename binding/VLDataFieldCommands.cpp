@@ -42,7 +42,7 @@ ErrorCode ProcessOnElement(ClassID boss, const XMLReference& element, Fill&& fil
     return CmdUtils::ProcessCommand(command);
 }
 
-} // namespace
+}  // namespace
 
 WideString VLDataFieldCommands::MakeFieldTag(const WideString& tag, const TF::FormatBase* format)
 {
@@ -55,9 +55,8 @@ WideString VLDataFieldCommands::MakeFieldTag(const WideString& tag, const TF::Fo
     return WideString(made);
 }
 
-ErrorCode VLDataFieldCommands::SetElementFormat(const XMLReference& element,
-                                                const WideString& code, const WideString& name,
-                                                const WideString& path)
+ErrorCode VLDataFieldCommands::SetElementFormat(const XMLReference& element, const WideString& code,
+                                                const WideString& name, const WideString& path)
 {
     return ProcessOnElement(kVLSetDataFieldCmdBoss, element, [&](const InterfacePtr<ICommand>& c) {
         InterfacePtr<IvlFormatMapData> data(c, UseDefaultIID());
@@ -102,13 +101,12 @@ ErrorCode VLDataFieldCommands::ClearFieldMap(const XMLReference& element)
     });
 }
 
-ErrorCode VLDataFieldCommands::ApplyField(const XMLReference& element,
-                                          const TF::FormatBase* format, const TF::Field* field)
+ErrorCode VLDataFieldCommands::ApplyField(const XMLReference& element, const TF::FormatBase* format,
+                                          const TF::Field* field)
 {
     if (format != nullptr) {
-        const ErrorCode result =
-            SetElementFormat(element, Wide(format->getId()), Wide(format->getName()),
-                             Wide(format->getPathString()));
+        const ErrorCode result = SetElementFormat(
+            element, Wide(format->getId()), Wide(format->getName()), Wide(format->getPathString()));
         if (result != kSuccess) {
             return result;
         }
@@ -125,8 +123,8 @@ ErrorCode VLDataFieldCommands::CreateItemElement(const UIDRef& item, const WideS
 {
     const WideString fieldTag = MakeFieldTag(tag, format);
     InterfacePtr<IXMLUtils> utils(UtilsBoss::QueryUtils<IXMLUtils>());
-    const XMLReference root = utils ? utils->GetRootElement(item.GetDataBase())
-                                    : kInvalidXMLReference;
+    const XMLReference root =
+        utils ? utils->GetRootElement(item.GetDataBase()) : kInvalidXMLReference;
     InterfacePtr<IIDXMLElement> rootElement(root.Instantiate());
     InterfacePtr<IXMLElementCommands> commands(UtilsBoss::QueryUtils<IXMLElementCommands>());
     if (!rootElement || !commands) {
@@ -161,9 +159,9 @@ ErrorCode VLDataFieldCommands::CreateTextElement(const InDesign::TextRange& rang
         return kFailure;
     }
     XMLReference made;
-    const ErrorCode result = commands->CreateTextElement(
-        fieldTag, range.GetStoryRef(), range.Start(), range.End(), kInvalidXMLReference, &made,
-        kTrue);
+    const ErrorCode result =
+        commands->CreateTextElement(fieldTag, range.GetStoryRef(), range.Start(), range.End(),
+                                    kInvalidXMLReference, &made, kTrue);
     if (created != nullptr) {
         *created = made;
     }
@@ -171,8 +169,7 @@ ErrorCode VLDataFieldCommands::CreateTextElement(const InDesign::TextRange& rang
 }
 
 ErrorCode VLDataFieldCommands::RetagElement(const XMLReference& element, const WideString& tag,
-                                            const TF::FormatBase* format,
-                                            const TF::Field* field)
+                                            const TF::FormatBase* format, const TF::Field* field)
 {
     if (!tag.IsEmpty()) {
         InterfacePtr<IXMLElementCommands> commands(UtilsBoss::QueryUtils<IXMLElementCommands>());

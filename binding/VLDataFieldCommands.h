@@ -29,7 +29,10 @@ public:
                            const TF::FormatBase* format, const TF::Field* field) override;
     ErrorCode RemoveElement(const XMLReference& element) override;
     bool16 HasFieldFormat(const XMLReference& element) override;
-    ErrorCode FitContentProportionally(const UIDRef& frame) override { return FitContent(frame, 0); }
+    ErrorCode FitContentProportionally(const UIDRef& frame) override
+    {
+        return FitContent(frame, 0);
+    }
     ErrorCode FillFrameProportionally(const UIDRef& frame) override { return FitContent(frame, 1); }
     ErrorCode FitContentToFrame(const UIDRef& frame) override { return FitContent(frame, 2); }
 

@@ -32,7 +32,7 @@ ErrorCode Transform(const UIDRef& content, const TransformOperation& operation)
     return CmdUtils::ProcessCommand(command);
 }
 
-} // namespace
+}  // namespace
 
 ErrorCode VLDataFieldCommands::FitContent(const UIDRef& frame, int32 mode)
 {

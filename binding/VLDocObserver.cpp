@@ -1,10 +1,9 @@
 #include "binding/VLFactoryList.h"
-#include "host/core/InterfacePtr.h"
-#include "resources/VLID.h"
 #include "host/core/CObserver.h"
 #include "host/core/ErrorUtils.h"
 #include "host/core/ICommand.h"
 #include "host/core/ISubject.h"
+#include "host/core/InterfacePtr.h"
 #include "host/core/UIDList.h"
 #include "host/core/UtilsBoss.h"
 #include "host/core/ids/CommandIDs.h"
@@ -16,6 +15,7 @@
 #include "host/document/xml/IXMLElementCommands.h"
 #include "host/document/xml/IXMLReferenceData.h"
 #include "host/document/xml/IXMLUtils.h"
+#include "resources/VLID.h"
 
 #include <vector>
 
@@ -85,8 +85,8 @@ private:
 
     bool IsAttachedTo(ISubject& subject)
     {
-        return subject.IsAttached(ISubject::kRegularAttachment, this,
-                                  IID_IDOCUMENTCOMMANDPROTOCOL, IID_IVLDOCOBSERVER);
+        return subject.IsAttached(ISubject::kRegularAttachment, this, IID_IDOCUMENTCOMMANDPROTOCOL,
+                                  IID_IVLDOCOBSERVER);
     }
 
     // The data-field element of a frame; the nil reference for an item without database or
@@ -105,8 +105,7 @@ private:
             return kInvalidXMLReference;
         }
         InterfacePtr<IXMLUtils> utils(UtilsBoss::QueryUtils<IXMLUtils>());
-        InterfacePtr<IXMLReferenceData> data(utils ? utils->QueryXMLReferenceData(item)
-                                                   : nullptr);
+        InterfacePtr<IXMLReferenceData> data(utils ? utils->QueryXMLReferenceData(item) : nullptr);
         return data ? data->GetReference() : kInvalidXMLReference;
     }
 

@@ -1,15 +1,15 @@
 #include "binding/IVLDataFieldUtils.h"
 #include "binding/VLFactoryList.h"
-#include "host/core/UtilsBoss.h"
 #include "host/core/IObserver.h"
-#include "resources/VLID.h"
 #include "host/core/InterfacePtr.h"
 #include "host/core/UIDRef.h"
+#include "host/core/UtilsBoss.h"
 #include "host/services/CResponder.h"
 #include "host/services/CServiceProvider.h"
 #include "host/services/IDocumentSignalData.h"
 #include "host/services/ISignalMgr.h"
 #include "host/strings/PMString.h"
+#include "resources/VLID.h"
 
 #include <vector>
 
@@ -26,8 +26,7 @@ public:
         : CServiceProvider(boss),
           mServiceIDs{kNewDocSignalResponderService, kOpenDocSignalResponderService,
                       kBeforeCloseDocSignalResponderService}
-    {
-    }
+    {}
 
     void GetName(PMString* name) override
     {

@@ -12,9 +12,7 @@
 // the utility's answer through unchanged. The rest of the conversion protocol answers 0.
 class VLDtFldReferenceConverter : public CPMUnknown<IReferenceConverter> {
 public:
-    explicit VLDtFldReferenceConverter(IPMUnknown* boss) : CPMUnknown<IReferenceConverter>(boss)
-    {
-    }
+    explicit VLDtFldReferenceConverter(IPMUnknown* boss) : CPMUnknown<IReferenceConverter>(boss) {}
 
     bool IsSupportedID(uint32 id) const override { return id == kVLDtFldReferenceID; }
 

@@ -11,12 +11,12 @@ extern FactoryList gVLFactoryList;
 // Registers `Class` (unqualified; use it inside the class's namespace) under implementation
 // ID `id` (an ImplementationID or its number, kVLPrefix + offset), with create, destroy and
 // size functions.
-#define CREATE_PMINTERFACE(Class, id)                                                           \
+#define CREATE_PMINTERFACE(Class, id)                                                              \
     VL_REGISTER_IMPLEMENTATION(gVLFactoryList, Class, ImplementationID(id))
 
 // The same for a persistent implementation, which also gets its read/write function (the
 // class's ReadWrite(IPMStream&, ImplementationID)).
-#define CREATE_PERSIST_PMINTERFACE(Class, id)                                                   \
+#define CREATE_PERSIST_PMINTERFACE(Class, id)                                                      \
     VL_REGISTER_PERSISTENT_IMPLEMENTATION(gVLFactoryList, Class, ImplementationID(id))
 
 // Refers to every factory record of the plug-in behind a flag that is never set, so calling

@@ -22,7 +22,7 @@ int32 ThreeWay(const T& a, const T& b)
     return b < a ? 1 : 0;
 }
 
-} // namespace
+}  // namespace
 
 VLOversetOptionItem::VLOversetOptionItem(int32 kindValue, PMReal limitValue, PMReal stepValue,
                                          bool16 rollbackFlag, const WideString& displayName)

@@ -4,8 +4,8 @@
 #include "host/core/Command.h"
 #include "host/core/ErrorUtils.h"
 #include "host/core/IDocumentNotifyUtils.h"
-#include "host/core/InterfacePtr.h"
 #include "host/core/ISubject.h"
+#include "host/core/InterfacePtr.h"
 #include "host/core/UIDList.h"
 #include "host/core/UtilsBoss.h"
 #include "host/core/ids/LayoutIDs.h"
@@ -21,8 +21,7 @@ class VLOversetOptionItemCmd : public Command {
 protected:
     VLOversetOptionItemCmd(IPMUnknown* boss, ClassID message, const char* nameKey)
         : Command(boss), mMessage(message), mNameKey(nameKey)
-    {
-    }
+    {}
 
     // The command's change to one list.
     virtual void Apply(IvlOversetOptionItemList& list, const IvlOversetOptionItemData& data) = 0;
@@ -82,8 +81,7 @@ public:
     explicit vlAddOversetOptionItemCmd(IPMUnknown* boss)
         : VLOversetOptionItemCmd(boss, kVLAddOversetOptionItemCmdBoss,
                                  "0x3b7c00kvlAddOversetOptionItemCmdNameKey")
-    {
-    }
+    {}
     void Apply(IvlOversetOptionItemList& list, const IvlOversetOptionItemData& data) override
     {
         const VLOversetOptionItem item = data.GetItem();
@@ -100,8 +98,7 @@ public:
     explicit vlModifyOversetOptionItemCmd(IPMUnknown* boss)
         : VLOversetOptionItemCmd(boss, kVLModifyOversetOptionItemCmdBoss,
                                  "0x3b7c00kvlModifyOversetOptionItemCmdNameKey")
-    {
-    }
+    {}
     void Apply(IvlOversetOptionItemList& list, const IvlOversetOptionItemData& data) override
     {
         const VLOversetOptionItem item = data.GetItem();
@@ -117,8 +114,7 @@ public:
     explicit vlDeleteOversetOptionItemCmd(IPMUnknown* boss)
         : VLOversetOptionItemCmd(boss, kVLDeleteOversetOptionItemCmdBoss,
                                  "0x3b7c00kvlDeleteOversetOptionItemCmdNameKey")
-    {
-    }
+    {}
     void Apply(IvlOversetOptionItemList& list, const IvlOversetOptionItemData& data) override
     {
         list.RemoveItem(list.IndexOf(data.GetItem()));

@@ -8,8 +8,7 @@ class VLOversetOptionItemDataImpl : public CPMUnknown<IvlOversetOptionItemData> 
 public:
     explicit VLOversetOptionItemDataImpl(IPMUnknown* boss)
         : CPMUnknown<IvlOversetOptionItemData>(boss)
-    {
-    }
+    {}
 
     void SetItem(const VLOversetOptionItem& item) override { mItem = item; }
     void SetItemAt(int32 index, const VLOversetOptionItem& item) override

@@ -11,8 +11,7 @@ class VLOversetOptionItemListImpl : public CPMUnknown<IvlOversetOptionItemList> 
 public:
     explicit VLOversetOptionItemListImpl(IPMUnknown* boss)
         : CPMUnknown<IvlOversetOptionItemList>(boss)
-    {
-    }
+    {}
 
     VLOversetOptionItem GetItem(int32 index) const override
     {

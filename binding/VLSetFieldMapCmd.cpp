@@ -24,11 +24,10 @@ protected:
             return;
         }
         SetOnElementAndFrame<IvlFieldMapData>(*element, true, [&](IvlFieldMapData& target) {
-            target.SetFieldMap(values->GetRecordKey(), values->GetRecordLabel(),
-                               values->GetDataValue(), values->GetDataLabel(),
-                               values->GetDataPath(), values->GetRecordDate(),
-                               values->GetSortIndex(), values->GetIntValue(),
-                               values->GetFormatRef());
+            target.SetFieldMap(
+                values->GetRecordKey(), values->GetRecordLabel(), values->GetDataValue(),
+                values->GetDataLabel(), values->GetDataPath(), values->GetRecordDate(),
+                values->GetSortIndex(), values->GetIntValue(), values->GetFormatRef());
         });
     }
 

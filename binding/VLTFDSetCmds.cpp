@@ -19,8 +19,7 @@ protected:
 
     VLTFDSetCmd(IPMUnknown* boss, ClassID message, const char* nameKey, bool alsoFrame)
         : Command(boss), mMessage(message), mNameKey(nameKey), mAlsoFrame(alsoFrame)
-    {
-    }
+    {}
 
     // The setter applied with the command's value; empty when the boss lacks the value.
     virtual Setter MakeSetter() const = 0;
@@ -83,8 +82,7 @@ public:
     explicit VLTFDSetDeleteBlankItemFlgCmd(IPMUnknown* boss)
         : VLTFDSetCmd(boss, kVLTFDSetDeleteBlankItemFlgCmdBoss,
                       "0x3b7c00kvlTFDSetDeleteBlankItemFlgCmdNameKey", true)
-    {
-    }
+    {}
     Setter MakeSetter() const override
     {
         return BoolSetter(&IvlTmplFmtDefData::SetDeleteBlankItemFlag);
@@ -96,8 +94,7 @@ public:
     explicit VLTFDSetDeleteBlankLineFlgCmd(IPMUnknown* boss)
         : VLTFDSetCmd(boss, kVLTFDSetDeleteBlankLineFlgCmdBoss,
                       "0x3b7c00kvlTFDSetDeleteBlankLineFlgCmdNameKey", true)
-    {
-    }
+    {}
     Setter MakeSetter() const override
     {
         return BoolSetter(&IvlTmplFmtDefData::SetDeleteBlankLineFlag);
@@ -108,10 +105,9 @@ public:
 class VLTFDSetAutoAppendLFCmd : public VLTFDSetCmd {
 public:
     explicit VLTFDSetAutoAppendLFCmd(IPMUnknown* boss)
-        : VLTFDSetCmd(boss, kVLTFDSetAutoAppendLFCmdBoss,
-                      "0x3b7c00kvlTFDSetAutoAppendLFCmdNameKey", false)
-    {
-    }
+        : VLTFDSetCmd(boss, kVLTFDSetAutoAppendLFCmdBoss, "0x3b7c00kvlTFDSetAutoAppendLFCmdNameKey",
+                      false)
+    {}
     Setter MakeSetter() const override { return BoolSetter(&IvlTmplFmtDefData::SetAutoAppendLF); }
 };
 
@@ -120,8 +116,7 @@ public:
     explicit VLTFDSetFrameResizeOptionCmd(IPMUnknown* boss)
         : VLTFDSetCmd(boss, kVLTFDSetFrameResizeOptionCmdBoss,
                       "0x3b7c00kvlTFDSetFrameResizeOptionCmdNameKey", true)
-    {
-    }
+    {}
     Setter MakeSetter() const override
     {
         return IntSetter(&IvlTmplFmtDefData::SetFrameResizeOption);
@@ -131,10 +126,9 @@ public:
 class VLTFDSetImgScaleTypeCmd : public VLTFDSetCmd {
 public:
     explicit VLTFDSetImgScaleTypeCmd(IPMUnknown* boss)
-        : VLTFDSetCmd(boss, kVLTFDSetImgScaleTypeCmdBoss,
-                      "0x3b7c00kvlTFDSetImgScaleTypeCmdNameKey", true)
-    {
-    }
+        : VLTFDSetCmd(boss, kVLTFDSetImgScaleTypeCmdBoss, "0x3b7c00kvlTFDSetImgScaleTypeCmdNameKey",
+                      true)
+    {}
     Setter MakeSetter() const override { return IntSetter(&IvlTmplFmtDefData::SetImgScaleType); }
 };
 
@@ -143,8 +137,7 @@ public:
     explicit VLTFDSetImgPlaceIndexCmd(IPMUnknown* boss)
         : VLTFDSetCmd(boss, kVLTFDSetImgPlaceIndexCmdBoss,
                       "0x3b7c00kvlTFDSetImgPlaceIndexCmdNameKey", true)
-    {
-    }
+    {}
     Setter MakeSetter() const override
     {
         int32 value = 0;

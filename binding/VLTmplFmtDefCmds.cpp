@@ -65,7 +65,7 @@ ErrorCode ProcessOversetCommand(ClassID commandClass, const UIDRef& frame,
     return CmdUtils::ProcessCommand(command);
 }
 
-} // namespace
+}  // namespace
 
 class VLTmplFmtDefCmds : public CPMUnknown<IvlTmplFmtDefCmds> {
 public:

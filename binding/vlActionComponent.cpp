@@ -62,7 +62,7 @@ const PasteWithoutLinks* FindPaste(ActionID action)
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 // The main menu's action component: the about box, the plug-in's dialogs, the paste actions
 // that drop the data links of what they paste, the debug alerts and the data-folder chooser.
@@ -161,8 +161,7 @@ private:
     static bool CanPaste(IActiveContext* context)
     {
         InterfacePtr<IScrapSuite> scrap(context->GetContextSelection(), UseDefaultIID());
-        InterfacePtr<IClipboardController> clipboard(GetExecutionContextSession(),
-                                                     UseDefaultIID());
+        InterfacePtr<IClipboardController> clipboard(GetExecutionContextSession(), UseDefaultIID());
         return scrap && clipboard && scrap->CanPaste(clipboard);
     }
 
@@ -192,7 +191,8 @@ private:
         if (!panels) {
             return;
         }
-        InterfacePtr<IControlView> panel(panels->QueryPanelByWidgetID(kVLDataFileListPanelWidgetID));
+        InterfacePtr<IControlView> panel(
+            panels->QueryPanelByWidgetID(kVLDataFileListPanelWidgetID));
         if (!panel) {
             return;
         }

@@ -28,15 +28,13 @@ public:
                                      const std::vector<TF::FieldBase*>* fields) override;
     ErrorCode AttachDataFieldToItem(const UIDRef& item, const TF::Format* format) override;
     ErrorCode PlaceFieldInFrame(const UIDRef& frame, const TF::Field* field) override;
-    ErrorCode UpdateDataFieldElement(const XMLReference& element,
-                                     const TF::Field* field) override;
+    ErrorCode UpdateDataFieldElement(const XMLReference& element, const TF::Field* field) override;
     ErrorCode WriteFieldValue(const XMLReference& element, TF::FieldBase* data) override;
     bool16 CanUpdateTextRangeField(const ITextModel* model, int32 start, int32 length) override;
     ErrorCode UpdateTextRangeField(const ITextModel* model, int32 start, int32 length) override;
     ErrorCode NoOperation() override { return kSuccess; }
     ErrorCode UpdateItemDataField(const UIDRef& item) override;
-    XMLReference GetTextRangeElement(const ITextModel* model, int32 start,
-                                     int32 length) override;
+    XMLReference GetTextRangeElement(const ITextModel* model, int32 start, int32 length) override;
     XMLReference GetItemElement(const UIDRef& item) override;
 
     ErrorCode MoveItemByPoint(const UIDList& items, const PMPoint& point,

@@ -30,7 +30,7 @@ ErrorCode MoveBy(const UIDList& items, int32 spaceKind, const PMPoint& from, con
     return CmdUtils::ProcessCommand(command);
 }
 
-} // namespace
+}  // namespace
 
 ErrorCode vlFacade::MoveItemByPoint(const UIDList& items, const PMPoint& point,
                                     PMRect::PointIndex index)

@@ -16,7 +16,7 @@ namespace {
 const char* const kRuleID = "ADBE_vl_Rule";
 const char* const kRuleSetName = "InDesign SDK Rule Set";
 const char* const kRuleParameter = "kvlRuleParameter";
-} // namespace
+}  // namespace
 
 class vlPreflightRuleService : public CPMUnknown<IPreflightRuleService> {
 public:
@@ -79,8 +79,7 @@ public:
 
     // The rule's parameters are all in its first (unnamed) group: the rule object's parameter
     // list fills them in.
-    bool GetGroupParams(const PMString& groupName,
-                        std::vector<PMString>& paramIDs) const override
+    bool GetGroupParams(const PMString& groupName, std::vector<PMString>& paramIDs) const override
     {
         if (groupName != GetFirstGroupName()) {
             return false;

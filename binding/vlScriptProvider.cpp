@@ -11,10 +11,10 @@
 // the property 'pRsp' reads "Hello back to you". Everything else goes to the base.
 
 namespace {
-constexpr ScriptID kSpeakMethod{0x6553706B};      // 'eSpk'
-constexpr ScriptID kSpeakTextParameter{0x70536564}; // 'pSed'
-constexpr ScriptID kResponseProperty{0x70527370};   // 'pRsp'
-} // namespace
+constexpr ScriptID kSpeakMethod{0x6553706B};         // 'eSpk'
+constexpr ScriptID kSpeakTextParameter{0x70536564};  // 'pSed'
+constexpr ScriptID kResponseProperty{0x70527370};    // 'pRsp'
+}  // namespace
 
 class vlScriptProvider : public CScriptProvider {
 public:
@@ -55,8 +55,7 @@ public:
     }
 
     // Only a read of the property is answered; anything else answers 1 and appends nothing.
-    ErrorCode AccessResponseProperty(ScriptID propertyID, IScriptRequestData* data,
-                                     IScript* parent)
+    ErrorCode AccessResponseProperty(ScriptID propertyID, IScriptRequestData* data, IScript* parent)
     {
         if (!data->IsPropertyGet()) {
             return kFailure;

@@ -82,8 +82,7 @@ std::vector<PMString> CDataRecordSetContena::ListDataFiles() const
         if (text.empty() || text.front() == '.') {
             continue;
         }
-        if ((endsWith(text, kXmlSuffix) && text != kFormatFileName) ||
-            endsWith(text, kCsvSuffix)) {
+        if ((endsWith(text, kXmlSuffix) && text != kFormatFileName) || endsWith(text, kCsvSuffix)) {
             names.push_back(name);
         }
     }
@@ -199,12 +198,11 @@ std::vector<TF::Record*> CDataRecordSetContena::GetSelectedRecordObjects()
 TF::FieldBase* CDataRecordSetContena::FindFieldByPath(const PMString& path)
 {
     TF::DataManager* manager = GetDataManager();
-    return manager != nullptr ? manager->findField(TF::TXPATH(ConvertToUtf8String(path)))
-                              : nullptr;
+    return manager != nullptr ? manager->findField(TF::TXPATH(ConvertToUtf8String(path))) : nullptr;
 }
 
-std::vector<TF::FieldBase*> CDataRecordSetContena::FindNestFields(
-    const std::vector<PMString>& paths)
+std::vector<TF::FieldBase*>
+CDataRecordSetContena::FindNestFields(const std::vector<PMString>& paths)
 {
     std::vector<std::string> texts;
     texts.reserve(paths.size());

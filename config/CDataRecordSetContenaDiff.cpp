@@ -173,9 +173,8 @@ uint32 CDataRecordSetContena::GetRecordDiffFlags(const TF::Record* record)
                 result = kDiffDifferent;
             } else if (has(t, kDiffDocumentOnly) && !has(t, kDiffEqual)) {
                 continue;
-            } else if (dynamic_cast<const TF::Field*>(node) != nullptr &&
-                       !has(t, kDiffEqual) && !has(t, kDiffDocumentOnly) &&
-                       has(t, kDiffDataOnly)) {
+            } else if (dynamic_cast<const TF::Field*>(node) != nullptr && !has(t, kDiffEqual) &&
+                       !has(t, kDiffDocumentOnly) && has(t, kDiffDataOnly)) {
                 if (!isEmptyField(node)) {
                     result = kDiffDifferent;
                 }

@@ -22,10 +22,7 @@ protected:
     {
         BroadcastOnFirstItem(*this, kVLFldCdFlagChangedMessage, IID_IFORMATDEFDATA);
     }
-    PMString* CreateName() override
-    {
-        return new PMString("0x3b7c00kvlChangeFldCdFlgCmdNameKey");
-    }
+    PMString* CreateName() override { return new PMString("0x3b7c00kvlChangeFldCdFlgCmdNameKey"); }
 };
 
 CREATE_PMINTERFACE(ChangeFldCdFlgCmd, kChangeFldCdFlgCmdImpl);

@@ -125,8 +125,8 @@ static std::unique_ptr<host::EncodingConverter> openConverter(const std::string&
 }
 
 // Makes `text` UTF-8. The line of a failure counts the lines of the original bytes.
-static bool decodeText(std::string& text, const std::string& encodingName,
-                       const std::string& path, DataLoadFailure& failure)
+static bool decodeText(std::string& text, const std::string& encodingName, const std::string& path,
+                       DataLoadFailure& failure)
 {
     std::string name = encodingName;
     if (name.empty()) {
@@ -164,8 +164,7 @@ static bool decodeText(std::string& text, const std::string& encodingName,
         std::string ignored;
         if (!converter->Convert(std::string_view(text).substr(start, end - start), ignored)) {
             failure = DataLoadFailure::make(DataLoadFailureKind::kBadCsvLine, path,
-                                            lineOfOffset(text, start),
-                                            converter->GetErrorText());
+                                            lineOfOffset(text, start), converter->GetErrorText());
             return false;
         }
         start = end + 1;
@@ -276,8 +275,8 @@ private:
 
     bool fail(std::int32_t line, std::string reason, DataLoadFailure& failure)
     {
-        failure = DataLoadFailure::make(DataLoadFailureKind::kBadCsvLine, mPath, line,
-                                        std::move(reason));
+        failure =
+            DataLoadFailure::make(DataLoadFailureKind::kBadCsvLine, mPath, line, std::move(reason));
         return false;
     }
 

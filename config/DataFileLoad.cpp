@@ -92,8 +92,7 @@ static DataLoadFailure loadDataFile(TF::DataManager& manager, const std::string&
     const bool isCsv = GetLowerExtension(fileName) == "csv";
     if (!isCsv) {
         // Loaded from where it lies.
-        return fileExists(dataPath) ? loadFile(manager, dataPath, entryKey)
-                                    : missingFile(dataPath);
+        return fileExists(dataPath) ? loadFile(manager, dataPath, entryKey) : missingFile(dataPath);
     }
     if (!fileExists(dataPath)) {
         return missingFile(dataPath);
@@ -115,15 +114,16 @@ static DataLoadFailure loadDataFile(TF::DataManager& manager, const std::string&
         rows = CsvRows();  // the tree holds its own copies
         return root;
     };
-    DataLoadFailure failure =
-        manager.execLoadTree(entryKey, loadPath, kSessionLoadOption, /*keepOverrides=*/false, source)
-            ? DataLoadFailure()
-            : refusedLoad(manager, loadPath);
+    DataLoadFailure failure = manager.execLoadTree(entryKey, loadPath, kSessionLoadOption,
+                                                   /*keepOverrides=*/false, source)
+                                  ? DataLoadFailure()
+                                  : refusedLoad(manager, loadPath);
     if (failure.isFailure()) {
         // The converted file exists for no one to open: name the CSV file and keep the cause.
-        failure.reason = "the converted file \"" + std::string(kConvertedFileName) +
-                         "\" was refused: " + (failure.line > 0 ? "line " +
-                         std::to_string(failure.line) + ": " : std::string()) + failure.reason;
+        failure.reason =
+            "the converted file \"" + std::string(kConvertedFileName) + "\" was refused: " +
+            (failure.line > 0 ? "line " + std::to_string(failure.line) + ": " : std::string()) +
+            failure.reason;
         failure.file = dataPath;
         failure.line = 0;
     }

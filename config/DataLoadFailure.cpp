@@ -12,8 +12,8 @@ std::string DataLoadFailure::describe() const
     return text + reason;
 }
 
-DataLoadFailure DataLoadFailure::make(DataLoadFailureKind kind, std::string file,
-                                      std::int32_t line, std::string reason)
+DataLoadFailure DataLoadFailure::make(DataLoadFailureKind kind, std::string file, std::int32_t line,
+                                      std::string reason)
 {
     DataLoadFailure failure;
     failure.kind = kind;

@@ -9,11 +9,11 @@
 // it when a load succeeds or when the data folder or file changes.
 enum class DataLoadFailureKind {
     kNone,
-    kFileMissing,      // the data file (or the converted file) is not there or cannot be read
-    kRejectedXml,      // the edition file is not well-formed or an element refused a child
-    kBadCsvLine,       // a line of the CSV file cannot be converted
-    kUnknownEncoding,  // "vlEncodeDef.conf" names an encoding that cannot be converted from
-    kConversionFailed, // the temporary folder or the converted file cannot be made
+    kFileMissing,       // the data file (or the converted file) is not there or cannot be read
+    kRejectedXml,       // the edition file is not well-formed or an element refused a child
+    kBadCsvLine,        // a line of the CSV file cannot be converted
+    kUnknownEncoding,   // "vlEncodeDef.conf" names an encoding that cannot be converted from
+    kConversionFailed,  // the temporary folder or the converted file cannot be made
 };
 
 struct DataLoadFailure {
@@ -31,7 +31,10 @@ struct DataLoadFailure {
 };
 
 bool operator==(const DataLoadFailure& a, const DataLoadFailure& b);
-inline bool operator!=(const DataLoadFailure& a, const DataLoadFailure& b) { return !(a == b); }
+inline bool operator!=(const DataLoadFailure& a, const DataLoadFailure& b)
+{
+    return !(a == b);
+}
 
 // The kind's name ("file missing", "rejected XML", ...).
 const char* GetDataLoadFailureKindName(DataLoadFailureKind kind);

@@ -11,8 +11,14 @@ struct FSRef {
     bool IsZero() const { return path.empty(); }
 };
 
-inline bool operator==(const FSRef& a, const FSRef& b) { return a.path == b.path; }
-inline bool operator!=(const FSRef& a, const FSRef& b) { return a.path != b.path; }
+inline bool operator==(const FSRef& a, const FSRef& b)
+{
+    return a.path == b.path;
+}
+inline bool operator!=(const FSRef& a, const FSRef& b)
+{
+    return a.path != b.path;
+}
 
 // Prints "FSRef(<path>)", so that a failing test shows it.
 std::ostream& operator<<(std::ostream& out, const FSRef& ref);

@@ -43,8 +43,8 @@ public:
     // The not-difference rules of a field: the first rule listing the field's name, then the
     // first rule listing "_ALL" (one rule listing both is there twice). The configuration owns
     // the rules; they live as long as this interface.
-    virtual std::vector<const cfg::INotDiffChar*> GetNotDiffCharRules(
-        const std::string& fieldName) const = 0;
+    virtual std::vector<const cfg::INotDiffChar*>
+    GetNotDiffCharRules(const std::string& fieldName) const = 0;
 
     // The label of the first "data-domain" of that name, else the name itself; not translatable.
     virtual PMString GetPropertyValue(const std::string& domainName) const = 0;

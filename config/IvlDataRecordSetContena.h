@@ -85,8 +85,7 @@ public:
     virtual std::vector<PMString> GetSelectedRecords() const = 0;
     virtual std::vector<TF::Record*> GetSelectedRecordObjects() = 0;
     // The direct children of a record or field set; mode 1 collects nothing.
-    virtual std::vector<TF::FieldBase*> GetChildFields(const TF::FieldBase* object,
-                                                       int32 mode) = 0;
+    virtual std::vector<TF::FieldBase*> GetChildFields(const TF::FieldBase* object, int32 mode) = 0;
     virtual TF::FieldBase* FindFieldByPath(const PMString& path) = 0;
     virtual std::vector<TF::FieldBase*> FindNestFields(const std::vector<PMString>& paths) = 0;
     // The fields of the one selected record that the format entry describes.

@@ -43,8 +43,8 @@ NotDiffListRead ReadNotDiffListFile(const std::string& path)
     }
     if (!headerSeen) {
         result.map.clear();
-        result.error = "\"" + path + "\": not a not-difference list: no line \"" +
-                       kNotDiffListHeader + "\"";
+        result.error =
+            "\"" + path + "\": not a not-difference list: no line \"" + kNotDiffListHeader + "\"";
     }
     return result;
 }

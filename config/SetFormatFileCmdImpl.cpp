@@ -24,10 +24,7 @@ protected:
     {
         BroadcastOnFirstItem(*this, kVLFormatFileChangedMessage, IID_IFORMATDEFDATA);
     }
-    PMString* CreateName() override
-    {
-        return new PMString("0x3b7c00kvlSetFormatFileCmdNameKey");
-    }
+    PMString* CreateName() override { return new PMString("0x3b7c00kvlSetFormatFileCmdNameKey"); }
 };
 
 CREATE_PMINTERFACE(SetFormatFileCmdImpl, kSetFormatFileCmdImpl);

@@ -32,8 +32,8 @@ public:
                                  const VLRGBColor& fallback) const override;
     VLRGBColor GetStateBackgroundColor(const std::string& stateName,
                                        const VLRGBColor& fallback) const override;
-    std::vector<const cfg::INotDiffChar*> GetNotDiffCharRules(
-        const std::string& fieldName) const override;
+    std::vector<const cfg::INotDiffChar*>
+    GetNotDiffCharRules(const std::string& fieldName) const override;
     PMString GetPropertyValue(const std::string& domainName) const override;
 
 private:
@@ -165,8 +165,8 @@ VLRGBColor VLConfigDataImpl::GetStateBackgroundColor(const std::string& stateNam
 // The target name whose rules every field uses after its own.
 static constexpr const char* kAllFieldsTarget = "_ALL";
 
-std::vector<const cfg::INotDiffChar*> VLConfigDataImpl::GetNotDiffCharRules(
-    const std::string& fieldName) const
+std::vector<const cfg::INotDiffChar*>
+VLConfigDataImpl::GetNotDiffCharRules(const std::string& fieldName) const
 {
     const cfg::PluginConfig* config = findPluginConfig();
     const cfg::NotDifferenceDef* part = config ? config->getNotDifference() : nullptr;

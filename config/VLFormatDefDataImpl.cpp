@@ -214,9 +214,9 @@ std::vector<TF::Format*> VLFormatDefDataImpl::GetFormatFields()
         return imageFields;
     }
     const std::vector<TF::Record*> records = session->GetRecords();
-    const std::string formatRef =
-        records.empty() || records.front() == nullptr ? std::string()
-                                                       : records.front()->getFormatRef();
+    const std::string formatRef = records.empty() || records.front() == nullptr
+                                      ? std::string()
+                                      : records.front()->getFormatRef();
     TF::FormatInfo* form = FindFormat(formatRef);
     if (form == nullptr) {
         return imageFields;

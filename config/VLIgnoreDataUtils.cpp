@@ -2,6 +2,7 @@
 
 #include "binding/VLDocumentHelpers.h"
 #include "binding/VLFactoryList.h"
+#include "config/HostFileWriter.h"
 #include "config/ISetIgnoreCmdData.h"
 #include "config/IvlDataRecordSetContena.h"
 #include "dataengine/tf/DataManager.h"
@@ -9,7 +10,6 @@
 #include "dataengine/tf/FieldBase.h"
 #include "dataengine/tf/GetIgnoreDataVisitor.h"
 #include "dataengine/tf/LoadStatusFileProc.h"
-#include "config/HostFileWriter.h"
 #include "dataengine/tf/SaveStatusFileProc.h"
 #include "dataengine/util/TraceLog.h"
 #include "host/core/CPMUnknown.h"
@@ -52,7 +52,7 @@ static constexpr std::int32_t kDocumentOnlyMask = 13;
 static constexpr std::int32_t kDocumentOnlyState = 4;
 
 // The one filter of ".ign" files in both choosers.
-static constexpr uint32 kAnyCreator = 0x3F3F3F3F;  // '????'
+static constexpr uint32 kAnyCreator = 0x3F3F3F3F;    // '????'
 static constexpr uint32 kTextFileType = 0x54455854;  // 'TEXT'
 static constexpr const char* kIgnoreFileExtension = "ign";
 static constexpr const char* kIgnoreFileFilter = "Ignore File(*.ign)";

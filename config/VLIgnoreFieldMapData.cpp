@@ -13,8 +13,7 @@
 
 VLIgnoreFieldMapData::VLIgnoreFieldMapData(IPMUnknown* boss)
     : CPMUnknown<IVLIgnoreFieldMapData>(boss)
-{
-}
+{}
 
 void VLIgnoreFieldMapData::SetNotDiffMap(const NotDiffMap& map)
 {
@@ -54,14 +53,12 @@ ErrorCode VLIgnoreFieldMapData::LoadNotDiffConfigFile(const std::string& path)
     return kSuccess;
 }
 
-bool VLIgnoreFieldMapData::WriteNotDiffConfigFile(const std::string& path,
-                                                  std::string& error) const
+bool VLIgnoreFieldMapData::WriteNotDiffConfigFile(const std::string& path, std::string& error) const
 {
     InterfacePtr<IFormatDefData> formatDef(this, UseDefaultIID());
     if (!formatDef) {
-        (void)TraceLog::instance().write(kTraceLevelError,
-                                         "not-difference list: \"%s\": no format definition",
-                                         path.c_str());
+        (void)TraceLog::instance().write(
+            kTraceLevelError, "not-difference list: \"%s\": no format definition", path.c_str());
         error = "\"" + path + "\": no format definition";
         return false;
     }

@@ -32,8 +32,8 @@ void VLIgnoreFieldMapDataPersist::ReadWrite(IPMStream& stream, ImplementationID)
         int32 count = static_cast<int32>(mNotDiffMap.size());
         stream.XferInt32(count);
         for (const auto& [fieldId, flag] : mNotDiffMap) {
-            WideString text = StringUtils::ConvertUTF8ToWideString(flag ? fieldId
-                                                                         : kUnflaggedEntry);
+            WideString text =
+                StringUtils::ConvertUTF8ToWideString(flag ? fieldId : kUnflaggedEntry);
             text.ReadWrite(stream);
         }
         return;

@@ -31,10 +31,7 @@ protected:
     {
         BroadcastOnFirstItem(*this, kVLNotDiffFileImportedMessage, IID_IVLIGNOREFIELDMAPDATA);
     }
-    PMString* CreateName() override
-    {
-        return new PMString("0x3b7c00kvlSetNotDiffFieldCmdNameKey");
-    }
+    PMString* CreateName() override { return new PMString("0x3b7c00kvlSetNotDiffFieldCmdNameKey"); }
 };
 
 CREATE_PMINTERFACE(VLImportFileNotDiffFieldCmd, kVLImportFileNotDiffFieldCmdImpl);

@@ -15,7 +15,10 @@ inline bool operator==(const VLRGBColor& a, const VLRGBColor& b)
 {
     return a.red == b.red && a.green == b.green && a.blue == b.blue;
 }
-inline bool operator!=(const VLRGBColor& a, const VLRGBColor& b) { return !(a == b); }
+inline bool operator!=(const VLRGBColor& a, const VLRGBColor& b)
+{
+    return !(a == b);
+}
 
 // Prints "(r, g, b)", so that a failing test shows the colour.
 std::ostream& operator<<(std::ostream& out, const VLRGBColor& color);

@@ -27,10 +27,7 @@ protected:
     {
         BroadcastOnFirstItem(*this, kVLNotDiffFieldChangedMessage, IID_IVLIGNOREFIELDMAPDATA);
     }
-    PMString* CreateName() override
-    {
-        return new PMString("0x3b7c00kvlSetNotDiffFieldCmdNameKey");
-    }
+    PMString* CreateName() override { return new PMString("0x3b7c00kvlSetNotDiffFieldCmdNameKey"); }
 };
 
 CREATE_PMINTERFACE(VLSetNotDiffFieldCmd, kVLSetNotDiffFieldCmdImpl);

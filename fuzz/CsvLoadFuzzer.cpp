@@ -29,8 +29,8 @@
 // The encodings a data folder may name: UTF-8 spellings, the platform's (empty), encodings
 // iconv converts from, and a name it does not know.
 static constexpr const char* kEncodings[] = {
-    "UTF-8", "utf8", "", "Shift_JIS", "EUC-JP", "UTF-16LE", "UTF-16", "ISO-8859-1", "CP1252",
-    "no-such-encoding",
+    "UTF-8",    "utf8",   "",           "Shift_JIS", "EUC-JP",
+    "UTF-16LE", "UTF-16", "ISO-8859-1", "CP1252",    "no-such-encoding",
 };
 
 // Byte 1: bits 0-4 make header cells 2-6 image fields, bit 5 makes header cell 2 the template
@@ -91,8 +91,7 @@ static void writeSettings(unsigned settings, const char* encoding, std::string_v
         templateField.push_back(header[kFirstFieldColumn]);
     }
     vlfuzz::WriteScratchFile(prefix + kEncodeDefFileName,
-                             settingsText({"# encoding of the CSV files", encoding},
-                                          windowsStyle));
+                             settingsText({"# encoding of the CSV files", encoding}, windowsStyle));
     vlfuzz::WriteScratchFile(prefix + kImageDefFileName, settingsText(imageFields, windowsStyle));
     vlfuzz::WriteScratchFile(prefix + kTemplateDefFileName,
                              settingsText(templateField, windowsStyle));

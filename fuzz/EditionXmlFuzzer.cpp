@@ -60,8 +60,8 @@ static void readThrough(TF::DataManager& manager)
         const std::string keys = records.empty() ? std::string() : makeSortKeys(*records.front());
         for (const std::uint32_t mode :
              {kSortByFieldValues, kSortByItemId, kSortBySortIndex, kSortByLayoutIndex}) {
-            (void)manager.getRecords(setName, /*withManaged=*/true,
-                                     static_cast<std::int32_t>(mode), keys);
+            (void)manager.getRecords(setName, /*withManaged=*/true, static_cast<std::int32_t>(mode),
+                                     keys);
         }
         for (TF::Record* record : records) {
             (void)manager.findRecord(setName, record->getName(), /*withManaged=*/true);

@@ -20,8 +20,8 @@ public:
     Scratch()
     {
         const char* base = std::getenv("TMPDIR");
-        std::string pattern = std::string(base != nullptr && *base != '\0' ? base : "/tmp") +
-                              "/vlfuzz-XXXXXX";
+        std::string pattern =
+            std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/vlfuzz-XXXXXX";
         if (mkdtemp(pattern.data()) == nullptr) {
             Fail("cannot make a scratch folder from \"" + pattern + "\"");
         }

@@ -40,7 +40,8 @@ static void checkRoundTrips(const IDFile& file)
     }
     vlfuzz::Check(FileUtils::PMStringToIDFile(hostText) == file,
                   "a file does not come back from its host path text");
-    const PMString fromURL = FileUtils::FileURLToPMString(PMString(FileUtils::IDFileToFileURL(file)));
+    const PMString fromURL =
+        FileUtils::FileURLToPMString(PMString(FileUtils::IDFileToFileURL(file)));
     vlfuzz::Check(fromURL.GetUTF8Ref() == hostText.GetUTF8Ref(),
                   "a file does not come back from its file URL");
     if (StringUtils::IsValidUTF8(posixPath)) {

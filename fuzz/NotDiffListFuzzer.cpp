@@ -28,7 +28,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string error;
     vlfuzz::Check(WriteNotDiffListFile(copy, ids, error), "the list cannot be written");
     const NotDiffListRead again = ReadNotDiffListFile(copy);
-    vlfuzz::Check(again.isRead() && again.map == read.map,
-                  "a written list reads back differently");
+    vlfuzz::Check(again.isRead() && again.map == read.map, "a written list reads back differently");
     return 0;
 }

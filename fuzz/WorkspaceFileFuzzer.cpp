@@ -42,8 +42,8 @@ static bool runHost(const std::string& workspaceFile)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::string file = vlfuzz::MakeHostOptions().mSettings.mUserPreferencesFolder +
-                             "/workspace.dat";
+    const std::string file =
+        vlfuzz::MakeHostOptions().mSettings.mUserPreferencesFolder + "/workspace.dat";
     const std::string aside = file + ".unreadable";
     std::error_code ignored;
     std::filesystem::remove(aside, ignored);

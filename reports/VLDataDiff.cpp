@@ -125,9 +125,8 @@ void VLDataDiff::BuildDifference()
         const std::string& setName = set->getName();
         for (TF::Record* record :
              source->getRecords(setName, /*withManaged=*/false, kDataOrder, std::string())) {
-            const bool shared =
-                destination->findRecord(setName, record->getName(), /*withManaged=*/false) !=
-                nullptr;
+            const bool shared = destination->findRecord(setName, record->getName(),
+                                                        /*withManaged=*/false) != nullptr;
             InsertState(record->getPathString(), shared ? kVLDiffBoth : kVLDiffSourceOnly);
             record->walkDescendants([&](TF::FieldBase& node) {
                 uint32 state = kVLDiffSourceOnly;

@@ -58,7 +58,7 @@ public:
     void ApplyDialogFields(IActiveContext*, const WidgetID&) override
     {
         InterfacePtr<IDropDownListController> first(FindWidget(kVLDocDiffFirstDocumentWidgetID),
-                                                     UseDefaultIID());
+                                                    UseDefaultIID());
         SetAccepted(first && first->GetSelected() != -1 ? kTrue : kFalse);
     }
 

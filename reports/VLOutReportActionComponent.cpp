@@ -17,8 +17,8 @@
 #include "host/core/IActiveContext.h"
 #include "host/core/IWorkspace.h"
 #include "host/core/InterfacePtr.h"
-#include "host/files/WholeFile.h"
 #include "host/files/FileUtils.h"
+#include "host/files/WholeFile.h"
 #include "host/strings/PMString.h"
 #include "host/ui/CAlert.h"
 #include "host/ui/SDKFileSaveChooser.h"
@@ -107,9 +107,9 @@ private:
         VL::ManagedDataFieldsUtils document;
         for (const TF::RecordSet* recordSet : data->GetFormats()) {
             const std::string& setName = recordSet->getName();
-            for (const TF::Record* record : manager->getRecords(
-                     setName, /*withManaged=*/true, static_cast<std::int32_t>(kSortUnchanged),
-                     std::string())) {
+            for (const TF::Record* record :
+                 manager->getRecords(setName, /*withManaged=*/true,
+                                     static_cast<std::int32_t>(kSortUnchanged), std::string())) {
                 for (const TF::FieldBase* node : record->getDescendants()) {
                     if (dynamic_cast<const TF::Field*>(node) == nullptr) {
                         continue;
@@ -171,9 +171,8 @@ private:
         }
         // The warning names the file and what went wrong after the key's own sentence.
         PMString message("0x3b7c00kVLOutputExcelErrorStringKey", PMString::kTranslateDuringCall);
-        message.Append((" " + (error.find(path) == std::string::npos
-                                    ? "\"" + path + "\": " + error
-                                    : FileAndReasonOf(error)))
+        message.Append((" " + (error.find(path) == std::string::npos ? "\"" + path + "\": " + error
+                                                                     : FileAndReasonOf(error)))
                            .c_str());
         message.SetTranslatable(kFalse);
         CAlert::WarningAlert(message);

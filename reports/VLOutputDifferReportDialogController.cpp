@@ -1,6 +1,6 @@
+#include "binding/HostStringConversion.h"
 #include "binding/VLDocumentHelpers.h"
 #include "binding/VLFactoryList.h"
-#include "binding/HostStringConversion.h"
 #include "config/IvlDataRecordSetContena.h"
 #include "dataengine/tf/RecordSet.h"
 #include "host/core/IWorkspace.h"
@@ -18,10 +18,8 @@
 // opener reads them after the dialog has closed.
 class VLOutputDifferReportDialogController final : public CvlBaseDialogController {
 public:
-    explicit VLOutputDifferReportDialogController(IPMUnknown* boss)
-        : CvlBaseDialogController(boss)
-    {
-    }
+    explicit VLOutputDifferReportDialogController(IPMUnknown* boss) : CvlBaseDialogController(boss)
+    {}
 
     void InitializeDialogFields(IActiveContext* context) override
     {
@@ -90,5 +88,4 @@ public:
     }
 };
 
-CREATE_PMINTERFACE(VLOutputDifferReportDialogController,
-                   kVLOutputDifferReportDialogControllerImpl);
+CREATE_PMINTERFACE(VLOutputDifferReportDialogController, kVLOutputDifferReportDialogControllerImpl);

@@ -29,8 +29,7 @@ inline constexpr ActionDefinition kVLActions[] = {
     {kvlPasteDropMappingLinksActionID, kVLActionComponentBoss,
      "0x3b7c00kVLPasteOnDeleteMappingLinkKey", "Main:&Edit", ActionEnabling::kCustomEnabling},
     {kvlPasteInPlaceDropMappingLinksActionID, kVLActionComponentBoss,
-     "0x3b7c00kVLPowerPasteOnDeleteMappingLinkKey", "Main:&Edit",
-     ActionEnabling::kCustomEnabling},
+     "0x3b7c00kVLPowerPasteOnDeleteMappingLinkKey", "Main:&Edit", ActionEnabling::kCustomEnabling},
     {kvlPasteToBackDropMappingLinksActionID, kVLActionComponentBoss,
      "0x3b7c00kVLPasteSendToBackOnDeleteMappingLinkKey", "Main:&Edit",
      ActionEnabling::kCustomEnabling},
@@ -74,8 +73,8 @@ inline constexpr ActionDefinition kVLActions[] = {
      ActionEnabling::kCustomEnabling},
     // The data field list panel's actions, on its panel menu (kVLDataFieldListPanelMenu),
     // enabled by their component.
-    {kVLApplyDataFieldsActionID, kVLDataFldActionComponentBoss,
-     "0x3b7c00kvlApplyDataFieldsMenuKey", "", ActionEnabling::kCustomEnabling},
+    {kVLApplyDataFieldsActionID, kVLDataFldActionComponentBoss, "0x3b7c00kvlApplyDataFieldsMenuKey",
+     "", ActionEnabling::kCustomEnabling},
     {kVLUpdateDataFieldValuesActionID, kVLDataFldActionComponentBoss,
      "0x3b7c00kvlUpdateDataFieldValuesMenuKey", "", ActionEnabling::kCustomEnabling},
     {kVLSelectNextFieldPlaceActionID, kVLDataFldActionComponentBoss,
@@ -89,48 +88,46 @@ inline constexpr ActionDefinition kVLActions[] = {
     {kVLTmplSetFolderActionID, kVLTmplFileLstActionComponentBoss,
      "0x3b7c00kVLTmplSetFolderMenuKey"},
     {kVLTmplRefreshActionID, kVLTmplFileLstActionComponentBoss, "0x3b7c00kVLTmplRefreshMenuKey"},
-    {kVLTmplPreviewActionID, kVLTmplFileLstActionComponentBoss, "0x3b7c00kVLTmplPreviewMenuKey",
-     "", ActionEnabling::kCustomEnabling},
+    {kVLTmplPreviewActionID, kVLTmplFileLstActionComponentBoss, "0x3b7c00kVLTmplPreviewMenuKey", "",
+     ActionEnabling::kCustomEnabling},
     {kVLTmplPlaceOptionsActionID, kVLTmplFileLstActionComponentBoss,
      "0x3b7c00kVLTmplPlaceOptionsMenuKey"},
     // The report menu, custom-enabled by its component (kVLOutReportActionComponentBoss).
     {kVLMarkDifferencesActionID, kVLOutReportActionComponentBoss,
      "0x3b7c00kVLMarkDifferencesMenuKey", "Main:&Versolin:Reports",
      ActionEnabling::kCustomEnabling},
-    {kVLMarkAgreementsActionID, kVLOutReportActionComponentBoss,
-     "0x3b7c00kVLMarkAgreementsMenuKey", "Main:&Versolin:Reports",
-     ActionEnabling::kCustomEnabling},
+    {kVLMarkAgreementsActionID, kVLOutReportActionComponentBoss, "0x3b7c00kVLMarkAgreementsMenuKey",
+     "Main:&Versolin:Reports", ActionEnabling::kCustomEnabling},
     {kVLOutputExcelReportActionID, kVLOutReportActionComponentBoss,
      "0x3b7c00kVLOutputExcelReportMenuKey", "Main:&Versolin:Reports",
      ActionEnabling::kCustomEnabling},
     {kVLReportSpareActionID, kVLOutReportActionComponentBoss, "0x3b7c00kVLReportSpareMenuKey",
      "Main:&Versolin:Reports", ActionEnabling::kCustomEnabling},
-    {kVLDataDiffReportActionID, kVLOutReportActionComponentBoss,
-     "0x3b7c00kVLDataDiffReportMenuKey", "Main:&Versolin:Reports",
-     ActionEnabling::kCustomEnabling},
+    {kVLDataDiffReportActionID, kVLOutReportActionComponentBoss, "0x3b7c00kVLDataDiffReportMenuKey",
+     "Main:&Versolin:Reports", ActionEnabling::kCustomEnabling},
     // The image list panel's actions, on its panel menu (kVLImgLstPanelMenu) and its two
     // apply buttons; the component enables them all. The editor entry is the menu's dynamic
     // item: before the menu shows, the component's boss adds one action per editor
     // application after it.
-    {kImgLstApplyImageActionID, kVLImgLstActionComponentBoss, "0x3b7c00kvlImgLstApplyMenuKey",
+    {kImgLstApplyImageActionID, kVLImgLstActionComponentBoss, "0x3b7c00kvlImgLstApplyMenuKey", "",
+     ActionEnabling::kCustomEnabling},
+    {kImgLstApplyImageAltActionID, kVLImgLstActionComponentBoss, "0x3b7c00kvlImgLstApplyAltMenuKey",
      "", ActionEnabling::kCustomEnabling},
-    {kImgLstApplyImageAltActionID, kVLImgLstActionComponentBoss,
-     "0x3b7c00kvlImgLstApplyAltMenuKey", "", ActionEnabling::kCustomEnabling},
     {kImgLstFolderDialogActionID, kVLImgLstActionComponentBoss,
      "0x3b7c00kvlImgLstFolderDialogMenuKey", "", ActionEnabling::kCustomEnabling},
-    {kImgLstRefreshActionID, kVLImgLstActionComponentBoss, "0x3b7c00kvlImgLstRefreshMenuKey",
-     "", ActionEnabling::kCustomEnabling},
+    {kImgLstRefreshActionID, kVLImgLstActionComponentBoss, "0x3b7c00kvlImgLstRefreshMenuKey", "",
+     ActionEnabling::kCustomEnabling},
     {kImgLstOptionDialogActionID, kVLImgLstActionComponentBoss,
      "0x3b7c00kvlImgLstOptionDialogMenuKey", "", ActionEnabling::kCustomEnabling},
-    {kImgLstEditorsActionID, kVLImgLstActionComponentBoss, "0x3b7c00kvlImgLstEditorsMenuKey",
-     "", ActionEnabling::kCustomEnabling},
+    {kImgLstEditorsActionID, kVLImgLstActionComponentBoss, "0x3b7c00kvlImgLstEditorsMenuKey", "",
+     ActionEnabling::kCustomEnabling},
     // The format field list panel's actions, on its panel menu (kVLFormatFieldListPanelMenu).
     // Updating the selected text's fields is not custom-enabled, so its entry can be chosen,
     // although the component reports it disabled (the panel's button is its usual way).
     {kVLChooseFormatFileActionID, kVLFmtFldActionComponentBoss,
      "0x3b7c00kvlChooseFormatFileMenuKey", "", ActionEnabling::kCustomEnabling},
-    {kVLSwitchFieldCodeActionID, kVLFmtFldActionComponentBoss,
-     "0x3b7c00kvlSwitchFieldCodeMenuKey", "", ActionEnabling::kCustomEnabling},
+    {kVLSwitchFieldCodeActionID, kVLFmtFldActionComponentBoss, "0x3b7c00kvlSwitchFieldCodeMenuKey",
+     "", ActionEnabling::kCustomEnabling},
     {kVLSwitchNotDiffEditingActionID, kVLFmtFldActionComponentBoss,
      "0x3b7c00kvlSwitchNotDiffEditingMenuKey", "", ActionEnabling::kCustomEnabling},
     {kVLUpdateTextDataFieldsActionID, kVLFmtFldActionComponentBoss,
@@ -149,8 +146,7 @@ inline constexpr const char* kVLTmplFileListPanelMenu = "0x3b7c00kVLTmplFileList
 // The image list panel's menu.
 inline constexpr const char* kVLImgLstPanelMenu = "0x3b7c00kvlImgLstPanelMenuNameKey";
 // The format field list panel's menu.
-inline constexpr const char* kVLFormatFieldListPanelMenu =
-    "0x3b7c00kvlFormatFieldListPanelMenuKey";
+inline constexpr const char* kVLFormatFieldListPanelMenu = "0x3b7c00kvlFormatFieldListPanelMenuKey";
 inline constexpr MenuDefinition kVLMenus[] = {
     {kVLRecordListPanelMenu, kVLOpenDataFileActionID, 1},
     {kVLRecordListPanelMenu, kVLChooseDataFolderActionID, 2},

@@ -700,7 +700,6 @@ constexpr ActionID kImgLstOptionDialogActionID{kVLPrefix + 0x89};
 constexpr ActionID kImgLstEditorsActionID{kVLPrefix + 0x8B};
 constexpr ActionID kImgLstFirstEditorActionID{kVLPrefix + 0xF5};
 
-
 // The format field list panel (panels/formats): its view, observer and selection observer (each
 // observer with its attach IID) on the panel boss; the model, hierarchy adapter and widget
 // manager on the boss of its tree; the rows' event handler, which wraps the host's ordinary row

@@ -45,6 +45,5 @@ inline constexpr WidgetDefinition kVLRectangleDialogWidgets[] = {
     Widget(1, WidgetKind::kNumberBox, kRectWidthWidgetID, {10, 10, 105, 30}),
     Widget(1, WidgetKind::kNumberBox, kRectHeightWidgetID, {115, 10, 210, 30}),
     Widget(1, WidgetKind::kButton, kOKButtonWidgetID, {50, 60, 125, 90}).PlainText("OK"),
-    Widget(1, WidgetKind::kButton, kCancelButtonWidgetID, {135, 60, 210, 90})
-        .PlainText("Cancel"),
+    Widget(1, WidgetKind::kButton, kCancelButtonWidgetID, {135, 60, 210, 90}).PlainText("Cancel"),
 };

@@ -7,12 +7,11 @@
 #include "resources/VLViews.h"
 
 // Each area adds its tables here as they come: .Classes(kVLClasses).AddIns(kVLAddIns), ...
-constexpr PluginResources kVLResources =
-    PluginResources()
-        .Classes(kVLClasses)
-        .AddIns(kVLAddIns)
-        .StringTables(kVLStringTables)
-        .Actions(kVLActions)
-        .Menus(kVLMenus)
-        .Views(kVLViews)
-        .Panels(kVLPanels);
+constexpr PluginResources kVLResources = PluginResources()
+                                             .Classes(kVLClasses)
+                                             .AddIns(kVLAddIns)
+                                             .StringTables(kVLStringTables)
+                                             .Actions(kVLActions)
+                                             .Menus(kVLMenus)
+                                             .Views(kVLViews)
+                                             .Panels(kVLPanels);

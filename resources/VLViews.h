@@ -4,18 +4,18 @@
 #include "host/core/ids/TreeViewIDs.h"
 #include "host/ui/palettes/PanelDefinition.h"
 #include "host/ui/views/ViewDefinition.h"
-#include "resources/VLFrameDefViews.h"
 #include "resources/VLDataFieldListViews.h"
 #include "resources/VLDataPanelViews.h"
 #include "resources/VLDialogViews.h"
+#include "resources/VLFormatFieldViews.h"
+#include "resources/VLFrameDefViews.h"
 #include "resources/VLID.h"
 #include "resources/VLImageListViews.h"
 #include "resources/VLLayoutFrameViews.h"
-#include "resources/VLTemplateViews.h"
-#include "resources/VLReportViews.h"
 #include "resources/VLOversetViews.h"
 #include "resources/VLPlacingViews.h"
-#include "resources/VLFormatFieldViews.h"
+#include "resources/VLReportViews.h"
+#include "resources/VLTemplateViews.h"
 
 // The plug-in's view resources (panels, list rows and dialogs) and its palette panels.
 

@@ -7,8 +7,8 @@
 // and their ratio, with the share of collecting the fields from the document. Run by hand:
 // build/<dir>/benchmarks/binding/binding_document_check_benchmark
 
-#include "binding/DocumentDifferenceCheck.h"
 #include "binding/DataFieldSessionQueries.h"
+#include "binding/DocumentDifferenceCheck.h"
 #include "binding/IVLDataFieldCommands.h"
 #include "binding/ManagedDataFieldsUtils.h"
 #include "binding/tf/IDManagedDataField.h"
@@ -64,13 +64,13 @@ std::string ShownPriceOf(int record)
 class MadeField : public TF::ManagedDataField {
 public:
     explicit MadeField(const TF::ManagedDataField& from)
-        : ManagedDataField("MADE_FIELD"),
-          mTexts{from.getRecordSetName(), from.getRecordKey(),   from.getRecordLabel(),
-                 from.getFormatRef(),     from.getSortIndex(),   from.getDataPath(),
-                 from.getDocumentValue(), from.getContentText(), from.getDataLabel(),
-                 from.getDataValue(),     from.getRecordDate()}
-    {
-    }
+        : ManagedDataField("MADE_FIELD"), mTexts{from.getRecordSetName(), from.getRecordKey(),
+                                                 from.getRecordLabel(),   from.getFormatRef(),
+                                                 from.getSortIndex(),     from.getDataPath(),
+                                                 from.getDocumentValue(), from.getContentText(),
+                                                 from.getDataLabel(),     from.getDataValue(),
+                                                 from.getRecordDate()}
+    {}
 
     std::string getRecordSetName() const override { return mTexts[0]; }
     std::string getRecordKey() const override { return mTexts[1]; }
@@ -92,8 +92,7 @@ private:
 class MadeFieldsCheck : public TF::DifferenceCheckProcess {
 public:
     explicit MadeFieldsCheck(std::vector<TF::ManagedDataField*> fields) : mFields(std::move(fields))
-    {
-    }
+    {}
     bool isSameFieldValue(const TF::Field* managed, const TF::Field* data,
                           const std::string& /*loadOption*/) override
     {
@@ -272,8 +271,7 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred &&
-                run.iterations > 0) {
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0) {
                 mSeconds[run.benchmark_name()] =
                     run.real_accumulated_time / static_cast<double>(run.iterations);
             }
@@ -286,8 +284,7 @@ public:
         const auto document = mSeconds.find("BM_DocumentCheck/iterations:5");
         const auto collect = mSeconds.find("BM_CollectFields/iterations:5");
         const auto engine = mSeconds.find("BM_EngineCheck/iterations:5");
-        if (document == mSeconds.end() || collect == mSeconds.end() ||
-            engine == mSeconds.end()) {
+        if (document == mSeconds.end() || collect == mSeconds.end() || engine == mSeconds.end()) {
             return;
         }
         std::printf("\n%d elements against %d records: document check %.2f us per element "

@@ -86,8 +86,8 @@ double loadMilliseconds(const std::string& folder, const std::string& fileName,
             std::exit(1);
         }
         const std::vector<TF::RecordSet*> sets = manager->getRecordSets(false);
-        records = sets.empty() ? 0 : manager->getRecords(sets.front()->getName(), false, 1, "")
-                                         .size();
+        records =
+            sets.empty() ? 0 : manager->getRecords(sets.front()->getName(), false, 1, "").size();
         best = std::min(best, std::chrono::duration<double, std::milli>(stop - start).count());
     }
     return best;
@@ -114,8 +114,8 @@ int main(int argc, char** argv)
     std::string errorText;
     if (!ParseCsvFile(data + "/items.csv", "UTF-8", parsed, failure) ||
         !WriteEditionXml(data + "/items.xml", parsed, {}, errorText)) {
-        std::fprintf(stderr, "cannot write the edition file: %s%s\n",
-                     failure.describe().c_str(), errorText.c_str());
+        std::fprintf(stderr, "cannot write the edition file: %s%s\n", failure.describe().c_str(),
+                     errorText.c_str());
         return 1;
     }
     parsed = CsvRows();
@@ -125,9 +125,9 @@ int main(int argc, char** argv)
     const double csvTime = loadMilliseconds(data, "items.csv", csvRecords);
     const double xmlTime = loadMilliseconds(data, "items.xml", xmlRecords);
     const double megabyte = 1024.0 * 1024.0;
-    std::printf("CSV %d rows x %d columns (%.1f MB): convert and load %.0f ms, %zu records\n",
-                rows, kColumns, std::filesystem::file_size(data + "/items.csv") / megabyte,
-                csvTime, csvRecords);
+    std::printf("CSV %d rows x %d columns (%.1f MB): convert and load %.0f ms, %zu records\n", rows,
+                kColumns, std::filesystem::file_size(data + "/items.csv") / megabyte, csvTime,
+                csvRecords);
     std::printf("edition XML (%.1f MB): load %.0f ms, %zu records\n",
                 std::filesystem::file_size(data + "/items.xml") / megabyte, xmlTime, xmlRecords);
     std::printf("ratio CSV / XML: %.2f\n", csvTime / xmlTime);

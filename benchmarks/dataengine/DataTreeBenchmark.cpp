@@ -68,9 +68,8 @@ std::unique_ptr<TF::Record> makeRecord(int id, std::mt19937& random)
     auto record = std::make_unique<TF::Record>();
     (void)record->setAttribute("item-id", itemId(id));
     (void)record->setAttribute("item-name", "Product " + std::to_string(id));
-    (void)record->setAttribute("sort-index",
-                               std::to_string(number(random) % 50) + "," +
-                                   std::to_string(number(random)));
+    (void)record->setAttribute("sort-index", std::to_string(number(random) % 50) + "," +
+                                                 std::to_string(number(random)));
     (void)record->setAttribute("layout-index", std::to_string(number(random)));
     for (int f = 0; f < kDirectFields; ++f) {
         adopt(*record, makeField(fieldName(f), std::to_string(number(random))));
@@ -189,8 +188,8 @@ void BM_FindNode(benchmark::State& state)
     std::mt19937 random(6);
     for (const int id : shuffledIds(7)) {
         const int f = static_cast<int>(random() % (kDirectFields + kNestedFields));
-        const std::string step = f < kDirectFields ? fieldName(f) + "[1]"
-                                                   : "specs[1]/" + fieldName(f - kDirectFields);
+        const std::string step =
+            f < kDirectFields ? fieldName(f) + "[1]" : "specs[1]/" + fieldName(f - kDirectFields);
         paths.emplace_back("//" + std::string(kSetName) + "/" + itemId(id) + "/" + step);
     }
     for (auto _ : state) {

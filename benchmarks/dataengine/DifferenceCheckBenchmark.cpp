@@ -21,8 +21,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <string>
@@ -78,12 +78,14 @@ class PlacedField : public TF::ManagedDataField {
 public:
     PlacedField(int record, int field)
         : ManagedDataField("DOCUMENT_FIELD"), mRecord(record), mField(field)
-    {
-    }
+    {}
 
     std::string getRecordSetName() const override { return "S"; }
     std::string getRecordKey() const override { return recordKey(mRecord); }
-    std::string getRecordLabel() const override { return (TextBuilder() << "Item " << mRecord).text(); }
+    std::string getRecordLabel() const override
+    {
+        return (TextBuilder() << "Item " << mRecord).text();
+    }
     std::string getFormatRef() const override { return "F"; }
     std::string getSortIndex() const override { return (TextBuilder() << mRecord).text(); }
     std::string getDataPath() const override
@@ -113,8 +115,7 @@ class PlacedFieldsCheck : public TF::DifferenceCheckProcess {
 public:
     explicit PlacedFieldsCheck(std::vector<TF::ManagedDataField*> fields)
         : mFields(std::move(fields))
-    {
-    }
+    {}
 
     bool isSameFieldValue(const TF::Field* managedField, const TF::Field* dataField,
                           const std::string& /*loadOption*/) override
@@ -257,9 +258,8 @@ public:
                 const auto found = run.counters.find(name);
                 return found == run.counters.end() ? 0.0 : found->second.value;
             };
-            mRows.push_back({counter("managed_fields"), counter("first_s"),
-                             counter("repeated_s"), counter("document_s"),
-                             counter("first_new_B")});
+            mRows.push_back({counter("managed_fields"), counter("first_s"), counter("repeated_s"),
+                             counter("document_s"), counter("first_new_B")});
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -267,8 +267,8 @@ public:
     void printSummary() const
     {
         std::printf("\n%8s %15s %16s %16s %20s %20s %20s %22s\n", "records", "managed fields",
-                    "first check (ms)", "repeated (ms)", "first (ns/field)",
-                    "repeated (ns/field)", "doc texts (ns/field)", "first new mem (B/field)");
+                    "first check (ms)", "repeated (ms)", "first (ns/field)", "repeated (ns/field)",
+                    "doc texts (ns/field)", "first new mem (B/field)");
         for (const Row& row : mRows) {
             if (row.fields <= 0.0) {
                 continue;

@@ -27,10 +27,7 @@ class KeepNone : public XF::DataObject {
 public:
     explicit KeepNone(const std::string& tag) : DataObject(tag) {}
     bool onSetAttribute(const std::string&, const std::string&) override { return true; }
-    std::int32_t onAddChild(std::unique_ptr<XF::DataObject>&) override
-    {
-        return XF::kChildMerged;
-    }
+    std::int32_t onAddChild(std::unique_ptr<XF::DataObject>&) override { return XF::kChildMerged; }
 };
 
 // Adopts every child, so the parse builds the whole tree as a real load does.
@@ -71,8 +68,8 @@ static const std::string& catalogue()
             xml += "  <description>Item " + id + " in oak &amp; brass</description>\n";
             for (int field = 1; field <= kFieldsPerRecord; ++field) {
                 const std::string f = std::to_string(field);
-                xml += "  <property name=\"field" + f + "\" index=\"1\" value=\"value " + id +
-                       "-" + f + "\"/>\n";
+                xml += "  <property name=\"field" + f + "\" index=\"1\" value=\"value " + id + "-" +
+                       f + "\"/>\n";
             }
             xml += "</sale-item>\n";
         }

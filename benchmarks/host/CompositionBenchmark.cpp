@@ -31,15 +31,15 @@ constexpr int kCharacters = 10000;
 class ThreadedStory {
 public:
     ThreadedStory()
-        : mFailures(std::cerr), mHost(host::TestHostOptions().ReportTo(mFailures)),
+        : mFailures(std::cerr),
+          mHost(host::TestHostOptions().ReportTo(mFailures)),
           mStarted(mHost.Start())
     {
         host::LayoutBuilder layout(mHost);
         layout.AddSpread(kFrames);
         for (int i = 0; i < kFrames; ++i) {
             const PMReal left = 612.0 * i + 36.0;
-            mFrames.push_back(
-                layout.OnSpread(1).AddTextFrame(PMRect(left, 900, left + 200, 1200)));
+            mFrames.push_back(layout.OnSpread(1).AddTextFrame(PMRect(left, 900, left + 200, 1200)));
         }
         layout.Finish();
         for (int i = 1; i < kFrames; ++i) {
@@ -48,8 +48,8 @@ public:
             }
         }
         std::string text;
-        static const char* const kWords[] = {"chair ", "beech ", "oak ", "table ", "woven ",
-                                             "seat ", "natural ", "smoked ", "black "};
+        static const char* const kWords[] = {"chair ", "beech ",   "oak ",    "table ", "woven ",
+                                             "seat ",  "natural ", "smoked ", "black "};
         for (int i = 0; static_cast<int>(text.size()) < kCharacters; ++i) {
             text += kWords[i % 9];
         }
@@ -108,7 +108,7 @@ void BM_OversetTestOfLastFrame(benchmark::State& state)
     state.counters["end"] = end;
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(BM_ComposeStory)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OversetTestOfLastFrame)->Unit(benchmark::kMillisecond);

@@ -205,8 +205,8 @@ public:
     RunningTree()
         : mFolder(std::filesystem::temp_directory_path() /
                   ("vl-tree-bench-" + std::to_string(::getpid()))),
-          mPlugIn(kBenchPlugInID, gBenchRecords,
-                  PluginResources().Classes(kClasses).Views(kViews), &keepNothing)
+          mPlugIn(kBenchPlugInID, gBenchRecords, PluginResources().Classes(kClasses).Views(kViews),
+                  &keepNothing)
     {
         host::HostOptions options;
         options.mSettings = host::HostSettings::DefaultsUnder(mFolder.string());
@@ -270,6 +270,6 @@ void BM_RebuildAfterChangeOfRoot(benchmark::State& state)
 }
 BENCHMARK(BM_RebuildAfterChangeOfRoot)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

@@ -23,9 +23,9 @@ bool IsAttributeSet(const Format& format, const char* name)
 bool IsImageField(const Field* dataField)
 {
     const auto* format = dynamic_cast<const Format*>(GetFormatOfField(dataField));
-    return format != nullptr && (IsAttributeSet(*format, "image") ||
-                                 IsAttributeSet(*format, "image-name") ||
-                                 IsAttributeSet(*format, "image-id"));
+    return format != nullptr &&
+           (IsAttributeSet(*format, "image") || IsAttributeSet(*format, "image-name") ||
+            IsAttributeSet(*format, "image-id"));
 }
 
 // The last part of a path in either form, POSIX ("img/a.jpg") or the host's colon form
@@ -50,8 +50,7 @@ WideString ComparedValue(const Field* field, bool imageField)
 
 IDDifferenceCheckProcess::IDDifferenceCheckProcess(std::vector<ManagedDataField*> fields)
     : mManagedFields(std::move(fields))
-{
-}
+{}
 
 IDDifferenceCheckProcess::~IDDifferenceCheckProcess() = default;
 
@@ -69,8 +68,8 @@ bool IDDifferenceCheckProcess::isSameFieldValue(const Field* managedField, const
     return a.compare(b) == 0;
 }
 
-std::vector<ManagedDataField*> IDDifferenceCheckProcess::getManagedFields(
-    const std::string& /*prefix*/)
+std::vector<ManagedDataField*>
+IDDifferenceCheckProcess::getManagedFields(const std::string& /*prefix*/)
 {
     return mManagedFields;
 }

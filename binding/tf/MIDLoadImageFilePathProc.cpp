@@ -23,7 +23,7 @@ namespace TF {
 
 namespace {
 
-constexpr const char* kImageExtensions[] = {".eps", ".jpg", ".jpe",  ".jpeg", ".bmp", ".tif",
+constexpr const char* kImageExtensions[] = {".eps",  ".jpg", ".jpe", ".jpeg", ".bmp", ".tif",
                                             ".tiff", ".png", ".psd", ".pdf",  ".ai"};
 
 bool HasImageExtension(const std::string& value)

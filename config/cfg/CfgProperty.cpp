@@ -2,9 +2,7 @@
 
 namespace cfg {
 
-CfgProperty::CfgProperty(const std::string& tagName) : DataObject(tagName)
-{
-}
+CfgProperty::CfgProperty(const std::string& tagName) : DataObject(tagName) {}
 
 void CfgProperty::clear()
 {

@@ -4,9 +4,7 @@
 
 namespace cfg {
 
-CharDef::CharDef(const std::string& tagName) : DataObject(tagName)
-{
-}
+CharDef::CharDef(const std::string& tagName) : DataObject(tagName) {}
 
 void CharDef::clear()
 {

@@ -9,9 +9,7 @@ std::ostream& operator<<(std::ostream& out, const RGB& color)
     return out << "(" << color.red << ", " << color.green << ", " << color.blue << ")";
 }
 
-Color::Color(const std::string& tagName) : DataObject(tagName)
-{
-}
+Color::Color(const std::string& tagName) : DataObject(tagName) {}
 
 void Color::clear()
 {

@@ -2,9 +2,7 @@
 
 namespace cfg {
 
-ColorDef::ColorDef(const std::string& tagName) : DataObject(tagName)
-{
-}
+ColorDef::ColorDef(const std::string& tagName) : DataObject(tagName) {}
 
 void ColorDef::clear()
 {

@@ -2,9 +2,7 @@
 
 namespace cfg {
 
-ConfigRoot::ConfigRoot(const std::string& tagName) : DataObject(tagName)
-{
-}
+ConfigRoot::ConfigRoot(const std::string& tagName) : DataObject(tagName) {}
 
 void ConfigRoot::clear()
 {

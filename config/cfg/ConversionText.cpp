@@ -4,9 +4,7 @@
 
 namespace cfg {
 
-ConversionText::ConversionText(const std::string& tagName) : DataObject(tagName)
-{
-}
+ConversionText::ConversionText(const std::string& tagName) : DataObject(tagName) {}
 
 void ConversionText::clear()
 {

@@ -2,9 +2,7 @@
 
 namespace cfg {
 
-DataConversion::DataConversion(const std::string& tagName) : DataObject(tagName)
-{
-}
+DataConversion::DataConversion(const std::string& tagName) : DataObject(tagName) {}
 
 void DataConversion::clear()
 {

@@ -2,9 +2,7 @@
 
 namespace cfg {
 
-DataDomain::DataDomain(const std::string& tagName) : DataObject(tagName)
-{
-}
+DataDomain::DataDomain(const std::string& tagName) : DataObject(tagName) {}
 
 void DataDomain::clear()
 {

@@ -2,9 +2,7 @@
 
 namespace cfg {
 
-Format::Format(const std::string& tagName) : DataObject(tagName)
-{
-}
+Format::Format(const std::string& tagName) : DataObject(tagName) {}
 
 void Format::clear()
 {

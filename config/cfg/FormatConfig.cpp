@@ -2,9 +2,7 @@
 
 namespace cfg {
 
-FormatConfig::FormatConfig(const std::string& tagName) : DataObject(tagName)
-{
-}
+FormatConfig::FormatConfig(const std::string& tagName) : DataObject(tagName) {}
 
 void FormatConfig::clear()
 {

@@ -26,9 +26,7 @@ std::u16string INotDiffChar::getValue2Text() const
     return buffer;
 }
 
-NotDiffChar::NotDiffChar(const std::string& tagName) : DataObject(tagName)
-{
-}
+NotDiffChar::NotDiffChar(const std::string& tagName) : DataObject(tagName) {}
 
 void NotDiffChar::clear()
 {
@@ -82,8 +80,8 @@ static bool isSurrogateLead(char16_t unit)
 std::int32_t NotDiffChar::copyToBuffer(const std::u16string& text, char16_t* buffer,
                                        std::int32_t capacity)
 {
-    const std::size_t cap = std::min<std::size_t>(text.size(),
-                                                  std::numeric_limits<std::int32_t>::max());
+    const std::size_t cap =
+        std::min<std::size_t>(text.size(), std::numeric_limits<std::int32_t>::max());
     const auto length = static_cast<std::int32_t>(cap);
     if (buffer == nullptr || capacity <= 0) {
         return length;

@@ -2,9 +2,7 @@
 
 namespace cfg {
 
-NotDifferenceDef::NotDifferenceDef(const std::string& tagName) : DataObject(tagName)
-{
-}
+NotDifferenceDef::NotDifferenceDef(const std::string& tagName) : DataObject(tagName) {}
 
 void NotDifferenceDef::clear()
 {

@@ -4,9 +4,7 @@
 
 namespace cfg {
 
-PluginConfig::PluginConfig(const std::string& tagName) : DataObject(tagName)
-{
-}
+PluginConfig::PluginConfig(const std::string& tagName) : DataObject(tagName) {}
 
 PluginConfig::~PluginConfig() = default;
 

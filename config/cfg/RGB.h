@@ -17,7 +17,10 @@ inline bool operator==(const RGB& a, const RGB& b)
 {
     return a.red == b.red && a.green == b.green && a.blue == b.blue;
 }
-inline bool operator!=(const RGB& a, const RGB& b) { return !(a == b); }
+inline bool operator!=(const RGB& a, const RGB& b)
+{
+    return !(a == b);
+}
 
 // Prints "(r, g, b)", so that a failing test shows the colour.
 std::ostream& operator<<(std::ostream& out, const RGB& color);

@@ -4,9 +4,7 @@
 
 namespace cfg {
 
-StateColor::StateColor(const std::string& tagName) : DataObject(tagName)
-{
-}
+StateColor::StateColor(const std::string& tagName) : DataObject(tagName) {}
 
 void StateColor::clear()
 {

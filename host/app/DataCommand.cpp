@@ -69,9 +69,8 @@ static void printEntry(const TF::DataEntry& entry, const std::string& path, std:
 {
     out << "data file: " << path << '\n';
     out << "edition: version " << orDash(entry.getVersion()) << ", edition id "
-        << orDash(entry.getEditionId()) << ", page id " << orDash(entry.getPageId())
-        << ", created " << orDash(entry.getCreateDate()) << ", updated "
-        << orDash(entry.getUpdateDate()) << '\n';
+        << orDash(entry.getEditionId()) << ", page id " << orDash(entry.getPageId()) << ", created "
+        << orDash(entry.getCreateDate()) << ", updated " << orDash(entry.getUpdateDate()) << '\n';
 }
 
 static void printRecordSets(const std::vector<TF::RecordSet*>& sets, std::ostream& out)
@@ -84,8 +83,7 @@ static void printRecordSets(const std::vector<TF::RecordSet*>& sets, std::ostrea
     }
 }
 
-static void printFormats(const std::vector<TF::FormatBase*>& formats, int depth,
-                         std::ostream& out)
+static void printFormats(const std::vector<TF::FormatBase*>& formats, int depth, std::ostream& out)
 {
     for (const TF::FormatBase* format : formats) {
         out << std::string(static_cast<std::size_t>(2 * depth), ' ') << format->getSequenceNumber()
@@ -171,15 +169,13 @@ static void printRecords(const TF::DataManager& manager, bool withFields, std::o
     if (header == nullptr) {
         return;
     }
-    out << "  sale header " << header->getName() << " (id " << orDash(header->getId())
-        << "):\n";
+    out << "  sale header " << header->getName() << " (id " << orDash(header->getId()) << "):\n";
     for (const TF::SaleInfo* info : header->getSaleInfos()) {
         printRecord(*info, withFields, out);
     }
 }
 
-int RunDataCommand(const std::string& path, bool withFields, std::ostream& out,
-                   std::ostream& err)
+int RunDataCommand(const std::string& path, bool withFields, std::ostream& out, std::ostream& err)
 {
     const TraceToStandardError trace;
     const std::filesystem::path file(path);

@@ -14,7 +14,6 @@ namespace vlhost {
 // record's description and field tree with paths and values. Answers 0; a file that cannot be
 // loaded answers 1 after a line on `err` that says why (with the line of the parse error or of
 // the first refused element; the loader's own messages are in the trace log).
-int RunDataCommand(const std::string& path, bool withFields, std::ostream& out,
-                   std::ostream& err);
+int RunDataCommand(const std::string& path, bool withFields, std::ostream& out, std::ostream& err);
 
 }  // namespace vlhost

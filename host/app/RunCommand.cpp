@@ -43,4 +43,4 @@ int RunScriptCommand(const RunOptions& options, std::ostream& out, std::ostream&
     return failures.GetFailureCount() > 0 ? 1 : status;
 }
 
-} // namespace vlhost
+}  // namespace vlhost

@@ -26,4 +26,4 @@ struct RunOptions {
 // nothing went wrong, 1 otherwise.
 int RunScriptCommand(const RunOptions& options, std::ostream& out, std::ostream& err);
 
-} // namespace vlhost
+}  // namespace vlhost

@@ -58,12 +58,11 @@ bool ScriptRunner::RunActionVerb(const Line& line, std::string& problem)
             const ActionID action = actions->GetNthAction(i);
             const int16 state =
                 mHost.Call([&] { return actions->UpdateActionState(context, action); });
-            const char* shown = (state & kEnabledAction) == 0 ? "disabled"
+            const char* shown = (state & kEnabledAction) == 0    ? "disabled"
                                 : (state & kSelectedAction) != 0 ? "checked"
                                                                  : "enabled";
             mOut << "  " << action << " " << shown << " \""
-                 << actions->GetActionName(action).GetTranslatedString().GetUTF8String()
-                 << "\"\n";
+                 << actions->GetActionName(action).GetTranslatedString().GetUTF8String() << "\"\n";
         }
         return true;
     }
@@ -91,4 +90,4 @@ bool ScriptRunner::RunActionVerb(const Line& line, std::string& problem)
     return false;
 }
 
-} // namespace vlhost
+}  // namespace vlhost

@@ -44,7 +44,8 @@ static bool ReadAttribute(const std::string& name, const std::string& word, Clas
         value *= known.mFactor;
         return true;
     }
-    problem = "no text attribute \"" + name + "\" (point-size, horizontal-scale, "
+    problem = "no text attribute \"" + name +
+              "\" (point-size, horizontal-scale, "
               "vertical-scale, tracking, leading, auto-leading)";
     return false;
 }
@@ -55,9 +56,9 @@ bool ScriptRunner::RunCompositionVerb(const Line& line, std::string& problem)
 {
     const std::vector<std::string>& words = line.mWords;
     const std::size_t wanted = line.mVerb == "print-columns" ? 1
-                               : line.mVerb == "link"         ? 2
-                               : line.mVerb == "columns"      ? 2
-                                                              : 5;
+                               : line.mVerb == "link"        ? 2
+                               : line.mVerb == "columns"     ? 2
+                                                             : 5;
     if (words.size() != wanted) {
         problem = "expected " + std::to_string(wanted) + " words (see the runner's verbs)";
         return false;
@@ -99,4 +100,4 @@ bool ScriptRunner::RunCompositionVerb(const Line& line, std::string& problem)
     return result == kSuccess;
 }
 
-} // namespace vlhost
+}  // namespace vlhost

@@ -31,8 +31,6 @@ std::string Utf8(const WideString& text)
     return PMString(text).GetUTF8String();
 }
 
-
-
 TF::Field* FindSessionField(const std::string& path, std::string& problem)
 {
     TF::Field* field = dynamic_cast<TF::Field*>(FindFieldByPathText(WideString(PMString(path))));
@@ -42,7 +40,7 @@ TF::Field* FindSessionField(const std::string& path, std::string& problem)
     return field;
 }
 
-} // namespace
+}  // namespace
 
 // One data-field element: its tag, format code, data path, record key and the text it shows,
 // with its story range for a text element.
@@ -70,10 +68,11 @@ bool ScriptRunner::RunTextFieldVerb(const Line& line, UIDRef item, std::string& 
     const bool inserting = line.mVerb == "insert-text-field";
     int32 number = 0;
     if (words.size() != 3 || !ReadCount(words[1], number, problem)) {
-        problem = problem.empty() ? "give the item, " +
-                                        std::string(inserting ? "the caret" : "the field's number") +
-                                        " and the data path"
-                                  : problem;
+        problem = problem.empty()
+                      ? "give the item, " +
+                            std::string(inserting ? "the caret" : "the field's number") +
+                            " and the data path"
+                      : problem;
         return false;
     }
     TF::Field* field = FindSessionField(words[2], problem);
@@ -121,8 +120,8 @@ bool ScriptRunner::RunPlacingVerb(const Line& line, const UIDRef& item, std::str
     if (line.mVerb == "insert-fields") {
         int32 index = 0;
         if (words.size() < 3 || !ReadCount(words[1], index, problem)) {
-            problem = problem.empty() ? "give the item, the caret's index and the data paths"
-                                      : problem;
+            problem =
+                problem.empty() ? "give the item, the caret's index and the data paths" : problem;
             return false;
         }
         std::vector<TF::FieldBase*> fields;
@@ -152,9 +151,8 @@ bool ScriptRunner::RunPlacingVerb(const Line& line, const UIDRef& item, std::str
             (void)image.setAttribute("path", PathOf(RestOf(words, 2)));
             (void)image.setAttribute("xpath", field->getPathString());
         }
-        result = mHost.Call([&] {
-            return facade->PlaceFieldInFrame(item, withFile ? &image : field);
-        });
+        result =
+            mHost.Call([&] { return facade->PlaceFieldInFrame(item, withFile ? &image : field); });
     }
     problem = "the host refused it (error " + std::to_string(result) + ")";
     return result == kSuccess;
@@ -234,11 +232,12 @@ bool ScriptRunner::RunDataFieldVerb(const Line& line, std::string& problem)
         int32 start = 0;
         int32 end = 0;
         if (words.size() != (overText ? 4u : 2u) ||
-            (overText && (!ReadCount(words[1], start, problem) ||
-                          !ReadCount(words[2], end, problem)))) {
-            problem = problem.empty() ? "give the item, " + std::string(overText ? "the range, " : "") +
-                                            "and the data path"
-                                      : problem;
+            (overText &&
+             (!ReadCount(words[1], start, problem) || !ReadCount(words[2], end, problem)))) {
+            problem = problem.empty()
+                          ? "give the item, " + std::string(overText ? "the range, " : "") +
+                                "and the data path"
+                          : problem;
             return false;
         }
         TF::Field* field = FindSessionField(words.back(), problem);
@@ -259,4 +258,4 @@ bool ScriptRunner::RunDataFieldVerb(const Line& line, std::string& problem)
     return result == kSuccess;
 }
 
-} // namespace vlhost
+}  // namespace vlhost

@@ -23,7 +23,7 @@ namespace {
 
 // One thing the user does in a dialog before its last button.
 struct DialogStep {
-    std::string mAction; // "click", "type" or "choose"
+    std::string mAction;  // "click", "type" or "choose"
     WidgetID mWidget;
     std::string mValue;
 };
@@ -53,7 +53,7 @@ ErrorCode doStep(IDialog& dialog, const DialogStep& step, std::string& why)
     return host::ChooseListEntry(widget, index, why);
 }
 
-} // namespace
+}  // namespace
 
 // dialog VIEW STEP... ok|cancel: answers the next modal dialog of the view. Each step is
 // "click WIDGET", "type WIDGET TEXT" (one word) or "choose WIDGET INDEX"; IDs in decimal or
@@ -79,7 +79,8 @@ bool ScriptRunner::RunDialogVerb(const Line& line, std::string& problem)
         uint32 widget = 0;
         if ((action != "click" && !hasValue) || i + (hasValue ? 2 : 1) >= words.size() ||
             !ReadID(words[i + 1], widget)) {
-            problem = "cannot read the step \"" + action + "\": click WIDGET, type WIDGET TEXT "
+            problem = "cannot read the step \"" + action +
+                      "\": click WIDGET, type WIDGET TEXT "
                       "or choose WIDGET INDEX";
             return false;
         }
@@ -100,8 +101,8 @@ bool ScriptRunner::RunDialogVerb(const Line& line, std::string& problem)
             std::string why;
             if (doStep(dialog, step, why) != kSuccess) {
                 std::ostringstream failure;
-                failure << name.str() << ": cannot " << step.mAction << " " << step.mWidget
-                        << ": " << why;
+                failure << name.str() << ": cannot " << step.mAction << " " << step.mWidget << ": "
+                        << why;
                 users->ReportFailure(failure.str());
                 host::PressDialogButton(dialog, false);
                 return;
@@ -141,4 +142,4 @@ bool ScriptRunner::AnswerNextChooser(const std::vector<std::string>& words, std:
     return true;
 }
 
-} // namespace vlhost
+}  // namespace vlhost

@@ -1,6 +1,5 @@
 #include "host/app/ScriptRunner.h"
 
-#include "host/app/ScriptWords.h"
 #include "binding/DataFieldElement.h"
 #include "binding/DifferenceMarks.h"
 #include "binding/DocumentDifferenceCheck.h"
@@ -15,6 +14,7 @@
 #include "dataengine/tf/DifferenceState.h"
 #include "dataengine/tf/RecordSet.h"
 #include "dataengine/tf/TXPATH.h"
+#include "host/app/ScriptWords.h"
 #include "host/core/IWorkspace.h"
 #include "host/core/UtilsBoss.h"
 #include "host/document/IDocument.h"
@@ -68,8 +68,8 @@ int32 CountItemsOnLayer(const IDocument* document, const UIDRef& layer)
 // The marker layer's rectangles, spread by spread: the bounds and the graphic attributes of each.
 void ScriptRunner::PrintMarks(const IDocument* document)
 {
-    const UIDRef layer = FindLayerByName(
-        document, PMString(kVLMarkerLayerNameKey, PMString::kTranslateDuringCall));
+    const UIDRef layer =
+        FindLayerByName(document, PMString(kVLMarkerLayerNameKey, PMString::kTranslateDuringCall));
     if (layer == UIDRef::gNull) {
         mOut << "print-marks: no marker layer\n";
         return;
@@ -158,10 +158,9 @@ bool ScriptRunner::RunDifferenceVerb(const Line& line, std::string& problem)
         problem = words[0] + " has no data-field element " + std::to_string(number);
         return false;
     }
-    mHost.Call([&] {
-        VL::DataFieldElement(bound[number - 1]).SelectInDocument(GetSelectionManager());
-    });
+    mHost.Call(
+        [&] { VL::DataFieldElement(bound[number - 1]).SelectInDocument(GetSelectionManager()); });
     return true;
 }
 
-} // namespace vlhost
+}  // namespace vlhost

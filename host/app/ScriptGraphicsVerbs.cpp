@@ -127,4 +127,4 @@ bool ScriptRunner::RunGraphicsVerb(const Line& line, std::string& problem)
     return result == kSuccess;
 }
 
-} // namespace vlhost
+}  // namespace vlhost

@@ -63,7 +63,7 @@ bool ScriptRunner::RunItemVerb(const Line& line, std::string& problem)
 bool ScriptRunner::RunEditVerb(const Line& line, std::string& problem)
 {
     const std::vector<std::string>& verbWords = line.mWords;
-    static const char* const kVerbs[] = {"group", "move", "move-to", "scale",
+    static const char* const kVerbs[] = {"group",  "move",      "move-to", "scale",
                                          "resize", "duplicate", "delete"};
     bool known = false;
     for (const char* verb : kVerbs) {
@@ -151,4 +151,4 @@ bool ScriptRunner::RunEditVerb(const Line& line, std::string& problem)
     return true;
 }
 
-} // namespace vlhost
+}  // namespace vlhost

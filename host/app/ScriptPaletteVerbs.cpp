@@ -370,8 +370,8 @@ bool ScriptRunner::RunMenuVerb(const Line& line, std::string& problem)
         return false;
     }
     IActiveContext* context = mHost.GetSession()->GetActiveContext();
-    const IActionManager::ChooseResult result = mHost.Call(
-        [&] { return menus->ChooseMenuItem(context, PMString(path), chosen->mAction); });
+    const IActionManager::ChooseResult result =
+        mHost.Call([&] { return menus->ChooseMenuItem(context, PMString(path), chosen->mAction); });
     switch (result) {
     case IActionManager::ChooseResult::kPerformed:
         return true;
@@ -386,4 +386,4 @@ bool ScriptRunner::RunMenuVerb(const Line& line, std::string& problem)
     return false;
 }
 
-} // namespace vlhost
+}  // namespace vlhost

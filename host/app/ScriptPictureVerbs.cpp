@@ -54,4 +54,4 @@ bool ScriptRunner::RunPictureVerb(const Line& line, std::string& problem)
     return true;
 }
 
-} // namespace vlhost
+}  // namespace vlhost

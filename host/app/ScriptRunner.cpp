@@ -7,9 +7,9 @@
 #include "host/document/IDocument.h"
 #include "host/files/WholeFile.h"
 #include "host/strings/PMString.h"
+#include "host/testkit/FailureSink.h"
 #include "host/testkit/LayoutBuilder.h"
 #include "host/testkit/LayoutReadBack.h"
-#include "host/testkit/FailureSink.h"
 #include "host/testkit/TestHost.h"
 #include "host/ui/ModalInteractions.h"
 
@@ -78,7 +78,7 @@ const char* alertKindWord(host::ModalKind kind)
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 ScriptRunner::ScriptRunner(host::TestHost& host, std::ostream& out, std::ostream& err,
                            const std::string& outputFolder)
@@ -107,8 +107,9 @@ void ScriptRunner::PrintModal(const host::ModalRecord& record)
         const int16 button = record.mAnswer.mButton;
         const bool named =
             button >= 1 && static_cast<std::size_t>(button) <= record.mButtons.size();
-        mOut << " (answered " << (named ? "\"" + record.mButtons[button - 1] + "\""
-                                        : "button " + std::to_string(button))
+        mOut << " (answered "
+             << (named ? "\"" + record.mButtons[button - 1] + "\""
+                       : "button " + std::to_string(button))
              << ")";
     }
     mOut << "\n";
@@ -206,10 +207,9 @@ bool ScriptRunner::RunLine(const Line& line, std::string& problem)
     static const char* const kTextVerbs[] = {"type", "replace", "mark", "fill", "print-story"};
     static const char* const kCompositionVerbs[] = {"link", "columns", "text-attribute",
                                                     "print-columns"};
-    static const char* const kGraphicsVerbs[] = {"swatch",         "graphic-attribute",
-                                                 "image",          "place",
-                                                 "update-link",    "print-swatches",
-                                                 "print-links",    "print-attributes"};
+    static const char* const kGraphicsVerbs[] = {
+        "swatch",      "graphic-attribute", "image",       "place",
+        "update-link", "print-swatches",    "print-links", "print-attributes"};
     for (const char* verb : kGraphicsVerbs) {
         if (line.mVerb == verb) {
             return RunGraphicsVerb(line, problem);
@@ -232,17 +232,16 @@ bool ScriptRunner::RunLine(const Line& line, std::string& problem)
     if (line.mVerb == "chooser") {
         return RunChooserVerb(line, problem);
     }
-    static const char* const kToolVerbs[] = {"tools", "tool", "mouse-down", "mouse-drag",
-                                             "mouse-up", "tool-options"};
+    static const char* const kToolVerbs[] = {"tools",      "tool",     "mouse-down",
+                                             "mouse-drag", "mouse-up", "tool-options"};
     for (const char* verb : kToolVerbs) {
         if (line.mVerb == verb) {
             return RunToolVerb(line, problem);
         }
     }
-    static const char* const kPaletteVerbs[] = {"panels", "show-panel", "hide-panel",
-                                                "resize-panel", "print-panel", "click",
-                                                "select-rows", "choose-entry", "double-click-row",
-                                                "choose", "chooser-answer"};
+    static const char* const kPaletteVerbs[] = {
+        "panels",      "show-panel",   "hide-panel",       "resize-panel", "print-panel",   "click",
+        "select-rows", "choose-entry", "double-click-row", "choose",       "chooser-answer"};
     for (const char* verb : kPaletteVerbs) {
         if (line.mVerb == verb) {
             return RunPaletteVerb(line, problem);
@@ -291,8 +290,8 @@ bool ScriptRunner::RunLine(const Line& line, std::string& problem)
             return RunDataFieldVerb(line, problem);
         }
     }
-    static const char* const kDifferenceVerbs[] = {"check-document", "draw-marks",
-                                                   "select-element", "print-marks"};
+    static const char* const kDifferenceVerbs[] = {"check-document", "draw-marks", "select-element",
+                                                   "print-marks"};
     for (const char* verb : kDifferenceVerbs) {
         if (line.mVerb == verb) {
             return RunDifferenceVerb(line, problem);
@@ -305,7 +304,7 @@ bool ScriptRunner::RunLine(const Line& line, std::string& problem)
         return RunReportVerb(line, problem);
     }
     static const char* const kSuiteVerbs[] = {"apply-fields", "print-selected-fields",
-                                               "delete-links", "selection-resize-option"};
+                                              "delete-links", "selection-resize-option"};
     for (const char* verb : kSuiteVerbs) {
         if (line.mVerb == verb) {
             return RunSuiteVerb(line, problem);
@@ -476,4 +475,4 @@ void ScriptRunner::Name(const std::string& name, UID uid)
     mNamedAt[name] = ++mNameCount;
 }
 
-} // namespace vlhost
+}  // namespace vlhost

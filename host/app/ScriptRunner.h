@@ -18,7 +18,7 @@ namespace host {
 struct ModalRecord;
 class TestHost;
 class UndoHistory;
-}
+}  // namespace host
 
 namespace vlhost {
 
@@ -403,4 +403,4 @@ private:
     std::size_t mPrintedProblems = 0;
 };
 
-} // namespace vlhost
+}  // namespace vlhost

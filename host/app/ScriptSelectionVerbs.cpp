@@ -29,8 +29,7 @@ std::string ScriptRunner::DescribeSelection() const
     }
     case host::SelectionState::Kind::kText: {
         IDocument* document = mHost.GetFrontDocument();
-        InterfacePtr<ITextModel> story(::GetDataBase(document), selection.mStory,
-                                       UseDefaultIID());
+        InterfacePtr<ITextModel> story(::GetDataBase(document), selection.mStory, UseDefaultIID());
         const std::vector<UID> frames = story ? story->GetFrames() : std::vector<UID>();
         return "text of " + (frames.empty() ? "a story" : NameOf(frames.front())) + " [" +
                std::to_string(selection.mStart) + ", " + std::to_string(selection.mEnd) + ")";
@@ -65,9 +64,8 @@ bool ScriptRunner::RunSelectionVerb(const Line& line, std::string& problem)
         if (line.mVerb == "deselect") {
             SelectionActions::Deselect(mHost, items);
         } else {
-            SelectionActions::Select(mHost, items,
-                                     line.mVerb == "select" ? Selection::kReplace
-                                                            : Selection::kAddTo);
+            SelectionActions::Select(
+                mHost, items, line.mVerb == "select" ? Selection::kReplace : Selection::kAddTo);
         }
         return true;
     }
@@ -109,11 +107,10 @@ bool ScriptRunner::RunSelectionVerb(const Line& line, std::string& problem)
         }
         return true;
     }
-    const ErrorCode result = line.mVerb == "copy"  ? SelectionActions::Copy(mHost)
-                             : line.mVerb == "cut" ? SelectionActions::Cut(mHost)
-                             : line.mVerb == "paste"
-                                 ? SelectionActions::Paste(mHost)
-                                 : SelectionActions::SendToBack(mHost);
+    const ErrorCode result = line.mVerb == "copy"    ? SelectionActions::Copy(mHost)
+                             : line.mVerb == "cut"   ? SelectionActions::Cut(mHost)
+                             : line.mVerb == "paste" ? SelectionActions::Paste(mHost)
+                                                     : SelectionActions::SendToBack(mHost);
     problem = "the host refused it (error " + std::to_string(result) + ")";
     if (result != kSuccess) {
         return false;
@@ -128,4 +125,4 @@ bool ScriptRunner::RunSelectionVerb(const Line& line, std::string& problem)
     return true;
 }
 
-} // namespace vlhost
+}  // namespace vlhost

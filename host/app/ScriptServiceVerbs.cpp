@@ -104,4 +104,4 @@ bool ScriptRunner::RunServiceVerb(const Line& line, std::string& problem)
     return true;
 }
 
-} // namespace vlhost
+}  // namespace vlhost

@@ -51,4 +51,4 @@ bool ScriptRunner::RunTextVerb(const Line& line, std::string& problem)
     return result == kSuccess;
 }
 
-} // namespace vlhost
+}  // namespace vlhost

@@ -78,4 +78,4 @@ bool ScriptRunner::RunToolVerb(const Line& line, std::string& problem)
     return true;
 }
 
-} // namespace vlhost
+}  // namespace vlhost

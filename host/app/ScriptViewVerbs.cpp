@@ -51,8 +51,8 @@ bool ScriptRunner::RunViewVerb(const Line& line, std::string& problem)
             problem = "expected the horizontal and the vertical unit, pt or mm";
             return false;
         }
-        if (!units || !mHost.Call([&] { return units->SetUnits(unitOf(words[0]),
-                                                               unitOf(words[1])); })) {
+        if (!units ||
+            !mHost.Call([&] { return units->SetUnits(unitOf(words[0]), unitOf(words[1])); })) {
             problem = "the host refused the units";
             return false;
         }
@@ -95,8 +95,7 @@ bool ScriptRunner::RunViewVerb(const Line& line, std::string& problem)
             mOut << "text frame " << NameOf(item.GetUID()) << " "
                  << host::FormatRect(::GetPasteboardBounds(item)) << " on \""
                  << host::LayerNameOf(item) << "\": \""
-                 << host::TextActions::DescribeStory(host::TextActions::StoryOf(item))
-                 << "\"\n";
+                 << host::TextActions::DescribeStory(host::TextActions::StoryOf(item)) << "\"\n";
         }
     }
     return true;
@@ -133,4 +132,4 @@ bool ScriptRunner::TypeInPanel(const Line& line, std::string& problem)
     return true;
 }
 
-} // namespace vlhost
+}  // namespace vlhost

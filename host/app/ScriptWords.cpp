@@ -127,4 +127,4 @@ bool ReadID(const std::string& word, uint32& id)
     return true;
 }
 
-} // namespace vlhost
+}  // namespace vlhost

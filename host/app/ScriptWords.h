@@ -30,4 +30,4 @@ bool SplitLine(const std::string& line, std::vector<std::string>& words, std::st
 // An operation's result code as words: "done" for 0, else "not done (error N)".
 std::string DescribeResult(int32 code);
 
-} // namespace vlhost
+}  // namespace vlhost

@@ -80,8 +80,7 @@ bool ScriptRunner::RunTagVerb(const Line& line, std::string& problem)
         }
     }
     XMLReference created;
-    const ErrorCode result =
-        XMLActions::Tag(mHost, item, words[1], parent, index, created);
+    const ErrorCode result = XMLActions::Tag(mHost, item, words[1], parent, index, created);
     problem = "the host refused it (error " + std::to_string(result) + ")";
     return result == kSuccess;
 }
@@ -130,4 +129,4 @@ bool ScriptRunner::RunXMLVerb(const Line& line, std::string& problem)
     return result == kSuccess;
 }
 
-} // namespace vlhost
+}  // namespace vlhost

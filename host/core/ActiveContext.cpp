@@ -27,8 +27,8 @@ public:
     ISelectionManager* GetContextSelection() const override
     {
         if (!mSelection) {
-            mSelection = InterfacePtr<ISelectionManager>(CreateObject2<ISelectionManager>(
-                GetObjectModelInstance(), kAbstractSelectionBoss));
+            mSelection = InterfacePtr<ISelectionManager>(
+                CreateObject2<ISelectionManager>(GetObjectModelInstance(), kAbstractSelectionBoss));
         }
         return mSelection.get();
     }
@@ -64,4 +64,4 @@ private:
 
 HOST_REGISTER_IMPLEMENTATION(ActiveContext, kActiveContextImpl);
 
-} // namespace host
+}  // namespace host

@@ -20,4 +20,4 @@ public:
 
 HOST_REGISTER_IMPLEMENTATION(Application, kApplicationImpl);
 
-} // namespace host
+}  // namespace host

@@ -18,4 +18,4 @@ private:
 
 HOST_REGISTER_IMPLEMENTATION(BoolData, kBoolDataImpl);
 
-} // namespace host
+}  // namespace host

@@ -136,4 +136,4 @@ void Boss::MarkDeleted()
     mDeleted = true;
 }
 
-} // namespace host
+}  // namespace host

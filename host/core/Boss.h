@@ -96,4 +96,4 @@ private:
     mutable std::shared_ptr<BossHandle::Life> mLife;
 };
 
-} // namespace host
+}  // namespace host

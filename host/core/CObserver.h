@@ -10,8 +10,7 @@ class CObserver : public CPMUnknown<IObserver> {
 public:
     explicit CObserver(IPMUnknown* boss, PMIID attachIID = IID_IOBSERVER)
         : CPMUnknown<IObserver>(boss), mAttachIID(attachIID)
-    {
-    }
+    {}
 
     void AutoAttach() override {}
     void AutoDetach() override {}

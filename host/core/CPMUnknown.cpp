@@ -18,4 +18,4 @@ void PreDirtyImplementation(const IPMUnknown* boss, const IPMUnknown* implementa
     }
 }
 
-} // namespace host
+}  // namespace host

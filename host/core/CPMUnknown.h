@@ -11,7 +11,7 @@ namespace host {
 // open undo step, marks its database dirty and counts the call. Does nothing for a boss that
 // is not in a database.
 void PreDirtyImplementation(const IPMUnknown* boss, const IPMUnknown* implementation);
-} // namespace host
+}  // namespace host
 
 // Base of implementations: it keeps the boss that aggregates the implementation (borrowed:
 // the boss owns its implementations) and forwards the three IPMUnknown operations to it, so

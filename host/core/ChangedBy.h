@@ -14,12 +14,11 @@ class IPMUnknown;
 class ChangedBy {
 public:
     ChangedBy() = default;
-    ChangedBy(std::nullptr_t) {} // NOLINT: implicit by design
-    ChangedBy(const IPMUnknown* object) // NOLINT: implicit by design
+    ChangedBy(std::nullptr_t) {}         // NOLINT: implicit by design
+    ChangedBy(const IPMUnknown* object)  // NOLINT: implicit by design
         : mObject(const_cast<IPMUnknown*>(object)), mKind(object ? kObject : kNone)
-    {
-    }
-    ChangedBy(PMIID interfaceID) : mInterfaceID(interfaceID), mKind(kInterface) {} // NOLINT
+    {}
+    ChangedBy(PMIID interfaceID) : mInterfaceID(interfaceID), mKind(kInterface) {}  // NOLINT
 
     bool IsNone() const { return mKind == kNone; }
     // The object, or null when it is no object.

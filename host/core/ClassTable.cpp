@@ -19,8 +19,8 @@ ResolvedClass::ResolvedClass(ClassID id, ClassID parent, std::vector<ResolvedInt
 
 int ResolvedClass::FindIndex(PMIID interfaceID) const
 {
-    const auto it = std::lower_bound(mIndexByID.begin(), mIndexByID.end(),
-                                     std::make_pair(interfaceID, -1));
+    const auto it =
+        std::lower_bound(mIndexByID.begin(), mIndexByID.end(), std::make_pair(interfaceID, -1));
     if (it == mIndexByID.end() || it->first != interfaceID) {
         return -1;
     }
@@ -126,9 +126,10 @@ void ClassTable::AddEntry(std::vector<ResolvedInterface>& interfaces, const Inte
         Report(message.str());
         return;
     }
-    const auto existing = std::find_if(
-        interfaces.begin(), interfaces.end(),
-        [&](const ResolvedInterface& known) { return known.mInterfaceID == entry.mInterfaceID; });
+    const auto existing =
+        std::find_if(interfaces.begin(), interfaces.end(), [&](const ResolvedInterface& known) {
+            return known.mInterfaceID == entry.mInterfaceID;
+        });
     if (existing == interfaces.end()) {
         interfaces.push_back({entry.mInterfaceID, record});
         return;
@@ -162,8 +163,7 @@ std::vector<ClassID> ClassTable::FindClassesWith(PMIID interfaceID) const
 
 bool ClassTable::IsA(ClassID id, ClassID base) const
 {
-    for (const ResolvedClass* current = Find(id); current;
-         current = Find(current->GetParentID())) {
+    for (const ResolvedClass* current = Find(id); current; current = Find(current->GetParentID())) {
         if (current->GetClassID() == base) {
             return true;
         }
@@ -176,4 +176,4 @@ void ClassTable::Report(std::string problem)
     mProblems.push_back(std::move(problem));
 }
 
-} // namespace host
+}  // namespace host

@@ -36,7 +36,7 @@ private:
     ClassID mClassID;
     ClassID mParentID;
     std::vector<ResolvedInterface> mInterfaces;
-    std::vector<std::pair<PMIID, int>> mIndexByID; // sorted by ID for look-ups
+    std::vector<std::pair<PMIID, int>> mIndexByID;  // sorted by ID for look-ups
 };
 
 // The boss classes of the host and its plug-ins. Definitions and add-ins are collected from
@@ -75,4 +75,4 @@ private:
     std::vector<std::string> mProblems;
 };
 
-} // namespace host
+}  // namespace host

@@ -94,4 +94,4 @@ ErrorCode& SequenceContext::State()
     return mState;
 }
 
-} // namespace CmdUtils
+}  // namespace CmdUtils

@@ -50,4 +50,4 @@ private:
     ErrorCode mState = kSuccess;
 };
 
-} // namespace CmdUtils
+}  // namespace CmdUtils

@@ -86,10 +86,9 @@ IAbortableCmdSeq* CommandProcessor::BeginSequence()
 
 ErrorCode CommandProcessor::EndSequence(ICommandSequence* sequence)
 {
-    const auto found = std::find_if(mSequences.begin(), mSequences.end(),
-                                    [sequence](const std::unique_ptr<Sequence>& open) {
-                                        return open.get() == sequence;
-                                    });
+    const auto found = std::find_if(
+        mSequences.begin(), mSequences.end(),
+        [sequence](const std::unique_ptr<Sequence>& open) { return open.get() == sequence; });
     if (found == mSequences.end()) {
         return mErrorCode;
     }
@@ -109,10 +108,9 @@ ErrorCode CommandProcessor::EndSequence(ICommandSequence* sequence)
 
 void CommandProcessor::AbortSequence(ICommandSequence* sequence)
 {
-    const auto found = std::find_if(mSequences.begin(), mSequences.end(),
-                                    [sequence](const std::unique_ptr<Sequence>& open) {
-                                        return open.get() == sequence;
-                                    });
+    const auto found = std::find_if(
+        mSequences.begin(), mSequences.end(),
+        [sequence](const std::unique_ptr<Sequence>& open) { return open.get() == sequence; });
     if (found == mSequences.end()) {
         return;
     }
@@ -165,4 +163,4 @@ void CommandProcessor::RevertFrom(uint64 fromSerial)
     mReverting = false;
 }
 
-} // namespace host
+}  // namespace host

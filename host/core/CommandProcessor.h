@@ -75,4 +75,4 @@ private:
     std::vector<DataBaseHandlePtr> mTouched;
 };
 
-} // namespace host
+}  // namespace host

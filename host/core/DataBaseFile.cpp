@@ -47,8 +47,8 @@ private:
 
 }  // namespace
 
-ErrorCode WriteDataBaseFile(const IDataBase& db, const std::string& path,
-                            std::string_view magic, std::string& error, int32 version)
+ErrorCode WriteDataBaseFile(const IDataBase& db, const std::string& path, std::string_view magic,
+                            std::string& error, int32 version)
 {
     MemoryStream writer = MemoryStream::Writer();
     std::string header(magic);
@@ -62,10 +62,8 @@ ErrorCode WriteDataBaseFile(const IDataBase& db, const std::string& path,
     }
 
     const std::vector<uchar>& bytes = writer.Bytes();
-    return WriteWholeFile(path,
-                          std::string_view(reinterpret_cast<const char*>(bytes.data()),
-                                           bytes.size()),
-                          error);
+    return WriteWholeFile(
+        path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), error);
 }
 
 ErrorCode ReadDataBaseFile(IDataBase& db, const std::string& path, std::string_view magic,
@@ -90,8 +88,7 @@ ErrorCode ReadDataBaseFile(IDataBase& db, const std::string& path, std::string_v
         return kFailure;
     }
     if (version != kPlainDataBaseFileVersion && version != kChecksummedDataBaseFileVersion) {
-        error = quoted(path) + ": format version " + std::to_string(version) +
-                " is not supported";
+        error = quoted(path) + ": format version " + std::to_string(version) + " is not supported";
         return kFailure;
     }
     std::string reason;
@@ -107,8 +104,7 @@ ErrorCode ReadDataBaseFile(IDataBase& db, const std::string& path, std::string_v
         }
         checked = MemoryStream::Reader(std::move(database));
     }
-    MemoryStream& databaseStream =
-        version == kChecksummedDataBaseFileVersion ? checked : reader;
+    MemoryStream& databaseStream = version == kChecksummedDataBaseFileVersion ? checked : reader;
     const FileProblems problems(db.GetObjectModel(), path);
     if (db.Read(databaseStream, reason) != kSuccess) {
         error = quoted(path) + ": " + reason;
@@ -122,4 +118,4 @@ ErrorCode ReadDataBaseFile(IDataBase& db, const std::string& path, std::string_v
     return kSuccess;
 }
 
-} // namespace host
+}  // namespace host

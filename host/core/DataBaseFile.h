@@ -34,4 +34,4 @@ constexpr int32 kDataBaseFileVersion = kChecksummedDataBaseFileVersion;
 [[nodiscard]] ErrorCode ReadDataBaseFile(IDataBase& db, const std::string& path,
                                          std::string_view magic, std::string& error);
 
-} // namespace host
+}  // namespace host

@@ -21,4 +21,4 @@ private:
 
 using DataBaseHandlePtr = std::shared_ptr<DataBaseHandle>;
 
-} // namespace host
+}  // namespace host

@@ -33,4 +33,4 @@ void DeferredQueue::Flush()
     mFlushing = false;
 }
 
-} // namespace host
+}  // namespace host

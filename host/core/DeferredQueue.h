@@ -40,4 +40,4 @@ private:
     bool mFlushing = false;
 };
 
-} // namespace host
+}  // namespace host

@@ -34,4 +34,4 @@ public:
 
 HOST_REGISTER_IMPLEMENTATION(DocumentNotifyUtils, kDocumentNotifyUtilsImpl);
 
-} // namespace host
+}  // namespace host

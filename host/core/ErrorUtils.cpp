@@ -18,4 +18,4 @@ ErrorCode PMGetGlobalErrorCode()
     return model ? model->GetCommandProcessor().GetErrorCode() : kSuccess;
 }
 
-} // namespace ErrorUtils
+}  // namespace ErrorUtils

@@ -10,4 +10,4 @@ namespace ErrorUtils {
 void PMSetGlobalErrorCode(ErrorCode code);
 ErrorCode PMGetGlobalErrorCode();
 
-} // namespace ErrorUtils
+}  // namespace ErrorUtils

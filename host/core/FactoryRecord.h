@@ -93,29 +93,29 @@ void ReadWriteImplementation(IPMUnknown* implementation, IPMStream& stream, Impl
     static_cast<Impl*>(implementation)->ReadWrite(stream, id);
 }
 
-} // namespace host
+}  // namespace host
 
 // The name of the record of `Class`, so that a library's keep function can refer to it.
 #define VL_FACTORY_RECORD_NAME(Class) gFactoryRecord_##Class
 
 // Defines the record of `Class` (implementation ID `id`) in `list`. Use it once, at namespace
 // scope, at the end of the class's source file, in the namespace of the class.
-#define VL_REGISTER_IMPLEMENTATION(list, Class, id)                                             \
-    FactoryRecord VL_FACTORY_RECORD_NAME(Class)(                                                \
-        list, id, &host::CreateImplementation<Class>, &host::DestroyImplementation<Class>,      \
-        &host::ImplementationSize<Class>, nullptr)
+#define VL_REGISTER_IMPLEMENTATION(list, Class, id)                                                \
+    FactoryRecord VL_FACTORY_RECORD_NAME(Class)(list, id, &host::CreateImplementation<Class>,      \
+                                                &host::DestroyImplementation<Class>,               \
+                                                &host::ImplementationSize<Class>, nullptr)
 
 // The same for a persistent implementation, which also gets its read/write function.
-#define VL_REGISTER_PERSISTENT_IMPLEMENTATION(list, Class, id)                                  \
-    FactoryRecord VL_FACTORY_RECORD_NAME(Class)(                                                \
-        list, id, &host::CreateImplementation<Class>, &host::DestroyImplementation<Class>,      \
+#define VL_REGISTER_PERSISTENT_IMPLEMENTATION(list, Class, id)                                     \
+    FactoryRecord VL_FACTORY_RECORD_NAME(Class)(                                                   \
+        list, id, &host::CreateImplementation<Class>, &host::DestroyImplementation<Class>,         \
         &host::ImplementationSize<Class>, &host::ReadWriteImplementation<Class>)
 
 namespace host {
 // Does nothing; a library's keep function passes each record here, so that a static link keeps
 // every object file that defines a record.
 void KeepFactoryRecord(const FactoryRecord& record);
-} // namespace host
+}  // namespace host
 
 // Declares the record of `Class` defined elsewhere.
 #define VL_DECLARE_FACTORY_RECORD(Class) extern FactoryRecord VL_FACTORY_RECORD_NAME(Class)

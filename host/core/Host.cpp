@@ -42,8 +42,7 @@ Host::Host(HostOptions options)
     : mOptions(std::move(options)),
       mServices(std::make_unique<ServiceRegistry>()),
       mModals(std::make_unique<ModalInteractions>())
-{
-}
+{}
 
 Host::~Host()
 {
@@ -74,7 +73,8 @@ ErrorCode Host::Start()
     mEnvironment = std::make_unique<HostEnvironment>(mOptions.mSettings);
     mEnvironment->SetFileSystemCalls(mOptions.mFileSystemCalls);
     mModel = std::make_unique<ObjectModel>();
-    mModel->SetProblemSink([this](std::string problem) { mProblems.push_back(std::move(problem)); });
+    mModel->SetProblemSink(
+        [this](std::string problem) { mProblems.push_back(std::move(problem)); });
     if (Register() != kSuccess || CreateSession() != kSuccess) {
         TearDown();
         return kFailure;
@@ -120,8 +120,7 @@ std::string Host::GetWorkspaceFilePath() const
 ErrorCode Host::Register()
 {
     mModel->AddImplementations(gHostFactoryList);
-    for (const HostAreaResources* area = HostAreaResources::First(); area;
-         area = area->GetNext()) {
+    for (const HostAreaResources* area = HostAreaResources::First(); area; area = area->GetNext()) {
         mModel->AddResources(kHostPluginID, area->GetResources());
     }
     for (const std::string& path : mOptions.mPlugInModules) {
@@ -163,8 +162,8 @@ ErrorCode Host::CreateSession()
     if (RestoreWorkspace() != kSuccess) {
         return kFailure;
     }
-    InterfacePtr<IPMUnknown> workspace(mWorkspaceDataBase.get(),
-                                       mWorkspaceDataBase->GetRootUID(), IID_IPMUNKNOWN);
+    InterfacePtr<IPMUnknown> workspace(mWorkspaceDataBase.get(), mWorkspaceDataBase->GetRootUID(),
+                                       IID_IPMUNKNOWN);
     parts.mWorkspace = workspace.get();
     mSession->SetParts(parts);
     InterfacePtr<IPMUnknown> utils(CreateObject(&model, kUtilsBoss));
@@ -229,8 +228,7 @@ ErrorCode Host::RestoreWorkspace()
     std::error_code ignored;
     if (!path.empty() && std::filesystem::exists(path, ignored)) {
         std::string error;
-        if (ReadDataBaseFile(*mWorkspaceDataBase, path, kWorkspaceFileMagic, error) !=
-            kSuccess) {
+        if (ReadDataBaseFile(*mWorkspaceDataBase, path, kWorkspaceFileMagic, error) != kSuccess) {
             // Nothing is lost: the file is kept aside for whoever wants to look at it, or,
             // when it cannot be moved, this session leaves it where it is.
             std::string aside;
@@ -296,7 +294,7 @@ void Host::TearDown()
     sCurrent = nullptr;
 }
 
-} // namespace host
+}  // namespace host
 
 ISession* GetExecutionContextSession()
 {

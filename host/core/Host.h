@@ -97,9 +97,9 @@ private:
     std::unique_ptr<IDataBase> mWorkspaceDataBase;
     std::unique_ptr<ServiceRegistry> mServices;
     std::unique_ptr<ModalInteractions> mModals;
-    ISession* mSession = nullptr; // one reference, held while the host runs
+    ISession* mSession = nullptr;  // one reference, held while the host runs
     std::vector<std::string> mProblems;
     std::vector<std::string> mLeakedBosses;
 };
 
-} // namespace host
+}  // namespace host

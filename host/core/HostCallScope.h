@@ -16,4 +16,4 @@ private:
     ObjectModel& mModel;
 };
 
-} // namespace host
+}  // namespace host

@@ -6,4 +6,4 @@ FactoryList gHostFactoryList;
 
 void KeepFactoryRecord(const FactoryRecord&) {}
 
-} // namespace host
+}  // namespace host

@@ -51,4 +51,4 @@ static constexpr PluginResources kCoreResources = PluginResources().Classes(kCor
 
 HOST_REGISTER_AREA_RESOURCES(Core, kCoreResources);
 
-} // namespace host
+}  // namespace host

@@ -32,9 +32,9 @@ private:
     const HostAreaResources* mNext;
 };
 
-} // namespace host
+}  // namespace host
 
 // Registers an area's resources; use once, at namespace scope in namespace host, in the area's
 // resources file: HOST_REGISTER_AREA_RESOURCES(Layout, kLayoutResources);
-#define HOST_REGISTER_AREA_RESOURCES(area, resources)                                          \
+#define HOST_REGISTER_AREA_RESOURCES(area, resources)                                              \
     static const ::host::HostAreaResources gAreaResources_##area(#area, resources)

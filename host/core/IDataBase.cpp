@@ -22,8 +22,7 @@ IDataBase::IDataBase(host::ObjectModel& model, std::string name)
       mName(std::move(name)),
       mHandle(std::make_shared<host::DataBaseHandle>(this)),
       mUndo(*this)
-{
-}
+{}
 
 IDataBase::~IDataBase()
 {

@@ -105,7 +105,7 @@ private:
     host::ObjectModel& mModel;
     std::string mName;
     host::DataBaseHandlePtr mHandle;
-    std::map<uint32, InterfacePtr<host::Boss>> mObjects; // live bosses by UID
+    std::map<uint32, InterfacePtr<host::Boss>> mObjects;  // live bosses by UID
     uint32 mNextUID = 1;
     UID mRootUID;
     UID mOwnerUID;

@@ -28,4 +28,4 @@ const FactoryRecord* ImplementationRegistry::Find(ImplementationID id) const
     return it == mRecords.end() ? nullptr : it->second;
 }
 
-} // namespace host
+}  // namespace host

@@ -18,4 +18,4 @@ private:
 
 HOST_REGISTER_IMPLEMENTATION(IntData, kIntDataImpl);
 
-} // namespace host
+}  // namespace host

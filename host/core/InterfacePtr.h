@@ -24,23 +24,19 @@ public:
     template <class U>
     InterfacePtr(const InterfacePtr<U>& object, PMIID interfaceID)
         : InterfacePtr(object.get(), interfaceID)
-    {
-    }
+    {}
     template <class U>
     InterfacePtr(const InterfacePtr<U>& object, UseDefaultIID)
         : InterfacePtr(object.get(), T::kDefaultIID)
-    {
-    }
+    {}
 
     InterfacePtr(IDataBase* db, UID uid, PMIID interfaceID)
         : mPtr(static_cast<T*>(InstantiateObject(db, uid, interfaceID)))
-    {
-    }
+    {}
     InterfacePtr(IDataBase* db, UID uid, UseDefaultIID) : InterfacePtr(db, uid, T::kDefaultIID) {}
     InterfacePtr(const UIDRef& ref, PMIID interfaceID)
         : mPtr(static_cast<T*>(InstantiateObject(ref, interfaceID)))
-    {
-    }
+    {}
     InterfacePtr(const UIDRef& ref, UseDefaultIID) : InterfacePtr(ref, T::kDefaultIID) {}
 
     // Taking over another InterfacePtr's pointer would steal its reference: query instead.
@@ -78,7 +74,7 @@ public:
     T& operator*() const { return *mPtr; }
     // Converts to the raw pointer (borrowed: the reference stays here), so an InterfacePtr can
     // be passed wherever the interface pointer is expected, and tested like one.
-    operator T*() const { return mPtr; } // NOLINT: implicit by design
+    operator T*() const { return mPtr; }  // NOLINT: implicit by design
 
     // Gives up ownership: the caller now holds the reference.
     T* forget() { return std::exchange(mPtr, nullptr); }

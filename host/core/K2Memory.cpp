@@ -14,4 +14,4 @@ void RTDelete(void* memory)
     ::operator delete(memory);
 }
 
-} // namespace K2Memory
+}  // namespace K2Memory

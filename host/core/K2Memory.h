@@ -10,4 +10,4 @@ namespace K2Memory {
 void* RTNew(std::size_t size);
 void RTDelete(void* memory);
 
-} // namespace K2Memory
+}  // namespace K2Memory

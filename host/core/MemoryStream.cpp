@@ -16,8 +16,7 @@ MemoryStream MemoryStream::Reader(std::vector<uchar> bytes)
 
 MemoryStream::MemoryStream(bool reading, std::vector<uchar> bytes)
     : mReading(reading), mBytes(std::move(bytes))
-{
-}
+{}
 
 void MemoryStream::XferByte(uchar* bytes, std::size_t count)
 {
@@ -44,4 +43,4 @@ std::size_t MemoryStream::Available() const
     return mReading ? mBytes.size() - mPosition : 0;
 }
 
-} // namespace host
+}  // namespace host

@@ -34,4 +34,4 @@ private:
     std::size_t mPosition = 0;
 };
 
-} // namespace host
+}  // namespace host

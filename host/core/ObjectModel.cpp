@@ -133,8 +133,7 @@ std::vector<std::string> ObjectModel::DescribeLiveBosses() const
     std::vector<std::string> lines;
     for (const Boss* boss : mLiveBosses) {
         std::ostringstream line;
-        line << boss->GetClass() << " " << boss->GetUID() << " references "
-             << boss->GetRefCount();
+        line << boss->GetClass() << " " << boss->GetUID() << " references " << boss->GetRefCount();
         lines.push_back(line.str());
     }
     std::sort(lines.begin(), lines.end());
@@ -168,7 +167,7 @@ void ObjectModel::BossDestroyed(Boss& boss)
     mLiveBosses.erase(&boss);
 }
 
-} // namespace host
+}  // namespace host
 
 IObjectModel* GetObjectModelInstance()
 {

@@ -116,7 +116,7 @@ private:
     std::function<void(std::string)> mProblemSink;
 };
 
-} // namespace host
+}  // namespace host
 
 using IObjectModel = host::ObjectModel;
 

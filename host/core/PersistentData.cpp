@@ -32,8 +32,8 @@ static void ReportBlockSize(const Boss& boss, const Boss::Part& part, std::size_
     const IDataBase* db = boss.GetDataBase();
     std::ostringstream problem;
     problem << "database \"" << (db ? db->GetName() : std::string("none")) << "\", "
-            << boss.GetUID() << " of " << boss.GetClass() << ": "
-            << part.mRecord->mImplementationID << " ";
+            << boss.GetUID() << " of " << boss.GetClass() << ": " << part.mRecord->mImplementationID
+            << " ";
     if (pastEnd) {
         problem << "read past the end of its " << size << "-byte block";
     } else {
@@ -103,4 +103,4 @@ ErrorCode ReadPersistentData(const Boss& boss, IPMStream& stream)
     return kSuccess;
 }
 
-} // namespace host
+}  // namespace host

@@ -27,4 +27,4 @@ void WritePersistentData(const Boss& boss, IPMStream& stream);
 // created with their defaults). kFailure when the stream is truncated or malformed.
 [[nodiscard]] ErrorCode ReadPersistentData(const Boss& boss, IPMStream& stream);
 
-} // namespace host
+}  // namespace host

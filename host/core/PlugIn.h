@@ -26,8 +26,7 @@ public:
 
     PlugIn(PluginID id, const FactoryList& records, PluginResources resources, KeepFunction keep)
         : mID(id), mRecords(records), mResources(resources), mKeep(keep)
-    {
-    }
+    {}
     ~PlugIn()
     {
         if (mKeep) {

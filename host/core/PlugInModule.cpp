@@ -29,12 +29,11 @@ std::unique_ptr<PlugInModule> PlugInModule::Open(const std::string& path, std::s
 
 PlugInModule::PlugInModule(std::string path, void* handle, PlugIn* plugIn)
     : mPath(std::move(path)), mHandle(handle), mPlugIn(plugIn)
-{
-}
+{}
 
 PlugInModule::~PlugInModule()
 {
     dlclose(mHandle);
 }
 
-} // namespace host
+}  // namespace host

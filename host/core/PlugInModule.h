@@ -28,4 +28,4 @@ private:
     PlugIn* mPlugIn;
 };
 
-} // namespace host
+}  // namespace host

@@ -14,14 +14,8 @@ class Session final : public CPMUnknown<ISession> {
 public:
     explicit Session(IPMUnknown* boss) : CPMUnknown<ISession>(boss) {}
 
-    IWorkspace* QueryWorkspace() const override
-    {
-        return Query<IWorkspace>(mWorkspace);
-    }
-    IApplication* QueryApplication() const override
-    {
-        return Query<IApplication>(mApplication);
-    }
+    IWorkspace* QueryWorkspace() const override { return Query<IWorkspace>(mWorkspace); }
+    IApplication* QueryApplication() const override { return Query<IApplication>(mApplication); }
     IActiveContext* GetActiveContext() const override
     {
         // The session keeps the context alive, so the pointer stays valid without a reference.
@@ -58,4 +52,4 @@ private:
 
 HOST_REGISTER_IMPLEMENTATION(Session, kSessionImpl);
 
-} // namespace host
+}  // namespace host

@@ -18,4 +18,4 @@ private:
 
 HOST_REGISTER_IMPLEMENTATION(StringData, kStringDataImpl);
 
-} // namespace host
+}  // namespace host

@@ -66,11 +66,10 @@ void Subject::DetachObserver(AttachmentKind kind, IObserver* observer, PMIID pro
     }
     if (!known->mRegular && !known->mLazy) {
         const uint64 serial = known->mSerial;
-        mAttachments.erase(std::remove_if(mAttachments.begin(), mAttachments.end(),
-                                          [serial](const Attachment& a) {
-                                              return a.mSerial == serial;
-                                          }),
-                           mAttachments.end());
+        mAttachments.erase(
+            std::remove_if(mAttachments.begin(), mAttachments.end(),
+                           [serial](const Attachment& a) { return a.mSerial == serial; }),
+            mAttachments.end());
     }
 }
 
@@ -81,8 +80,8 @@ bool16 Subject::IsAttached(AttachmentKind kind, IObserver* observer, PMIID proto
     if (!known) {
         return kFalse;
     }
-    const bool covered = (!WantsRegular(kind) || known->mRegular) &&
-                         (!WantsLazy(kind) || known->mLazy);
+    const bool covered =
+        (!WantsRegular(kind) || known->mRegular) && (!WantsLazy(kind) || known->mLazy);
     return covered ? kTrue : kFalse;
 }
 
@@ -116,9 +115,9 @@ void Subject::Change(ClassID message, PMIID protocol, ChangedBy changedBy, void*
 
 int32 Subject::CountAttachments(PMIID protocol) const
 {
-    return static_cast<int32>(std::count_if(
-        mAttachments.begin(), mAttachments.end(),
-        [protocol](const Attachment& a) { return a.mProtocol == protocol; }));
+    return static_cast<int32>(
+        std::count_if(mAttachments.begin(), mAttachments.end(),
+                      [protocol](const Attachment& a) { return a.mProtocol == protocol; }));
 }
 
 Subject::Attachment* Subject::Find(IObserver* observer, PMIID protocol, PMIID attachIID)
@@ -190,4 +189,4 @@ void Subject::DeliverLazy(uint64 serial)
 
 HOST_REGISTER_IMPLEMENTATION(Subject, kSubjectImpl);
 
-} // namespace host
+}  // namespace host

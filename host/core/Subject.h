@@ -48,4 +48,4 @@ private:
     std::map<uint64, LazyNotificationData> mPendingLazy;
 };
 
-} // namespace host
+}  // namespace host

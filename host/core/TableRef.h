@@ -9,9 +9,8 @@ class TableRef {
 public:
     constexpr TableRef() = default;
     template <std::size_t N>
-    constexpr TableRef(const Row (&rows)[N]) : mRows(rows), mSize(N) // NOLINT: tables convert
-    {
-    }
+    constexpr TableRef(const Row (&rows)[N]) : mRows(rows), mSize(N)  // NOLINT: tables convert
+    {}
     constexpr TableRef(const Row* rows, std::size_t size) : mRows(rows), mSize(size) {}
 
     constexpr const Row* begin() const { return mRows; }

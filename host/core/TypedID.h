@@ -42,16 +42,32 @@ struct hash<TypedID<Space>> {
         return std::hash<uint32>()(id.Get());
     }
 };
-} // namespace std
+}  // namespace std
 
-struct ClassIDSpace { static constexpr const char* kName = "ClassID"; };
-struct InterfaceIDSpace { static constexpr const char* kName = "PMIID"; };
-struct ImplementationIDSpace { static constexpr const char* kName = "ImplementationID"; };
-struct ActionIDSpace { static constexpr const char* kName = "ActionID"; };
-struct WidgetIDSpace { static constexpr const char* kName = "WidgetID"; };
-struct ServiceIDSpace { static constexpr const char* kName = "ServiceID"; };
-struct RsrcIDSpace { static constexpr const char* kName = "RsrcID"; };
-struct PluginIDSpace { static constexpr const char* kName = "PluginID"; };
+struct ClassIDSpace {
+    static constexpr const char* kName = "ClassID";
+};
+struct InterfaceIDSpace {
+    static constexpr const char* kName = "PMIID";
+};
+struct ImplementationIDSpace {
+    static constexpr const char* kName = "ImplementationID";
+};
+struct ActionIDSpace {
+    static constexpr const char* kName = "ActionID";
+};
+struct WidgetIDSpace {
+    static constexpr const char* kName = "WidgetID";
+};
+struct ServiceIDSpace {
+    static constexpr const char* kName = "ServiceID";
+};
+struct RsrcIDSpace {
+    static constexpr const char* kName = "RsrcID";
+};
+struct PluginIDSpace {
+    static constexpr const char* kName = "PluginID";
+};
 
 // Boss classes, and the messages of broadcasts (a change is named by a class ID).
 using ClassID = TypedID<ClassIDSpace>;

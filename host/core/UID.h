@@ -36,4 +36,4 @@ template <>
 struct hash<UID> {
     std::size_t operator()(UID uid) const noexcept { return std::hash<uint32>()(uid.Get()); }
 };
-} // namespace std
+}  // namespace std

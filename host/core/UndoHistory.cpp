@@ -166,4 +166,4 @@ UndoRecord UndoHistory::ApplyOne(const UndoRecord& record)
     return inverse;
 }
 
-} // namespace host
+}  // namespace host

@@ -80,9 +80,9 @@ private:
     IDataBase& mDataBase;
     bool mHasOpenStep = false;
     UndoStep mOpen;
-    std::map<std::pair<UID, PMIID>, uint64> mSnapshotted; // latest serial per implementation
+    std::map<std::pair<UID, PMIID>, uint64> mSnapshotted;  // latest serial per implementation
     std::vector<UndoStep> mUndo;
     std::vector<UndoStep> mRedo;
 };
 
-} // namespace host
+}  // namespace host

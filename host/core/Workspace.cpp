@@ -13,4 +13,4 @@ public:
 
 HOST_REGISTER_IMPLEMENTATION(Workspace, kWorkspaceImpl);
 
-} // namespace host
+}  // namespace host

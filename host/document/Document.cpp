@@ -41,10 +41,7 @@ public:
     }
     void SetDocWorkSpace(UID workspace) override { mWorkspace = workspace; }
 
-    void ReadWrite(IPMStream& stream, ImplementationID)
-    {
-        stream.XferID(mWorkspace);
-    }
+    void ReadWrite(IPMStream& stream, ImplementationID) { stream.XferID(mWorkspace); }
 
 private:
     PMString mName;
@@ -53,4 +50,4 @@ private:
 
 HOST_REGISTER_PERSISTENT_IMPLEMENTATION(Document, kDocumentImpl);
 
-} // namespace host
+}  // namespace host

@@ -17,4 +17,4 @@ IDFile WithDocumentExtension(const IDFile& file)
     return IDFile::FromPOSIXPath(file.GetPOSIXPath() + "." + std::string(kDocumentFileExtension));
 }
 
-} // namespace host
+}  // namespace host

@@ -15,4 +15,4 @@ constexpr std::string_view kDocumentFileExtension = "indd";
 // with ".indd" appended.
 IDFile WithDocumentExtension(const IDFile& file);
 
-} // namespace host
+}  // namespace host

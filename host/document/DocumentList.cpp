@@ -59,8 +59,8 @@ private:
     IDocument* Add(OpenDocument entry, ServiceID signal, bool show = true);
     static void SetContextDocument(IDocument* document);
 
-    std::vector<OpenDocument> mDocuments;      // in opening order
-    std::vector<IDocument*> mFrontToBack;       // the shown documents, front one first
+    std::vector<OpenDocument> mDocuments;  // in opening order
+    std::vector<IDocument*> mFrontToBack;  // the shown documents, front one first
     int32 mUntitledCount = 0;
 };
 
@@ -102,8 +102,7 @@ IDocument* DocumentList::NewDoc()
     return Add(std::move(entry), kNewDocSignalResponderService);
 }
 
-ErrorCode DocumentList::Open(const IDFile& file, bool show, IDocument*& opened,
-                             std::string& error)
+ErrorCode DocumentList::Open(const IDFile& file, bool show, IDocument*& opened, std::string& error)
 {
     opened = nullptr;
     if (IDocument* open = FindDoc(file)) {
@@ -172,8 +171,8 @@ ErrorCode DocumentList::SaveAsDoc(IDocument* document, const IDFile& file, std::
         error = "\"" + target.GetPOSIXPath() + "\" is open as another document";
         return kFailure;
     }
-    if (WriteDataBaseFile(*entry->mDataBase, target.GetPOSIXPath(), kDocumentFileMagic,
-                          error) != kSuccess) {
+    if (WriteDataBaseFile(*entry->mDataBase, target.GetPOSIXPath(), kDocumentFileMagic, error) !=
+        kSuccess) {
         return kFailure;
     }
     document->SetSysFile(target);
@@ -197,10 +196,10 @@ ErrorCode DocumentList::CloseDoc(IDocument* document)
     if (wasFront) {
         SetContextDocument(mFrontToBack.empty() ? nullptr : mFrontToBack.front());
     }
-    const auto entry = std::find_if(mDocuments.begin(), mDocuments.end(),
-                                    [document](const OpenDocument& open) {
-                                        return open.mDocument.get() == document;
-                                    });
+    const auto entry =
+        std::find_if(mDocuments.begin(), mDocuments.end(), [document](const OpenDocument& open) {
+            return open.mDocument.get() == document;
+        });
     if (entry == mDocuments.end()) {
         return kFailure;
     }
@@ -269,4 +268,4 @@ void DocumentList::SetContextDocument(IDocument* document)
 
 HOST_REGISTER_IMPLEMENTATION(DocumentList, kDocumentListImpl);
 
-} // namespace host
+}  // namespace host

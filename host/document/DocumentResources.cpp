@@ -31,4 +31,4 @@ static constexpr PluginResources kDocumentResources =
 
 HOST_REGISTER_AREA_RESOURCES(Documents, kDocumentResources);
 
-} // namespace host
+}  // namespace host

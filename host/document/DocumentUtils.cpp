@@ -51,4 +51,4 @@ private:
 
 HOST_REGISTER_IMPLEMENTATION(DocumentUtils, kDocumentUtilsImpl);
 
-} // namespace host
+}  // namespace host

@@ -19,8 +19,7 @@ public:
     // Opens the document file without a window (IDocumentList::OpenDocWithoutWindow): the
     // front document stays as it was. `document` is the document's UIDRef (its root), or
     // UIDRef::gNull with kFailure and `error` when the file cannot be opened.
-    [[nodiscard]] virtual ErrorCode OpenDocumentWithoutWindow(const IDFile& file,
-                                                              UIDRef& document,
+    [[nodiscard]] virtual ErrorCode OpenDocumentWithoutWindow(const IDFile& file, UIDRef& document,
                                                               std::string& error) = 0;
     // Closes the open document of that UIDRef without saving; kFailure when it is not open.
     [[nodiscard]] virtual ErrorCode CloseDocument(const UIDRef& document) = 0;

@@ -32,4 +32,4 @@ InterfacePtr<IDocument> CreateDocumentObjects(IDataBase& db, const std::string& 
     return document;
 }
 
-} // namespace host
+}  // namespace host

@@ -16,4 +16,4 @@ namespace host {
 // makes its scrap documents, which are in no list, with it. Null when the classes are missing.
 InterfacePtr<IDocument> CreateDocumentObjects(IDataBase& db, const std::string& name);
 
-} // namespace host
+}  // namespace host

@@ -62,8 +62,8 @@ static std::string percentDecoded(std::string_view text)
     std::string result;
     result.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const bool isEscape = text[i] == '%' && i + 2 < text.size()
-                              && hexValue(text[i + 1]) >= 0 && hexValue(text[i + 2]) >= 0;
+        const bool isEscape = text[i] == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 &&
+                              hexValue(text[i + 2]) >= 0;
         if (isEscape) {
             result.push_back(static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2])));
             i += 2;

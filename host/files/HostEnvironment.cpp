@@ -20,8 +20,10 @@ static std::optional<std::string> findHome()
 }
 
 HostEnvironment::HostEnvironment(HostSettings settings)
-    : mSettings(std::move(settings)), mStrings(mSettings.mLocale, mSettings.mPlatformEncoding),
-      mPreviousHome(findHome()), mPrevious(sActive)
+    : mSettings(std::move(settings)),
+      mStrings(mSettings.mLocale, mSettings.mPlatformEncoding),
+      mPreviousHome(findHome()),
+      mPrevious(sActive)
 {
     if (!mSettings.mHomeFolder.empty()) {
         setenv("HOME", mSettings.mHomeFolder.c_str(), /*overwrite=*/1);

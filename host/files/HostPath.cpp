@@ -107,8 +107,9 @@ std::string HostPath::ToPOSIXPath(std::string_view hostPath, std::string_view bo
     std::string result;
     std::size_t first = 0;
     if (firstColon != 0) {
-        result = isBootVolume ? "" : "/" + std::string(kOtherVolumesFolder) + "/"
-                                         + HostNameToPOSIXName(names[0]);
+        result = isBootVolume
+                     ? ""
+                     : "/" + std::string(kOtherVolumesFolder) + "/" + HostNameToPOSIXName(names[0]);
         first = 1;
     }
     for (std::size_t i = first; i < names.size(); ++i) {

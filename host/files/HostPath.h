@@ -27,8 +27,7 @@ public:
 
     // A path text handed across the host API: POSIX when it starts with '/', or when it holds
     // '/' and no ':' ("img/a.jpg" names "a.jpg" in folder "img"); else the host form.
-    static std::string PathTextToPOSIXPath(std::string_view pathText,
-                                           std::string_view bootVolume);
+    static std::string PathTextToPOSIXPath(std::string_view pathText, std::string_view bootVolume);
     static bool IsPOSIXPathText(std::string_view pathText);
     // Whether a POSIX path is absolute: it starts with '/'.
     static bool IsAbsolutePOSIXPath(std::string_view posixPath);

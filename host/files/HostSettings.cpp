@@ -19,12 +19,11 @@ HostSettings HostSettings::DefaultsUnder(const std::string& homeFolder)
 
 bool operator==(const HostSettings& a, const HostSettings& b)
 {
-    return a.mPluginBundleFolder == b.mPluginBundleFolder
-           && a.mPluginResourcesFolder == b.mPluginResourcesFolder
-           && a.mUserPreferencesFolder == b.mUserPreferencesFolder
-           && a.mHomeFolder == b.mHomeFolder && a.mBootVolumeName == b.mBootVolumeName
-           && a.mPlatformEncoding == b.mPlatformEncoding && a.mLocale == b.mLocale
-           && a.mStartPrograms == b.mStartPrograms;
+    return a.mPluginBundleFolder == b.mPluginBundleFolder &&
+           a.mPluginResourcesFolder == b.mPluginResourcesFolder &&
+           a.mUserPreferencesFolder == b.mUserPreferencesFolder && a.mHomeFolder == b.mHomeFolder &&
+           a.mBootVolumeName == b.mBootVolumeName && a.mPlatformEncoding == b.mPlatformEncoding &&
+           a.mLocale == b.mLocale && a.mStartPrograms == b.mStartPrograms;
 }
 
 std::ostream& operator<<(std::ostream& out, const HostSettings& settings)
@@ -47,14 +46,13 @@ std::optional<std::string> FindSettingsProblem(const HostSettings& settings)
     };
     for (const auto& folder : folders) {
         if (!folder.second->empty() && !HostPath::IsAbsolutePOSIXPath(*folder.second)) {
-            return std::string("the ") + folder.first + " \"" + *folder.second
-                   + "\" is not an absolute path";
+            return std::string("the ") + folder.first + " \"" + *folder.second +
+                   "\" is not an absolute path";
         }
     }
-    if (settings.mBootVolumeName.empty()
-        || settings.mBootVolumeName.find(':') != std::string::npos) {
-        return "the boot volume name \"" + settings.mBootVolumeName
-               + "\" is empty or holds ':'";
+    if (settings.mBootVolumeName.empty() ||
+        settings.mBootVolumeName.find(':') != std::string::npos) {
+        return "the boot volume name \"" + settings.mBootVolumeName + "\" is empty or holds ':'";
     }
     if (!EncodingConverter::IsKnownEncoding(settings.mPlatformEncoding)) {
         return "the platform encoding \"" + settings.mPlatformEncoding + "\" is not known";

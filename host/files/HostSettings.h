@@ -14,10 +14,10 @@ namespace host {
 // folders; the runner takes them from its command line. An empty folder means "none": the
 // matching HostFolders look-up then answers the empty IDFile.
 struct HostSettings {
-    std::string mPluginBundleFolder;     // the plug-in bundle; holds "Resources/"
+    std::string mPluginBundleFolder;  // the plug-in bundle; holds "Resources/"
     std::string mPluginResourcesFolder;
     std::string mUserPreferencesFolder;
-    std::string mHomeFolder;             // HOME while the host runs; empty keeps HOME as it is
+    std::string mHomeFolder;  // HOME while the host runs; empty keeps HOME as it is
     std::string mBootVolumeName = HostPath::kDefaultBootVolume;
     std::string mPlatformEncoding = "UTF-8";
     std::string mLocale = kEnglishLocale;
@@ -31,7 +31,10 @@ struct HostSettings {
 };
 
 bool operator==(const HostSettings& a, const HostSettings& b);
-inline bool operator!=(const HostSettings& a, const HostSettings& b) { return !(a == b); }
+inline bool operator!=(const HostSettings& a, const HostSettings& b)
+{
+    return !(a == b);
+}
 std::ostream& operator<<(std::ostream& out, const HostSettings& settings);
 
 // The first thing that keeps a host from starting with these settings, as a message naming the

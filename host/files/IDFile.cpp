@@ -9,10 +9,9 @@
 #include <system_error>
 
 IDFile::IDFile(const PMString& pathText)
-    : mPath(host::HostPath::PathTextToPOSIXPath(
-          pathText.GetUTF8Ref(), host::HostEnvironment::GetActiveBootVolumeName()))
-{
-}
+    : mPath(host::HostPath::PathTextToPOSIXPath(pathText.GetUTF8Ref(),
+                                                host::HostEnvironment::GetActiveBootVolumeName()))
+{}
 
 IDFile IDFile::FromPOSIXPath(std::string_view posixPath)
 {

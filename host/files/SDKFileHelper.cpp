@@ -4,8 +4,7 @@
 
 SDKFileHelper::SDKFileHelper(const PMString& pathText)
     : mFile(FileUtils::PMStringToIDFile(pathText))
-{
-}
+{}
 
 PMString SDKFileHelper::GetPath() const
 {

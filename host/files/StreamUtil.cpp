@@ -35,8 +35,7 @@ class FileReadStream final : public IPMReadStream {
 public:
     FileReadStream(std::string path, FilePtr file, std::size_t size)
         : mPath(std::move(path)), mFile(std::move(file)), mSize(size), mOpened(mFile != nullptr)
-    {
-    }
+    {}
 
     bool16 IsReading() const override { return kTrue; }
     bool16 IsWriting() const override { return kFalse; }
@@ -101,10 +100,10 @@ private:
     bool mBad = false;
 };
 
-} // namespace
+}  // namespace
 
 std::unique_ptr<IPMReadStream> StreamUtil::CreateFileStreamRead(const IDFile& file, int32 mode,
-                                                            uint32, uint32)
+                                                                uint32, uint32)
 {
     std::size_t size = 0;
     FilePtr opened = mode == kOpenIn ? OpenRegularFile(file.GetPOSIXPath(), size) : nullptr;
@@ -115,7 +114,7 @@ std::unique_ptr<IPMReadStream> StreamUtil::CreateFileStreamRead(const IDFile& fi
 }
 
 std::unique_ptr<IPMReadStream> StreamUtil::CreateFileStreamReadLazy(const IDFile& file, int32 mode,
-                                                                uint32, uint32)
+                                                                    uint32, uint32)
 {
     std::size_t size = 0;
     if (mode != kOpenIn || !OpenRegularFile(file.GetPOSIXPath(), size)) {

@@ -36,13 +36,13 @@ public:
     // (missing, a folder, no permission) or `mode` is not kOpenIn.
     static std::unique_ptr<IPMReadStream> CreateFileStreamRead(const IDFile& file,
                                                                int32 mode = kOpenIn,
-                                                           uint32 fileType = kAnyFileType,
-                                                           uint32 creator = kAnyFileType);
+                                                               uint32 fileType = kAnyFileType,
+                                                               uint32 creator = kAnyFileType);
     // The same, the file opened at the first read or seek; null as above when the file cannot
     // be opened for reading now. A file that goes away before the first read gives a stream
     // that is bad at once.
     static std::unique_ptr<IPMReadStream> CreateFileStreamReadLazy(const IDFile& file,
-                                                               int32 mode = kOpenIn,
-                                                               uint32 fileType = kAnyFileType,
-                                                               uint32 creator = kAnyFileType);
+                                                                   int32 mode = kOpenIn,
+                                                                   uint32 fileType = kAnyFileType,
+                                                                   uint32 creator = kAnyFileType);
 };

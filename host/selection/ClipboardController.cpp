@@ -36,4 +36,4 @@ private:
 
 HOST_REGISTER_IMPLEMENTATION(ClipboardController, kClipboardControllerImpl);
 
-} // namespace host
+}  // namespace host

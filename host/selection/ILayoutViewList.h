@@ -25,4 +25,4 @@ ILayoutView* GetLayoutView(const IDocument* document);
 // The view of the database's document (the document that is the root of `db`), or null.
 ILayoutView* GetLayoutViewOf(const IDataBase* db);
 
-} // namespace host
+}  // namespace host

@@ -54,4 +54,4 @@ SelectionState GetDocumentSelection(const IDocument* document);
 // Sets an open document's selection through the active selection manager.
 bool SetDocumentSelection(const IDocument* document, const SelectionState& selection);
 
-} // namespace host
+}  // namespace host

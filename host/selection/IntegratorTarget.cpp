@@ -46,8 +46,7 @@ private:
 IPMUnknown* IntegratorTarget::ConcreteBoss(std::size_t kind, ClassID classID) const
 {
     if (!mConcrete[kind]) {
-        mConcrete[kind] =
-            InterfacePtr<IPMUnknown>(CreateObject(GetObjectModelInstance(), classID));
+        mConcrete[kind] = InterfacePtr<IPMUnknown>(CreateObject(GetObjectModelInstance(), classID));
     }
     return mConcrete[kind].get();
 }
@@ -89,9 +88,7 @@ IIntegratorTarget::TargetSuiteCollection* IntegratorTarget::GetTarget(PMIID suit
 // it forwards to the integrator target's implementation).
 class IntegratorTargetScript final : public CPMUnknown<IIntegratorTargetScript> {
 public:
-    explicit IntegratorTargetScript(IPMUnknown* boss) : CPMUnknown<IIntegratorTargetScript>(boss)
-    {
-    }
+    explicit IntegratorTargetScript(IPMUnknown* boss) : CPMUnknown<IIntegratorTargetScript>(boss) {}
 
     void SetScriptedBosses(const std::vector<IPMUnknown*>& bosses) override
     {
@@ -123,4 +120,4 @@ private:
 HOST_REGISTER_IMPLEMENTATION(IntegratorTarget, kIntegratorTargetImpl);
 HOST_REGISTER_IMPLEMENTATION(IntegratorTargetScript, kIntegratorTargetScriptImpl);
 
-} // namespace host
+}  // namespace host

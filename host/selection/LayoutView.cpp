@@ -8,10 +8,10 @@
 #include "host/core/IDataBase.h"
 #include "host/core/ISession.h"
 #include "host/core/ISubject.h"
-#include "host/core/ids/CommandIDs.h"
-#include "host/core/ids/DocumentIDs.h"
 #include "host/core/InterfacePtr.h"
 #include "host/core/ObjectModel.h"
+#include "host/core/ids/CommandIDs.h"
+#include "host/core/ids/DocumentIDs.h"
 #include "host/document/IDocument.h"
 #include "host/document/IDocumentList.h"
 #include "host/document/layout/ISpreadList.h"
@@ -33,8 +33,7 @@ public:
     {
         IDataBase* db = mDataBase ? mDataBase->Get() : nullptr;
         // The document list holds the document; the pointer stays valid while it is open.
-        InterfacePtr<IDocument> document(db, db ? db->GetRootUID() : kInvalidUID,
-                                         UseDefaultIID());
+        InterfacePtr<IDocument> document(db, db ? db->GetRootUID() : kInvalidUID, UseDefaultIID());
         return document.get();
     }
 
@@ -181,4 +180,4 @@ HOST_REGISTER_IMPLEMENTATION(LayoutView, kLayoutViewImpl);
 HOST_REGISTER_IMPLEMENTATION(LayoutViewList, kLayoutViewListImpl);
 HOST_REGISTER_IMPLEMENTATION(LayoutViewObserver, kLayoutViewObserverImpl);
 
-} // namespace host
+}  // namespace host

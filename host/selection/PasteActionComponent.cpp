@@ -66,4 +66,4 @@ private:
 
 HOST_REGISTER_IMPLEMENTATION(PasteActionComponent, kPasteActionComponentImpl);
 
-} // namespace host
+}  // namespace host

@@ -1,5 +1,5 @@
-#include "host/core/Command.h"
 #include "host/core/CPMUnknown.h"
+#include "host/core/Command.h"
 #include "host/core/HostFactoryList.h"
 #include "host/core/IDataBase.h"
 #include "host/core/ISession.h"
@@ -62,4 +62,4 @@ private:
 HOST_REGISTER_IMPLEMENTATION(PasteCmd, kPasteCmdImpl);
 HOST_REGISTER_IMPLEMENTATION(PasteCmdData, kPasteCmdDataImpl);
 
-} // namespace host
+}  // namespace host

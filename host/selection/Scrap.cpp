@@ -30,7 +30,7 @@ struct Destination {
     PMPoint mOffset;
 };
 
-} // namespace
+}  // namespace
 
 // The name of the scrap documents (never shown).
 static constexpr const char* kScrapName = "Clipboard";
@@ -47,8 +47,7 @@ static InterfacePtr<ISpread> QueryFirstSpread(IDataBase* db)
 
 // The spread layer of `spread` for the document's layer named `name` when it is unlocked,
 // else for the first unlocked content layer; null when there is none.
-static InterfacePtr<IHierarchy> QueryPasteLayer(const IDocument* document,
-                                                const ISpread& spread,
+static InterfacePtr<IHierarchy> QueryPasteLayer(const IDocument* document, const ISpread& spread,
                                                 const std::string& name)
 {
     InterfacePtr<ILayerList> layers(document, UseDefaultIID());
@@ -90,8 +89,7 @@ static UIDList CopyToDestinations(const UIDList& items,
             run.Insert(items.At(next));
         }
         const UIDList copied = CopyPageItems(run, destination.mParent, destination.mOffset);
-        if (copied.Length() != run.Length() ||
-            ErrorUtils::PMGetGlobalErrorCode() != kSuccess) {
+        if (copied.Length() != run.Length() || ErrorUtils::PMGetGlobalErrorCode() != kSuccess) {
             ErrorUtils::PMSetGlobalErrorCode(kFailure);
             return UIDList(targetDB);
         }
@@ -113,8 +111,7 @@ static ErrorCode PlaceElementAfterOriginal(const UIDRef& original, const UIDRef&
     if (!parent || !copied || copied->GetParent() != RootElementOf(copy.GetDataBase())) {
         return kSuccess;
     }
-    return MoveElement(copyElement, element->GetParent(),
-                       parent->FindChild(originalElement) + 1);
+    return MoveElement(copyElement, element->GetParent(), parent->FindChild(originalElement) + 1);
 }
 
 // For a paste into the document the items were copied from: each copy's element (and its
@@ -233,4 +230,4 @@ ErrorCode PasteScrap(const ScrapContent& scrap, IDocument* document, UID spread,
     return kSuccess;
 }
 
-} // namespace host
+}  // namespace host

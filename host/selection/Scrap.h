@@ -47,4 +47,4 @@ struct ScrapContent {
 [[nodiscard]] ErrorCode PasteScrap(const ScrapContent& scrap, IDocument* document, UID spread,
                                    UIDList& pasted);
 
-} // namespace host
+}  // namespace host

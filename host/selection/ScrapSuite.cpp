@@ -39,8 +39,7 @@ public:
     {
         return controller && controller->HasContent() ? kTrue : kFalse;
     }
-    ErrorCode Paste(IClipboardController* controller, IPMUnknown* target,
-                    bool16 inPlace) override;
+    ErrorCode Paste(IClipboardController* controller, IPMUnknown* target, bool16 inPlace) override;
 
 private:
     // The front document's selected page items (an empty list for a text selection).
@@ -121,4 +120,4 @@ ErrorCode ScrapSuite::Paste(IClipboardController* controller, IPMUnknown* target
 
 HOST_REGISTER_IMPLEMENTATION(ScrapSuite, kScrapSuiteImpl);
 
-} // namespace host
+}  // namespace host

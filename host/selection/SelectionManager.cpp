@@ -27,8 +27,7 @@ public:
     explicit SelectionManager(IPMUnknown* boss)
         : CPMUnknown<ISelectionManager>(boss),
           mSerial(GetObjectModelInstance() ? GetObjectModelInstance()->NextSerial() : 0)
-    {
-    }
+    {}
 
     SelectionState GetSelection() const override
     {
@@ -41,14 +40,10 @@ public:
         return context ? context->GetContextDocument() : nullptr;
     }
 
-    void DeselectAll() override
-    {
-        SetDocumentSelection(GetSelectionDocument(), SelectionState());
-    }
+    void DeselectAll() override { SetDocumentSelection(GetSelectionDocument(), SelectionState()); }
     void SelectAll(IActiveContext* context, bool16 includeLocked) override;
 
-    bool SetDocumentSelection(const IDocument* document,
-                              const SelectionState& selection) override
+    bool SetDocumentSelection(const IDocument* document, const SelectionState& selection) override
     {
         ILayoutView* view = GetLayoutView(document);
         if (!view) {
@@ -156,4 +151,4 @@ bool SetDocumentSelection(const IDocument* document, const SelectionState& selec
 
 HOST_REGISTER_IMPLEMENTATION(SelectionManager, kSelectionManagerImpl);
 
-} // namespace host
+}  // namespace host

@@ -24,9 +24,7 @@ public:
     explicit SelectionPageItemHook(IPMUnknown* boss) : CPMUnknown<IPageItemHook>(boss) {}
 
     void WillDeletePageItems(const UIDList& items) override;
-    void DidDuplicatePageItems(const UIDList& /*originals*/, const UIDList& /*copies*/) override
-    {
-    }
+    void DidDuplicatePageItems(const UIDList& /*originals*/, const UIDList& /*copies*/) override {}
 };
 
 void SelectionPageItemHook::WillDeletePageItems(const UIDList& items)
@@ -75,4 +73,4 @@ public:
 HOST_REGISTER_IMPLEMENTATION(SelectionPageItemHook, kSelectionPageItemHookImpl);
 HOST_REGISTER_IMPLEMENTATION(SelectionPageItemHookProvider, kSelectionPageItemHookProviderImpl);
 
-} // namespace host
+}  // namespace host

@@ -97,10 +97,11 @@ static constexpr AddInDefinition kSelectionAddIns[] = {
     {kUtilsBoss, kUtilsSelectionInterfaces},
 };
 
-static constexpr PluginResources kSelectionResources =
-    PluginResources().Classes(kSelectionClasses).AddIns(kSelectionAddIns).Actions(
-        kSelectionActions);
+static constexpr PluginResources kSelectionResources = PluginResources()
+                                                           .Classes(kSelectionClasses)
+                                                           .AddIns(kSelectionAddIns)
+                                                           .Actions(kSelectionActions);
 
 HOST_REGISTER_AREA_RESOURCES(Selection, kSelectionResources);
 
-} // namespace host
+}  // namespace host

@@ -85,4 +85,4 @@ std::ostream& operator<<(std::ostream& out, const SelectionState& state)
     return out << Describe(state);
 }
 
-} // namespace host
+}  // namespace host

@@ -38,4 +38,4 @@ SelectionState Validated(const SelectionState& state, IDataBase* db);
 std::string Describe(const SelectionState& state);
 std::ostream& operator<<(std::ostream& out, const SelectionState& state);
 
-} // namespace host
+}  // namespace host

@@ -160,8 +160,7 @@ public:
     bool16 CanEditText() const override
     {
         ISelectionManager* manager = GetActiveSelectionManager();
-        return GetLayoutView(manager ? manager->GetSelectionDocument() : nullptr) ? kTrue
-                                                                                 : kFalse;
+        return GetLayoutView(manager ? manager->GetSelectionDocument() : nullptr) ? kTrue : kFalse;
     }
 };
 
@@ -170,4 +169,4 @@ HOST_REGISTER_IMPLEMENTATION(TextSelectionSuite, kTextSelectionSuiteImpl);
 HOST_REGISTER_IMPLEMENTATION(ActiveSpreadSuite, kActiveSpreadSuiteImpl);
 HOST_REGISTER_IMPLEMENTATION(TextEditSuite, kTextEditSuiteImpl);
 
-} // namespace host
+}  // namespace host

@@ -47,8 +47,7 @@ public:
     {
         const UIDRef story = GetTextModel();
         return static_cast<ITextModel*>(
-            story.GetDataBase() ? story.GetDataBase()->Instantiate(story.GetUID(),
-                                                                    IID_ITEXTMODEL)
+            story.GetDataBase() ? story.GetDataBase()->Instantiate(story.GetUID(), IID_ITEXTMODEL)
                                 : nullptr);
     }
     UIDRef GetTextModel() const override
@@ -107,4 +106,4 @@ HOST_REGISTER_IMPLEMENTATION(LayoutTarget, kLayoutTargetImpl);
 HOST_REGISTER_IMPLEMENTATION(TableTarget, kTableTargetImpl);
 HOST_REGISTER_IMPLEMENTATION(TextTarget, kTextTargetImpl);
 
-} // namespace host
+}  // namespace host

@@ -14,4 +14,4 @@ enum Action : int32 { kReplace = 0, kAddTo = 1, kExtend = 2 };
 // kScrollIntoView and kScrollToSelection both scroll to the spread of the first item.
 enum ScrollChoice : int32 { kDontScroll = 0, kScrollIntoView = 1, kScrollToSelection = 2 };
 
-} // namespace Selection
+}  // namespace Selection

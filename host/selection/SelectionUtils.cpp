@@ -49,4 +49,4 @@ public:
 HOST_REGISTER_IMPLEMENTATION(SelectionUtils, kSelectionUtilsImpl);
 HOST_REGISTER_IMPLEMENTATION(SelectionTestUtils, kSelectionTestUtilsImpl);
 
-} // namespace host
+}  // namespace host

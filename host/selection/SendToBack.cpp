@@ -76,4 +76,4 @@ public:
 HOST_REGISTER_IMPLEMENTATION(SendToBackCmd, kSendToBackCmdImpl);
 HOST_REGISTER_IMPLEMENTATION(SendToBackSuite, kSendToBackSuiteImpl);
 
-} // namespace host
+}  // namespace host

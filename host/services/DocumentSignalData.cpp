@@ -19,4 +19,4 @@ private:
 
 HOST_REGISTER_IMPLEMENTATION(DocumentSignalData, kDocumentSignalDataImpl);
 
-} // namespace host
+}  // namespace host

@@ -40,4 +40,4 @@ void RaiseDocumentSignal(ServiceID signal, const UIDRef& document)
     }
 }
 
-} // namespace host
+}  // namespace host

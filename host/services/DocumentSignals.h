@@ -14,4 +14,4 @@ namespace host {
 // broadcast. Without a running host nothing happens.
 void RaiseDocumentSignal(ServiceID signal, const UIDRef& document);
 
-} // namespace host
+}  // namespace host

@@ -16,6 +16,5 @@ public:
 
     virtual int32 GetServiceProviderCount(ServiceID serviceID) const = 0;
     // The provider at an index (one reference for the caller), or null out of range.
-    virtual IK2ServiceProvider* QueryNthServiceProvider(ServiceID serviceID,
-                                                        int32 index) const = 0;
+    virtual IK2ServiceProvider* QueryNthServiceProvider(ServiceID serviceID, int32 index) const = 0;
 };

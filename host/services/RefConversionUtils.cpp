@@ -25,4 +25,4 @@ private:
 
 HOST_REGISTER_IMPLEMENTATION(RefConversionUtils, kRefConversionUtilsImpl);
 
-} // namespace host
+}  // namespace host

@@ -32,4 +32,4 @@ std::vector<InterfacePtr<T>> QueryServiceInterfaces(ServiceID serviceID,
     return found;
 }
 
-} // namespace host
+}  // namespace host

@@ -30,4 +30,4 @@ HOST_REGISTER_IMPLEMENTATION(TrackerRegisterProvider, kTrackerRegisterProviderIm
 HOST_REGISTER_IMPLEMENTATION(PreflightRuleServiceProvider, kPreflightRuleServiceProviderImpl);
 HOST_REGISTER_IMPLEMENTATION(ScriptProviderServiceProvider, kScriptProviderServiceProviderImpl);
 
-} // namespace host
+}  // namespace host

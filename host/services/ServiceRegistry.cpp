@@ -67,4 +67,4 @@ std::vector<IK2ServiceProvider*> ServiceRegistry::FindProviders(ServiceID servic
     return providers;
 }
 
-} // namespace host
+}  // namespace host

@@ -41,4 +41,4 @@ private:
     std::vector<Provider> mProviders;
 };
 
-} // namespace host
+}  // namespace host

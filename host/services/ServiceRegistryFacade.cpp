@@ -42,4 +42,4 @@ private:
 
 HOST_REGISTER_IMPLEMENTATION(ServiceRegistryFacade, kServiceRegistryFacadeImpl);
 
-} // namespace host
+}  // namespace host

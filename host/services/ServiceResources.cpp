@@ -44,4 +44,4 @@ static constexpr PluginResources kServiceResources =
 
 HOST_REGISTER_AREA_RESOURCES(Services, kServiceResources);
 
-} // namespace host
+}  // namespace host

@@ -19,4 +19,4 @@ private:
 
 HOST_REGISTER_IMPLEMENTATION(SignalMgr, kSignalMgrImpl);
 
-} // namespace host
+}  // namespace host

@@ -47,8 +47,8 @@ std::unique_ptr<EncodingConverter> EncodingConverter::Open(const std::string& fr
     const iconv_t handle = iconv_open(toEncoding.c_str(), fromEncoding.c_str());
     if (handle == kFailedOpen) {
         if (errorText != nullptr) {
-            *errorText = "no conversion from the encoding \"" + fromEncoding
-                         + "\" to the encoding \"" + toEncoding + "\" is known";
+            *errorText = "no conversion from the encoding \"" + fromEncoding +
+                         "\" to the encoding \"" + toEncoding + "\" is known";
         }
         return nullptr;
     }
@@ -75,8 +75,10 @@ bool EncodingConverter::IsUTF8Name(std::string_view name)
 
 EncodingConverter::EncodingConverter(Handle handle, std::string fromEncoding,
                                      std::string toEncoding)
-    : mHandle(std::move(handle)), mFromEncoding(std::move(fromEncoding)),
-      mToEncoding(std::move(toEncoding)), mFromUTF8(IsUTF8Name(mFromEncoding))
+    : mHandle(std::move(handle)),
+      mFromEncoding(std::move(fromEncoding)),
+      mToEncoding(std::move(toEncoding)),
+      mFromUTF8(IsUTF8Name(mFromEncoding))
 {
     mReplacement = convertOnce("UTF-8", mToEncoding, "\xEF\xBF\xBD");
     if (mReplacement.empty()) {
@@ -123,8 +125,8 @@ bool EncodingConverter::run(std::string_view input, std::string& output, bool re
             const std::string where = " at byte offset " + std::to_string(position);
             mErrorText = failure == EINVAL
                              ? "the " + mFromEncoding + " text ends inside a character" + where
-                             : "the " + mFromEncoding + " text cannot be converted to "
-                                   + mToEncoding + where;
+                             : "the " + mFromEncoding + " text cannot be converted to " +
+                                   mToEncoding + where;
             return false;
         }
         output += mReplacement;

@@ -18,8 +18,7 @@ static std::string translationOf(const std::string& key)
 
 PMString::PMString(const char* utf8, TranslateDuringCall translate)
     : PMString(std::string(utf8 != nullptr ? utf8 : ""), translate)
-{
-}
+{}
 
 PMString::PMString(std::string utf8, TranslateDuringCall translate) : mText(std::move(utf8))
 {
@@ -28,9 +27,7 @@ PMString::PMString(std::string utf8, TranslateDuringCall translate) : mText(std:
     }
 }
 
-PMString::PMString(const WideString& text) : mText(StringUtils::ConvertWideStringToUTF8(text))
-{
-}
+PMString::PMString(const WideString& text) : mText(StringUtils::ConvertWideStringToUTF8(text)) {}
 
 void PMString::Translate()
 {

@@ -11,8 +11,10 @@ namespace host {
 static StringEnvironment* sActive = nullptr;
 
 StringEnvironment::StringEnvironment(std::string locale, std::string platformEncoding)
-    : mLocale(std::move(locale)), mPlatformEncoding(std::move(platformEncoding)),
-      mPlatformIsUTF8(EncodingConverter::IsUTF8Name(mPlatformEncoding)), mPrevious(sActive)
+    : mLocale(std::move(locale)),
+      mPlatformEncoding(std::move(platformEncoding)),
+      mPlatformIsUTF8(EncodingConverter::IsUTF8Name(mPlatformEncoding)),
+      mPrevious(sActive)
 {
     if (!mPlatformIsUTF8) {
         mFromPlatform = EncodingConverter::Open(mPlatformEncoding, "UTF-8");

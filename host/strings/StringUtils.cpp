@@ -40,8 +40,8 @@ void StringUtils::AppendUTF8(std::u32string_view codePoints, std::string& result
 // byte that can start no character, or a sequence that breaks off, yields U+FFFD and resumes at
 // the byte that broke it, so each maximal ill-formed part gives exactly one U+FFFD (the practice
 // Unicode recommends).
-static std::size_t decodeMultiByte(std::string_view utf8, std::size_t position,
-                                   char32_t& codePoint, bool& isValid)
+static std::size_t decodeMultiByte(std::string_view utf8, std::size_t position, char32_t& codePoint,
+                                   bool& isValid)
 {
     isValid = false;
     const auto lead = static_cast<std::uint8_t>(utf8[position]);
@@ -54,13 +54,13 @@ static std::size_t decodeMultiByte(std::string_view utf8, std::size_t position,
     } else if (lead >= 0xE0 && lead <= 0xEF) {
         continuationCount = 2;
         codePoint = lead & 0x0F;
-        lower = lead == 0xE0 ? 0xA0 : 0x80;   // below is an overlong form
-        upper = lead == 0xED ? 0x9F : 0xBF;   // above are the surrogates
+        lower = lead == 0xE0 ? 0xA0 : 0x80;  // below is an overlong form
+        upper = lead == 0xED ? 0x9F : 0xBF;  // above are the surrogates
     } else if (lead >= 0xF0 && lead <= 0xF4) {
         continuationCount = 3;
         codePoint = lead & 0x07;
-        lower = lead == 0xF0 ? 0x90 : 0x80;   // below is an overlong form
-        upper = lead == 0xF4 ? 0x8F : 0xBF;   // above lies beyond U+10FFFF
+        lower = lead == 0xF0 ? 0x90 : 0x80;  // below is an overlong form
+        upper = lead == 0xF4 ? 0x8F : 0xBF;  // above lies beyond U+10FFFF
     } else {
         codePoint = kReplacementCharacter;
         return position + 1;
@@ -161,8 +161,8 @@ WideString StringUtils::ConvertUTF16ToWideString(std::u16string_view utf16)
         const bool isHigh = unit >= 0xD800 && unit <= 0xDBFF;
         const bool isLow = unit >= 0xDC00 && unit <= 0xDFFF;
         if (isHigh && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 && utf16[i + 1] <= 0xDFFF) {
-            codePoints.push_back(0x10000 + ((char32_t(unit) - 0xD800) << 10)
-                                 + (char32_t(utf16[i + 1]) - 0xDC00));
+            codePoints.push_back(0x10000 + ((char32_t(unit) - 0xD800) << 10) +
+                                 (char32_t(utf16[i + 1]) - 0xDC00));
             ++i;
         } else if (isHigh || isLow) {
             codePoints.push_back(kReplacementCharacter);
@@ -232,7 +232,7 @@ UTF32TextChar StringUtils::ToLowerCase(UTF32TextChar c)
     if ((c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) {
         return c + 32;
     }
-    if (c == 0x130) {   // capital I with dot above: its simple lower case is plain i
+    if (c == 0x130) {  // capital I with dot above: its simple lower case is plain i
         return U'i';
     }
     if (c >= 0x100 && c <= 0x17E) {
@@ -267,7 +267,7 @@ UTF32TextChar StringUtils::ToLowerCase(UTF32TextChar c)
     if (c >= 0x410 && c <= 0x42F) {
         return c + 32;
     }
-    if (c >= 0xFF21 && c <= 0xFF3A) {   // full-width A to Z
+    if (c >= 0xFF21 && c <= 0xFF3A) {  // full-width A to Z
         return c + 32;
     }
     return c;

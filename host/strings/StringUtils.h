@@ -62,9 +62,8 @@ public:
     // `font`: in an explicit colour, anti-aliased, or in a colour of the session's interface
     // colour table. The port's colour is left as it was; a null port draws nothing. Defined
     // with the drawing (host/ui/drawing/DrawString.cpp).
-    static void PMDrawStringRGB(IGraphicsPort* port, const PMString& text,
-                                const PMPoint& baseline, const InterfaceFontInfo& font,
-                                const RGBColor& color);
+    static void PMDrawStringRGB(IGraphicsPort* port, const PMString& text, const PMPoint& baseline,
+                                const InterfaceFontInfo& font, const RGBColor& color);
     static void PMDrawString(IGraphicsPort* port, const PMString& text, const PMPoint& baseline,
                              const InterfaceFontInfo& font, int32 colorIndex);
 };

@@ -20,9 +20,7 @@ WideString::WideString(const PMString& text)
     StringUtils::AppendCodePoints(text.GetUTF8Ref(), mCodePoints);
 }
 
-WideString::WideString(std::u32string codePoints) : mCodePoints(std::move(codePoints))
-{
-}
+WideString::WideString(std::u32string codePoints) : mCodePoints(std::move(codePoints)) {}
 
 // A position clamped into [0, size].
 static std::size_t clampPosition(int32 position, std::size_t size)
@@ -89,8 +87,7 @@ void WideString::Remove(int32 position, int32 count)
     if (count <= 0) {
         return;
     }
-    mCodePoints.erase(clampPosition(position, mCodePoints.size()),
-                      static_cast<std::size_t>(count));
+    mCodePoints.erase(clampPosition(position, mCodePoints.size()), static_cast<std::size_t>(count));
 }
 
 void WideString::ReadWrite(IPMStream& stream)

@@ -21,7 +21,11 @@ public:
         if (!mRecorder) {
             return;
         }
-        Broadcast broadcast{message, protocol, false, kInvalidClass, changedBy.GetInterfaceID(),
+        Broadcast broadcast{message,
+                            protocol,
+                            false,
+                            kInvalidClass,
+                            changedBy.GetInterfaceID(),
                             changedBy.GetObject()};
         if (const Boss* sender = Boss::FromInterface(changedBy.GetObject())) {
             broadcast.mSenderIsObject = true;
@@ -109,4 +113,4 @@ std::string BroadcastRecorder::Describe() const
     return out.str();
 }
 
-} // namespace host
+}  // namespace host

@@ -19,9 +19,9 @@ struct Broadcast {
     ClassID mMessage;
     PMIID mProtocol;
     bool mSenderIsObject = false;
-    ClassID mSenderClass;    // when the sender is an object
-    PMIID mSenderInterface;  // when the sender is an interface ID
-    const IPMUnknown* mSender = nullptr; // for identity checks only, never called
+    ClassID mSenderClass;                 // when the sender is an object
+    PMIID mSenderInterface;               // when the sender is an interface ID
+    const IPMUnknown* mSender = nullptr;  // for identity checks only, never called
 };
 
 // Records what one subject broadcasts on one protocol: regular broadcasts as they happen,
@@ -69,4 +69,4 @@ private:
     std::function<void(const Broadcast&)> mOnBroadcast;
 };
 
-} // namespace host
+}  // namespace host

@@ -105,5 +105,5 @@ std::string DescribeColumns(const UIDRef& frame)
     return out.str();
 }
 
-} // namespace CompositionActions
-} // namespace host
+}  // namespace CompositionActions
+}  // namespace host

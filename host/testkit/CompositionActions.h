@@ -33,5 +33,5 @@ ErrorCode SetColumns(TestHost& host, const UIDRef& frame, int32 count);
 // text: "[0, 16) [16, 20) overset" or "[0, 20) fits". Empty for anything but a text frame.
 std::string DescribeColumns(const UIDRef& frame);
 
-} // namespace CompositionActions
-} // namespace host
+}  // namespace CompositionActions
+}  // namespace host

@@ -28,4 +28,4 @@ private:
     InterfacePtr<IDialog> mDialog;
 };
 
-} // namespace host
+}  // namespace host

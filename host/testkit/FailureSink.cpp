@@ -15,4 +15,4 @@ void StreamFailureSink::Fail(const std::string& message)
     mOut << "vlhost: " << message << "\n";
 }
 
-} // namespace host
+}  // namespace host

@@ -34,4 +34,4 @@ private:
     int mFailureCount = 0;
 };
 
-} // namespace host
+}  // namespace host

@@ -16,8 +16,8 @@
 #include "host/document/graphics/IPlaceFileCmdData.h"
 #include "host/document/graphics/IPlaceInFrameCmdData.h"
 #include "host/document/graphics/ISwatchList.h"
-#include "host/document/graphics/IURIUtils.h"
 #include "host/document/graphics/IUIDData.h"
+#include "host/document/graphics/IURIUtils.h"
 #include "host/document/layout/IHierarchy.h"
 #include "host/files/IDFile.h"
 #include "host/testkit/TestHost.h"
@@ -25,8 +25,8 @@
 namespace host {
 namespace GraphicsActions {
 
-ErrorCode CreateSwatch(TestHost& host, IDocument* document, const std::string& name,
-                       PMReal c1, PMReal c2, PMReal c3, UID& swatch)
+ErrorCode CreateSwatch(TestHost& host, IDocument* document, const std::string& name, PMReal c1,
+                       PMReal c2, PMReal c3, UID& swatch)
 {
     swatch = kInvalidUID;
     return host.Call([&] {
@@ -139,11 +139,10 @@ ErrorCode UpdateLink(TestHost& host, const UIDRef& frame)
         if (!frameHierarchy || !command || frameHierarchy->GetChildCount() == 0) {
             return kFailure;
         }
-        command->SetItemList(
-            UIDList(UIDRef(frame.GetDataBase(), frameHierarchy->GetChildUID(0))));
+        command->SetItemList(UIDList(UIDRef(frame.GetDataBase(), frameHierarchy->GetChildUID(0))));
         return CmdUtils::ProcessCommand(command);
     });
 }
 
-} // namespace GraphicsActions
-} // namespace host
+}  // namespace GraphicsActions
+}  // namespace host

@@ -25,8 +25,8 @@ namespace GraphicsActions {
 // (colour space 5 with the three components, not added at once) and then the add-swatch
 // command. `swatch` is the swatch's UID (kInvalidUID when none was found or made). An existing
 // swatch is used as it is, whatever its colour.
-ErrorCode CreateSwatch(TestHost& host, IDocument* document, const std::string& name,
-                       PMReal c1, PMReal c2, PMReal c3, UID& swatch);
+ErrorCode CreateSwatch(TestHost& host, IDocument* document, const std::string& name, PMReal c1,
+                       PMReal c2, PMReal c3, UID& swatch);
 // Sets one graphic attribute on the items, with the apply-attributes command (0x6E4D).
 ErrorCode ApplyAttribute(TestHost& host, const UIDList& items, ClassID attribute,
                          const GraphicAttributeValue& value);
@@ -38,5 +38,5 @@ ErrorCode PlaceFile(TestHost& host, const UIDRef& frame, const std::string& posi
 // The update-link command (0x170F) on the frame's content (child 0).
 ErrorCode UpdateLink(TestHost& host, const UIDRef& frame);
 
-} // namespace GraphicsActions
-} // namespace host
+}  // namespace GraphicsActions
+}  // namespace host

@@ -53,8 +53,8 @@ std::string DescribeAttributes(const UIDRef& item)
 {
     InterfacePtr<IGraphicAttributes> attributes(item, UseDefaultIID());
     std::string text;
-    for (ClassID attribute : attributes ? attributes->GetAttributeClasses()
-                                        : std::vector<ClassID>()) {
+    for (ClassID attribute :
+         attributes ? attributes->GetAttributeClasses() : std::vector<ClassID>()) {
         GraphicAttributeValue value;
         static_cast<void>(attributes->GetAttribute(attribute, value));
         text += (text.empty() ? "" : ", ") + std::string(GetGraphicAttributeName(attribute)) + " ";
@@ -110,4 +110,4 @@ std::string DescribeLinks(const UIDRef& item)
     return text;
 }
 
-} // namespace host
+}  // namespace host

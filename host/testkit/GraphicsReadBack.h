@@ -22,12 +22,12 @@ std::string DescribeAttributes(const UIDRef& item);
 
 // One link of an item, as the link manager, the link and its resource give it.
 struct LinkNames {
-    std::string mURLPath;  // the resource's name 0
-    std::string mFileName; // the resource's name 1
+    std::string mURLPath;   // the resource's name 0
+    std::string mFileName;  // the resource's name 1
 };
 // The links of an item (for a graphic frame: of its content), in order.
 std::vector<LinkNames> LinksOf(const UIDRef& item);
 // The links as lines: "\"a b.png\" file:///tmp/a%20b.png".
 std::string DescribeLinks(const UIDRef& item);
 
-} // namespace host
+}  // namespace host

@@ -54,9 +54,9 @@ ErrorCode MoveTopLeftTo(TestHost& host, const UIDList& items, const PMPoint& poi
 
 ErrorCode ScaleAboutTopLeft(TestHost& host, const UIDList& items, PMReal fx, PMReal fy)
 {
-    return Transform(host, items,
-                     TransformOperation(PMMatrix::Scale(fx, fy), TransformOperation::kItemTopLeft,
-                                        1));
+    return Transform(
+        host, items,
+        TransformOperation(PMMatrix::Scale(fx, fy), TransformOperation::kItemTopLeft, 1));
 }
 
 ErrorCode Resize(TestHost& host, const UIDList& items, PMReal width, PMReal height,
@@ -72,8 +72,8 @@ ErrorCode Resize(TestHost& host, const UIDList& items, PMReal width, PMReal heig
         const PMPoint reference = GetPasteboardBounds(items.GetRef(i)).GetPoint(fixed);
         data->Set(TransformSpace(TransformSpace::kParent, PMMatrix()), nullptr,
                   TransformOrigin(TransformSpace::kPasteboard, PMMatrix(),
-                                  TransformOrigin::kExplicitPoint,
-                                  TransformOrigin::kPointInSpace, reference),
+                                  TransformOrigin::kExplicitPoint, TransformOrigin::kPointInSpace,
+                                  reference),
                   ResizeValue(ResizeValue::kPasteboardSize, PMMatrix(), 0, 0,
                               ResizeValue::kAbsoluteDimensions, width, height),
                   kFalse);
@@ -134,10 +134,14 @@ ErrorCode Process(TestHost& host, ClassID commandClass, const UIDList& items)
 bool FindPointIndex(const std::string& name, PMRect::PointIndex& index)
 {
     static const std::pair<const char*, PMRect::PointIndex> kNames[] = {
-        {"top", PMRect::kTopMiddle},           {"left", PMRect::kLeftMiddle},
-        {"bottom", PMRect::kBottomMiddle},     {"right", PMRect::kRightMiddle},
-        {"top-left", PMRect::kTopLeft},        {"top-right", PMRect::kTopRight},
-        {"bottom-right", PMRect::kBottomRight}, {"bottom-left", PMRect::kBottomLeft},
+        {"top", PMRect::kTopMiddle},
+        {"left", PMRect::kLeftMiddle},
+        {"bottom", PMRect::kBottomMiddle},
+        {"right", PMRect::kRightMiddle},
+        {"top-left", PMRect::kTopLeft},
+        {"top-right", PMRect::kTopRight},
+        {"bottom-right", PMRect::kBottomRight},
+        {"bottom-left", PMRect::kBottomLeft},
         {"center", PMRect::kCenter},
     };
     for (const auto& [known, value] : kNames) {
@@ -149,5 +153,5 @@ bool FindPointIndex(const std::string& name, PMRect::PointIndex& index)
     return false;
 }
 
-} // namespace LayoutActions
-} // namespace host
+}  // namespace LayoutActions
+}  // namespace host

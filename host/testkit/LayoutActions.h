@@ -40,5 +40,5 @@ ErrorCode Process(TestHost& host, ClassID commandClass, const UIDList& items);
 // "left", "bottom", "right" or "center"; false for any other name.
 bool FindPointIndex(const std::string& name, PMRect::PointIndex& index);
 
-} // namespace LayoutActions
-} // namespace host
+}  // namespace LayoutActions
+}  // namespace host

@@ -30,8 +30,7 @@ LayoutBuilder::LayoutBuilder(TestHost& host) : LayoutBuilder(host, host.NewDocum
 
 LayoutBuilder::LayoutBuilder(TestHost& host, IDocument* document)
     : mHost(host), mDocument(document), mLayer(kFirstLayerName)
-{
-}
+{}
 
 IDataBase* LayoutBuilder::GetDataBase() const
 {
@@ -161,8 +160,7 @@ UIDRef LayoutBuilder::Group(std::initializer_list<UIDRef> items)
     }
     UIDRef group;
     if (LayoutActions::Group(mHost, list, group) != kSuccess) {
-        mHost.Fail("the layout builder cannot group " + std::to_string(list.Length()) +
-                   " items");
+        mHost.Fail("the layout builder cannot group " + std::to_string(list.Length()) + " items");
         return UIDRef::gNull;
     }
     return group;
@@ -179,4 +177,4 @@ void LayoutBuilder::Finish()
     db->ResetDirtyCounts();
 }
 
-} // namespace host
+}  // namespace host

@@ -71,4 +71,4 @@ private:
     int32 mSpread = 0;
 };
 
-} // namespace host
+}  // namespace host

@@ -156,4 +156,4 @@ std::string DescribeLayout(const IDocument* document, const ItemNamer& nameOf)
     return out.str();
 }
 
-} // namespace host
+}  // namespace host

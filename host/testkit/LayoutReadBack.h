@@ -35,4 +35,4 @@ std::string FormatRect(const PMRect& rect);
 using ItemNamer = std::function<std::string(UID)>;
 std::string DescribeLayout(const IDocument* document, const ItemNamer& nameOf = ItemNamer());
 
-} // namespace host
+}  // namespace host

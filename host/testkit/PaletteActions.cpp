@@ -115,8 +115,8 @@ IActionManager::ChooseResult PaletteActions::ChooseMenuItem(const std::string& p
         return IActionManager::ChooseResult::kUnknownAction;
     }
     IActiveContext* context = mHost.GetSession()->GetActiveContext();
-    const IActionManager::ChooseResult result = mHost.Call(
-        [&] { return menus->ChooseMenuItem(context, PMString(path), action); });
+    const IActionManager::ChooseResult result =
+        mHost.Call([&] { return menus->ChooseMenuItem(context, PMString(path), action); });
     std::ostringstream problem;
     switch (result) {
     case IActionManager::ChooseResult::kPerformed:
@@ -133,4 +133,4 @@ IActionManager::ChooseResult PaletteActions::ChooseMenuItem(const std::string& p
     return result;
 }
 
-} // namespace host
+}  // namespace host

@@ -56,4 +56,4 @@ private:
     TestHost& mHost;
 };
 
-} // namespace host
+}  // namespace host

@@ -8,8 +8,8 @@
 #include "host/files/IDFile.h"
 #include "host/services/pictures/IPictureServiceLog.h"
 #include "host/services/pictures/SnapshotUtilsEx.h"
-#include "host/testkit/TestHost.h"
 #include "host/testkit/LayoutReadBack.h"
+#include "host/testkit/TestHost.h"
 
 #include <sstream>
 
@@ -35,8 +35,8 @@ ErrorCode SnapshotSpread(TestHost& host, IDocument* document, int32 spreadIndex,
             error = "no spread " + std::to_string(spreadIndex + 1);
             return kFailure;
         }
-        SnapshotUtilsEx snapshot(UIDRef(::GetDataBase(document), spread), scale, scale,
-                                 resolution, resolution, 0.0, 1, kFalse, kFalse);
+        SnapshotUtilsEx snapshot(UIDRef(::GetDataBase(document), spread), scale, scale, resolution,
+                                 resolution, 0.0, 1, kFalse, kFalse);
         if (snapshot.Draw(0x1A00, kTrue, 7.0, kTrue, 3, nullptr, {}, 0) != kSuccess ||
             !snapshot.GetImage()) {
             error = "the snapshot yields no image";
@@ -93,6 +93,6 @@ std::string DescribeSnapshot(const SnapshotParameters& parameters)
     return out.str();
 }
 
-} // namespace PictureActions
+}  // namespace PictureActions
 
-} // namespace host
+}  // namespace host

@@ -42,6 +42,6 @@ bool IsWaitCursorShown(TestHost& host);
 //     greek below 7 transparency 3 -> 153 x 198
 std::string DescribeSnapshot(const SnapshotParameters& parameters);
 
-} // namespace PictureActions
+}  // namespace PictureActions
 
-} // namespace host
+}  // namespace host

@@ -69,8 +69,8 @@ bool SelectText(TestHost& host, const UIDRef& story, int32 start, int32 end)
 {
     return host.Call([&] {
         auto suite = QuerySuite<ITextSelectionSuite>();
-        return suite && suite->SetTextSelection(story, RangeData(start, end), Selection::kReplace,
-                                                nullptr);
+        return suite &&
+               suite->SetTextSelection(story, RangeData(start, end), Selection::kReplace, nullptr);
     });
 }
 
@@ -157,5 +157,5 @@ void ScriptIntegratorTarget(const std::vector<IPMUnknown*>& bosses)
     }
 }
 
-} // namespace SelectionActions
-} // namespace host
+}  // namespace SelectionActions
+}  // namespace host

@@ -22,8 +22,7 @@ class TestHost;
 namespace SelectionActions {
 
 // Selects page items (of one open document: its selection changes).
-void Select(TestHost& host, const UIDList& items,
-            Selection::Action action = Selection::kReplace);
+void Select(TestHost& host, const UIDList& items, Selection::Action action = Selection::kReplace);
 void Deselect(TestHost& host, const UIDList& items);
 // Nothing selected in the front document.
 void DeselectAll(TestHost& host);
@@ -51,5 +50,5 @@ UIDList GetSelectedItems();
 // selected; an empty list clears the script.
 void ScriptIntegratorTarget(const std::vector<IPMUnknown*>& bosses);
 
-} // namespace SelectionActions
-} // namespace host
+}  // namespace SelectionActions
+}  // namespace host

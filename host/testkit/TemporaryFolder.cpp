@@ -30,4 +30,4 @@ TemporaryFolder::~TemporaryFolder()
     }
 }
 
-} // namespace host
+}  // namespace host

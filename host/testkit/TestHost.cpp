@@ -1,11 +1,11 @@
 #include "host/testkit/TestHost.h"
 
-#include "host/core/IApplication.h"
 #include "host/core/IActiveContext.h"
+#include "host/core/IApplication.h"
 #include "host/core/IDataBase.h"
-#include "host/core/MisuseReport.h"
 #include "host/core/ISession.h"
 #include "host/core/IWorkspace.h"
+#include "host/core/MisuseReport.h"
 #include "host/document/IDocument.h"
 #include "host/document/IDocumentList.h"
 #include "host/services/system/IHostClock.h"
@@ -125,9 +125,8 @@ void TestHost::ReportStopFindings(std::size_t problemsBefore, int32 unusedScript
     ModalInteractions& modals = mHost->GetModalInteractions();
     if (modals.CountUnansweredChoosers() > 0 || modals.CountUnusedAnswers() > 0) {
         std::ostringstream message;
-        message << modals.CountUnansweredChoosers()
-                << " chooser(s) shown without a queued answer, " << modals.CountUnusedAnswers()
-                << " queued answer(s) unused; shown:\n"
+        message << modals.CountUnansweredChoosers() << " chooser(s) shown without a queued answer, "
+                << modals.CountUnusedAnswers() << " queued answer(s) unused; shown:\n"
                 << modals.Describe();
         Fail(message.str());
     }
@@ -167,8 +166,7 @@ InterfacePtr<IDocumentList> TestHost::QueryDocumentList() const
 {
     const ISession* session = GetSession();
     InterfacePtr<IApplication> application(session ? session->QueryApplication() : nullptr);
-    return InterfacePtr<IDocumentList>(application ? application->QueryDocumentList()
-                                                   : nullptr);
+    return InterfacePtr<IDocumentList>(application ? application->QueryDocumentList() : nullptr);
 }
 
 IDocument* TestHost::NewDocument()
@@ -186,10 +184,10 @@ IDocument* TestHost::OpenDocument(const std::string& path)
     InterfacePtr<IDocumentList> documents = QueryDocumentList();
     IDocument* document = nullptr;
     std::string error;
-    const ErrorCode opened = documents ? Call([&] {
-        return documents->OpenDoc(IDFile::FromPOSIXPath(path), document, error);
-    })
-                                       : kFailure;
+    const ErrorCode opened =
+        documents
+            ? Call([&] { return documents->OpenDoc(IDFile::FromPOSIXPath(path), document, error); })
+            : kFailure;
     if (opened != kSuccess) {
         Fail("cannot open \"" + path + "\": " + error);
     }
@@ -344,4 +342,4 @@ InterfacePtr<IDialog> TestHost::QueryOpenDialog(RsrcID resourceID) const
     return InterfacePtr<IDialog>(dialogs ? dialogs->QueryOpenDialog(resourceID) : nullptr);
 }
 
-} // namespace host
+}  // namespace host

@@ -4,8 +4,8 @@
 #include "host/core/HostCallScope.h"
 #include "host/core/InterfacePtr.h"
 #include "host/core/ObjectModel.h"
-#include "host/testkit/FailureSink.h"
 #include "host/services/system/IProcessRunner.h"
+#include "host/testkit/FailureSink.h"
 #include "host/testkit/TemporaryFolder.h"
 
 #include <ctime>
@@ -36,7 +36,7 @@ struct TestHostOptions {
     std::vector<const PlugIn*> mLinkedPlugIns;
     std::vector<std::string> mPlugInModules;
     std::string mLocale = kEnglishLocale;
-    FailureSink* mFailureSink = nullptr; // borrowed; outlives the TestHost
+    FailureSink* mFailureSink = nullptr;  // borrowed; outlives the TestHost
     std::optional<HostSettings> mSettings;
 
     TestHostOptions& LinkPlugIn(const PlugIn* plugIn)
@@ -185,4 +185,4 @@ private:
     std::unique_ptr<Host> mHost;
 };
 
-} // namespace host
+}  // namespace host

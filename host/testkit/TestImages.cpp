@@ -31,7 +31,7 @@ bool WriteGIF(const std::string& path, int32 width, int32 height, uchar grey)
     std::string bytes = "GIF89a";
     AppendLittleEndian16(bytes, width);
     AppendLittleEndian16(bytes, height);
-    bytes += std::string("\xF7\x00\x00", 3); // a 256-entry global palette
+    bytes += std::string("\xF7\x00\x00", 3);  // a 256-entry global palette
     for (int32 i = 0; i < 256; ++i) {
         bytes.append(3, static_cast<char>(i));
     }
@@ -41,7 +41,7 @@ bool WriteGIF(const std::string& path, int32 width, int32 height, uchar grey)
     AppendLittleEndian16(bytes, width);
     AppendLittleEndian16(bytes, height);
     bytes += '\0';
-    bytes += '\x08'; // minimum code size 8: clear 256, end 257, codes of 9 bits
+    bytes += '\x08';  // minimum code size 8: clear 256, end 257, codes of 9 bits
     std::vector<uint32> codes{256};
     const int64 pixels = static_cast<int64>(width) * height;
     for (int64 i = 0; i < pixels; ++i) {
@@ -78,7 +78,7 @@ bool WriteGIF(const std::string& path, int32 width, int32 height, uchar grey)
     return static_cast<bool>(out);
 }
 
-} // namespace
+}  // namespace
 
 bool WriteTestImage(const std::string& path, TestImageFormat format, int32 width, int32 height,
                     uchar grey)
@@ -151,4 +151,4 @@ bool WriteTestTIFF(const std::string& path, int32 width, int32 height, PMReal pi
     return true;
 }
 
-} // namespace host
+}  // namespace host

@@ -81,4 +81,4 @@ const PlugIn* GetTestKitPlugIn()
     return &sTestKitPlugIn;
 }
 
-} // namespace host
+}  // namespace host

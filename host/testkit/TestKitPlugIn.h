@@ -12,4 +12,4 @@ extern FactoryList gTestKitFactoryList;
 // The test face's classes as a plug-in: every TestHost registers it.
 const PlugIn* GetTestKitPlugIn();
 
-} // namespace host
+}  // namespace host

@@ -235,4 +235,4 @@ VL_REGISTER_IMPLEMENTATION(gTestKitFactoryList, TestTrackerRegister, kTestTracke
 VL_REGISTER_IMPLEMENTATION(gTestKitFactoryList, TestTrackerRegisterProvider,
                            kTestTrackerRegisterProviderImpl);
 
-} // namespace host
+}  // namespace host

@@ -84,15 +84,15 @@ ErrorCode Type(TestHost& host, const UIDRef& story, int32 index, const std::stri
     return Replace(host, story, index, 0, text);
 }
 
-ErrorCode Mark(TestHost& host, const UIDRef& story, int32 start, int32 end,
-               const std::string& tag, XMLReference& created)
+ErrorCode Mark(TestHost& host, const UIDRef& story, int32 start, int32 end, const std::string& tag,
+               XMLReference& created)
 {
     return host.Call([&] {
         InterfacePtr<IXMLElementCommands> commands(UtilsBoss::QueryUtils<IXMLElementCommands>());
-        return commands ? commands->CreateTextElement(StringUtils::ConvertUTF8ToWideString(tag),
-                                                      story, start, end, XMLReference(),
-                                                      &created, kTrue)
-                        : kFailure;
+        return commands
+                   ? commands->CreateTextElement(StringUtils::ConvertUTF8ToWideString(tag), story,
+                                                 start, end, XMLReference(), &created, kTrue)
+                   : kFailure;
     });
 }
 
@@ -117,8 +117,8 @@ ErrorCode Fill(TestHost& host, const UIDRef& story, const std::string& marked,
         if (pending.empty()) {
             return kSuccess;
         }
-        const ErrorCode result = Type(host, story, position,
-                                      StringUtils::ConvertWideStringToUTF8(WideString(pending)));
+        const ErrorCode result =
+            Type(host, story, position, StringUtils::ConvertWideStringToUTF8(WideString(pending)));
         position += static_cast<int32>(pending.size());
         pending.clear();
         return result;
@@ -133,8 +133,8 @@ ErrorCode Fill(TestHost& host, const UIDRef& story, const std::string& marked,
                 return kFailure;
             }
             const std::u32string tag = text.substr(i + 1, bar - i - 1);
-            open.push_back({StringUtils::ConvertWideStringToUTF8(WideString(tag)), position,
-                            made.size()});
+            open.push_back(
+                {StringUtils::ConvertWideStringToUTF8(WideString(tag)), position, made.size()});
             made.emplace_back();
             i = bar;
         } else if (c == U']') {
@@ -158,5 +158,5 @@ ErrorCode Fill(TestHost& host, const UIDRef& story, const std::string& marked,
     return kSuccess;
 }
 
-} // namespace TextActions
-} // namespace host
+}  // namespace TextActions
+}  // namespace host

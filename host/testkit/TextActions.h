@@ -30,8 +30,8 @@ ErrorCode Type(TestHost& host, const UIDRef& story, int32 index, const std::stri
 ErrorCode Replace(TestHost& host, const UIDRef& story, int32 start, int32 length,
                   const std::string& text);
 // A new element tagged `tag` over [start, end).
-ErrorCode Mark(TestHost& host, const UIDRef& story, int32 start, int32 end,
-               const std::string& tag, XMLReference& created);
+ErrorCode Mark(TestHost& host, const UIDRef& story, int32 start, int32 end, const std::string& tag,
+               XMLReference& created);
 // Types a marked text into the story at its end (before the end-of-story character), in the
 // form DescribeStory writes ("[" tag "|" text "]", nesting allowed; "\[", "\]", "\|" and "\\"
 // stand for themselves), and marks its elements. `elements`, when given, receives them in the
@@ -39,5 +39,5 @@ ErrorCode Mark(TestHost& host, const UIDRef& story, int32 start, int32 end,
 ErrorCode Fill(TestHost& host, const UIDRef& story, const std::string& marked,
                std::vector<XMLReference>* elements = nullptr);
 
-} // namespace TextActions
-} // namespace host
+}  // namespace TextActions
+}  // namespace host

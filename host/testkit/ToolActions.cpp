@@ -156,8 +156,7 @@ bool MouseMove(TestHost& host, IDocument* document, const PMPoint& pasteboard)
     return viewOf(document) != nullptr;
 }
 
-bool Drag(TestHost& host, IDocument* document, const PMPoint& from, const PMPoint& to,
-          bool shift)
+bool Drag(TestHost& host, IDocument* document, const PMPoint& from, const PMPoint& to, bool shift)
 {
     if (!MouseDown(host, document, from, shift)) {
         return false;
@@ -194,5 +193,5 @@ void ClearToolReports(TestHost& host, ClassID tool)
     }
 }
 
-} // namespace ToolActions
-} // namespace host
+}  // namespace ToolActions
+}  // namespace host

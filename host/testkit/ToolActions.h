@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/core/Types.h"
 #include "host/core/TypedID.h"
+#include "host/core/Types.h"
 #include "host/core/geometry/PMPoint.h"
 #include "host/ui/tools/CursorChoice.h"
 
@@ -34,12 +34,9 @@ ClassID GetActiveTool(TestHost& host);
 // The tool's options as the tool box asks for them; the tool's answer (1 when it is no tool).
 ErrorCode ShowToolOptions(TestHost& host, ClassID tool);
 
-bool MouseDown(TestHost& host, IDocument* document, const PMPoint& pasteboard,
-               bool shift = false);
-bool MouseDrag(TestHost& host, IDocument* document, const PMPoint& pasteboard,
-               bool shift = false);
-bool MouseUp(TestHost& host, IDocument* document, const PMPoint& pasteboard,
-             bool shift = false);
+bool MouseDown(TestHost& host, IDocument* document, const PMPoint& pasteboard, bool shift = false);
+bool MouseDrag(TestHost& host, IDocument* document, const PMPoint& pasteboard, bool shift = false);
+bool MouseUp(TestHost& host, IDocument* document, const PMPoint& pasteboard, bool shift = false);
 bool MouseMove(TestHost& host, IDocument* document, const PMPoint& pasteboard);
 // A press at `from`, one drag to `to`, the release at `to`.
 bool Drag(TestHost& host, IDocument* document, const PMPoint& from, const PMPoint& to,
@@ -58,5 +55,5 @@ void SetHostCursor(TestHost& host, const CursorChoice& cursor);
 std::vector<std::string> GetToolReports(TestHost& host, ClassID tool);
 void ClearToolReports(TestHost& host, ClassID tool);
 
-} // namespace ToolActions
-} // namespace host
+}  // namespace ToolActions
+}  // namespace host

@@ -160,4 +160,4 @@ std::string TreeRobot::Dump() const
     return DumpWidgetTree(mTree);
 }
 
-} // namespace host
+}  // namespace host

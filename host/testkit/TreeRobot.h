@@ -73,4 +73,4 @@ private:
     InterfacePtr<IControlView> mTree;
 };
 
-} // namespace host
+}  // namespace host

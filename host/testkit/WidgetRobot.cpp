@@ -26,9 +26,8 @@ WidgetRobot::WidgetRobot(TestHost& host, IControlView* root)
 InterfacePtr<IControlView> WidgetRobot::MakeView(TestHost& host, PluginID plugIn, RsrcID view)
 {
     std::string problem;
-    InterfacePtr<IControlView> root(host.Call([&] {
-        return InstantiateView(plugIn, view, &problem);
-    }));
+    InterfacePtr<IControlView> root(
+        host.Call([&] { return InstantiateView(plugIn, view, &problem); }));
     EXPECT_TRUE(root) << "cannot make the view: " << problem;
     return root;
 }
@@ -150,4 +149,4 @@ bool WidgetRobot::DrawToPNG(const std::string& path) const
     return written == kSuccess;
 }
 
-} // namespace host
+}  // namespace host

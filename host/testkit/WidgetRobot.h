@@ -63,4 +63,4 @@ private:
     InterfacePtr<IControlView> mRoot;
 };
 
-} // namespace host
+}  // namespace host

@@ -22,7 +22,7 @@
 namespace host {
 
 static constexpr IWidgetColorData::ColorState kStates[] = {IWidgetColorData::kNormalState,
-                                                          IWidgetColorData::kHighlightedState};
+                                                           IWidgetColorData::kHighlightedState};
 
 static void readColors(const IControlView* widget, WidgetState& state)
 {
@@ -129,8 +129,7 @@ static const char* triStateName(int32 state)
 std::string DescribeWidgetState(const WidgetState& state)
 {
     std::ostringstream out;
-    out << GetWidgetKindName(state.mKind) << " 0x" << std::hex << state.mWidgetID.Get()
-        << std::dec;
+    out << GetWidgetKindName(state.mKind) << " 0x" << std::hex << state.mWidgetID.Get() << std::dec;
     if (state.mHasText && !state.mShownText.empty()) {
         out << " \"" << state.mShownText << "\"";
     }
@@ -197,4 +196,4 @@ std::string DumpWidgetTree(const IControlView* root)
     return text;
 }
 
-} // namespace host
+}  // namespace host

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/core/geometry/PMRect.h"
 #include "host/core/TypedID.h"
+#include "host/core/geometry/PMRect.h"
 #include "host/ui/drawing/IInterfaceFonts.h"
 #include "host/ui/drawing/RGBColor.h"
 #include "host/ui/widgets/WidgetKind.h"
@@ -77,4 +77,4 @@ std::string DescribeWidgetState(const WidgetState& state);
 // spaces a level, each line ending in '\n'.
 std::string DumpWidgetTree(const IControlView* root);
 
-} // namespace host
+}  // namespace host

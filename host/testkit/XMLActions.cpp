@@ -42,8 +42,7 @@ template <class Change>
 static ErrorCode WithCommands(TestHost& host, Change&& change)
 {
     return host.Call([&] {
-        InterfacePtr<IXMLElementCommands> commands(
-            UtilsBoss::QueryUtils<IXMLElementCommands>());
+        InterfacePtr<IXMLElementCommands> commands(UtilsBoss::QueryUtils<IXMLElementCommands>());
         return commands ? change(*commands) : kFailure;
     });
 }
@@ -96,5 +95,5 @@ ErrorCode Untag(TestHost& host, const XMLReference& element)
     });
 }
 
-} // namespace XMLActions
-} // namespace host
+}  // namespace XMLActions
+}  // namespace host

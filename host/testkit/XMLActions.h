@@ -35,5 +35,5 @@ ErrorCode SetAttribute(TestHost& host, const XMLReference& element, const std::s
 // Removes the element as the plug-in does: keeping its content, its children moved up.
 ErrorCode Untag(TestHost& host, const XMLReference& element);
 
-} // namespace XMLActions
-} // namespace host
+}  // namespace XMLActions
+}  // namespace host

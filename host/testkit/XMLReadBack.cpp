@@ -66,4 +66,4 @@ std::string DescribeStructure(const IDocument* document, const ItemNamer& nameOf
     return out.str();
 }
 
-} // namespace host
+}  // namespace host

@@ -18,4 +18,4 @@ namespace host {
 // Empty for a document without a root element.
 std::string DescribeStructure(const IDocument* document, const ItemNamer& nameOf = ItemNamer());
 
-} // namespace host
+}  // namespace host

@@ -52,9 +52,8 @@ int16 CAlert::ErrorAlert(const PMString& message)
     return showOKAlert(host::ModalKind::kErrorAlert, message, kErrorIcon);
 }
 
-int16 CAlert::ModalAlert(const PMString& message, const PMString& button1,
-                         const PMString& button2, const PMString& button3,
-                         int16 defaultButton, int16 iconType)
+int16 CAlert::ModalAlert(const PMString& message, const PMString& button1, const PMString& button2,
+                         const PMString& button3, int16 defaultButton, int16 iconType)
 {
     return showAlert(host::ModalKind::kModalAlert, message, {&button1, &button2, &button3},
                      defaultButton, iconType);

@@ -26,6 +26,6 @@ public:
 
     // Up to three buttons; an empty button text means no button.
     static int16 ModalAlert(const PMString& message, const PMString& button1,
-                            const PMString& button2, const PMString& button3,
-                            int16 defaultButton, int16 iconType);
+                            const PMString& button2, const PMString& button3, int16 defaultButton,
+                            int16 iconType);
 };

@@ -29,8 +29,7 @@ std::ostream& operator<<(std::ostream& out, ModalKind kind)
 bool operator==(const ChooserFilter& a, const ChooserFilter& b)
 {
     return a.mDescription == b.mDescription && a.mFileTypeInfo == b.mFileTypeInfo &&
-           a.mExtension == b.mExtension && a.mFileType == b.mFileType &&
-           a.mCreator == b.mCreator;
+           a.mExtension == b.mExtension && a.mFileType == b.mFileType && a.mCreator == b.mCreator;
 }
 
 std::ostream& operator<<(std::ostream& out, const ChooserFilter& filter)
@@ -129,10 +128,9 @@ std::string ModalInteractions::Describe() const
     std::ostringstream out;
     for (const ModalRecord& record : mRecords) {
         out << record.mKind << " \"" << record.mMessage << "\" shows \"" << record.mText
-            << "\": " << record.mAnswer << (record.mAnsweredFromQueue ? "" : " (default)")
-            << "\n";
+            << "\": " << record.mAnswer << (record.mAnsweredFromQueue ? "" : " (default)") << "\n";
     }
     return out.str();
 }
 
-} // namespace host
+}  // namespace host

@@ -108,4 +108,4 @@ private:
     std::function<void(const ModalRecord&)> mShowListener;
 };
 
-} // namespace host
+}  // namespace host

@@ -28,4 +28,4 @@ static constexpr PluginResources kShellResources = PluginResources().AddIns(kShe
 
 HOST_REGISTER_AREA_RESOURCES(Shell, kShellResources);
 
-} // namespace host
+}  // namespace host

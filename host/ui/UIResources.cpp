@@ -46,10 +46,8 @@ static constexpr InterfaceEntry kComboBoxInterfaces[] = {
 };
 // An owner-drawn widget draws from its text, colours, font or file.
 static constexpr InterfaceEntry kHostedInterfaces[] = {
-    {IID_ICONTROLVIEW, kHostedControlViewImpl},
-    {IID_ITEXTCONTROLDATA, kTextControlDataImpl},
-    {IID_IWIDGETCOLORDATA, kWidgetColorDataImpl},
-    {IID_IWIDGETFONTDATA, kWidgetFontDataImpl},
+    {IID_ICONTROLVIEW, kHostedControlViewImpl},   {IID_ITEXTCONTROLDATA, kTextControlDataImpl},
+    {IID_IWIDGETCOLORDATA, kWidgetColorDataImpl}, {IID_IWIDGETFONTDATA, kWidgetFontDataImpl},
     {IID_IWIDGETFILEDATA, kWidgetFileDataImpl},
 };
 
@@ -98,4 +96,4 @@ static constexpr PluginResources kUIResources =
 
 HOST_REGISTER_AREA_RESOURCES(UI, kUIResources);
 
-} // namespace host
+}  // namespace host

@@ -13,9 +13,9 @@
 PMPoint GetSpreadOriginOfItem(const UIDRef& item)
 {
     InterfacePtr<IHierarchy> hierarchy(item, UseDefaultIID());
-    InterfacePtr<ISpread> spread(
-        hierarchy ? UIDRef(item.GetDataBase(), hierarchy->GetSpreadUID()) : UIDRef::gNull,
-        UseDefaultIID());
+    InterfacePtr<ISpread> spread(hierarchy ? UIDRef(item.GetDataBase(), hierarchy->GetSpreadUID())
+                                           : UIDRef::gNull,
+                                 UseDefaultIID());
     return spread ? spread->GetOrigin() : PMPoint(0, 0);
 }
 

@@ -116,8 +116,8 @@ void LayoutFrmLstPanel::UpdateList()
         InterfacePtr<ITextControlData> button(FindWidget(kVLLayoutFrmShowHideButtonWidgetID),
                                               UseDefaultIID());
         if (layer && button) {
-            button->SetString(PMString(layer->IsVisible() ? "0x3b7c00kVLHideAll"
-                                                          : "0x3b7c00kVLShowAll"));
+            button->SetString(
+                PMString(layer->IsVisible() ? "0x3b7c00kVLHideAll" : "0x3b7c00kVLShowAll"));
         }
     }
     const UIDRef candidate = FindSelectedLabel();
@@ -302,12 +302,12 @@ void LayoutFrmLstPanel::ApplyToParts(const UIDList& parts, const PMPoint& target
     if (!geometry || !facade) {
         return;
     }
-    (void)geometry->ResizeItems(
-        parts, TransformSpace(TransformSpace::kPasteboard, PMMatrix()), 0,
-        TransformOrigin(TransformSpace::kPasteboard, PMMatrix(), TransformOrigin::kExplicitPoint,
-                        TransformOrigin::kPointInSpace, target),
-        ResizeValue(ResizeValue::kPasteboardSize, PMMatrix(), 0, 0,
-                    ResizeValue::kAbsoluteDimensions, w, h));
+    (void)geometry->ResizeItems(parts, TransformSpace(TransformSpace::kPasteboard, PMMatrix()), 0,
+                                TransformOrigin(TransformSpace::kPasteboard, PMMatrix(),
+                                                TransformOrigin::kExplicitPoint,
+                                                TransformOrigin::kPointInSpace, target),
+                                ResizeValue(ResizeValue::kPasteboardSize, PMMatrix(), 0, 0,
+                                            ResizeValue::kAbsoluteDimensions, w, h));
     for (int32 i = 0; i < parts.Length() && i < 2; ++i) {
         (void)facade->MoveItemsToPoint(parts.GetRef(i), target, PMRect::kTopLeft);
     }

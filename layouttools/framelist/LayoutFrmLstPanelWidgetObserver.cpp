@@ -25,7 +25,7 @@ const WidgetAttachment kWidgetAttachments[] = {
     {kVLLayoutFrmTreeWidgetID, IID_ITREEVIEWCONTROLLER},
 };
 
-} // namespace
+}  // namespace
 
 // The layout frame list panel's widget observer. While the panel shows it hears its two
 // buttons and its list, the active context (a new front document) and the front document's own
@@ -98,8 +98,7 @@ public:
         const WidgetID widgetID = widget->GetWidgetID();
         if (message == kTurnedOnMessage && widgetID == kVLLayoutFrmApplyButtonWidgetID) {
             panel->ApplyFrameEdits();
-        } else if (message == kTurnedOnMessage &&
-                   widgetID == kVLLayoutFrmShowHideButtonWidgetID) {
+        } else if (message == kTurnedOnMessage && widgetID == kVLLayoutFrmShowHideButtonWidgetID) {
             panel->ToggleLayerVisibility();
         } else if (message == kTreeSelectionChangedMessage &&
                    widgetID == kVLLayoutFrmTreeWidgetID) {

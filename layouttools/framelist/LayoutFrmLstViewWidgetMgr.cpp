@@ -1,6 +1,6 @@
+#include "binding/IvlFacade.h"
 #include "binding/VLDocumentHelpers.h"
 #include "binding/VLFactoryList.h"
-#include "binding/IvlFacade.h"
 #include "host/core/IActiveContext.h"
 #include "host/core/IDataBase.h"
 #include "host/core/ISession.h"
@@ -9,8 +9,8 @@
 #include "host/document/IDocument.h"
 #include "host/ui/treeview/CTreeViewWidgetMgr.h"
 #include "host/ui/treeview/UIDNodeID.h"
-#include "layouttools/frames/ILayoutFrameData.h"
 #include "layouttools/framelist/LayoutFrameRowText.h"
+#include "layouttools/frames/ILayoutFrameData.h"
 
 // Fills the rows of the layout frame list: "N : (L,T)-(W,H)" for the label a row names, its
 // place relative to its spread's origin, in the user's ruler units. A row whose label is gone
@@ -43,8 +43,8 @@ public:
             data ? PMString(data->GetNumber()).GetUTF8String() : std::string();
         const PMRect bounds = facade ? facade->GetPasteboardBounds(label) : PMRect();
         ISession* session = GetExecutionContextSession();
-        PMString text(FormatLayoutFrameRow(session ? session->GetActiveContext() : nullptr,
-                                           number, bounds, GetSpreadOriginOfItem(label)));
+        PMString text(FormatLayoutFrameRow(session ? session->GetActiveContext() : nullptr, number,
+                                           bounds, GetSpreadOriginOfItem(label)));
         text.SetTranslatable(false);
         SetNodeName(rowWidgets, text);
         return kTrue;

@@ -128,8 +128,8 @@ void MakeLayoutFrameTracker::CreateLayoutFrame(IEvent* e)
 
 bool MakeLayoutFrameTracker::AskRectangleSize(PMPoint& size)
 {
-    InterfacePtr<IDialog> dialog(CreatePluginDialog(kVLRectangleDialogRsrcID,
-                                                    IDialog::kMovableModal));
+    InterfacePtr<IDialog> dialog(
+        CreatePluginDialog(kVLRectangleDialogRsrcID, IDialog::kMovableModal));
     if (!dialog) {
         return false;
     }
@@ -203,14 +203,12 @@ void MakeLayoutFrameTracker::NumberNewFrame(const UIDRef& item, const UIDRef& pa
     PMString name(kLayoutFrameLayerName);
     name.SetTranslatable(false);
     InterfacePtr<IDocumentLayer> layer(
-        FindLayerByName(context ? context->GetContextDocument() : nullptr, name),
-        UseDefaultIID());
+        FindLayerByName(context ? context->GetContextDocument() : nullptr, name), UseDefaultIID());
     manager->LoadLayoutFrames(context ? context->GetContextView() : nullptr, layer);
     manager->SetLayoutFrameNumber(group, std::to_string(manager->NextLayoutFrameNumber()));
 }
 
-void MakeLayoutFrameTracker::BuildPath(const PMPoint& p1, const PMPoint& p2,
-                                       PathGeometry* geometry)
+void MakeLayoutFrameTracker::BuildPath(const PMPoint& p1, const PMPoint& p2, PathGeometry* geometry)
 {
     if (!geometry) {
         return;

@@ -87,10 +87,7 @@ protected:
         }
     }
 
-    PMString* CreateName() override
-    {
-        return new PMString("0x3b7c00kVLSetLayoutFrameDataCmdKey");
-    }
+    PMString* CreateName() override { return new PMString("0x3b7c00kVLSetLayoutFrameDataCmdKey"); }
 
 private:
     // The text frame's story, all but its final character, replaced by the number.
@@ -109,8 +106,8 @@ private:
         if (!commands) {
             return kFailure;
         }
-        InterfacePtr<ICommand> replace(commands->ReplaceCmd(
-            0, model->TotalLength() - 1, std::make_shared<WideString>(number)));
+        InterfacePtr<ICommand> replace(commands->ReplaceCmd(0, model->TotalLength() - 1,
+                                                            std::make_shared<WideString>(number)));
         if (!replace) {
             return kFailure;
         }

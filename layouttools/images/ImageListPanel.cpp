@@ -22,8 +22,8 @@
 #include "host/ui/widgets/ITextControlData.h"
 #include "layouttools/images/IImageListPanel.h"
 #include "layouttools/images/IImgLstViewDataModel.h"
-#include "layouttools/images/IvlImageData.h"
 #include "layouttools/images/ImgNodeIDClass.h"
+#include "layouttools/images/IvlImageData.h"
 #include "panels/bases/vlBaseWidgetObserver.h"
 
 #include <string>
@@ -196,8 +196,8 @@ public:
 
     TF::ImageFileField* GetSelectedImageField() const override
     {
-        InterfacePtr<ITreeViewController> controller(
-            W::FindWidget(this, kImgLstTreeViewWidgetID), UseDefaultIID());
+        InterfacePtr<ITreeViewController> controller(W::FindWidget(this, kImgLstTreeViewWidgetID),
+                                                     UseDefaultIID());
         if (!controller) {
             return nullptr;
         }
@@ -224,8 +224,7 @@ private:
         (void)VLImgFilterLstFileMgr().ReadFile(FilterListPath(), entries);
         history->Clear(kFalse, kFalse);
         for (const std::string& entry : entries) {
-            history->AddString(Untranslated(entry), IStringListControlData::kEnd, kFalse,
-                               kFalse);
+            history->AddString(Untranslated(entry), IStringListControlData::kEnd, kFalse, kFalse);
         }
     }
 

@@ -8,8 +8,8 @@
 static InterfacePtr<IControlView> QueryPanelView()
 {
     InterfacePtr<IPanelUtils> panels(UtilsBoss::QueryUtils<IPanelUtils>());
-    return InterfacePtr<IControlView>(
-        panels ? panels->QueryPanelByWidgetID(kImageListPanelWidgetID) : nullptr);
+    return InterfacePtr<IControlView>(panels ? panels->QueryPanelByWidgetID(kImageListPanelWidgetID)
+                                             : nullptr);
 }
 
 InterfacePtr<IImageListPanel> QueryImageListPanel()

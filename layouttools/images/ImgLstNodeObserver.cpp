@@ -25,8 +25,8 @@ public:
 
     void AutoDetach() override
     {
-        DetachFromWidget(this, kImgLstRowCheckBoxWidgetID, IID_IBOOLEANCONTROLDATA,
-                         IID_IOBSERVER, this);
+        DetachFromWidget(this, kImgLstRowCheckBoxWidgetID, IID_IBOOLEANCONTROLDATA, IID_IOBSERVER,
+                         this);
     }
 
     void Update(ClassID message, ISubject* subject, PMIID, ChangedBy) override

@@ -34,8 +34,7 @@ constexpr PMIID kWorkspaceProtocols[] = {IID_IVLDATARECORDSETCONTENA, IID_IVLIMA
 // difference check: the rows) and the image data (the image records reset: the rows).
 class ImgLstPanelWidgetObserver : public vlBaseWidgetObserver {
 public:
-    explicit ImgLstPanelWidgetObserver(IPMUnknown* boss)
-        : vlBaseWidgetObserver(boss, IID_IOBSERVER)
+    explicit ImgLstPanelWidgetObserver(IPMUnknown* boss) : vlBaseWidgetObserver(boss, IID_IOBSERVER)
     {}
 
     void AutoAttach() override

@@ -48,8 +48,7 @@ public:
     {
         TreeNodePtr<ImgNodeIDClass> root(parent);
         InterfacePtr<IImgLstViewDataModel> model(this, UseDefaultIID());
-        TF::ImageFileField* field =
-            root && model ? model->GetChildAt(root->GetPath(), n) : nullptr;
+        TF::ImageFileField* field = root && model ? model->GetChildAt(root->GetPath(), n) : nullptr;
         if (field == nullptr) {
             return kInvalidNodeID;
         }

@@ -17,8 +17,7 @@
 // say (ImageListRowHeight); rows too low for a thumbnail show the name alone, across the row.
 class ImgLstViewWidgetMgr : public CTreeViewWidgetMgr {
 public:
-    explicit ImgLstViewWidgetMgr(IPMUnknown* boss) : CTreeViewWidgetMgr(boss, kRowsFillTreeWidth)
-    {}
+    explicit ImgLstViewWidgetMgr(IPMUnknown* boss) : CTreeViewWidgetMgr(boss, kRowsFillTreeWidth) {}
 
     void RegisterStyles() override
     {

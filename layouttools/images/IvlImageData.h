@@ -35,8 +35,7 @@ public:
     // The file names in the values of the selected record's fields that the formats describe
     // (one selected record only), in field order: each value split at commas, where double
     // quotes group a piece that holds a comma.
-    virtual std::vector<std::string> GetImageFileNames(
-        const std::vector<TF::Format*>& formats) = 0;
+    virtual std::vector<std::string> GetImageFileNames(const std::vector<TF::Format*>& formats) = 0;
     // The image record of the one selected record, built by the data manager's image record
     // builder when missing; null unless exactly one record is selected. The data manager owns
     // it; it is valid until the next load or ResetImageRecords.

@@ -87,8 +87,7 @@ TF::Record* VLImageDataImpl::findSingleSelectedRecord()
     return selected.size() == 1 ? selected.front() : nullptr;
 }
 
-std::vector<std::string> VLImageDataImpl::GetImageFileNames(
-    const std::vector<TF::Format*>& formats)
+std::vector<std::string> VLImageDataImpl::GetImageFileNames(const std::vector<TF::Format*>& formats)
 {
     std::vector<std::string> names;
     TF::Record* record = findSingleSelectedRecord();

@@ -6,13 +6,13 @@
 #include "host/core/IActiveContext.h"
 #include "host/core/IBoolData.h"
 #include "host/core/InterfacePtr.h"
-#include "host/selection/ISelectionManager.h"
-#include "host/ui/widgets/IControlView.h"
 #include "host/files/IDFile.h"
+#include "host/selection/ISelectionManager.h"
 #include "host/services/system/OpenWithApplication.h"
 #include "host/ui/actions/ActionStateList.h"
 #include "host/ui/actions/CActionComponent.h"
 #include "host/ui/dialogs/IDialog.h"
+#include "host/ui/widgets/IControlView.h"
 #include "layouttools/images/ImageListPanelLookup.h"
 #include "layouttools/images/IvlImageData.h"
 #include "layouttools/images/IvlImgEditAppListData.h"
@@ -97,8 +97,8 @@ private:
         if (!editors || image == nullptr) {
             return;
         }
-        const int64 index = static_cast<int64>(action.Get()) -
-                            static_cast<int64>(kImgLstFirstEditorActionID.Get());
+        const int64 index =
+            static_cast<int64>(action.Get()) - static_cast<int64>(kImgLstFirstEditorActionID.Get());
         if (index < 0 || index >= editors->GetApplicationCount()) {
             return;
         }

@@ -126,10 +126,10 @@ ErrorCode CTmplFileFacade::PlaceTemplateFile(const IDFile& file, const PMPoint& 
     // target's window is in front again.
     InterfacePtr<ILayoutControlData> targetLayout(target, UseDefaultIID());
     const ErrorCode closed =
-        openBefore ? helper.OpenLayoutWindow(targetLayout ? targetLayout->GetDocumentRef()
-                                                          : UIDRef::gNull)
-                   : helper.CloseDocument(document, kFalse, SDKLayoutHelper::kSuppressUI, kTrue,
-                                          SDKLayoutHelper::kCloseNow);
+        openBefore
+            ? helper.OpenLayoutWindow(targetLayout ? targetLayout->GetDocumentRef() : UIDRef::gNull)
+            : helper.CloseDocument(document, kFalse, SDKLayoutHelper::kSuppressUI, kTrue,
+                                   SDKLayoutHelper::kCloseNow);
     if (result != kSuccess) {
         return result;
     }

@@ -28,10 +28,7 @@ protected:
                                  IID_IVLTMPLPLACEOPTIONDATA);
         }
     }
-    PMString* CreateName() override
-    {
-        return new PMString("0x3b7c00kVLSetTmplPlaceOptionCmdKey");
-    }
+    PMString* CreateName() override { return new PMString("0x3b7c00kVLSetTmplPlaceOptionCmdKey"); }
 };
 
 CREATE_PMINTERFACE(SetTmplPlaceOptionCmd, kSetTmplPlaceOptionCmdImpl);

@@ -6,7 +6,7 @@
 
 // Place flags: how a template's items are fitted into the layout frame they are placed into.
 constexpr int32 kTmplPlaceFitToFrame = 0x10000;
-constexpr int32 kTmplPlaceKeepProportions = 0x100;       // one scale factor for every item
+constexpr int32 kTmplPlaceKeepProportions = 0x100;  // one scale factor for every item
 constexpr int32 kTmplPlaceKeepTextFrameProportions = 0x1;
 constexpr int32 kTmplPlaceKeepSecondKindProportions = 0x2;
 constexpr int32 kTmplPlaceKeepThirdKindProportions = 0x4;

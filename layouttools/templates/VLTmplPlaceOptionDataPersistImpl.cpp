@@ -9,9 +9,7 @@
 // is read, undo included.
 class VLTmplPlaceOptionDataPersistImpl : public VLTmplPlaceOptionDataImpl {
 public:
-    explicit VLTmplPlaceOptionDataPersistImpl(IPMUnknown* boss) : VLTmplPlaceOptionDataImpl(boss)
-    {
-    }
+    explicit VLTmplPlaceOptionDataPersistImpl(IPMUnknown* boss) : VLTmplPlaceOptionDataImpl(boss) {}
 
     // The persistent form: flags, reference point (int32 each). Reading skips them and reads the
     // option file, keeping the values in hand when it gives none; writing also rewrites the file.

@@ -17,8 +17,7 @@ class CvlBaseDialogObserver : public CDialogObserver {
 public:
     explicit CvlBaseDialogObserver(IPMUnknown* boss, PMIID attachIID = IID_IOBSERVER)
         : CDialogObserver(boss, attachIID)
-    {
-    }
+    {}
 
     // The widget's view (borrowed); null when the dialog has no panel data or no such widget.
     IControlView* FindWidget(const WidgetID& widgetID) const;

@@ -84,8 +84,8 @@ void CSortOrderDialogController::FillKeyRow(const WidgetID& dropDown, const std:
         return;
     }
     list->Clear(/*invalidate=*/kTrue, /*notify=*/kTrue);
-    list->AddString(ConvertToPMString(kNoKeyEntry),
-                    IStringListControlData::kEnd, /*invalidate=*/kTrue, /*notify=*/kTrue);
+    list->AddString(ConvertToPMString(kNoKeyEntry), IStringListControlData::kEnd,
+                    /*invalidate=*/kTrue, /*notify=*/kTrue);
     int32 selected = 0;
     for (std::size_t i = 0; i < mFields.size(); ++i) {
         list->AddString(ConvertToPMString(mFields[i]->getName()), IStringListControlData::kEnd,
@@ -123,8 +123,7 @@ void CSortOrderDialogController::InitializeDialogFields(IActiveContext* context)
         const SortKeyRowWidgets& row = kSortKeyRows[n];
         const SortKey key = ParseSortKeyAt(keys, n);
         FillKeyRow(row.mField, key.name);
-        SetTriStateControlData(key.direction == kSortDescending ? row.mDescending
-                                                                : row.mAscending,
+        SetTriStateControlData(key.direction == kSortDescending ? row.mDescending : row.mAscending,
                                kTrue, nullptr, /*invalidate=*/kTrue, /*notify=*/kTrue);
     }
     const int32 order = GetSortOrderOfFormat();

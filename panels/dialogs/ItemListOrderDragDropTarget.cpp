@@ -28,8 +28,7 @@ public:
         return CDragDropTarget::HitTest_OutsideBounds(where);
     }
 
-    DragTargetResponse CouldAcceptTypes(const IDragDropDataIterator* data,
-                                        IDragDropSource* source,
+    DragTargetResponse CouldAcceptTypes(const IDragDropDataIterator* data, IDragDropSource* source,
                                         IDragDropController* controller) const override
     {
         const FlavorResponse text = data ? data->FlavorExists(kPMTextFlavor) : FlavorResponse();
@@ -66,7 +65,8 @@ private:
         const int32 count = adapter->GetNumChildren(root);
         int32 to = count;
         for (int32 n = 0; n < count; ++n) {
-            InterfacePtr<IControlView> row(tree->QueryWidgetFromNode(adapter->GetNthChild(root, n)));
+            InterfacePtr<IControlView> row(
+                tree->QueryWidgetFromNode(adapter->GetNthChild(root, n)));
             if (!row) {
                 continue;
             }

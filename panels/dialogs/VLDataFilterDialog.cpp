@@ -130,10 +130,10 @@ void VLDataFilterDialog::StoreFilter()
         return;
     }
     RecordFilter filter = data->GetFilter();
-    filter.matchMode =
-        controller->GetTriStateControlData(kVLFilterMatchAnyWidgetID) == ITriStateControlData::kSelected
-            ? kMatchAnyCondition
-            : kMatchAllConditions;
+    filter.matchMode = controller->GetTriStateControlData(kVLFilterMatchAnyWidgetID) ==
+                               ITriStateControlData::kSelected
+                           ? kMatchAnyCondition
+                           : kMatchAllConditions;
     filter.partialMatch = controller->GetTriStateControlData(kVLFilterPartialMatchWidgetID) ==
                           ITriStateControlData::kSelected;
     for (int32 row = 0; isRow(row); ++row) {

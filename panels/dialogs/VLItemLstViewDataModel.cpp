@@ -22,8 +22,7 @@
 // data manager.
 class VLItemLstViewDataModel : public CPMUnknown<IVLItemLstViewDataModel> {
 public:
-    explicit VLItemLstViewDataModel(IPMUnknown* boss) : CPMUnknown<IVLItemLstViewDataModel>(boss)
-    {}
+    explicit VLItemLstViewDataModel(IPMUnknown* boss) : CPMUnknown<IVLItemLstViewDataModel>(boss) {}
     ~VLItemLstViewDataModel() override { Clear(); }
 
     void SetItems(const std::vector<PMString>& keys) override;

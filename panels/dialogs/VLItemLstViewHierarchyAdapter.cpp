@@ -70,8 +70,8 @@ public:
         }
         const VLItemListRow& row = *model->GetRowAt(n);
         PMString number = row.frame != nullptr ? row.frame->GetNumber() : PMString();
-        PMString key = row.record != nullptr ? ConvertToPMString(row.record->getName())
-                                             : PMString();
+        PMString key =
+            row.record != nullptr ? ConvertToPMString(row.record->getName()) : PMString();
         return NodeID(new ItemListNodeIDClass(number, key, rowLabel(row)));
     }
 

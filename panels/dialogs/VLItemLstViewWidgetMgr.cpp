@@ -12,8 +12,7 @@
 // the model matches (the model was cleared) leaves the box as it is.
 class VLItemLstViewWidgetMgr : public CTreeViewWidgetMgr {
 public:
-    explicit VLItemLstViewWidgetMgr(IPMUnknown* boss)
-        : CTreeViewWidgetMgr(boss, kRowsFillTreeWidth)
+    explicit VLItemLstViewWidgetMgr(IPMUnknown* boss) : CTreeViewWidgetMgr(boss, kRowsFillTreeWidth)
     {}
 
     PMReal GetNodeWidgetHeight(const NodeID&) const override { return 20.0; }

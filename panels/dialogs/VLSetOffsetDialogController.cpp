@@ -21,7 +21,7 @@
 
 // The boxes the layout-frame mode disables: item size, spacing, columns and rows.
 static constexpr WidgetID kGridBoxes[] = {
-    kVLItemWidthWidgetID, kVLItemHeightWidgetID, kVLSpacingXWidgetID,
+    kVLItemWidthWidgetID, kVLItemHeightWidgetID,  kVLSpacingXWidgetID,
     kVLSpacingYWidgetID,  kVLColumnCountWidgetID, kVLRowCountWidgetID,
 };
 // Below this a grid edge counts as on a spread edge.
@@ -121,8 +121,8 @@ void VLSetOffsetDialogController::StoreFields()
     const auto count = [this](WidgetID box) {
         return static_cast<int32>(static_cast<double>(GetTextValue(box)));
     };
-    data->SetItemSize(PMPoint(GetTextValue(kVLItemWidthWidgetID),
-                              GetTextValue(kVLItemHeightWidgetID)));
+    data->SetItemSize(
+        PMPoint(GetTextValue(kVLItemWidthWidgetID), GetTextValue(kVLItemHeightWidgetID)));
     data->SetItemSpacing(
         PMPoint(GetTextValue(kVLSpacingXWidgetID), GetTextValue(kVLSpacingYWidgetID)));
     data->SetColumnCount(count(kVLColumnCountWidgetID));
@@ -130,8 +130,7 @@ void VLSetOffsetDialogController::StoreFields()
     int32 mode = IvlOffsetOptionData::kPlaceAllAtOnce;
     if (GetTriStateControlData(kVLPlaceIntoFramesWidgetID) == ITriStateControlData::kSelected) {
         mode = IvlOffsetOptionData::kPlaceIntoFrames;
-    } else if (GetTriStateControlData(kVLPlaceInGridWidgetID) ==
-               ITriStateControlData::kSelected) {
+    } else if (GetTriStateControlData(kVLPlaceInGridWidgetID) == ITriStateControlData::kSelected) {
         mode = IvlOffsetOptionData::kPlaceInGrid;
     }
     data->SetPlaceMode(mode);
@@ -169,8 +168,7 @@ WidgetID VLSetOffsetDialogController::CheckGrid()
         if (!spread) {
             continue;
         }
-        const PMPoint corner =
-            spread->GetBoundsFor(kIdentityMatrix).GetPoint(PMRect::kBottomRight);
+        const PMPoint corner = spread->GetBoundsFor(kIdentityMatrix).GetPoint(PMRect::kBottomRight);
         if (!(corner.Y() - kEdgeTolerance > origin.Y())) {
             continue;
         }

@@ -71,8 +71,7 @@ private:
         if (!controller) {
             return;
         }
-        const int32 total =
-            controller->GetInitialColumnCount() * controller->GetInitialRowCount();
+        const int32 total = controller->GetInitialColumnCount() * controller->GetInitialRowCount();
         int32 count = static_cast<int32>(static_cast<double>(controller->GetTextValue(typed)));
         if (count < 2) {
             count = 1;
@@ -81,15 +80,15 @@ private:
         const bool columnsTyped = typed == kVLColumnCountWidgetID;
         controller->SetTextValue(kVLColumnCountWidgetID, PMReal(columnsTyped ? count : other),
                                  nullptr, kTrue, /*notify=*/kFalse);
-        controller->SetTextValue(kVLRowCountWidgetID, PMReal(columnsTyped ? other : count),
-                                 nullptr, kTrue, /*notify=*/kFalse);
+        controller->SetTextValue(kVLRowCountWidgetID, PMReal(columnsTyped ? other : count), nullptr,
+                                 kTrue, /*notify=*/kFalse);
     }
 
     static constexpr WidgetID kCountBoxes[] = {kVLColumnCountWidgetID, kVLRowCountWidgetID};
-    static constexpr WidgetID kModeButtons[] = {
-        kVLPlaceIntoFramesWidgetID, kVLPlaceInGridWidgetID, kVLPlaceAllAtOnceWidgetID};
+    static constexpr WidgetID kModeButtons[] = {kVLPlaceIntoFramesWidgetID, kVLPlaceInGridWidgetID,
+                                                kVLPlaceAllAtOnceWidgetID};
     static constexpr WidgetID kGridBoxes[] = {
-        kVLItemWidthWidgetID, kVLItemHeightWidgetID, kVLSpacingXWidgetID,
+        kVLItemWidthWidgetID, kVLItemHeightWidgetID,  kVLSpacingXWidgetID,
         kVLSpacingYWidgetID,  kVLColumnCountWidgetID, kVLRowCountWidgetID,
     };
 };

@@ -115,8 +115,7 @@ private:
     }
 
     static void ColorByState(IWidgetColorData& colors, IDataFieldListViewDataModel& model,
-                             TF::FieldBase& object, IControlView* nameWidget,
-                             const PMString& text)
+                             TF::FieldBase& object, IControlView* nameWidget, const PMString& text)
     {
         InterfacePtr<IWorkspace> workspace = QuerySessionWorkspace();
         InterfacePtr<IvlDataRecordSetContena> data(workspace, UseDefaultIID());

@@ -12,8 +12,7 @@
 class DataFieldNodeIDClass final : public NodeIDClass, public HashedNode {
 public:
     DataFieldNodeIDClass() = default;
-    DataFieldNodeIDClass(const PMString& path, const PMString& text) : mPath(path), mText(text)
-    {}
+    DataFieldNodeIDClass(const PMString& path, const PMString& text) : mPath(path), mText(text) {}
 
     NodeType GetNodeType() const override { return kDataFieldNodeType; }
     int32 Compare(const NodeIDClass* other) const override;

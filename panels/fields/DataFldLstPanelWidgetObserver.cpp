@@ -109,7 +109,7 @@ public:
             if (changedBy.GetInterfaceID() == IID_IDOCUMENT) {
                 InterfacePtr<IActiveContext> context(subject, UseDefaultIID());
                 ISession* session = GetExecutionContextSession();
-                SwitchDocumentSubject(context        ? context.get()
+                SwitchDocumentSubject(context   ? context.get()
                                       : session ? session->GetActiveContext()
                                                 : nullptr);
             }

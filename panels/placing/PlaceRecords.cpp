@@ -81,8 +81,8 @@ void VLDtRcLstPnlActionComponent::PlaceRecords(IActiveContext* context)
             records.push_back(record);
         }
     }
-    InterfacePtr<IDialog> dialog = placing::RunDialog(
-        kVLOffsetOptionDialogRsrcID, [&records](IControlView& panel) {
+    InterfacePtr<IDialog> dialog =
+        placing::RunDialog(kVLOffsetOptionDialogRsrcID, [&records](IControlView& panel) {
             InterfacePtr<IvlOffsetOptionData> options(&panel, UseDefaultIID());
             if (!options) {
                 return false;

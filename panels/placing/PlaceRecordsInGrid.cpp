@@ -25,8 +25,7 @@ void PlaceInGrid(IActiveContext* context, IvlSuite& suite, const std::vector<TF:
     const PMPoint step = size + spacing;
     // The grid starts at the selected items' top-left corner, taken before anything is pasted.
     const PMPoint origin = facade->GetSelectionBounds().GetPoint(PMRect::kTopLeft);
-    InterfacePtr<IControlView> view(context ? context->GetContextView() : nullptr,
-                                    UseDefaultIID());
+    InterfacePtr<IControlView> view(context ? context->GetContextView() : nullptr, UseDefaultIID());
     if (CopySelection() != kSuccess || records.empty()) {
         return;
     }

@@ -48,14 +48,13 @@ static InterfacePtr<IVLItemListDialogData> AskFramePairs(const std::vector<TF::R
         key.SetTranslatable(kFalse);
         keys.push_back(key);
     }
-    InterfacePtr<IDialog> dialog =
-        RunDialog(kVLItemListDialogRsrcID, [&keys](IControlView& panel) {
-            InterfacePtr<IStringListData> list(&panel, UseDefaultIID());
-            if (list) {
-                list->SetStringList(keys);
-            }
-            return bool(list);
-        });
+    InterfacePtr<IDialog> dialog = RunDialog(kVLItemListDialogRsrcID, [&keys](IControlView& panel) {
+        InterfacePtr<IStringListData> list(&panel, UseDefaultIID());
+        if (list) {
+            list->SetStringList(keys);
+        }
+        return bool(list);
+    });
     if (!dialog) {
         return InterfacePtr<IVLItemListDialogData>();
     }
@@ -91,8 +90,7 @@ void PlaceIntoFrames(IActiveContext* context, IvlSuite& suite, IvlDataRecordSetC
     }
     TemplateDefGlobals* globals = TemplateDefGlobals::GetInstance();
     const UIDRef document = GetFrontDocumentRef();
-    InterfacePtr<IControlView> view(context ? context->GetContextView() : nullptr,
-                                    UseDefaultIID());
+    InterfacePtr<IControlView> view(context ? context->GetContextView() : nullptr, UseDefaultIID());
     const std::string format = ConvertToUtf8String(data.GetFormatName());
     TF::DataManager* manager = data.GetDataManager();
     InterfacePtr<ILayoutFrameManager> frameManager(UtilsBoss::QueryUtils<ILayoutFrameManager>());
@@ -111,13 +109,13 @@ void PlaceIntoFrames(IActiveContext* context, IvlSuite& suite, IvlDataRecordSetC
         if (key.empty()) {
             continue;
         }
-        const UIDRef spread = GetItemHierarchyRef(frame.mLabel.GetDataBase(),
-                                                  frame.mLabel.GetUID());
+        const UIDRef spread =
+            GetItemHierarchyRef(frame.mLabel.GetDataBase(), frame.mLabel.GetUID());
         SelectWithHostSuite(spread.GetDataBase(), spread.GetUID());
         const IDFile file = templates->GetTemplateFileForRecord(globals, findRecord(key));
         if (file != last) {
-            if (templates->PlaceTemplateAtPoint(document, PMPoint(0, 0),
-                                                file.GetPOSIXPath()) != kSuccess) {
+            if (templates->PlaceTemplateAtPoint(document, PMPoint(0, 0), file.GetPOSIXPath()) !=
+                kSuccess) {
                 return;
             }
             // The placed items wait on the clipboard for this frame and the next ones that

@@ -38,7 +38,8 @@ bool BindRecord(IvlSuite& suite, const TF::Record& record);
 // A modal dialog of the plug-in's view: `prepare` gets its panel first (false: the dialog is
 // not opened), then it is opened without an owner window and waited for. The dialog, closed
 // again; null when it cannot be made or was not opened.
-InterfacePtr<IDialog> RunDialog(RsrcID view, const std::function<bool(IControlView& panel)>& prepare);
+InterfacePtr<IDialog> RunDialog(RsrcID view,
+                                const std::function<bool(IControlView& panel)>& prepare);
 // Whether the dialog's panel says it was confirmed (its boolean data).
 bool WasConfirmed(IDialog& dialog);
 

@@ -5,32 +5,27 @@
 
 DiffReportCell::DiffReportCell(std::int32_t row, std::int32_t column)
     : DiffReportCell(row, column, std::string())
-{
-}
+{}
 
 DiffReportCell::DiffReportCell(std::int32_t row, std::int32_t column, std::string text)
     : DiffReportCell(row, column, std::move(text), std::nullopt, CellBorder{}, CellFont{})
-{
-}
+{}
 
 DiffReportCell::DiffReportCell(std::int32_t row, std::int32_t column, std::string text,
                                const CellBorder& border)
     : DiffReportCell(row, column, std::move(text), std::nullopt, border, CellFont{})
-{
-}
+{}
 
 DiffReportCell::DiffReportCell(std::int32_t row, std::int32_t column, std::string text,
                                const std::optional<RgbColor>& fill, const CellBorder& border)
     : DiffReportCell(row, column, std::move(text), fill, border, CellFont{})
-{
-}
+{}
 
 DiffReportCell::DiffReportCell(std::int32_t row, std::int32_t column, std::string text,
                                const std::optional<RgbColor>& fill, const CellBorder& border,
                                const CellFont& font)
     : mRow(row), mColumn(column), mText(std::move(text)), mStyle{fill, border, font}
-{
-}
+{}
 
 std::string DiffReportCell::GetReference() const
 {

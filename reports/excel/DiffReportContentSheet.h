@@ -17,8 +17,8 @@
 // `allRecords` false a record whose two rows agree in every column (the template field
 // `templateField` aside) is left out; a document-only record is always written.
 std::vector<DiffReportSheet> BuildDiffReportSheets(const DiffReportTable& data,
-                                                   const DiffReportTable& document,
-                                                   bool allRecords, const DiffReportTexts& texts,
+                                                   const DiffReportTable& document, bool allRecords,
+                                                   const DiffReportTexts& texts,
                                                    const std::string& templateField);
 
 // The columns of T1 in their order, then those of T2 that T1 lacks, in T2's order.
@@ -29,8 +29,7 @@ std::vector<DiffReportColumn> MergeDiffReportColumns(const DiffReportTable& data
 // template field's; excluded values take part.
 bool DiffReportRowsEqual(const std::vector<DiffReportColumn>& columns,
                          const DiffReportTable::Row* dataRow,
-                         const DiffReportTable::Row* documentRow,
-                         const std::string& templateField);
+                         const DiffReportTable::Row* documentRow, const std::string& templateField);
 
 // The header of each column: the ID and Name texts, and each field's name; a field whose name
 // equals another column's header gets the field suffix appended (again, until it is unique).

@@ -43,8 +43,7 @@ std::ostream& operator<<(std::ostream& out, const DiffReportValue& value)
 
 DiffReportTable::DiffReportTable(std::vector<DiffReportColumn> columns)
     : mColumns(std::move(columns))
-{
-}
+{}
 
 void DiffReportTable::AddRow(Row row)
 {

@@ -21,8 +21,7 @@ DiffReportTexts LoadDiffReportTexts()
     texts.equalMessage = translate("0x3b7c00kVLDiffReportDescriptionEqualMessageKey");
     texts.differentMessage = translate("0x3b7c00kVLDiffReportDescriptionDiffMessageKey");
     texts.dataOnlyMessage = translate("0x3b7c00kVLDiffReportDescriptionDataOnlyMessageKey");
-    texts.documentOnlyMessage =
-        translate("0x3b7c00kVLDiffReportDescriptionDocumentOnlyMessageKey");
+    texts.documentOnlyMessage = translate("0x3b7c00kVLDiffReportDescriptionDocumentOnlyMessageKey");
     texts.excludedMessage = translate("0x3b7c00kVLDiffReportDescriptionIgnoreMessageKey");
     texts.dataTitle = translate("0x3b7c00kVLDiffReportDescriptionDataTitleNameKey");
     texts.dataMessage = translate("0x3b7c00kVLDiffReportDescriptionDataMessageKey");

@@ -21,8 +21,7 @@ static constexpr std::int32_t kDataOrder = static_cast<std::int32_t>(kSortUnchan
 
 static bool fail(std::string text, std::string* errorText)
 {
-    (void)TraceLog::instance().write(kTraceLevelError, "Excel difference report: %s",
-                                     text.c_str());
+    (void)TraceLog::instance().write(kTraceLevelError, "Excel difference report: %s", text.c_str());
     if (errorText != nullptr) {
         *errorText = std::move(text);
     }

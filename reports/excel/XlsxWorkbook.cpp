@@ -27,8 +27,7 @@ struct XlsxWorkbook::State {
 
     explicit State(const std::string& target)
         : path(target), temporary(host::GetSavingPathFor(target))
-    {
-    }
+    {}
 
     bool Fail(std::string text)
     {

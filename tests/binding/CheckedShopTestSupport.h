@@ -144,13 +144,13 @@ protected:
     // The flag word the check recorded for the data object at the path.
     uint32 StateOf(const std::string& path)
     {
-        return mHost.Call([&] { return mData->GetObjectDiffState(FindFieldByPathText(Wide(path))); });
+        return mHost.Call(
+            [&] { return mData->GetObjectDiffState(FindFieldByPathText(Wide(path))); });
     }
     uint32 RecordFlags()
     {
-        return mHost.Call([&] {
-            return mData->GetRecordDiffFlags(FieldAt("//Shop/P-1/price")->getRecord());
-        });
+        return mHost.Call(
+            [&] { return mData->GetRecordDiffFlags(FieldAt("//Shop/P-1/price")->getRecord()); });
     }
 
     InterfacePtr<IvlDataRecordSetContena> mData;

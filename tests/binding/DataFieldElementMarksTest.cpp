@@ -1,7 +1,7 @@
 #include "binding/DataFieldElement.h"
 
-#include "binding/TextRangeLineRects.h"
 #include "binding/SelectionHelpers.h"
+#include "binding/TextRangeLineRects.h"
 #include "host/testkit/SelectionActions.h"
 #include "tests/binding/CheckedShopTestSupport.h"
 
@@ -44,12 +44,12 @@ TEST_F(DataFieldElementMarksTest, ARangeGetsOneRectanglePerLineItCovers)
     // Line 1 holds indices 0-33 ("Brass ... shade "), line 2 the rest; 6 pt per character,
     // lines 14.4 pt high from the frame's top (400, 100).
     const Case cases[] = {
-        {1, 5, {PMRect(400, 100, 430, 114.4)}},               // "Brass"
-        {7, 4, {PMRect(436, 100, 460, 114.4)}},               // "desk"
+        {1, 5, {PMRect(400, 100, 430, 114.4)}},  // "Brass"
+        {7, 4, {PMRect(436, 100, 460, 114.4)}},  // "desk"
         {1, 43, {PMRect(400, 100, 598, 114.4), PMRect(400, 114.4, 460, 128.8)}},
-        {34, 3, {PMRect(400, 114.4, 418, 128.8)}},            // "and", at a line's start
-        {28, 6, {PMRect(562, 100, 598, 114.4)}},              // "shade " ends with its line
-        {-1, 3, {}},                                          // invalid
+        {34, 3, {PMRect(400, 114.4, 418, 128.8)}},  // "and", at a line's start
+        {28, 6, {PMRect(562, 100, 598, 114.4)}},    // "shade " ends with its line
+        {-1, 3, {}},                                // invalid
     };
     for (const Case& c : cases) {
         const std::vector<PMRect> rects = mHost.Call(

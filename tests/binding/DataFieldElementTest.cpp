@@ -23,8 +23,8 @@ protected:
         TF::Field* price = FieldAt("//Lamps/L-100/price");
         XMLReference made;
         EXPECT_EQ(WithCmds([&](IVLDataFieldCommands& cmds) {
-                      return cmds.CreateTextElement(InDesign::TextRange(mStory, 7, 5),
-                                                    WideString(), FormatOf(price), price, &made);
+                      return cmds.CreateTextElement(InDesign::TextRange(mStory, 7, 5), WideString(),
+                                                    FormatOf(price), price, &made);
                   }),
                   kSuccess);
         return made;
@@ -82,7 +82,7 @@ TEST_F(DataFieldElementTest, AGraphicFrameElementShowsThePlacedFilesNameAlone)
     ASSERT_EQ(WithCmds([&](IVLDataFieldCommands& cmds) {
                   return cmds.CreateItemElement(mFrame, Wide("photo"), nullptr, nullptr, &made);
               }),
-              kFailure); // neither format nor field: the element is made, ApplyField answers 1
+              kFailure);  // neither format nor field: the element is made, ApplyField answers 1
     const VL::DataFieldElement photo(made);
     EXPECT_FALSE(photo.IsTextElement());
     EXPECT_EQ(Utf8(photo.GetContentText()), "");
@@ -144,8 +144,8 @@ TEST_F(DataFieldElementTest, CollectsTheElementsOfItemsGroupsAndTheDocument)
 
     std::vector<XMLReference> all;
     mHost.Call([&] { CollectDocumentElements(all, nullptr); });
-    EXPECT_EQ(TagsOf(all), (std::vector<std::string>{"Root", "Story", "vl-field-price", "frame",
-                                                     "loose"}));
+    EXPECT_EQ(TagsOf(all),
+              (std::vector<std::string>{"Root", "Story", "vl-field-price", "frame", "loose"}));
     EXPECT_EQ(GetDocumentRootElement(mLayout->GetDocumentRef()),
               host::XMLActions::RootOf(mLayout->GetDocument()));
 }

@@ -85,8 +85,7 @@ protected:
     decltype(auto) WithCmds(Operation&& operation)
     {
         return mHost.Call([&] {
-            InterfacePtr<IVLDataFieldCommands> cmds(
-                UtilsBoss::QueryUtils<IVLDataFieldCommands>());
+            InterfacePtr<IVLDataFieldCommands> cmds(UtilsBoss::QueryUtils<IVLDataFieldCommands>());
             EXPECT_NE(cmds, nullptr);
             return operation(*cmds);
         });

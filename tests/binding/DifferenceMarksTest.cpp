@@ -38,10 +38,8 @@ TEST_F(DifferenceMarksTest, EachElementGetsItsStatesMarksOnANewMarkerLayer)
     const std::string different = Look("VERSOLIN_DIFFMARK_DIFF");
     // In the order of the data paths: category, photo, price, title (over two lines).
     const std::vector<std::string> expected = {
-        "(502, 114.4, 520, 128.8) " + equal,
-        "(100, 100, 300, 400) " + equal,
-        "(466, 114.4, 496, 128.8) " + different,
-        "(400, 100, 598, 114.4) " + equal,
+        "(502, 114.4, 520, 128.8) " + equal,     "(100, 100, 300, 400) " + equal,
+        "(466, 114.4, 496, 128.8) " + different, "(400, 100, 598, 114.4) " + equal,
         "(400, 114.4, 460, 128.8) " + equal,
     };
     EXPECT_EQ(MarksOn(kMarkerLayer), expected);
@@ -66,14 +64,14 @@ TEST_F(DifferenceMarksTest, EachElementGetsItsStatesMarksOnANewMarkerLayer)
 
 TEST_F(DifferenceMarksTest, AnUnknownStateDrawsNothingAndMakesNoSwatch)
 {
-    const UIDRef layer = mHost.Call(
-        [&] { return RecreateLayer(mLayout->GetDocument(), PMString(kMarkerLayer)); });
+    const UIDRef layer =
+        mHost.Call([&] { return RecreateLayer(mLayout->GetDocument(), PMString(kMarkerLayer)); });
     ASSERT_NE(layer, UIDRef::gNull);
     const std::string swatches = host::DescribeSwatches(mLayout->GetDocument());
     for (const int32 state : {4, -1}) {
         EXPECT_EQ(mHost.Call([&] {
-                      return DrawDifferenceMarkRect(layer, mFrame, PMRect(0, 0, 10, 10), state);
-                  }),
+            return DrawDifferenceMarkRect(layer, mFrame, PMRect(0, 0, 10, 10), state);
+        }),
                   kFailure);
     }
     EXPECT_TRUE(MarksOn(kMarkerLayer).empty());
@@ -86,12 +84,11 @@ TEST_F(DifferenceMarksTest, AMarkWhoseColouringFailsIsUndoneWhole)
     ASSERT_NE(locked, UIDRef::gNull);
     const int32 undoSteps = UndoCount();
     EXPECT_EQ(mHost.Call([&] {
-                  const ErrorCode result =
-                      DrawDifferenceMarkRect(locked, mFrame, PMRect(0, 0, 10, 10), 3);
-                  const ErrorCode global = ErrorUtils::PMGetGlobalErrorCode();
-                  ErrorUtils::PMSetGlobalErrorCode(kSuccess);
-                  return result == kFailure && global == kFailure;
-              }),
+        const ErrorCode result = DrawDifferenceMarkRect(locked, mFrame, PMRect(0, 0, 10, 10), 3);
+        const ErrorCode global = ErrorUtils::PMGetGlobalErrorCode();
+        ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+        return result == kFailure && global == kFailure;
+    }),
               true);
     EXPECT_TRUE(MarksOn("Locked").empty());
     // The swatch made before the drawing stays (two steps: the colour and its adding).

@@ -36,7 +36,7 @@ std::string Describe(const UIDRef& object)
     return text.str();
 }
 
-} // namespace
+}  // namespace
 
 using ElementDataPersistenceTest = ElementDataTest;
 
@@ -52,8 +52,7 @@ TEST_F(ElementDataPersistenceTest, SaveCloseAndReopenKeepEveryValue)
             Wide("//Lamps/L-200/price[1]"), Wide("2025-01-10"), Wide("2,5"), 7, Wide("lamp"));
         DataOn<IvlFormatMapData>(mLoose)->Set(Wide("price"), Wide("Price \u00e0"),
                                               Wide("lamp/price"), 0);
-        DataOn<IvlFormatMapData>(mFrame)->Set(Wide("photo"), Wide("Photo"), Wide("lamp/photo"),
-                                              2);
+        DataOn<IvlFormatMapData>(mFrame)->Set(Wide("photo"), Wide("Photo"), Wide("lamp/photo"), 2);
         InterfacePtr<IvlTmplFmtDefData> definition = DataOn<IvlTmplFmtDefData>(mFrame);
         definition->SetDeleteBlankItemFlag(kFalse);
         definition->SetAutoAppendLF(kTrue);
@@ -67,10 +66,9 @@ TEST_F(ElementDataPersistenceTest, SaveCloseAndReopenKeepEveryValue)
          {VLOversetOptionItem(0, 6.5, 0.25, kFalse, WideString(PMString("size"))),
           VLOversetOptionItem(2, 80, 5, kTrue, WideString(PMString("scale \u00e9"))),
           VLOversetOptionItem(4, -20, 10, kFalse, WideString())}) {
-        ASSERT_EQ(WithCmds([&](IvlTmplFmtDefCmds& c) {
-                      return c.AddOversetOptionItem(mFrame, item);
-                  }),
-                  kSuccess);
+        ASSERT_EQ(
+            WithCmds([&](IvlTmplFmtDefCmds& c) { return c.AddOversetOptionItem(mFrame, item); }),
+            kSuccess);
     }
     const UIDRef objects[] = {mFrame, mElement.GetUIDRef(), mLoose.GetUIDRef()};
     std::vector<std::string> before;

@@ -40,8 +40,7 @@ protected:
         const XMLReference root = host::XMLActions::RootOf(mLayout->GetDocument());
         ASSERT_EQ(host::XMLActions::Tag(mHost, mFrame, "vl-field-photo", root, -1, mElement),
                   kSuccess);
-        ASSERT_EQ(host::XMLActions::AddElement(mHost, root, "vl-field-loose", mLoose),
-                  kSuccess);
+        ASSERT_EQ(host::XMLActions::AddElement(mHost, root, "vl-field-loose", mLoose), kSuccess);
         mLayout->Finish();
         InterfacePtr<ISubject> subject(mLayout->GetDocument(), UseDefaultIID());
         mDocumentSubject = subject.get();

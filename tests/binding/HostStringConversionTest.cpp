@@ -7,10 +7,9 @@
 TEST(HostStringConversion, RoundTripsUTF8ThroughAnUntranslatablePMString)
 {
     const std::string texts[] = {
-        "",
-        "plain ASCII",
+        "", "plain ASCII",
         "\xE5\x95\x86\xE5\x93\x81\xE5\x90\x8D\xE3\x80\x80\xE3\x82\xAB\xE3\x82\xBF\xE3\x83\xAD"
-        "\xE3\x82\xB0",                        // Japanese with an ideographic space
+        "\xE3\x82\xB0",                         // Japanese with an ideographic space
         "emoji \xF0\x9F\x98\x80 and \xC3\xA9",  // outside the BMP, and Latin-1
     };
     for (const std::string& text : texts) {
@@ -24,8 +23,12 @@ TEST(HostStringConversion, RoundTripsUTF8ThroughAnUntranslatablePMString)
 
 TEST(HostStringConversion, DecodesInvalidUTF8AsReplacementCharacters)
 {
-    const PMString converted = ConvertToPMString(std::string("a\xFF" "b\0c", 5));
-    EXPECT_EQ(converted.GetUTF8String(), std::string("a\xEF\xBF\xBD" "b\0c", 7));
+    const PMString converted = ConvertToPMString(std::string("a\xFF"
+                                                             "b\0c",
+                                                             5));
+    EXPECT_EQ(converted.GetUTF8String(), std::string("a\xEF\xBF\xBD"
+                                                     "b\0c",
+                                                     7));
 }
 
 TEST(HostStringConversion, CopyReplacesWhatTheStringHeld)

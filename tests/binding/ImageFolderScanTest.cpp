@@ -21,8 +21,13 @@ TEST(ImageFolderScan, TheFolderComesFirstThenEachDirectoryBeforeItsSubdirectorie
         std::ofstream(root + "/a/file.jpg") << "not a folder";
     }
     const std::vector<std::string> expected = {
-        root,          root + "/a",   root + "/a/x", root + "/a/z",
-        root + "/b",   root + "/b/y", root + "/we\"ird $(x) `q` \\",
+        root,
+        root + "/a",
+        root + "/a/x",
+        root + "/a/z",
+        root + "/b",
+        root + "/b/y",
+        root + "/we\"ird $(x) `q` \\",
     };
     EXPECT_EQ(ScanImageFolders(root), expected);
     EXPECT_EQ(ScanImageFolders(root + "/a/file.jpg"), std::vector<std::string>());
@@ -44,9 +49,14 @@ TEST(ImageFolderScan, OnlyValuesInsideTheFolderAreLookedFor)
         bool inside;
     };
     const Case cases[] = {
-        {"a.jpg", true},          {"img/a.jpg", true}, {"a..b.jpg", true},
-        {"../a.jpg", false},      {"img/../../a.jpg", false},
-        {"img/..", false},        {"/etc/a.jpg", false}, {"", false},
+        {"a.jpg", true},
+        {"img/a.jpg", true},
+        {"a..b.jpg", true},
+        {"../a.jpg", false},
+        {"img/../../a.jpg", false},
+        {"img/..", false},
+        {"/etc/a.jpg", false},
+        {"", false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(IsImageValueInsideFolder(c.value), c.inside) << c.value;

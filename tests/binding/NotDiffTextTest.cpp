@@ -44,8 +44,7 @@ static std::string normalize(const std::vector<RuleText>& texts, const std::stri
         rules.push_back(owned.back().get());
     }
     rules.push_back(nullptr);  // empty entries are skipped
-    const WideString result =
-        ApplyNotDiffRules(StringUtils::ConvertUTF8ToWideString(text), rules);
+    const WideString result = ApplyNotDiffRules(StringUtils::ConvertUTF8ToWideString(text), rules);
     return StringUtils::ConvertWideStringToUTF8(result);
 }
 
@@ -61,8 +60,15 @@ TEST(NotDiffText, AppliesEachRuleInOrderOnTheResultOfTheOneBefore)
         {"an inserted value2 is not replaced again", {{"", "a", "aa"}}, "aXa", "aaXaa"},
         {"a value2 holding the key", {{"k", "v", "kv"}}, "kvkv", "kkvkkv"},
         {"rules chain", {{"", "-", " "}, {"", " ", ""}}, "1-2 3", "123"},
-        {"unicode escape in value1", {{"", "\\u3000", " "}}, "a\xE3\x80\x80" "b", "a b"},
-        {"a character outside the BMP", {{"", "\xF0\x9F\x98\x80", ""}}, "a\xF0\x9F\x98\x80" "b",
+        {"unicode escape in value1",
+         {{"", "\\u3000", " "}},
+         "a\xE3\x80\x80"
+         "b",
+         "a b"},
+        {"a character outside the BMP",
+         {{"", "\xF0\x9F\x98\x80", ""}},
+         "a\xF0\x9F\x98\x80"
+         "b",
          "ab"},
         {"a value longer than 1023 code units", {{"", longValue, "y"}}, longValue + "z", "yz"},
         {"no rules", {}, "a - b", "a - b"},
@@ -91,10 +97,10 @@ TEST(NotDiffText, SkipsRulesWhoseFirstValueIsEmpty)
 
 TEST(NotDiffText, LeavesTextsUnchangedWithoutARunningHost)
 {
-    const WideString text = StringUtils::ConvertUTF8ToWideString("AB-12\xE3\x80\x80" "3");
+    const WideString text = StringUtils::ConvertUTF8ToWideString("AB-12\xE3\x80\x80"
+                                                                 "3");
     EXPECT_EQ(NormalizeNotDiffText(text, "item-code"), text);
-    EXPECT_NE(CompareNotDiffText(text, StringUtils::ConvertUTF8ToWideString("AB12 3"),
-                                 "item-code"),
+    EXPECT_NE(CompareNotDiffText(text, StringUtils::ConvertUTF8ToWideString("AB12 3"), "item-code"),
               0);
     EXPECT_EQ(CompareNotDiffText(text, text, "item-code"), 0);
 }

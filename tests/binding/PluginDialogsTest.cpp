@@ -4,9 +4,9 @@
 #include "host/core/InterfacePtr.h"
 #include "host/core/PlugIn.h"
 #include "host/core/ids/DialogIDs.h"
+#include "host/testkit/TestHost.h"
 #include "host/ui/dialogs/ResourceRef.h"
 #include "host/ui/views/ViewDefinition.h"
-#include "host/testkit/TestHost.h"
 #include "resources/VLID.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +31,7 @@ constexpr ViewDefinition kViews[] = {
 const FactoryList kNoRecords{};
 PlugIn sOtherPlugIn(kOtherPlugIn, kNoRecords, PluginResources().Views(kViews), nullptr);
 
-} // namespace
+}  // namespace
 
 TEST(PluginDialogs, MakeDialogsOfViewResourcesThatHoldOne)
 {
@@ -56,17 +56,18 @@ TEST(PluginDialogs, MakeDialogsOfViewResourcesThatHoldOne)
     const auto viewResource = [](RsrcID view, uint32 type) {
         return ResourceRef(MLocaleSetting::GetLocale(), kOtherPlugIn, type, view, kTrue);
     };
-    InterfacePtr<IDialog> dialog(
-        CreateDialogFromSpec(viewResource(kOtherDialogView, kViewRsrcType), IDialog::kMovableModal));
+    InterfacePtr<IDialog> dialog(CreateDialogFromSpec(viewResource(kOtherDialogView, kViewRsrcType),
+                                                      IDialog::kMovableModal));
     ASSERT_TRUE(dialog);
     EXPECT_FALSE(dialog->IsOpen());
     EXPECT_EQ(dialog->GetDialogType(), IDialog::kMovableModal);
     EXPECT_EQ(dialog->GetPluginID(), kOtherPlugIn);
     EXPECT_EQ(dialog->GetResourceID(), kOtherDialogView);
-    EXPECT_EQ(InterfacePtr<IDialog>(CreateDialogFromSpec(viewResource(kOtherPanelView, kViewRsrcType),
-                                                         IDialog::kModeless))
-                  .get(),
-              nullptr);
+    EXPECT_EQ(
+        InterfacePtr<IDialog>(
+            CreateDialogFromSpec(viewResource(kOtherPanelView, kViewRsrcType), IDialog::kModeless))
+            .get(),
+        nullptr);
     EXPECT_EQ(InterfacePtr<IDialog>(CreateDialogFromSpec(viewResource(kOtherDialogView, 0x54455854),
                                                          IDialog::kModeless))
                   .get(),

@@ -13,13 +13,21 @@ class StoryAndPlacingHelpersTest : public DataFieldTest {};
 TEST_F(StoryAndPlacingHelpersTest, ReadsTheCodePointsOfATextRange)
 {
     const UIDRef story = host::TextActions::StoryOf(mTextFrame);
-    ASSERT_EQ(host::TextActions::Type(mHost, story, 0, "a\xF0\x9F\x98\x80" "bc"), kSuccess);
+    ASSERT_EQ(host::TextActions::Type(mHost, story, 0,
+                                      "a\xF0\x9F\x98\x80"
+                                      "bc"),
+              kSuccess);
     struct Case {
         int32 start;
         int32 length;
         const char* text;
     } const cases[] = {
-        {0, 4, "a\xF0\x9F\x98\x80" "bc"}, {1, 1, "\xF0\x9F\x98\x80"}, {2, 0, ""}, {3, 9, ""},
+        {0, 4,
+         "a\xF0\x9F\x98\x80"
+         "bc"},
+        {1, 1, "\xF0\x9F\x98\x80"},
+        {2, 0, ""},
+        {3, 9, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.start);
@@ -43,9 +51,8 @@ TEST_F(StoryAndPlacingHelpersTest, PlacesAFileIntoAFrameAndNothingWithoutAName)
     EXPECT_EQ(GetFrameLinkedFile(mFrame).GetPOSIXPath(), path);
     // A file that is not there cannot be loaded.
     EXPECT_EQ(mHost.Call([&] {
-                  return PlaceFileInFrame(mTextFrame,
-                                          IDFile::FromPOSIXPath(mHost.PathOf("missing.png")));
-              }),
+        return PlaceFileInFrame(mTextFrame, IDFile::FromPOSIXPath(mHost.PathOf("missing.png")));
+    }),
               kFailure);
 }
 

@@ -2,11 +2,11 @@
 
 #include "host/core/IDataBase.h"
 #include "host/core/ISession.h"
-#include "host/document/IDocument.h"
 #include "host/core/InterfacePtr.h"
 #include "host/core/PlugIn.h"
 #include "host/core/UIDList.h"
 #include "host/core/UndoHistory.h"
+#include "host/document/IDocument.h"
 #include "host/document/layout/IHierarchy.h"
 #include "host/document/layout/PasteboardGeometry.h"
 #include "host/selection/IClipboardController.h"
@@ -130,8 +130,7 @@ TEST_F(TemplateClipboardStepsTest, MovesTheSelectedItemsSoThatTheirBoundsPointLa
         PMRect frame;
         PMRect text;
     } const cases[] = {
-        {PMPoint(50, 300), PMRect::kTopLeft, PMRect(50, 300, 150, 350),
-         PMRect(50, 390, 250, 450)},
+        {PMPoint(50, 300), PMRect::kTopLeft, PMRect(50, 300, 150, 350), PMRect(50, 390, 250, 450)},
         {PMPoint(400, 400), PMRect::kBottomRight, PMRect(200, 250, 300, 300),
          PMRect(200, 340, 400, 400)},
         {PMPoint(300, 500), PMRect::kCenter, PMRect(200, 425, 300, 475),
@@ -151,8 +150,7 @@ TEST_F(TemplateClipboardStepsTest, MovesTheSelectedItemsSoThatTheirBoundsPointLa
         // One step, which undo takes back.
         EXPECT_EQ(db->GetUndoHistory().GetUndoCount(), steps + 1);
         ASSERT_TRUE(mHost.Undo(db));
-        EXPECT_EQ(mHost.Call([&] { return GetPasteboardBounds(mFrame); }),
-                  PMRect(10, 10, 110, 60));
+        EXPECT_EQ(mHost.Call([&] { return GetPasteboardBounds(mFrame); }), PMRect(10, 10, 110, 60));
     }
 }
 
@@ -171,8 +169,7 @@ TEST_F(TemplateClipboardStepsTest, MovingWithoutSelectedItemsMovesNothing)
         c.select();
         EXPECT_EQ(mHost.Call([] { return MoveSelectionTo(PMPoint(300, 300), PMRect::kTopLeft); }),
                   kFailure);
-        EXPECT_EQ(mHost.Call([&] { return GetPasteboardBounds(mFrame); }),
-                  PMRect(10, 10, 110, 60));
+        EXPECT_EQ(mHost.Call([&] { return GetPasteboardBounds(mFrame); }), PMRect(10, 10, 110, 60));
         EXPECT_EQ(mHost.Call([&] { return GetPasteboardBounds(mText); }),
                   PMRect(10, 100, 210, 160));
     }

@@ -45,7 +45,7 @@ ErrorCode FitByMode(IVLDataFieldCommands& cmds, const UIDRef& frame, int32 mode)
     }
 }
 
-} // namespace
+}  // namespace
 
 class VLDataFieldCommandsTest : public DataFieldTest {
 protected:
@@ -68,8 +68,9 @@ protected:
     UIDRef Content() const
     {
         InterfacePtr<IHierarchy> frame(mFrame, UseDefaultIID());
-        return frame && frame->GetChildCount() > 0 ? UIDRef(mFrame.GetDataBase(), frame->GetChildUID(0))
-                                                   : UIDRef::gNull;
+        return frame && frame->GetChildCount() > 0
+                   ? UIDRef(mFrame.GetDataBase(), frame->GetChildUID(0))
+                   : UIDRef::gNull;
     }
 };
 
@@ -165,7 +166,11 @@ TEST_F(VLDataFieldCommandsTest, ApplyFieldWritesTheFormatMapThenTheFieldMap)
     } const cases[] = {
         {"neither", nullptr, nullptr, kFailure, {}, "|||"},
         {"format only", format, nullptr, kSuccess, {"format"}, "price|Price|//lamp/price|"},
-        {"both", format, price, kSuccess, {"format", "field"},
+        {"both",
+         format,
+         price,
+         kSuccess,
+         {"format", "field"},
          "price|Price|//lamp/price|//Lamps/L-100/price[1]"},
     };
     for (const Case& c : cases) {
@@ -183,10 +188,9 @@ TEST_F(VLDataFieldCommandsTest, ApplyFieldWritesTheFormatMapThenTheFieldMap)
     EXPECT_EQ(WithCmds([&](IVLDataFieldCommands& cmds) { return cmds.ClearFieldMap(element); }),
               kSuccess);
     EXPECT_EQ(MapsOf(element), "price|Price|//lamp/price|");
-    EXPECT_EQ(WithCmds([&](IVLDataFieldCommands& cmds) {
-                  return cmds.ClearFieldMap(XMLReference());
-              }),
-              kFailure);
+    EXPECT_EQ(
+        WithCmds([&](IVLDataFieldCommands& cmds) { return cmds.ClearFieldMap(XMLReference()); }),
+        kFailure);
 }
 
 TEST_F(VLDataFieldCommandsTest, SetFieldMapOfAFieldWithoutRecordChangesNothing)
@@ -197,12 +201,11 @@ TEST_F(VLDataFieldCommandsTest, SetFieldMapOfAFieldWithoutRecordChangesNothing)
     TF::Field alone;
     alone.onSetAttribute("value", "12");
     ASSERT_EQ(alone.getRecord(), nullptr);
-    for (const TF::Field* field : {static_cast<const TF::Field*>(&alone),
-                                   static_cast<const TF::Field*>(nullptr)}) {
-        EXPECT_EQ(WithCmds([&](IVLDataFieldCommands& cmds) {
-                      return cmds.SetFieldMap(element, field);
-                  }),
-                  kFailure);
+    for (const TF::Field* field :
+         {static_cast<const TF::Field*>(&alone), static_cast<const TF::Field*>(nullptr)}) {
+        EXPECT_EQ(
+            WithCmds([&](IVLDataFieldCommands& cmds) { return cmds.SetFieldMap(element, field); }),
+            kFailure);
     }
     EXPECT_EQ(UndoCount(), undoSteps);
     EXPECT_EQ(MapsOf(element), "|||");
@@ -221,10 +224,9 @@ TEST_F(VLDataFieldCommandsTest, FitContentScalesByTheModesFactorsAndPutsTheConte
         SCOPED_TRACE(c.mode);
         const int32 before = UndoCount();
         const PMRect original = PasteboardBoundsOf(Content());
-        ASSERT_EQ(WithCmds([&](IVLDataFieldCommands& cmds) {
-                      return FitByMode(cmds, mFrame, c.mode);
-                  }),
-                  kSuccess);
+        ASSERT_EQ(
+            WithCmds([&](IVLDataFieldCommands& cmds) { return FitByMode(cmds, mFrame, c.mode); }),
+            kSuccess);
         const PMRect fitted = PasteboardBoundsOf(Content());
         EXPECT_NEAR(fitted.Left(), 100, 1e-6);
         EXPECT_NEAR(fitted.Top(), 100, 1e-6);
@@ -243,10 +245,9 @@ TEST_F(VLDataFieldCommandsTest, FitContentWithoutUsableContentAnswersOneAndChang
     // No content at all, and a first child without content bounds (a text frame's
     // multi-column item).
     for (const UIDRef& frame : {mFrame, mTextFrame}) {
-        EXPECT_EQ(WithCmds([&](IVLDataFieldCommands& cmds) {
-                      return cmds.FitContentToFrame(frame);
-                  }),
-                  kFailure);
+        EXPECT_EQ(
+            WithCmds([&](IVLDataFieldCommands& cmds) { return cmds.FitContentToFrame(frame); }),
+            kFailure);
     }
     // Content of zero width and of zero height (its extent set as the host's own commands
     // set it, inside a sequence).
@@ -262,10 +263,9 @@ TEST_F(VLDataFieldCommandsTest, FitContentWithoutUsableContentAnswersOneAndChang
         const int32 before = UndoCount();
         const PMRect placed = PasteboardBoundsOf(content);
         for (int32 mode = 0; mode < 3; ++mode) {
-            EXPECT_EQ(WithCmds([&](IVLDataFieldCommands& cmds) {
-                          return FitByMode(cmds, frame, mode);
-                      }),
-                      kFailure);
+            EXPECT_EQ(
+                WithCmds([&](IVLDataFieldCommands& cmds) { return FitByMode(cmds, frame, mode); }),
+                kFailure);
         }
         EXPECT_EQ(UndoCount(), before);
         EXPECT_EQ(PasteboardBoundsOf(content), placed);

@@ -9,9 +9,9 @@
 #include "host/document/text/ITextFrameStory.h"
 #include "host/services/DocumentSignals.h"
 #include "host/testkit/BroadcastRecorder.h"
+#include "host/testkit/GraphicsActions.h"
 #include "host/testkit/LayoutActions.h"
 #include "host/testkit/TestImages.h"
-#include "host/testkit/GraphicsActions.h"
 #include "tests/binding/DataFieldTestSupport.h"
 
 #include <vector>

@@ -17,9 +17,9 @@ namespace {
 std::vector<std::string> ValuesOf(const IvlFieldMapData& map)
 {
     std::vector<std::string> values;
-    for (const WideString* text : {&map.GetRecordKey(), &map.GetRecordLabel(), &map.GetDataValue(),
-                                   &map.GetDataLabel(), &map.GetDataPath(), &map.GetRecordDate(),
-                                   &map.GetSortIndex()}) {
+    for (const WideString* text :
+         {&map.GetRecordKey(), &map.GetRecordLabel(), &map.GetDataValue(), &map.GetDataLabel(),
+          &map.GetDataPath(), &map.GetRecordDate(), &map.GetSortIndex()}) {
         values.push_back(PMString(*text).GetUTF8String());
     }
     values.push_back(std::to_string(map.GetIntValue()));
@@ -36,7 +36,7 @@ std::string FixturePath(const std::string& name)
     return (root / "tests/fixtures/dataengine" / name).string();
 }
 
-} // namespace
+}  // namespace
 
 class VLFieldMapDataTest : public ElementDataTest {
 protected:
@@ -72,12 +72,12 @@ TEST_F(VLFieldMapDataTest, TheCommandSetsOneFieldOfACatalogueOnTheElementAndItsF
     const TF::Record* record = price->getRecord();
     ASSERT_NE(record, nullptr);
     const std::vector<std::string> values = {
-        record->getName(),  record->getItemName(),   price->getValue(),
-        price->getLabel(),  price->getPathString(),  record->getLastDate(),
-        record->getSortIndex(), "0",                 record->getFormatRef()};
+        record->getName(),      record->getItemName(), price->getValue(),      price->getLabel(),
+        price->getPathString(), record->getLastDate(), record->getSortIndex(), "0",
+        record->getFormatRef()};
     EXPECT_EQ(values, (std::vector<std::string>{"L-100", "Reading lamp", "89.00", "EUR 89",
-                                                "//Lamps/L-100/price[1]", "2025-02-01", "1,10",
-                                                "0", "lamp"}));
+                                                "//Lamps/L-100/price[1]", "2025-02-01", "1,10", "0",
+                                                "lamp"}));
     const std::vector<std::string> empty = {"", "", "", "", "", "", "", "0", ""};
     host::BroadcastRecorder heard(mDocumentSubject, IID_IVLFIELDMAPDATA);
 

@@ -11,7 +11,7 @@ std::vector<std::string> ValuesOf(const IvlFormatMapData& map)
             PMString(map.GetString3()).GetUTF8String(), std::to_string(map.GetIntValue())};
 }
 
-} // namespace
+}  // namespace
 
 using VLFormatMapDataTest = ElementDataTest;
 
@@ -22,16 +22,14 @@ TEST_F(VLFormatMapDataTest, AnElementInAFrameAnswersTheFramesFormatMap)
     Change([&] {
         DataOn<IvlFormatMapData>(mElement)->Set(Wide("price"), Wide("Price"), Wide("lamp/price"),
                                                 0);
-        DataOn<IvlFormatMapData>(mLoose)->Set(Wide("title"), Wide("Title"), Wide("lamp/title"),
-                                              0);
+        DataOn<IvlFormatMapData>(mLoose)->Set(Wide("title"), Wide("Title"), Wide("lamp/title"), 0);
     });
     // The frame has a format map of its own (empty): the element answers it.
     EXPECT_EQ(ValuesOf(*DataOn<IvlFormatMapData>(mElement)), (Values{"", "", "", "0"}));
     EXPECT_EQ(ValuesOf(*DataOn<IvlFormatMapData>(mLoose)),
               (Values{"title", "Title", "lamp/title", "0"}));
     Change([&] {
-        DataOn<IvlFormatMapData>(mFrame)->Set(Wide("photo"), Wide("Photo"), Wide("lamp/photo"),
-                                              0);
+        DataOn<IvlFormatMapData>(mFrame)->Set(Wide("photo"), Wide("Photo"), Wide("lamp/photo"), 0);
     });
     EXPECT_EQ(ValuesOf(*DataOn<IvlFormatMapData>(mElement)),
               (Values{"photo", "Photo", "lamp/photo", "0"}));

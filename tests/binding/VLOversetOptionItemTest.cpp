@@ -1,5 +1,5 @@
-#include "binding/IvlOversetOptionItemList.h"
 #include "binding/IvlOversetOptionItemData.h"
+#include "binding/IvlOversetOptionItemList.h"
 #include "tests/binding/ElementDataTestSupport.h"
 
 #include <sstream>
@@ -24,7 +24,7 @@ std::string Describe(const IvlOversetOptionItemList& list)
     return text.str();
 }
 
-} // namespace
+}  // namespace
 
 // Equality has a tolerance for finding duplicates; the node order has none, so every two
 // options one list can hold (apart by a name or by any amount) are told apart.
@@ -85,7 +85,7 @@ TEST_F(VLOversetOptionItemCmdTest, AddModifyAndDeleteKeepTheListFreeOfEqualItems
     struct Row {
         const char* name;
         std::function<ErrorCode(IvlTmplFmtDefCmds&)> operation;
-        const char* list; // afterwards
+        const char* list;  // afterwards
     };
     const Row rows[] = {
         {"add", [&](IvlTmplFmtDefCmds& c) { return c.AddOversetOptionItem(mFrame, Item(0, 8)); },

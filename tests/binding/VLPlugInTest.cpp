@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include <string>
 #include <sstream>
+#include <string>
 
 // Collects what the plug-in hands over when it registers.
 class CollectingRegistrar final : public IPlugInRegistrar {

@@ -45,9 +45,7 @@ protected:
         InterfacePtr<IApplication> application(mHost.GetSession()->QueryApplication());
         InterfacePtr<IActionManager> actions(application, UseDefaultIID());
         const std::size_t before = mHost.GetModals().GetRecords().size();
-        mHost.Call([&] {
-            actions->PerformAction(mHost.GetSession()->GetActiveContext(), action);
-        });
+        mHost.Call([&] { actions->PerformAction(mHost.GetSession()->GetActiveContext(), action); });
         std::vector<std::string> shown;
         const auto& records = mHost.GetModals().GetRecords();
         for (std::size_t i = before; i < records.size(); ++i) {
@@ -125,16 +123,16 @@ TEST_F(VLShellTest, ThePasteActionsAreDisabledWithoutADocument)
     for (uint32 offset = 0x0E; offset <= 0x13; ++offset) {
         SCOPED_TRACE(offset);
         EXPECT_EQ(mHost.Call([&] {
-                      return actions->UpdateActionState(mHost.GetSession()->GetActiveContext(),
-                                                        ActionID(kVLPrefix + offset));
-                  }),
+            return actions->UpdateActionState(mHost.GetSession()->GetActiveContext(),
+                                              ActionID(kVLPrefix + offset));
+        }),
                   kDisabled_Unselected);
     }
     // Chosen as from the menu, they are refused.
     EXPECT_EQ(mHost.Call([&] {
-                  return actions->ChooseAction(mHost.GetSession()->GetActiveContext(),
-                                               kvlPasteDropRecordLinksActionID);
-              }),
+        return actions->ChooseAction(mHost.GetSession()->GetActiveContext(),
+                                     kvlPasteDropRecordLinksActionID);
+    }),
               IActionManager::ChooseResult::kDisabled);
 }
 
@@ -227,9 +225,9 @@ TEST_F(VLShellTest, TheRuleObjectLabelsItsParameterAndVisitsNothing)
 }
 
 namespace {
-constexpr ScriptID kSpeak{0x6553706B};     // 'eSpk'
-constexpr ScriptID kSpeakText{0x70536564}; // 'pSed'
-constexpr ScriptID kResponse{0x70527370};  // 'pRsp'
+constexpr ScriptID kSpeak{0x6553706B};      // 'eSpk'
+constexpr ScriptID kSpeakText{0x70536564};  // 'pSed'
+constexpr ScriptID kResponse{0x70527370};   // 'pRsp'
 
 ScriptData Text(const char* text)
 {
@@ -237,7 +235,7 @@ ScriptData Text(const char* text)
     data.SetPMString(PMString(text));
     return data;
 }
-} // namespace
+}  // namespace
 
 TEST_F(VLShellTest, TheScriptMethodShowsItsParameterAndThePropertyAnswers)
 {
@@ -252,7 +250,9 @@ TEST_F(VLShellTest, TheScriptMethodShowsItsParameterAndThePropertyAnswers)
     const Case cases[] = {
         {"text", {{kSpeakText, Text("Hello there")}}, kSuccess, {"Hello there"}},
         // A key is shown as it is, not translated.
-        {"key", {{kSpeakText, Text("0x3b7c00kvlAboutBoxStringKey")}}, kSuccess,
+        {"key",
+         {{kSpeakText, Text("0x3b7c00kvlAboutBoxStringKey")}},
+         kSuccess,
          {"0x3b7c00kvlAboutBoxStringKey"}},
         {"empty", {{kSpeakText, Text("")}}, kSuccess, {""}},
         {"no parameter", {}, kScriptParameterMissingError, {}},
@@ -287,8 +287,8 @@ TEST_F(VLShellTest, TheResponsePropertyCannotBeWritten)
 {
     InterfacePtr<IScriptProvider> provider(static_cast<IScriptProvider*>(
         CreateObject(host::ObjectModel::Current(), kVLScriptProviderBoss, IID_ISCRIPTPROVIDER)));
-    InterfacePtr<IScriptRequestData> request(static_cast<IScriptRequestData*>(CreateObject(
-        host::ObjectModel::Current(), kScriptRequestBoss, IID_ISCRIPTREQUESTDATA)));
+    InterfacePtr<IScriptRequestData> request(static_cast<IScriptRequestData*>(
+        CreateObject(host::ObjectModel::Current(), kScriptRequestBoss, IID_ISCRIPTREQUESTDATA)));
     ASSERT_TRUE(provider);
     ASSERT_TRUE(request);
     request->SetAccessKind(IScriptRequestData::AccessKind::kSetProperty);
@@ -301,16 +301,18 @@ TEST_F(VLShellTest, TheResponsePropertyCannotBeWritten)
 
 TEST_F(VLShellTest, TheReferenceConverterClaimsItsIDAndPassesConversionsThrough)
 {
-    InterfacePtr<IReferenceConverter> converter(static_cast<IReferenceConverter*>(
-        CreateObject(host::ObjectModel::Current(), kVLDtFldReferenceConverterBoss,
-                     IID_IREFERENCECONVERTER)));
+    InterfacePtr<IReferenceConverter> converter(static_cast<IReferenceConverter*>(CreateObject(
+        host::ObjectModel::Current(), kVLDtFldReferenceConverterBoss, IID_IREFERENCECONVERTER)));
     ASSERT_TRUE(converter);
     struct Claim {
         uint32 id;
         bool claimed;
     } const claims[] = {
-        {kVLPrefix + 0x17, true}, {kVLPrefix + 0x16, false}, {kVLPrefix + 0x18, false},
-        {0x17, false},            {0, false},
+        {kVLPrefix + 0x17, true},
+        {kVLPrefix + 0x16, false},
+        {kVLPrefix + 0x18, false},
+        {0x17, false},
+        {0, false},
     };
     for (const Claim& claim : claims) {
         SCOPED_TRACE(claim.id);

@@ -18,7 +18,7 @@ std::string ValuesOf(const IvlTmplFmtDefData& data)
 
 using Operation = std::function<ErrorCode(IvlTmplFmtDefCmds&, const XMLReference&)>;
 
-} // namespace
+}  // namespace
 
 using VLTmplFmtDefDataTest = ElementDataTest;
 
@@ -50,8 +50,8 @@ TEST_F(VLTmplFmtDefDataTest, EachWrapperSetsItsValueOnTheElementAndItsFrame)
         Operation operation;
         ClassID message;
         const char* undoName;
-        const char* element; // the element's values afterwards
-        const char* frame;   // the frame's values afterwards
+        const char* element;  // the element's values afterwards
+        const char* frame;    // the frame's values afterwards
         int32 changes;
     };
     const Row rows[] = {

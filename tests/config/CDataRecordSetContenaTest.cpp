@@ -22,12 +22,11 @@
 
 namespace {
 
-const char* const kItemsCsv =
-    "\xEF\xBB\xBFID,NAME,PRICE,SIZE,PHOTO\r\n"
-    "A1,\"Lamp, desk\",30,\"12\"\" LED\",a.jpg\r\n"
-    "B2,Chair,120,\"40\"\" seat\",b.jpg\r\n"
-    "\r\n"
-    "C3,\"Table, oak\",250,,c.jpg\r\n";
+const char* const kItemsCsv = "\xEF\xBB\xBFID,NAME,PRICE,SIZE,PHOTO\r\n"
+                              "A1,\"Lamp, desk\",30,\"12\"\" LED\",a.jpg\r\n"
+                              "B2,Chair,120,\"40\"\" seat\",b.jpg\r\n"
+                              "\r\n"
+                              "C3,\"Table, oak\",250,,c.jpg\r\n";
 
 const char* const kCatalogueXml =
     "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<edition>\n"
@@ -375,8 +374,8 @@ TEST_F(SessionDataTest, RecordFlagsCombineTheCheckedStatesOfTheRecordAndItsField
         const char* name;
         std::size_t record;  // 1: B2 (every field filled), 2: C3 (SIZE empty)
         std::int32_t recordState;
-        std::int32_t fieldState;     // of every field
-        std::int32_t sizeState;      // of SIZE
+        std::int32_t fieldState;  // of every field
+        std::int32_t sizeState;   // of SIZE
         uint32 expected;
     };
     const Row rows[] = {

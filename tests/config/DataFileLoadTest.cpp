@@ -46,11 +46,10 @@ protected:
 
 }  // namespace
 
-static const char* const kItemsCsv =
-    "\xEF\xBB\xBFID,NAME,SIZE,PHOTO\r\n"
-    "A1,\"Lamp, desk\",\"12\"\" LED\",a.jpg\r\n"
-    "\r\n"
-    "B2,Chair,,b.jpg\r\n";
+static const char* const kItemsCsv = "\xEF\xBB\xBFID,NAME,SIZE,PHOTO\r\n"
+                                     "A1,\"Lamp, desk\",\"12\"\" LED\",a.jpg\r\n"
+                                     "\r\n"
+                                     "B2,Chair,,b.jpg\r\n";
 
 static const char* const kCatalogueXml =
     "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<edition>\n"
@@ -114,8 +113,8 @@ TEST_F(DataFileLoadTest, FailedLoadNamesTheReasonAndKeepsTheLoadedData)
     struct Row {
         const char* name;
         const char* fileName;
-        std::string content;  // empty: no file
-        std::string encoding; // empty: no "vlEncodeDef.conf"
+        std::string content;   // empty: no file
+        std::string encoding;  // empty: no "vlEncodeDef.conf"
         DataLoadFailureKind kind;
         int line;
         std::string reason;
@@ -124,12 +123,12 @@ TEST_F(DataFileLoadTest, FailedLoadNamesTheReasonAndKeepsTheLoadedData)
     const Row rows[] = {
         {"missing CSV file", "gone.csv", "", "", K::kFileMissing, 0, "does not exist"},
         {"missing XML file", "gone.xml", "", "", K::kFileMissing, 0, "does not exist"},
-        {"CSV row longer than the header", "long.csv", "ID,NAME\nA,a\nB,b,c\n", "",
-         K::kBadCsvLine, 3, "3 cells, but the header names only 2"},
-        {"CSV header shorter than the fixed columns", "short.csv", "ID\nA\n", "",
-         K::kBadCsvLine, 1, "needs at least two"},
-        {"unknown CSV encoding", "items.csv", "ID,NAME\nA,a\n", "Martian", K::kUnknownEncoding,
-         0, "\"Martian\""},
+        {"CSV row longer than the header", "long.csv", "ID,NAME\nA,a\nB,b,c\n", "", K::kBadCsvLine,
+         3, "3 cells, but the header names only 2"},
+        {"CSV header shorter than the fixed columns", "short.csv", "ID\nA\n", "", K::kBadCsvLine, 1,
+         "needs at least two"},
+        {"unknown CSV encoding", "items.csv", "ID,NAME\nA,a\n", "Martian", K::kUnknownEncoding, 0,
+         "\"Martian\""},
         {"malformed XML", "broken.xml", "<edition>\n  <sale-items name=\"S\">\n</edition>\n", "",
          K::kRejectedXml, 3, "column 3: mismatched tag"},
         {"XML with a refused element", "refused.xml",
@@ -179,8 +178,7 @@ TEST_F(DataFileLoadTest, LoadsNeedNoTemporaryFolder)
     // The tree names the converted file it stands for, as when that file was written.
     EXPECT_EQ(mManager->getDataName(), stampFolder() + "/vlTemp.xml");
 
-    const DataLoadFailure xml =
-        LoadDataFileInto(*mManager, folder(), "catalogue.xml", "doc", kNow);
+    const DataLoadFailure xml = LoadDataFileInto(*mManager, folder(), "catalogue.xml", "doc", kNow);
     EXPECT_FALSE(xml.isFailure()) << xml;
     std::vector<std::string> names;
     for (const auto& item : std::filesystem::directory_iterator(mRoot.Path() + "/home")) {

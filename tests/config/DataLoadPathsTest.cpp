@@ -16,9 +16,9 @@ TEST(DataLoadPaths, LowerExtensionIsTheTextAfterTheLastDot)
         const char* expected;
     };
     const Row rows[] = {
-        {"items.csv", "csv"},     {"Items.CSV", "csv"},   {"items.csv ", "csv"},
-        {"a.b.XmL", "xml"},       {"noext", ""},          {"trailing.", ""},
-        {"a.c s v", "csv"},       {"a. csv", " csv"},     // the first character stays
+        {"items.csv", "csv"}, {"Items.CSV", "csv"}, {"items.csv ", "csv"},
+        {"a.b.XmL", "xml"},   {"noext", ""},        {"trailing.", ""},
+        {"a.c s v", "csv"},   {"a. csv", " csv"},  // the first character stays
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -45,9 +45,8 @@ TEST(DataLoadPaths, TempFolderLiesUnderHomeOrTheSystemTemporaryFolder)
         EXPECT_EQ(MakeTempFolderPath(false, now), "/home/u/Library/Application Support/Tivra/temp");
     }
     const ScopedHome noHome(std::nullopt);
-    EXPECT_EQ(MakeTempFolderPath(false, now),
-              std::filesystem::temp_directory_path().string() +
-                  "/Library/Application Support/Tivra/temp");
+    EXPECT_EQ(MakeTempFolderPath(false, now), std::filesystem::temp_directory_path().string() +
+                                                  "/Library/Application Support/Tivra/temp");
 }
 
 TEST(DataLoadPaths, TheTimeStampComesFromTheHostClock)

@@ -34,7 +34,9 @@ TEST(EditionXmlWriter, WritesRecordsAndTheFormOfTheHeader)
              "    </sale-item>\n"
              "  </sale-items>\n"
              "  <format-def>\n"
-             "    <form id=\"item\" name=\"" + kFormName + "\">\n"
+             "    <form id=\"item\" name=\"" +
+             kFormName +
+             "\">\n"
              "      <field id=\"PRICE\" name=\"PRICE\" seq=\"2\"/>\n"
              "      <field id=\"PHOTO\" name=\"PHOTO\" seq=\"3\" image=\"true\"/>\n"
              "    </form>\n"
@@ -46,8 +48,10 @@ TEST(EditionXmlWriter, WritesRecordsAndTheFormOfTheHeader)
              "  <sale-items label=\"\" name=\"SHTINFCATEGORY\">\n"
              "    <sale-item create-date=\"\" format-ref=\"item\" update-date=\"\" "
              "item-id=\"A1\"/>\n"
-             "  </sale-items>\n" + emptyForm},
-        {"header only", {{"ID", "NAME"}},
+             "  </sale-items>\n" +
+             emptyForm},
+        {"header only",
+         {{"ID", "NAME"}},
          head + "  <sale-items label=\"\" name=\"SHTINFCATEGORY\"/>\n" + emptyForm},
         {"markup characters and tabs are escaped",
          {{"ID", "NAME"}, {"<&>", "\"a\"\tb"}},
@@ -55,7 +59,8 @@ TEST(EditionXmlWriter, WritesRecordsAndTheFormOfTheHeader)
              "  <sale-items label=\"\" name=\"SHTINFCATEGORY\">\n"
              "    <sale-item create-date=\"\" format-ref=\"item\" update-date=\"\" "
              "item-id=\"&lt;&amp;&gt;\" item-name=\"&quot;a&quot;&#9;b\"/>\n"
-             "  </sale-items>\n" + emptyForm},
+             "  </sale-items>\n" +
+             emptyForm},
     };
     host::TemporaryFolder folder;
     const std::string path = folder.Path() + "/vlTemp.xml";

@@ -28,8 +28,8 @@ protected:
         mData = InterfacePtr<IvlDataRecordSetContena>(mWorkspace, UseDefaultIID());
         ASSERT_NE(mData, nullptr);
         InterfacePtr<ISubject> subject(mWorkspace, UseDefaultIID());
-        mRecorder = std::make_unique<host::BroadcastRecorder>(subject.get(),
-                                                              IID_IVLDATARECORDSETCONTENA);
+        mRecorder =
+            std::make_unique<host::BroadcastRecorder>(subject.get(), IID_IVLDATARECORDSETCONTENA);
         std::filesystem::create_directories(folder());
     }
 
@@ -47,6 +47,7 @@ public:
     {
         WriteTestFile(folder() + "/" + name, bytes);
     }
+
 protected:
     // The messages heard since the last call, by name, joined by ", ".
     std::string takeMessages()

@@ -34,8 +34,7 @@ public:
                 << *mainFile;
         }
         if (notDiffFile) {
-            std::ofstream(settings.mPluginResourcesFolder + "/VL_NotDiff_cfg.xml",
-                          std::ios::binary)
+            std::ofstream(settings.mPluginResourcesFolder + "/VL_NotDiff_cfg.xml", std::ios::binary)
                 << *notDiffFile;
         }
         mStarted = mHost.Start();
@@ -115,14 +114,16 @@ TEST(VLConfigData, ServesTheShippedSampleConfigurationFromTheSessionWorkspace)
 
     // The rules are those of VL_NotDiff_cfg.xml: its item-code rule, then its "_ALL" rule.
     EXPECT_EQ(host.ruleValues("item-code"), "-|\xE3\x80\x80");
-    EXPECT_EQ(CompareNotDiffText(StringUtils::ConvertUTF8ToWideString("AB-12\xE3\x80\x80" "3"),
+    EXPECT_EQ(CompareNotDiffText(StringUtils::ConvertUTF8ToWideString("AB-12\xE3\x80\x80"
+                                                                      "3"),
                                  StringUtils::ConvertUTF8ToWideString("AB12 3"), "item-code"),
               0);
     EXPECT_NE(CompareNotDiffText(StringUtils::ConvertUTF8ToWideString("AB-12"),
                                  StringUtils::ConvertUTF8ToWideString("AB12"), "item-name"),
               0);
     // A field that no rule lists still has the "_ALL" rule.
-    EXPECT_EQ(CompareNotDiffText(StringUtils::ConvertUTF8ToWideString("a\xE3\x80\x80" "b"),
+    EXPECT_EQ(CompareNotDiffText(StringUtils::ConvertUTF8ToWideString("a\xE3\x80\x80"
+                                                                      "b"),
                                  StringUtils::ConvertUTF8ToWideString("a b"), "no-such-field"),
               0);
 }
@@ -133,11 +134,11 @@ struct LoadRow {
     const char* name;
     std::optional<std::string> mainFile;
     std::optional<std::string> notDiffFile;
-    VLRGBColor dataOnlyText;   // GetStateTextColor("DATA_ONLY", kFallback)
-    VLRGBColor missingState;   // GetStateTextColor("NOT_A_STATE", kFallback)
-    std::string rulesOfA;      // value1 of the rules of field "A"
-    std::string rulesOfB;      // value1 of the rules of field "B"
-    std::string priceLabel;    // GetPropertyValue("price")
+    VLRGBColor dataOnlyText;  // GetStateTextColor("DATA_ONLY", kFallback)
+    VLRGBColor missingState;  // GetStateTextColor("NOT_A_STATE", kFallback)
+    std::string rulesOfA;     // value1 of the rules of field "A"
+    std::string rulesOfB;     // value1 of the rules of field "B"
+    std::string priceLabel;   // GetPropertyValue("price")
 };
 
 }  // namespace
@@ -148,10 +149,10 @@ TEST(VLConfigData, LoadsTheMainFileAndTakesOnlyTheNotDifferencePartOfTheSecond)
     duplicateColour.insert(duplicateColour.find("</color-def>"),
                            "<color name=\"red\" value=\"#00FF00\"/>");
     const LoadRow rows[] = {
-        {"main file alone", kMainFile, std::nullopt, kRed, kFallbackThroughBytes,
-         "main-A|main-all", "main-all", "Price"},
-        {"a duplicate colour name rejects the main file", duplicateColour, std::nullopt,
-         kFallback, kFallback, "", "", "price"},
+        {"main file alone", kMainFile, std::nullopt, kRed, kFallbackThroughBytes, "main-A|main-all",
+         "main-all", "Price"},
+        {"a duplicate colour name rejects the main file", duplicateColour, std::nullopt, kFallback,
+         kFallback, "", "", "price"},
         {"no main file", std::nullopt, std::nullopt, kFallback, kFallback, "", "", "price"},
         {"no main file, the second file has nothing to go into", std::nullopt,
          "<plugin-config><not-difference><notdiff-char value1=\"x\" target=\"A\"/>"
@@ -168,16 +169,16 @@ TEST(VLConfigData, LoadsTheMainFileAndTakesOnlyTheNotDifferencePartOfTheSecond)
          "</not-difference></plugin-config>",
          kRed, kFallbackThroughBytes, "second-A|both", "both|both", "Price"},
         {"an empty not-difference part leaves no rules", kMainFile,
-         "<plugin-config><not-difference/></plugin-config>", kRed, kFallbackThroughBytes, "",
-         "", "Price"},
+         "<plugin-config><not-difference/></plugin-config>", kRed, kFallbackThroughBytes, "", "",
+         "Price"},
         {"a second file without a not-difference part", kMainFile,
          "<plugin-config><data-domain name=\"price\" label=\"Other\"/></plugin-config>", kRed,
          kFallbackThroughBytes, "main-A|main-all", "main-all", "Price"},
         {"a rejected second file", kMainFile,
          "<plugin-config><not-difference><color-def/></not-difference></plugin-config>", kRed,
          kFallbackThroughBytes, "main-A|main-all", "main-all", "Price"},
-        {"a second file that does not parse", kMainFile, "<plugin-config><not-difference>",
-         kRed, kFallbackThroughBytes, "main-A|main-all", "main-all", "Price"},
+        {"a second file that does not parse", kMainFile, "<plugin-config><not-difference>", kRed,
+         kFallbackThroughBytes, "main-A|main-all", "main-all", "Price"},
     };
     for (const LoadRow& row : rows) {
         SCOPED_TRACE(row.name);
@@ -198,14 +199,13 @@ TEST(VLConfigData, NamesThePlugInFoldersOfTheHostSettings)
     const host::HostSettings& settings = host.testHost().GetSettings();
     const IConfigData& config = host.config();
 
-    EXPECT_EQ(config.GetPluginBundleFolder(),
-              IDFile::FromPOSIXPath(settings.mPluginBundleFolder));
+    EXPECT_EQ(config.GetPluginBundleFolder(), IDFile::FromPOSIXPath(settings.mPluginBundleFolder));
     EXPECT_EQ(config.GetJavaFolder(),
               IDFile::FromPOSIXPath(settings.mPluginBundleFolder + "/Resources/Java"));
     EXPECT_EQ(config.GetUserPreferencesFolder(),
               IDFile::FromPOSIXPath(settings.mUserPreferencesFolder));
     const PMString resources = config.GetPluginResourcesFolder();
-    EXPECT_EQ(resources, FileUtils::SysFileToPMString(
-                             IDFile::FromPOSIXPath(settings.mPluginResourcesFolder)));
+    EXPECT_EQ(resources,
+              FileUtils::SysFileToPMString(IDFile::FromPOSIXPath(settings.mPluginResourcesFolder)));
     EXPECT_FALSE(resources.IsTranslatable());
 }

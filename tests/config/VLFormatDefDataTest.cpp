@@ -201,8 +201,8 @@ TEST_F(VLFormatDefData, FindsTheFieldEntryOfANodePath)
         const char* expectedId;  // "" for none
     };
     const Row rows[] = {
-        {"//A/size/width", "width"}, {"//A/title", "title"}, {"//A/size", ""},
-        {"//A", ""},                 {"//A/nothing", ""},    {"//B/b1", "b1"},
+        {"//A/size/width", "width"}, {"//A/title", "title"}, {"//A/size", ""}, {"//A", ""},
+        {"//A/nothing", ""},         {"//B/b1", "b1"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.path);

@@ -79,8 +79,8 @@ protected:
         ASSERT_NE(manager(), nullptr);
         ASSERT_NE(manager()->getCurrentData(), nullptr);
         InterfacePtr<ISubject> subject(mWorkspace, UseDefaultIID());
-        mRecorder = std::make_unique<host::BroadcastRecorder>(subject.get(),
-                                                              IID_IVLDATARECORDSETCONTENA);
+        mRecorder =
+            std::make_unique<host::BroadcastRecorder>(subject.get(), IID_IVLDATARECORDSETCONTENA);
     }
 
     TF::DataManager* manager() { return mData->GetDataManager(); }
@@ -208,9 +208,8 @@ TEST_F(VLIgnoreDataUtilsTest, ImportAddsTheFilesMarksAndStoresThemInTheDocument)
     mHost.QueueChooserAnswer(file);
     mHost.Call([&] { mUtils->ImportIgnoreFile(); });
     // Marks set before stay; the file's marks are added.
-    const std::string expected =
-        "##IGNORE/2.0\n//Goods/G-1/title[1]\n//Goods/G-2/title[1]\n"
-        "##IGNOREPASTE/2.0\n//Goods/G-2\n";
+    const std::string expected = "##IGNORE/2.0\n//Goods/G-1/title[1]\n//Goods/G-2/title[1]\n"
+                                 "##IGNOREPASTE/2.0\n//Goods/G-2\n";
     EXPECT_EQ(marks(), expected);
     EXPECT_EQ(documentText(document), expected);
     EXPECT_EQ(takeIgnoreMessages(), 1);

@@ -50,8 +50,8 @@ public:
         mWorkspace = mHost.QueryWorkspace();
         mMap = InterfacePtr<IVLIgnoreFieldMapData>(mWorkspace, UseDefaultIID());
         InterfacePtr<ISubject> subject(mWorkspace, UseDefaultIID());
-        mRecorder = std::make_unique<host::BroadcastRecorder>(subject.get(),
-                                                              IID_IVLIGNOREFIELDMAPDATA);
+        mRecorder =
+            std::make_unique<host::BroadcastRecorder>(subject.get(), IID_IVLIGNOREFIELDMAPDATA);
         return mMap != nullptr;
     }
     void stop()

@@ -19,8 +19,7 @@ class WorkspaceTest : public ::testing::Test {
 protected:
     explicit WorkspaceTest(PMIID protocol)
         : mHost(host::TestHostOptions().LinkPlugIn(GetPlugIn())), mProtocol(protocol)
-    {
-    }
+    {}
 
     void SetUp() override { StartHost(); }
     void TearDown() override { StopHost(); }

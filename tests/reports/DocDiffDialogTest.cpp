@@ -85,9 +85,9 @@ protected:
         InterfacePtr<IApplication> application(mHost.GetSession()->QueryApplication());
         InterfacePtr<IActionManager> actions(application, UseDefaultIID());
         EXPECT_EQ(mHost.Call([&] {
-                      return actions->ChooseAction(mHost.GetSession()->GetActiveContext(),
-                                                   kvlDialog3400ActionID);
-                  }),
+            return actions->ChooseAction(mHost.GetSession()->GetActiveContext(),
+                                         kvlDialog3400ActionID);
+        }),
                   IActionManager::ChooseResult::kPerformed);
         EXPECT_TRUE(ran);
     }

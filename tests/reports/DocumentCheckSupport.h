@@ -19,8 +19,7 @@ public:
           mDataPath(std::move(dataPath)),
           mShown(std::move(shown)),
           mRecordLabel(std::move(recordLabel))
-    {
-    }
+    {}
 
     std::string getRecordSetName() const override { return TF::TXPATH(mDataPath).getRoot(); }
     std::string getRecordKey() const override
@@ -47,8 +46,7 @@ private:
 // IvlDataRecordSetContena::RunDataProcess to make the managed records and their flags.
 class ShownFieldsCheck : public TF::DifferenceCheckProcess {
 public:
-    void Show(const std::string& dataPath, const std::string& value,
-              const std::string& recordLabel)
+    void Show(const std::string& dataPath, const std::string& value, const std::string& recordLabel)
     {
         mFields.push_back(std::make_unique<ShownDataField>(dataPath, value, recordLabel));
     }

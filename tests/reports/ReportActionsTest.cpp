@@ -4,8 +4,8 @@
 #include "host/core/IApplication.h"
 #include "host/core/ISession.h"
 #include "host/testkit/DialogRobot.h"
-#include "host/testkit/TableActions.h"
 #include "host/testkit/FileFaults.h"
+#include "host/testkit/TableActions.h"
 #include "host/ui/ModalInteractions.h"
 #include "host/ui/actions/IActionManager.h"
 #include "resources/VLReportIDs.h"
@@ -32,9 +32,8 @@ protected:
         InterfacePtr<IApplication> application(mHost.GetSession()->QueryApplication());
         InterfacePtr<IActionManager> actions(application, UseDefaultIID());
         EXPECT_EQ(mHost.Call([&] {
-                      return actions->ChooseAction(mHost.GetSession()->GetActiveContext(),
-                                                   action);
-                  }),
+            return actions->ChooseAction(mHost.GetSession()->GetActiveContext(), action);
+        }),
                   IActionManager::ChooseResult::kPerformed)
             << action;
     }
@@ -195,8 +194,8 @@ TEST_F(ReportActionsTest, ACancelledDialogOrChooserEndsTheReportSilently)
     AnswerDialog(0, 0);
     mHost.QueueChooserCancel();
     Choose(kVLOutputExcelReportActionID);
-    EXPECT_EQ(Shown(), (std::vector<std::string>{
-                           "file save chooser: 0x3b7c00kVLOutputDifferSetFolderKey"}));
+    EXPECT_EQ(Shown(),
+              (std::vector<std::string>{"file save chooser: 0x3b7c00kVLOutputDifferSetFolderKey"}));
     EXPECT_FALSE(std::filesystem::exists(ReportPath()));
 }
 

@@ -141,11 +141,10 @@ protected:
         ASSERT_NE(field, nullptr) << path;
         XMLReference made;
         EXPECT_EQ(mHost.Call([&] {
-                      InterfacePtr<IVLDataFieldCommands> cmds(
-                          UtilsBoss::QueryUtils<IVLDataFieldCommands>());
-                      return cmds->CreateItemElement(frame, WideString(),
-                                                     GetFormatOfField(field), field, &made);
-                  }),
+            InterfacePtr<IVLDataFieldCommands> cmds(UtilsBoss::QueryUtils<IVLDataFieldCommands>());
+            return cmds->CreateItemElement(frame, WideString(), GetFormatOfField(field), field,
+                                           &made);
+        }),
                   kSuccess);
     }
 

@@ -69,23 +69,21 @@ PMMatrix PMMatrix::Inverse() const
 
 PMMatrix operator*(const PMMatrix& first, const PMMatrix& then)
 {
-    return PMMatrix(first.mA * then.mA + first.mB * then.mC,
-                    first.mA * then.mB + first.mB * then.mD,
-                    first.mC * then.mA + first.mD * then.mC,
-                    first.mC * then.mB + first.mD * then.mD,
-                    first.mTx * then.mA + first.mTy * then.mC + then.mTx,
-                    first.mTx * then.mB + first.mTy * then.mD + then.mTy);
+    return PMMatrix(
+        first.mA * then.mA + first.mB * then.mC, first.mA * then.mB + first.mB * then.mD,
+        first.mC * then.mA + first.mD * then.mC, first.mC * then.mB + first.mD * then.mD,
+        first.mTx * then.mA + first.mTy * then.mC + then.mTx,
+        first.mTx * then.mB + first.mTy * then.mD + then.mTy);
 }
 
 bool operator==(const PMMatrix& a, const PMMatrix& b)
 {
     return IsNearlyEqual(a.mA, b.mA) && IsNearlyEqual(a.mB, b.mB) && IsNearlyEqual(a.mC, b.mC) &&
-           IsNearlyEqual(a.mD, b.mD) && IsNearlyEqual(a.mTx, b.mTx) &&
-           IsNearlyEqual(a.mTy, b.mTy);
+           IsNearlyEqual(a.mD, b.mD) && IsNearlyEqual(a.mTx, b.mTx) && IsNearlyEqual(a.mTy, b.mTy);
 }
 
 std::ostream& operator<<(std::ostream& out, const PMMatrix& matrix)
 {
-    return out << "(" << matrix.mA << ", " << matrix.mB << ", " << matrix.mC << ", "
-               << matrix.mD << ", " << matrix.mTx << ", " << matrix.mTy << ")";
+    return out << "(" << matrix.mA << ", " << matrix.mB << ", " << matrix.mC << ", " << matrix.mD
+               << ", " << matrix.mTx << ", " << matrix.mTy << ")";
 }

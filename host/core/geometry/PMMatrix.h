@@ -20,8 +20,7 @@ public:
     constexpr PMMatrix() = default;
     constexpr PMMatrix(PMReal a, PMReal b, PMReal c, PMReal d, PMReal tx, PMReal ty)
         : mA(a), mB(b), mC(c), mD(d), mTx(tx), mTy(ty)
-    {
-    }
+    {}
     static constexpr PMMatrix Translation(PMReal dx, PMReal dy)
     {
         return PMMatrix(1.0, 0.0, 0.0, 1.0, dx, dy);

@@ -26,8 +26,7 @@ public:
     constexpr PMRect() = default;
     constexpr PMRect(PMReal left, PMReal top, PMReal right, PMReal bottom)
         : mLeft(left), mTop(top), mRight(right), mBottom(bottom)
-    {
-    }
+    {}
     // The rectangle with these two corners, in any order.
     static PMRect FromCorners(const PMPoint& a, const PMPoint& b);
 

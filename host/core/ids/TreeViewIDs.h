@@ -7,7 +7,9 @@
 // them is a number the plug-in uses.
 
 // The type of a tree node (NodeIDClass::GetNodeType), an ID space of its own.
-struct NodeTypeSpace { static constexpr const char* kName = "NodeType"; };
+struct NodeTypeSpace {
+    static constexpr const char* kName = "NodeType";
+};
 using NodeType = TypedID<NodeTypeSpace>;
 
 // Tree views: the controller (selection) and manager (rows) on the tree widget, the node of a

@@ -74,8 +74,7 @@ protected:
         }
         const GraphicAttributeList& attributes = *data->GetAttributeList();
         for (int32 a = 0; a < attributes.CountBossAttributes(); ++a) {
-            InterfacePtr<IGraphicAttributeValue> value(attributes.GetAttribute(a),
-                                                       UseDefaultIID());
+            InterfacePtr<IGraphicAttributeValue> value(attributes.GetAttribute(a), UseDefaultIID());
             if (!value || !IsValidAttribute(value->GetAttributeClass(), value->GetValue(), items)) {
                 FailCommand();
                 return;
@@ -107,4 +106,4 @@ protected:
 
 HOST_REGISTER_IMPLEMENTATION(ApplyAttributesCmd, kApplyAttributesCmdImpl);
 
-} // namespace host
+}  // namespace host

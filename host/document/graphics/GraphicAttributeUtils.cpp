@@ -61,8 +61,8 @@ public:
         value.mSwatch = swatch;
         return CreateApplyCommand(kFillSwatchAttrBoss, value, items, intoGroups, notify);
     }
-    ICommand* CreateNonprintingCommand(bool16 nonprinting, const UIDList* items,
-                                       bool16 intoGroups, bool16 notify) override
+    ICommand* CreateNonprintingCommand(bool16 nonprinting, const UIDList* items, bool16 intoGroups,
+                                       bool16 notify) override
     {
         GraphicAttributeValue value;
         value.mBoolean = nonprinting ? kTrue : kFalse;
@@ -105,4 +105,4 @@ public:
 HOST_REGISTER_IMPLEMENTATION(GraphicAttributeUtils, kGraphicAttributeUtilsImpl);
 HOST_REGISTER_IMPLEMENTATION(AttributeUtils, kAttributeUtilsImpl);
 
-} // namespace host
+}  // namespace host

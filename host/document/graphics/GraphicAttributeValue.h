@@ -22,7 +22,7 @@ GraphicAttributeKind GetGraphicAttributeKind(ClassID attribute);
 const char* GetGraphicAttributeName(ClassID attribute);
 ClassID FindGraphicAttribute(const char* name);
 
-} // namespace host
+}  // namespace host
 
 // One attribute's value; which member counts follows from its class (GraphicAttributeKind).
 struct GraphicAttributeValue {

@@ -28,7 +28,7 @@ constexpr AttributeInfo kAttributes[] = {
     {kOpacityAttrBoss, GraphicAttributeKind::kReal, "opacity"},
     {kNonprintingAttrBoss, GraphicAttributeKind::kBoolean, "nonprinting"},
 };
-} // namespace
+}  // namespace
 
 GraphicAttributeKind GetGraphicAttributeKind(ClassID attribute)
 {
@@ -130,8 +130,7 @@ private:
 class GraphicAttributeValueImpl final : public CPMUnknown<IGraphicAttributeValue> {
 public:
     explicit GraphicAttributeValueImpl(IPMUnknown* boss) : CPMUnknown<IGraphicAttributeValue>(boss)
-    {
-    }
+    {}
 
     ClassID GetAttributeClass() const override
     {
@@ -171,7 +170,7 @@ HOST_REGISTER_PERSISTENT_IMPLEMENTATION(GraphicAttributes, kGraphicAttributesImp
 HOST_REGISTER_IMPLEMENTATION(GraphicAttributeValueImpl, kGraphicAttributeValueImpl);
 HOST_REGISTER_IMPLEMENTATION(AttributeListData, kAttributeListDataImpl);
 
-} // namespace host
+}  // namespace host
 
 void GraphicAttributeList::ApplyAttribute(const IPMUnknown* attribute)
 {

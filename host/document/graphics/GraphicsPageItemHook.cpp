@@ -2,8 +2,8 @@
 #include "host/core/ErrorUtils.h"
 #include "host/core/HostFactoryList.h"
 #include "host/core/UIDList.h"
-#include "host/document/graphics/LinkEdits.h"
 #include "host/core/ids/GraphicsIDs.h"
+#include "host/document/graphics/LinkEdits.h"
 #include "host/document/layout/IPageItemHook.h"
 #include "host/services/CServiceProvider.h"
 
@@ -48,4 +48,4 @@ public:
 HOST_REGISTER_IMPLEMENTATION(GraphicsPageItemHook, kGraphicsPageItemHookImpl);
 HOST_REGISTER_IMPLEMENTATION(GraphicsPageItemHookProvider, kGraphicsPageItemHookProviderImpl);
 
-} // namespace host
+}  // namespace host

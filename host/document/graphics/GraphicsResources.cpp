@@ -29,10 +29,8 @@ static constexpr InterfaceEntry kPageItemHookInterfaces[] = {
 
 // Commands: each its implementation and data.
 static constexpr InterfaceEntry kNewColorSwatchCmdInterfaces[] = {
-    {IID_ICOMMAND, kNewColorSwatchCmdImpl},
-    {IID_IUIDDATA, kUIDDataImpl},
-    {IID_ISWATCHNAMEDATA, kStringDataImpl},
-    {IID_ICOLORDATA, kColorDataImpl},
+    {IID_ICOMMAND, kNewColorSwatchCmdImpl},    {IID_IUIDDATA, kUIDDataImpl},
+    {IID_ISWATCHNAMEDATA, kStringDataImpl},    {IID_ICOLORDATA, kColorDataImpl},
     {IID_IADDTOSWATCHLISTDATA, kBoolDataImpl},
 };
 static constexpr InterfaceEntry kAddSwatchCmdInterfaces[] = {
@@ -105,4 +103,4 @@ static constexpr PluginResources kGraphicsResources =
 
 HOST_REGISTER_AREA_RESOURCES(Graphics, kGraphicsResources);
 
-} // namespace host
+}  // namespace host

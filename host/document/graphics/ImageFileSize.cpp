@@ -91,7 +91,7 @@ bool ReadWithLibTIFF(const IDFile& file, ImageFileSize& size)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 ImageFileSize ReadImageFileSize(const IDFile& file)
 {
@@ -120,4 +120,4 @@ ImageFileSize ReadImageFileSize(const IDFile& file)
     return size;
 }
 
-} // namespace host
+}  // namespace host

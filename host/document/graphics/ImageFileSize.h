@@ -22,4 +22,4 @@ struct ImageFileSize {
 
 ImageFileSize ReadImageFileSize(const IDFile& file);
 
-} // namespace host
+}  // namespace host

@@ -68,4 +68,4 @@ const char* ImageFormatName(ImageFormat format)
     return "unknown";
 }
 
-} // namespace host
+}  // namespace host

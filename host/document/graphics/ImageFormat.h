@@ -19,4 +19,4 @@ bool IsStbImageFormat(ImageFormat format);
 // "PNG", "JPEG", "GIF", "BMP", "PSD", "TIFF" or "unknown".
 const char* ImageFormatName(ImageFormat format);
 
-} // namespace host
+}  // namespace host

@@ -83,4 +83,4 @@ public:
 HOST_REGISTER_IMPLEMENTATION(UpdateLinkCmd, kUpdateLinkCmdImpl);
 HOST_REGISTER_IMPLEMENTATION(URIUtils, kURIUtilsImpl);
 
-} // namespace host
+}  // namespace host

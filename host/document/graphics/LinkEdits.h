@@ -18,4 +18,4 @@ UIDRef CreateLink(const UIDRef& item, const URI& file);
 // that the original's links name. Answers kFailure when one cannot be made.
 [[nodiscard]] ErrorCode CopyLinks(const UIDRef& original, const UIDRef& copy);
 
-} // namespace host
+}  // namespace host

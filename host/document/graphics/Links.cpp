@@ -113,8 +113,7 @@ public:
     }
     ILinkResource* QueryResourceByUID(UID resource) const override
     {
-        return InterfacePtr<ILinkResource>(UIDRef(::GetDataBase(this), resource),
-                                           UseDefaultIID())
+        return InterfacePtr<ILinkResource>(UIDRef(::GetDataBase(this), resource), UseDefaultIID())
             .forget();
     }
 };
@@ -179,8 +178,8 @@ ErrorCode CopyLinks(const UIDRef& original, const UIDRef& copy)
     copyLinks->SetLinks({});
     for (UID uid : originalLinks->GetLinks()) {
         InterfacePtr<ILink> link(UIDRef(db, uid), UseDefaultIID());
-        InterfacePtr<ILinkResource> resource(
-            UIDRef(db, link ? link->GetResource() : kInvalidUID), UseDefaultIID());
+        InterfacePtr<ILinkResource> resource(UIDRef(db, link ? link->GetResource() : kInvalidUID),
+                                             UseDefaultIID());
         if (!resource || !CreateLink(copy, resource->GetURI()).GetUID().IsValid()) {
             return kFailure;
         }
@@ -194,4 +193,4 @@ HOST_REGISTER_PERSISTENT_IMPLEMENTATION(LinkedObject, kLinkedObjectImpl);
 HOST_REGISTER_IMPLEMENTATION(LinkManager, kLinkManagerImpl);
 HOST_REGISTER_IMPLEMENTATION(LoadedItem, kLoadedItemImpl);
 
-} // namespace host
+}  // namespace host

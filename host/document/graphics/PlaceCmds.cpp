@@ -37,8 +37,8 @@ class PlaceFileCmdData final : public CPMUnknown<IPlaceFileCmdData> {
 public:
     explicit PlaceFileCmdData(IPMUnknown* boss) : CPMUnknown<IPlaceFileCmdData>(boss) {}
 
-    void Set(IDataBase* db, const URI& file, bool16 linked, bool16 showOptions,
-             bool16 showWarnings, bool16 selectPlaced, bool16 loadCursor) override
+    void Set(IDataBase* db, const URI& file, bool16 linked, bool16 showOptions, bool16 showWarnings,
+             bool16 selectPlaced, bool16 loadCursor) override
     {
         mDataBase = db ? db->GetHandle() : nullptr;
         mURI = file;
@@ -97,8 +97,8 @@ protected:
         InterfacePtr<IPlaceFileCmdData> data(this, UseDefaultIID());
         IDataBase* db = data ? data->GetDataBase() : nullptr;
         const IDFile file = data ? data->GetURI().GetIDFile() : IDFile();
-        InterfacePtr<ILoadedItem> loaded(
-            db ? UIDRef(db, db->GetRootUID()) : UIDRef::gNull, UseDefaultIID());
+        InterfacePtr<ILoadedItem> loaded(db ? UIDRef(db, db->GetRootUID()) : UIDRef::gNull,
+                                         UseDefaultIID());
         if (!loaded || !file.Exists() || file.IsDirectory()) {
             FailCommand();
             return;
@@ -182,4 +182,4 @@ HOST_REGISTER_IMPLEMENTATION(PlaceInFrameCmdData, kPlaceInFrameCmdDataImpl);
 HOST_REGISTER_IMPLEMENTATION(PlaceFileCmd, kPlaceFileCmdImpl);
 HOST_REGISTER_IMPLEMENTATION(PlaceInFrameCmd, kPlaceInFrameCmdImpl);
 
-} // namespace host
+}  // namespace host

@@ -130,4 +130,4 @@ protected:
 HOST_REGISTER_IMPLEMENTATION(NewColorSwatchCmd, kNewColorSwatchCmdImpl);
 HOST_REGISTER_IMPLEMENTATION(AddSwatchCmd, kAddSwatchCmdImpl);
 
-} // namespace host
+}  // namespace host

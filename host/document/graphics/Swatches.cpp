@@ -105,7 +105,7 @@ public:
     UID GetNthSwatchUID(int32 index) const override
     {
         return index >= 0 && index < GetSwatchCount() ? mSwatches[static_cast<std::size_t>(index)]
-                                                       : kInvalidUID;
+                                                      : kInvalidUID;
     }
     void AddSwatch(UID swatch) override
     {
@@ -127,4 +127,4 @@ HOST_REGISTER_IMPLEMENTATION(ColorData, kColorDataImpl);
 HOST_REGISTER_PERSISTENT_IMPLEMENTATION(Swatch, kSwatchImpl);
 HOST_REGISTER_PERSISTENT_IMPLEMENTATION(SwatchList, kSwatchListImpl);
 
-} // namespace host
+}  // namespace host

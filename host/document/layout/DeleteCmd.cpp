@@ -37,4 +37,4 @@ protected:
 
 HOST_REGISTER_IMPLEMENTATION(DeleteCmd, kDeleteCmdImpl);
 
-} // namespace host
+}  // namespace host

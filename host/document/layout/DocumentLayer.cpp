@@ -51,4 +51,4 @@ private:
 
 HOST_REGISTER_PERSISTENT_IMPLEMENTATION(DocumentLayer, kDocumentLayerImpl);
 
-} // namespace host
+}  // namespace host

@@ -50,10 +50,10 @@ void DuplicateCmd::Do()
         }
     }
     InterfacePtr<IHierarchy> target(data->GetTarget(), UseDefaultIID());
-    const bool targetTaken = !data->GetTarget().GetUID().IsValid() ||
-                             (target && data->GetTarget().GetDataBase() == items.GetDataBase() &&
-                              (IsKindOf(target, kSpreadLayerBoss) ||
-                               IsKindOf(target, kGroupItemBoss)));
+    const bool targetTaken =
+        !data->GetTarget().GetUID().IsValid() ||
+        (target && data->GetTarget().GetDataBase() == items.GetDataBase() &&
+         (IsKindOf(target, kSpreadLayerBoss) || IsKindOf(target, kGroupItemBoss)));
     if (!targetTaken) {
         FailCommand();
         return;
@@ -68,4 +68,4 @@ void DuplicateCmd::Do()
 
 HOST_REGISTER_IMPLEMENTATION(DuplicateCmd, kDuplicateCmdImpl);
 
-} // namespace host
+}  // namespace host

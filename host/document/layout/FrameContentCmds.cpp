@@ -68,11 +68,10 @@ protected:
                 target.IsEmpty()) {
                 continue;
             }
-            const PMMatrix map =
-                PMMatrix::Translation(-bounds.Left(), -bounds.Top()) *
-                PMMatrix::Scale(target.Width() / bounds.Width(),
-                                target.Height() / bounds.Height()) *
-                PMMatrix::Translation(target.Left(), target.Top());
+            const PMMatrix map = PMMatrix::Translation(-bounds.Left(), -bounds.Top()) *
+                                 PMMatrix::Scale(target.Width() / bounds.Width(),
+                                                 target.Height() / bounds.Height()) *
+                                 PMMatrix::Translation(target.Left(), target.Top());
             ApplyPasteboardMap(content, map);
         }
     }
@@ -83,4 +82,4 @@ protected:
 HOST_REGISTER_IMPLEMENTATION(ClearFrameContentCmd, kClearFrameContentCmdImpl);
 HOST_REGISTER_IMPLEMENTATION(FitContentToFrameCmd, kFitContentToFrameCmdImpl);
 
-} // namespace host
+}  // namespace host

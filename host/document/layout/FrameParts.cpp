@@ -95,4 +95,4 @@ HOST_REGISTER_IMPLEMENTATION(GraphicFrame, kGraphicFrameImpl);
 HOST_REGISTER_IMPLEMENTATION(ContentBounds, kContentBoundsImpl);
 HOST_REGISTER_PERSISTENT_IMPLEMENTATION(MultiColumnData, kMultiColumnDataImpl);
 
-} // namespace host
+}  // namespace host

@@ -83,4 +83,4 @@ HOST_REGISTER_PERSISTENT_IMPLEMENTATION(Geometry, kGeometryImpl);
 HOST_REGISTER_IMPLEMENTATION(GroupGeometry, kGroupGeometryImpl);
 HOST_REGISTER_IMPLEMENTATION(SpreadGeometry, kSpreadGeometryImpl);
 
-} // namespace host
+}  // namespace host

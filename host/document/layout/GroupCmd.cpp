@@ -91,4 +91,4 @@ void GroupCmd::Do()
 
 HOST_REGISTER_IMPLEMENTATION(GroupCmd, kGroupCmdImpl);
 
-} // namespace host
+}  // namespace host

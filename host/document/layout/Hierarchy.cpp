@@ -154,4 +154,4 @@ std::vector<UID> Hierarchy::ChildrenOf(const IHierarchy& hierarchy)
 
 HOST_REGISTER_PERSISTENT_IMPLEMENTATION(Hierarchy, kHierarchyImpl);
 
-} // namespace host
+}  // namespace host

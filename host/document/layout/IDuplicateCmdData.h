@@ -21,8 +21,7 @@ class IDuplicateCmdData : public IPMUnknown {
 public:
     static constexpr PMIID kDefaultIID = IID_IDUPLICATECMDDATA;
 
-    virtual void Set(ICommand* command, const UIDList* items, const UIDRef& target,
-                     int32 mode) = 0;
+    virtual void Set(ICommand* command, const UIDList* items, const UIDRef& target, int32 mode) = 0;
     virtual void SetOffset(const PMPoint& offset) = 0;
 
     virtual const UIDList& GetItems() const = 0;

@@ -15,8 +15,7 @@ public:
     static constexpr PMReal kDefaultPageWidth = 612.0;
     static constexpr PMReal kDefaultPageHeight = 792.0;
 
-    virtual void Set(const UIDRef& document, int32 pageCount,
-                     PMReal pageWidth = kDefaultPageWidth,
+    virtual void Set(const UIDRef& document, int32 pageCount, PMReal pageWidth = kDefaultPageWidth,
                      PMReal pageHeight = kDefaultPageHeight) = 0;
 
     virtual const UIDRef& GetDocument() const = 0;

@@ -122,4 +122,4 @@ void DeleteLayerCmd::Do()
 HOST_REGISTER_IMPLEMENTATION(NewLayerCmd, kNewLayerCmdImpl);
 HOST_REGISTER_IMPLEMENTATION(DeleteLayerCmd, kDeleteLayerCmdImpl);
 
-} // namespace host
+}  // namespace host

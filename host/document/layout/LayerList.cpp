@@ -2,8 +2,8 @@
 
 #include "host/core/CPMUnknown.h"
 #include "host/core/HostFactoryList.h"
-#include "host/core/UIDRef.h"
 #include "host/core/InterfacePtr.h"
+#include "host/core/UIDRef.h"
 #include "host/document/layout/IDocumentLayer.h"
 #include "host/document/layout/LayoutStreams.h"
 
@@ -65,4 +65,4 @@ private:
 
 HOST_REGISTER_PERSISTENT_IMPLEMENTATION(LayerList, kLayerListImpl);
 
-} // namespace host
+}  // namespace host

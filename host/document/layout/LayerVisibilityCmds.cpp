@@ -86,4 +86,4 @@ static constexpr PluginResources kLayerVisibilityResources =
 
 HOST_REGISTER_AREA_RESOURCES(LayerVisibility, kLayerVisibilityResources);
 
-} // namespace host
+}  // namespace host

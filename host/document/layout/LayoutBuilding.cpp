@@ -7,8 +7,8 @@
 #include "host/document/layout/IGeometry.h"
 #include "host/document/layout/IHierarchy.h"
 #include "host/document/layout/ILayerList.h"
-#include "host/document/layout/IPageItemHook.h"
 #include "host/document/layout/IMultiColumnData.h"
+#include "host/document/layout/IPageItemHook.h"
 #include "host/document/layout/ISpread.h"
 #include "host/document/layout/ISpreadLayer.h"
 #include "host/document/layout/ISpreadList.h"
@@ -67,8 +67,7 @@ static PMReal NextSpreadTop(const ISpreadList& spreads)
     return bounds.IsEmpty() ? 0.0 : bounds.Bottom() + ISpread::kSpreadGap;
 }
 
-UIDRef CreateSpread(const UIDRef& document, int32 pageCount, PMReal pageWidth,
-                    PMReal pageHeight)
+UIDRef CreateSpread(const UIDRef& document, int32 pageCount, PMReal pageWidth, PMReal pageHeight)
 {
     IDataBase* db = document.GetDataBase();
     InterfacePtr<ILayerList> layers(document, UseDefaultIID());
@@ -173,4 +172,4 @@ void LayOutTextFrameColumns(const UIDRef& textFrame)
     }
 }
 
-} // namespace host
+}  // namespace host

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "host/core/TypedID.h"
 #include "host/core/Types.h"
 #include "host/core/UIDRef.h"
 #include "host/core/geometry/PMMatrix.h"
 #include "host/core/geometry/PMRect.h"
-#include "host/core/TypedID.h"
 
 class IDataBase;
 class IHierarchy;
@@ -21,8 +21,7 @@ UIDRef CreateDocumentLayer(const UIDRef& document, const PMString& name, bool16 
                            bool16 locked);
 // A spread with `pageCount` pages of the given size side by side, below the last spread (or at
 // the origin), with a spread layer per document layer; appended to the spread list.
-UIDRef CreateSpread(const UIDRef& document, int32 pageCount, PMReal pageWidth,
-                    PMReal pageHeight);
+UIDRef CreateSpread(const UIDRef& document, int32 pageCount, PMReal pageWidth, PMReal pageHeight);
 // A page item of `itemClass` under `parent` at child `index` (-1: in front), with `bounds` as
 // inner bounds and `transform` as inner-to-parent matrix. A text frame gets its multi-column
 // item with `columnCount` columns (at least 1) and the gutter between them.
@@ -32,4 +31,4 @@ UIDRef CreatePageItem(ClassID itemClass, IHierarchy* parent, const PMRect& bound
 // resize); nothing for other items.
 void LayOutTextFrameColumns(const UIDRef& textFrame);
 
-} // namespace host
+}  // namespace host

@@ -184,8 +184,7 @@ class NewSpreadCmdData final : public CPMUnknown<INewSpreadCmdData> {
 public:
     explicit NewSpreadCmdData(IPMUnknown* boss) : CPMUnknown<INewSpreadCmdData>(boss) {}
 
-    void Set(const UIDRef& document, int32 pageCount, PMReal pageWidth,
-             PMReal pageHeight) override
+    void Set(const UIDRef& document, int32 pageCount, PMReal pageWidth, PMReal pageHeight) override
     {
         mDocument = document;
         mPageCount = pageCount;
@@ -212,4 +211,4 @@ HOST_REGISTER_IMPLEMENTATION(NewLayerCmdData, kNewLayerCmdDataImpl);
 HOST_REGISTER_IMPLEMENTATION(NewPageItemCmdData, kNewPageItemCmdDataImpl);
 HOST_REGISTER_IMPLEMENTATION(NewSpreadCmdData, kNewSpreadCmdDataImpl);
 
-} // namespace host
+}  // namespace host

@@ -58,4 +58,4 @@ void ApplyPasteboardMap(IPMUnknown* object, const PMMatrix& map)
     transform->SetInnerToParentMatrix(own * parent * map * parent.Inverse());
 }
 
-} // namespace host
+}  // namespace host

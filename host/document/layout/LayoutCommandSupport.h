@@ -24,4 +24,4 @@ void NotifyLayoutChange(ICommand* command, const UIDList& items);
 // `map`, so moves add their translations exactly.
 void ApplyPasteboardMap(IPMUnknown* object, const PMMatrix& map);
 
-} // namespace host
+}  // namespace host

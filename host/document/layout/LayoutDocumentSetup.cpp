@@ -22,10 +22,10 @@ public:
     void SetUpNewDocument(IDocument* document) override
     {
         const UIDRef documentRef = ::GetUIDRef(document);
-        static_cast<void>(CreateDocumentLayer(documentRef, PMString(kPagesLayerName), kTrue,
-                                              kFalse));
-        static_cast<void>(CreateDocumentLayer(documentRef, PMString(kFirstLayerName), kTrue,
-                                              kFalse));
+        static_cast<void>(
+            CreateDocumentLayer(documentRef, PMString(kPagesLayerName), kTrue, kFalse));
+        static_cast<void>(
+            CreateDocumentLayer(documentRef, PMString(kFirstLayerName), kTrue, kFalse));
         static_cast<void>(CreateSpread(documentRef, 1, INewSpreadCmdData::kDefaultPageWidth,
                                        INewSpreadCmdData::kDefaultPageHeight));
     }
@@ -45,4 +45,4 @@ public:
 HOST_REGISTER_IMPLEMENTATION(LayoutDocumentSetup, kLayoutDocumentSetupImpl);
 HOST_REGISTER_IMPLEMENTATION(LayoutDocumentSetupProvider, kLayoutDocumentSetupProviderImpl);
 
-} // namespace host
+}  // namespace host

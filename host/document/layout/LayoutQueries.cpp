@@ -73,4 +73,4 @@ UIDList WithoutDescendantsOfListed(const UIDList& items)
     return kept;
 }
 
-} // namespace host
+}  // namespace host

@@ -24,4 +24,4 @@ bool AnyOnLockedLayer(const UIDList& items);
 // command does not act twice on an item inside a group it also acts on).
 UIDList WithoutDescendantsOfListed(const UIDList& items);
 
-} // namespace host
+}  // namespace host

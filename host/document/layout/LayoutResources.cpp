@@ -44,10 +44,8 @@ static constexpr InterfaceEntry kPageInterfaces[] = {
 // Every page item: its place, its extent and placement, its own subject (reached through
 // 0x2201, as on workspaces).
 static constexpr InterfaceEntry kPageItemInterfaces[] = {
-    {IID_IHIERARCHY, kHierarchyImpl},
-    {IID_IGEOMETRY, kGeometryImpl},
-    {IID_ITRANSFORM, kTransformImpl},
-    {IID_ISUBJECT, kSubjectImpl},
+    {IID_IHIERARCHY, kHierarchyImpl}, {IID_IGEOMETRY, kGeometryImpl},
+    {IID_ITRANSFORM, kTransformImpl}, {IID_ISUBJECT, kSubjectImpl},
     {IID_IWORKSPACE, kWorkspaceImpl},
 };
 static constexpr InterfaceEntry kGraphicFrameInterfaces[] = {
@@ -160,4 +158,4 @@ static constexpr PluginResources kLayoutResources =
 
 HOST_REGISTER_AREA_RESOURCES(Layout, kLayoutResources);
 
-} // namespace host
+}  // namespace host

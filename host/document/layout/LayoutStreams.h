@@ -46,4 +46,4 @@ inline void XferMatrix(IPMStream& stream, PMMatrix& matrix)
     matrix = PMMatrix(values[0], values[1], values[2], values[3], values[4], values[5]);
 }
 
-} // namespace host
+}  // namespace host

@@ -9,8 +9,8 @@
 #include "host/document/layout/INewPageItemCmdData.h"
 #include "host/document/layout/IPageItemTypeUtils.h"
 #include "host/document/layout/IRectangleUtils.h"
-#include "host/document/layout/ITransform.h"
 #include "host/document/layout/IResizeCmdData.h"
+#include "host/document/layout/ITransform.h"
 #include "host/document/layout/LayoutCommandSupport.h"
 #include "host/document/layout/LayoutQueries.h"
 #include "host/document/layout/PasteboardGeometry.h"
@@ -29,10 +29,7 @@ public:
     {
         return Is(item, kTextFrameBoss);
     }
-    bool16 IsGraphicFrame(const UIDRef& item) const override
-    {
-        return Is(item, kGraphicFrameBoss);
-    }
+    bool16 IsGraphicFrame(const UIDRef& item) const override { return Is(item, kGraphicFrameBoss); }
 
 private:
     static bool16 Is(const UIDRef& item, ClassID base)
@@ -110,4 +107,4 @@ HOST_REGISTER_IMPLEMENTATION(PageItemTypeUtils, kPageItemTypeUtilsImpl);
 HOST_REGISTER_IMPLEMENTATION(GeometryUtils, kGeometryUtilsImpl);
 HOST_REGISTER_IMPLEMENTATION(RectangleUtils, kRectangleUtilsImpl);
 
-} // namespace host
+}  // namespace host

@@ -43,8 +43,7 @@ protected:
     void Do() override
     {
         InterfacePtr<INewPageItemCmdData> data(this, UseDefaultIID());
-        InterfacePtr<IHierarchy> parent(data ? data->GetParent() : UIDRef::gNull,
-                                        UseDefaultIID());
+        InterfacePtr<IHierarchy> parent(data ? data->GetParent() : UIDRef::gNull, UseDefaultIID());
         if (!data || data->GetItemClass() == kGroupItemBoss ||
             !IsAllowedParent(data->GetItemClass(), parent) || data->GetBounds().IsEmpty()) {
             FailCommand();
@@ -89,4 +88,4 @@ protected:
 HOST_REGISTER_IMPLEMENTATION(NewPageItemCmd, kNewPageItemCmdImpl);
 HOST_REGISTER_IMPLEMENTATION(NewSpreadCmd, kNewSpreadCmdImpl);
 
-} // namespace host
+}  // namespace host

@@ -166,8 +166,7 @@ UIDList CopyPageItems(const UIDList& items, IHierarchy* target, const PMPoint& o
             return UIDList(targetDB);
         }
         const PMMatrix toPasteboard = placement->InnerToPasteboardMatrix();
-        InterfacePtr<IHierarchy> copy =
-            CopySubtree(db, items.At(i), parent, -1, originals, copies);
+        InterfacePtr<IHierarchy> copy = CopySubtree(db, items.At(i), parent, -1, originals, copies);
         InterfacePtr<ITransform> copyPlacement(copy, UseDefaultIID());
         if (!copyPlacement) {
             ErrorUtils::PMSetGlobalErrorCode(kFailure);
@@ -190,4 +189,4 @@ UIDList CopyPageItems(const UIDList& items, IHierarchy* target, const PMPoint& o
     return result;
 }
 
-} // namespace host
+}  // namespace host

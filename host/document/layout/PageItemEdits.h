@@ -23,4 +23,4 @@ namespace host {
 // their pasteboard place; the hooks then hear of originals and copies of two databases.
 UIDList CopyPageItems(const UIDList& items, IHierarchy* target, const PMPoint& offset);
 
-} // namespace host
+}  // namespace host

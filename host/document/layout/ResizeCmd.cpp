@@ -116,4 +116,4 @@ void ResizeCmd::Do()
 
 HOST_REGISTER_IMPLEMENTATION(ResizeCmd, kResizeCmdImpl);
 
-} // namespace host
+}  // namespace host

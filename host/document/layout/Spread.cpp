@@ -78,4 +78,4 @@ PMRect Spread::GetPagesBounds(const TransformSpace& space, bool16 includePastebo
 
 HOST_REGISTER_IMPLEMENTATION(Spread, kSpreadImpl);
 
-} // namespace host
+}  // namespace host

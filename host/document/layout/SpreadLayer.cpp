@@ -2,9 +2,9 @@
 
 #include "host/core/CPMUnknown.h"
 #include "host/core/HostFactoryList.h"
-#include "host/core/UIDRef.h"
 #include "host/core/IPMStream.h"
 #include "host/core/InterfacePtr.h"
+#include "host/core/UIDRef.h"
 #include "host/document/layout/IDocumentLayer.h"
 
 namespace host {
@@ -49,4 +49,4 @@ private:
 
 HOST_REGISTER_PERSISTENT_IMPLEMENTATION(SpreadLayer, kSpreadLayerImpl);
 
-} // namespace host
+}  // namespace host

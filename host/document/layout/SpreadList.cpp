@@ -2,8 +2,8 @@
 
 #include "host/core/CPMUnknown.h"
 #include "host/core/HostFactoryList.h"
-#include "host/core/UIDRef.h"
 #include "host/core/InterfacePtr.h"
+#include "host/core/UIDRef.h"
 #include "host/document/layout/ISpread.h"
 #include "host/document/layout/LayoutStreams.h"
 
@@ -26,8 +26,7 @@ public:
     }
     ISpread* QueryNthSpread(int32 index) const override
     {
-        return InterfacePtr<ISpread>(::GetDataBase(this), GetNthSpreadUID(index),
-                                     UseDefaultIID())
+        return InterfacePtr<ISpread>(::GetDataBase(this), GetNthSpreadUID(index), UseDefaultIID())
             .forget();
     }
     int32 GetSpreadIndex(UID spread) const override
@@ -98,4 +97,4 @@ private:
 HOST_REGISTER_PERSISTENT_IMPLEMENTATION(SpreadList, kSpreadListImpl);
 HOST_REGISTER_IMPLEMENTATION(FirstSpreadList, kFirstSpreadListImpl);
 
-} // namespace host
+}  // namespace host

@@ -3,8 +3,8 @@
 #include "host/core/CPMUnknown.h"
 #include "host/core/HostFactoryList.h"
 #include "host/core/InterfacePtr.h"
-#include "host/document/layout/PasteboardGeometry.h"
 #include "host/document/layout/LayoutStreams.h"
+#include "host/document/layout/PasteboardGeometry.h"
 
 namespace host {
 
@@ -38,4 +38,4 @@ PMMatrix Transform::InnerToPasteboardMatrix() const
 
 HOST_REGISTER_PERSISTENT_IMPLEMENTATION(Transform, kTransformImpl);
 
-} // namespace host
+}  // namespace host

@@ -64,14 +64,14 @@ void TransformCmd::Do()
     const TransformSpace& space = data->GetSpace();
     const TransformOrigin& origin = data->GetOrigin();
     const TransformOperation& operation = data->GetOperation();
-    PMMatrix pasteboardToSpace = space.mMatrix; // inverted below
-    const bool recordsTaken =
-        IsTakenSpaceKind(space.mKind) && IsTakenSpaceKind(origin.mSpaceKind) &&
-        origin.mReferenceKind == TransformOrigin::kExplicitPoint &&
-        origin.mPointKind == TransformOrigin::kPointInSpace &&
-        (operation.mAbout == TransformOperation::kOrigin ||
-         operation.mAbout == TransformOperation::kItemTopLeft) &&
-        data->GetMode() == kTransformWholeItems && pasteboardToSpace.Invert();
+    PMMatrix pasteboardToSpace = space.mMatrix;  // inverted below
+    const bool recordsTaken = IsTakenSpaceKind(space.mKind) &&
+                              IsTakenSpaceKind(origin.mSpaceKind) &&
+                              origin.mReferenceKind == TransformOrigin::kExplicitPoint &&
+                              origin.mPointKind == TransformOrigin::kPointInSpace &&
+                              (operation.mAbout == TransformOperation::kOrigin ||
+                               operation.mAbout == TransformOperation::kItemTopLeft) &&
+                              data->GetMode() == kTransformWholeItems && pasteboardToSpace.Invert();
     if (!recordsTaken) {
         FailCommand();
         return;
@@ -80,9 +80,9 @@ void TransformCmd::Do()
         return;
     }
     // The operation in pasteboard coordinates: into the space, transform, back.
-    const PMMatrix transformation =
-        space.mMatrix.IsIdentity() ? operation.mMatrix
-                                   : pasteboardToSpace * operation.mMatrix * space.mMatrix;
+    const PMMatrix transformation = space.mMatrix.IsIdentity()
+                                        ? operation.mMatrix
+                                        : pasteboardToSpace * operation.mMatrix * space.mMatrix;
     const PMPoint originPoint = origin.mMatrix.Transform(origin.mPoint);
     const bool absolute = operation.mPlacement == TransformOperation::kAbsolute;
     for (int32 i = 0; i < items.Length(); ++i) {
@@ -96,4 +96,4 @@ void TransformCmd::Do()
 
 HOST_REGISTER_IMPLEMENTATION(TransformCmd, kTransformCmdImpl);
 
-} // namespace host
+}  // namespace host

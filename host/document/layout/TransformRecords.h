@@ -35,15 +35,14 @@ struct TransformOrigin {
     static constexpr int32 kPointInSpace = 1;
 
     TransformOrigin() = default;
-    TransformOrigin(int32 spaceKind, const PMMatrix& matrix, int32 referenceKind,
-                    int32 pointKind, const PMPoint& point = PMPoint())
+    TransformOrigin(int32 spaceKind, const PMMatrix& matrix, int32 referenceKind, int32 pointKind,
+                    const PMPoint& point = PMPoint())
         : mSpaceKind(spaceKind),
           mMatrix(matrix),
           mReferenceKind(referenceKind),
           mPointKind(pointKind),
           mPoint(point)
-    {
-    }
+    {}
 
     int32 mSpaceKind = TransformSpace::kPasteboard;
     PMMatrix mMatrix;
@@ -71,11 +70,9 @@ struct TransformOperation {
     static constexpr int32 kAbsolute = 8;
 
     TransformOperation() = default;
-    explicit TransformOperation(const PMMatrix& matrix, int32 about = kOrigin,
-                                int32 placement = 0)
+    explicit TransformOperation(const PMMatrix& matrix, int32 about = kOrigin, int32 placement = 0)
         : mMatrix(matrix), mAbout(about), mPlacement(placement)
-    {
-    }
+    {}
 
     PMMatrix mMatrix;
     int32 mAbout = kOrigin;
@@ -91,8 +88,8 @@ struct ResizeValue {
     static constexpr int32 kAbsoluteDimensions = 1;
 
     ResizeValue() = default;
-    ResizeValue(int32 kind, const PMMatrix& matrix, int32 first, int32 second,
-                int32 dimensionKind, PMReal width, PMReal height)
+    ResizeValue(int32 kind, const PMMatrix& matrix, int32 first, int32 second, int32 dimensionKind,
+                PMReal width, PMReal height)
         : mKind(kind),
           mMatrix(matrix),
           mFirst(first),
@@ -100,8 +97,7 @@ struct ResizeValue {
           mDimensionKind(dimensionKind),
           mWidth(width),
           mHeight(height)
-    {
-    }
+    {}
 
     int32 mKind = kPasteboardSize;
     PMMatrix mMatrix;

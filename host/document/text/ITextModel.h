@@ -76,6 +76,5 @@ public:
     virtual void ApplyAttributesRaw(int32 start, int32 length,
                                     const TextAttributes& attributes) = 0;
     // Gives `length` indices from `start` exactly `attributes` (clipped to the story).
-    virtual void SetAttributesRaw(int32 start, int32 length,
-                                  const TextAttributes& attributes) = 0;
+    virtual void SetAttributesRaw(int32 start, int32 length, const TextAttributes& attributes) = 0;
 };

@@ -10,8 +10,7 @@ public:
 
     RangeData(int32 start, int32 end, Lean lean = kLeanForward)
         : mStart(start), mEnd(end), mLean(lean)
-    {
-    }
+    {}
 
     int32 Start() const { return mStart; }
     int32 End() const { return mEnd; }

@@ -27,9 +27,8 @@ namespace host {
 InterfacePtr<ITextModel> QueryStoryOfFrame(const UIDRef& frame)
 {
     InterfacePtr<ITextFrameStory> story(frame, UseDefaultIID());
-    return InterfacePtr<ITextModel>(frame.GetDataBase(),
-                                    story ? story->GetTextContentUID() : kInvalidUID,
-                                    UseDefaultIID());
+    return InterfacePtr<ITextModel>(
+        frame.GetDataBase(), story ? story->GetTextContentUID() : kInvalidUID, UseDefaultIID());
 }
 
 UIDRef CreateStory(const UIDRef& frame)
@@ -166,8 +165,7 @@ ErrorCode DeleteStory(const UIDRef& story)
 InterfacePtr<IPMUnknown> CopyBoss(IDataBase* sourceDB, IDataBase* targetDB, UID original)
 {
     const Boss* source = sourceDB->FindBoss(original);
-    InterfacePtr<IPMUnknown> created(source ? targetDB->CreateObject(source->GetClass())
-                                            : nullptr);
+    InterfacePtr<IPMUnknown> created(source ? targetDB->CreateObject(source->GetClass()) : nullptr);
     const Boss* copy = Boss::FromInterface(created);
     if (!copy) {
         return InterfacePtr<IPMUnknown>();
@@ -271,4 +269,4 @@ void NotifyDocumentOfCommand(Command& command)
     }
 }
 
-} // namespace host
+}  // namespace host

@@ -52,4 +52,4 @@ InterfacePtr<IPMUnknown> CopyBoss(IDataBase* sourceDB, IDataBase* targetDB, UID 
 // changed-by the command), as the text commands do after a successful Do.
 void NotifyDocumentOfCommand(Command& command);
 
-} // namespace host
+}  // namespace host

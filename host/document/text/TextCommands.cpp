@@ -75,9 +75,7 @@ public:
 // IApplyAttributesCmdData (kApplyAttributesCmdDataImpl).
 class ApplyAttributesCmdData final : public CPMUnknown<IApplyAttributesCmdData> {
 public:
-    explicit ApplyAttributesCmdData(IPMUnknown* boss) : CPMUnknown<IApplyAttributesCmdData>(boss)
-    {
-    }
+    explicit ApplyAttributesCmdData(IPMUnknown* boss) : CPMUnknown<IApplyAttributesCmdData>(boss) {}
 
     void Set(int32 start, int32 length,
              const std::shared_ptr<const AttributeBossList>& list) override
@@ -187,8 +185,8 @@ public:
 protected:
     void Do() override
     {
-        if (GetItemCount() != 2 || Link(GetItemList()->GetRef(0), GetItemList()->GetRef(1)) !=
-                                       kSuccess) {
+        if (GetItemCount() != 2 ||
+            Link(GetItemList()->GetRef(0), GetItemList()->GetRef(1)) != kSuccess) {
             ErrorUtils::PMSetGlobalErrorCode(kFailure);
         }
     }
@@ -225,4 +223,4 @@ HOST_REGISTER_IMPLEMENTATION(LinkTextFramesCmd, kLinkTextFramesCmdImpl);
 HOST_REGISTER_IMPLEMENTATION(ApplyAttributesCmdData, kApplyAttributesCmdDataImpl);
 HOST_REGISTER_IMPLEMENTATION(ApplyTextAttributesCmd, kApplyTextAttributesCmdImpl);
 
-} // namespace host
+}  // namespace host

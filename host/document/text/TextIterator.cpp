@@ -5,8 +5,7 @@
 
 TextIterator::TextIterator(const ITextModel* model, int32 position)
     : mStory(::GetUIDRef(model)), mPosition(position)
-{
-}
+{}
 
 UTF32TextChar TextIterator::operator*() const
 {

@@ -36,8 +36,8 @@ public:
     {
         const int32 from = std::clamp(start, 0, TotalLength());
         const int32 to = std::clamp(start + std::max(length, 0), from, TotalLength());
-        return WideString(mText.substr(static_cast<std::size_t>(from),
-                                       static_cast<std::size_t>(to - from)));
+        return WideString(
+            mText.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from)));
     }
     UID GetMarkerElement(int32 index) const override
     {
@@ -131,8 +131,7 @@ public:
         PreDirty();
         mFrames = frames;
     }
-    void ApplyAttributesRaw(int32 start, int32 length,
-                            const TextAttributes& attributes) override
+    void ApplyAttributesRaw(int32 start, int32 length, const TextAttributes& attributes) override
     {
         PreDirty();
         mRuns.Apply(start, length, attributes);
@@ -257,4 +256,4 @@ HOST_REGISTER_IMPLEMENTATION(StoryPartReference, kStoryPartReferenceImpl);
 HOST_REGISTER_PERSISTENT_IMPLEMENTATION(TextFrameStory, kTextFrameStoryImpl);
 HOST_REGISTER_IMPLEMENTATION(FrameTextModel, kFrameTextModelImpl);
 
-} // namespace host
+}  // namespace host

@@ -74,4 +74,4 @@ public:
 HOST_REGISTER_IMPLEMENTATION(TextPageItemHook, kTextPageItemHookImpl);
 HOST_REGISTER_IMPLEMENTATION(TextPageItemHookProvider, kTextPageItemHookProviderImpl);
 
-} // namespace host
+}  // namespace host

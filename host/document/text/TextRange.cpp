@@ -7,13 +7,11 @@ namespace InDesign {
 
 TextRange::TextRange(const ITextModel* model, int32 start, int32 length, RangeData::Lean lean)
     : TextRange(::GetUIDRef(model), start, length, lean)
-{
-}
+{}
 
 TextRange::TextRange(const UIDRef& story, int32 start, int32 length, RangeData::Lean lean)
     : mStory(story), mStart(start), mLength(length), mLean(lean)
-{
-}
+{}
 
 bool TextRange::IsValid() const
 {
@@ -26,4 +24,4 @@ ITextModel* TextRange::QueryModel() const
     return InterfacePtr<ITextModel>(mStory, UseDefaultIID()).forget();
 }
 
-} // namespace InDesign
+}  // namespace InDesign

@@ -45,4 +45,4 @@ private:
     RangeData::Lean mLean = RangeData::kLeanForward;
 };
 
-} // namespace InDesign
+}  // namespace InDesign

@@ -64,4 +64,4 @@ static constexpr PluginResources kTextResources =
 
 HOST_REGISTER_AREA_RESOURCES(Text, kTextResources);
 
-} // namespace host
+}  // namespace host

@@ -55,6 +55,6 @@ public:
     // left without children and has no content (never the root). The plug-in removes with
     // (kTrue, kFalse, kFalse, kTrue).
     [[nodiscard]] virtual ErrorCode RemoveElement(const XMLReference& element, bool16 keepContent,
-                                                  bool16 removeChildren,
-                                                  bool16 removeEmptiedParent, bool16 notify) = 0;
+                                                  bool16 removeChildren, bool16 removeEmptiedParent,
+                                                  bool16 notify) = 0;
 };

@@ -8,9 +8,8 @@
 #include <algorithm>
 #include <utility>
 
-
-std::shared_ptr<const std::vector<InDesign::TextRange>> XMLContentIterator::PiecesOf(
-    const XMLReference& element)
+std::shared_ptr<const std::vector<InDesign::TextRange>>
+XMLContentIterator::PiecesOf(const XMLReference& element)
 {
     using Kind = IIDXMLElement::ContentKind;
     auto pieces = std::make_shared<std::vector<InDesign::TextRange>>();

@@ -34,8 +34,8 @@ public:
     }
     friend bool operator==(const XMLContentIterator& a, const XMLContentIterator& b)
     {
-        const bool samePieces = a.mPieces == b.mPieces ||
-                                (a.mPieces && b.mPieces && *a.mPieces == *b.mPieces);
+        const bool samePieces =
+            a.mPieces == b.mPieces || (a.mPieces && b.mPieces && *a.mPieces == *b.mPieces);
         return samePieces && a.mIndex == b.mIndex;
     }
     friend bool operator!=(const XMLContentIterator& a, const XMLContentIterator& b)
@@ -44,13 +44,11 @@ public:
     }
 
 private:
-    XMLContentIterator(std::shared_ptr<const std::vector<InDesign::TextRange>> pieces,
-                       int32 index)
+    XMLContentIterator(std::shared_ptr<const std::vector<InDesign::TextRange>> pieces, int32 index)
         : mPieces(std::move(pieces)), mIndex(index)
-    {
-    }
-    static std::shared_ptr<const std::vector<InDesign::TextRange>> PiecesOf(
-        const XMLReference& element);
+    {}
+    static std::shared_ptr<const std::vector<InDesign::TextRange>>
+    PiecesOf(const XMLReference& element);
 
     // Read when Begin or End is made; iterators over the same pieces compare by index.
     std::shared_ptr<const std::vector<InDesign::TextRange>> mPieces;

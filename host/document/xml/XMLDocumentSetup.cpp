@@ -27,4 +27,4 @@ public:
 HOST_REGISTER_IMPLEMENTATION(XMLDocumentSetup, kXMLDocumentSetupImpl);
 HOST_REGISTER_IMPLEMENTATION(XMLDocumentSetupProvider, kXMLDocumentSetupProviderImpl);
 
-} // namespace host
+}  // namespace host

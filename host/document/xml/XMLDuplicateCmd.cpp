@@ -71,4 +71,4 @@ protected:
 HOST_REGISTER_IMPLEMENTATION(XMLDuplicateCmdData, kXMLDuplicateCmdDataImpl);
 HOST_REGISTER_IMPLEMENTATION(DuplicateXMLElementCmd, kDuplicateXMLElementCmdImpl);
 
-} // namespace host
+}  // namespace host

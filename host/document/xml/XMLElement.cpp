@@ -173,4 +173,4 @@ void XMLElement::ReadWrite(IPMStream& stream, ImplementationID)
 
 HOST_REGISTER_PERSISTENT_IMPLEMENTATION(XMLElement, kXMLElementImpl);
 
-} // namespace host
+}  // namespace host

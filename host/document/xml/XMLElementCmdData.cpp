@@ -22,4 +22,4 @@ private:
 
 HOST_REGISTER_IMPLEMENTATION(XMLElementCmdData, kXMLElementCmdDataImpl);
 
-} // namespace host
+}  // namespace host

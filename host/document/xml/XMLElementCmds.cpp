@@ -166,4 +166,4 @@ HOST_REGISTER_IMPLEMENTATION(SetElementTagCmd, kSetElementTagCmdImpl);
 HOST_REGISTER_IMPLEMENTATION(SetElementAttributeCmd, kSetElementAttributeCmdImpl);
 HOST_REGISTER_IMPLEMENTATION(RemoveElementCmd, kRemoveElementCmdImpl);
 
-} // namespace host
+}  // namespace host

@@ -35,9 +35,8 @@ public:
         }
         return result;
     }
-    ErrorCode CreateTextElement(const WideString& tag, const UIDRef& story, int32 start,
-                                int32 end, const XMLReference&, XMLReference* created,
-                                bool16 notify) override
+    ErrorCode CreateTextElement(const WideString& tag, const UIDRef& story, int32 start, int32 end,
+                                const XMLReference&, XMLReference* created, bool16 notify) override
     {
         XMLElementCmdArguments arguments;
         arguments.mTag = tag;
@@ -87,9 +86,8 @@ public:
         arguments.mValue = value;
         return Process(kSetElementAttributeCmdBoss, arguments);
     }
-    ErrorCode RemoveElement(const XMLReference& element, bool16 keepContent,
-                            bool16 removeChildren, bool16 removeEmptiedParent,
-                            bool16 notify) override
+    ErrorCode RemoveElement(const XMLReference& element, bool16 keepContent, bool16 removeChildren,
+                            bool16 removeEmptiedParent, bool16 notify) override
     {
         XMLElementCmdArguments arguments;
         arguments.mElement = element;
@@ -123,4 +121,4 @@ private:
 
 HOST_REGISTER_IMPLEMENTATION(XMLElementCommands, kXMLElementCommandsImpl);
 
-} // namespace host
+}  // namespace host

@@ -11,10 +11,10 @@ struct CodePointRange {
 
 // NameStartChar of XML 1.0 (fifth edition), section 2.3.
 static constexpr CodePointRange kNameStartRanges[] = {
-    {U':', U':'},         {U'A', U'Z'},         {U'_', U'_'},         {U'a', U'z'},
-    {0xC0, 0xD6},         {0xD8, 0xF6},         {0xF8, 0x2FF},        {0x370, 0x37D},
-    {0x37F, 0x1FFF},      {0x200C, 0x200D},     {0x2070, 0x218F},     {0x2C00, 0x2FEF},
-    {0x3001, 0xD7FF},     {0xF900, 0xFDCF},     {0xFDF0, 0xFFFD},     {0x10000, 0xEFFFF},
+    {U':', U':'},     {U'A', U'Z'},     {U'_', U'_'},     {U'a', U'z'},
+    {0xC0, 0xD6},     {0xD8, 0xF6},     {0xF8, 0x2FF},    {0x370, 0x37D},
+    {0x37F, 0x1FFF},  {0x200C, 0x200D}, {0x2070, 0x218F}, {0x2C00, 0x2FEF},
+    {0x3001, 0xD7FF}, {0xF900, 0xFDCF}, {0xFDF0, 0xFFFD}, {0x10000, 0xEFFFF},
 };
 // What NameChar adds to NameStartChar.
 static constexpr CodePointRange kNameRanges[] = {
@@ -45,4 +45,4 @@ bool IsXMLName(const WideString& name)
     return true;
 }
 
-} // namespace host
+}  // namespace host

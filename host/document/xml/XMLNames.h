@@ -11,4 +11,4 @@ namespace host {
 // attribute names of elements must be XML names.
 bool IsXMLName(const WideString& name);
 
-} // namespace host
+}  // namespace host

@@ -69,8 +69,7 @@ void XMLPageItemHook::DidDuplicatePageItems(const UIDList& originals, const UIDL
         const auto parentCopy = copied.find(parent.GetUID());
         InterfacePtr<IIDXMLElement> parentElement(parent.Instantiate());
         const XMLReference copy =
-            parentCopy != copied.end()
-                ? CopyElement(original, copies.At(i), parentCopy->second, -1)
+            parentCopy != copied.end() ? CopyElement(original, copies.At(i), parentCopy->second, -1)
             : originals.GetDataBase() != copies.GetDataBase()
                 ? CopyElement(original, copies.At(i), RootElementOf(copies.GetDataBase()), -1)
                 : CopyElement(original, copies.At(i), parent,
@@ -93,4 +92,4 @@ public:
 HOST_REGISTER_IMPLEMENTATION(XMLPageItemHook, kXMLPageItemHookImpl);
 HOST_REGISTER_IMPLEMENTATION(XMLPageItemHookProvider, kXMLPageItemHookProviderImpl);
 
-} // namespace host
+}  // namespace host

@@ -11,13 +11,11 @@
 
 XMLReference::XMLReference(IDataBase* db, UID uid, int32 index)
     : mDataBase(db ? db->GetHandle() : nullptr), mUID(uid), mIndex(index)
-{
-}
+{}
 
 XMLReference::XMLReference(const UIDRef& element)
     : XMLReference(element.GetDataBase(), element.GetUID())
-{
-}
+{}
 
 UIDRef XMLReference::GetUIDRef() const
 {

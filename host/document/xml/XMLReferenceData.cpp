@@ -31,4 +31,4 @@ private:
 
 HOST_REGISTER_PERSISTENT_IMPLEMENTATION(XMLReferenceData, kXMLReferenceDataImpl);
 
-} // namespace host
+}  // namespace host

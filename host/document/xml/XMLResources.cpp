@@ -71,4 +71,4 @@ static constexpr PluginResources kXMLResources =
 
 HOST_REGISTER_AREA_RESOURCES(XML, kXMLResources);
 
-} // namespace host
+}  // namespace host

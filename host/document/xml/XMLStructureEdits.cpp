@@ -70,8 +70,8 @@ static void LinkContent(IDataBase* db, UID content, const XMLReference& element)
     }
 }
 
-ErrorCode CreateElement(const WideString& tag, UID content, const XMLReference& parent,
-                        int32 index, XMLReference& created)
+ErrorCode CreateElement(const WideString& tag, UID content, const XMLReference& parent, int32 index,
+                        XMLReference& created)
 {
     created = XMLReference();
     IDataBase* db = parent.GetDataBase();
@@ -264,8 +264,7 @@ ErrorCode MoveElement(const XMLReference& element, const XMLReference& parent, i
         above = step ? step->GetParent() : XMLReference();
     }
     std::vector<UID> siblings = oldParent->GetChildUIDs();
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), element.GetUID()),
-                   siblings.end());
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), element.GetUID()), siblings.end());
     oldParent->SetChildUIDs(siblings);
     InsertChild(target, moved, index);
     return kSuccess;
@@ -292,4 +291,4 @@ void CreateRootElement(IDocument* document)
     rootData->SetReference(root->GetXMLReference());
 }
 
-} // namespace host
+}  // namespace host

@@ -62,4 +62,4 @@ XMLReference RootElementOf(IDataBase* db);
 // XML reference data. Made directly, while the document is set up.
 void CreateRootElement(IDocument* document);
 
-} // namespace host
+}  // namespace host

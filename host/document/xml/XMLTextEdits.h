@@ -19,8 +19,8 @@ namespace host {
 // elements lying wholly inside the range become its children. A story without an element is
 // first tagged "Story", appended to the root. Refused: a tag that is no XML name, a range
 // outside [0, length - 1] or reversed, a range holding only one marker of an element.
-[[nodiscard]] ErrorCode CreateTextElement(const WideString& tag, const UIDRef& story,
-                                          int32 start, int32 end, XMLReference& created);
+[[nodiscard]] ErrorCode CreateTextElement(const WideString& tag, const UIDRef& story, int32 start,
+                                          int32 end, XMLReference& created);
 
 // A copy of `original`, a text element or an element without content: a text element's copy
 // has its own copy of the original's text (markers and the copies of the elements inside
@@ -41,4 +41,4 @@ namespace host {
 [[nodiscard]] ErrorCode TagTable(const UIDRef& table, const WideString& tableTag,
                                  const WideString& cellTag, XMLReference& created);
 
-} // namespace host
+}  // namespace host

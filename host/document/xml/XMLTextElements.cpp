@@ -142,8 +142,8 @@ static bool CopyTree(const XMLReference& original, UID story, const XMLReference
                      int32 index, std::map<UID, UID>& copies, std::vector<XMLReference>& created)
 {
     InterfacePtr<IIDXMLElement> element(original.Instantiate());
-    const XMLReference copy = element ? CopyElement(original, story, parent, index)
-                                      : XMLReference();
+    const XMLReference copy =
+        element ? CopyElement(original, story, parent, index) : XMLReference();
     if (!copy.GetUID().IsValid()) {
         return false;
     }
@@ -261,4 +261,4 @@ ErrorCode TagTable(const UIDRef& table, const WideString& tableTag, const WideSt
     return kSuccess;
 }
 
-} // namespace host
+}  // namespace host

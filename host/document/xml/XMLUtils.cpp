@@ -57,9 +57,8 @@ public:
         const UID item = GetContentPageItem(UIDRef(element.GetDataBase(), content));
         return item.IsValid() ? UIDRef(element.GetDataBase(), item) : UIDRef::gNull;
     }
-    int32 GetElementsInRange(XMLReference& element, int32 start, int32 end,
-                             const ITextModel* model, bool16 nested,
-                             std::vector<XMLReference>* list) const override;
+    int32 GetElementsInRange(XMLReference& element, int32 start, int32 end, const ITextModel* model,
+                             bool16 nested, std::vector<XMLReference>* list) const override;
 };
 
 int32 XMLUtils::GetElementsInRange(XMLReference& element, int32 start, int32 end,
@@ -123,4 +122,4 @@ int32 XMLUtils::GetElementsInRange(XMLReference& element, int32 start, int32 end
 
 HOST_REGISTER_IMPLEMENTATION(XMLUtils, kXMLUtilsImpl);
 
-} // namespace host
+}  // namespace host

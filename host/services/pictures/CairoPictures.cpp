@@ -83,7 +83,7 @@ void ForEachPixel(cairo_surface_t* canvas, Emit emit)
     }
 }
 
-} // namespace
+}  // namespace
 
 RGBRaster ReadRGB(cairo_surface_t* canvas)
 {
@@ -111,4 +111,4 @@ std::vector<uchar> ReadRGBA(cairo_surface_t* canvas)
     return pixels;
 }
 
-} // namespace host
+}  // namespace host

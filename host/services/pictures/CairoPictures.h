@@ -38,4 +38,4 @@ void PaintScaled(cairo_t* context, cairo_surface_t* image, const PMRect& target)
 RGBRaster ReadRGB(cairo_surface_t* canvas);
 std::vector<uchar> ReadRGBA(cairo_surface_t* canvas);
 
-} // namespace host
+}  // namespace host

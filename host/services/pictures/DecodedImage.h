@@ -60,4 +60,4 @@ bool IsDecodableImageSize(uint64 width, uint64 height);
 [[nodiscard]] ErrorCode DecodeWithLibTIFF(const uchar* bytes, std::size_t count,
                                           DecodedImage& image, std::string& error);
 
-} // namespace host
+}  // namespace host

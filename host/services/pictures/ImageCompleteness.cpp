@@ -9,8 +9,7 @@ class ByteReader {
 public:
     ByteReader(const uchar* bytes, std::size_t count, std::size_t at = 0)
         : mBytes(bytes), mCount(count), mAt(at)
-    {
-    }
+    {}
 
     uint32 Byte()
     {
@@ -80,7 +79,7 @@ bool PNGComplete(const uchar* bytes, std::size_t count)
         if (!reader.Ok() || length + 4 > reader.Remaining()) {
             return false;
         }
-        if (type == 0x49454E44) { // "IEND"
+        if (type == 0x49454E44) {  // "IEND"
             return true;
         }
         reader.Skip(length + 4);
@@ -156,8 +155,8 @@ bool BMPComplete(const uchar* bytes, std::size_t count)
     if (compression != 0 && compression != 3) {
         return true;
     }
-    const uint64 rows = height < 0 ? static_cast<uint64>(-static_cast<int64>(height))
-                                   : static_cast<uint64>(height);
+    const uint64 rows =
+        height < 0 ? static_cast<uint64>(-static_cast<int64>(height)) : static_cast<uint64>(height);
     // Widths and depths fit in 32 bits, so the row size stays within 64 bits; the division
     // keeps rows × row size from overflowing.
     const uint64 rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
@@ -213,9 +212,9 @@ bool PSDComplete(const uchar* bytes, std::size_t count)
     const uint64 width = reader.BigEndian32();
     const uint64 depth = reader.BigEndian16();
     reader.Skip(2);
-    reader.Skip(reader.BigEndian32()); // colour mode data
-    reader.Skip(reader.BigEndian32()); // image resources
-    reader.Skip(reader.BigEndian32()); // layers and masks
+    reader.Skip(reader.BigEndian32());  // colour mode data
+    reader.Skip(reader.BigEndian32());  // image resources
+    reader.Skip(reader.BigEndian32());  // layers and masks
     const uint32 compression = reader.BigEndian16();
     if (!reader.Ok() || width > 0x7FFFFFFF || height > 0x7FFFFFFF || channels > 56) {
         return false;
@@ -241,7 +240,7 @@ bool PSDComplete(const uchar* bytes, std::size_t count)
     return reader.Ok() && data <= reader.Remaining();
 }
 
-} // namespace
+}  // namespace
 
 bool IsImageComplete(ImageFormat format, const uchar* bytes, std::size_t count,
                      std::string& problem)
@@ -272,10 +271,10 @@ bool IsImageComplete(ImageFormat format, const uchar* bytes, std::size_t count,
         break;
     }
     if (!complete) {
-        problem = std::string("the ") + ImageFormatName(format) +
-                  " file ends before its image data";
+        problem =
+            std::string("the ") + ImageFormatName(format) + " file ends before its image data";
     }
     return complete;
 }
 
-} // namespace host
+}  // namespace host

@@ -25,4 +25,4 @@ namespace host {
 bool IsImageComplete(ImageFormat format, const uchar* bytes, std::size_t count,
                      std::string& problem);
 
-} // namespace host
+}  // namespace host

@@ -68,8 +68,8 @@ ErrorCode ReadImageFile(const IDFile& file, std::vector<uchar>& bytes, std::stri
     struct stat status {};
     if (!opened || fstat(fileno(opened.get()), &status) != 0) {
         struct stat kind {};
-        const bool notAFile = !path.empty() && stat(path.c_str(), &kind) == 0 &&
-                              !S_ISREG(kind.st_mode);
+        const bool notAFile =
+            !path.empty() && stat(path.c_str(), &kind) == 0 && !S_ISREG(kind.st_mode);
         error = "\"" + path + "\": " + (notAFile ? "not a file" : "cannot open the file");
         return kFailure;
     }
@@ -103,4 +103,4 @@ ErrorCode DecodeImageFile(const IDFile& file, DecodedImage& image, std::string& 
     return kSuccess;
 }
 
-} // namespace host
+}  // namespace host

@@ -29,4 +29,4 @@ ErrorCode RenderImage(const DecodedImage& image, int32 width, int32 height,
     return kSuccess;
 }
 
-} // namespace host
+}  // namespace host

@@ -19,4 +19,4 @@ struct DecodedImage;
                                     const RGBColor& background, std::vector<uchar>& rgba,
                                     std::string& error);
 
-} // namespace host
+}  // namespace host

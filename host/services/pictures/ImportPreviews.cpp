@@ -51,4 +51,4 @@ ErrorCode DrawImportPreview(const IDFile& file, int32 width, int32 height, uchar
     return kFailure;
 }
 
-} // namespace host
+}  // namespace host

@@ -20,7 +20,7 @@ namespace host {
 //
 // kFailure with `error` when the file cannot be opened, the size is not positive or above the
 // decoding limits, or no provider can read the file; `preview` is then empty.
-[[nodiscard]] ErrorCode DrawImportPreview(const IDFile& file, int32 width, int32 height,
-                                          uchar grey, RGBRaster& preview, std::string& error);
+[[nodiscard]] ErrorCode DrawImportPreview(const IDFile& file, int32 width, int32 height, uchar grey,
+                                          RGBRaster& preview, std::string& error);
 
-} // namespace host
+}  // namespace host

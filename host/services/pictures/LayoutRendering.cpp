@@ -46,8 +46,7 @@ class LayoutPainter {
 public:
     LayoutPainter(cairo_t* context, const LayoutRaster& raster, PMReal pixelsPerPoint)
         : mContext(context), mRaster(raster), mPixelsPerPoint(pixelsPerPoint)
-    {
-    }
+    {}
 
     void PaintTree(const UIDRef& item);
 
@@ -105,9 +104,8 @@ void LayoutPainter::PaintPageItem(const UIDRef& item, IHierarchy* hierarchy)
 {
     InterfacePtr<IGraphicAttributes> attributes(hierarchy, UseDefaultIID());
     GraphicAttributeValue value;
-    const PMReal opacity = attributes && attributes->GetAttribute(kOpacityAttrBoss, value)
-                               ? value.mReal / 100.0
-                               : 1.0;
+    const PMReal opacity =
+        attributes && attributes->GetAttribute(kOpacityAttrBoss, value) ? value.mReal / 100.0 : 1.0;
     if (opacity < 1.0) {
         cairo_push_group(mContext);
     }
@@ -124,14 +122,12 @@ void LayoutPainter::PaintPageItem(const UIDRef& item, IHierarchy* hierarchy)
         PaintStory(item);
     }
     if (const auto stroke = SwatchColor(db, attributes, kStrokeSwatchAttrBoss)) {
-        const PMReal weight = attributes->GetAttribute(kStrokeWeightAttrBoss, value)
-                                  ? value.mReal
-                                  : 1.0;
+        const PMReal weight =
+            attributes->GetAttribute(kStrokeWeightAttrBoss, value) ? value.mReal : 1.0;
         if (weight > 0.0) {
             SetColor(*stroke);
             cairo_set_line_width(mContext, weight);
-            cairo_rectangle(mContext, bounds.Left(), bounds.Top(), bounds.Width(),
-                            bounds.Height());
+            cairo_rectangle(mContext, bounds.Left(), bounds.Top(), bounds.Width(), bounds.Height());
             cairo_stroke(mContext);
         }
     }
@@ -290,7 +286,7 @@ void LayoutPainter::PaintLine(ITextModel* story, IComposedLine* line)
     }
 }
 
-} // namespace
+}  // namespace
 
 ErrorCode RenderLayout(const UIDRef& item, const LayoutRaster& raster, RGBRaster& pixels,
                        std::string& error)
@@ -336,4 +332,4 @@ void ResetDrawingCaches()
     FcFini();
 }
 
-} // namespace host
+}  // namespace host

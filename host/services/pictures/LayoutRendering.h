@@ -36,4 +36,4 @@ void PaintLayout(cairo_t* context, const UIDRef& item, PMReal pixelsPerPoint, PM
 // hold font memory for good.
 void ResetDrawingCaches();
 
-} // namespace host
+}  // namespace host

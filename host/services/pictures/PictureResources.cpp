@@ -23,4 +23,4 @@ static constexpr PluginResources kPictureResources = PluginResources().AddIns(kP
 
 HOST_REGISTER_AREA_RESOURCES(Pictures, kPictureResources);
 
-} // namespace host
+}  // namespace host

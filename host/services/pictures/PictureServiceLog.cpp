@@ -43,4 +43,4 @@ private:
 
 HOST_REGISTER_IMPLEMENTATION(PictureServiceLog, kPictureServiceLogImpl);
 
-} // namespace host
+}  // namespace host

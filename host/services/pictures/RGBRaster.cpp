@@ -47,4 +47,4 @@ ErrorCode WriteRasterToPNG(const RGBRaster& raster, const std::string& path, std
     return WriteDrawingToPNG({image}, raster.mWidth, raster.mHeight, path, error);
 }
 
-} // namespace host
+}  // namespace host

@@ -27,4 +27,4 @@ struct RGBRaster {
 [[nodiscard]] ErrorCode WriteRasterToPNG(const RGBRaster& raster, const std::string& path,
                                          std::string& error);
 
-} // namespace host
+}  // namespace host

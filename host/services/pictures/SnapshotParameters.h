@@ -32,4 +32,4 @@ struct SnapshotParameters {
     int32 mHeight = 0;
 };
 
-} // namespace host
+}  // namespace host

@@ -40,7 +40,7 @@ bool PixelsFor(PMReal points, PMReal pixelsPerPoint, int32& pixels)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 SnapshotUtilsEx::SnapshotUtilsEx(const UIDRef& item, PMReal xScale, PMReal yScale,
                                  PMReal desiredResolution, PMReal minResolution, PMReal bleed,
@@ -75,9 +75,8 @@ bool SnapshotUtilsEx::GetRasterSize(int32& width, int32& height) const
            IsDecodableImageSize(static_cast<uint64>(width), static_cast<uint64>(height));
 }
 
-ErrorCode SnapshotUtilsEx::Draw(int32 drawFlags, bool16 fullResolutionGraphics,
-                                PMReal greekBelow, bool16 antiAliased,
-                                int32 transparencyQuality, IdleTimer* idleTimer,
+ErrorCode SnapshotUtilsEx::Draw(int32 drawFlags, bool16 fullResolutionGraphics, PMReal greekBelow,
+                                bool16 antiAliased, int32 transparencyQuality, IdleTimer* idleTimer,
                                 const OptionMap& options, int32 lastArgument)
 {
     mParameters.mDrawFlags = drawFlags;

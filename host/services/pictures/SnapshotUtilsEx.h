@@ -35,8 +35,8 @@ public:
     using OptionMap = std::map<std::string, std::string>;
 
     SnapshotUtilsEx(const UIDRef& item, PMReal xScale, PMReal yScale, PMReal desiredResolution,
-                    PMReal minResolution, PMReal bleed, int32 colorSpaceFamily,
-                    bool16 firstFlag, bool16 secondFlag);
+                    PMReal minResolution, PMReal bleed, int32 colorSpaceFamily, bool16 firstFlag,
+                    bool16 secondFlag);
     virtual ~SnapshotUtilsEx();
     SnapshotUtilsEx(const SnapshotUtilsEx&) = delete;
     SnapshotUtilsEx& operator=(const SnapshotUtilsEx&) = delete;
@@ -45,10 +45,10 @@ public:
     // that is gone or has no extent, a scale or resolution that is not positive, a raster
     // above the decoding limits (DecodedImage.h), or while the test face's switch says so
     // (IPictureServiceLog::SetSnapshotsYieldNoImage).
-    [[nodiscard]] ErrorCode Draw(int32 drawFlags, bool16 fullResolutionGraphics,
-                                 PMReal greekBelow, bool16 antiAliased,
-                                 int32 transparencyQuality, IdleTimer* idleTimer,
-                                 const OptionMap& options, int32 lastArgument);
+    [[nodiscard]] ErrorCode Draw(int32 drawFlags, bool16 fullResolutionGraphics, PMReal greekBelow,
+                                 bool16 antiAliased, int32 transparencyQuality,
+                                 IdleTimer* idleTimer, const OptionMap& options,
+                                 int32 lastArgument);
 
     // The image Draw made (24-bit RGB, its pixels owned by the snapshot), or null before a
     // successful Draw.

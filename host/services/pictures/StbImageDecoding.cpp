@@ -11,13 +11,13 @@
 #define STBI_ONLY_BMP
 #define STBI_ONLY_GIF
 #define STBI_ONLY_PSD
-#define STBI_MAX_DIMENSIONS 32767
+#define STBI_MAX_DIMENSIONS         32767
 // Every buffer stb_image asks for starts zeroed: a damaged JPEG whose scans leave blocks or
 // components undecoded would otherwise hand back whatever the heap held there, so the same
 // bytes could decode to different pixels.
-#define STBI_MALLOC(size) std::calloc(1, size)
+#define STBI_MALLOC(size)           std::calloc(1, size)
 #define STBI_REALLOC(pointer, size) std::realloc(pointer, size)
-#define STBI_FREE(pointer) std::free(pointer)
+#define STBI_FREE(pointer)          std::free(pointer)
 #include <cstdlib>
 #include <stb_image.h>
 
@@ -41,7 +41,7 @@ std::string Reason(const char* what)
     return std::string(what) + (reason ? std::string(": ") + reason : std::string());
 }
 
-} // namespace
+}  // namespace
 
 ErrorCode DecodeWithStbImage(const uchar* bytes, std::size_t count, DecodedImage& image,
                              std::string& error)
@@ -67,16 +67,14 @@ ErrorCode DecodeWithStbImage(const uchar* bytes, std::size_t count, DecodedImage
     }
     std::unique_ptr<stbi_uc, StbFree> pixels(
         stbi_load_from_memory(bytes, length, &width, &height, &components, 4));
-    if (!pixels || !IsDecodableImageSize(static_cast<uint64>(width),
-                                         static_cast<uint64>(height))) {
+    if (!pixels || !IsDecodableImageSize(static_cast<uint64>(width), static_cast<uint64>(height))) {
         error = Reason("damaged image");
         return kFailure;
     }
     image.mWidth = width;
     image.mHeight = height;
-    image.mRGBA.assign(pixels.get(),
-                       pixels.get() + static_cast<std::size_t>(width) * height * 4);
+    image.mRGBA.assign(pixels.get(), pixels.get() + static_cast<std::size_t>(width) * height * 4);
     return kSuccess;
 }
 
-} // namespace host
+}  // namespace host

@@ -26,8 +26,7 @@ tmsize_t ReadBytes(thandle_t handle, void* buffer, tmsize_t size)
     if (size <= 0 || file->mPosition >= file->mSize) {
         return 0;
     }
-    const toff_t count = std::min<toff_t>(static_cast<toff_t>(size),
-                                          file->mSize - file->mPosition);
+    const toff_t count = std::min<toff_t>(static_cast<toff_t>(size), file->mSize - file->mPosition);
     std::memcpy(buffer, file->mBytes + file->mPosition, static_cast<std::size_t>(count));
     file->mPosition += count;
     return static_cast<tmsize_t>(count);
@@ -85,7 +84,7 @@ int IgnoreWarning(TIFF*, void*, const char*, const char*, va_list)
 using OptionsPtr = std::unique_ptr<TIFFOpenOptions, void (*)(TIFFOpenOptions*)>;
 using TIFFPtr = std::unique_ptr<TIFF, void (*)(TIFF*)>;
 
-} // namespace
+}  // namespace
 
 ErrorCode DecodeWithLibTIFF(const uchar* bytes, std::size_t count, DecodedImage& image,
                             std::string& error)
@@ -118,8 +117,8 @@ ErrorCode DecodeWithLibTIFF(const uchar* bytes, std::size_t count, DecodedImage&
     // libtiff's RGBA reader gives every pixel as one 32-bit value (red in the low byte), rows
     // from the top with this orientation; it stops at the first damaged strip or tile.
     std::vector<uint32_t> raster(static_cast<std::size_t>(width) * height);
-    if (!TIFFReadRGBAImageOriented(tiff.get(), width, height, raster.data(),
-                                   ORIENTATION_TOPLEFT, 1)) {
+    if (!TIFFReadRGBAImageOriented(tiff.get(), width, height, raster.data(), ORIENTATION_TOPLEFT,
+                                   1)) {
         error = "damaged TIFF image" + (tiffError.empty() ? "" : ": " + tiffError);
         return kFailure;
     }
@@ -136,4 +135,4 @@ ErrorCode DecodeWithLibTIFF(const uchar* bytes, std::size_t count, DecodedImage&
     return kSuccess;
 }
 
-} // namespace host
+}  // namespace host

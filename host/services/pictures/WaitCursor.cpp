@@ -28,4 +28,4 @@ WaitCursor::~WaitCursor()
     }
 }
 
-} // namespace host
+}  // namespace host

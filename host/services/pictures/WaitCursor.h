@@ -17,4 +17,4 @@ private:
     bool mShown = false;
 };
 
-} // namespace host
+}  // namespace host

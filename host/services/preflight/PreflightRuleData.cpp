@@ -26,9 +26,7 @@ private:
 
 class PreflightRuleDefaults final : public CPMUnknown<IPreflightRuleDefaults> {
 public:
-    explicit PreflightRuleDefaults(IPMUnknown* boss) : CPMUnknown<IPreflightRuleDefaults>(boss)
-    {
-    }
+    explicit PreflightRuleDefaults(IPMUnknown* boss) : CPMUnknown<IPreflightRuleDefaults>(boss) {}
 
     void ApplyDefaults() override { ++mApplyCount; }
     int32 GetApplyCount() const override { return mApplyCount; }
@@ -58,4 +56,4 @@ HOST_REGISTER_IMPLEMENTATION(PreflightRuleData, kPreflightRuleDataImpl);
 HOST_REGISTER_IMPLEMENTATION(PreflightRuleDefaults, kPreflightRuleDefaultsImpl);
 HOST_REGISTER_IMPLEMENTATION(PreflightParamList, kPreflightParamListImpl);
 
-} // namespace host
+}  // namespace host

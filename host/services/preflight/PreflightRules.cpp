@@ -26,4 +26,4 @@ InterfacePtr<IPreflightRuleData> CreatePreflightRule(const WideString& ruleID, I
     return InterfacePtr<IPreflightRuleData>();
 }
 
-} // namespace host
+}  // namespace host

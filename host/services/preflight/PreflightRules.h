@@ -25,4 +25,4 @@ std::vector<PreflightRule> CollectPreflightRules();
 // when no service lists it or the service makes nothing.
 InterfacePtr<IPreflightRuleData> CreatePreflightRule(const WideString& ruleID, IDataBase* db);
 
-} // namespace host
+}  // namespace host

@@ -40,8 +40,7 @@ ErrorCode CScriptProvider::AccessProperties(IScriptRequestData* data, IScript* p
     return error != kSuccess ? error : post;
 }
 
-ErrorCode CScriptProvider::AccessOne(ScriptID propertyID, IScriptRequestData* data,
-                                     IScript* parent)
+ErrorCode CScriptProvider::AccessOne(ScriptID propertyID, IScriptRequestData* data, IScript* parent)
 {
     ErrorCode error = PreAccessProperty(propertyID, data, parent);
     if (error == kSuccess) {

@@ -16,4 +16,4 @@ public:
 };
 
 // The scripting type of the application object.
-constexpr ScriptID kApplicationScriptObject{0x63617070}; // 'capp'
+constexpr ScriptID kApplicationScriptObject{0x63617070};  // 'capp'

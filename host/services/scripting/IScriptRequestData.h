@@ -19,7 +19,7 @@ public:
 
     // One appended answer: the object it is about, the property, the value.
     struct ReturnData {
-        IScript* mParent = nullptr; // borrowed: only for comparison while the request lives
+        IScript* mParent = nullptr;  // borrowed: only for comparison while the request lives
         ScriptID mPropertyID;
         ScriptData mData;
     };

@@ -58,4 +58,4 @@ private:
 HOST_REGISTER_IMPLEMENTATION(ScriptRequestData, kScriptRequestDataImpl);
 HOST_REGISTER_IMPLEMENTATION(ScriptObject, kScriptObjectImpl);
 
-} // namespace host
+}  // namespace host

@@ -40,20 +40,20 @@ static ScriptAnswer sendRequest(IScriptRequestData::AccessKind kind,
 
 ScriptAnswer CallScriptMethod(ScriptID methodID, const ScriptParameters& parameters)
 {
-    return sendRequest(IScriptRequestData::AccessKind::kMethod, parameters,
-                       [methodID](IScriptProvider& provider, IScriptRequestData* request,
-                                  IScript* target) {
-                           return provider.HandleMethod(methodID, request, target);
-                       });
+    return sendRequest(
+        IScriptRequestData::AccessKind::kMethod, parameters,
+        [methodID](IScriptProvider& provider, IScriptRequestData* request, IScript* target) {
+            return provider.HandleMethod(methodID, request, target);
+        });
 }
 
 ScriptAnswer GetScriptProperty(ScriptID propertyID)
 {
-    return sendRequest(IScriptRequestData::AccessKind::kGetProperty, {},
-                       [propertyID](IScriptProvider& provider, IScriptRequestData* request,
-                                    IScript* parent) {
-                           return provider.AccessProperty(propertyID, request, parent);
-                       });
+    return sendRequest(
+        IScriptRequestData::AccessKind::kGetProperty, {},
+        [propertyID](IScriptProvider& provider, IScriptRequestData* request, IScript* parent) {
+            return provider.AccessProperty(propertyID, request, parent);
+        });
 }
 
-} // namespace host
+}  // namespace host

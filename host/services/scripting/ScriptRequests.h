@@ -25,4 +25,4 @@ ScriptAnswer CallScriptMethod(ScriptID methodID, const ScriptParameters& paramet
 // Reads a property of the application object the same way (AccessProperty, property get).
 ScriptAnswer GetScriptProperty(ScriptID propertyID);
 
-} // namespace host
+}  // namespace host

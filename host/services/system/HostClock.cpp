@@ -30,4 +30,4 @@ std::time_t CurrentTime()
     return clock ? clock->GetTime() : std::time(nullptr);
 }
 
-} // namespace host
+}  // namespace host

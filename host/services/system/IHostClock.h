@@ -23,4 +23,4 @@ namespace host {
 // The running host's clock time; the system's time when no host runs.
 std::time_t CurrentTime();
 
-} // namespace host
+}  // namespace host

@@ -54,7 +54,7 @@ bool StartDetachedProcess(const std::vector<std::string>& arguments);
 // host runs.
 ProcessResult RunProcess(const std::vector<std::string>& arguments);
 
-} // namespace host
+}  // namespace host
 
 // The session's process runner (on the session boss): runs programs (host::SpawnProcess) and
 // records every run for tests; starts programs without waiting (host::StartDetachedProcess) when

@@ -102,7 +102,7 @@ int32 waitFor(pid_t child)
     return WIFEXITED(status) ? WEXITSTATUS(status) : 127;
 }
 
-} // namespace
+}  // namespace
 
 std::string FindProgram(const std::string& program)
 {
@@ -180,8 +180,8 @@ ProcessResult SpawnProcess(const std::vector<std::string>& arguments)
     error.CloseWrite();
     if (spawned != 0) {
         result.mExitCode = spawned == ENOENT ? 127 : 126;
-        result.mError = arguments[0] + ": cannot run the program (errno " +
-                        std::to_string(spawned) + ")";
+        result.mError =
+            arguments[0] + ": cannot run the program (errno " + std::to_string(spawned) + ")";
         return result;
     }
     drain(output, error, result);
@@ -265,4 +265,4 @@ ProcessResult RunProcess(const std::vector<std::string>& arguments)
     return runner ? runner->Run(arguments) : SpawnProcess(arguments);
 }
 
-} // namespace host
+}  // namespace host

@@ -199,4 +199,4 @@ private:
 
 HOST_REGISTER_IMPLEMENTATION(ActionManager, kActionManagerImpl);
 
-} // namespace host
+}  // namespace host

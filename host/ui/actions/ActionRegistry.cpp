@@ -55,4 +55,4 @@ const ActionDefinition* ActionRegistry::Find(ActionID action) const
     return nullptr;
 }
 
-} // namespace host
+}  // namespace host

@@ -33,4 +33,4 @@ private:
     std::vector<std::string> mProblems;
 };
 
-} // namespace host
+}  // namespace host

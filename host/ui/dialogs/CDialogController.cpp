@@ -33,10 +33,9 @@ void CDialogController::SetTriStateControlData(const WidgetID& widgetID, bool16 
                                                IControlView* panel, bool16 invalidate,
                                                bool16 notify)
 {
-    SetTriStateControlData(widgetID,
-                           selected ? ITriStateControlData::kSelected
-                                    : ITriStateControlData::kUnselected,
-                           panel, invalidate, notify);
+    SetTriStateControlData(
+        widgetID, selected ? ITriStateControlData::kSelected : ITriStateControlData::kUnselected,
+        panel, invalidate, notify);
 }
 
 void CDialogController::SetTriStateControlData(const WidgetID& widgetID,

@@ -42,8 +42,8 @@ ISubject* CDialogObserver::QueryWidgetSubject(const WidgetID& widgetID,
 {
     InterfacePtr<IPanelControlData> own(this, UseDefaultIID());
     IPanelControlData* tree = panel ? panel : own.get();
-    IControlView* widget = tree ? tree->FindWidget(widgetID, IPanelControlData::kWholeTree)
-                                : nullptr;
+    IControlView* widget =
+        tree ? tree->FindWidget(widgetID, IPanelControlData::kWholeTree) : nullptr;
     return widget ? static_cast<ISubject*>(widget->QueryInterface(IID_ISUBJECT)) : nullptr;
 }
 
@@ -51,8 +51,8 @@ void CDialogObserver::AttachToWidget(const WidgetID& widgetID, PMIID protocol,
                                      IPanelControlData* panel)
 {
     InterfacePtr<ISubject> subject(QueryWidgetSubject(widgetID, panel));
-    if (subject && !subject->IsAttached(ISubject::kRegularAttachment, this, protocol,
-                                        GetAttachIID())) {
+    if (subject &&
+        !subject->IsAttached(ISubject::kRegularAttachment, this, protocol, GetAttachIID())) {
         subject->AttachObserver(this, protocol, GetAttachIID());
     }
 }
@@ -61,8 +61,8 @@ void CDialogObserver::DetachFromWidget(const WidgetID& widgetID, PMIID protocol,
                                        IPanelControlData* panel)
 {
     InterfacePtr<ISubject> subject(QueryWidgetSubject(widgetID, panel));
-    if (subject && subject->IsAttached(ISubject::kRegularAttachment, this, protocol,
-                                       GetAttachIID())) {
+    if (subject &&
+        subject->IsAttached(ISubject::kRegularAttachment, this, protocol, GetAttachIID())) {
         subject->DetachObserver(this, protocol, GetAttachIID());
     }
 }
@@ -77,4 +77,4 @@ public:
 
 HOST_REGISTER_IMPLEMENTATION(DialogObserver, kDialogObserverImpl);
 
-} // namespace host
+}  // namespace host

@@ -13,8 +13,7 @@ class CDialogObserver : public CObserver {
 public:
     explicit CDialogObserver(IPMUnknown* boss, PMIID attachIID = IID_IOBSERVER)
         : CObserver(boss, attachIID)
-    {
-    }
+    {}
 
     void AutoAttach() override;
     void AutoDetach() override;

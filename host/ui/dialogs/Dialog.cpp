@@ -139,4 +139,4 @@ private:
 
 HOST_REGISTER_IMPLEMENTATION(Dialog, kDialogImpl);
 
-} // namespace host
+}  // namespace host

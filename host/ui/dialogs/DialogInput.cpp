@@ -14,10 +14,9 @@ WidgetID PressDialogButton(IDialog& dialog, bool ok)
         return WidgetID();
     }
     InterfacePtr<IPanelControlData> tree(dialog.GetDialogPanel(), UseDefaultIID());
-    IControlView* button =
-        tree ? tree->FindWidget(ok ? kOKButtonWidgetID : kCancelButtonWidgetID,
-                                IPanelControlData::kWholeTree)
-             : nullptr;
+    IControlView* button = tree ? tree->FindWidget(ok ? kOKButtonWidgetID : kCancelButtonWidgetID,
+                                                   IPanelControlData::kWholeTree)
+                                : nullptr;
     if (button) {
         PressButton(button);
     } else if (ok) {
@@ -28,4 +27,4 @@ WidgetID PressDialogButton(IDialog& dialog, bool ok)
     return ok && dialog.IsOpen() ? dialog.GetRefusedWidget() : WidgetID();
 }
 
-} // namespace host
+}  // namespace host

@@ -13,4 +13,4 @@ namespace host {
 // cancel and for a dialog that is not open).
 WidgetID PressDialogButton(IDialog& dialog, bool ok);
 
-} // namespace host
+}  // namespace host

@@ -38,4 +38,4 @@ private:
 HOST_REGISTER_IMPLEMENTATION(StringListData, kStringListDataImpl);
 HOST_REGISTER_IMPLEMENTATION(PointListData, kPointListDataImpl);
 
-} // namespace host
+}  // namespace host

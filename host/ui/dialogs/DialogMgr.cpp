@@ -88,10 +88,9 @@ public:
 private:
     std::vector<InterfacePtr<IDialog>>::iterator Position(IDialog* dialog)
     {
-        return std::find_if(mOpen.begin(), mOpen.end(),
-                            [dialog](const InterfacePtr<IDialog>& open) {
-                                return open.get() == dialog;
-                            });
+        return std::find_if(
+            mOpen.begin(), mOpen.end(),
+            [dialog](const InterfacePtr<IDialog>& open) { return open.get() == dialog; });
     }
 
     std::vector<InterfacePtr<IDialog>> mOpen;
@@ -99,4 +98,4 @@ private:
 
 HOST_REGISTER_IMPLEMENTATION(DialogMgr, kDialogMgrImpl);
 
-} // namespace host
+}  // namespace host

@@ -31,4 +31,4 @@ static constexpr PluginResources kDialogResources =
 
 HOST_REGISTER_AREA_RESOURCES(Dialogs, kDialogResources);
 
-} // namespace host
+}  // namespace host

@@ -38,8 +38,7 @@ public:
         mWaiting.erase(found);
         user(dialog);
         if (dialog.IsOpen()) {
-            ReportFailure("the scripted user of " + which.str() +
-                          " left it open; it is cancelled");
+            ReportFailure("the scripted user of " + which.str() + " left it open; it is cancelled");
             return kFalse;
         }
         return kTrue;
@@ -65,4 +64,4 @@ private:
 
 HOST_REGISTER_IMPLEMENTATION(DialogUsers, kDialogUsersImpl);
 
-} // namespace host
+}  // namespace host

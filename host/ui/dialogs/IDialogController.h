@@ -39,11 +39,11 @@ public:
                                         ITriStateControlData::TriState state,
                                         IControlView* panel = nullptr, bool16 invalidate = kTrue,
                                         bool16 notify = kFalse) = 0;
-    virtual ITriStateControlData::TriState GetTriStateControlData(
-        const WidgetID& widgetID, IControlView* panel = nullptr) = 0;
+    virtual ITriStateControlData::TriState
+    GetTriStateControlData(const WidgetID& widgetID, IControlView* panel = nullptr) = 0;
     // The entries of a drop-down or combo box, with a reference for the caller.
-    virtual IStringListControlData* QueryListControlDataInterface(
-        const WidgetID& widgetID, IControlView* panel = nullptr) = 0;
+    virtual IStringListControlData*
+    QueryListControlDataInterface(const WidgetID& widgetID, IControlView* panel = nullptr) = 0;
     // The text of an edit, number, measurement or combo box or a label.
     virtual void SetTextControlData(const WidgetID& widgetID, const PMString& text,
                                     IControlView* panel = nullptr, bool16 invalidate = kTrue,
@@ -51,9 +51,8 @@ public:
     virtual PMString GetTextControlData(const WidgetID& widgetID,
                                         IControlView* panel = nullptr) = 0;
     // The number of a number or measurement box (ITextValue).
-    virtual void SetTextValue(const WidgetID& widgetID, PMReal value,
-                              IControlView* panel = nullptr, bool16 invalidate = kTrue,
-                              bool16 notify = kFalse) = 0;
+    virtual void SetTextValue(const WidgetID& widgetID, PMReal value, IControlView* panel = nullptr,
+                              bool16 invalidate = kTrue, bool16 notify = kFalse) = 0;
     virtual PMReal GetTextValue(const WidgetID& widgetID, IControlView* panel = nullptr,
                                 bool16* isValid = nullptr) = 0;
 };

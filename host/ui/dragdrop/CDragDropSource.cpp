@@ -24,6 +24,4 @@ bool16 CDragDropSource::DoAddDragContent(IDragDropController*)
     return kFalse;
 }
 
-void CDragDropSource::DoCleanupAfterDrag()
-{
-}
+void CDragDropSource::DoCleanupAfterDrag() {}

@@ -5,8 +5,7 @@ bool16 CDragDropTarget::HitTest_OutsideBounds(const PMPoint&)
     return kFalse;
 }
 
-DragTargetResponse CDragDropTarget::CouldAcceptTypes(const IDragDropDataIterator*,
-                                                     IDragDropSource*,
+DragTargetResponse CDragDropTarget::CouldAcceptTypes(const IDragDropDataIterator*, IDragDropSource*,
                                                      IDragDropController*) const
 {
     return DragTargetResponse();

@@ -10,9 +10,7 @@ public:
     explicit CDragDropTarget(IPMUnknown* boss) : CPMUnknown<IDragDropTarget>(boss) {}
 
     bool16 HitTest_OutsideBounds(const PMPoint& where) override;
-    DragTargetResponse CouldAcceptTypes(const IDragDropDataIterator* data,
-                                        IDragDropSource* source,
+    DragTargetResponse CouldAcceptTypes(const IDragDropDataIterator* data, IDragDropSource* source,
                                         IDragDropController* controller) const override;
-    ErrorCode ProcessDragDropCommand(IDragDropController* controller,
-                                     int32 commandType) override;
+    ErrorCode ProcessDragDropCommand(IDragDropController* controller, int32 commandType) override;
 };

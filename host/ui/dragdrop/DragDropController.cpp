@@ -56,4 +56,4 @@ private:
 
 HOST_REGISTER_IMPLEMENTATION(DragDropController, kDragDropControllerImpl);
 
-} // namespace host
+}  // namespace host

@@ -7,7 +7,9 @@
 // Values passed between a drag's source, its target and the host.
 
 // A kind of data a drag offers (its flavour), an ID space of its own.
-struct PMFlavorSpace { static constexpr const char* kName = "PMFlavor"; };
+struct PMFlavorSpace {
+    static constexpr const char* kName = "PMFlavor";
+};
 using PMFlavor = TypedID<PMFlavorSpace>;
 
 // Text ('TEXT').

@@ -108,8 +108,8 @@ DragOutcome DragRowTo(IControlView* row, const PMPoint& where)
     if (!target) {
         why = "the list takes no drops";
     } else if (over < 0 || acceptsDropOn(manager, *manager, over, why)) {
-        outcome.mResponse = target->CouldAcceptTypes(&controller->GetDataIterator(), source,
-                                                     controller);
+        outcome.mResponse =
+            target->CouldAcceptTypes(&controller->GetDataIterator(), source, controller);
         why = "the list does not take what is dragged";
     }
     if (!target || !outcome.mResponse.WillDrop()) {
@@ -122,4 +122,4 @@ DragOutcome DragRowTo(IControlView* row, const PMPoint& where)
     return outcome;
 }
 
-} // namespace host
+}  // namespace host

@@ -37,4 +37,4 @@ struct DragOutcome {
 // safely.
 DragOutcome DragRowTo(IControlView* row, const PMPoint& where);
 
-} // namespace host
+}  // namespace host

@@ -30,8 +30,7 @@ class FontMgr final : public CPMUnknown<IFontMgr> {
 public:
     explicit FontMgr(IPMUnknown* boss)
         : CPMUnknown<IFontMgr>(boss), mFonts{"DejaVu Sans", "DejaVu Serif", "DejaVu Sans Mono"}
-    {
-    }
+    {}
 
     IPMFont* QueryFont(const PMString& name, int32, int32, int32, PMReal) const override
     {
@@ -59,4 +58,4 @@ private:
 
 HOST_REGISTER_IMPLEMENTATION(FontMgr, kFontMgrImpl);
 
-} // namespace host
+}  // namespace host

@@ -13,8 +13,7 @@ class GraphicsContext {
 public:
     GraphicsContext(IPMUnknown* viewPort, IControlView* view)
         : mViewPort(viewPort), mView(view), mPort(viewPort, UseDefaultIID())
-    {
-    }
+    {}
 
     IPMUnknown* GetViewPort() const { return mViewPort; }
     IControlView* GetView() const { return mView; }

@@ -12,14 +12,14 @@ public:
     static constexpr PMIID kDefaultIID = IID_IINTERFACECOLORS;
 
     enum : int32 {
-        kWhite = 0,           // (1, 1, 1); also the background of previews
-        kBlack = 1,           // (0, 0, 0); text
-        kHighlight = 2,       // (0.2, 0.4, 0.8); the background of a selected row
-        kLightGray = 3,       // (0.85, 0.85, 0.85); also the background of a failed preview
-        kHighlightedText = 4, // (1, 1, 1)
-        kPanelBackground = 5, // (0.93, 0.93, 0.93)
-        kFrameGray = 6,       // (0.55, 0.55, 0.55); frames of boxes and buttons
-        kDisabledText = 7,    // (0.6, 0.6, 0.6)
+        kWhite = 0,            // (1, 1, 1); also the background of previews
+        kBlack = 1,            // (0, 0, 0); text
+        kHighlight = 2,        // (0.2, 0.4, 0.8); the background of a selected row
+        kLightGray = 3,        // (0.85, 0.85, 0.85); also the background of a failed preview
+        kHighlightedText = 4,  // (1, 1, 1)
+        kPanelBackground = 5,  // (0.93, 0.93, 0.93)
+        kFrameGray = 6,        // (0.55, 0.55, 0.55); frames of boxes and buttons
+        kDisabledText = 7,     // (0.6, 0.6, 0.6)
     };
 
     virtual RGBColor GetRGBColor(int32 index) const = 0;

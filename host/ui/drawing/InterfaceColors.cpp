@@ -13,17 +13,12 @@ public:
     explicit InterfaceColors(IPMUnknown* boss)
         : CPMUnknown<IInterfaceColors>(boss),
           mColors{
-              {kWhite, {1.0, 1.0, 1.0}},
-              {kBlack, {0.0, 0.0, 0.0}},
-              {kHighlight, {0.2, 0.4, 0.8}},
-              {kLightGray, {0.85, 0.85, 0.85}},
-              {kHighlightedText, {1.0, 1.0, 1.0}},
-              {kPanelBackground, {0.93, 0.93, 0.93}},
-              {kFrameGray, {0.55, 0.55, 0.55}},
-              {kDisabledText, {0.6, 0.6, 0.6}},
+              {kWhite, {1.0, 1.0, 1.0}},           {kBlack, {0.0, 0.0, 0.0}},
+              {kHighlight, {0.2, 0.4, 0.8}},       {kLightGray, {0.85, 0.85, 0.85}},
+              {kHighlightedText, {1.0, 1.0, 1.0}}, {kPanelBackground, {0.93, 0.93, 0.93}},
+              {kFrameGray, {0.55, 0.55, 0.55}},    {kDisabledText, {0.6, 0.6, 0.6}},
           }
-    {
-    }
+    {}
 
     RGBColor GetRGBColor(int32 index) const override
     {
@@ -39,4 +34,4 @@ private:
 
 HOST_REGISTER_IMPLEMENTATION(InterfaceColors, kInterfaceColorsImpl);
 
-} // namespace host
+}  // namespace host

@@ -16,8 +16,7 @@ public:
               {kDialogFont, {"DejaVu Sans", 11.0}},
               {kSmallFont, {"DejaVu Sans", 9.0}},
           }
-    {
-    }
+    {}
 
     InterfaceFontInfo GetFontInfo(int32 fontID) const override
     {
@@ -35,4 +34,4 @@ private:
 
 HOST_REGISTER_IMPLEMENTATION(InterfaceFonts, kInterfaceFontsImpl);
 
-} // namespace host
+}  // namespace host

@@ -81,15 +81,15 @@ static void renderOne(cairo_t* cr, const DrawingOperation& operation)
     switch (operation.mKind) {
     case DrawingKind::kFill:
         setColor(cr, operation.mColor);
-        cairo_rectangle(cr, operation.mRect.Left(), operation.mRect.Top(),
-                        operation.mRect.Width(), operation.mRect.Height());
+        cairo_rectangle(cr, operation.mRect.Left(), operation.mRect.Top(), operation.mRect.Width(),
+                        operation.mRect.Height());
         cairo_fill(cr);
         return;
     case DrawingKind::kFrame:
         setColor(cr, operation.mColor);
         cairo_set_line_width(cr, operation.mLineWidth);
-        cairo_rectangle(cr, operation.mRect.Left(), operation.mRect.Top(),
-                        operation.mRect.Width(), operation.mRect.Height());
+        cairo_rectangle(cr, operation.mRect.Left(), operation.mRect.Top(), operation.mRect.Width(),
+                        operation.mRect.Height());
         cairo_stroke(cr);
         return;
     case DrawingKind::kLine:
@@ -108,8 +108,8 @@ static void renderOne(cairo_t* cr, const DrawingOperation& operation)
     }
 }
 
-static ErrorCode render(const std::vector<DrawingOperation>& operations, int32 width,
-                        int32 height, const std::string& path, std::string& error)
+static ErrorCode render(const std::vector<DrawingOperation>& operations, int32 width, int32 height,
+                        const std::string& path, std::string& error)
 {
     if (width <= 0 || height <= 0 || width > kMaxCanvasSide || height > kMaxCanvasSide) {
         error = "cannot render a canvas of " + std::to_string(width) + " x " +
@@ -119,8 +119,8 @@ static ErrorCode render(const std::vector<DrawingOperation>& operations, int32 w
     SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
     ContextPtr cr(cairo_create(surface.get()));
     if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) {
-        error = std::string("cannot make a canvas: ") +
-                cairo_status_to_string(cairo_status(cr.get()));
+        error =
+            std::string("cannot make a canvas: ") + cairo_status_to_string(cairo_status(cr.get()));
         return kFailure;
     }
     cairo_set_source_rgb(cr.get(), 1, 1, 1);
@@ -149,4 +149,4 @@ ErrorCode WriteDrawingToPNG(const std::vector<DrawingOperation>& operations, int
     return written;
 }
 
-} // namespace host
+}  // namespace host

@@ -18,4 +18,4 @@ namespace host {
                                           int32 width, int32 height, const std::string& path,
                                           std::string& error);
 
-} // namespace host
+}  // namespace host

@@ -10,9 +10,7 @@
 
 namespace host {
 
-RecordingGraphicsPort::RecordingGraphicsPort(IPMUnknown* boss) : CPMUnknown<IGraphicsPort>(boss)
-{
-}
+RecordingGraphicsPort::RecordingGraphicsPort(IPMUnknown* boss) : CPMUnknown<IGraphicsPort>(boss) {}
 
 RecordingGraphicsPort* RecordingGraphicsPort::FromViewPort(const IPMUnknown* viewPort)
 {
@@ -123,8 +121,7 @@ void RecordingGraphicsPort::DrawImage(const ImageRecord& image)
     operation.mPixelFormat = image.mPixelFormat;
     operation.mRect = ToDevice(PMRect(0, 0, width, height));
     const int32 packedRow = width * 3;
-    if (image.mPixelFormat == kRGB24PixelFormat && image.mPixels &&
-        image.mRowBytes >= packedRow) {
+    if (image.mPixelFormat == kRGB24PixelFormat && image.mPixels && image.mRowBytes >= packedRow) {
         operation.mPixels.reserve(static_cast<std::size_t>(packedRow) * height);
         for (int32 row = 0; row < height; ++row) {
             const uchar* start = image.mPixels + static_cast<std::size_t>(row) * image.mRowBytes;
@@ -145,4 +142,4 @@ std::string RecordingGraphicsPort::Describe() const
 
 HOST_REGISTER_IMPLEMENTATION(RecordingGraphicsPort, kRecordingGraphicsPortImpl);
 
-} // namespace host
+}  // namespace host

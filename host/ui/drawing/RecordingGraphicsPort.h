@@ -59,4 +59,4 @@ private:
     std::vector<DrawingOperation> mOperations;
 };
 
-} // namespace host
+}  // namespace host

@@ -80,4 +80,4 @@ WidgetLook GetWidgetLook(const IPMUnknown* widget)
     return look;
 }
 
-} // namespace host
+}  // namespace host

@@ -31,4 +31,4 @@ struct WidgetLook {
 };
 WidgetLook GetWidgetLook(const IPMUnknown* widget);
 
-} // namespace host
+}  // namespace host

@@ -70,13 +70,9 @@ bool16 CEventHandler::KeyUp(IEvent*)
     return kFalse;
 }
 
-void CEventHandler::KeyFocusGained()
-{
-}
+void CEventHandler::KeyFocusGained() {}
 
-void CEventHandler::KeyFocusLost()
-{
-}
+void CEventHandler::KeyFocusLost() {}
 
 bool16 CEventHandler::TabletEvent(IEvent*)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/core/geometry/PMPoint.h"
 #include "host/core/Types.h"
+#include "host/core/geometry/PMPoint.h"
 
 // A user's input event as the host hands it to an event handler: its kind, where the mouse is
 // (in window coordinates: see IControlView::LocalToWindow), the modifier keys and, for a button

@@ -9,8 +9,7 @@ class InputEvent final : public IEvent {
 public:
     InputEvent(EventType type, const PMPoint& where, int32 clickCount = 0)
         : mType(type), mWhere(where), mClickCount(clickCount)
-    {
-    }
+    {}
 
     InputEvent& WithShift(bool shift)
     {
@@ -31,4 +30,4 @@ private:
     bool16 mShift = kFalse;
 };
 
-} // namespace host
+}  // namespace host

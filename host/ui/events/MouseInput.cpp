@@ -46,4 +46,4 @@ bool SendClick(IControlView* widget, ClickKind kind)
     return true;
 }
 
-} // namespace host
+}  // namespace host

@@ -28,4 +28,4 @@ void MoveMouseTo(const PMPoint& where);
 // Answers false, sending nothing, when the widget has no event handler.
 bool SendClick(IControlView* widget, ClickKind kind);
 
-} // namespace host
+}  // namespace host

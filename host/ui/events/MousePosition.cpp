@@ -21,7 +21,7 @@ private:
 
 HOST_REGISTER_IMPLEMENTATION(MousePosition, kMousePositionImpl);
 
-} // namespace host
+}  // namespace host
 
 PMPoint GetMousePosition()
 {

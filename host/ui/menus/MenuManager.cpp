@@ -64,9 +64,8 @@ public:
         std::vector<Item> items;
         std::copy_if(Items().begin(), Items().end(), std::back_inserter(items),
                      [&menu](const Item& item) { return item.mPath == menu; });
-        std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-            return a.mPosition < b.mPosition;
-        });
+        std::stable_sort(items.begin(), items.end(),
+                         [](const Item& a, const Item& b) { return a.mPosition < b.mPosition; });
         return items;
     }
 
@@ -107,8 +106,8 @@ private:
             for (const ActionDefinition* action :
                  model ? model->GetActions().GetAll() : std::vector<const ActionDefinition*>()) {
                 if (action->mMenuPath && *action->mMenuPath) {
-                    mItems.push_back({action->mMenuPath, action->mAction, 0.0,
-                                      MenuItemKind::kPlain});
+                    mItems.push_back(
+                        {action->mMenuPath, action->mAction, 0.0, MenuItemKind::kPlain});
                 }
             }
             for (const MenuDefinition* item :
@@ -137,4 +136,4 @@ private:
 
 HOST_REGISTER_IMPLEMENTATION(MenuManager, kMenuManagerImpl);
 
-} // namespace host
+}  // namespace host

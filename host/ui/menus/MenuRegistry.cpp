@@ -33,4 +33,4 @@ ErrorCode MenuRegistry::Check(const ActionRegistry& actions)
     return mProblems.size() == problemsBefore ? kSuccess : kFailure;
 }
 
-} // namespace host
+}  // namespace host

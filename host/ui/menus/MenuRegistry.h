@@ -30,4 +30,4 @@ private:
     std::vector<std::string> mProblems;
 };
 
-} // namespace host
+}  // namespace host

@@ -12,8 +12,7 @@ class ViewFlagActionComponent final : public CActionComponent {
 public:
     explicit ViewFlagActionComponent(IPMUnknown* boss) : CActionComponent(boss) {}
 
-    void UpdateActionStates(IActiveContext*, ActionStateList* list, GSysPoint,
-                            IPMUnknown*) override
+    void UpdateActionStates(IActiveContext*, ActionStateList* list, GSysPoint, IPMUnknown*) override
     {
         for (int32 index = 0; list && index < list->Length(); ++index) {
             if (list->GetNthAction(index) == kToggleViewFlagActionID) {
@@ -36,4 +35,4 @@ private:
 
 HOST_REGISTER_IMPLEMENTATION(ViewFlagActionComponent, kViewFlagActionComponentImpl);
 
-} // namespace host
+}  // namespace host

@@ -21,8 +21,7 @@ static InterfacePtr<ISubject> selectionSubject()
 
 ActiveSelectionObserver::ActiveSelectionObserver(IPMUnknown* boss, PMIID attachIID)
     : CObserver(boss, attachIID)
-{
-}
+{}
 
 ActiveSelectionObserver::~ActiveSelectionObserver() = default;
 

@@ -12,8 +12,7 @@ class ISelectionMessage {
 public:
     ISelectionMessage(ISelectionManager* manager, ClassID message)
         : mManager(manager), mMessage(message)
-    {
-    }
+    {}
     // Borrowed; the active context's selection manager.
     ISelectionManager* GetSelectionManager() const { return mManager; }
     ClassID GetMessage() const { return mMessage; }

@@ -26,4 +26,4 @@ void PalettePanelView::ReadWrite(IPMStream& stream, ImplementationID)
 
 namespace host {
 HOST_REGISTER_PERSISTENT_IMPLEMENTATION(PalettePanelView, kPalettePanelViewImpl);
-} // namespace host
+}  // namespace host

@@ -37,11 +37,9 @@ static constexpr ActionDefinition kPaletteActions[] = {
      ActionEnabling::kCustomEnabling},
 };
 
-static constexpr PluginResources kPaletteResources = PluginResources()
-                                                         .Classes(kPaletteClasses)
-                                                         .AddIns(kPaletteAddIns)
-                                                         .Actions(kPaletteActions);
+static constexpr PluginResources kPaletteResources =
+    PluginResources().Classes(kPaletteClasses).AddIns(kPaletteAddIns).Actions(kPaletteActions);
 
 HOST_REGISTER_AREA_RESOURCES(Palettes, kPaletteResources);
 
-} // namespace host
+}  // namespace host

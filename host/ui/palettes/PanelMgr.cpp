@@ -88,7 +88,7 @@ public:
             }
             Panel* panel = Make(widgetID);
             if (!panel) {
-                continue; // a panel of a plug-in that is not loaded now: its state stays
+                continue;  // a panel of a plug-in that is not loaded now: its state stays
             }
             InterfacePtr<IControlView> view(panel->mView);
             const Boss* boss = Boss::FromInterface(view);
@@ -231,4 +231,4 @@ private:
 
 HOST_REGISTER_IMPLEMENTATION(PanelMgr, kPanelMgrImpl);
 
-} // namespace host
+}  // namespace host

@@ -39,4 +39,4 @@ std::vector<InterfacePtr<IObserver>> CollectPanelObservers(IControlView* panel)
     return observers;
 }
 
-} // namespace host
+}  // namespace host

@@ -14,4 +14,4 @@ namespace host {
 // below a tree view, whose rows' observers the tree attaches itself.
 std::vector<InterfacePtr<IObserver>> CollectPanelObservers(IControlView* panel);
 
-} // namespace host
+}  // namespace host

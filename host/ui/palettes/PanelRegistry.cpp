@@ -58,4 +58,4 @@ const PanelRegistry::Entry* PanelRegistry::Find(WidgetID widgetID) const
     return nullptr;
 }
 
-} // namespace host
+}  // namespace host

@@ -41,4 +41,4 @@ private:
     std::vector<std::string> mProblems;
 };
 
-} // namespace host
+}  // namespace host

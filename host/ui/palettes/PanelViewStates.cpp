@@ -73,4 +73,4 @@ private:
 
 HOST_REGISTER_PERSISTENT_IMPLEMENTATION(PanelViewStates, kPanelViewStatesImpl);
 
-} // namespace host
+}  // namespace host

@@ -57,4 +57,4 @@ private:
 
 HOST_REGISTER_IMPLEMENTATION(PanelList, kPanelListImpl);
 
-} // namespace host
+}  // namespace host

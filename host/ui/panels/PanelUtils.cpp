@@ -22,4 +22,4 @@ public:
 
 HOST_REGISTER_IMPLEMENTATION(PanelUtils, kPanelUtilsImpl);
 
-} // namespace host
+}  // namespace host

@@ -23,8 +23,7 @@ bool16 CLayoutTracker::EndTracking(IEvent* e)
 
 void CLayoutTracker::NotifyEndTracking(const PMPoint& /*start*/, const PMPoint& /*end*/,
                                        int32 /*effect*/)
-{
-}
+{}
 
 bool CLayoutTracker::MakeSpreadUnderStartCurrent()
 {

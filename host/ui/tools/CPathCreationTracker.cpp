@@ -11,8 +11,8 @@
 #include "host/document/layout/IHierarchy.h"
 #include "host/document/layout/IRectangleUtils.h"
 #include "host/document/layout/ISpreadLayer.h"
-#include "host/document/layout/LayoutQueries.h"
 #include "host/document/layout/ITransformCmdData.h"
+#include "host/document/layout/LayoutQueries.h"
 #include "host/document/layout/PasteboardGeometry.h"
 #include "host/selection/ISelectionManager.h"
 #include "host/selection/ISelectionSuites.h"
@@ -70,8 +70,7 @@ void CPathCreationTracker::Initialize(IEvent* e)
 {
     CLayoutTracker::Initialize(e);
     InterfacePtr<ILayoutControlData> layoutData(GetControlView(), UseDefaultIID());
-    InterfacePtr<IHierarchy> layer(layoutData ? layoutData->QueryActiveLayer(0, kFalse)
-                                              : nullptr);
+    InterfacePtr<IHierarchy> layer(layoutData ? layoutData->QueryActiveLayer(0, kFalse) : nullptr);
     mLayer = layer ? ::GetUIDRef(layer).GetUID() : kInvalidUID;
 }
 
@@ -138,8 +137,7 @@ void CPathCreationTracker::CreateLayoutFrame(IEvent* e)
     sequence.State() = ErrorUtils::PMGetGlobalErrorCode();
 }
 
-void CPathCreationTracker::BuildPath(const PMPoint& p1, const PMPoint& p2,
-                                     PathGeometry* geometry)
+void CPathCreationTracker::BuildPath(const PMPoint& p1, const PMPoint& p2, PathGeometry* geometry)
 {
     if (!geometry) {
         return;
@@ -208,16 +206,13 @@ ErrorCode CPathCreationTracker::SetBoundingBox(const UIDRef& item, const UIDRef&
     if (std::fabs(current.Width() - target.Width()) >= 1e-8 ||
         std::fabs(current.Height() - target.Height()) >= 1e-8) {
         InterfacePtr<IGeometryUtils> geometry(UtilsBoss::QueryUtils<IGeometryUtils>());
-        const TransformOrigin topLeft(TransformSpace::kPasteboard, PMMatrix(),
-                                      TransformOrigin::kExplicitPoint,
-                                      TransformOrigin::kPointInSpace,
-                                      PMPoint(current.Left(), current.Top()));
+        const TransformOrigin topLeft(
+            TransformSpace::kPasteboard, PMMatrix(), TransformOrigin::kExplicitPoint,
+            TransformOrigin::kPointInSpace, PMPoint(current.Left(), current.Top()));
         const ResizeValue size(ResizeValue::kPasteboardSize, PMMatrix(), 0, 0,
-                               ResizeValue::kAbsoluteDimensions, target.Width(),
-                               target.Height());
+                               ResizeValue::kAbsoluteDimensions, target.Width(), target.Height());
         const ErrorCode resized =
-            geometry ? geometry->ResizeItems(items, TransformSpace(), 0, topLeft, size)
-                     : kFailure;
+            geometry ? geometry->ResizeItems(items, TransformSpace(), 0, topLeft, size) : kFailure;
         if (resized != kSuccess) {
             ErrorUtils::PMSetGlobalErrorCode(resized);
             return resized;

@@ -2,8 +2,7 @@
 
 CTool::CTool(IPMUnknown* boss, int32 flags, int16 first, int16 second)
     : CPMUnknown<ITool>(boss), mFlags(flags), mFirst(first), mSecond(second)
-{
-}
+{}
 
 void CTool::Init(int32 group, int32 position)
 {

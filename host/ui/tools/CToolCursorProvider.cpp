@@ -6,7 +6,7 @@
 #include "host/ui/tools/ICursorMgr.h"
 
 CursorChoice CToolCursorProvider::GetCursor(const PMPoint& /*globalWhere*/,
-                                          const IControlView* /*view*/)
+                                            const IControlView* /*view*/)
 {
     InterfacePtr<ICursorMgr> cursors(GetExecutionContextSession(), UseDefaultIID());
     return cursors ? cursors->GetHostCursor() : CursorChoice();

@@ -22,4 +22,4 @@ private:
 
 HOST_REGISTER_IMPLEMENTATION(CursorMgr, kCursorMgrImpl);
 
-} // namespace host
+}  // namespace host

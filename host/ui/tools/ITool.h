@@ -43,10 +43,8 @@ public:
     virtual PMString GetName() const = 0;
     virtual void SetName(const PMString& name) = 0;
 
-    virtual void InitWidget(ActionID action, int32 group, int32 position,
-                            const PMRect& frame) = 0;
-    virtual void InitWidget(WidgetID widget, int32 group, int32 position,
-                            const PMRect& frame) = 0;
+    virtual void InitWidget(ActionID action, int32 group, int32 position, const PMRect& frame) = 0;
+    virtual void InitWidget(WidgetID widget, int32 group, int32 position, const PMRect& frame) = 0;
     virtual ToolBoxWidget GetToolBoxWidget() const = 0;
 
     // The tool's options, and its alternative options (with a modifier key); 0 when shown.

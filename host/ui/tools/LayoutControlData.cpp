@@ -146,4 +146,4 @@ private:
 HOST_REGISTER_IMPLEMENTATION(LayoutControlData, kLayoutControlDataImpl);
 HOST_REGISTER_IMPLEMENTATION(TrackerLayoutControlData, kTrackerLayoutControlDataImpl);
 
-} // namespace host
+}  // namespace host

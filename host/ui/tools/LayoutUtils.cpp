@@ -3,8 +3,8 @@
 
 #include "host/core/CPMUnknown.h"
 #include "host/core/HostFactoryList.h"
-#include "host/core/IDataBase.h"
 #include "host/core/IActiveContext.h"
+#include "host/core/IDataBase.h"
 #include "host/core/ISession.h"
 #include "host/core/InterfacePtr.h"
 #include "host/document/IDocument.h"
@@ -74,4 +74,4 @@ public:
 HOST_REGISTER_IMPLEMENTATION(LayoutUtils, kLayoutUtilsImpl);
 HOST_REGISTER_IMPLEMENTATION(LayoutUIUtils, kLayoutUIUtilsImpl);
 
-} // namespace host
+}  // namespace host

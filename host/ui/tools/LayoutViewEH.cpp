@@ -112,4 +112,4 @@ private:
 
 HOST_REGISTER_IMPLEMENTATION(LayoutViewEH, kLayoutViewEventHandlerImpl);
 
-} // namespace host
+}  // namespace host

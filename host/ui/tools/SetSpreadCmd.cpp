@@ -37,8 +37,7 @@ void SetSpreadCmd::Do()
     const UIDList& items = *GetItemList();
     InterfacePtr<ISpreadList> spreads(document, UseDefaultIID());
     if (!view || !spreads || ::GetUIDRef(document) != data->GetDocument() || items.Length() != 1 ||
-        items.GetDataBase() != ::GetDataBase(document) ||
-        spreads->GetSpreadIndex(items[0]) < 0) {
+        items.GetDataBase() != ::GetDataBase(document) || spreads->GetSpreadIndex(items[0]) < 0) {
         ErrorUtils::PMSetGlobalErrorCode(kFailure);
         return;
     }
@@ -66,4 +65,4 @@ private:
 HOST_REGISTER_IMPLEMENTATION(SetSpreadCmd, kSetSpreadCmdImpl);
 HOST_REGISTER_IMPLEMENTATION(LayoutCmdData, kLayoutCmdDataImpl);
 
-} // namespace host
+}  // namespace host

@@ -56,10 +56,7 @@ public:
 
     ClassID GetActiveToolClass() const override { return mActive; }
 
-    ITool* QueryActiveTool() override
-    {
-        return mActive.IsValid() ? QueryTool(mActive) : nullptr;
-    }
+    ITool* QueryActiveTool() override { return mActive.IsValid() ? QueryTool(mActive) : nullptr; }
 
 private:
     static ClassID ClassOf(const IPMUnknown* object)
@@ -97,4 +94,4 @@ public:
 HOST_REGISTER_IMPLEMENTATION(ToolRegistry, kToolRegistryImpl);
 HOST_REGISTER_IMPLEMENTATION(ToolServiceProvider, kToolServiceProviderImpl);
 
-} // namespace host
+}  // namespace host

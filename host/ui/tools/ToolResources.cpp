@@ -49,4 +49,4 @@ static constexpr PluginResources kToolResources =
 
 HOST_REGISTER_AREA_RESOURCES(Tools, kToolResources);
 
-} // namespace host
+}  // namespace host

@@ -44,8 +44,7 @@ public:
     IPMUnknown* QueryTracker(ClassID trackerClass, ClassID toolBoss) override
     {
         const ClassID trackerBoss = GetTrackerBoss(trackerClass, toolBoss);
-        return trackerBoss.IsValid() ? CreateObject(ObjectModel::Current(), trackerBoss)
-                                     : nullptr;
+        return trackerBoss.IsValid() ? CreateObject(ObjectModel::Current(), trackerBoss) : nullptr;
     }
 
     std::vector<Installed> GetInstalledTrackers() override
@@ -87,4 +86,4 @@ private:
 
 HOST_REGISTER_IMPLEMENTATION(TrackerFactory, kTrackerFactoryImpl);
 
-} // namespace host
+}  // namespace host

@@ -13,8 +13,7 @@
 
 CTreeViewWidgetMgr::CTreeViewWidgetMgr(IPMUnknown* boss, int32 options)
     : CPMUnknown<ITreeViewWidgetMgr>(boss), mOptions(options)
-{
-}
+{}
 
 void CTreeViewWidgetMgr::RegisterStyleWidget(int32 style, RsrcID rowView, PluginID plugIn)
 {
@@ -53,9 +52,9 @@ int32 CTreeViewWidgetMgr::GetStyle() const
     if (mStyle != 0 || mStyles.empty()) {
         return mStyle;
     }
-    const auto lowest = std::min_element(
-        mStyles.begin(), mStyles.end(),
-        [](const Style& a, const Style& b) { return a.mStyle < b.mStyle; });
+    const auto lowest =
+        std::min_element(mStyles.begin(), mStyles.end(),
+                         [](const Style& a, const Style& b) { return a.mStyle < b.mStyle; });
     return lowest->mStyle;
 }
 
@@ -97,4 +96,4 @@ PMReal CTreeViewWidgetMgr::GetNodeWidgetHeight(const NodeID&) const
 
 namespace host {
 HOST_REGISTER_IMPLEMENTATION(CTreeViewWidgetMgr, kTreeViewWidgetMgrImpl);
-} // namespace host
+}  // namespace host

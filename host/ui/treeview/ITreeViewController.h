@@ -25,8 +25,7 @@ public:
     // Adds the node at the end of the selection; nothing for a node without a row (the
     // invalid node, a hidden root, a node below a collapsed row) or one already selected.
     virtual void Select(const NodeID& node, bool16 invalidate = kTrue, bool16 notify = kTrue) = 0;
-    virtual void Deselect(const NodeID& node, bool16 invalidate = kTrue,
-                          bool16 notify = kTrue) = 0;
+    virtual void Deselect(const NodeID& node, bool16 invalidate = kTrue, bool16 notify = kTrue) = 0;
     virtual void DeselectAll(bool16 invalidate = kTrue, bool16 notify = kTrue) = 0;
     // Makes the node the only selected one (one broadcast at most); nothing for a node without
     // a row.

@@ -9,8 +9,7 @@ bool operator==(const NodeID& a, const NodeID& b)
     if (!a.mNode || !b.mNode) {
         return !a.mNode && !b.mNode;
     }
-    return a.mNode->GetNodeType() == b.mNode->GetNodeType() &&
-           a.mNode->Compare(b.mNode.get()) == 0;
+    return a.mNode->GetNodeType() == b.mNode->GetNodeType() && a.mNode->Compare(b.mNode.get()) == 0;
 }
 
 std::size_t HashOfNode(const NodeID& node)

@@ -67,4 +67,4 @@ private:
 
 HOST_REGISTER_IMPLEMENTATION(TreeNodeEventHandler, kTreeNodeEventHandlerImpl);
 
-} // namespace host
+}  // namespace host

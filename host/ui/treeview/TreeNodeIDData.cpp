@@ -19,4 +19,4 @@ private:
 
 HOST_REGISTER_IMPLEMENTATION(TreeNodeIDData, kTreeNodeIDDataImpl);
 
-} // namespace host
+}  // namespace host

@@ -61,4 +61,4 @@ public:
 
 HOST_REGISTER_IMPLEMENTATION(TreeViewController, kTreeViewControllerImpl);
 
-} // namespace host
+}  // namespace host

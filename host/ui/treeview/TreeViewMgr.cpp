@@ -79,4 +79,4 @@ TreeViewRows* FindTreeViewRows(const IPMUnknown* tree)
     return hostManager ? &hostManager->GetRows() : nullptr;
 }
 
-} // namespace host
+}  // namespace host

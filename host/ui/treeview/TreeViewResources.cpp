@@ -38,4 +38,4 @@ static constexpr PluginResources kTreeViewResources =
 
 HOST_REGISTER_AREA_RESOURCES(TreeViews, kTreeViewResources);
 
-} // namespace host
+}  // namespace host

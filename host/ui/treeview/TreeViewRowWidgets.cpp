@@ -206,4 +206,4 @@ void TreeViewRows::PlaceRows(int32 entry)
     }
 }
 
-} // namespace host
+}  // namespace host

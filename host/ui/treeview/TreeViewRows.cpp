@@ -184,8 +184,7 @@ void TreeViewRows::Walk(int32 parent, int32 oldParent, const ITreeViewHierarchyA
         old.mKept.begin(), old.mKept.end(), oldParent,
         [](const OldEntries::Kept& kept, int32 parent) { return kept.mParent < parent; });
     std::size_t kept = 0;
-    while (oldParent >= 0 && first + kept != old.mKept.end() &&
-           first[kept].mParent == oldParent) {
+    while (oldParent >= 0 && first + kept != old.mKept.end() && first[kept].mParent == oldParent) {
         ++kept;
     }
     std::size_t cursor = 0;
@@ -365,4 +364,4 @@ int32 TreeViewRows::GetRowEntry(int32 row) const
     return row >= 0 && row < GetRowCount() ? row + FirstShown() : -1;
 }
 
-} // namespace host
+}  // namespace host

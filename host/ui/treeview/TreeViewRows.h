@@ -138,4 +138,4 @@ private:
 // The rows of the tree view whose boss this is (through its host manager), or null.
 TreeViewRows* FindTreeViewRows(const IPMUnknown* tree);
 
-} // namespace host
+}  // namespace host

@@ -136,4 +136,4 @@ void TreeViewRows::Notify(bool16 invalidate, bool16 notify)
     }
 }
 
-} // namespace host
+}  // namespace host

@@ -12,8 +12,7 @@ class UnitOfMeasure {
 public:
     UnitOfMeasure(std::string name, PMReal pointsPerUnit)
         : mName(std::move(name)), mPointsPerUnit(pointsPerUnit)
-    {
-    }
+    {}
 
     const std::string& GetName() const { return mName; }
     PMReal PointsToUnits(PMReal points) const { return points / mPointsPerUnit; }

@@ -23,14 +23,12 @@ class UnitList final : public CPMUnknown<IUnitList> {
 public:
     explicit UnitList(IPMUnknown* boss)
         : CPMUnknown<IUnitList>(boss), mUnits{{"points", 1.0}, {"millimetres", 72.0 / 25.4}}
-    {
-    }
+    {}
 
     int32 GetUnitCount() const override { return static_cast<int32>(mUnits.size()); }
     const UnitOfMeasure* GetUnit(int32 index) const override
     {
-        return index >= 0 && index < GetUnitCount() ? &mUnits[static_cast<size_t>(index)]
-                                                    : nullptr;
+        return index >= 0 && index < GetUnitCount() ? &mUnits[static_cast<size_t>(index)] : nullptr;
     }
 
 private:
@@ -81,4 +79,4 @@ static constexpr PluginResources kUnitResources = PluginResources().AddIns(kUnit
 
 HOST_REGISTER_AREA_RESOURCES(Units, kUnitResources);
 
-} // namespace host
+}  // namespace host

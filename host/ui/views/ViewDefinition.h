@@ -1,8 +1,8 @@
 #pragma once
 
-#include "host/core/geometry/PMRect.h"
 #include "host/core/TableRef.h"
 #include "host/core/TypedID.h"
+#include "host/core/geometry/PMRect.h"
 #include "host/ui/widgets/WidgetKind.h"
 
 // View resources as resource tables declare them (plain constexpr data): the widget tree of a

@@ -53,8 +53,7 @@ static void applyInitialValue(IControlView* view, const WidgetDefinition& row)
     }
     InterfacePtr<ITriStateControlData> triState(view, UseDefaultIID());
     if (triState) {
-        triState->SetState(static_cast<ITriStateControlData::TriState>(row.mState), kFalse,
-                           kFalse);
+        triState->SetState(static_cast<ITriStateControlData::TriState>(row.mState), kFalse, kFalse);
     }
     InterfacePtr<IBooleanControlData> boolean(view, UseDefaultIID());
     if (boolean && row.mState != 0 && row.mKind == WidgetKind::kIconCheckBox) {
@@ -165,4 +164,4 @@ IControlView* InstantiateView(const ViewDefinition& view, std::string* problem)
     return root.forget();
 }
 
-} // namespace host
+}  // namespace host

@@ -24,4 +24,4 @@ namespace host {
 IControlView* InstantiateView(PluginID plugIn, RsrcID resourceID, std::string* problem = nullptr);
 IControlView* InstantiateView(const ViewDefinition& view, std::string* problem = nullptr);
 
-} // namespace host
+}  // namespace host

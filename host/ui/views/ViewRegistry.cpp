@@ -78,27 +78,25 @@ ErrorCode ViewRegistry::Check(const ClassTable& classes)
 void ViewRegistry::CheckView(const Entry& entry, const ClassTable& classes)
 {
     const ViewDefinition& view = *entry.mView;
-    const std::string where =
-        "view " + hex(view.mResourceID) + " of plug-in " + hex(entry.mPlugIn);
+    const std::string where = "view " + hex(view.mResourceID) + " of plug-in " + hex(entry.mPlugIn);
     if (view.mWidgets.empty()) {
         mProblems.push_back(where + " has no widgets");
         return;
     }
     for (std::size_t row = 0; row < view.mWidgets.size(); ++row) {
         const WidgetDefinition& widget = view.mWidgets[row];
-        const std::string at = where + ", row " + std::to_string(row) + " (widget " +
-                               hex(widget.mWidgetID) + ")";
+        const std::string at =
+            where + ", row " + std::to_string(row) + " (widget " + hex(widget.mWidgetID) + ")";
         const int32 expectedMax = row == 0 ? 0 : view.mWidgets[row - 1].mDepth + 1;
         const int32 expectedMin = row == 0 ? 0 : 1;
         if (widget.mDepth < expectedMin || widget.mDepth > expectedMax) {
             mProblems.push_back(at + ": depth " + std::to_string(widget.mDepth) +
-                                " does not fit the tree (expected " +
-                                std::to_string(expectedMin) + " to " +
-                                std::to_string(expectedMax) + ")");
+                                " does not fit the tree (expected " + std::to_string(expectedMin) +
+                                " to " + std::to_string(expectedMax) + ")");
             return;
         }
-        const bool holdsOthers = row + 1 < view.mWidgets.size() &&
-                                 view.mWidgets[row + 1].mDepth > widget.mDepth;
+        const bool holdsOthers =
+            row + 1 < view.mWidgets.size() && view.mWidgets[row + 1].mDepth > widget.mDepth;
         CheckWidget(at, widget, holdsOthers, classes);
         CheckRowStyles(at, entry.mPlugIn, widget, classes);
     }
@@ -160,16 +158,16 @@ void ViewRegistry::CheckRowStyles(const std::string& where, PluginID plugIn,
             continue;
         }
         if (rowView->mWidgets.empty()) {
-            continue; // reported with that view
+            continue;  // reported with that view
         }
         const WidgetDefinition& root = rowView->mWidgets[0];
-        const ClassID rowClass = root.mClass.IsValid() ? root.mClass
-                                                       : StandardWidgetClass(root.mKind);
+        const ClassID rowClass =
+            root.mClass.IsValid() ? root.mClass : StandardWidgetClass(root.mKind);
         const ResolvedClass* resolved = classes.Find(rowClass);
         if (resolved && resolved->FindIndex(IID_ITREENODEIDDATA) < 0) {
             mProblems.push_back(at + ": view " + hex(style.mRowView) + " is no row (class " +
-                                hex(rowClass) + " lacks interface " +
-                                hex(IID_ITREENODEIDDATA) + ")");
+                                hex(rowClass) + " lacks interface " + hex(IID_ITREENODEIDDATA) +
+                                ")");
         }
     }
 }
@@ -202,4 +200,4 @@ void ViewRegistry::CheckClusters(const std::string& where, const ViewDefinition&
     }
 }
 
-} // namespace host
+}  // namespace host

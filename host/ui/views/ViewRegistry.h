@@ -55,4 +55,4 @@ private:
     std::vector<std::string> mProblems;
 };
 
-} // namespace host
+}  // namespace host

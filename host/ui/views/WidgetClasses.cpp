@@ -38,30 +38,28 @@ ClassID StandardWidgetClass(WidgetKind kind)
     return kInvalidClass;
 }
 
-static constexpr PMIID kPanelNeeds[] = {
-    IID_ICONTROLVIEW, IID_IWIDGETPARENT, IID_ISUBJECT, IID_IPANELCONTROLDATA};
-static constexpr PMIID kTextNeeds[] = {
-    IID_ICONTROLVIEW, IID_IWIDGETPARENT, IID_ISUBJECT, IID_ITEXTCONTROLDATA};
-static constexpr PMIID kNumberNeeds[] = {
-    IID_ICONTROLVIEW, IID_IWIDGETPARENT, IID_ISUBJECT, IID_ITEXTCONTROLDATA, IID_ITEXTVALUE};
-static constexpr PMIID kCheckBoxNeeds[] = {
-    IID_ICONTROLVIEW, IID_IWIDGETPARENT, IID_ISUBJECT, IID_ITRISTATECONTROLDATA};
+static constexpr PMIID kPanelNeeds[] = {IID_ICONTROLVIEW, IID_IWIDGETPARENT, IID_ISUBJECT,
+                                        IID_IPANELCONTROLDATA};
+static constexpr PMIID kTextNeeds[] = {IID_ICONTROLVIEW, IID_IWIDGETPARENT, IID_ISUBJECT,
+                                       IID_ITEXTCONTROLDATA};
+static constexpr PMIID kNumberNeeds[] = {IID_ICONTROLVIEW, IID_IWIDGETPARENT, IID_ISUBJECT,
+                                         IID_ITEXTCONTROLDATA, IID_ITEXTVALUE};
+static constexpr PMIID kCheckBoxNeeds[] = {IID_ICONTROLVIEW, IID_IWIDGETPARENT, IID_ISUBJECT,
+                                           IID_ITRISTATECONTROLDATA};
 static constexpr PMIID kButtonNeeds[] = {IID_ICONTROLVIEW, IID_IWIDGETPARENT, IID_ISUBJECT,
                                          IID_ITRISTATECONTROLDATA, IID_IBOOLEANCONTROLDATA};
-static constexpr PMIID kIconCheckBoxNeeds[] = {
-    IID_ICONTROLVIEW, IID_IWIDGETPARENT, IID_ISUBJECT, IID_IBOOLEANCONTROLDATA};
+static constexpr PMIID kIconCheckBoxNeeds[] = {IID_ICONTROLVIEW, IID_IWIDGETPARENT, IID_ISUBJECT,
+                                               IID_IBOOLEANCONTROLDATA};
 static constexpr PMIID kDropDownNeeds[] = {IID_ICONTROLVIEW, IID_IWIDGETPARENT, IID_ISUBJECT,
-                                           IID_ISTRINGLISTCONTROLDATA,
-                                           IID_IDROPDOWNLISTCONTROLLER};
-static constexpr PMIID kComboBoxNeeds[] = {IID_ICONTROLVIEW,          IID_IWIDGETPARENT,
-                                           IID_ISUBJECT,              IID_ITEXTCONTROLDATA,
                                            IID_ISTRINGLISTCONTROLDATA, IID_IDROPDOWNLISTCONTROLLER};
+static constexpr PMIID kComboBoxNeeds[] = {
+    IID_ICONTROLVIEW,     IID_IWIDGETPARENT,          IID_ISUBJECT,
+    IID_ITEXTCONTROLDATA, IID_ISTRINGLISTCONTROLDATA, IID_IDROPDOWNLISTCONTROLLER};
 static constexpr PMIID kHostedNeeds[] = {IID_ICONTROLVIEW, IID_IWIDGETPARENT, IID_ISUBJECT};
 // The hierarchy adapter is the plug-in's and may be missing: such a tree shows no rows.
-static constexpr PMIID kTreeViewNeeds[] = {IID_ICONTROLVIEW,        IID_IWIDGETPARENT,
-                                           IID_ISUBJECT,            IID_IPANELCONTROLDATA,
-                                           IID_ITREEVIEWCONTROLLER, IID_ITREEVIEWMGR,
-                                           IID_ITREEVIEWWIDGETMGR};
+static constexpr PMIID kTreeViewNeeds[] = {
+    IID_ICONTROLVIEW,        IID_IWIDGETPARENT, IID_ISUBJECT,          IID_IPANELCONTROLDATA,
+    IID_ITREEVIEWCONTROLLER, IID_ITREEVIEWMGR,  IID_ITREEVIEWWIDGETMGR};
 
 TableRef<PMIID> RequiredWidgetInterfaces(WidgetKind kind)
 {
@@ -93,4 +91,4 @@ TableRef<PMIID> RequiredWidgetInterfaces(WidgetKind kind)
     return {};
 }
 
-} // namespace host
+}  // namespace host

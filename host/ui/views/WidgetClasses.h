@@ -14,4 +14,4 @@ ClassID StandardWidgetClass(WidgetKind kind);
 // its own is checked against them.
 TableRef<PMIID> RequiredWidgetInterfaces(WidgetKind kind);
 
-} // namespace host
+}  // namespace host

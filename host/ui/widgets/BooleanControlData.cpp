@@ -33,4 +33,4 @@ private:
 
 HOST_REGISTER_IMPLEMENTATION(BooleanControlData, kBooleanControlDataImpl);
 
-} // namespace host
+}  // namespace host

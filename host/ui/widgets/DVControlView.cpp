@@ -130,9 +130,7 @@ bool16 DVControlView::IsHighlighted() const
     return parent ? parent->IsHighlighted() : kFalse;
 }
 
-void DVControlView::Draw(IPMUnknown*)
-{
-}
+void DVControlView::Draw(IPMUnknown*) {}
 
 IControlView* DVControlView::FindParentView() const
 {
@@ -141,4 +139,4 @@ IControlView* DVControlView::FindParentView() const
 
 namespace host {
 HOST_REGISTER_IMPLEMENTATION(DVControlView, kHostedControlViewImpl);
-} // namespace host
+}  // namespace host

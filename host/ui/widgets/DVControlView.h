@@ -18,10 +18,7 @@ public:
     void SetWidgetID(WidgetID widgetID) override { mWidgetID = widgetID; }
     WidgetKind GetKind() const override;
     const WidgetDefinition* GetDefinition() const override { return mDefinition; }
-    void SetDefinition(const WidgetDefinition* definition) override
-    {
-        mDefinition = definition;
-    }
+    void SetDefinition(const WidgetDefinition* definition) override { mDefinition = definition; }
 
     PMRect GetFrame() const override { return mFrame; }
     void SetFrame(const PMRect& frame, bool16 invalidate) override;

@@ -13,10 +13,7 @@ namespace host {
 // the widget's host string list; without one, nothing is selected and selecting is ignored.
 class DropDownListController final : public CPMUnknown<IDropDownListController> {
 public:
-    explicit DropDownListController(IPMUnknown* boss)
-        : CPMUnknown<IDropDownListController>(boss)
-    {
-    }
+    explicit DropDownListController(IPMUnknown* boss) : CPMUnknown<IDropDownListController>(boss) {}
 
     int32 GetSelected() const override
     {
@@ -49,4 +46,4 @@ public:
 
 HOST_REGISTER_IMPLEMENTATION(DropDownListController, kDropDownListControllerImpl);
 
-} // namespace host
+}  // namespace host

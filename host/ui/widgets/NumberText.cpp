@@ -6,7 +6,7 @@
 
 namespace host {
 
-static constexpr std::size_t kNumberBufferSize = 400; // fixed notation of the largest double
+static constexpr std::size_t kNumberBufferSize = 400;  // fixed notation of the largest double
 static constexpr int kMeasurementDecimals = 3;
 static constexpr std::string_view kPointsUnit = "pt";
 
@@ -36,8 +36,8 @@ std::string FormatNumber(PMReal value)
     }
     char buffer[kNumberBufferSize];
     // Without a precision, to_chars writes the shortest text that reads back to the value.
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                      std::chars_format::fixed);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
     std::string text(buffer, result.ptr);
     dropNegativeZero(text);
     return text;
@@ -67,8 +67,8 @@ std::optional<PMReal> ParseNumber(std::string_view text)
     if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) {
         digits.remove_prefix(1);
     }
-    const std::size_t points = static_cast<std::size_t>(
-        std::count(digits.begin(), digits.end(), '.'));
+    const std::size_t points =
+        static_cast<std::size_t>(std::count(digits.begin(), digits.end(), '.'));
     if (digits.empty() || digits == "." || points > 1 ||
         digits.find_first_not_of("0123456789.") != std::string_view::npos) {
         return std::nullopt;
@@ -93,4 +93,4 @@ std::optional<PMReal> ParseMeasurement(std::string_view text)
     return ParseNumber(text);
 }
 
-} // namespace host
+}  // namespace host

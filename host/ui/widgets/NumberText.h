@@ -27,4 +27,4 @@ std::optional<PMReal> ParseNumber(std::string_view text);
 // As ParseNumber, and the unit "pt" may follow the number (with or without a space between).
 std::optional<PMReal> ParseMeasurement(std::string_view text);
 
-} // namespace host
+}  // namespace host

@@ -132,4 +132,4 @@ private:
 
 HOST_REGISTER_IMPLEMENTATION(PanelControlData, kPanelControlDataImpl);
 
-} // namespace host
+}  // namespace host

@@ -167,4 +167,4 @@ private:
 
 HOST_REGISTER_IMPLEMENTATION(StandardControlView, kStandardControlViewImpl);
 
-} // namespace host
+}  // namespace host

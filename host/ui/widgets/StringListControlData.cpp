@@ -21,8 +21,7 @@ void StringListControlData::Clear(bool16 invalidate, bool16)
     Changed(invalidate);
 }
 
-void StringListControlData::AddString(const PMString& text, int32 index, bool16 invalidate,
-                                      bool16)
+void StringListControlData::AddString(const PMString& text, int32 index, bool16 invalidate, bool16)
 {
     if (index == kEnd) {
         index = Length();
@@ -71,4 +70,4 @@ int32 StringListControlData::GetIndex(const PMString& text) const
 
 HOST_REGISTER_IMPLEMENTATION(StringListControlData, kStringListControlDataImpl);
 
-} // namespace host
+}  // namespace host

@@ -12,9 +12,7 @@ namespace host {
 // no selection, at first.
 class StringListControlData final : public CPMUnknown<IStringListControlData> {
 public:
-    explicit StringListControlData(IPMUnknown* boss) : CPMUnknown<IStringListControlData>(boss)
-    {
-    }
+    explicit StringListControlData(IPMUnknown* boss) : CPMUnknown<IStringListControlData>(boss) {}
 
     void Clear(bool16 invalidate, bool16 notify) override;
     void AddString(const PMString& text, int32 index, bool16 invalidate, bool16 notify) override;
@@ -34,4 +32,4 @@ private:
     int32 mSelected = -1;
 };
 
-} // namespace host
+}  // namespace host

@@ -30,4 +30,4 @@ private:
 
 HOST_REGISTER_IMPLEMENTATION(TextControlData, kTextControlDataImpl);
 
-} // namespace host
+}  // namespace host

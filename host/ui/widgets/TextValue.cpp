@@ -48,4 +48,4 @@ private:
 
 HOST_REGISTER_IMPLEMENTATION(TextValue, kTextValueImpl);
 
-} // namespace host
+}  // namespace host

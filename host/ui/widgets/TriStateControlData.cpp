@@ -41,4 +41,4 @@ void TriStateControlData::SetState(TriState state, bool16 invalidate, bool16 not
 
 HOST_REGISTER_IMPLEMENTATION(TriStateControlData, kTriStateControlDataImpl);
 
-} // namespace host
+}  // namespace host

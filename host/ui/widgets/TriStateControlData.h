@@ -27,4 +27,4 @@ private:
     std::vector<BossHandle> mPeers;
 };
 
-} // namespace host
+}  // namespace host

@@ -22,4 +22,4 @@ void BroadcastWidgetChange(const IPMUnknown* data, ClassID message, PMIID protoc
     }
 }
 
-} // namespace host
+}  // namespace host

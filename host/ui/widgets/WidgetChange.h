@@ -14,4 +14,4 @@ void InvalidateWidget(const IPMUnknown* widget);
 // is held for the broadcast, so an observer that releases the widget does not end it early.
 void BroadcastWidgetChange(const IPMUnknown* data, ClassID message, PMIID protocol);
 
-} // namespace host
+}  // namespace host

@@ -81,4 +81,4 @@ private:
 
 HOST_REGISTER_IMPLEMENTATION(WidgetColorData, kWidgetColorDataImpl);
 
-} // namespace host
+}  // namespace host

@@ -19,4 +19,4 @@ private:
 
 HOST_REGISTER_IMPLEMENTATION(WidgetFileData, kWidgetFileDataImpl);
 
-} // namespace host
+}  // namespace host

@@ -32,4 +32,4 @@ private:
 
 HOST_REGISTER_IMPLEMENTATION(WidgetFontData, kWidgetFontDataImpl);
 
-} // namespace host
+}  // namespace host

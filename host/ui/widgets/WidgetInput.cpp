@@ -17,8 +17,7 @@ namespace host {
 static std::string describe(const IControlView* widget)
 {
     std::ostringstream out;
-    out << GetWidgetKindName(widget->GetKind()) << " 0x" << std::hex
-        << widget->GetWidgetID().Get();
+    out << GetWidgetKindName(widget->GetKind()) << " 0x" << std::hex << widget->GetWidgetID().Get();
     return out.str();
 }
 
@@ -192,4 +191,4 @@ ErrorCode ChooseListEntry(IControlView* widget, int32 index, std::string& refusa
     return kSuccess;
 }
 
-} // namespace host
+}  // namespace host

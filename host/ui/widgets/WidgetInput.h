@@ -39,4 +39,4 @@ bool CanTakeInput(const IControlView* widget, std::string& refusal);
 // for the boolean protocol (observers attach to buttons with either); the states stay.
 void PressButton(IControlView* button);
 
-} // namespace host
+}  // namespace host

@@ -28,8 +28,7 @@ public:
                 return found;
             }
             InterfacePtr<IWidgetParent> link(current, UseDefaultIID());
-            current = InterfacePtr<IPMUnknown>(link ? link->GetParent() : nullptr,
-                                               IID_IPMUNKNOWN);
+            current = InterfacePtr<IPMUnknown>(link ? link->GetParent() : nullptr, IID_IPMUNKNOWN);
         }
         return nullptr;
     }
@@ -40,4 +39,4 @@ private:
 
 HOST_REGISTER_IMPLEMENTATION(WidgetParent, kWidgetParentImpl);
 
-} // namespace host
+}  // namespace host

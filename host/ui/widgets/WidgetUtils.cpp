@@ -34,8 +34,7 @@ public:
                 return found->QueryInterface(interfaceID);
             }
             InterfacePtr<IWidgetParent> link(current, UseDefaultIID());
-            current = InterfacePtr<IPMUnknown>(link ? link->GetParent() : nullptr,
-                                               IID_IPMUNKNOWN);
+            current = InterfacePtr<IPMUnknown>(link ? link->GetParent() : nullptr, IID_IPMUNKNOWN);
         }
         return nullptr;
     }
@@ -43,4 +42,4 @@ public:
 
 HOST_REGISTER_IMPLEMENTATION(WidgetUtils, kWidgetUtilsImpl);
 
-} // namespace host
+}  // namespace host

@@ -58,8 +58,7 @@ private:
         if (!chooser.IsChosen()) {
             return;
         }
-        InterfacePtr<ITextControlData> path(FindWidget(kImgFolderPathWidgetID),
-                                            UseDefaultIID());
+        InterfacePtr<ITextControlData> path(FindWidget(kImgFolderPathWidgetID), UseDefaultIID());
         if (path) {
             PMString text = chooser.GetPath();
             text.SetTranslatable(kFalse);

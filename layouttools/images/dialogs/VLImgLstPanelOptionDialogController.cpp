@@ -37,8 +37,7 @@ constexpr SizeButton kSizeButtons[] = {
 // answered and the dialog stays open.
 class VLImgLstPanelOptionDialogController : public CvlBaseDialogController {
 public:
-    explicit VLImgLstPanelOptionDialogController(IPMUnknown* boss)
-        : CvlBaseDialogController(boss)
+    explicit VLImgLstPanelOptionDialogController(IPMUnknown* boss) : CvlBaseDialogController(boss)
     {}
 
     void InitializeDialogFields(IActiveContext* context) override
@@ -62,8 +61,7 @@ public:
             EnableWidget(kImgLstSizeValueWidgetID);
         }
         SetTriStateControlData(kImgLstNoThumbnailWidgetID, !options->GetShowThumbnails());
-        SetTriStateControlData(kImgLstEPSOnlyWidgetID,
-                               options->IsOptionSet(kImgLstOptionEPSOnly));
+        SetTriStateControlData(kImgLstEPSOnlyWidgetID, options->IsOptionSet(kImgLstOptionEPSOnly));
     }
 
     WidgetID ValidateDialogFields(IActiveContext* context) override
@@ -109,5 +107,4 @@ private:
     }
 };
 
-CREATE_PMINTERFACE(VLImgLstPanelOptionDialogController,
-                   kVLImgLstPanelOptionDialogControllerImpl);
+CREATE_PMINTERFACE(VLImgLstPanelOptionDialogController, kVLImgLstPanelOptionDialogControllerImpl);

@@ -218,9 +218,8 @@ TEST_F(FrameFittingTest, TheFacadeDoesTheFrameOperations)
     EXPECT_EQ(withFacade([&](IvlFacade& facade) { return facade.ResolveOverset(overset); }),
               kSuccess);
     EXPECT_EQ(Run([&] { return VL::IsFrameOverset(overset); }), kFalse);
-    EXPECT_EQ(
-        withFacade([&](IvlFacade& facade) { return facade.ApplyFrameResizeFlags(growing); }),
-        kSuccess);
+    EXPECT_EQ(withFacade([&](IvlFacade& facade) { return facade.ApplyFrameResizeFlags(growing); }),
+              kSuccess);
     EXPECT_LT(BoundsOf(growing).Left(), 50);
     EXPECT_EQ(BoundsOf(growing).Right(), 150);
 }

@@ -12,8 +12,8 @@ using IDDifferenceCheckProcessTest = CheckedShopTest;
 TEST_F(IDDifferenceCheckProcessTest, AnEditedTextIsTheOneDifferenceOfItsRecord)
 {
     Check();
-    for (const char* path : {"//Shop/P-1/title", "//Shop/P-1/price", "//Shop/P-1/category",
-                             "//Shop/P-1/photo"}) {
+    for (const char* path :
+         {"//Shop/P-1/title", "//Shop/P-1/price", "//Shop/P-1/category", "//Shop/P-1/photo"}) {
         EXPECT_EQ(StateOf(path), static_cast<uint32>(TF::kDiffEqual)) << path;
     }
     EXPECT_EQ(RecordFlags(), static_cast<uint32>(TF::kDiffEqual));

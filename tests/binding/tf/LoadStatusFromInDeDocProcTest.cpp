@@ -43,22 +43,21 @@ protected:
 
     void storeText(IDocument* document, const std::string& text)
     {
-        ASSERT_EQ(ProcessCommandOn(mHost, kVLSetIgnoreDataCmdBoss, nullptr,
-                                   [&](ICommand& command) {
-                                       InterfacePtr<ISetIgnoreCmdData> data(&command,
-                                                                            UseDefaultIID());
-                                       data->Set(document,
-                                                 StringUtils::ConvertUTF8ToWideString(text));
-                                   }),
-                  kSuccess);
+        ASSERT_EQ(
+            ProcessCommandOn(mHost, kVLSetIgnoreDataCmdBoss, nullptr,
+                             [&](ICommand& command) {
+                                 InterfacePtr<ISetIgnoreCmdData> data(&command, UseDefaultIID());
+                                 data->Set(document, StringUtils::ConvertUTF8ToWideString(text));
+                             }),
+            kSuccess);
     }
 
     // "<path> I" / "<path> P" per marked node of the goods tree, joined by "; ".
     std::string marks() const
     {
         std::string text;
-        for (const char* path : {"//Goods/G-1", "//Goods/G-1/title", "//Goods/G-2",
-                                 "//Goods/G-2/title"}) {
+        for (const char* path :
+             {"//Goods/G-1", "//Goods/G-1/title", "//Goods/G-2", "//Goods/G-2/title"}) {
             const TF::FieldBase* node = mRoot->findNode(TF::TXPATH(path));
             EXPECT_NE(node, nullptr) << path;
             if (node != nullptr && node->isIgnore()) {

@@ -96,11 +96,11 @@ protected:
         std::map<std::string, std::string> files;
         const TF::Record* record = mHost.Call([&] { return mImages->GetImageRecord(); });
         EXPECT_NE(record, nullptr);
-        for (const TF::FieldBase* node : record ? record->getDescendants()
-                                                : std::vector<TF::FieldBase*>()) {
+        for (const TF::FieldBase* node :
+             record ? record->getDescendants() : std::vector<TF::FieldBase*>()) {
             if (const auto* file = dynamic_cast<const TF::ImageFileField*>(node)) {
-                const auto* set = dynamic_cast<const TF::FolderPathFieldSet*>(
-                    file->getParentField());
+                const auto* set =
+                    dynamic_cast<const TF::FolderPathFieldSet*>(file->getParentField());
                 EXPECT_NE(set, nullptr);
                 EXPECT_EQ(file->getTagName(), "MANAGED_FIELD");
                 // The field's path and its format's id.

@@ -13,10 +13,10 @@ TEST(Color, ReadsTwoHexadecimalDigitsPerComponentFromTheFirstSevenCharacters)
     const Row rows[] = {
         {"#FF8000", {255, 128, 0}},
         {"#ff8000", {255, 128, 0}},
-        {"#FFF", {255, 15, 0}},        // pairs "FF", "F" and a missing one
-        {"#GG0000", {0, 0, 0}},        // a pair that starts with a non-digit gives 0
+        {"#FFF", {255, 15, 0}},          // pairs "FF", "F" and a missing one
+        {"#GG0000", {0, 0, 0}},          // a pair that starts with a non-digit gives 0
         {"#FF80001234", {255, 128, 0}},  // characters after the seventh are ignored
-        {"#1G2H3Z", {1, 2, 3}},        // each pair stops at its first non-digit
+        {"#1G2H3Z", {1, 2, 3}},          // each pair stops at its first non-digit
         {"#", {0, 0, 0}},
     };
     for (const Row& row : rows) {

@@ -31,7 +31,9 @@ TEST(NotDiffChar, ResolvesUnicodeEscapesWhenAValueIsRead)
         {"ideographic space", "\\u3000", u"\u3000"},
         {"escape inside text", "a\\u0041b", u"aAb"},
         {"code unit 0 inserts nothing", "x\\u00", u"x"},
-        {"only four characters are read", "\\u1F600", u"\u1F60" u"0"},
+        {"only four characters are read", "\\u1F600",
+         u"\u1F60"
+         u"0"},
         {"strtol accepts white space and a sign", "\\u -1x!", u"\uFFFF!"},
         {"strtol accepts 0x", "\\u0x41", u"A"},
         {"no digit at all", "\\uZZZZ!", u"!"},
@@ -39,7 +41,10 @@ TEST(NotDiffChar, ResolvesUnicodeEscapesWhenAValueIsRead)
         {"two escapes", "\\u0031-\\u0032", u"1-2"},
         {"a non-ASCII character stops the digits", "\\u4\xE6\x97\xA5", u"\x0004"},
         {"plain UTF-8 text", "\xE6\x97\xA5\xF0\x9F\x98\x80", u"\u65E5\U0001F600"},
-        {"a byte that is not UTF-8", "a\xFF" "b", u"a\uFFFDb"},
+        {"a byte that is not UTF-8",
+         "a\xFF"
+         "b",
+         u"a\uFFFDb"},
         {"backslash without u", "\\t", u"\\t"},
     };
     for (const Row& row : rows) {
@@ -71,8 +76,10 @@ TEST(NotDiffChar, CopiesAtMostWhatTheBufferHoldsAndAnswersTheWholeLength)
         std::u16string expected;  // the buffer's text up to its first zero
     };
     const Row rows[] = {
-        {5, u"ab\U0001F600"}, {4, u"ab"},  // never half of a surrogate pair
-        {3, u"ab"},           {1, u""},
+        {5, u"ab\U0001F600"},
+        {4, u"ab"},  // never half of a surrogate pair
+        {3, u"ab"},
+        {1, u""},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.capacity);
@@ -86,13 +93,13 @@ TEST(NotDiffChar, CopiesAtMostWhatTheBufferHoldsAndAnswersTheWholeLength)
 
 TEST(NotDifferenceDef, EntersEachRuleUnderTheNamesOfItsTargetListFirstRuleFirst)
 {
-    const ParsedConfig parsed = parseConfig(inPluginConfig(
-        "<not-difference>"
-        "<notdiff-char key=\"(\" value1=\"a\" target=\"A,B\"/>"
-        "<notdiff-char value1=\"b\" target=\"B\"/>"
-        "<notdiff-char value1=\"c\" target='\"X,Y\",Z'/>"
-        "<notdiff-char value1=\"d\"/>"
-        "</not-difference>"));
+    const ParsedConfig parsed =
+        parseConfig(inPluginConfig("<not-difference>"
+                                   "<notdiff-char key=\"(\" value1=\"a\" target=\"A,B\"/>"
+                                   "<notdiff-char value1=\"b\" target=\"B\"/>"
+                                   "<notdiff-char value1=\"c\" target='\"X,Y\",Z'/>"
+                                   "<notdiff-char value1=\"d\"/>"
+                                   "</not-difference>"));
     ASSERT_EQ(parsed.messages, "");
     const cfg::NotDifferenceDef& part = *parsed.config().getNotDifference();
     EXPECT_EQ(part.getRules().size(), 4u);
@@ -101,8 +108,7 @@ TEST(NotDifferenceDef, EntersEachRuleUnderTheNamesOfItsTargetListFirstRuleFirst)
         std::u16string value1;  // empty: no rule
     };
     const Row rows[] = {
-        {"A", u"a"}, {"B", u"a"}, {"X,Y", u"c"}, {"Z", u"c"}, {"X", u""}, {"", u""},
-        {"a", u""},
+        {"A", u"a"}, {"B", u"a"}, {"X,Y", u"c"}, {"Z", u"c"}, {"X", u""}, {"", u""}, {"a", u""},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.target);

@@ -61,20 +61,22 @@ TEST_F(PluginConfigLoaderTest, LogsTheParserErrorOfAnEmptyOrMalformedFile)
     const std::string open = write("open.xml", "<plugin-config>\n<color-def>\n</plugin-config>");
     EXPECT_EQ(loader.load(empty), nullptr);
     EXPECT_EQ(loader.load(open), nullptr);
-    EXPECT_EQ(logged(), "[ERROR] XMLParser:\"" + empty + "\": line 1, column 1: no element found\n"
-                        "[ERROR] XMLParser:\"" + open + "\": line 3, column 3: mismatched tag");
+    EXPECT_EQ(logged(), "[ERROR] XMLParser:\"" + empty +
+                            "\": line 1, column 1: no element found\n"
+                            "[ERROR] XMLParser:\"" +
+                            open + "\": line 3, column 3: mismatched tag");
 }
 
 TEST_F(PluginConfigLoaderTest, RejectsAFileWithARefusedChildAndLogsEveryMessage)
 {
     cfg::PluginConfigLoader loader;
-    const std::string path = write("twice.xml",
-                                   "<plugin-config>\n"
-                                   "  <color-def>\n"
-                                   "    <color name=\"red\" value=\"#FF0000\" shade=\"dark\"/>\n"
-                                   "    <color name=\"red\" value=\"#EE0000\"/>\n"
-                                   "  </color-def>\n"
-                                   "</plugin-config>\n");
+    const std::string path =
+        write("twice.xml", "<plugin-config>\n"
+                           "  <color-def>\n"
+                           "    <color name=\"red\" value=\"#FF0000\" shade=\"dark\"/>\n"
+                           "    <color name=\"red\" value=\"#EE0000\"/>\n"
+                           "  </color-def>\n"
+                           "</plugin-config>\n");
     EXPECT_EQ(loader.load(path), nullptr);
     EXPECT_EQ(logged(), "[WARN] XMLParser:Element color / Invalid attribute:shade=dark\n"
                         "[ERROR] XMLParser:Element color-def / Invalid child node:color");
@@ -83,9 +85,9 @@ TEST_F(PluginConfigLoaderTest, RejectsAFileWithARefusedChildAndLogsEveryMessage)
 TEST_F(PluginConfigLoaderTest, KeepsATreeWhoseOnlyMessagesAreWarnings)
 {
     cfg::PluginConfigLoader loader;
-    const std::unique_ptr<cfg::ConfigRoot> root = loader.load(write(
-        "warn.xml", "<plugin-config build=\"7\"><data-domain name=\"d\" label=\"D\"/>"
-                    "</plugin-config>"));
+    const std::unique_ptr<cfg::ConfigRoot> root = loader.load(
+        write("warn.xml", "<plugin-config build=\"7\"><data-domain name=\"d\" label=\"D\"/>"
+                          "</plugin-config>"));
     ASSERT_NE(root, nullptr);
     ASSERT_NE(root->getPluginConfig(), nullptr);
     EXPECT_EQ(root->getPluginConfig()->findDataDomain("d")->getLabel(), "D");
@@ -107,13 +109,13 @@ TEST_F(PluginConfigLoaderTest, GivesARootWithoutConfigForAnotherDocumentElement)
 TEST_F(PluginConfigLoaderTest, ParsesTheFileBytesWithTheirLineEnds)
 {
     cfg::PluginConfigLoader loader;
-    const std::unique_ptr<cfg::ConfigRoot> root = loader.load(write(
-        "lines.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
-                     "<plugin-config>\r\n"
-                     "<color-def><color name=\"red\"\r\nvalue=\"#FF0000\"/></color-def>\r\n"
-                     "<data-domain name=\"d\" label=\"two\nlines\"/>\r\n"
-                     "<not-difference><char index=\"1\">a\r\nb</char></not-difference>\r\n"
-                     "</plugin-config>\r\n"));
+    const std::unique_ptr<cfg::ConfigRoot> root = loader.load(
+        write("lines.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+                           "<plugin-config>\r\n"
+                           "<color-def><color name=\"red\"\r\nvalue=\"#FF0000\"/></color-def>\r\n"
+                           "<data-domain name=\"d\" label=\"two\nlines\"/>\r\n"
+                           "<not-difference><char index=\"1\">a\r\nb</char></not-difference>\r\n"
+                           "</plugin-config>\r\n"));
     ASSERT_NE(root, nullptr);
     const cfg::PluginConfig& config = *root->getPluginConfig();
     ASSERT_NE(config.getColorDef()->findColor("red"), nullptr);

@@ -156,7 +156,7 @@ TEST(PluginConfig, AnswersStateColoursThroughAtReferencesOrTheFallback)
     };
     const Row rows[] = {
         {"diff", {255, 0, 0}, {255, 255, 255}},
-        {"bare", fallback, fallback},  // no "@", and a name no colour has
+        {"bare", fallback, fallback},    // no "@", and a name no colour has
         {"unset", {0, 0, 0}, fallback},  // a colour whose value has no "#" keeps 0, 0, 0
         {"missing", fallback, fallback},
     };

@@ -33,12 +33,12 @@ protected:
     InterfacePtr<IObserver> WatchOwner(PMIID protocol = IID_IDOCUMENTCOMMANDPROTOCOL)
     {
         InterfacePtr<IObserver> observer = CreateObserver();
-        RecordingObserver::From(observer.get())->mOnUpdate =
-            [this](ClassID message, ISubject*, PMIID, ChangedBy changedBy) {
-                ICommand* command = static_cast<ICommand*>(changedBy.GetObject());
-                mLog << (command ? command->GetCommandState() : -1) << ":" << std::hex
-                     << message.Get() << " ";
-            };
+        RecordingObserver::From(observer.get())->mOnUpdate = [this](ClassID message, ISubject*,
+                                                                    PMIID, ChangedBy changedBy) {
+            ICommand* command = static_cast<ICommand*>(changedBy.GetObject());
+            mLog << (command ? command->GetCommandState() : -1) << ":" << std::hex << message.Get()
+                 << " ";
+        };
         InterfacePtr<ISubject>(mOwner, IID_ISUBJECT)->AttachObserver(observer, protocol);
         return observer;
     }
@@ -138,14 +138,14 @@ TEST_F(CommandTest, ObserversMayProcessCommandsInsideTheNotification)
     InterfacePtr<ITestValue> other = CreateItem(*mDataBase, 1);
     const UIDList otherItems(GetUIDRef(other.get()));
     InterfacePtr<IObserver> observer = CreateObserver();
-    RecordingObserver::From(observer.get())->mOnUpdate =
-        [&](ClassID, ISubject*, PMIID, ChangedBy changedBy) {
-            ICommand* command = static_cast<ICommand*>(changedBy.GetObject());
-            if (command->GetCommandState() == ICommand::kNotDone &&
-                command->GetItemList()->Contains(GetUID(mItem.get()))) {
-                EXPECT_EQ(CmdUtils::ProcessCommand(CreateTestCommand(otherItems, 9)), kSuccess);
-            }
-        };
+    RecordingObserver::From(observer.get())->mOnUpdate = [&](ClassID, ISubject*, PMIID,
+                                                             ChangedBy changedBy) {
+        ICommand* command = static_cast<ICommand*>(changedBy.GetObject());
+        if (command->GetCommandState() == ICommand::kNotDone &&
+            command->GetItemList()->Contains(GetUID(mItem.get()))) {
+            EXPECT_EQ(CmdUtils::ProcessCommand(CreateTestCommand(otherItems, 9)), kSuccess);
+        }
+    };
     InterfacePtr<ISubject>(mOwner, IID_ISUBJECT)
         ->AttachObserver(observer, IID_IDOCUMENTCOMMANDPROTOCOL);
     EXPECT_EQ(CmdUtils::ProcessCommand(CreateTestCommand(mItems, 5)), kSuccess);
@@ -184,8 +184,7 @@ TEST_F(CommandTest, DocumentNotifyUtilsBroadcastsOnTheOwnerOfTheItems)
     utils->NotifyDocumentObservers(mDataBase.get(), kMessage, kProtocol, command.get());
     IDataBase workspace(*mModel, "workspace");
     utils->NotifyDocumentObservers(&workspace, kMessage, kProtocol, command.get());
-    utils->NotifyDocumentObservers(static_cast<IDataBase*>(nullptr), kMessage, kProtocol,
-                                   nullptr);
+    utils->NotifyDocumentObservers(static_cast<IDataBase*>(nullptr), kMessage, kProtocol, nullptr);
     EXPECT_EQ(mLog.str(), "0:7d0200 0:7d0200 ");
 }
 

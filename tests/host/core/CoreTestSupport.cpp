@@ -186,8 +186,8 @@ CoreTest::~CoreTest()
     gTestCommandDo = nullptr;
     gTestCommandDoNotify = nullptr;
     mModel->Idle();
-    EXPECT_EQ(mModel->GetLiveBossCount(), 0u) << ::testing::PrintToString(
-        mModel->DescribeLiveBosses());
+    EXPECT_EQ(mModel->GetLiveBossCount(), 0u)
+        << ::testing::PrintToString(mModel->DescribeLiveBosses());
 }
 
 InterfacePtr<ITestValue> CoreTest::CreateItem(IDataBase& db, int32 value)

@@ -88,7 +88,7 @@ TEST_F(DataBaseFileTest, RefusesFilesItDidNotWriteAndNamesThem)
 
     struct Row {
         const char* name;
-        std::string content; // none: the file is missing
+        std::string content;  // none: the file is missing
         bool exists;
         std::string message;
     };

@@ -73,7 +73,7 @@ TEST_F(DataBaseTest, CountsPreDirtyPerDatabaseAndPerObject)
     InterfacePtr<ITestValue> second = CreateItem(*mDataBase);
     mDataBase->SetModified(false);
     first->Set(1);
-    first->Set(1); // the same value: no PreDirty
+    first->Set(1);  // the same value: no PreDirty
     first->SetText("x");
     second->Set(2);
     EXPECT_EQ(mDataBase->GetDirtyCount(), 3);
@@ -247,7 +247,8 @@ TEST_F(DataBaseTest, ReadRefusesBadObjectNumbers)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         IDataBase db(*mModel, "bad");
-        host::MemoryStream reader = host::MemoryStream::Reader(StreamOfItems(row.nextUID, row.uids));
+        host::MemoryStream reader =
+            host::MemoryStream::Reader(StreamOfItems(row.nextUID, row.uids));
         std::string error;
         EXPECT_EQ(db.Read(reader, error), kFailure);
         EXPECT_EQ(error, row.error);
@@ -347,10 +348,14 @@ TEST_F(DataBaseTest, ReportsABlockThatItsImplementationReadsShortOrLong)
     };
     const Row rows[] = {
         {"exact", {7, 0, 0, 0, 0, 0, 0, 0}, 7, ""},
-        {"too long", {8, 0, 0, 0, 0, 0, 0, 0, 0xAA, 0xBB}, 8,
+        {"too long",
+         {8, 0, 0, 0, 0, 0, 0, 0, 0xAA, 0xBB},
+         8,
          "database \"test\", UID(1) of ClassID(0x7d0010): ImplementationID(0x7d0001) read 8 of "
          "its 10 bytes"},
-        {"too short", {9, 0, 0, 0}, 9,
+        {"too short",
+         {9, 0, 0, 0},
+         9,
          "database \"test\", UID(1) of ClassID(0x7d0010): ImplementationID(0x7d0001) read past "
          "the end of its 4-byte block"},
     };

@@ -92,8 +92,7 @@ TEST(Host, DoesNotStartAndMakesNothingWhenSomethingIsWrong)
     };
     const Row rows[] = {
         {"relative preferences folder",
-         [](HostOptions& options) { options.mSettings.mUserPreferencesFolder = "prefs"; },
-         "prefs"},
+         [](HostOptions& options) { options.mSettings.mUserPreferencesFolder = "prefs"; }, "prefs"},
         {"missing plug-in module",
          [](HostOptions& options) { options.mPlugInModules.push_back("/no/such/plugin.so"); },
          "/no/such/plugin.so"},

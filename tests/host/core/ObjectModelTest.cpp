@@ -1,3 +1,4 @@
+#include "host/core/ObjectModel.h"
 #include "host/core/Boss.h"
 #include "host/core/ClassTable.h"
 #include "host/core/CreateObject.h"
@@ -5,7 +6,6 @@
 #include "host/core/ImplementationRegistry.h"
 #include "host/core/InterfacePtr.h"
 #include "host/core/K2Memory.h"
-#include "host/core/ObjectModel.h"
 #include "tests/host/core/CoreTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -158,8 +158,7 @@ TEST(ImplementationRegistry, RefusesASecondRecordWithTheSameID)
     EXPECT_EQ(registry.Size(), 1u);
     EXPECT_EQ(registry.Find(ImplementationID{1}), &clash);
     ASSERT_EQ(registry.Problems().size(), 1u);
-    EXPECT_EQ(registry.Problems()[0],
-              "implementation registered twice: ImplementationID(0x1)");
+    EXPECT_EQ(registry.Problems()[0], "implementation registered twice: ImplementationID(0x1)");
 }
 
 TEST(ClassTable, ReportsWhatItCannotResolve)
@@ -175,18 +174,30 @@ TEST(ClassTable, ReportsWhatItCannotResolve)
         const char* problem;
     };
     const Row rows[] = {
-        {"unknown implementation", {{ClassID{1}, kInvalidClass, kUnknownImpl}}, {},
+        {"unknown implementation",
+         {{ClassID{1}, kInvalidClass, kUnknownImpl}},
+         {},
          "class ClassID(0x1) names an unknown implementation ImplementationID(0x9) for "
          "PMIID(0x11)"},
-        {"unknown parent", {{ClassID{1}, ClassID{5}, kGood}}, {},
+        {"unknown parent",
+         {{ClassID{1}, ClassID{5}, kGood}},
+         {},
          "class ClassID(0x1) has an unknown parent ClassID(0x5)"},
-        {"parent cycle", {{ClassID{1}, ClassID{2}, kGood}, {ClassID{2}, ClassID{1}, kGood}}, {},
+        {"parent cycle",
+         {{ClassID{1}, ClassID{2}, kGood}, {ClassID{2}, ClassID{1}, kGood}},
+         {},
          "class is its own ancestor: ClassID(0x1)"},
-        {"defined twice", {{ClassID{1}, kInvalidClass, kGood}, {ClassID{1}, kInvalidClass, kGood}},
-         {}, "class defined twice: ClassID(0x1)"},
-        {"add-in for unknown class", {}, {{ClassID{3}, kGood}},
+        {"defined twice",
+         {{ClassID{1}, kInvalidClass, kGood}, {ClassID{1}, kInvalidClass, kGood}},
+         {},
+         "class defined twice: ClassID(0x1)"},
+        {"add-in for unknown class",
+         {},
+         {{ClassID{3}, kGood}},
          "add-in for an unknown class: ClassID(0x3)"},
-        {"add-in repeats interface", {{ClassID{1}, kInvalidClass, kGood}}, {{ClassID{1}, kGood}},
+        {"add-in repeats interface",
+         {{ClassID{1}, kInvalidClass, kGood}},
+         {{ClassID{1}, kGood}},
          "add-in repeats interface PMIID(0x10) of class ClassID(0x1)"},
     };
     host::ImplementationRegistry registry;

@@ -1,10 +1,10 @@
+#include "host/core/PlugIn.h"
 #include "host/core/Boss.h"
 #include "host/core/CreateObject.h"
 #include "host/core/HostFactoryList.h"
 #include "host/core/IDataBase.h"
 #include "host/core/MemoryStream.h"
 #include "host/core/ObjectModel.h"
-#include "host/core/PlugIn.h"
 #include "host/core/ids/SessionIDs.h"
 #include "tests/host/core/CoreTestSupport.h"
 #include "tests/host/plugin/ITestPlugInData.h"
@@ -25,9 +25,9 @@ public:
     void AddResources(PluginID plugIn, const PluginResources& resources) override
     {
         std::ostringstream line;
-        line << "resources of " << plugIn << ": " << resources.GetClasses().size()
-             << " classes, " << resources.GetAddIns().size() << " add-ins, "
-             << resources.GetStringTables().size() << " string tables";
+        line << "resources of " << plugIn << ": " << resources.GetClasses().size() << " classes, "
+             << resources.GetAddIns().size() << " add-ins, " << resources.GetStringTables().size()
+             << " string tables";
         mLog += line.str();
     }
 
@@ -70,8 +70,7 @@ protected:
     {
         mModel.AddImplementations(host::gHostFactoryList);
         mModel.AddImplementations(gCoreTestFactoryList);
-        static constexpr InterfaceEntry kWorkspaceInterfaces[] = {
-            {IID_ITESTVALUE, kTestValueImpl}};
+        static constexpr InterfaceEntry kWorkspaceInterfaces[] = {{IID_ITESTVALUE, kTestValueImpl}};
         static constexpr ClassDefinition kClasses[] = {
             {kSessionWorkspaceBoss, kInvalidClass, kWorkspaceInterfaces}};
         mModel.AddResources(PluginID{kCoreTestPrefix}, PluginResources().Classes(kClasses));

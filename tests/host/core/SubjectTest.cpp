@@ -15,10 +15,7 @@ constexpr ClassID kSecondMessage{0x7D0201};
 
 class SubjectTest : public CoreTest {
 protected:
-    SubjectTest()
-        : mItem(CreateItem(*mDataBase)), mSubject(mItem, IID_ISUBJECT)
-    {
-    }
+    SubjectTest() : mItem(CreateItem(*mDataBase)), mSubject(mItem, IID_ISUBJECT) {}
 
     // A new observer that logs "<name>:<message>" for Update and "<name>:lazy(<messages>)"
     // for LazyUpdate.
@@ -68,11 +65,11 @@ TEST_F(SubjectTest, PassesSubjectProtocolAndChangedBy)
 {
     InterfacePtr<IObserver> observer = CreateObserver();
     std::ostringstream seen;
-    RecordingObserver::From(observer.get())->mOnUpdate =
-        [&](ClassID, ISubject* subject, PMIID protocol, ChangedBy changedBy) {
-            seen << (subject == mSubject.get()) << " " << protocol << " "
-                 << (changedBy.GetObject() == mItem.get()) << "; ";
-        };
+    RecordingObserver::From(observer.get())->mOnUpdate = [&](ClassID, ISubject* subject,
+                                                             PMIID protocol, ChangedBy changedBy) {
+        seen << (subject == mSubject.get()) << " " << protocol << " "
+             << (changedBy.GetObject() == mItem.get()) << "; ";
+    };
     mSubject->AttachObserver(observer, kProtocol);
     mSubject->Change(kMessage, kProtocol, mItem.get());
     mSubject->Change(kMessage, kProtocol, IID_ITESTVALUE);
@@ -170,8 +167,8 @@ TEST_F(SubjectTest, ObserversMayBroadcastAgainFromUpdate)
 {
     InterfacePtr<IObserver> first = Observer("first");
     InterfacePtr<IObserver> second = Observer("second");
-    RecordingObserver::From(first.get())->mOnUpdate = [&](ClassID message, ISubject* subject,
-                                                          PMIID, ChangedBy) {
+    RecordingObserver::From(first.get())->mOnUpdate = [&](ClassID message, ISubject* subject, PMIID,
+                                                          ChangedBy) {
         mLog << "first:" << std::hex << message.Get() << " ";
         if (message == kMessage) {
             subject->Change(kSecondMessage, kProtocol);

@@ -30,8 +30,7 @@ static constexpr WidgetDefinition kNameDialogWidgets[] = {
         .Class(kDialogPlugInDialogBoss),
     Widget(1, WidgetKind::kEditBox, kDialogPlugInNameBoxWidgetID, {10, 10, 230, 30}),
     Widget(1, WidgetKind::kButton, kOKButtonWidgetID, {70, 50, 150, 80}).PlainText("OK"),
-    Widget(1, WidgetKind::kButton, kCancelButtonWidgetID, {160, 50, 230, 80})
-        .PlainText("Cancel"),
+    Widget(1, WidgetKind::kButton, kCancelButtonWidgetID, {160, 50, 230, 80}).PlainText("Cancel"),
 };
 static constexpr ViewDefinition kViews[] = {
     {kDialogPlugInNameDialogView, kNameDialogWidgets, {}},

@@ -25,7 +25,7 @@ public:
         InterfacePtr<IApplication> application(GetExecutionContextSession()->QueryApplication());
         InterfacePtr<IDialogMgr> dialogs(application, UseDefaultIID());
         const ResourceRef resource(MLocaleSetting::GetLocale(), kDialogPlugInID, kViewRsrcType,
-                            kDialogPlugInNameDialogView, kTrue);
+                                   kDialogPlugInNameDialogView, kTrue);
         InterfacePtr<IDialog> dialog(
             dialogs->CreateNewDialog(resource, IDialog::kMovableModal, kTrue, kTrue, kFalse));
         if (!dialog) {
@@ -45,5 +45,4 @@ public:
     }
 };
 
-VL_REGISTER_IMPLEMENTATION(gDialogPlugInFactoryList, DialogPlugInAction,
-                           kDialogPlugInActionImpl);
+VL_REGISTER_IMPLEMENTATION(gDialogPlugInFactoryList, DialogPlugInAction, kDialogPlugInActionImpl);

@@ -30,7 +30,7 @@ InterfacePtr<IDialog> createDialog(TestHost& host, RsrcID view,
     InterfacePtr<IApplication> application(host.GetSession()->QueryApplication());
     InterfacePtr<IDialogMgr> dialogs(application, UseDefaultIID());
     const ResourceRef resource(MLocaleSetting::GetLocale(), kDialogTestPluginID, resourceType, view,
-                        kTrue);
+                               kTrue);
     return InterfacePtr<IDialog>(
         host.Call([&] { return dialogs->CreateNewDialog(resource, type, kFalse, kTrue, kFalse); }));
 }
@@ -50,7 +50,7 @@ bool accepted(IDialog* dialog)
     return data->GetBool() != kFalse;
 }
 
-} // namespace
+}  // namespace
 
 class DialogTest : public ::testing::Test {
 protected:
@@ -80,8 +80,7 @@ TEST_F(DialogTest, AScriptEndingInOkRunsInsideTheOpenAndTheDataStaysReadableAfte
     EXPECT_FALSE(dialog->IsOpen());
     openAndWait(mHost, dialog);
 
-    EXPECT_EQ(gDialogTestLog,
-              "initialize; attach; script; loud; validate; apply; detach; ");
+    EXPECT_EQ(gDialogTestLog, "initialize; attach; script; loud; validate; apply; detach; ");
     EXPECT_FALSE(dialog->IsOpen());
     EXPECT_TRUE(accepted(dialog));
     InterfacePtr<IStringListData> names(dialog, UseDefaultIID());
@@ -101,10 +100,9 @@ TEST_F(DialogTest, ARefusedValidationKeepsTheDialogOpenAndTellsTheScriptTheWidge
         bool accepted;
     };
     const Row rows[] = {
-        {"cancelled after the refusal", false,
-         "initialize; attach; validate; detach; ", false},
-        {"corrected and confirmed", true,
-         "initialize; attach; validate; validate; apply; detach; ", true},
+        {"cancelled after the refusal", false, "initialize; attach; validate; detach; ", false},
+        {"corrected and confirmed", true, "initialize; attach; validate; validate; apply; detach; ",
+         true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -233,12 +231,14 @@ TEST_F(DialogTest, TheControllersWidgetHelpersReachTheDialogsWidgetsAndTolerateM
     EXPECT_EQ(controller->GetTextControlData(missing), PMString());
     EXPECT_EQ(controller->GetTextValue(missing, nullptr, &valid), 0);
     EXPECT_FALSE(valid);
-    EXPECT_EQ(InterfacePtr<IStringListControlData>(
-                  controller->QueryListControlDataInterface(missing)).get(),
-              nullptr);
+    EXPECT_EQ(
+        InterfacePtr<IStringListControlData>(controller->QueryListControlDataInterface(missing))
+            .get(),
+        nullptr);
     // The name box has text but no list.
     EXPECT_EQ(InterfacePtr<IStringListControlData>(
-                  controller->QueryListControlDataInterface(kNameBoxWidgetID)).get(),
+                  controller->QueryListControlDataInterface(kNameBoxWidgetID))
+                  .get(),
               nullptr);
 }
 

@@ -85,8 +85,7 @@ public:
     {
         CDialogObserver::Update(message, subject, protocol, changedBy);
         InterfacePtr<IControlView> widget(subject, UseDefaultIID());
-        if (message == kTurnedOnMessage && widget &&
-            widget->GetWidgetID() == kLoudBoxWidgetID) {
+        if (message == kTurnedOnMessage && widget && widget->GetWidgetID() == kLoudBoxWidgetID) {
             gDialogTestLog += "loud; ";
         }
     }
@@ -103,7 +102,7 @@ public:
     }
 };
 
-} // namespace
+}  // namespace
 
 VL_REGISTER_IMPLEMENTATION(gDialogTestFactoryList, NameController, kNameControllerImpl);
 VL_REGISTER_IMPLEMENTATION(gDialogTestFactoryList, NameObserver, kNameObserverImpl);
@@ -131,8 +130,7 @@ static constexpr WidgetDefinition kNameDialogWidgets[] = {
         .PlainEntries(kSizes)
         .Selected(0),
     Widget(1, WidgetKind::kButton, kOKButtonWidgetID, {120, 120, 200, 150}).PlainText("OK"),
-    Widget(1, WidgetKind::kButton, kCancelButtonWidgetID, {210, 120, 290, 150})
-        .PlainText("Cancel"),
+    Widget(1, WidgetKind::kButton, kCancelButtonWidgetID, {210, 120, 290, 150}).PlainText("Cancel"),
 };
 static constexpr WidgetDefinition kPlainDialogWidgets[] = {
     Widget(0, WidgetKind::kPanel, kPlainDialogWidgetID, {0, 0, 200, 100}).Class(kPlainDialogBoss),

@@ -168,8 +168,7 @@ TEST_F(DocumentListTest, AFileThatCannotBeReadOpensNothing)
     IDocument* document = mHost.NewDocument();
     ASSERT_TRUE(mHost.SaveDocumentAs(document, mHost.PathOf("good.indd")));
     std::ifstream in(mHost.PathOf("good.indd"), std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)),
-                            std::istreambuf_iterator<char>());
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     struct Row {
         const char* name;
         const char* file;

@@ -92,8 +92,7 @@ TEST(HostEnvironment, FallsBackToDefaultsUnderHomeWithoutAHost)
         return;
     }
     EXPECT_EQ(host::HostEnvironment::GetActiveSettings(), host::HostSettings::DefaultsUnder(*home));
-    EXPECT_EQ(host::HostFolders::GetPluginBundleFolder().GetPOSIXPath(),
-              *home + "/.vlhost/bundle");
+    EXPECT_EQ(host::HostFolders::GetPluginBundleFolder().GetPOSIXPath(), *home + "/.vlhost/bundle");
 }
 
 TEST(HostEnvironment, CarriesTheLocaleAndPlatformEncodingToStrings)
@@ -113,13 +112,12 @@ TEST(HostSettings, FindsTheFirstProblemOfSettings)
     struct Case {
         const char* name;
         void (*change)(host::HostSettings&);
-        const char* problem;   // null: usable
+        const char* problem;  // null: usable
     };
     const Case cases[] = {
         {"defaults", [](host::HostSettings&) {}, nullptr},
         {"absolute folders",
-         [](host::HostSettings& s) { s = host::HostSettings::DefaultsUnder("/home/u"); },
-         nullptr},
+         [](host::HostSettings& s) { s = host::HostSettings::DefaultsUnder("/home/u"); }, nullptr},
         {"relative folder", [](host::HostSettings& s) { s.mPluginResourcesFolder = "res"; },
          "the plug-in resources folder \"res\" is not an absolute path"},
         {"host-form folder",

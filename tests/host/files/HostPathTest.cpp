@@ -88,7 +88,7 @@ TEST(HostPath, ReadsPathTextsInEitherForm)
 TEST(HostPath, NormalisesPOSIXPathsLexically)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"/", "/"}, {"///", "/"}, {"/a//b/", "/a/b"}, {"a/./b/../c", "a/./b/../c"},
+        {"/", "/"},  {"///", "/"}, {"/a//b/", "/a/b"}, {"a/./b/../c", "a/./b/../c"},
         {"a/", "a"}, {"", ""},
     };
     for (const auto& row : cases) {

@@ -19,7 +19,10 @@ TEST(SDKFileHelper, AnswersFolderAndFileOfAPathText)
         {"POSIX path", "/data/sale.csv", "Macintosh HD:data:sale.csv", "Macintosh HD:data",
          "sale.csv"},
         // A folder and a name joined with ":", as the plug-in builds a data file's path.
-        {"folder joined with a name", "Macintosh HD:data:2024" ":" "a/b.csv",
+        {"folder joined with a name",
+         "Macintosh HD:data:2024"
+         ":"
+         "a/b.csv",
          "Macintosh HD:data:2024:a/b.csv", "Macintosh HD:data:2024", "a:b.csv"},
         {"file at the root", "/sale.csv", "Macintosh HD:sale.csv", "Macintosh HD:", "sale.csv"},
         {"empty", "", "", "", ""},

@@ -24,7 +24,7 @@ protected:
     {
         std::vector<std::string> shown;
         for (const host::MenuItemState& item : mPalettes.ReadMenu(path)) {
-            shown.push_back(item.mName + (!item.mEnabled ? " (disabled)"
+            shown.push_back(item.mName + (!item.mEnabled  ? " (disabled)"
                                           : item.mChecked ? " (checked)"
                                                           : ""));
         }
@@ -96,8 +96,8 @@ TEST_F(MenuTest, ADynamicMenuShowsTheItemsItsComponentBuiltEachTimeItOpens)
     IDocument* first = mHost.NewDocument();
     IDocument* second = mHost.NewDocument();
     ASSERT_TRUE(first && second);
-    EXPECT_EQ(Menu(path), (std::vector<std::string>{"Mark", "Clear", "Documents", "Untitled-1",
-                                                    "Untitled-2"}));
+    EXPECT_EQ(Menu(path),
+              (std::vector<std::string>{"Mark", "Clear", "Documents", "Untitled-1", "Untitled-2"}));
     const ActionID firstDocument = kPanelPlugInFirstDocumentAction;
     const ActionID secondDocument{kPanelPlugInFirstDocumentAction.Get() + 1};
     EXPECT_EQ(mActions->GetActionArea(secondDocument), PMString("Panel Test"));
@@ -128,8 +128,7 @@ TEST_F(MenuTest, ThePanelsCheckBoxTogglesTheHostsViewFlagShownInTheViewMenu)
     EXPECT_EQ(Menu("Main:&View"), (std::vector<std::string>{"View Flag (checked)"}));
     robot.Click(kPanelPlugInFlagBoxWidgetID);
     EXPECT_EQ(Menu("Main:&View"), (std::vector<std::string>{"View Flag"}));
-    EXPECT_EQ(mPalettes.ChooseMenuItem("Main:&View", kToggleViewFlagActionID),
-              Result::kPerformed);
+    EXPECT_EQ(mPalettes.ChooseMenuItem("Main:&View", kToggleViewFlagActionID), Result::kPerformed);
     EXPECT_EQ(Menu("Main:&View"), (std::vector<std::string>{"View Flag (checked)"}));
     EXPECT_EQ(mReported.str(), "");
 }

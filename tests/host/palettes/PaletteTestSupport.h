@@ -18,8 +18,7 @@ protected:
         : mSink(mReported),
           mHost(host::TestHostOptions().LinkPlugIn(GetPanelPlugIn()).ReportTo(mSink)),
           mPalettes(mHost)
-    {
-    }
+    {}
 
     void SetUp() override
     {

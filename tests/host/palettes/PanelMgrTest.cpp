@@ -6,8 +6,8 @@
 #include "host/testkit/WidgetRobot.h"
 #include "host/ui/palettes/IPanelViewStates.h"
 #include "host/ui/panels/IPanelUtils.h"
-#include "host/ui/widgets/ITriStateControlData.h"
 #include "host/ui/views/ViewDefinition.h"
+#include "host/ui/widgets/ITriStateControlData.h"
 #include "tests/host/palettes/PaletteTestSupport.h"
 #include "tests/host/panelplugin/PanelPlugInIDs.h"
 
@@ -19,9 +19,10 @@ static constexpr const char* kDetached = "detach button; detach second; detach; 
 TEST_F(PanelMgrTest, ShowingAndHidingAttachAndDetachEveryObserverOfThePanelOnce)
 {
     InterfacePtr<IPanelUtils> utils(UtilsBoss::QueryUtils<IPanelUtils>());
-    EXPECT_EQ(InterfacePtr<IControlView>(utils->QueryPanelByWidgetID(
-                  kPanelPlugInNotesPanelWidgetID)).get(),
-              nullptr);
+    EXPECT_EQ(
+        InterfacePtr<IControlView>(utils->QueryPanelByWidgetID(kPanelPlugInNotesPanelWidgetID))
+            .get(),
+        nullptr);
 
     InterfacePtr<IControlView> panel = mPalettes.ShowPanel(kPanelPlugInNotesPanelWidgetID);
     ASSERT_TRUE(panel);
@@ -29,9 +30,10 @@ TEST_F(PanelMgrTest, ShowingAndHidingAttachAndDetachEveryObserverOfThePanelOnce)
     // any IID, and of its widgets.
     EXPECT_EQ(TakeLog(), std::string("setup; ") + kAttached);
     EXPECT_TRUE(panel->IsVisible());
-    EXPECT_EQ(InterfacePtr<IControlView>(utils->QueryPanelByWidgetID(
-                  kPanelPlugInNotesPanelWidgetID)).get(),
-              panel.get());
+    EXPECT_EQ(
+        InterfacePtr<IControlView>(utils->QueryPanelByWidgetID(kPanelPlugInNotesPanelWidgetID))
+            .get(),
+        panel.get());
 
     struct Step {
         bool show;
@@ -51,9 +53,10 @@ TEST_F(PanelMgrTest, ShowingAndHidingAttachAndDetachEveryObserverOfThePanelOnce)
     }
     // The panel exists while hidden: the utilities still find it.
     mPalettes.HidePanel(kPanelPlugInNotesPanelWidgetID);
-    EXPECT_EQ(InterfacePtr<IControlView>(utils->QueryPanelByWidgetID(
-                  kPanelPlugInNotesPanelWidgetID)).get(),
-              panel.get());
+    EXPECT_EQ(
+        InterfacePtr<IControlView>(utils->QueryPanelByWidgetID(kPanelPlugInNotesPanelWidgetID))
+            .get(),
+        panel.get());
     EXPECT_EQ(mReported.str(), "");
 }
 

@@ -1,3 +1,4 @@
+#include "tests/host/panelplugin/PanelPlugIn.h"
 #include "host/core/ClassDefinition.h"
 #include "host/core/PlugIn.h"
 #include "host/core/ids/CoreIDs.h"
@@ -5,7 +6,6 @@
 #include "host/core/ids/ShellIDs.h"
 #include "host/core/ids/UIIDs.h"
 #include "host/ui/views/ViewDefinition.h"
-#include "tests/host/panelplugin/PanelPlugIn.h"
 #include "tests/host/panelplugin/PanelPlugInFactoryList.h"
 #include "tests/host/panelplugin/PanelPlugInIDs.h"
 
@@ -65,12 +65,9 @@ static constexpr PanelDefinition kPanels[] = {
 };
 
 static constexpr StringTableEntry kEnglishStrings[] = {
-    {"kPanelPlugInNotesKey", "Notes"},
-    {"kPanelPlugInMarkKey", "Mark"},
-    {"kPanelPlugInClearKey", "Clear"},
-    {"kPanelPlugInDocumentsKey", "Documents"},
-    {"kPanelPlugInFlagKey", "View flag"},
-    {"kPanelPlugInRefreshKey", "Refresh"},
+    {"kPanelPlugInNotesKey", "Notes"},    {"kPanelPlugInMarkKey", "Mark"},
+    {"kPanelPlugInClearKey", "Clear"},    {"kPanelPlugInDocumentsKey", "Documents"},
+    {"kPanelPlugInFlagKey", "View flag"}, {"kPanelPlugInRefreshKey", "Refresh"},
 };
 static constexpr StringTable kStringTables[] = {
     {kEnglishLocale, kEnglishStrings},
@@ -96,8 +93,7 @@ static void KeepPanelPlugInRecords()
     }
 }
 
-static PlugIn sPlugIn(kPanelPlugInID, gPanelPlugInFactoryList, kResources,
-                      &KeepPanelPlugInRecords);
+static PlugIn sPlugIn(kPanelPlugInID, gPanelPlugInFactoryList, kResources, &KeepPanelPlugInRecords);
 
 extern "C" PlugIn* GetPlugIn()
 {

@@ -118,7 +118,7 @@ private:
     int32 mBuilt = 0;
 };
 
-} // namespace
+}  // namespace
 
 VL_REGISTER_IMPLEMENTATION(gPanelPlugInFactoryList, PanelPlugInActions, kPanelPlugInActionsImpl);
 VL_REGISTER_IMPLEMENTATION(gPanelPlugInFactoryList, PanelPlugInDynamicMenu,

@@ -34,8 +34,7 @@ static std::string documentName(const IDocument* document)
 static std::string openDocuments()
 {
     InterfacePtr<IApplication> application(GetExecutionContextSession()->QueryApplication());
-    InterfacePtr<IDocumentList> documents(application ? application->QueryDocumentList()
-                                                      : nullptr);
+    InterfacePtr<IDocumentList> documents(application ? application->QueryDocumentList() : nullptr);
     std::string names;
     for (int32 i = 0; documents && i < documents->GetDocCount(); ++i) {
         names += (names.empty() ? "" : " ") + documentName(documents->GetNthDoc(i));
@@ -76,8 +75,8 @@ public:
         ActiveSelectionObserver::Update(message, subject, protocol, changedBy);
         if (protocol == IID_IACTIVECONTEXT && changedBy.GetInterfaceID() == IID_IDOCUMENT) {
             IActiveContext* context = GetExecutionContextSession()->GetActiveContext();
-            gPanelPlugInLog += "front " + documentName(context->GetContextDocument()) +
-                               " of " + openDocuments() + "; ";
+            gPanelPlugInLog += "front " + documentName(context->GetContextDocument()) + " of " +
+                               openDocuments() + "; ";
             ShowStatus();
         } else if (protocol == IID_ITRISTATECONTROLDATA) {
             gPanelPlugInLog += "flag box; ";
@@ -122,9 +121,8 @@ private:
     {
         IActiveContext* context = GetExecutionContextSession()->GetActiveContext();
         const host::SelectionState selection = context->GetContextSelection()->GetSelection();
-        const std::string status = "front " + documentName(context->GetContextDocument()) +
-                                   ", " + std::to_string(selection.mItems.size()) +
-                                   " selected";
+        const std::string status = "front " + documentName(context->GetContextDocument()) + ", " +
+                                   std::to_string(selection.mItems.size()) + " selected";
         InterfacePtr<IPanelControlData> panel(this, UseDefaultIID());
         InterfacePtr<ITextControlData> text(
             panel ? panel->FindWidget(kPanelPlugInStatusWidgetID) : nullptr, UseDefaultIID());
@@ -141,8 +139,7 @@ class PanelPlugInSecondObserver final : public CObserver {
 public:
     explicit PanelPlugInSecondObserver(IPMUnknown* boss)
         : CObserver(boss, IID_IPANELPLUGINSECONDOBSERVER)
-    {
-    }
+    {}
     void AutoAttach() override { gPanelPlugInLog += "attach second; "; }
     void AutoDetach() override { gPanelPlugInLog += "detach second; "; }
 };
@@ -167,10 +164,9 @@ public:
     void Update(ClassID, ISubject*, PMIID, ChangedBy) override { gPanelPlugInLog += "refresh; "; }
 };
 
-} // namespace
+}  // namespace
 
-VL_REGISTER_IMPLEMENTATION(gPanelPlugInFactoryList, PanelPlugInObserver,
-                           kPanelPlugInObserverImpl);
+VL_REGISTER_IMPLEMENTATION(gPanelPlugInFactoryList, PanelPlugInObserver, kPanelPlugInObserverImpl);
 VL_REGISTER_IMPLEMENTATION(gPanelPlugInFactoryList, PanelPlugInSecondObserver,
                            kPanelPlugInSecondObserverImpl);
 VL_REGISTER_IMPLEMENTATION(gPanelPlugInFactoryList, PanelPlugInButtonObserver,

@@ -41,9 +41,11 @@ static constexpr StringTable kStringTables[] = {
     {kEnglishLocale, kEnglishStrings},
     {"de_DE", kGermanStrings},
 };
-static constexpr PluginResources kResources =
-    PluginResources().Classes(kClasses).AddIns(kAddIns).StringTables(kStringTables).Actions(
-        kActions);
+static constexpr PluginResources kResources = PluginResources()
+                                                  .Classes(kClasses)
+                                                  .AddIns(kAddIns)
+                                                  .StringTables(kStringTables)
+                                                  .Actions(kActions);
 
 // Never set: the keep function refers to every record without doing anything.
 static volatile int16 sKeepFlag = 0;

@@ -50,7 +50,7 @@ TEST_F(ClipboardTest, APastedCopyIsANewItemWithItsOwnElementAndTheCopiedData)
     // The clipboard keeps its content when its document closes.
     ASSERT_TRUE(mHost.CloseDocument(mLayout.GetDocument()));
     host::LayoutBuilder target(mHost);
-    target.AddRectangle(PMRect(0, 0, 20, 20)); // takes a UID the copy must not reuse
+    target.AddRectangle(PMRect(0, 0, 20, 20));  // takes a UID the copy must not reuse
     ASSERT_EQ(SelectionActions::Paste(mHost), kSuccess);
 
     const UIDList pasted = SelectionActions::GetSelectedItems();
@@ -85,8 +85,7 @@ TEST_F(ClipboardTest, ATextFrameIsCopiedWithItsStoryAndItsElements)
     ASSERT_TRUE(mStarted);
     const UIDRef frame = mLayout.AddTextFrame(PMRect(36, 900 - 864, 200, 950 - 864));
     const UIDRef story = host::TextActions::StoryOf(frame);
-    ASSERT_EQ(host::TextActions::Fill(mHost, story, "Price: [vl-field-amount|4980] JPY"),
-              kSuccess);
+    ASSERT_EQ(host::TextActions::Fill(mHost, story, "Price: [vl-field-amount|4980] JPY"), kSuccess);
     SelectionActions::Select(mHost, List({frame}));
     ASSERT_EQ(SelectionActions::Copy(mHost), kSuccess);
 
@@ -110,10 +109,10 @@ TEST_F(ClipboardTest, PastedItemsKeepTheirPlaceOnTheSpreadAndTheirLayerByName)
     ASSERT_TRUE(mStarted);
     mLayout.AddSpread(1);
     mLayout.AddLayer("Photos");
-    const UIDRef photo = mLayout.OnLayer("Photos").OnSpread(1).AddGraphicFrame(
-        PMRect(36, 864 + 36, 136, 864 + 136));
-    const UIDRef plain = mLayout.OnLayer("Layer 1").OnSpread(1).AddRectangle(
-        PMRect(200, 864 + 36, 300, 864 + 136));
+    const UIDRef photo =
+        mLayout.OnLayer("Photos").OnSpread(1).AddGraphicFrame(PMRect(36, 864 + 36, 136, 864 + 136));
+    const UIDRef plain =
+        mLayout.OnLayer("Layer 1").OnSpread(1).AddRectangle(PMRect(200, 864 + 36, 300, 864 + 136));
     SelectionActions::Select(mHost, List({photo, plain}));
     ASSERT_EQ(SelectionActions::Copy(mHost), kSuccess);
 
@@ -132,11 +131,9 @@ TEST_F(ClipboardTest, PastedItemsKeepTheirPlaceOnTheSpreadAndTheirLayerByName)
         ASSERT_EQ(SelectionActions::Paste(mHost), kSuccess) << test.mWhat;
         const UIDList pasted = SelectionActions::GetSelectedItems();
         ASSERT_EQ(pasted.Length(), 2) << test.mWhat;
-        EXPECT_EQ(host::FormatRect(::GetPasteboardBounds(pasted.GetRef(0))),
-                  "(36, 36, 136, 136)")
+        EXPECT_EQ(host::FormatRect(::GetPasteboardBounds(pasted.GetRef(0))), "(36, 36, 136, 136)")
             << test.mWhat;
-        EXPECT_EQ(host::FormatRect(::GetPasteboardBounds(pasted.GetRef(1))),
-                  "(200, 36, 300, 136)")
+        EXPECT_EQ(host::FormatRect(::GetPasteboardBounds(pasted.GetRef(1))), "(200, 36, 300, 136)")
             << test.mWhat;
         EXPECT_EQ(host::LayerNameOf(pasted.GetRef(0)), test.mPhotoLayer) << test.mWhat;
         EXPECT_EQ(host::LayerNameOf(pasted.GetRef(1)), "Layer 1") << test.mWhat;
@@ -152,8 +149,7 @@ TEST_F(ClipboardTest, ElementsOfCopiedItemsStayNestedAndPasteGoesToTheTargetsDoc
     XMLReference swatches;
     XMLReference colour;
     ASSERT_EQ(host::XMLActions::Tag(mHost, group, "Swatches",
-                                    host::XMLActions::RootOf(mLayout.GetDocument()), -1,
-                                    swatches),
+                                    host::XMLActions::RootOf(mLayout.GetDocument()), -1, swatches),
               kSuccess);
     ASSERT_EQ(host::XMLActions::Tag(mHost, b, "colour", swatches, -1, colour), kSuccess);
     IDocument* target = mLayout.GetDocument();
@@ -174,7 +170,7 @@ TEST_F(ClipboardTest, ElementsOfCopiedItemsStayNestedAndPasteGoesToTheTargetsDoc
     const std::vector<UID> selected = SelectionActions::GetSelection(target).mItems;
     ASSERT_EQ(selected.size(), 1u);
     const UIDRef copy(db(), selected[0]);
-    EXPECT_EQ(db()->GetObjectCount(), objects + 5); // the group, two rectangles, two elements
+    EXPECT_EQ(db()->GetObjectCount(), objects + 5);  // the group, two rectangles, two elements
     const std::vector<UID> children = [&] {
         std::vector<UID> uids;
         InterfacePtr<IHierarchy> copied(copy, UseDefaultIID());
@@ -185,10 +181,10 @@ TEST_F(ClipboardTest, ElementsOfCopiedItemsStayNestedAndPasteGoesToTheTargetsDoc
     }();
     ASSERT_EQ(children.size(), 2u);
     const auto name = [](UID uid) { return "#" + std::to_string(uid.Get()); };
-    EXPECT_EQ(host::DescribeStructure(target),
-              "Root\n  Swatches -> " + name(group.GetUID()) + "\n    colour -> " +
-                  name(b.GetUID()) + "\n  Swatches -> " + name(copy.GetUID()) +
-                  "\n    colour -> " + name(children[1]) + "\n");
+    EXPECT_EQ(host::DescribeStructure(target), "Root\n  Swatches -> " + name(group.GetUID()) +
+                                                   "\n    colour -> " + name(b.GetUID()) +
+                                                   "\n  Swatches -> " + name(copy.GetUID()) +
+                                                   "\n    colour -> " + name(children[1]) + "\n");
 }
 
 TEST_F(ClipboardTest, PastedIntoItsOwnDocumentACopysElementFollowsTheOriginals)
@@ -298,10 +294,9 @@ TEST_F(ClipboardTest, TheHostsPasteActionsPasteTheClipboardAndSelectWhatTheyPast
         const UIDList pasted = SelectionActions::GetSelectedItems();
         ASSERT_EQ(pasted.Length(), 1);
         EXPECT_NE(pasted.At(0), original.GetUID());
-        EXPECT_EQ(host::FormatRect(::GetPasteboardBounds(pasted.GetRef(0))),
-                  "(40, 50, 140, 150)");
+        EXPECT_EQ(host::FormatRect(::GetPasteboardBounds(pasted.GetRef(0))), "(40, 50, 140, 150)");
         EXPECT_EQ(db()->GetUndoHistory().GetUndoCount(), undoSteps + 1);
     }
 }
 
-} // namespace
+}  // namespace

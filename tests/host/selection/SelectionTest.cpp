@@ -1,7 +1,7 @@
+#include "host/core/CreateObject.h"
 #include "host/core/IActiveContext.h"
 #include "host/core/ISession.h"
 #include "host/core/ISubject.h"
-#include "host/core/CreateObject.h"
 #include "host/core/ObjectModel.h"
 #include "host/core/UtilsBoss.h"
 #include "host/document/layout/IHierarchy.h"
@@ -44,7 +44,7 @@ TEST_F(SelectionTest, IntegratorTargetAnswersTheConcreteBossOfTheSelectionsKind)
     EXPECT_EQ(SuiteNames(), "defaults");
     SelectionActions::Select(mHost, List({a, b}));
     EXPECT_EQ(SuiteNames(), "layout");
-    ASSERT_TRUE(SelectionActions::SelectText(mHost, story, 3, 3)); // a caret
+    ASSERT_TRUE(SelectionActions::SelectText(mHost, story, 3, 3));  // a caret
     EXPECT_EQ(SuiteNames(), "text");
     ASSERT_TRUE(SelectionActions::SelectText(mHost, story, 0, 7));
     EXPECT_EQ(SuiteNames(), "text");
@@ -120,14 +120,24 @@ TEST_F(SelectionTest, LayoutSelectionSuiteSelectsAddsAndDeselects)
         std::string mExpected;
     };
     const Case cases[] = {
-        {"replace", [&] { SelectionActions::Select(mHost, List({b, a})); }, Items({b, a})},
-        {"add (1)", [&] { SelectionActions::Select(mHost, List({c, b}), Selection::kAddTo); },
+        {"replace",
+         [&] {
+             SelectionActions::Select(mHost, List({b, a}));
+         },
+         Items({b, a})},
+        {"add (1)",
+         [&] {
+             SelectionActions::Select(mHost, List({c, b}), Selection::kAddTo);
+         },
          Items({b, a, c})},
         {"deselect", [&] { SelectionActions::Deselect(mHost, List({a})); }, Items({b, c})},
         {"add (2)", [&] { SelectionActions::Select(mHost, List({a}), Selection::kExtend); },
          Items({b, c, a})},
         {"replace leaves out what is no page item",
-         [&] { SelectionActions::Select(mHost, List({spread, c})); }, Items({c})},
+         [&] {
+             SelectionActions::Select(mHost, List({spread, c}));
+         },
+         Items({c})},
         {"deselect the last", [&] { SelectionActions::Deselect(mHost, List({c})); }, "nothing"},
         {"select all", [&] { SelectionActions::SelectAll(mHost); }, Items({a, b, c})},
         {"deselect all", [&] { SelectionActions::DeselectAll(mHost); }, "nothing"},
@@ -155,7 +165,7 @@ TEST_F(SelectionTest, SelectAllLeavesOutLockedLayersAndEachDocumentKeepsItsSelec
     EXPECT_EQ(Selected(), Items({a, note}));
     SelectionActions::DeselectAll(mHost);
 
-    host::LayoutBuilder second(mHost); // a new document, in front
+    host::LayoutBuilder second(mHost);  // a new document, in front
     const UIDRef b = second.AddRectangle(PMRect(0, 0, 50, 50));
     EXPECT_EQ(Selected(), "nothing");
     SelectionActions::Select(mHost, List({b}));
@@ -173,22 +183,20 @@ TEST_F(SelectionTest, TextSelectionSuiteRefusesRangesOutsideTheStory)
     ASSERT_TRUE(mStarted);
     const UIDRef frame = mLayout.AddTextFrame(PMRect(10, 100, 210, 200));
     const UIDRef story = host::TextActions::StoryOf(frame);
-    ASSERT_EQ(host::TextActions::Type(mHost, story, 0, "Oak"), kSuccess); // length 4 with CR
+    ASSERT_EQ(host::TextActions::Type(mHost, story, 0, "Oak"), kSuccess);  // length 4 with CR
     const std::string storyName = "text of story #" + std::to_string(story.GetUID().Get());
     struct Case {
         int32 mStart;
         int32 mEnd;
         bool mTaken;
     };
-    const Case cases[] = {{0, 3, true}, {3, 3, true}, {0, 4, false}, {-1, 2, false},
-                          {2, 1, false}};
+    const Case cases[] = {{0, 3, true}, {3, 3, true}, {0, 4, false}, {-1, 2, false}, {2, 1, false}};
     for (const Case& test : cases) {
         SelectionActions::DeselectAll(mHost);
-        EXPECT_EQ(SelectionActions::SelectText(mHost, story, test.mStart, test.mEnd),
-                  test.mTaken)
+        EXPECT_EQ(SelectionActions::SelectText(mHost, story, test.mStart, test.mEnd), test.mTaken)
             << test.mStart << ", " << test.mEnd;
-        EXPECT_EQ(Selected(), test.mTaken ? storyName + " [" + std::to_string(test.mStart) +
-                                                ", " + std::to_string(test.mEnd) + ")"
+        EXPECT_EQ(Selected(), test.mTaken ? storyName + " [" + std::to_string(test.mStart) + ", " +
+                                                std::to_string(test.mEnd) + ")"
                                           : "nothing")
             << test.mStart << ", " << test.mEnd;
     }
@@ -305,7 +313,7 @@ TEST_F(SelectionTest, ActiveSpreadSuiteMakesASpreadActiveAndRecordsScrolls)
     InterfacePtr<ISpread> spread(second, UseDefaultIID());
     mHost.Call([&] {
         suite->SetActiveSpread(spread, Selection::kScrollToSelection);
-        suite->SetActiveSpread(nullptr, Selection::kScrollToSelection); // changes nothing
+        suite->SetActiveSpread(nullptr, Selection::kScrollToSelection);  // changes nothing
         suite->ScrollToActiveSpread();
     });
     EXPECT_EQ(view->GetActiveSpreadUID(), second.GetUID());
@@ -344,4 +352,4 @@ TEST_F(SelectionTest, SelectionUtilitiesAnswerTheActiveSelectionAndTheTextTest)
     EXPECT_EQ(Selected(), "nothing");
 }
 
-} // namespace
+}  // namespace

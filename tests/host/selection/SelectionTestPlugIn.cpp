@@ -42,12 +42,12 @@ public:
     {
         const host::Boss* boss = host::Boss::FromInterface(this);
         const ClassID kind = boss ? boss->GetClass() : kInvalidClass;
-        return kind == kLayoutSelectionBoss    ? "layout"
-               : kind == kTextSelectionBoss    ? "text"
+        return kind == kLayoutSelectionBoss     ? "layout"
+               : kind == kTextSelectionBoss     ? "text"
                : kind == kDefaultsSelectionBoss ? "defaults"
-               : kind == kTestSuiteBossA       ? "A"
-               : kind == kTestSuiteBossB       ? "B"
-                                               : "?";
+               : kind == kTestSuiteBossA        ? "A"
+               : kind == kTestSuiteBossB        ? "B"
+                                                : "?";
     }
 };
 

@@ -28,8 +28,7 @@ protected:
                     .LinkPlugIn(GetSelectionTestPlugIn())),
           mStarted(mHost.Start()),
           mLayout(mHost)
-    {
-    }
+    {}
 
     IDataBase* db() const { return mLayout.GetDataBase(); }
     // A list of items of one database.
@@ -42,10 +41,7 @@ protected:
         return list;
     }
     // The front document's selection as the test face describes it.
-    static std::string Selected()
-    {
-        return host::Describe(host::SelectionActions::GetSelection());
-    }
+    static std::string Selected() { return host::Describe(host::SelectionActions::GetSelection()); }
     static std::string Items(std::initializer_list<UIDRef> items)
     {
         std::string text = "items";

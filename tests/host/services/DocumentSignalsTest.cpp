@@ -58,12 +58,11 @@ TEST_F(DocumentSignalsTest, StoppingTheHostClosesEveryDocumentFrontFirst)
     mHost.SetFrontDocument(first);
     gSignalLog.clear();
     mHost.Stop();
-    EXPECT_EQ(gSignalLog, kAll + "ServiceID(0xe19) Untitled-1; " + kClose +
-                              "ServiceID(0xe19) Untitled-1; " + kAll +
-                              "ServiceID(0xe19) Untitled-3; " + kClose +
-                              "ServiceID(0xe19) Untitled-3; " + kAll +
-                              "ServiceID(0xe19) Untitled-2; " + kClose +
-                              "ServiceID(0xe19) Untitled-2; ");
+    EXPECT_EQ(gSignalLog,
+              kAll + "ServiceID(0xe19) Untitled-1; " + kClose + "ServiceID(0xe19) Untitled-1; " +
+                  kAll + "ServiceID(0xe19) Untitled-3; " + kClose +
+                  "ServiceID(0xe19) Untitled-3; " + kAll + "ServiceID(0xe19) Untitled-2; " +
+                  kClose + "ServiceID(0xe19) Untitled-2; ");
 }
 
 TEST_F(DocumentSignalsTest, AReopenedDocumentIsSignalledOnlyOnce)

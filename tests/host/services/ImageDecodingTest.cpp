@@ -19,9 +19,8 @@ using Writer = std::function<bool(const std::string& path)>;
 
 Writer Image(host::TestImageFormat format, int32 width, int32 height)
 {
-    return [=](const std::string& path) {
-        return host::WriteTestImage(path, format, width, height);
-    };
+    return
+        [=](const std::string& path) { return host::WriteTestImage(path, format, width, height); };
 }
 
 Writer Bytes(std::string bytes)
@@ -58,7 +57,7 @@ const Format kFormats[] = {
     {"a.psd", Bytes(GreyPSD(5, 4, 128)), 5, 4, host::ImageFormat::kPSD},
 };
 
-} // namespace
+}  // namespace
 
 TEST(ImageDecodingTest, EachFormatDecodesToItsExactSizeFromAFileAndFromBytes)
 {
@@ -118,7 +117,8 @@ TEST(ImageDecodingTest, ShortTruncatedAndForeignFilesFailCleanly)
     };
     const Damage damages[] = {
         {"ten bytes", [](const std::string& whole) { return whole.substr(0, 10); }},
-        {"pixel data cut", [](const std::string& whole) {
+        {"pixel data cut",
+         [](const std::string& whole) {
              // Far enough into the data: every header here is shorter than half the file.
              return whole.substr(0, whole.size() / 2 + 1);
          }},
@@ -190,9 +190,9 @@ TEST(ImageDecodingTest, AJPEGWithAnOverfullHuffmanTableIsRefused)
     }
     host::DecodedImage image;
     std::string error;
-    EXPECT_EQ(host::DecodeImage(reinterpret_cast<const uchar*>(bytes.data()), bytes.size(),
-                                image, error),
-              kFailure);
+    EXPECT_EQ(
+        host::DecodeImage(reinterpret_cast<const uchar*>(bytes.data()), bytes.size(), image, error),
+        kFailure);
     EXPECT_EQ(error, "the JPEG file has a damaged Huffman table");
     EXPECT_TRUE(image.mRGBA.empty());
 }
@@ -205,9 +205,10 @@ TEST(ImageDecodingTest, HugeDeclaredSizesAreRefusedBeforeAnyPixelIsDecoded)
         bool decodable;
     };
     const Row sizes[] = {
-        {1, 1, true},        {8192, 8192, true},   {32767, 2048, true}, {8192, 8193, false},
-        {32768, 1, false},   {0, 5, false},        {5, 0, false},
-        {uint64{1} << 40, uint64{1} << 40, false},
+        {1, 1, true},        {8192, 8192, true},
+        {32767, 2048, true}, {8192, 8193, false},
+        {32768, 1, false},   {0, 5, false},
+        {5, 0, false},       {uint64{1} << 40, uint64{1} << 40, false},
     };
     for (const Row& row : sizes) {
         EXPECT_EQ(host::IsDecodableImageSize(row.width, row.height), row.decodable)
@@ -221,8 +222,8 @@ TEST(ImageDecodingTest, HugeDeclaredSizesAreRefusedBeforeAnyPixelIsDecoded)
     for (const std::string& file : files) {
         host::DecodedImage image;
         std::string error;
-        EXPECT_EQ(host::DecodeImage(reinterpret_cast<const uchar*>(file.data()), file.size(),
-                                    image, error),
+        EXPECT_EQ(host::DecodeImage(reinterpret_cast<const uchar*>(file.data()), file.size(), image,
+                                    error),
                   kFailure);
         EXPECT_NE(error.find("more than the host decodes"), std::string::npos) << error;
     }
@@ -251,8 +252,7 @@ TEST(ImageDecodingTest, RenderingScalesOverAnOpaqueBackground)
     EXPECT_EQ(pixel(5, 5), (std::vector<uchar>{255, 0, 0, 255}));
     EXPECT_EQ(pixel(35, 5), (std::vector<uchar>{0, 255, 0, 255}));
 
-    for (const auto& [width, height] : {std::pair{0, 10}, std::pair{10, -1},
-                                        std::pair{40000, 1}}) {
+    for (const auto& [width, height] : {std::pair{0, 10}, std::pair{10, -1}, std::pair{40000, 1}}) {
         EXPECT_EQ(host::RenderImage(image, width, height, green, rgba, error), kFailure);
         EXPECT_TRUE(rgba.empty());
     }

@@ -23,12 +23,12 @@ ErrorCode Preview(TestHost& host, const std::string& path, int32 width, int32 he
                   host::RGBRaster& preview, std::string& error)
 {
     return host.Call([&] {
-        return host::DrawImportPreview(IDFile::FromPOSIXPath(path), width, height, 0x80,
-                                       preview, error);
+        return host::DrawImportPreview(IDFile::FromPOSIXPath(path), width, height, 0x80, preview,
+                                       error);
     });
 }
 
-} // namespace
+}  // namespace
 
 TEST(ImportPreviewTest, TheHostRegistersNoProviderSoEveryPreviewFails)
 {

@@ -42,14 +42,14 @@ inline std::string GreyTIFF(uint32_t width, uint32_t height, unsigned char grey,
                (type == 3 ? LittleEndian16(value) + LittleEndian16(0) : LittleEndian32(value));
     };
     std::string file = std::string("II*\0", 4) + LittleEndian32(8) + LittleEndian16(kEntries);
-    file += entry(256, 4, width);            // image width
-    file += entry(257, 4, height);           // image length
-    file += entry(258, 3, 8);                // bits per sample
-    file += entry(259, 3, 1);                // no compression
-    file += entry(262, 3, 1);                // black is zero
-    file += entry(273, 4, dataOffset);       // strip offset
-    file += entry(278, 4, height);           // rows per strip
-    file += entry(279, 4, width * height);   // strip byte count
+    file += entry(256, 4, width);           // image width
+    file += entry(257, 4, height);          // image length
+    file += entry(258, 3, 8);               // bits per sample
+    file += entry(259, 3, 1);               // no compression
+    file += entry(262, 3, 1);               // black is zero
+    file += entry(273, 4, dataOffset);      // strip offset
+    file += entry(278, 4, height);          // rows per strip
+    file += entry(279, 4, width * height);  // strip byte count
     file += LittleEndian32(0);
     return file + std::string(count, static_cast<char>(grey));
 }
@@ -58,11 +58,10 @@ inline std::string GreyTIFF(uint32_t width, uint32_t height, unsigned char grey,
 inline std::string GreyPSD(uint32_t width, uint32_t height, unsigned char grey)
 {
     std::string file = std::string("8BPS\0\x01", 6) + std::string(6, '\0') + BigEndian16(3) +
-                       BigEndian32(height) + BigEndian32(width) + BigEndian16(8) +
-                       BigEndian16(3);
+                       BigEndian32(height) + BigEndian32(width) + BigEndian16(8) + BigEndian16(3);
     file += BigEndian32(0) + BigEndian32(0) + BigEndian32(0) + BigEndian16(0);
-    return file + std::string(static_cast<std::size_t>(width) * height * 3,
-                              static_cast<char>(grey));
+    return file +
+           std::string(static_cast<std::size_t>(width) * height * 3, static_cast<char>(grey));
 }
 
 // A BMP with the old OS/2 header (sizes in 16 bits), 24 bits a pixel, all `grey`.
@@ -103,4 +102,4 @@ inline std::string ReadFile(const std::string& path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-} // namespace picturetest
+}  // namespace picturetest

@@ -1,8 +1,8 @@
 #include "tests/host/services/PictureTestPlugIn.h"
 
 #include "host/core/ClassDefinition.h"
-#include "host/core/ISession.h"
 #include "host/core/IPMStream.h"
+#include "host/core/ISession.h"
 #include "host/core/InterfacePtr.h"
 #include "host/core/PlugIn.h"
 #include "host/services/CServiceProvider.h"
@@ -77,7 +77,7 @@ public:
     }
 };
 
-} // namespace
+}  // namespace
 
 VL_REGISTER_IMPLEMENTATION(gPictureTestFactoryList, PreviewProvider, kPreviewProviderImpl);
 VL_REGISTER_IMPLEMENTATION(gPictureTestFactoryList, RefusingPreview, kRefusingPreviewImpl);

@@ -47,9 +47,9 @@ protected:
     {
         host::RGBRaster raster;
         std::string error;
-        EXPECT_EQ(PictureActions::SnapshotSpread(mHost, Document(), 0, scale, resolution,
-                                                 raster, error),
-                  kSuccess)
+        EXPECT_EQ(
+            PictureActions::SnapshotSpread(mHost, Document(), 0, scale, resolution, raster, error),
+            kSuccess)
             << error;
         return raster;
     }
@@ -60,7 +60,7 @@ protected:
     UIDRef mFrame;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(SnapshotTest, TheRasterSizeFollowsScaleResolutionAndBleed)
 {
@@ -74,13 +74,13 @@ TEST_F(SnapshotTest, TheRasterSizeFollowsScaleResolutionAndBleed)
     };
     // The page is 612 × 792 pt.
     const Row rows[] = {
-        {0.5, 36, 36, 0, 153, 198},  {0.5, 72, 72, 0, 306, 396},  {1, 72, 72, 0, 612, 792},
-        {0.3, 72, 72, 0, 184, 238},  {1, 36, 72, 0, 612, 792},    {1, 72, 72, 10, 632, 812},
+        {0.5, 36, 36, 0, 153, 198}, {0.5, 72, 72, 0, 306, 396}, {1, 72, 72, 0, 612, 792},
+        {0.3, 72, 72, 0, 184, 238}, {1, 36, 72, 0, 612, 792},   {1, 72, 72, 10, 632, 812},
     };
     const UIDRef spread = mLayout->GetSpread(0);
     for (const Row& row : rows) {
-        SCOPED_TRACE(testing::Message() << row.scale << " " << row.desired << " "
-                                        << row.minimum << " " << row.bleed);
+        SCOPED_TRACE(testing::Message()
+                     << row.scale << " " << row.desired << " " << row.minimum << " " << row.bleed);
         mHost.Call([&] {
             SnapshotUtilsEx snapshot(spread, row.scale, row.scale, row.desired, row.minimum,
                                      row.bleed, 1, kFalse, kFalse);
@@ -165,8 +165,7 @@ TEST_F(SnapshotTest, FillsTextAndMissingImagesAreDrawn)
     const UIDRef box = mLayout->AddRectangle(PMRect(400, 100, 500, 150));
     GraphicAttributeValue fill;
     fill.mSwatch = red;
-    ASSERT_EQ(host::GraphicsActions::ApplyAttribute(mHost, UIDList(box), kFillSwatchAttrBoss,
-                                                    fill),
+    ASSERT_EQ(host::GraphicsActions::ApplyAttribute(mHost, UIDList(box), kFillSwatchAttrBoss, fill),
               kSuccess);
     const UIDRef text = mLayout->AddTextFrame(PMRect(100, 300, 400, 400));
     ASSERT_EQ(host::TextActions::Type(mHost, host::TextActions::StoryOf(text), 0,
@@ -222,8 +221,8 @@ TEST_F(SnapshotTest, WhatCannotBeDrawnYieldsNoImageAndIsRecordedSo)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         mHost.Call([&] {
-            SnapshotUtilsEx snapshot(row.item, row.scale, row.scale, row.resolution,
-                                     row.resolution, 0, 1, kFalse, kFalse);
+            SnapshotUtilsEx snapshot(row.item, row.scale, row.scale, row.resolution, row.resolution,
+                                     0, 1, kFalse, kFalse);
             EXPECT_EQ(snapshot.Draw(0x1A00, kTrue, 7.0, kTrue, 3, nullptr, {}, 0), kFailure);
             EXPECT_EQ(snapshot.GetImage(), nullptr);
         });
@@ -284,9 +283,9 @@ TEST_F(SnapshotTest, ATemplateOpenedWithoutAWindowIsSnapshottedAndClosed)
         EXPECT_EQ(utils->CloseDocument(opened), kSuccess);
         EXPECT_EQ(utils->CloseDocument(opened), kFailure) << "closed already";
         UIDRef none;
-        EXPECT_EQ(utils->OpenDocumentWithoutWindow(IDFile::FromPOSIXPath(path + ".gone"), none,
-                                                   error),
-                  kFailure);
+        EXPECT_EQ(
+            utils->OpenDocumentWithoutWindow(IDFile::FromPOSIXPath(path + ".gone"), none, error),
+            kFailure);
         EXPECT_EQ(none, UIDRef::gNull);
         EXPECT_FALSE(error.empty());
     });

@@ -35,9 +35,8 @@ protected:
 
     Result Choose(ActionID action)
     {
-        return mHost.Call([&] {
-            return mActions->ChooseAction(mHost.GetSession()->GetActiveContext(), action);
-        });
+        return mHost.Call(
+            [&] { return mActions->ChooseAction(mHost.GetSession()->GetActiveContext(), action); });
     }
 
     static std::string Hex(ActionID action)
@@ -61,8 +60,7 @@ TEST_F(ActionManagerTest, ACustomEnabledActionIsPerformedOnlyWhenItsComponentEna
     };
     const Row rows[] = {
         {false, Result::kDisabled, "state " + custom + "; "},
-        {true, Result::kPerformed,
-         "state " + custom + "; do " + custom + " active-context; "},
+        {true, Result::kPerformed, "state " + custom + "; do " + custom + " active-context; "},
         {false, Result::kDisabled, "state " + custom + "; "},
     };
     for (const Row& row : rows) {
@@ -107,9 +105,8 @@ TEST_F(ActionManagerTest, ActionsAreListedAndFoundByIDAndName)
         hostActions.push_back(mActions->GetNthAction(i));
     }
     std::sort(hostActions.begin(), hostActions.end());
-    EXPECT_EQ(hostActions,
-              (std::vector<ActionID>{kPasteActionID, kPasteInPlaceActionID,
-                                     kToggleViewFlagActionID}));
+    EXPECT_EQ(hostActions, (std::vector<ActionID>{kPasteActionID, kPasteInPlaceActionID,
+                                                  kToggleViewFlagActionID}));
     EXPECT_EQ(mActions->GetNthAction(3), kShellTestCustomAction);
     EXPECT_EQ(mActions->GetNthAction(7), kShellTestOtherAction);
     EXPECT_EQ(mActions->GetNthAction(8), kInvalidAction);

@@ -30,7 +30,10 @@ TEST(ProcessRunnerTest, ArgumentsReachTheProgramUnchangedAndItsOutputIsCaptured)
          0,
          "$(x) `y` 'single' \"double\"|  spaced  ;  & | > out  \n",
          ""},
-        {"standard error apart", {"sh", "-c", "printf out; printf err >&2; exit 3"}, 3, "out",
+        {"standard error apart",
+         {"sh", "-c", "printf out; printf err >&2; exit 3"},
+         3,
+         "out",
          "err"},
         {"a signal", {"sh", "-c", "kill -TERM $$"}, 128 + SIGTERM, "", ""},
     };
@@ -57,9 +60,10 @@ TEST(ProcessRunnerTest, AMissingProgramOrNoProgramAnswers127)
 
 TEST(ProcessRunnerTest, LargeOutputOnBothStreamsDoesNotBlock)
 {
-    const ProcessResult result = host::SpawnProcess(
-        {"sh", "-c", "i=0; while [ $i -lt 3000 ]; do echo 0123456789abcdef; "
-                     "echo fedcba9876543210 >&2; i=$((i+1)); done"});
+    const ProcessResult result =
+        host::SpawnProcess({"sh", "-c",
+                            "i=0; while [ $i -lt 3000 ]; do echo 0123456789abcdef; "
+                            "echo fedcba9876543210 >&2; i=$((i+1)); done"});
     EXPECT_EQ(result.mExitCode, 0);
     EXPECT_EQ(result.mOutput.size(), 3000u * 17u);
     EXPECT_EQ(result.mError.size(), 3000u * 17u);
@@ -117,10 +121,8 @@ TEST(ProcessRunnerTest, ProgramsAreFoundByAbsolutePathOnly)
         bool found;
     };
     const Row rows[] = {
-        {"a name on PATH", "sh", true},
-        {"an absolute path", "/bin/sh", true},
-        {"a folder", "/bin", false},
-        {"no such program", "vl-no-such-program-here", false},
+        {"a name on PATH", "sh", true}, {"an absolute path", "/bin/sh", true},
+        {"a folder", "/bin", false},    {"no such program", "vl-no-such-program-here", false},
         {"nothing", "", false},
     };
     for (const Row& row : rows) {

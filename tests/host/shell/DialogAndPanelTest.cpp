@@ -28,7 +28,7 @@ TEST(DialogMgrTest, TheLocaleIsTheSessionsAndAnUndefinedViewGivesNoDialog)
     InterfacePtr<IDialogMgr> dialogs(application, UseDefaultIID());
     ASSERT_TRUE(dialogs);
     const ResourceRef resource(MLocaleSetting::GetLocale(), kShellTestPluginID, kViewRsrcType,
-                        RsrcID{4100}, kTrue);
+                               RsrcID{4100}, kTrue);
     InterfacePtr<IDialog> dialog(
         dialogs->CreateNewDialog(resource, IDialog::kMovableModal, kTrue, kTrue, kFalse));
     EXPECT_EQ(dialog.get(), nullptr);

@@ -1,7 +1,7 @@
+#include "host/services/system/OpenWithApplication.h"
 #include "host/files/HostSettings.h"
 #include "host/files/IDFile.h"
 #include "host/services/system/IProcessRunner.h"
-#include "host/services/system/OpenWithApplication.h"
 #include "host/testkit/TemporaryFolder.h"
 #include "host/testkit/TestHost.h"
 

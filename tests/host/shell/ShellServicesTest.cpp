@@ -50,9 +50,10 @@ TEST_F(ShellServicesTest, TheTrackerFactoryHoldsThePairsAPlugInRegisters)
               kShellTestFrameTrackerBoss);
     EXPECT_EQ(factory->GetTrackerBoss(ClassID{0x1D004}, kShellTestFrameToolBoss), kInvalidClass);
     // The tracker classes are not defined: nothing can be made.
-    EXPECT_EQ(InterfacePtr<IPMUnknown>(
-                  factory->QueryTracker(kToolTrackerClass, kShellTestPlaceToolBoss)).get(),
-              nullptr);
+    EXPECT_EQ(
+        InterfacePtr<IPMUnknown>(factory->QueryTracker(kToolTrackerClass, kShellTestPlaceToolBoss))
+            .get(),
+        nullptr);
     // The registrations ran once: a removed pair stays removed.
     factory->RemoveTracker(kToolTrackerClass, kShellTestPlaceToolBoss);
     EXPECT_EQ(factory->GetInstalledTrackers().size(), 3u);
@@ -121,11 +122,11 @@ TEST_F(ShellServicesTest, AScriptRequestReachesItsProviderAndBringsBackItsAnswer
         {"a number",
          host::CallScriptMethod(kShellTestEchoMethod, {{kShellTestTextParameter, number}}),
          kScriptDataTypeError, 1},
-        {"unknown method", host::CallScriptMethod(ScriptID{0x78787878}, {}),
-         kScriptNotHandledError, 0},
+        {"unknown method", host::CallScriptMethod(ScriptID{0x78787878}, {}), kScriptNotHandledError,
+         0},
         {"property", host::GetScriptProperty(kShellTestProperty), kSuccess, 1},
-        {"unknown property", host::GetScriptProperty(ScriptID{0x78787878}),
-         kScriptNotHandledError, 0},
+        {"unknown property", host::GetScriptProperty(ScriptID{0x78787878}), kScriptNotHandledError,
+         0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);

@@ -31,9 +31,9 @@ namespace {
 std::string describe(ActionID action, IActiveContext* context)
 {
     std::ostringstream out;
-    out << action << (context == GetExecutionContextSession()->GetActiveContext()
-                          ? " active-context"
-                          : " other-context");
+    out << action
+        << (context == GetExecutionContextSession()->GetActiveContext() ? " active-context"
+                                                                        : " other-context");
     return out.str();
 }
 
@@ -41,8 +41,7 @@ class ShellTestComponent final : public CActionComponent {
 public:
     explicit ShellTestComponent(IPMUnknown* boss) : CActionComponent(boss) {}
 
-    void UpdateActionStates(IActiveContext*, ActionStateList* list, GSysPoint,
-                            IPMUnknown*) override
+    void UpdateActionStates(IActiveContext*, ActionStateList* list, GSysPoint, IPMUnknown*) override
     {
         for (int32 i = 0; i < list->Length(); ++i) {
             std::ostringstream entry;
@@ -71,8 +70,7 @@ class ShellTestOtherComponent final : public CActionComponent {
 public:
     explicit ShellTestOtherComponent(IPMUnknown* boss) : CActionComponent(boss) {}
 
-    void UpdateActionStates(IActiveContext*, ActionStateList* list, GSysPoint,
-                            IPMUnknown*) override
+    void UpdateActionStates(IActiveContext*, ActionStateList* list, GSysPoint, IPMUnknown*) override
     {
         for (int32 i = 0; i < list->Length(); ++i) {
             list->SetNthActionState(i, kDisabled_Unselected);
@@ -191,7 +189,7 @@ public:
     }
 };
 
-} // namespace
+}  // namespace
 
 VL_REGISTER_IMPLEMENTATION(gShellTestFactoryList, ShellTestComponent, kShellTestComponentImpl);
 VL_REGISTER_IMPLEMENTATION(gShellTestFactoryList, ShellTestOtherComponent,
@@ -202,8 +200,7 @@ VL_REGISTER_IMPLEMENTATION(gShellTestFactoryList, TestTrackerRegister,
 VL_REGISTER_IMPLEMENTATION(gShellTestFactoryList, RuleProvider, kShellTestRuleProviderImpl);
 VL_REGISTER_IMPLEMENTATION(gShellTestFactoryList, TestRuleService, kShellTestRuleServiceImpl);
 VL_REGISTER_IMPLEMENTATION(gShellTestFactoryList, ScriptService, kShellTestScriptServiceImpl);
-VL_REGISTER_IMPLEMENTATION(gShellTestFactoryList, TestScriptProvider,
-                           kShellTestScriptProviderImpl);
+VL_REGISTER_IMPLEMENTATION(gShellTestFactoryList, TestScriptProvider, kShellTestScriptProviderImpl);
 
 static constexpr InterfaceEntry kComponentInterfaces[] = {
     {IID_IACTIONCOMPONENT, kShellTestComponentImpl},
@@ -250,8 +247,7 @@ static constexpr ActionDefinition kActions[] = {
      ActionEnabling::kCustomEnabling},
 };
 
-static constexpr PluginResources kResources =
-    PluginResources().Classes(kClasses).Actions(kActions);
+static constexpr PluginResources kResources = PluginResources().Classes(kClasses).Actions(kActions);
 
 static PlugIn sShellTestPlugIn(kShellTestPluginID, gShellTestFactoryList, kResources, nullptr);
 

@@ -93,7 +93,7 @@ TEST(EncodingConverter, RefusesUnknownEncodings)
 TEST(EncodingConverter, TellsNamesOfUTF8)
 {
     const std::pair<const char*, bool> cases[] = {
-        {"UTF-8", true}, {"utf-8", true}, {"UTF_8", true}, {"utf8", true},
+        {"UTF-8", true},   {"utf-8", true},      {"UTF_8", true}, {"utf8", true},
         {"UTF-16", false}, {"Shift_JIS", false}, {"", false},
     };
     for (const auto& row : cases) {

@@ -6,7 +6,8 @@ namespace {
 
 constexpr StringTableEntry kHostEnglish[] = {{"kOKKey", "OK"}, {"kCancelKey", "Cancel"}};
 constexpr StringTableEntry kPluginEnglish[] = {{"kOKKey", "Okay"}, {"kVLAboutKey", "About"}};
-constexpr StringTableEntry kPluginGerman[] = {{"kVLAboutKey", "\xC3\x9C" "ber"}};
+constexpr StringTableEntry kPluginGerman[] = {{"kVLAboutKey", "\xC3\x9C"
+                                                              "ber"}};
 
 TEST(StringTableRegistry, FindsTextInTheLocaleThenInEnglish)
 {
@@ -19,12 +20,14 @@ TEST(StringTableRegistry, FindsTextInTheLocaleThenInEnglish)
         const char* name;
         const char* locale;
         const char* key;
-        const char* expected;   // null: no text
+        const char* expected;  // null: no text
     };
     const Case cases[] = {
         {"a later table replaces an entry", kEnglishLocale, "kOKKey", "Okay"},
         {"an entry only in the first table stays", kEnglishLocale, "kCancelKey", "Cancel"},
-        {"the locale's own entry", "de_DE", "kVLAboutKey", "\xC3\x9C" "ber"},
+        {"the locale's own entry", "de_DE", "kVLAboutKey",
+         "\xC3\x9C"
+         "ber"},
         {"English for what the locale lacks", "de_DE", "kCancelKey", "Cancel"},
         {"a key no table has", "de_DE", "kMissingKey", nullptr},
     };

@@ -102,15 +102,14 @@ TEST(StringUtils, ConvertsUTF16WithSurrogatePairs)
               pair);
 
     const std::u16string unpaired = {u'a', 0xD83D, u'b', 0xDE00};
-    EXPECT_EQ(StringUtils::ConvertUTF16ToWideString(unpaired).GetCodePoints(),
-              U"a\uFFFDb\uFFFD");
+    EXPECT_EQ(StringUtils::ConvertUTF16ToWideString(unpaired).GetCodePoints(), U"a\uFFFDb\uFFFD");
 }
 
 TEST(StringUtils, LowerCasesLettersOfLatinGreekCyrillicAndFullWidthForms)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"ABC-xyz_09", "abc-xyz_09"},
-        {"\xC3\x80\xC3\x9E\xC3\x97", "\xC3\xA0\xC3\xBE\xC3\x97"},   // the multiplication sign stays
+        {"\xC3\x80\xC3\x9E\xC3\x97", "\xC3\xA0\xC3\xBE\xC3\x97"},  // the multiplication sign stays
         {"\xC4\x80\xC4\xB0\xC5\x81\xC5\xB8\xC5\xBD", "\xC4\x81i\xC5\x82\xC3\xBF\xC5\xBE"},
         {"\xCE\x91\xCE\xA9\xCE\x86", "\xCE\xB1\xCF\x89\xCE\xAC"},
         {"\xD0\x81\xD0\x90\xD0\xAF", "\xD1\x91\xD0\xB0\xD1\x8F"},
@@ -129,7 +128,10 @@ TEST(StringFilter, SpecialWhitespaceGoesAndSpacesAndTheFlagStay)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"180\tmm\r\n", "180mm"},
-        {"a b\xC2\xA0" "c", "a b\xC2\xA0" "c"},  // ordinary and no-break spaces stay
+        {"a b\xC2\xA0"
+         "c",
+         "a b\xC2\xA0"
+         "c"},  // ordinary and no-break spaces stay
         {"x\xE2\x80\xA8y\xE2\x80\xA9z\xEF\xBB\xBF", "xyz"},
         {"\x01\x1F\x7F", "\x7F"},
     };

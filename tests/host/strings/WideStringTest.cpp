@@ -94,17 +94,16 @@ TEST(WideString, AppendsCodePointsAndTexts)
     text.AppendUTF32TextChar(U'\U0001F600');
     text.Append(wide("ab"));
     text.Append(U'c');
-    EXPECT_EQ(StringUtils::ConvertWideStringToUTF8(text), "\xF0\x9F\x98\x80" "abc");
+    EXPECT_EQ(StringUtils::ConvertWideStringToUTF8(text), "\xF0\x9F\x98\x80"
+                                                          "abc");
     EXPECT_EQ(WideString(PMString("\xE6\x97\xA5")).Length(), 1);
 }
 
 TEST(WideString, RoundTripsThroughAStream)
 {
     const WideString texts[] = {
-        wide(""),
-        wide("plain"),
-        wide("\xE6\x97\xA5\xE6\x9C\xAC\xF0\x9F\x98\x80"),
-        WideString(std::u32string{U'a', 0xD800, 0x110000}),   // kept exactly, even when invalid
+        wide(""), wide("plain"), wide("\xE6\x97\xA5\xE6\x9C\xAC\xF0\x9F\x98\x80"),
+        WideString(std::u32string{U'a', 0xD800, 0x110000}),  // kept exactly, even when invalid
     };
     host::MemoryStream writer = host::MemoryStream::Writer();
     for (WideString text : texts) {
@@ -136,7 +135,7 @@ TEST(WideString, ReadingACountBeyondTheStreamMarksItBad)
 
 TEST(WideString, ReadsCStringsInThePlatformEncoding)
 {
-    EXPECT_EQ(WideString("caf\xC3\xA9"), wide("caf\xC3\xA9"));   // UTF-8 without a host
+    EXPECT_EQ(WideString("caf\xC3\xA9"), wide("caf\xC3\xA9"));  // UTF-8 without a host
     EXPECT_EQ(WideString(static_cast<const char*>(nullptr)), WideString());
     {
         host::StringEnvironment latin1(kEnglishLocale, "ISO-8859-1");

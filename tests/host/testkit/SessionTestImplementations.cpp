@@ -53,8 +53,7 @@ public:
     }
 };
 
-VL_REGISTER_IMPLEMENTATION(gSessionTestFactoryList, AllSignalsProvider,
-                           kAllSignalsProviderImpl);
+VL_REGISTER_IMPLEMENTATION(gSessionTestFactoryList, AllSignalsProvider, kAllSignalsProviderImpl);
 
 class CloseSignalProvider final : public CServiceProvider {
 public:
@@ -63,8 +62,7 @@ public:
     ServiceID GetServiceID() override { return kBeforeCloseDocSignalResponderService; }
 };
 
-VL_REGISTER_IMPLEMENTATION(gSessionTestFactoryList, CloseSignalProvider,
-                           kCloseSignalProviderImpl);
+VL_REGISTER_IMPLEMENTATION(gSessionTestFactoryList, CloseSignalProvider, kCloseSignalProviderImpl);
 
 // Logs "<responder class> <signal> <document name>; " (the name read from the document the
 // signal data names).
@@ -75,15 +73,14 @@ public:
     void Respond(ISignalMgr* signalMgr) override
     {
         InterfacePtr<IDocumentSignalData> data(signalMgr, UseDefaultIID());
-        InterfacePtr<IDocument> document(data ? data->GetDocument() : UIDRef(),
-                                         UseDefaultIID());
+        InterfacePtr<IDocument> document(data ? data->GetDocument() : UIDRef(), UseDefaultIID());
         PMString name;
         if (document) {
             document->GetName(name);
         }
         std::ostringstream line;
-        line << host::Boss::FromInterface(this)->GetClass() << " "
-             << signalMgr->GetServiceID() << " " << name.GetUTF8String() << "; ";
+        line << host::Boss::FromInterface(this)->GetClass() << " " << signalMgr->GetServiceID()
+             << " " << name.GetUTF8String() << "; ";
         gSignalLog += line.str();
     }
 };
@@ -99,8 +96,7 @@ protected:
     void Do() override
     {
         InterfacePtr<IIntData> number(this, UseDefaultIID());
-        InterfacePtr<ITestPlugInData> data(GetItemCount() > 0 ? GetItemList()->GetRef(0)
-                                                               : UIDRef(),
+        InterfacePtr<ITestPlugInData> data(GetItemCount() > 0 ? GetItemList()->GetRef(0) : UIDRef(),
                                            UseDefaultIID());
         if (number && data) {
             data->SetNumber(number->GetInt());

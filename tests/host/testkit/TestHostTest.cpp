@@ -1,5 +1,5 @@
-#include "host/testkit/FileFaults.h"
 #include "host/testkit/TestHost.h"
+#include "host/testkit/FileFaults.h"
 
 #include "host/core/CmdUtils.h"
 #include "host/core/ICommand.h"
@@ -103,11 +103,11 @@ TEST(TestHost, KeepsItsFoldersAcrossRestartsAndRemovesThemAtTheEnd)
         root = host.GetRootFolder();
         ASSERT_TRUE(host.Start());
         EXPECT_EQ(std::string(std::getenv("HOME")), host.GetSettings().mHomeFolder);
-        EXPECT_TRUE(std::filesystem::is_directory(host.GetSettings().mPluginBundleFolder +
-                                                  "/Resources"));
+        EXPECT_TRUE(
+            std::filesystem::is_directory(host.GetSettings().mPluginBundleFolder + "/Resources"));
         ASSERT_TRUE(host.Restart());
-        EXPECT_TRUE(std::filesystem::exists(host.GetSettings().mUserPreferencesFolder +
-                                            "/workspace.dat"));
+        EXPECT_TRUE(
+            std::filesystem::exists(host.GetSettings().mUserPreferencesFolder + "/workspace.dat"));
     }
     EXPECT_FALSE(std::filesystem::exists(root));
 }
@@ -151,9 +151,10 @@ TEST(TestHost, AnUnreadableWorkspaceFileThatCannotBeMovedIsNotOverwritten)
     ASSERT_TRUE(host.Start());
     ASSERT_EQ(host.GetHost().GetProblems().size(), 1u);
     EXPECT_EQ(host.GetHost().GetProblems()[0],
-              "\"" + file + "\" is not a VL stand-in workspace file; it cannot be moved aside "
-              "(Permission denied), so this session starts with a new workspace and does not "
-              "save it");
+              "\"" + file +
+                  "\" is not a VL stand-in workspace file; it cannot be moved aside "
+                  "(Permission denied), so this session starts with a new workspace and does not "
+                  "save it");
     host.Stop();
     EXPECT_EQ(firstLine(file), "not a workspace");
 }
@@ -202,9 +203,9 @@ TEST(TestHost, AWorkspaceThatCannotBeSavedIsAProblemAndThePreviousFileStays)
     EXPECT_EQ(host.GetHost().GetProblems().back(),
               "cannot write \"" + file + "\": No space left on device");
     std::ifstream again(file, std::ios::binary);
-    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)),
-                          std::istreambuf_iterator<char>()),
-              saved);
+    EXPECT_EQ(
+        std::string((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>()),
+        saved);
 }
 
 TEST(TestHost, CallDeliversLazyBroadcastsWhenItReturns)

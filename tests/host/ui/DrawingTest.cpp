@@ -1,6 +1,7 @@
 #include "host/core/CreateObject.h"
 #include "host/core/ISession.h"
 #include "host/core/ObjectModel.h"
+#include "host/testkit/TemporaryFolder.h"
 #include "host/ui/drawing/GraphicsContext.h"
 #include "host/ui/drawing/IFontMgr.h"
 #include "host/ui/drawing/ImageRecord.h"
@@ -9,7 +10,6 @@
 #include "host/ui/widgets/ITextControlData.h"
 #include "host/ui/widgets/ITriStateControlData.h"
 #include "host/ui/widgets/IWidgetColorData.h"
-#include "host/testkit/TemporaryFolder.h"
 #include "tests/host/ui/UITestSupport.h"
 
 #include <cairo.h>
@@ -33,8 +33,7 @@ class PNGImage {
 public:
     explicit PNGImage(const std::string& path)
         : mSurface(cairo_image_surface_create_from_png(path.c_str()), &cairo_surface_destroy)
-    {
-    }
+    {}
     bool IsRead() const { return cairo_surface_status(mSurface.get()) == CAIRO_STATUS_SUCCESS; }
     int Width() const { return cairo_image_surface_get_width(mSurface.get()); }
     int Height() const { return cairo_image_surface_get_height(mSurface.get()); }
@@ -202,8 +201,8 @@ protected:
 
 TEST_F(RecordingPortTest, CallsAreRecordedInDeviceCoordinatesAndStatesNest)
 {
-    uchar pixels[] = {255, 0, 0, 0, 255, 0, 9, 9, // one row: red, green, then padding
-                      0, 0, 255, 255, 255, 255, 9, 9};
+    uchar pixels[] = {255, 0, 0,   0,   255, 0,   9, 9,  // one row: red, green, then padding
+                      0,   0, 255, 255, 255, 255, 9, 9};
     ImageRecord image;
     image.mRight = 2;
     image.mBottom = 2;
@@ -224,19 +223,18 @@ TEST_F(RecordingPortTest, CallsAreRecordedInDeviceCoordinatesAndStatesNest)
                     kFalse);
     mPort->DrawImage(image);
     mPort->RestoreState();
-    mPort->RestoreState(); // one too many: nothing happens
+    mPort->RestoreState();  // one too many: nothing happens
     mPort->FillRect(PMRect(0, 0, 1, 1));
     mPort->Scale(-1, 1);
     mPort->FillRect(PMRect(0, 0, 10, 10));
 
-    EXPECT_EQ(mPort->Describe(),
-              "fill (0, 0, 10, 10) rgb(1, 0, 0)\n"
-              "frame (7, 7, 9, 9) rgb(0, 0, 1) width 4\n"
-              "line (5, 5) to (7, 7) rgb(0, 0, 1) width 4\n"
-              "text \"Records\" at (7, 9) in DejaVu Serif 18 rgb(0, 0, 1)\n"
-              "image 2 x 2 at (5, 5) scale 2 x 2\n"
-              "fill (0, 0, 1, 1) rgb(1, 0, 0)\n"
-              "fill (-10, 0, 0, 10) rgb(1, 0, 0)\n");
+    EXPECT_EQ(mPort->Describe(), "fill (0, 0, 10, 10) rgb(1, 0, 0)\n"
+                                 "frame (7, 7, 9, 9) rgb(0, 0, 1) width 4\n"
+                                 "line (5, 5) to (7, 7) rgb(0, 0, 1) width 4\n"
+                                 "text \"Records\" at (7, 9) in DejaVu Serif 18 rgb(0, 0, 1)\n"
+                                 "image 2 x 2 at (5, 5) scale 2 x 2\n"
+                                 "fill (0, 0, 1, 1) rgb(1, 0, 0)\n"
+                                 "fill (-10, 0, 0, 10) rgb(1, 0, 0)\n");
     // The pixels are copied without the row padding.
     EXPECT_EQ(mPort->GetOperations()[4].mPixels,
               (std::vector<uchar>{255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255}));

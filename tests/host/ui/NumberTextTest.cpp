@@ -46,9 +46,11 @@ TEST(NumberText, MeasurementsShowPointsToThreeDecimals)
         const char* text;
     };
     const Row rows[] = {
-        {12.0, "12"},      {12.5, "12.5"},  {1.10, "1.1"},     {1.0 / 3.0, "0.333"},
-        {2.0 / 3.0, "0.667"}, {72.125, "72.125"}, {0.0004, "0"},    {-0.0004, "0"},
-        {-7.25, "-7.25"},  {std::numeric_limits<PMReal>::infinity(), ""},
+        {12.0, "12"},         {12.5, "12.5"},
+        {1.10, "1.1"},        {1.0 / 3.0, "0.333"},
+        {2.0 / 3.0, "0.667"}, {72.125, "72.125"},
+        {0.0004, "0"},        {-0.0004, "0"},
+        {-7.25, "-7.25"},     {std::numeric_limits<PMReal>::infinity(), ""},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);

@@ -28,8 +28,8 @@ protected:
     TestHost mHost;
 };
 
-static constexpr uint32 kAnyCreator = 0x3F3F3F3F; // '????'
-static constexpr uint32 kTextType = 0x54455854;   // 'TEXT'
+static constexpr uint32 kAnyCreator = 0x3F3F3F3F;  // '????'
+static constexpr uint32 kTextType = 0x54455854;    // 'TEXT'
 
 TEST_F(SDKFileDialogTest, OpenChooserRecordsItsFiltersAndGivesTheChosenFile)
 {

@@ -4,8 +4,8 @@
 #include "host/core/ICommand.h"
 #include "host/core/IDataBase.h"
 #include "host/core/InterfacePtr.h"
-#include "host/core/UIDList.h"
 #include "host/core/ObjectModel.h"
+#include "host/core/UIDList.h"
 #include "host/core/UtilsBoss.h"
 #include "host/document/layout/IHierarchy.h"
 #include "host/document/layout/PasteboardGeometry.h"
@@ -49,8 +49,7 @@ protected:
     IDocument* Document() const { return mLayout.GetDocument(); }
     InterfacePtr<ILayoutControlData> ViewData() const
     {
-        return InterfacePtr<ILayoutControlData>(host::GetLayoutView(Document()),
-                                                UseDefaultIID());
+        return InterfacePtr<ILayoutControlData>(host::GetLayoutView(Document()), UseDefaultIID());
     }
     UIDRef Spread(int32 index) const { return mLayout.GetSpread(index); }
     // Processes the set-spread command for the view, with `items` as its item list.
@@ -185,17 +184,16 @@ TEST_F(ToolTest, TheLayoutUtilitiesFindTheSpreadUnderAPasteboardPoint)
     ASSERT_TRUE(utils);
     struct Case {
         PMPoint mPoint;
-        int32 mSpread; // index, -1 for none
+        int32 mSpread;  // index, -1 for none
     };
     const Case cases[] = {
-        {{10, 10}, 0},
-        {{-36, -36}, 0},   // the pasteboard's corner
-        {{-36.5, 10}, -1}, // just left of it
-        {{648, 500}, 0},   // its right edge
-        {{700, 500}, -1},  // right of the one-page spread
-        {{10, 828}, 1},    // the edge two spreads share belongs to the lower one
-        {{1200, 1600}, 1}, // the second page of the second spread
-        {{10, 1693}, -1},  // below every spread
+        {{10, 10}, 0},     {{-36, -36}, 0},  // the pasteboard's corner
+        {{-36.5, 10}, -1},                   // just left of it
+        {{648, 500}, 0},                     // its right edge
+        {{700, 500}, -1},                    // right of the one-page spread
+        {{10, 828}, 1},                      // the edge two spreads share belongs to the lower one
+        {{1200, 1600}, 1},                   // the second page of the second spread
+        {{10, 1693}, -1},                    // below every spread
     };
     for (const Case& test : cases) {
         const UIDRef found = utils->FindSpreadAt(test.mPoint, ViewData().get());
@@ -256,15 +254,15 @@ TEST_F(ToolTest, APathCreationTrackerMakesNothingOfASmallMoveAndSquaresWithShift
         PMPoint mFrom;
         PMPoint mTo;
         bool mShift;
-        std::string mLayout; // the created item, or "" for none
+        std::string mLayout;  // the created item, or "" for none
     };
     const Case cases[] = {
-        {{10, 10}, {12, 11}, false, ""},     // under the least move: nothing made
-        {{10, 10}, {10, 10}, false, ""},     // a click
-        {{10, 10}, {13, 10.5}, false, ""},   // a move, but not high enough
-        {{110, 60}, {10, 10}, false, "(10, 10, 110, 60)"}, // drawn up and left
-        {{10, 10}, {110, 60}, true, "(10, 10, 110, 110)"}, // a square
-        {{10, 900}, {40, 960}, false, "(10, 900, 40, 960)"}, // on the second spread
+        {{10, 10}, {12, 11}, false, ""},                      // under the least move: nothing made
+        {{10, 10}, {10, 10}, false, ""},                      // a click
+        {{10, 10}, {13, 10.5}, false, ""},                    // a move, but not high enough
+        {{110, 60}, {10, 10}, false, "(10, 10, 110, 60)"},    // drawn up and left
+        {{10, 10}, {110, 60}, true, "(10, 10, 110, 110)"},    // a square
+        {{10, 900}, {40, 960}, false, "(10, 900, 40, 960)"},  // on the second spread
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.mLayout.empty() ? "none" : test.mLayout);
@@ -344,13 +342,12 @@ TEST_F(ToolTest, ThePathTrackersStepsSizeAndCheckAnItemTheyAreGiven)
     auto* pathTracker = static_cast<CPathCreationTracker*>(tracker.get());
 
     // The corners in any order; the same bounds change nothing.
-    const PMPoint corners[][2] = {{{100, 200}, {20, 120}}, {{20, 120}, {100, 200}},
-                                  {{0, 0}, {5, 8}}};
+    const PMPoint corners[][2] = {
+        {{100, 200}, {20, 120}}, {{20, 120}, {100, 200}}, {{0, 0}, {5, 8}}};
     for (const auto& pair : corners) {
-        EXPECT_EQ(mHost.Call([&] {
-                      return pathTracker->SetBoundingBox(item, layer, pair[0], pair[1]);
-                  }),
-                  kSuccess);
+        EXPECT_EQ(
+            mHost.Call([&] { return pathTracker->SetBoundingBox(item, layer, pair[0], pair[1]); }),
+            kSuccess);
         EXPECT_EQ(GetPasteboardBounds(item),
                   PMRect(std::min(pair[0].X(), pair[1].X()), std::min(pair[0].Y(), pair[1].Y()),
                          std::max(pair[0].X(), pair[1].X()), std::max(pair[0].Y(), pair[1].Y())));
@@ -371,7 +368,7 @@ TEST(PathGeometryTest, PathsAreBegunNumberedAndEndedInOrder)
 {
     // The layout frame's outline: a rectangle and its two diagonals, each begun with flags 8.
     PathGeometry geometry;
-    geometry.AddPoint(PMPoint(-5, -5)); // no path begun: ignored
+    geometry.AddPoint(PMPoint(-5, -5));  // no path begun: ignored
     const std::vector<std::vector<PMPoint>> paths = {
         {{10, 10}, {110, 10}, {110, 60}, {10, 60}}, {{10, 10}, {110, 60}}, {{110, 10}, {10, 60}}};
     for (int32 index = 0; index < 3; ++index) {
@@ -383,7 +380,7 @@ TEST(PathGeometryTest, PathsAreBegunNumberedAndEndedInOrder)
         geometry.EndPath(index);
     }
     geometry.BeginPath(8);
-    geometry.SelectPath(7); // not the next index: no path begun
+    geometry.SelectPath(7);  // not the next index: no path begun
     geometry.AddPoint(PMPoint(500, 500));
     geometry.EndPath(7);
     ASSERT_EQ(geometry.GetPathCount(), 3);
@@ -398,4 +395,4 @@ TEST(PathGeometryTest, PathsAreBegunNumberedAndEndedInOrder)
     EXPECT_EQ(geometry.GetBounds(), PMRect(0, 0, 0, 0));
 }
 
-} // namespace
+}  // namespace

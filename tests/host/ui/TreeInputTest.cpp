@@ -58,13 +58,18 @@ TEST_F(TreeTest, ADraggedRowDropsWhereTheTargetFindsTheMouse)
     };
     // The tree lies at (20, 30) in the window; rows are 20 high and 200 wide.
     const Row rows[] = {
-        {"inside row 2", {50, 50}, true, true,
+        {"inside row 2",
+         {50, 50},
+         true,
+         true,
          "drag a; drop at (70, 80) on child 2 (20, 70, 220, 90) dragging a; clean up; "},
-        {"below the last row", {50, 200}, true, true,
+        {"below the last row",
+         {50, 200},
+         true,
+         true,
          "drag a; drop at (70, 230) dragging a; clean up; "},
         {"on a row the adapter refuses", {50, 50}, false, false, "drag a; clean up; "},
-        {"outside the tree", {250, 10}, true, false,
-         "drag a; outside the list; clean up; "},
+        {"outside the tree", {250, 10}, true, false, "drag a; outside the list; clean up; "},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -74,8 +74,7 @@ public:
         return CDragDropTarget::HitTest_OutsideBounds(where);
     }
 
-    DragTargetResponse CouldAcceptTypes(const IDragDropDataIterator* data,
-                                        IDragDropSource* source,
+    DragTargetResponse CouldAcceptTypes(const IDragDropDataIterator* data, IDragDropSource* source,
                                         IDragDropController* controller) const override
     {
         const FlavorResponse text = data->FlavorExists(kPMTextFlavor);

@@ -18,7 +18,6 @@ VL_DECLARE_FACTORY_RECORD(TestIconBoxEventHandler);
 VL_DECLARE_FACTORY_RECORD(TestDragSource);
 VL_DECLARE_FACTORY_RECORD(TestDropTarget);
 
-
 static constexpr RowStyleDefinition kPlainRowStyles[] = {{1, kTreeRowView}};
 
 // The panel: the test tree at (20, 30), so that window and tree coordinates differ, a tree that
@@ -77,8 +76,7 @@ static constexpr ClassDefinition kClasses[] = {
     {kTestRowBoss, kTreeNodeWidgetBoss, kRowInterfaces},
     {kTestIconBoxBoss, kIconCheckBoxWidgetBoss, kIconBoxInterfaces},
 };
-static constexpr PluginResources kResources =
-    PluginResources().Classes(kClasses).Views(kViews);
+static constexpr PluginResources kResources = PluginResources().Classes(kClasses).Views(kViews);
 
 // Never set: the keep function refers to every record without doing anything.
 static volatile int16 sKeepFlag = 0;

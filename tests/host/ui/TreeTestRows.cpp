@@ -20,9 +20,7 @@
 // attached too early would hear it).
 class TestTreeWidgetMgr final : public CTreeViewWidgetMgr {
 public:
-    explicit TestTreeWidgetMgr(IPMUnknown* boss) : CTreeViewWidgetMgr(boss, kRowsFillTreeWidth)
-    {
-    }
+    explicit TestTreeWidgetMgr(IPMUnknown* boss) : CTreeViewWidgetMgr(boss, kRowsFillTreeWidth) {}
 
     void RegisterStyles() override
     {

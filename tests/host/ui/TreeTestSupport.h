@@ -93,8 +93,7 @@ protected:
     host::BroadcastRecorder& ListenToSelection()
     {
         InterfacePtr<ISubject> subject(mPanel->Find(kTestTreeWidgetID), UseDefaultIID());
-        mSelection =
-            std::make_unique<host::BroadcastRecorder>(subject, IID_ITREEVIEWCONTROLLER);
+        mSelection = std::make_unique<host::BroadcastRecorder>(subject, IID_ITREEVIEWCONTROLLER);
         return *mSelection;
     }
 

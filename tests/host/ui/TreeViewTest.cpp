@@ -31,10 +31,9 @@ TEST_F(TreeTest, EachRowIsFilledOnceBeforeItsObserversAttach)
 
     Rebuild();
 
-    EXPECT_EQ(Data().TakeLog(),
-              "detach a; detach a/1; detach a/2; detach b; detach c; "
-              "apply a; attach a; apply a/1; attach a/1; apply a/2; attach a/2; "
-              "apply b; attach b; apply c; attach c; ");
+    EXPECT_EQ(Data().TakeLog(), "detach a; detach a/1; detach a/2; detach b; detach c; "
+                                "apply a; attach a; apply a/1; attach a/1; apply a/2; attach a/2; "
+                                "apply b; attach b; apply c; attach c; ");
     EXPECT_EQ(mTree->Rows()[3].Find(kTreeRowBoxWidgetID)->mBoolean, true);
 }
 
@@ -236,7 +235,7 @@ public:
     std::vector<std::string> mFailures;
 };
 
-} // namespace
+}  // namespace
 
 // Rows the tree cannot tell apart are a fault of the plug-in's nodes: the first pair of equal
 // children of a parent is reported, whether the rows come from a rebuild or an expansion, and
@@ -244,8 +243,7 @@ public:
 TEST(TreeEqualSiblings, ChildrenThatCompareEqualAreReportedToTheFailureSink)
 {
     RecordingFailureSink sink;
-    host::TestHost testHost(
-        host::TestHostOptions().LinkPlugIn(GetTreeTestPlugIn()).ReportTo(sink));
+    host::TestHost testHost(host::TestHostOptions().LinkPlugIn(GetTreeTestPlugIn()).ReportTo(sink));
     ASSERT_TRUE(testHost.Start());
     {
         host::WidgetRobot panel(
@@ -305,8 +303,7 @@ TEST_F(TreeTest, OnlyRowsInViewGetWidgetsUntilOneIsAskedFor)
     EXPECT_EQ(Data().TakeLog(), "apply r130; attach r130; ");
     mHost.Call([&] { Controller()->Select(TestTreeNode::Create("r131")); });
     EXPECT_EQ(made->Length(), 14);
-    InterfacePtr<IControlView> selected(
-        manager->QueryWidgetFromNode(TestTreeNode::Create("r131")));
+    InterfacePtr<IControlView> selected(manager->QueryWidgetFromNode(TestTreeNode::Create("r131")));
     ASSERT_NE(selected, nullptr);
     EXPECT_TRUE(selected->IsHighlighted());
     EXPECT_EQ(made->GetWidget(14), selected.get());

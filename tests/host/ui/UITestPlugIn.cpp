@@ -42,8 +42,8 @@ public:
 private:
     void DrawContent(IGraphicsPort* port)
     {
-        const auto state = IsHighlighted() ? IWidgetColorData::kHighlightedState
-                                           : IWidgetColorData::kNormalState;
+        const auto state =
+            IsHighlighted() ? IWidgetColorData::kHighlightedState : IWidgetColorData::kNormalState;
         InterfacePtr<IWidgetColorData> colors(this, UseDefaultIID());
         InterfacePtr<IInterfaceColors> table(GetExecutionContextSession(), UseDefaultIID());
         if (!colors || !table) {
@@ -92,10 +92,8 @@ static constexpr ClassDefinition kClasses[] = {
     {kTestPanelBoss, kPanelWidgetBoss, kTestPanelInterfaces},
     {kTestColorTextWidgetBoss, kHostedWidgetBoss, kTestColorTextInterfaces},
 };
-static constexpr PluginResources kResources = PluginResources()
-                                                  .Classes(kClasses)
-                                                  .StringTables(kUITestStringTables)
-                                                  .Views(kUITestViews);
+static constexpr PluginResources kResources =
+    PluginResources().Classes(kClasses).StringTables(kUITestStringTables).Views(kUITestViews);
 
 // Never set: the keep function refers to every record without doing anything.
 static volatile int16 sKeepFlag = 0;

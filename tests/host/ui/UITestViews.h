@@ -17,9 +17,7 @@ inline constexpr WidgetDefinition kTestPanelWidgets[] = {
     Widget(0, WidgetKind::kPanel, kPanelWidgetID, {0, 0, 320, 300}).Class(kTestPanelBoss),
     Widget(1, WidgetKind::kCheckBox, kCheckBoxWidgetID, {10, 10, 150, 30}).Text("kShowAllKey"),
     Widget(1, WidgetKind::kRadioButton, kRadioAWidgetID, {10, 40, 80, 60}).PlainText("A"),
-    Widget(1, WidgetKind::kRadioButton, kRadioBWidgetID, {90, 40, 160, 60})
-        .PlainText("B")
-        .State(2),
+    Widget(1, WidgetKind::kRadioButton, kRadioBWidgetID, {90, 40, 160, 60}).PlainText("B").State(2),
     Widget(1, WidgetKind::kRadioButton, kRadioCWidgetID, {170, 40, 240, 60}).PlainText("C"),
     Widget(1, WidgetKind::kDropDown, kDropDownWidgetID, {10, 70, 150, 90})
         .Entries(kGreekEntries)
@@ -41,8 +39,7 @@ inline constexpr WidgetDefinition kTestPanelWidgets[] = {
     Widget(1, WidgetKind::kPanel, kHiddenGroupWidgetID, {160, 220, 310, 290}).Hidden(),
     Widget(2, WidgetKind::kCheckBox, kHiddenBoxWidgetID, {5, 5, 130, 25}).PlainText("hidden"),
 };
-inline constexpr WidgetID kTestRadioMembers[] = {kRadioAWidgetID, kRadioBWidgetID,
-                                                 kRadioCWidgetID};
+inline constexpr WidgetID kTestRadioMembers[] = {kRadioAWidgetID, kRadioBWidgetID, kRadioCWidgetID};
 inline constexpr RadioClusterDefinition kTestPanelClusters[] = {{kTestRadioMembers}};
 
 // A list row: a name (widget W of every row) and an icon check box.
@@ -65,12 +62,8 @@ inline constexpr ViewDefinition kUITestViews[] = {
 };
 
 inline constexpr StringTableEntry kUITestEnglishStrings[] = {
-    {"kShowAllKey", "Show all"},
-    {"kApplyKey", "Apply"},
-    {"kTitleKey", "Records"},
-    {"kAlphaKey", "Alpha"},
-    {"kBetaKey", "Beta"},
-    {"kGammaKey", "Gamma"},
+    {"kShowAllKey", "Show all"}, {"kApplyKey", "Apply"}, {"kTitleKey", "Records"},
+    {"kAlphaKey", "Alpha"},      {"kBetaKey", "Beta"},   {"kGammaKey", "Gamma"},
 };
 inline constexpr StringTable kUITestStringTables[] = {
     {kEnglishLocale, kUITestEnglishStrings},

@@ -75,4 +75,4 @@ TEST_F(UnitsTest, UnitsConvertFromPointsAndWriteUpToThreeDecimals)
     }
 }
 
-} // namespace
+}  // namespace

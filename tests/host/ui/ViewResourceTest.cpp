@@ -35,8 +35,8 @@ TEST_F(PanelTest, WidgetsGetTheirResourceValuesWithoutRedrawsOrBroadcasts)
     EXPECT_EQ(BossOf(kPanelWidgetID)->GetClass(), kTestPanelBoss);
     EXPECT_EQ(BossOf(kNumberBoxWidgetID)->GetClass(), kNumberEditBoxWidgetBoss);
 
-    for (WidgetID widget : {kPanelWidgetID, kCheckBoxWidgetID, kRadioBWidgetID,
-                            kDropDownWidgetID, kGroupBoxWidgetID, kHiddenGroupWidgetID}) {
+    for (WidgetID widget : {kPanelWidgetID, kCheckBoxWidgetID, kRadioBWidgetID, kDropDownWidgetID,
+                            kGroupBoxWidgetID, kHiddenGroupWidgetID}) {
         EXPECT_EQ(mPanel->Read(widget).mInvalidations, 0) << widget;
     }
 }
@@ -147,7 +147,7 @@ constexpr WidgetDefinition kMissingRowView[] = {
 constexpr WidgetDefinition kNotARowView[] = {
     Widget(0, WidgetKind::kTreeView, WidgetID{1}, {0, 0, 10, 10}).RowStyles(kStyleOfView8),
 };
-} // namespace broken
+}  // namespace broken
 
 TEST(ViewResources, ABrokenViewStopsTheStartAndSaysWhatIsWrong)
 {
@@ -158,40 +158,57 @@ TEST(ViewResources, ABrokenViewStopsTheStartAndSaysWhatIsWrong)
     };
     const Row rows[] = {
         {"no widgets", {RsrcID{7}, {}, {}}, "view 0x7 of plug-in 0x7c0000 has no widgets"},
-        {"a root not at depth 0", {RsrcID{7}, broken::kNoRoot, {}},
+        {"a root not at depth 0",
+         {RsrcID{7}, broken::kNoRoot, {}},
          "row 0 (widget 0x1): depth 1 does not fit the tree (expected 0 to 0)"},
-        {"a row two levels deeper", {RsrcID{7}, broken::kGap, {}},
+        {"a row two levels deeper",
+         {RsrcID{7}, broken::kGap, {}},
          "row 1 (widget 0x2): depth 2 does not fit the tree (expected 1 to 1)"},
-        {"a second root", {RsrcID{7}, broken::kTwoRoots, {}},
+        {"a second root",
+         {RsrcID{7}, broken::kTwoRoots, {}},
          "row 1 (widget 0x2): depth 0 does not fit the tree (expected 1 to 1)"},
-        {"a static text holding a widget", {RsrcID{7}, broken::kTextHoldsWidgets, {}},
+        {"a static text holding a widget",
+         {RsrcID{7}, broken::kTextHoldsWidgets, {}},
          "row 1 (widget 0x2): holds widgets but is no container"},
-        {"an unknown class", {RsrcID{7}, broken::kUnknownClass, {}},
+        {"an unknown class",
+         {RsrcID{7}, broken::kUnknownClass, {}},
          "row 0 (widget 0x1): unknown class 0x7c0fff"},
-        {"a class without the kind's data", {RsrcID{7}, broken::kClassLacksData, {}},
+        {"a class without the kind's data",
+         {RsrcID{7}, broken::kClassLacksData, {}},
          "row 1 (widget 0x2): class 0x3d02 lacks interface 0x637 (kind drop-down)"},
-        {"a tri-state of 3", {RsrcID{7}, broken::kBadState, {}},
+        {"a tri-state of 3",
+         {RsrcID{7}, broken::kBadState, {}},
          "row 1 (widget 0x2): tri-state 3 is not 0, 1 or 2"},
-        {"entries on an edit box", {RsrcID{7}, broken::kEntriesOnText, {}},
+        {"entries on an edit box",
+         {RsrcID{7}, broken::kEntriesOnText, {}},
          "row 1 (widget 0x2): kind edit box has no entries to hold or select"},
-        {"a selection past the end", {RsrcID{7}, broken::kSelectionPastEnd, {}},
+        {"a selection past the end",
+         {RsrcID{7}, broken::kSelectionPastEnd, {}},
          "row 1 (widget 0x2): selected entry 2 is not one of its 2 entries"},
-        {"a check box in a cluster", {RsrcID{7}, broken::kRadios, broken::kNotARadio},
+        {"a check box in a cluster",
+         {RsrcID{7}, broken::kRadios, broken::kNotARadio},
          "radio cluster member 0x3: is of kind check box, not a radio button"},
-        {"a member twice in the view", {RsrcID{7}, broken::kRadios, broken::kRepeated},
+        {"a member twice in the view",
+         {RsrcID{7}, broken::kRadios, broken::kRepeated},
          "radio cluster member 0x4: appears 2 times in the view (must be once)"},
-        {"a member not in the view", {RsrcID{7}, broken::kRadios, broken::kAbsent},
+        {"a member not in the view",
+         {RsrcID{7}, broken::kRadios, broken::kAbsent},
          "radio cluster member 0x9: appears 0 times in the view (must be once)"},
-        {"a member of two clusters", {RsrcID{7}, broken::kRadios, broken::kTwoClusters},
+        {"a member of two clusters",
+         {RsrcID{7}, broken::kRadios, broken::kTwoClusters},
          "radio cluster member 0x2: in more than one cluster"},
-        {"row styles on a panel", {RsrcID{7}, broken::kRowStylesOnPanel, {}},
+        {"row styles on a panel",
+         {RsrcID{7}, broken::kRowStylesOnPanel, {}},
          "row 0 (widget 0x1): kind panel has no rows (row styles and a shown root are for tree "
          "views)"},
-        {"a tree view holding a widget", {RsrcID{7}, broken::kTreeHoldsWidgets, {}},
+        {"a tree view holding a widget",
+         {RsrcID{7}, broken::kTreeHoldsWidgets, {}},
          "row 0 (widget 0x1): a tree view holds only the rows it makes"},
-        {"a row style of a view not defined", {RsrcID{7}, broken::kMissingRowView, {}},
+        {"a row style of a view not defined",
+         {RsrcID{7}, broken::kMissingRowView, {}},
          "row 0 (widget 0x1), row style 1: no view 0x63 in the plug-in"},
-        {"a row style of a view that is no row", {RsrcID{7}, broken::kNotARowView, {}},
+        {"a row style of a view that is no row",
+         {RsrcID{7}, broken::kNotARowView, {}},
          "row 0 (widget 0x1), row style 1: view 0x8 is no row (class 0x3d00 lacks interface "
          "0x671)"},
     };

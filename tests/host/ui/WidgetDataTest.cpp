@@ -28,9 +28,7 @@ TEST_F(PanelTest, NotifiedSettersBroadcastEvenWithoutAChangeAndSilentOnesNever)
          [](host::WidgetRobot& p) { p.Query<ITriStateControlData>(kCheckBoxWidgetID)->Select(); },
          "0x768 on 0x62b; ", 1},
         {"check box off while off", kCheckBoxWidgetID, IID_ITRISTATECONTROLDATA,
-         [](host::WidgetRobot& p) {
-             p.Query<ITriStateControlData>(kCheckBoxWidgetID)->Deselect();
-         },
+         [](host::WidgetRobot& p) { p.Query<ITriStateControlData>(kCheckBoxWidgetID)->Deselect(); },
          "0x767 on 0x62b; ", 1},
         // Mixed is not on.
         {"check box mixed", kCheckBoxWidgetID, IID_ITRISTATECONTROLDATA,
@@ -47,9 +45,7 @@ TEST_F(PanelTest, NotifiedSettersBroadcastEvenWithoutAChangeAndSilentOnesNever)
          [](host::WidgetRobot& p) { p.Query<IBooleanControlData>(kIconBoxWidgetID)->Select(); },
          "0x768 on 0x602; ", 1},
         {"icon box off while off", kIconBoxWidgetID, IID_IBOOLEANCONTROLDATA,
-         [](host::WidgetRobot& p) {
-             p.Query<IBooleanControlData>(kIconBoxWidgetID)->Deselect();
-         },
+         [](host::WidgetRobot& p) { p.Query<IBooleanControlData>(kIconBoxWidgetID)->Deselect(); },
          "0x767 on 0x602; ", 1},
         {"text", kTextBoxWidgetID, IID_ITEXTCONTROLDATA,
          [](host::WidgetRobot& p) {
@@ -136,8 +132,7 @@ TEST_F(PanelTest, TheSelectionFollowsTheEntriesSilently)
             list->AddString(PMString(entry));
         }
         controller->Select(1, kTrue, kFalse);
-        host::BroadcastRecorder& recorder =
-            Listen(kDropDownWidgetID, IID_ISTRINGLISTCONTROLDATA);
+        host::BroadcastRecorder& recorder = Listen(kDropDownWidgetID, IID_ISTRINGLISTCONTROLDATA);
 
         row.change(*list);
 
@@ -163,8 +158,7 @@ TEST_F(PanelTest, ListEntriesAreFoundByTextAndEmptyOutsideTheList)
 
 TEST_F(PanelTest, AnExplicitColourMakesTheIndexMinusOneAndAnIndexDropsIt)
 {
-    InterfacePtr<IWidgetColorData> colors =
-        mPanel->Query<IWidgetColorData>(kColorTextWidgetID);
+    InterfacePtr<IWidgetColorData> colors = mPanel->Query<IWidgetColorData>(kColorTextWidgetID);
     const RGBColor red{1, 0, 0};
 
     EXPECT_EQ(colors->GetBackgroundColorIndex(IWidgetColorData::kNormalState), 0);

@@ -34,8 +34,8 @@ TEST_F(PanelTest, TurningARadioButtonOnTurnsTheOneThatWasOnOff)
         return [this, &log, name](const host::Broadcast& broadcast) {
             log += std::string(name) + (broadcast.mMessage == kTurnedOnMessage ? " on" : " off");
             for (WidgetID radio : {kRadioAWidgetID, kRadioBWidgetID, kRadioCWidgetID}) {
-                log += mPanel->Read(radio).mTriState == ITriStateControlData::kSelected ? " 1"
-                                                                                         : " 0";
+                log +=
+                    mPanel->Read(radio).mTriState == ITriStateControlData::kSelected ? " 1" : " 0";
             }
             log += "; ";
         };
@@ -157,8 +157,7 @@ TEST_F(PanelTest, WhatAUserCannotDoFailsTheTestAndChangesNothing)
         {"a check box in a hidden group",
          [](host::WidgetRobot& panel) { return panel.Click(kHiddenBoxWidgetID); }, "is hidden"},
         {"a click on a static text",
-         [](host::WidgetRobot& panel) { return panel.Click(kLabelWidgetID); },
-         "takes no clicks"},
+         [](host::WidgetRobot& panel) { return panel.Click(kLabelWidgetID); }, "takes no clicks"},
         {"typing into a check box",
          [](host::WidgetRobot& panel) { return panel.Type(kCheckBoxWidgetID, "x"); },
          "takes no typing"},

@@ -132,8 +132,7 @@ TEST_F(ListRowsTest, ARelatedWidgetIsTheNearestOneToTheStart)
     // Found but lacking the interface; and no such widget.
     EXPECT_EQ(utils->QueryRelatedWidget(secondBox, kRowNameWidgetID, IID_IPANELCONTROLDATA),
               nullptr);
-    EXPECT_EQ(utils->QueryRelatedWidget(secondBox, kCheckBoxWidgetID, IID_ICONTROLVIEW),
-              nullptr);
+    EXPECT_EQ(utils->QueryRelatedWidget(secondBox, kCheckBoxWidgetID, IID_ICONTROLVIEW), nullptr);
 }
 
 TEST_F(ListRowsTest, AWidgetFindsTheNearestContainerWithAnInterface)

@@ -53,8 +53,7 @@ protected:
         InterfacePtr<IControlView> panel = palettes.ShowPanel(kVLLayoutFrameListPanelWidgetID);
         ASSERT_TRUE(panel);
         mPanel = std::make_unique<host::WidgetRobot>(*mHost, panel.get());
-        mTree = std::make_unique<host::TreeRobot>(*mHost,
-                                                  mPanel->Find(kVLLayoutFrmTreeWidgetID));
+        mTree = std::make_unique<host::TreeRobot>(*mHost, mPanel->Find(kVLLayoutFrmTreeWidgetID));
     }
     void HidePanel() { host::PaletteActions(*mHost).HidePanel(kVLLayoutFrameListPanelWidgetID); }
 
@@ -87,8 +86,8 @@ protected:
     }
     InterfacePtr<IDocumentLayer> FrameLayer() const
     {
-        return InterfacePtr<IDocumentLayer>(
-            mHost->Call([&] { return Manager()->GetLayerRef(); }), UseDefaultIID());
+        return InterfacePtr<IDocumentLayer>(mHost->Call([&] { return Manager()->GetLayerRef(); }),
+                                            UseDefaultIID());
     }
 
     UIDRef mTen;
@@ -101,9 +100,9 @@ protected:
 
 TEST_F(LayoutFrameListPanelTest, RowsListTheFramesByNumberRelativeToTheirSpreads)
 {
-    EXPECT_EQ(mTree->Names(), (std::vector<std::string>{
-                                  "1 : (10,10)-(50,20)", "2 : (72,144)-(72,36)",
-                                  "7 : (10,36)-(50,30)", "10 : (100,50)-(100,70)"}))
+    EXPECT_EQ(mTree->Names(),
+              (std::vector<std::string>{"1 : (10,10)-(50,20)", "2 : (72,144)-(72,36)",
+                                        "7 : (10,36)-(50,30)", "10 : (100,50)-(100,70)"}))
         << mTree->Dump();
     EXPECT_EQ(ShowHideText(), "Hide All");
 }
@@ -197,8 +196,7 @@ TEST_F(LayoutFrameListPanelTest, ApplyMovesResizesAndRenumbersTheFrame)
         EXPECT_EQ(StoryTextOf(mOne), row.shown);
         EXPECT_EQ(host::FormatRect(::GetPasteboardBounds(mOne)), "(20, 30, 100, 70)");
         InterfacePtr<IHierarchy> group(GroupOf(mOne), UseDefaultIID());
-        EXPECT_EQ(host::FormatRect(::GetPasteboardBounds(
-                      UIDRef(db(), group->GetChildUID(0)))),
+        EXPECT_EQ(host::FormatRect(::GetPasteboardBounds(UIDRef(db(), group->GetChildUID(0)))),
                   "(20, 30, 100, 70)");
     }
     // Each apply is one undo step.
@@ -269,4 +267,4 @@ TEST_F(LayoutFrameListPanelTest, ThePanelTakesTheConstrainedSize)
               PMPoint(220, 220));
 }
 
-} // namespace
+}  // namespace

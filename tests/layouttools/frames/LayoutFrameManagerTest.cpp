@@ -37,7 +37,8 @@ TEST_F(LayoutFrameManagerTest, TheNextNumberFollowsTheLargest)
         EXPECT_EQ(mHost->Call([&] {
             Manager()->ReloadLayoutFrames();
             return Manager()->NextLayoutFrameNumber();
-        }), row.next);
+        }),
+                  row.next);
     }
 }
 
@@ -50,10 +51,10 @@ TEST_F(LayoutFrameManagerTest, FramesSortByTheValueOfTheirNumbers)
     AddFrame("007", PMRect(10, 100, 60, 120));
     AddFrame("7", PMRect(10, 130, 60, 150));
     mLayout->Finish();
-    EXPECT_EQ(SortedFrames(), (std::vector<std::string>{
-                                  "1 (10, 70, 60, 90)", "2 (10, 40, 60, 60)",
-                                  "007 (10, 100, 60, 120)", "7 (10, 130, 60, 150)",
-                                  "10 (10, 10, 60, 30)"}));
+    EXPECT_EQ(SortedFrames(),
+              (std::vector<std::string>{"1 (10, 70, 60, 90)", "2 (10, 40, 60, 60)",
+                                        "007 (10, 100, 60, 120)", "7 (10, 130, 60, 150)",
+                                        "10 (10, 10, 60, 30)"}));
 }
 
 TEST_F(LayoutFrameManagerTest, NumbersReadAsTheStandardLibraryReadsThem)
@@ -62,8 +63,8 @@ TEST_F(LayoutFrameManagerTest, NumbersReadAsTheStandardLibraryReadsThem)
         const char* text;
         long value;
     };
-    const Row rows[] = {{"12", 12}, {"007", 7}, {" 12ab", 12}, {"-5", -5}, {"+3", 3},
-                        {"abc", 0}, {"", 0},    {"x1", 0}};
+    const Row rows[] = {{"12", 12}, {"007", 7}, {" 12ab", 12}, {"-5", -5},
+                        {"+3", 3},  {"abc", 0}, {"", 0},       {"x1", 0}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
         EXPECT_EQ(ReadLayoutFrameNumber(row.text), row.value);
@@ -191,4 +192,4 @@ TEST_F(LayoutFrameManagerTest, NumbersAreSavedWithTheDocument)
               (std::vector<std::string>{"1 (10, 40, 60, 60)", "2 (10, 10, 60, 30)"}));
 }
 
-} // namespace
+}  // namespace

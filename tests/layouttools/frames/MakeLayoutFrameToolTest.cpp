@@ -1,8 +1,8 @@
 #include "binding/LayerAndSwatchHelpers.h"
+#include "host/core/CreateObject.h"
 #include "host/core/IActiveContext.h"
 #include "host/core/IApplication.h"
 #include "host/core/ISession.h"
-#include "host/core/CreateObject.h"
 #include "host/core/ObjectModel.h"
 #include "host/core/ids/ToolIDs.h"
 #include "host/document/layout/IDocumentLayer.h"
@@ -80,10 +80,9 @@ TEST_F(MakeLayoutFrameToolTest, ADragAndAClickMakeNumberedFramesOnTheFrameLayer)
     EXPECT_NE(layer.find(" (50, 50, 150, 120)\n      rectangle #"), std::string::npos) << layer;
     EXPECT_NE(layer.find(" (50, 50, 150, 120)\n      text frame #"), std::string::npos) << layer;
     EXPECT_NE(layer.find(" (200, 200, 250, 230)\n      rectangle #"), std::string::npos) << layer;
-    EXPECT_NE(layer.find(" (200, 200, 250, 230)\n      text frame #"), std::string::npos)
-        << layer;
-    EXPECT_EQ(SortedFrames(), (std::vector<std::string>{"1 (50, 50, 150, 120)",
-                                                        "2 (200, 200, 250, 230)"}));
+    EXPECT_NE(layer.find(" (200, 200, 250, 230)\n      text frame #"), std::string::npos) << layer;
+    EXPECT_EQ(SortedFrames(),
+              (std::vector<std::string>{"1 (50, 50, 150, 120)", "2 (200, 200, 250, 230)"}));
     // One undo step each, which takes the frame (and the layer it made) away.
     EXPECT_EQ(UndoCount(), 2);
     ASSERT_TRUE(mHost->Undo(db()));
@@ -142,8 +141,7 @@ TEST_F(MakeLayoutFrameToolTest, AnotherActiveLayerGetsTheFrameLayerMadeOnceAndUs
     ASSERT_NE(frameLayer, UIDRef::gNull);
     // Layer 1 stays the active layer; the frame layer is noted to the view and to itself.
     EXPECT_EQ(view->GetActiveDocumentLayerUID(), active);
-    EXPECT_EQ(view->GetNotedLayers(),
-              (std::vector<UID>{frameLayer.GetUID(), frameLayer.GetUID()}));
+    EXPECT_EQ(view->GetNotedLayers(), (std::vector<UID>{frameLayer.GetUID(), frameLayer.GetUID()}));
     InterfacePtr<IDocumentLayer> layer(frameLayer, UseDefaultIID());
     EXPECT_EQ(layer->GetNotedLayerFlags(), (std::vector<bool16>{kFalse, kFalse}));
     const std::string layout = host::DescribeLayout(Document());
@@ -175,9 +173,8 @@ TEST_F(MakeLayoutFrameToolTest, TheNextFrameFollowsTheLargestNumber)
 TEST_F(MakeLayoutFrameToolTest, TheOutlineIsTheRectangleAndBothDiagonals)
 {
     const std::string outline = mHost->Call([&] {
-        InterfacePtr<ITracker> tracker(
-            static_cast<ITracker*>(::CreateObject(host::ObjectModel::Current(),
-                                                  kVLLayoutFrameTrackerBoss, IID_ITRACKER)));
+        InterfacePtr<ITracker> tracker(static_cast<ITracker*>(
+            ::CreateObject(host::ObjectModel::Current(), kVLLayoutFrameTrackerBoss, IID_ITRACKER)));
         auto* pathTracker = dynamic_cast<CPathCreationTracker*>(tracker.get());
         if (!pathTracker) {
             return std::string("no path tracker");
@@ -233,4 +230,4 @@ TEST_F(MakeLayoutFrameToolTest, TheCursorIsTheHostsElseThePlugInsOwn)
     EXPECT_EQ(ToolActions::GetCurrentCursor(*mHost), hosts);
 }
 
-} // namespace
+}  // namespace

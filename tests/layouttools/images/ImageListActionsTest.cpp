@@ -33,7 +33,8 @@ std::string TrueProgram()
 
 bool EndsWith(const std::string& text, const std::string& end)
 {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 ActionID EditorAction(int32 index)
@@ -109,8 +110,7 @@ TEST_F(ImageListActionsTest, EditorEntriesOpenTheSelectedImageWithTheirApplicati
     Choose(viewer);
     const std::vector<host::ProcessStart> starts = mHost.GetProcessStarts();
     ASSERT_EQ(starts.size(), 1u);
-    EXPECT_EQ(starts[0].mArguments,
-              (std::vector<std::string>{program, ImagePath("s-100_bk.jpg")}));
+    EXPECT_EQ(starts[0].mArguments, (std::vector<std::string>{program, ImagePath("s-100_bk.jpg")}));
     EXPECT_FALSE(starts[0].mStarted);
     // The dangling link opens nothing.
     Choose(editor);
@@ -214,9 +214,9 @@ TEST_F(ImageListActionsTest, TheOptionDialogShowsAndStoresTheListOptions)
         WidgetID chosen;
         bool fieldEnabled;
     };
-    for (const Shown& shown : {Shown{64.0, kImgLstSize64WidgetID, false},
-                               Shown{50.7, kImgLstSizeCustomWidgetID, true},
-                               Shown{32.9, kImgLstSize32WidgetID, false}}) {
+    for (const Shown& shown :
+         {Shown{64.0, kImgLstSize64WidgetID, false}, Shown{50.7, kImgLstSizeCustomWidgetID, true},
+          Shown{32.9, kImgLstSize32WidgetID, false}}) {
         SCOPED_TRACE(shown.stored);
         Options()->SetThumbnailSize(shown.stored);
         mHost.Expect(kVLImgLstOptionDialogRsrcID, [&](host::DialogRobot& dialog) {

@@ -51,8 +51,7 @@ inline const char* const kImageListData = R"(<edition>
 )";
 
 // S-100's images in the order of its image record (its rows' order).
-inline const std::vector<std::string> kS100Images = {"s-100.jpg", "s-100_bk.jpg",
-                                                     "s-100_wh.jpg"};
+inline const std::vector<std::string> kS100Images = {"s-100.jpg", "s-100_bk.jpg", "s-100_wh.jpg"};
 
 // A host running the plug-in with the data above loaded and the folder "images" (the three
 // JPEG files of S-100, 100 x 100 pixels) as the only image folder; the image list panel is
@@ -67,8 +66,8 @@ protected:
         mImages = mHost.PathOf("images");
         std::filesystem::create_directories(mImages);
         for (const std::string& name : kS100Images) {
-            ASSERT_TRUE(host::WriteTestImage(mImages + "/" + name, host::TestImageFormat::kJPEG,
-                                             100, 100));
+            ASSERT_TRUE(
+                host::WriteTestImage(mImages + "/" + name, host::TestImageFormat::kJPEG, 100, 100));
         }
         const std::string data = mHost.PathOf("data/garden.xml");
         std::filesystem::create_directories(mHost.PathOf("data"));

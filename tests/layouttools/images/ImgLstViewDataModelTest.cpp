@@ -122,8 +122,8 @@ TEST_F(ImgLstViewDataModelTest, TheRootAndRowsAreFoundByTheirKeys)
 TEST_F(ImgLstViewDataModelTest, EnablingAnImageSetsEveryRowOfItsPath)
 {
     // Two image fields (their node texts differ) name one file.
-    ImageRecord record({{"a.jpg", "/img/a.jpg"}, {"a-copy.jpg", "/img/a.jpg"},
-                        {"b.jpg", "/img/b.jpg"}});
+    ImageRecord record(
+        {{"a.jpg", "/img/a.jpg"}, {"a-copy.jpg", "/img/a.jpg"}, {"b.jpg", "/img/b.jpg"}});
     ASSERT_EQ(Build(record.Get(), "", ""), "/img/a.jpg|/img/a.jpg|/img/b.jpg");
     mHost.Call([&] {
         InterfacePtr<IImgLstViewDataModel> model = Model();

@@ -68,8 +68,7 @@ public:
         mLog += "; ";
         return folders;
     }
-    void addImageFiles(TF::FieldSet* target, const TF::Format*,
-                       const TF::Field* dataField) override
+    void addImageFiles(TF::FieldSet* target, const TF::Format*, const TF::Field* dataField) override
     {
         std::unique_ptr<XF::DataObject> file = std::make_unique<TF::ImageFileField>("IMAGE_FILE");
         (void)file->setAttribute("name", dataField->getValue());
@@ -126,8 +125,8 @@ protected:
     {
         std::vector<TF::Format*> found;
         TF::FormatInfo* form = mData->GetDataManager()->getFormatInfo("goods");
-        for (TF::Format* format : form != nullptr ? form->getAllFormats()
-                                                  : std::vector<TF::Format*>()) {
+        for (TF::Format* format :
+             form != nullptr ? form->getAllFormats() : std::vector<TF::Format*>()) {
             for (const std::string& id : ids) {
                 if (format->getId() == id) {
                     found.push_back(format);
@@ -205,9 +204,9 @@ TEST_F(VLImageData, ImageFoldersComeFromTheOptionsInSearchOrder)
             translatable = translatable || folder.IsTranslatable();
         }
         std::string expected = row.expected;
-        for (const auto& [mark, path] : {std::pair<std::string, std::string>{"{docs}",
-                                                                             mHost.PathOf("docs")},
-                                         {"{data}", mHost.PathOf("data")}}) {
+        for (const auto& [mark, path] :
+             {std::pair<std::string, std::string>{"{docs}", mHost.PathOf("docs")},
+              {"{data}", mHost.PathOf("data")}}) {
             const std::size_t at = expected.find(mark);
             if (at != std::string::npos) {
                 expected.replace(at, mark.size(), path);
@@ -243,8 +242,8 @@ TEST_F(VLImageData, ImageRecordOfTheOneSelectedRecordIsRebuiltAfterAReset)
     mData->GetDataManager()->setImageRecordMgr(std::make_unique<SessionFolderImages>(log));
     mHost.Call([&] { mOptions->SetFolderList({WideString(PMString("/images"))}); });
     // The data folder as the session data keeps it (a host path after SetDataFile).
-    const std::string expectedBuild = "build: " + mData->GetDataFolder().GetUTF8String() +
-                                      " /images; ";
+    const std::string expectedBuild =
+        "build: " + mData->GetDataFolder().GetUTF8String() + " /images; ";
 
     select({"G-1", "G-2"});
     EXPECT_EQ(mImages->GetImageRecord(), nullptr);

@@ -33,8 +33,7 @@ class VLImgEditAppLIstData : public ::testing::Test {
 protected:
     VLImgEditAppLIstData()
         : mHost(host::TestHostOptions().LinkPlugIn(GetPlugIn()).LinkPlugIn(&gAppListTestPlugIn))
-    {
-    }
+    {}
 
     void SetUp() override
     {

@@ -47,8 +47,7 @@ std::string describe(const IImageListOptionData& options)
            std::to_string(options.GetUseDocumentFolder()) + " folders [" + folders + "]";
 }
 
-const char* const kDefaults =
-    "thumbnails 1 size 64.000000 bits 0x0 data 1 document 0 folders []";
+const char* const kDefaults = "thumbnails 1 size 64.000000 bits 0x0 data 1 document 0 folders []";
 
 std::vector<WideString> wide(const std::vector<std::string>& texts)
 {

@@ -12,8 +12,7 @@ class TmplPlaceOptionFileAccess {
 public:
     explicit TmplPlaceOptionFileAccess(const host::TestHost& host)
         : mFolder(host.GetSettings().mUserPreferencesFolder + "/VERSOLIN")
-    {
-    }
+    {}
 
     const std::string& Folder() const { return mFolder; }
     std::string Path() const { return mFolder + "/TmplPlaceOption.dat"; }

@@ -43,8 +43,7 @@ TEST_F(VLTmplFileListData, FolderAndPreviewFlagSurviveARestartTheSelectedFileDoe
     EXPECT_EQ(folder(), "");
     EXPECT_EQ(mList->GetPreviewFlag(), kFalse);
     ASSERT_EQ(setFolder(mWorkspace.get(), "/templates/spring"), kSuccess);
-    ASSERT_EQ(ProcessCommandOn(mHost, kVLChangeTmplPreviewFlagCmdBoss, mWorkspace.get()),
-              kSuccess);
+    ASSERT_EQ(ProcessCommandOn(mHost, kVLChangeTmplPreviewFlagCmdBoss, mWorkspace.get()), kSuccess);
     mList->SetSelectedFile(IDFile::FromPOSIXPath("/templates/spring/page.indd"));
     mList.reset();
 
@@ -82,11 +81,9 @@ TEST_F(VLTmplFileListData, TheSameFolderKeepsTheSelectedFileAnotherClearsIt)
 
 TEST_F(VLTmplFileListData, ThePreviewCommandTwiceRestoresTheFlagAndAnnouncesTwice)
 {
-    ASSERT_EQ(ProcessCommandOn(mHost, kVLChangeTmplPreviewFlagCmdBoss, mWorkspace.get()),
-              kSuccess);
+    ASSERT_EQ(ProcessCommandOn(mHost, kVLChangeTmplPreviewFlagCmdBoss, mWorkspace.get()), kSuccess);
     EXPECT_EQ(mList->GetPreviewFlag(), kTrue);
-    ASSERT_EQ(ProcessCommandOn(mHost, kVLChangeTmplPreviewFlagCmdBoss, mWorkspace.get()),
-              kSuccess);
+    ASSERT_EQ(ProcessCommandOn(mHost, kVLChangeTmplPreviewFlagCmdBoss, mWorkspace.get()), kSuccess);
     EXPECT_EQ(mList->GetPreviewFlag(), kFalse);
     EXPECT_EQ(TakeBroadcasts(*mRecorder), "ClassID(0x3b7ca1) by ClassID(0x3b7ca6); "
                                           "ClassID(0x3b7ca1) by ClassID(0x3b7ca6); ");

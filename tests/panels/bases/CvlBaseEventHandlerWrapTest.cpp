@@ -1,3 +1,4 @@
+#include "panels/bases/CvlBaseEventHandlerWrap.h"
 #include "host/core/CPMUnknown.h"
 #include "host/core/ClassDefinition.h"
 #include "host/core/CreateObject.h"
@@ -7,7 +8,6 @@
 #include "host/testkit/TestHost.h"
 #include "host/ui/events/CEventHandler.h"
 #include "host/ui/events/InputEvent.h"
-#include "panels/bases/CvlBaseEventHandlerWrap.h"
 
 #include <gtest/gtest.h>
 
@@ -116,12 +116,10 @@ const Operation kOperations[] = {
     {"RButtonUp", [](IEventHandler& h, IEvent* e) { return h.RButtonUp(e); }, "RButtonUp(2); "},
     {"ButtonDblClk", [](IEventHandler& h, IEvent* e) { return h.ButtonDblClk(e); },
      "ButtonDblClk(2); "},
-    {"MouseWheel", [](IEventHandler& h, IEvent* e) { return h.MouseWheel(e); },
-     "MouseWheel(2); "},
+    {"MouseWheel", [](IEventHandler& h, IEvent* e) { return h.MouseWheel(e); }, "MouseWheel(2); "},
     {"MouseMove", [](IEventHandler& h, IEvent* e) { return h.MouseMove(e); }, "MouseMove(2); "},
     {"MouseDrag", [](IEventHandler& h, IEvent* e) { return h.MouseDrag(e); }, "MouseDrag(2); "},
-    {"MouseEnter", [](IEventHandler& h, IEvent* e) { return h.MouseEnter(e); },
-     "MouseEnter(2); "},
+    {"MouseEnter", [](IEventHandler& h, IEvent* e) { return h.MouseEnter(e); }, "MouseEnter(2); "},
     {"KeyDown", [](IEventHandler& h, IEvent* e) { return h.KeyDown(e); }, "KeyDown(2); "},
     {"KeyCmd", [](IEventHandler& h, IEvent* e) { return h.KeyCmd(e); }, "KeyCmd(2); "},
     {"KeyUp", [](IEventHandler& h, IEvent* e) { return h.KeyUp(e); }, "KeyUp(2); "},

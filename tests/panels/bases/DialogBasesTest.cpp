@@ -90,16 +90,16 @@ public:
             gLog += message == kTurnedOnMessage ? "box on" : "box off";
             gLog += widget->IsEnabled() ? " (enabled); " : " (disabled); ";
         } else if (id == kDisableButtonWidgetID && message == kTurnedOnMessage) {
-            gLog += "missing reads " + std::to_string(GetTriStateControlData(kMissingWidgetID)) +
-                    "; ";
+            gLog +=
+                "missing reads " + std::to_string(GetTriStateControlData(kMissingWidgetID)) + "; ";
             DisableWidget(kFirstBoxWidgetID);
             DisableWidget(kMissingWidgetID);
             gLog += "disabled; ";
         } else if (id == kShowButtonWidgetID && message == kTurnedOnMessage) {
             ShowWidget(kNoteWidgetID);
             EnableWidget(kSecondBoxWidgetID);
-            SetTriStateControlData(kSecondBoxWidgetID, ITriStateControlData::kUnselected,
-                                   kTrue, kFalse);
+            SetTriStateControlData(kSecondBoxWidgetID, ITriStateControlData::kUnselected, kTrue,
+                                   kFalse);
         }
     }
 
@@ -137,16 +137,14 @@ static constexpr WidgetDefinition kBasesDialogWidgets[] = {
     Widget(1, WidgetKind::kButton, kDisableButtonWidgetID, {10, 70, 140, 90}).PlainText("Disable"),
     Widget(1, WidgetKind::kButton, kShowButtonWidgetID, {150, 70, 290, 90}).PlainText("Show"),
     Widget(1, WidgetKind::kButton, kOKButtonWidgetID, {120, 120, 200, 150}).PlainText("OK"),
-    Widget(1, WidgetKind::kButton, kCancelButtonWidgetID, {210, 120, 290, 150})
-        .PlainText("Cancel"),
+    Widget(1, WidgetKind::kButton, kCancelButtonWidgetID, {210, 120, 290, 150}).PlainText("Cancel"),
 };
 static constexpr WidgetDefinition kPlainPairDialogWidgets[] = {
     Widget(0, WidgetKind::kPanel, kPlainDialogWidgetID, {0, 0, 300, 160})
         .Class(kPlainPairDialogBoss),
     Widget(1, WidgetKind::kCheckBox, kFirstBoxWidgetID, {10, 10, 140, 30}).PlainText("First"),
     Widget(1, WidgetKind::kButton, kOKButtonWidgetID, {120, 120, 200, 150}).PlainText("OK"),
-    Widget(1, WidgetKind::kButton, kCancelButtonWidgetID, {210, 120, 290, 150})
-        .PlainText("Cancel"),
+    Widget(1, WidgetKind::kButton, kCancelButtonWidgetID, {210, 120, 290, 150}).PlainText("Cancel"),
 };
 static constexpr ViewDefinition kBasesViews[] = {
     {kBasesDialogView, kBasesDialogWidgets, {}},
@@ -159,8 +157,7 @@ class DialogBasesTest : public ::testing::Test {
 protected:
     DialogBasesTest()
         : mHost(host::TestHostOptions().LinkPlugIn(GetPlugIn()).LinkPlugIn(&sBasesPlugIn))
-    {
-    }
+    {}
     void SetUp() override
     {
         gLog.clear();
@@ -174,11 +171,10 @@ protected:
         mHost.Expect(view, std::move(script));
         InterfacePtr<IApplication> application(mHost.GetSession()->QueryApplication());
         InterfacePtr<IDialogMgr> dialogs(application, UseDefaultIID());
-        const ResourceRef resource(MLocaleSetting::GetLocale(), kBasesPluginID, kViewRsrcType,
-                                   view, kTrue);
+        const ResourceRef resource(MLocaleSetting::GetLocale(), kBasesPluginID, kViewRsrcType, view,
+                                   kTrue);
         InterfacePtr<IDialog> dialog(mHost.Call([&] {
-            return dialogs->CreateNewDialog(resource, IDialog::kMovableModal, kTrue, kTrue,
-                                            kFalse);
+            return dialogs->CreateNewDialog(resource, IDialog::kMovableModal, kTrue, kTrue, kFalse);
         }));
         if (!dialog) {
             return false;
@@ -235,8 +231,7 @@ TEST_F(DialogBasesTest, ThePlainPairFillsNothingAndClosesOnOkAndCancel)
     for (const bool ok : {true, false}) {
         SCOPED_TRACE(ok ? "OK" : "Cancel");
         ASSERT_TRUE(Open(kPlainPairDialogView, [ok](host::DialogRobot& dialog) {
-            EXPECT_EQ(dialog.Read(kFirstBoxWidgetID).mTriState,
-                      ITriStateControlData::kUnselected);
+            EXPECT_EQ(dialog.Read(kFirstBoxWidgetID).mTriState, ITriStateControlData::kUnselected);
             EXPECT_TRUE(dialog.Click(kFirstBoxWidgetID));
             if (ok) {
                 EXPECT_EQ(dialog.Ok(), WidgetID());

@@ -34,8 +34,7 @@ constexpr WidgetDefinition kBoxViewWidgets[] = {
 constexpr ViewDefinition kBoxViews[] = {{kBoxViewRsrcID, kBoxViewWidgets, {}}};
 
 FactoryList gBoxFactoryList;
-PlugIn sBoxPlugIn(kBoxDoublePluginID, gBoxFactoryList, PluginResources().Views(kBoxViews),
-                  nullptr);
+PlugIn sBoxPlugIn(kBoxDoublePluginID, gBoxFactoryList, PluginResources().Views(kBoxViews), nullptr);
 
 class IconCheckBoxTest : public ::testing::Test {
 protected:

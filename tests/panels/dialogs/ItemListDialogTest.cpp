@@ -42,8 +42,8 @@ protected:
         });
         return mHost.Call([&] {
             std::vector<std::string> pairs;
-            InterfacePtr<IDialog> dialog(CreatePluginDialog(kVLItemListDialogRsrcID,
-                                                            IDialog::kMovableModal));
+            InterfacePtr<IDialog> dialog(
+                CreatePluginDialog(kVLItemListDialogRsrcID, IDialog::kMovableModal));
             IControlView* panel = dialog->GetDialogPanel();
             InterfacePtr<IStringListData>(panel, UseDefaultIID())
                 ->SetStringList({PMString("A"), PMString("B"), PMString("C")});
@@ -87,7 +87,7 @@ TEST_F(ItemListDialogTest, RowsAreFoundByExactNumberAndKey)
             const char* mNumber;
             const char* mKey;
             int32 mRow;
-        } cases[] = {{"1", "B", 0}, {"2", "A", 1}, {"3", "", 2}, {"", "C", 3},
+        } cases[] = {{"1", "B", 0}, {"2", "A", 1}, {"3", "", 2},  {"", "C", 3},
                      {"", "", -1},  {"1", "", -1}, {"", "B", -1}, {"3", "C", -1}};
         for (const auto& entry : cases) {
             EXPECT_EQ(model->FindRowIndex(PMString(entry.mNumber), PMString(entry.mKey)),
@@ -129,13 +129,16 @@ TEST_P(ItemListDragTest, MovesTheRecordAndShiftsTheOnesBetween)
 
 INSTANTIATE_TEST_SUITE_P(
     Drops, ItemListDragTest,
-    ::testing::Values(
-        DragCase{"FramelessRecordOntoTheFirstRow", 3, PMPoint(100, 10),
-                 {" [1] (9) C Chisel", " [2] B Bucket", " [3] (2) A Anvil", " [X]  "},
-                 {"1 -> C", "2 -> B", "3 -> A"}},
-        DragCase{"BelowTheLastRow", 0, PMPoint(100, 150),
-                 {" [1] (2) A Anvil", " [2]  ", " [3] (9) C Chisel", " [X] B Bucket"},
-                 {"1 -> A", "3 -> C"}}),
+    ::testing::Values(DragCase{"FramelessRecordOntoTheFirstRow",
+                               3,
+                               PMPoint(100, 10),
+                               {" [1] (9) C Chisel", " [2] B Bucket", " [3] (2) A Anvil", " [X]  "},
+                               {"1 -> C", "2 -> B", "3 -> A"}},
+                      DragCase{"BelowTheLastRow",
+                               0,
+                               PMPoint(100, 150),
+                               {" [1] (2) A Anvil", " [2]  ", " [3] (9) C Chisel", " [X] B Bucket"},
+                               {"1 -> A", "3 -> C"}}),
     [](const ::testing::TestParamInfo<DragCase>& info) { return std::string(info.param.mName); });
 
 TEST_F(ItemListDialogTest, AnUncheckedRowIsLeftOutUntilCheckedAgain)

@@ -21,10 +21,10 @@ inline const std::string kP3 = "\u25CF [ ]P-3 Toaster";
 // How often the message was heard.
 inline int CountOf(const std::vector<host::Broadcast>& heard, ClassID message)
 {
-    return static_cast<int>(std::count_if(heard.begin(), heard.end(),
-                                          [message](const host::Broadcast& broadcast) {
-                                              return broadcast.mMessage == message;
-                                          }));
+    return static_cast<int>(
+        std::count_if(heard.begin(), heard.end(), [message](const host::Broadcast& broadcast) {
+            return broadcast.mMessage == message;
+        }));
 }
 
 // The record list over a folder with the shop's three records ("shop.xml") and two letter
@@ -40,8 +40,7 @@ protected:
         mShopFolder = mHost.PathOf("shop");
         std::filesystem::create_directories(mShopFolder);
         for (const char* name : {"shop.xml", "letters.xml"}) {
-            std::filesystem::copy_file(recordlisttest::FixturePath(name),
-                                       mShopFolder + "/" + name);
+            std::filesystem::copy_file(recordlisttest::FixturePath(name), mShopFolder + "/" + name);
         }
     }
 

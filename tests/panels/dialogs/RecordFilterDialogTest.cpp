@@ -124,8 +124,8 @@ TEST_F(RecordFilterDialogTest, ConditionsFilterTheListByTheirMode)
                 }
                 EXPECT_TRUE(dialog.Type(kRows[n].mValue, condition.mValue));
             }
-            EXPECT_TRUE(dialog.Click(row.mAny ? kVLFilterMatchAnyWidgetID
-                                              : kVLFilterMatchAllWidgetID));
+            EXPECT_TRUE(
+                dialog.Click(row.mAny ? kVLFilterMatchAnyWidgetID : kVLFilterMatchAllWidgetID));
             if (isOn(dialog, kVLFilterPartialMatchWidgetID) != row.mPartial) {
                 EXPECT_TRUE(dialog.Click(kVLFilterPartialMatchWidgetID));
             }

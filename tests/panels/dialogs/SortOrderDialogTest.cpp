@@ -56,8 +56,7 @@ void setKeys(DialogRobot& dialog, const std::vector<ShownKey>& keys, WidgetID or
     EXPECT_TRUE(dialog.Click(kVLSortByKeysWidgetID));
     for (std::size_t n = 0; n < keys.size(); ++n) {
         EXPECT_TRUE(dialog.Choose(kRows[n].mField, keys[n].mPosition));
-        EXPECT_TRUE(dialog.Click(keys[n].mDescending ? kRows[n].mDescending
-                                                     : kRows[n].mAscending));
+        EXPECT_TRUE(dialog.Click(keys[n].mDescending ? kRows[n].mDescending : kRows[n].mAscending));
     }
     EXPECT_TRUE(dialog.Click(order));
 }
@@ -128,10 +127,18 @@ TEST_F(SortOrderDialogTest, SortSettingsRoundTripThroughTheDialog)
          "PRICE,,CATEGORY[DESC]",
          0,
          {kP3, kP1, kP2}},
-        {"three blanks", {{kBlank, false}, {kBlank, false}, {kBlank, false}},
-         kVLSortByKeysWidgetID, ",,", 0, {kP1, kP2, kP3}},
-        {"by sort index", {{kCategory, false}, {kBlank, false}, {kBlank, false}},
-         kVLSortBySortIndexWidgetID, "CATEGORY,,", 3, {kP3, kP1, kP2}},
+        {"three blanks",
+         {{kBlank, false}, {kBlank, false}, {kBlank, false}},
+         kVLSortByKeysWidgetID,
+         ",,",
+         0,
+         {kP1, kP2, kP3}},
+        {"by sort index",
+         {{kCategory, false}, {kBlank, false}, {kBlank, false}},
+         kVLSortBySortIndexWidgetID,
+         "CATEGORY,,",
+         3,
+         {kP3, kP1, kP2}},
     };
     ShowShop();
     for (const Row& row : rows) {
@@ -166,17 +173,41 @@ TEST_F(SortOrderDialogTest, StoredSortSettingsTheDialogDoesNotWriteShowAsTheNear
     };
     const Row rows[] = {
         // The blank after the comma is part of the second key's name, which no field has.
-        {"a blank after a comma", "PRICE, CATEGORY", 0,
-         {{kPrice, false}, {kBlank, false}, {kBlank, false}}, kVLSortByKeysWidgetID, "PRICE,,", 0},
-        {"an unknown direction", "PRICE[XYZ]", 0,
-         {{kPrice, false}, {kBlank, false}, {kBlank, false}}, kVLSortByKeysWidgetID, "PRICE,,", 0},
-        {"a key that names no field", "NOPE,CATEGORY[DESC]", 0,
-         {{kBlank, false}, {kCategory, true}, {kBlank, false}}, kVLSortByKeysWidgetID,
-         ",CATEGORY[DESC],", 0},
-        {"order 2", "PRICE", 2, {{kPrice, false}, {kBlank, false}, {kBlank, false}},
-         kVLSortBySortIndexWidgetID, "PRICE,,", 3},
-        {"order 4", "PRICE", 4, {{kPrice, false}, {kBlank, false}, {kBlank, false}},
-         kVLSortByKeysWidgetID, "PRICE,,", 0},
+        {"a blank after a comma",
+         "PRICE, CATEGORY",
+         0,
+         {{kPrice, false}, {kBlank, false}, {kBlank, false}},
+         kVLSortByKeysWidgetID,
+         "PRICE,,",
+         0},
+        {"an unknown direction",
+         "PRICE[XYZ]",
+         0,
+         {{kPrice, false}, {kBlank, false}, {kBlank, false}},
+         kVLSortByKeysWidgetID,
+         "PRICE,,",
+         0},
+        {"a key that names no field",
+         "NOPE,CATEGORY[DESC]",
+         0,
+         {{kBlank, false}, {kCategory, true}, {kBlank, false}},
+         kVLSortByKeysWidgetID,
+         ",CATEGORY[DESC],",
+         0},
+        {"order 2",
+         "PRICE",
+         2,
+         {{kPrice, false}, {kBlank, false}, {kBlank, false}},
+         kVLSortBySortIndexWidgetID,
+         "PRICE,,",
+         3},
+        {"order 4",
+         "PRICE",
+         4,
+         {{kPrice, false}, {kBlank, false}, {kBlank, false}},
+         kVLSortByKeysWidgetID,
+         "PRICE,,",
+         0},
     };
     ShowShop();
     for (const Row& row : rows) {

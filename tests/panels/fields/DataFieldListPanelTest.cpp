@@ -101,8 +101,8 @@ TEST_F(DataFieldListTest, NextPlaceWalksThePlacesOfTheFieldThenStartsOver)
         const UIDRef frame =
             BindText("//Lights/A-100/price", "4980", PMRect(10, 10 + 60 * i, 200, 60 + 60 * i));
         frames.push_back(frame);
-        places.push_back(
-            std::to_string(host::TextActions::StoryOf(frame).GetUID().Get()) + " [1, 5)");
+        places.push_back(std::to_string(host::TextActions::StoryOf(frame).GetUID().Get()) +
+                         " [1, 5)");
     }
     ASSERT_TRUE(mFields->Click(FieldRow("Price : 4980")));
     const std::vector<std::string> expected = {places[0], places[1], places[2], "nothing",

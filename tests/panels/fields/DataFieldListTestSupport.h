@@ -17,8 +17,7 @@ namespace fieldlisttest {
 // The rows of A-100 with the first level expanded (its field "NOTE", which the form does not
 // list, is no child the session data gives).
 inline const std::vector<std::string> kLampRows = {
-    "[ ] Price : 4980",   " Details",   "[ ] Width : 180 mm",
-    " Colour option(1)", " Colour option(2)",
+    "[ ] Price : 4980", " Details", "[ ] Width : 180 mm", " Colour option(1)", " Colour option(2)",
 };
 
 // A host with the lamp records in a data folder, the record list and the data field list

@@ -52,9 +52,9 @@ protected:
         mHost.Expect(kVLOffsetOptionDialogRsrcID, [](DialogRobot& dialog) {
             EXPECT_EQ(dialog.Read(kVLPlaceIntoFramesWidgetID).mTriState,
                       ITriStateControlData::kSelected);
-            for (WidgetID box : {kVLItemWidthWidgetID, kVLItemHeightWidgetID, kVLSpacingXWidgetID,
-                                 kVLSpacingYWidgetID, kVLColumnCountWidgetID,
-                                 kVLRowCountWidgetID}) {
+            for (WidgetID box :
+                 {kVLItemWidthWidgetID, kVLItemHeightWidgetID, kVLSpacingXWidgetID,
+                  kVLSpacingYWidgetID, kVLColumnCountWidgetID, kVLRowCountWidgetID}) {
                 EXPECT_FALSE(dialog.Read(box).mEnabled) << box;
             }
             EXPECT_EQ(dialog.Ok(), WidgetID());
@@ -70,8 +70,7 @@ TEST_P(PlaceIntoFramesTest, FillsTheFramesInNumberOrderFromOneTemplatePlacement)
 {
     if (GetParam() == Reloader::kTestObserver) {
         mFrontChanges->SetOnBroadcast([](const host::Broadcast&) {
-            InterfacePtr<ILayoutFrameManager> manager(
-                UtilsBoss::QueryUtils<ILayoutFrameManager>());
+            InterfacePtr<ILayoutFrameManager> manager(UtilsBoss::QueryUtils<ILayoutFrameManager>());
             manager->ReloadLayoutFrames();
         });
     } else if (GetParam() == Reloader::kFrameListPanel) {
@@ -79,9 +78,9 @@ TEST_P(PlaceIntoFramesTest, FillsTheFramesInNumberOrderFromOneTemplatePlacement)
     }
     ExpectDialogsConfirmed();
     Place();
-    EXPECT_EQ(BoundItems(), (std::vector<std::string>{"D (50, 100, 150, 150)",
-                                                      "A (300, 100, 400, 150)",
-                                                      "E (50, 400, 150, 450)"}));
+    EXPECT_EQ(BoundItems(),
+              (std::vector<std::string>{"D (50, 100, 150, 150)", "A (300, 100, 400, 150)",
+                                        "E (50, 400, 150, 450)"}));
     // The template window came to the front and went once.
     EXPECT_EQ(mFrontChanges->GetBroadcasts().size(), 2u) << mFrontChanges->Describe();
 }

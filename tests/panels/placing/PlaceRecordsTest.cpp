@@ -70,10 +70,14 @@ TEST_P(PlaceInGridTest, CopiesTheFrameRowByRowFromItsTopLeftCorner)
 INSTANTIATE_TEST_SUITE_P(
     Columns, PlaceInGridTest,
     ::testing::Values(
-        GridCase{"TwoColumns", "2", "3",
+        GridCase{"TwoColumns",
+                 "2",
+                 "3",
                  {"A (100, 100, 200, 150)", "B (200, 100, 300, 150)", "C (100, 150, 200, 200)",
                   "D (200, 150, 300, 200)", "E (100, 200, 200, 250)"}},
-        GridCase{"OneColumn", "1", "5",
+        GridCase{"OneColumn",
+                 "1",
+                 "5",
                  {"A (100, 100, 200, 150)", "B (100, 150, 200, 200)", "C (100, 200, 200, 250)",
                   "D (100, 250, 200, 300)", "E (100, 300, 200, 350)"}}),
     [](const ::testing::TestParamInfo<GridCase>& info) { return std::string(info.param.mName); });

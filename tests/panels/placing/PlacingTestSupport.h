@@ -130,8 +130,9 @@ protected:
             for (const VL::DataFieldElement& element : document.GetAllElements()) {
                 const std::string key = PMString(element.GetRecordKey()).GetUTF8String();
                 if (!key.empty()) {
-                    bound.push_back(key + " " +
-                                    host::FormatRect(GetPasteboardBounds(element.GetPageItemRef())));
+                    bound.push_back(
+                        key + " " +
+                        host::FormatRect(GetPasteboardBounds(element.GetPageItemRef())));
                 }
             }
             return bound;

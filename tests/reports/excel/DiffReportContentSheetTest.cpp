@@ -47,8 +47,8 @@ DiffReportTable makeTable(const std::vector<std::string>& fields,
 std::string fillName(const std::optional<RgbColor>& fill)
 {
     const std::pair<RgbColor, const char*> names[] = {
-        {kDiffReportHeaderFill, "header"},     {kDiffReportDifferentFill, "blue"},
-        {kDiffReportDataOnlyFill, "red"},      {kDiffReportDocumentOnlyFill, "green"},
+        {kDiffReportHeaderFill, "header"}, {kDiffReportDifferentFill, "blue"},
+        {kDiffReportDataOnlyFill, "red"},  {kDiffReportDocumentOnlyFill, "green"},
         {kDiffReportExcludedFill, "grey"},
     };
     for (const auto& [color, name] : names) {
@@ -66,8 +66,7 @@ std::string describeRows(const DiffReportSheet& sheet)
     std::map<std::int32_t, std::string> rows;
     for (const DiffReportCell& cell : sheet.cells) {
         std::string& line = rows[cell.GetRow()];
-        line += (line.empty() ? "" : " | ") + cell.GetText() + "/" +
-                fillName(cell.GetStyle().fill);
+        line += (line.empty() ? "" : " | ") + cell.GetText() + "/" + fillName(cell.GetStyle().fill);
     }
     std::string text;
     std::int32_t expectedRow = 2;
@@ -86,9 +85,8 @@ TEST(DiffReportContentSheet, ColoursEveryColumnOfARecordPairByItsComparison)
     const DiffReportTable data =
         makeTable({"size", "price", "note"},
                   {{"F-1", "Table", "L", "120", "~"}, {"F-2", "Stool", "S", "40"}});
-    const DiffReportTable document =
-        makeTable({"size", "price", "colour"},
-                  {{"F-1", "Table", "L", "125", "oak"}, {"D-1", "Bench", "M"}});
+    const DiffReportTable document = makeTable(
+        {"size", "price", "colour"}, {{"F-1", "Table", "L", "125", "oak"}, {"D-1", "Bench", "M"}});
     const std::vector<DiffReportSheet> sheets =
         BuildDiffReportSheets(data, document, /*allRecords=*/true, englishTexts(), "");
     ASSERT_EQ(sheets.size(), 2U);
@@ -125,28 +123,23 @@ TEST(DiffReportContentSheet, ColoursEveryColumnOfARecordPairByItsComparison)
 TEST(DiffReportContentSheet, LeavesOutAgreeingRecordsUnlessAllAreAsked)
 {
     // F-1 agrees; F-2 differs only in the template field; F-3 also in its (excluded) price.
-    const DiffReportTable data =
-        makeTable({"price", "template"}, {{"F-1", "Table", "120", "t1"},
-                                          {"F-2", "Stool", "40", "t1"},
-                                          {"F-3", "Shelf", "~30", "t1"}});
+    const DiffReportTable data = makeTable({"price", "template"}, {{"F-1", "Table", "120", "t1"},
+                                                                   {"F-2", "Stool", "40", "t1"},
+                                                                   {"F-3", "Shelf", "~30", "t1"}});
     const DiffReportTable document =
         makeTable({"price", "template"}, {{"F-1", "Table", "120", "t1"},
                                           {"F-2", "Stool", "40", "t2"},
                                           {"F-3", "Shelf", "35", "t2"},
                                           {"D-1", "Bench", "60", "t1"}});
     const char* const header = "ID/header | Name/header | price/header | template/header\n";
-    const char* const agreeing =
-        "F-1/- | Table/- | 120/- | t1/-\n"
-        "F-1/- | Table/- | 120/- | t1/-\n";
-    const char* const templateOnly =
-        "F-2/- | Stool/- | 40/- | t1/blue\n"
-        "F-2/- | Stool/- | 40/- | t2/blue\n";
-    const char* const excludedPrice =
-        "F-3/- | Shelf/- | 30/grey | t1/blue\n"
-        "F-3/- | Shelf/- | 35/grey | t2/blue\n";
-    const char* const documentOnly =
-        "/green | /green | /green | /green\n"
-        "D-1/green | Bench/green | 60/green | t1/green\n";
+    const char* const agreeing = "F-1/- | Table/- | 120/- | t1/-\n"
+                                 "F-1/- | Table/- | 120/- | t1/-\n";
+    const char* const templateOnly = "F-2/- | Stool/- | 40/- | t1/blue\n"
+                                     "F-2/- | Stool/- | 40/- | t2/blue\n";
+    const char* const excludedPrice = "F-3/- | Shelf/- | 30/grey | t1/blue\n"
+                                      "F-3/- | Shelf/- | 35/grey | t2/blue\n";
+    const char* const documentOnly = "/green | /green | /green | /green\n"
+                                     "D-1/green | Bench/green | 60/green | t1/green\n";
     struct Row {
         const char* name;
         bool allRecords;
@@ -165,8 +158,8 @@ TEST(DiffReportContentSheet, LeavesOutAgreeingRecordsUnlessAllAreAsked)
         for (const char* pair : row.pairs) {
             expected += pair;
         }
-        EXPECT_EQ(describeRows(BuildDiffReportSheets(data, document, row.allRecords,
-                                                     englishTexts(), row.templateField)[1]),
+        EXPECT_EQ(describeRows(BuildDiffReportSheets(data, document, row.allRecords, englishTexts(),
+                                                     row.templateField)[1]),
                   expected);
     }
 }

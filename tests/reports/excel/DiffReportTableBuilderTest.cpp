@@ -110,8 +110,7 @@ TEST_F(DiffReportTableTest, ExcludedValuesFollowTheMapTheIgnoreMarksAndTheDocume
     };
     const Row rows[] = {
         {"filled, shown differently", "//Furniture/F-1/colour[1]", kDiffColorDifferent, false},
-        {"flagged by the not-difference map", "//Furniture/F-1/code[1]", kDiffColorDifferent,
-         true},
+        {"flagged by the not-difference map", "//Furniture/F-1/code[1]", kDiffColorDifferent, true},
         {"under an ignored field set", "//Furniture/F-1/finish[1]/shade[1]", kDiffColorDifferent,
          true},
         {"a field set", "//Furniture/F-1/finish[1]", kDiffColorDifferent, false},

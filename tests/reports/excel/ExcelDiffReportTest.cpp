@@ -57,68 +57,175 @@ TEST_F(ExcelDiffReportTest, WritesTheLegendAndEveryRecordBesideTheDocumentsCopy)
     EXPECT_EQ(DumpWorkbook(reportPath()),
               "sheet Description active\n"
               "B2 \"Colours of the difference sheet\"\n"
-              "B4 \"Colour\" " + thin + "\n"
-              "C4 \"Meaning\" " + thin + "\n"
-              "B5 \"\" " + thin + "\n"
-              "C5 \"Data and document agree\" " + thin + "\n"
-              "B6 \"\" fill=5767FF " + thin + "\n"
-              "C6 \"Data and document differ\" " + thin + "\n"
-              "B7 \"\" fill=DE6C6C " + thin + "\n"
-              "C7 \"Only in the data\" " + thin + "\n"
-              "B8 \"\" fill=00B050 " + thin + "\n"
-              "C8 \"Only in the document\" " + thin + "\n"
-              "B9 \"\" fill=A6A6A6 " + thin + "\n"
-              "C9 \"Not compared\" " + thin + "\n"
-              "B12 \"Rows of the difference sheet\"\n"
-              "B14 \"Each record takes two rows: the data's values above, the document's "
-              "values below.\"\n"
-              "sheet Differences\n"
-              "B2 \"ID\" fill=D9D9D9 " + thin + " bold\n"
-              "C2 \"Name\" fill=D9D9D9 " + thin + " bold\n"
-              "D2 \"colour\" fill=D9D9D9 " + thin + " bold\n"
-              "E2 \"price\" fill=D9D9D9 " + thin + " bold\n"
-              "F2 \"note\" fill=D9D9D9 " + thin + " bold\n"
-              "G2 \"width\" fill=D9D9D9 " + thin + " bold\n"
-              // F-1: equal, a changed price, an empty note only the data has (not compared),
-              // a width only the document's records have.
-              "B3 \"F-1\" " + upper + "\n"
-              "C3 \"Table\" " + upper + "\n"
-              "D3 \"oak\" " + upper + "\n"
-              "E3 \"120\" fill=5767FF " + upper + "\n"
-              "F3 \"\" fill=A6A6A6 " + upper + "\n"
-              "G3 \"\" fill=00B050 " + upper + "\n"
-              "B4 \"F-1\" " + lower + "\n"
-              "C4 \"Table\" " + lower + "\n"
-              "D4 \"oak\" " + lower + "\n"
-              "E4 \"125\" fill=5767FF " + lower + "\n"
-              "F4 \"\" fill=A6A6A6 " + lower + "\n"
-              "G4 \"\" fill=00B050 " + lower + "\n"
-              // F-2: only in the data.
-              "B5 \"F-2\" fill=DE6C6C " + upper + "\n"
-              "C5 \"Stool\" fill=DE6C6C " + upper + "\n"
-              "D5 \"pine\" fill=DE6C6C " + upper + "\n"
-              "E5 \"40\" fill=DE6C6C " + upper + "\n"
-              "F5 \"\" fill=DE6C6C " + upper + "\n"
-              "G5 \"\" fill=00B050 " + upper + "\n"
-              "B6 \"\" fill=DE6C6C " + lower + "\n"
-              "C6 \"\" fill=DE6C6C " + lower + "\n"
-              "D6 \"\" fill=DE6C6C " + lower + "\n"
-              "E6 \"\" fill=DE6C6C " + lower + "\n"
-              "F6 \"\" fill=DE6C6C " + lower + "\n"
-              "G6 \"\" fill=00B050 " + lower + "\n"
-              // F-9: only in the document.
-              "B7 \"\" fill=00B050 " + upper + "\n"
-              "C7 \"\" fill=00B050 " + upper + "\n"
-              "D7 \"\" fill=00B050 " + upper + "\n"
-              "E7 \"\" fill=00B050 " + upper + "\n"
-              "F7 \"\" fill=00B050 " + upper + "\n"
-              "G7 \"\" fill=00B050 " + upper + "\n"
-              "B8 \"F-9\" fill=00B050 " + lower + "\n"
-              "C8 \"Bench\" fill=00B050 " + lower + "\n"
-              "D8 \"teak\" fill=00B050 " + lower + "\n"
-              "E8 \"\" fill=00B050 " + lower + "\n"
-              "F8 \"\" fill=00B050 " + lower + "\n"
-              "G8 \"90\" fill=00B050 " + lower + "\n");
+              "B4 \"Colour\" " +
+                  thin +
+                  "\n"
+                  "C4 \"Meaning\" " +
+                  thin +
+                  "\n"
+                  "B5 \"\" " +
+                  thin +
+                  "\n"
+                  "C5 \"Data and document agree\" " +
+                  thin +
+                  "\n"
+                  "B6 \"\" fill=5767FF " +
+                  thin +
+                  "\n"
+                  "C6 \"Data and document differ\" " +
+                  thin +
+                  "\n"
+                  "B7 \"\" fill=DE6C6C " +
+                  thin +
+                  "\n"
+                  "C7 \"Only in the data\" " +
+                  thin +
+                  "\n"
+                  "B8 \"\" fill=00B050 " +
+                  thin +
+                  "\n"
+                  "C8 \"Only in the document\" " +
+                  thin +
+                  "\n"
+                  "B9 \"\" fill=A6A6A6 " +
+                  thin +
+                  "\n"
+                  "C9 \"Not compared\" " +
+                  thin +
+                  "\n"
+                  "B12 \"Rows of the difference sheet\"\n"
+                  "B14 \"Each record takes two rows: the data's values above, the document's "
+                  "values below.\"\n"
+                  "sheet Differences\n"
+                  "B2 \"ID\" fill=D9D9D9 " +
+                  thin +
+                  " bold\n"
+                  "C2 \"Name\" fill=D9D9D9 " +
+                  thin +
+                  " bold\n"
+                  "D2 \"colour\" fill=D9D9D9 " +
+                  thin +
+                  " bold\n"
+                  "E2 \"price\" fill=D9D9D9 " +
+                  thin +
+                  " bold\n"
+                  "F2 \"note\" fill=D9D9D9 " +
+                  thin +
+                  " bold\n"
+                  "G2 \"width\" fill=D9D9D9 " +
+                  thin +
+                  " bold\n"
+                  // F-1: equal, a changed price, an empty note only the data has (not compared),
+                  // a width only the document's records have.
+                  "B3 \"F-1\" " +
+                  upper +
+                  "\n"
+                  "C3 \"Table\" " +
+                  upper +
+                  "\n"
+                  "D3 \"oak\" " +
+                  upper +
+                  "\n"
+                  "E3 \"120\" fill=5767FF " +
+                  upper +
+                  "\n"
+                  "F3 \"\" fill=A6A6A6 " +
+                  upper +
+                  "\n"
+                  "G3 \"\" fill=00B050 " +
+                  upper +
+                  "\n"
+                  "B4 \"F-1\" " +
+                  lower +
+                  "\n"
+                  "C4 \"Table\" " +
+                  lower +
+                  "\n"
+                  "D4 \"oak\" " +
+                  lower +
+                  "\n"
+                  "E4 \"125\" fill=5767FF " +
+                  lower +
+                  "\n"
+                  "F4 \"\" fill=A6A6A6 " +
+                  lower +
+                  "\n"
+                  "G4 \"\" fill=00B050 " +
+                  lower +
+                  "\n"
+                  // F-2: only in the data.
+                  "B5 \"F-2\" fill=DE6C6C " +
+                  upper +
+                  "\n"
+                  "C5 \"Stool\" fill=DE6C6C " +
+                  upper +
+                  "\n"
+                  "D5 \"pine\" fill=DE6C6C " +
+                  upper +
+                  "\n"
+                  "E5 \"40\" fill=DE6C6C " +
+                  upper +
+                  "\n"
+                  "F5 \"\" fill=DE6C6C " +
+                  upper +
+                  "\n"
+                  "G5 \"\" fill=00B050 " +
+                  upper +
+                  "\n"
+                  "B6 \"\" fill=DE6C6C " +
+                  lower +
+                  "\n"
+                  "C6 \"\" fill=DE6C6C " +
+                  lower +
+                  "\n"
+                  "D6 \"\" fill=DE6C6C " +
+                  lower +
+                  "\n"
+                  "E6 \"\" fill=DE6C6C " +
+                  lower +
+                  "\n"
+                  "F6 \"\" fill=DE6C6C " +
+                  lower +
+                  "\n"
+                  "G6 \"\" fill=00B050 " +
+                  lower +
+                  "\n"
+                  // F-9: only in the document.
+                  "B7 \"\" fill=00B050 " +
+                  upper +
+                  "\n"
+                  "C7 \"\" fill=00B050 " +
+                  upper +
+                  "\n"
+                  "D7 \"\" fill=00B050 " +
+                  upper +
+                  "\n"
+                  "E7 \"\" fill=00B050 " +
+                  upper +
+                  "\n"
+                  "F7 \"\" fill=00B050 " +
+                  upper +
+                  "\n"
+                  "G7 \"\" fill=00B050 " +
+                  upper +
+                  "\n"
+                  "B8 \"F-9\" fill=00B050 " +
+                  lower +
+                  "\n"
+                  "C8 \"Bench\" fill=00B050 " +
+                  lower +
+                  "\n"
+                  "D8 \"teak\" fill=00B050 " +
+                  lower +
+                  "\n"
+                  "E8 \"\" fill=00B050 " +
+                  lower +
+                  "\n"
+                  "F8 \"\" fill=00B050 " +
+                  lower +
+                  "\n"
+                  "G8 \"90\" fill=00B050 " +
+                  lower + "\n");
 }
 
 TEST_F(ExcelDiffReportTest, AnswersFalseAndLeavesNoFileWhenNothingCanBeWritten)

@@ -42,8 +42,7 @@ TEST(StyledWorkbookWriter, WritesEverySheetInOrderWithItsStylesAndTextValues)
     const CellBorder thin = MakeThinBorder();
     const std::vector<DiffReportSheet> sheets = {
         {"Legend",
-         {DiffReportCell(2, 2, "title"),
-          DiffReportCell(3, 2, "", kDiffReportDifferentFill, thin),
+         {DiffReportCell(2, 2, "title"), DiffReportCell(3, 2, "", kDiffReportDifferentFill, thin),
           DiffReportCell(3, 3, "0012", std::nullopt, MakeDottedBottomBorder(), CellFont{true}),
           // Black is a colour like any other, not "no fill".
           DiffReportCell(4, 28, "1.5", RgbColor{0, 0, 0}, MakeDottedTopBorder())}},
@@ -52,14 +51,13 @@ TEST(StyledWorkbookWriter, WritesEverySheetInOrderWithItsStylesAndTextValues)
     std::string error = "not set";
     ASSERT_TRUE(WriteStyledWorkbook(sheets, path, &error));
     EXPECT_EQ(error, "");
-    EXPECT_EQ(DumpWorkbook(path),
-              "sheet Legend active\n"
-              "B2 \"title\"\n"
-              "B3 \"\" fill=5767FF border=thin,thin,thin,thin\n"
-              "C3 \"0012\" border=thin,thin,thin,dotted bold\n"
-              "AB4 \"1.5\" fill=000000 border=thin,thin,dotted,thin\n"
-              "sheet Records\n"
-              "A1 \"Grüße, 2024-05-01\"\n");
+    EXPECT_EQ(DumpWorkbook(path), "sheet Legend active\n"
+                                  "B2 \"title\"\n"
+                                  "B3 \"\" fill=5767FF border=thin,thin,thin,thin\n"
+                                  "C3 \"0012\" border=thin,thin,thin,dotted bold\n"
+                                  "AB4 \"1.5\" fill=000000 border=thin,thin,dotted,thin\n"
+                                  "sheet Records\n"
+                                  "A1 \"Grüße, 2024-05-01\"\n");
     EXPECT_EQ(folderNames(folder.Path()), "report.xlsx");
 }
 
@@ -126,8 +124,8 @@ TEST(StyledWorkbookWriter, AFailureLeavesNoFileAndKeepsTheOneThere)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         std::string error;
-        EXPECT_FALSE(WriteStyledWorkbook({DiffReportSheet{"Records", {row.cell}}}, row.path,
-                                         &error));
+        EXPECT_FALSE(
+            WriteStyledWorkbook({DiffReportSheet{"Records", {row.cell}}}, row.path, &error));
         EXPECT_NE(error.find(row.error), std::string::npos) << error;
         EXPECT_EQ(folderNames(folder.Path()), "existing.xlsx folder.xlsx");
         EXPECT_EQ(ReadTestFile(existing), "previous report");

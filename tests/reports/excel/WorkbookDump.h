@@ -33,8 +33,7 @@ inline std::string DumpWorkbook(const std::string& path)
     std::string pathArgument = path;
     char* const arguments[] = {python.data(), scriptArgument.data(), pathArgument.data(), nullptr};
     pid_t child = 0;
-    const int spawned =
-        posix_spawn(&child, python.c_str(), &actions, nullptr, arguments, environ);
+    const int spawned = posix_spawn(&child, python.c_str(), &actions, nullptr, arguments, environ);
     posix_spawn_file_actions_destroy(&actions);
     close(output[1]);
     std::string text;

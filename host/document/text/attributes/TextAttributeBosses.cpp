@@ -84,7 +84,7 @@ HOST_REGISTER_IMPLEMENTATION(TextAttribute, kTextAttributeImpl);
 HOST_REGISTER_IMPLEMENTATION(TextAttrRealNumber, kTextAttrRealNumberImpl);
 HOST_REGISTER_IMPLEMENTATION(TextAttributeReport, kTextAttributeReportImpl);
 
-} // namespace host
+}  // namespace host
 
 void AttributeBossList::ApplyAttribute(const IPMUnknown* attribute, ClassID which)
 {

@@ -28,9 +28,9 @@ std::optional<PMReal> TextAttributes::StoryDefault(ClassID attributeClass)
         PMReal mValue;
     };
     static constexpr Default kDefaults[] = {
-        {kTextAttrPointSizeBoss, 12.0},      {kTextAttrHorizontalScaleBoss, 1.0},
-        {kTextAttrVerticalScaleBoss, 1.0},   {kTextAttrTrackingBoss, 0.0},
-        {kTextAttrLeadingBoss, -1.0},        {kTextAttrAutoLeadingBoss, 1.2},
+        {kTextAttrPointSizeBoss, 12.0},    {kTextAttrHorizontalScaleBoss, 1.0},
+        {kTextAttrVerticalScaleBoss, 1.0}, {kTextAttrTrackingBoss, 0.0},
+        {kTextAttrLeadingBoss, -1.0},      {kTextAttrAutoLeadingBoss, 1.2},
     };
     for (const Default& entry : kDefaults) {
         if (entry.mClass == attributeClass) {

@@ -119,4 +119,4 @@ HOST_REGISTER_IMPLEMENTATION(TextColumnCount, kTextColumnCountImpl);
 HOST_REGISTER_IMPLEMENTATION(FrameList, kFrameListImpl);
 HOST_REGISTER_IMPLEMENTATION(FrameListComposer, kFrameListComposerImpl);
 
-} // namespace host
+}  // namespace host

@@ -129,14 +129,14 @@ HOST_REGISTER_IMPLEMENTATION(RunList, kRunListImpl);
 HOST_REGISTER_IMPLEMENTATION(ComposedRunData, kComposedRunImpl);
 HOST_REGISTER_IMPLEMENTATION(GlyphAdvances, kGlyphAdvancesImpl);
 
-} // namespace host
+}  // namespace host
 
 ComposedLineIterator::ComposedLineIterator(host::StoryComposition composition,
                                            AttributeRuns attributes)
-    : mStory(std::move(composition)), mAttributes(std::move(attributes)),
+    : mStory(std::move(composition)),
+      mAttributes(std::move(attributes)),
       mNext(mStory.mComposition.mLines.size())
-{
-}
+{}
 
 IComposedLine* ComposedLineIterator::QueryFirstLineAt(int32 index, int32)
 {
@@ -150,7 +150,10 @@ IComposedLine* ComposedLineIterator::QueryFirstLineAt(int32 index, int32)
     return nullptr;
 }
 
-IComposedLine* ComposedLineIterator::QueryNextLine() { return QueryLine(mNext); }
+IComposedLine* ComposedLineIterator::QueryNextLine()
+{
+    return QueryLine(mNext);
+}
 
 IComposedLine* ComposedLineIterator::QueryLine(std::size_t index)
 {
@@ -172,8 +175,8 @@ IComposedLine* ComposedLineIterator::QueryLine(std::size_t index)
                   host::LineToPasteboard(column, line));
     std::vector<IRunList::RunData> data;
     for (host::ComposedRun& run : host::RunsOfLine(mStory.mComposition, line, mAttributes)) {
-        data.push_back(IRunList::RunData{run.mStart, run.mLength, run.mX,
-                                         std::move(run.mAdvances)});
+        data.push_back(
+            IRunList::RunData{run.mStart, run.mLength, run.mX, std::move(run.mAdvances)});
     }
     runs->SetRuns(std::move(data));
     return composed.forget();

@@ -29,7 +29,7 @@ bool IsFullWidth(UTF32TextChar c)
            (c >= 0xF900 && c <= 0xFAFF) ||  // compatibility ideographs
            (c >= 0xFF01 && c <= 0xFF60) ||  // full-width forms
            (c >= 0xFFE0 && c <= 0xFFE6) ||  //
-           (c >= 0x20000 && c <= 0x3FFFF);   // ideographs, supplementary planes
+           (c >= 0x20000 && c <= 0x3FFFF);  // ideographs, supplementary planes
 }
 
 static bool IsLineEnd(UTF32TextChar c)
@@ -37,7 +37,10 @@ static bool IsLineEnd(UTF32TextChar c)
     return c == 0x000D || c == 0x000A || c == 0x2029 || c == 0x2028;
 }
 
-static bool IsBreakSpace(UTF32TextChar c) { return c == 0x0020 || c == 0x0009 || c == 0x3000; }
+static bool IsBreakSpace(UTF32TextChar c)
+{
+    return c == 0x0020 || c == 0x0009 || c == 0x3000;
+}
 
 // The advance and the line height of every index.
 struct Metrics {
@@ -60,8 +63,8 @@ static Metrics Measure(const std::u32string& text, const AttributeRuns& attribut
         const PMReal tracking = values.ValueOf(kTextAttrTrackingBoss).value_or(0.0);
         const PMReal leading = values.ValueOf(kTextAttrLeadingBoss).value_or(-1.0);
         const PMReal autoLeading = values.ValueOf(kTextAttrAutoLeadingBoss).value_or(1.2);
-        const PMReal lineHeight = (leading < 0.0 ? pointSize * autoLeading : leading) *
-                                  verticalScale;
+        const PMReal lineHeight =
+            (leading < 0.0 ? pointSize * autoLeading : leading) * verticalScale;
         const std::size_t end = std::min(length, index + static_cast<std::size_t>(run.mLength));
         for (; index < end; ++index) {
             const UTF32TextChar c = text[index];
@@ -268,16 +271,15 @@ Composition Compose(const std::u32string& text, const AttributeRuns& attributes,
                 next = table.mEnd;
                 continue;
             }
-            const LineBreak line = BreakLine(text, metrics, next, textEnd,
-                                             std::max(trailing, next + 1), shape.mWidth);
+            const LineBreak line =
+                BreakLine(text, metrics, next, textEnd, std::max(trailing, next + 1), shape.mWidth);
             const PMReal height = LineHeight(metrics, next, line.mEnd);
             if (filled + height > shape.mHeight + kEps) {
                 break;
             }
             filled += height;
-            composition.mLines.push_back(ComposedLine{next, line.mEnd - next,
-                                                      static_cast<int32>(column), line.mWidth,
-                                                      height, filled});
+            composition.mLines.push_back(ComposedLine{
+                next, line.mEnd - next, static_cast<int32>(column), line.mWidth, height, filled});
             next = line.mEnd;
         }
         composition.mColumns.push_back(ComposedColumn{columnStart, next - columnStart});
@@ -313,4 +315,4 @@ std::vector<ComposedRun> RunsOfLine(const Composition& composition, const Compos
     return runs;
 }
 
-} // namespace host
+}  // namespace host

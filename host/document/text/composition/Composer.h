@@ -123,4 +123,4 @@ std::vector<ComposedRun> RunsOfLine(const Composition& composition, const Compos
 // kana, and the full-width forms of U+FF01..U+FF60 and U+FFE0..U+FFE6.
 bool IsFullWidth(UTF32TextChar character);
 
-} // namespace host
+}  // namespace host

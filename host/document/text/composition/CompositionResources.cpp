@@ -65,4 +65,4 @@ static constexpr PluginResources kCompositionResources =
 
 HOST_REGISTER_AREA_RESOURCES(Composition, kCompositionResources);
 
-} // namespace host
+}  // namespace host

@@ -35,8 +35,8 @@ protected:
         InterfacePtr<IIntData> data(this, UseDefaultIID());
         const int32 count = data ? data->GetInt() : 0;
         const UIDList& items = *GetItemList();
-        bool acceptable = count >= 1 && count <= kMaxColumns && items.Length() > 0 &&
-                          !AnyOnLockedLayer(items);
+        bool acceptable =
+            count >= 1 && count <= kMaxColumns && items.Length() > 0 && !AnyOnLockedLayer(items);
         for (int32 i = 0; acceptable && i < items.Length(); ++i) {
             InterfacePtr<IHierarchy> frame(items.GetRef(i), UseDefaultIID());
             acceptable = frame && IsKindOf(frame, kTextFrameBoss);
@@ -90,4 +90,4 @@ private:
 
 HOST_REGISTER_IMPLEMENTATION(SetTextColumnsCmd, kSetTextColumnsCmdImpl);
 
-} // namespace host
+}  // namespace host

@@ -77,4 +77,4 @@ bool HasOversetText(const UIDRef& frame)
     return ComposeStory(model.get()).mComposition.mOverset;
 }
 
-} // namespace host
+}  // namespace host

@@ -44,4 +44,4 @@ InterfacePtr<ITextModel> QueryStoryOfColumn(const IPMUnknown* column);
 // thread's last column.
 bool HasOversetText(const UIDRef& frame);
 
-} // namespace host
+}  // namespace host

@@ -10,8 +10,8 @@
 #include "host/document/graphics/IGraphicAttributeValue.h"
 #include "host/document/layout/IDocumentLayer.h"
 #include "host/document/layout/IHierarchy.h"
-#include "host/document/layout/ISpread.h"
 #include "host/document/layout/IRectangleUtils.h"
+#include "host/document/layout/ISpread.h"
 #include "host/testkit/GraphicsActions.h"
 #include "host/testkit/GraphicsReadBack.h"
 #include "host/testkit/LayoutActions.h"
@@ -34,8 +34,8 @@ static UIDRef SpreadLayerOf(const UIDRef& spread, const UIDRef& layer)
 // the apply-attributes command with an opacity of 50 (0x10818) and the swatch as stroke
 // (0x16D9), whose list 0x10818 applies once more. With `fail` the sequence ends with the global
 // error code 1. Answers the rectangle.
-static UIDRef DrawMark(host::TestHost& host, const UIDRef& layer, const PMRect& bounds,
-                       UID swatch, bool fail)
+static UIDRef DrawMark(host::TestHost& host, const UIDRef& layer, const PMRect& bounds, UID swatch,
+                       bool fail)
 {
     return host.Call([&] {
         ICommandSequence* sequence = CmdUtils::BeginCommandSequence();
@@ -77,8 +77,7 @@ TEST_F(GraphicAttributeTest, AMarkRectangleCarriesItsAttributesAndGoesWithThemOn
     ASSERT_EQ(GraphicsActions::CreateSwatch(mHost, mLayout.GetDocument(), "X", 0, 0, 1, swatch),
               kSuccess);
     const UIDRef layer = SpreadLayerOf(mLayout.GetSpread(0), mLayout.GetCurrentLayer());
-    const UIDRef rectangle =
-        DrawMark(mHost, layer, PMRect(10, 10, 60, 30), swatch, false);
+    const UIDRef rectangle = DrawMark(mHost, layer, PMRect(10, 10, 60, 30), swatch, false);
     ASSERT_TRUE(db()->IsValidUID(rectangle.GetUID()));
     EXPECT_EQ(host::DescribeAttributes(rectangle),
               "fill \"X\", stroke \"X\", stroke-weight 1, opacity 50");
@@ -91,8 +90,7 @@ TEST_F(GraphicAttributeTest, AMarkRectangleCarriesItsAttributesAndGoesWithThemOn
 
     // A sequence ended with error 1 leaves nothing.
     const std::size_t objects = db()->GetObjectCount();
-    const UIDRef failed =
-        DrawMark(mHost, layer, PMRect(10, 50, 60, 70), swatch, true);
+    const UIDRef failed = DrawMark(mHost, layer, PMRect(10, 50, 60, 70), swatch, true);
     EXPECT_FALSE(db()->IsValidUID(failed.GetUID()));
     EXPECT_EQ(db()->GetObjectCount(), objects);
 }
@@ -125,14 +123,12 @@ TEST_F(GraphicAttributeTest, ValuesThatDoNotFitAndItemsThatCannotChangeAreRefuse
     };
     const Row rows[] = {
         {"a swatch", item, kFillSwatchAttrBoss, swatchValue(swatch), kSuccess, "fill \"X\""},
-        {"no swatch", item, kFillSwatchAttrBoss, swatchValue(kInvalidUID), kSuccess,
-         "fill none"},
+        {"no swatch", item, kFillSwatchAttrBoss, swatchValue(kInvalidUID), kSuccess, "fill none"},
         {"a page item as swatch", item, kStrokeSwatchAttrBoss, swatchValue(locked.GetUID()),
          kFailure, "fill none"},
         {"negative stroke weight", item, kStrokeWeightAttrBoss, realValue(-1), kFailure,
          "fill none"},
-        {"opacity 100", item, kOpacityAttrBoss, realValue(100), kSuccess,
-         "fill none, opacity 100"},
+        {"opacity 100", item, kOpacityAttrBoss, realValue(100), kSuccess, "fill none, opacity 100"},
         {"opacity above 100", item, kOpacityAttrBoss, realValue(100.5), kFailure,
          "fill none, opacity 100"},
         {"an item on a locked layer", locked, kOpacityAttrBoss, realValue(10), kFailure, ""},
@@ -140,9 +136,9 @@ TEST_F(GraphicAttributeTest, ValuesThatDoNotFitAndItemsThatCannotChangeAreRefuse
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(GraphicsActions::ApplyAttribute(mHost, UIDList(row.item), row.attribute,
-                                                  row.value),
-                  row.result);
+        EXPECT_EQ(
+            GraphicsActions::ApplyAttribute(mHost, UIDList(row.item), row.attribute, row.value),
+            row.result);
         EXPECT_EQ(host::DescribeAttributes(row.item), row.attributes);
     }
 }
@@ -159,9 +155,8 @@ TEST_F(GraphicAttributeTest, GroupsTakeAttributesThemselvesOrPassThemToTheirMemb
     const UIDList items(group);
     for (bool16 intoGroups : {kFalse, kTrue}) {
         SCOPED_TRACE(intoGroups ? "into groups" : "on the group");
-        InterfacePtr<ICommand> command(
-            graphics->CreateNonprintingCommand(intoGroups ? kFalse : kTrue, &items, intoGroups,
-                                               kTrue));
+        InterfacePtr<ICommand> command(graphics->CreateNonprintingCommand(
+            intoGroups ? kFalse : kTrue, &items, intoGroups, kTrue));
         ASSERT_EQ(mHost.Call([&] { return CmdUtils::ProcessCommand(command); }), kSuccess);
     }
     EXPECT_EQ(host::DescribeAttributes(group), "nonprinting yes");

@@ -44,7 +44,7 @@ std::string PSDHeader(int width, int height)
            BigEndian32(height) + BigEndian32(width) + std::string("\0\x08\0\x03", 4);
 }
 
-} // namespace
+}  // namespace
 
 TEST(ImageFileSizeTest, ImagesGiveTheirSizeInPointsOthersTheFixedSize)
 {
@@ -81,8 +81,7 @@ TEST(ImageFileSizeTest, ImagesGiveTheirSizeInPointsOthersTheFixedSize)
         {"a.psd", bytes(PSDHeader(640, 480)), 640, 480, true},
         {"no resolution.tif", tiff(36, 18, 0), 36, 18, true},
         {"144 ppi.tif", tiff(36, 18, 144), 18, 9, true},
-        {"a.eps", bytes("%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 10 10\n"), 100, 100,
-         false},
+        {"a.eps", bytes("%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 10 10\n"), 100, 100, false},
         {"a.pdf", bytes("%PDF-1.4\n"), 100, 100, false},
         {"damaged.png", bytes(truncatedPNG), 100, 100, false},
         {"damaged.tif", bytes(std::string("II*\0\x08\0\0\0", 8)), 100, 100, false},

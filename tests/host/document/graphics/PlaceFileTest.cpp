@@ -117,8 +117,8 @@ TEST_F(PlaceFileTest, AMissingFileAnswersOneAndChangesNothing)
 
 TEST_F(PlaceFileTest, FileNamesWithSpacesQuotesAndOtherLettersKeepTheirNames)
 {
-    const char* const names[] = {"two words.png", "it's \"quoted\".png",
-                                 "Ünïcødé 写真 #1%.png", "colon: here.png"};
+    const char* const names[] = {"two words.png", "it's \"quoted\".png", "Ünïcødé 写真 #1%.png",
+                                 "colon: here.png"};
     for (const char* name : names) {
         SCOPED_TRACE(name);
         const UIDRef frame = mLayout.AddGraphicFrame(PMRect(0, 0, 100, 100));
@@ -199,8 +199,8 @@ static UID Load(host::TestHost& host, IDataBase* db, const std::string& path, bo
     return host.Call([&] {
         InterfacePtr<ICommand> command(CmdUtils::CreateCommand(kPlaceFileCmdBoss));
         InterfacePtr<IPlaceFileCmdData>(command, UseDefaultIID())
-            ->Set(db, URI::FromIDFile(IDFile::FromPOSIXPath(path)), linked, kFalse, kFalse,
-                  kFalse, kFalse);
+            ->Set(db, URI::FromIDFile(IDFile::FromPOSIXPath(path)), linked, kFalse, kFalse, kFalse,
+                  kFalse);
         if (CmdUtils::ProcessCommand(command) != kSuccess) {
             return kInvalidUID;
         }

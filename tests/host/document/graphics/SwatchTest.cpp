@@ -22,13 +22,11 @@ TEST_F(SwatchTest, CreatingASwatchTwiceByNameLeavesOneAndUndoRemovesIt)
 {
     IDocument* document = mLayout.GetDocument();
     UID first;
-    ASSERT_EQ(GraphicsActions::CreateSwatch(mHost, document, "X", 0.5, 0.25, 1.0, first),
-              kSuccess);
+    ASSERT_EQ(GraphicsActions::CreateSwatch(mHost, document, "X", 0.5, 0.25, 1.0, first), kSuccess);
     EXPECT_TRUE(first.IsValid());
     // The second call finds the swatch by name and changes nothing, whatever its colour.
     UID second;
-    ASSERT_EQ(GraphicsActions::CreateSwatch(mHost, document, "X", 0.0, 0.0, 0.0, second),
-              kSuccess);
+    ASSERT_EQ(GraphicsActions::CreateSwatch(mHost, document, "X", 0.0, 0.0, 0.0, second), kSuccess);
     EXPECT_EQ(second, first);
     EXPECT_EQ(host::DescribeSwatches(document), "\"X\" space 5 (0.5, 0.25, 1)\n");
 
@@ -118,9 +116,9 @@ TEST_F(SwatchTest, TheNewColourCommandMakesOnlyColoursItKnows)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const std::size_t objects = db()->GetObjectCount();
-        EXPECT_EQ(NewColor(mHost, row.list, row.swatch, row.space, row.components, row.addAtOnce,
-                           made),
-                  kFailure);
+        EXPECT_EQ(
+            NewColor(mHost, row.list, row.swatch, row.space, row.components, row.addAtOnce, made),
+            kFailure);
         EXPECT_EQ(db()->GetObjectCount(), objects);
         EXPECT_EQ(host::DescribeSwatches(mLayout.GetDocument()), before);
     }

@@ -138,8 +138,8 @@ TEST_F(EditCommandTest, DeleteFailsOnALockedLayerOrWhenAHookFails)
     gPageItemHookFails = true;
     EXPECT_EQ(host::LayoutActions::Delete(mHost, UIDList(open)), kFailure);
     EXPECT_TRUE(open.ExistsInDB());
-    EXPECT_EQ(host::ChildrenOf(UIDRef(db(), InterfacePtr<IHierarchy>(open, UseDefaultIID())
-                                                  ->GetParentUID())),
+    EXPECT_EQ(host::ChildrenOf(
+                  UIDRef(db(), InterfacePtr<IHierarchy>(open, UseDefaultIID())->GetParentUID())),
               Name(open));
 }
 
@@ -202,14 +202,13 @@ TEST_F(EditCommandTest, WatchedCommandsAreAnnouncedBeforeAndAfterDo)
     ASSERT_EQ(host::LayoutActions::Delete(mHost, UIDList(frame), /*asUser=*/true), kSuccess);
     EXPECT_FALSE(frame.ExistsInDB());
     const std::string watched = "ClassID(0x3708) on PMIID(0x2c2a) by ClassID(0x3708); ";
-    EXPECT_EQ(commands.Describe(),
-              watched + watched +
-                  "ClassID(0x370f) on PMIID(0x2c2a) by ClassID(0x370f); "
-                  "ClassID(0x370f) on PMIID(0x2c2a) by ClassID(0x370f); "
-                  "ClassID(0x370f) on PMIID(0x2c2a) by ClassID(0x370f); "
-                  "ClassID(0x370f) on PMIID(0x2c2a) by ClassID(0x370f); "
-                  "ClassID(0xf03) on PMIID(0x2c2a) by ClassID(0xf03); "
-                  "ClassID(0xf03) on PMIID(0x2c2a) by ClassID(0xf03); ");
+    EXPECT_EQ(commands.Describe(), watched + watched +
+                                       "ClassID(0x370f) on PMIID(0x2c2a) by ClassID(0x370f); "
+                                       "ClassID(0x370f) on PMIID(0x2c2a) by ClassID(0x370f); "
+                                       "ClassID(0x370f) on PMIID(0x2c2a) by ClassID(0x370f); "
+                                       "ClassID(0x370f) on PMIID(0x2c2a) by ClassID(0x370f); "
+                                       "ClassID(0xf03) on PMIID(0x2c2a) by ClassID(0xf03); "
+                                       "ClassID(0xf03) on PMIID(0x2c2a) by ClassID(0xf03); ");
     EXPECT_EQ(states, "0 1 0 1 0 1 0 1 ");
 }
 
@@ -218,8 +217,7 @@ TEST_F(EditCommandTest, LayoutChangesAndUndoReachLazyObserversOfTheDocument)
     const UIDRef frame = mLayout.AddGraphicFrame(PMRect(0, 0, 100, 50));
     host::BroadcastRecorder changes(DocumentSubject(), IID_IDOCUMENT, ISubject::kLazyAttachment);
     ASSERT_EQ(host::LayoutActions::MoveBy(mHost, UIDList(frame), 1, 1), kSuccess);
-    ASSERT_EQ(host::LayoutActions::Resize(mHost, UIDList(frame), 5, 5, PMRect::kCenter),
-              kSuccess);
+    ASSERT_EQ(host::LayoutActions::Resize(mHost, UIDList(frame), 5, 5, PMRect::kCenter), kSuccess);
     ASSERT_TRUE(mHost.Undo(db()));
     ASSERT_EQ(changes.GetLazyDeliveries().size(), 3u);
     EXPECT_EQ(changes.GetLazyDeliveries()[0], std::vector<ClassID>{kTransformCmdBoss});

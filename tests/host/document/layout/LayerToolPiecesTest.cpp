@@ -112,9 +112,8 @@ TEST_F(LayerToolPiecesTest, TheLayoutHelperMakesATextFrameWithAStoryOnThePastebo
     const UIDRef other = mLayout.AddRectangle(PMRect(330, 300, 350, 320));
     const UIDRef group = mLayout.Group({rectangle, other});
     mLayout.Finish();
-    const UIDRef frame = mHost.Call([&] {
-        return SDKLayoutHelper().CreateTextFrame(spreadLayer, PMRect(20, 30, 120, 60));
-    });
+    const UIDRef frame = mHost.Call(
+        [&] { return SDKLayoutHelper().CreateTextFrame(spreadLayer, PMRect(20, 30, 120, 60)); });
     ASSERT_TRUE(frame.GetUID().IsValid());
     EXPECT_EQ(host::FormatRect(::GetPasteboardBounds(frame)), "(20, 30, 120, 60)");
     EXPECT_TRUE(host::TextActions::StoryOf(frame).GetUID().IsValid());
@@ -128,12 +127,13 @@ TEST_F(LayerToolPiecesTest, TheLayoutHelperMakesATextFrameWithAStoryOnThePastebo
     EXPECT_EQ(host::FormatRect(::GetPasteboardBounds(inGroup)), "(300, 330, 350, 350)");
 
     // A parent that takes no page items, or empty bounds: nothing.
-    EXPECT_EQ(mHost.Call([&] {
-        return SDKLayoutHelper().CreateTextFrame(frame, PMRect(0, 0, 10, 10));
-    }), UIDRef::gNull);
+    EXPECT_EQ(
+        mHost.Call([&] { return SDKLayoutHelper().CreateTextFrame(frame, PMRect(0, 0, 10, 10)); }),
+        UIDRef::gNull);
     EXPECT_EQ(mHost.Call([&] {
         return SDKLayoutHelper().CreateTextFrame(spreadLayer, PMRect(10, 10, 10, 40));
-    }), UIDRef::gNull);
+    }),
+              UIDRef::gNull);
 }
 
-} // namespace
+}  // namespace

@@ -40,20 +40,29 @@ TEST_F(LayoutPersistenceTest, ALayoutSurvivesSaveCloseAndReopenWithItsUIDs)
     const std::vector<UIDRef> items = {second, photo, text, left, right, group};
     IDocument* document = mLayout.GetDocument();
     const std::string before = Snapshot(document, items);
-    EXPECT_EQ(host::DescribeLayout(document),
-              "spread 1: 1 page (0, 0, 612, 792)\n"
-              "  layer \"Layer 1\"\n"
-              "  layer \"A\"\n"
-              "    graphic frame " + Name(photo) + " (10.5, 10.25, 110.5, 60.25)\n"
-              "  layer \"B\" locked\n"
-              "    group " + Name(group) + " (0, 100, 110, 150)\n"
-              "      rectangle " + Name(left) + " (0, 100, 50, 150)\n"
-              "      rectangle " + Name(right) + " (60, 100, 110, 150)\n"
-              "spread 2: 2 pages (0, 864, 1224, 1656)\n"
-              "  layer \"Layer 1\"\n"
-              "  layer \"A\"\n"
-              "    text frame " + Name(text) + " (20, 900, 320, 1000) 2 columns\n"
-              "  layer \"B\" locked\n");
+    EXPECT_EQ(host::DescribeLayout(document), "spread 1: 1 page (0, 0, 612, 792)\n"
+                                              "  layer \"Layer 1\"\n"
+                                              "  layer \"A\"\n"
+                                              "    graphic frame " +
+                                                  Name(photo) +
+                                                  " (10.5, 10.25, 110.5, 60.25)\n"
+                                                  "  layer \"B\" locked\n"
+                                                  "    group " +
+                                                  Name(group) +
+                                                  " (0, 100, 110, 150)\n"
+                                                  "      rectangle " +
+                                                  Name(left) +
+                                                  " (0, 100, 50, 150)\n"
+                                                  "      rectangle " +
+                                                  Name(right) +
+                                                  " (60, 100, 110, 150)\n"
+                                                  "spread 2: 2 pages (0, 864, 1224, 1656)\n"
+                                                  "  layer \"Layer 1\"\n"
+                                                  "  layer \"A\"\n"
+                                                  "    text frame " +
+                                                  Name(text) +
+                                                  " (20, 900, 320, 1000) 2 columns\n"
+                                                  "  layer \"B\" locked\n");
     InterfacePtr<ILayerList> layers(document, UseDefaultIID());
     EXPECT_EQ(layers->FindByName(PMString("A")), 2);
 

@@ -30,8 +30,8 @@ TEST_F(PageItemTest, EachKindAnswersItsTypeTestsAndInterfaces)
     const UIDRef rectangle = mLayout.AddRectangle(PMRect(0, 400, 100, 500));
     const UIDRef other = mLayout.AddRectangle(PMRect(200, 400, 300, 500));
     const UIDRef group = mLayout.Group({rectangle, other});
-    InterfacePtr<IPageItemTypeUtils> types(mHost.Call(
-        [] { return UtilsBoss::QueryUtils<IPageItemTypeUtils>(); }));
+    InterfacePtr<IPageItemTypeUtils> types(
+        mHost.Call([] { return UtilsBoss::QueryUtils<IPageItemTypeUtils>(); }));
     ASSERT_TRUE(types);
     struct Row {
         const char* name;
@@ -73,11 +73,11 @@ TEST_F(PageItemTest, EachKindAnswersItsTypeTestsAndInterfaces)
                   row.graphicFrameInterface);
         InterfacePtr<IFrameData> frameData(row.item, UseDefaultIID());
         InterfacePtr<IHierarchy> hierarchy(row.item, UseDefaultIID());
-        const std::string contentAnswer =
-            !frameData ? "-"
-            : frameData->GetContentUID() == kInvalidUID ? "none"
-            : frameData->GetContentUID() == hierarchy->GetChildUID(0) ? "child 0"
-                                                                        : "other";
+        const std::string contentAnswer = !frameData                                  ? "-"
+                                          : frameData->GetContentUID() == kInvalidUID ? "none"
+                                          : frameData->GetContentUID() == hierarchy->GetChildUID(0)
+                                              ? "child 0"
+                                              : "other";
         EXPECT_EQ(contentAnswer, row.content);
         // Every page item: a UID the database instantiates, a subject reached through 0x2201.
         EXPECT_TRUE(InterfacePtr<IPMUnknown>(row.item, IID_IPMPERSIST));

@@ -122,12 +122,12 @@ TEST_F(SpreadAndLayerTest, DeleteLayerCommandTakesTheLayersItemsAlong)
     EXPECT_EQ(gPageItemHookLog, "delete " + Name(first) + " " + Name(second) + " #" +
                                     std::to_string(second.GetUID().Get() + 1) + " #" +
                                     std::to_string(second.GetUID().Get() + 2) + "; ");
-    EXPECT_EQ(host::DescribeLayout(mLayout.GetDocument()),
-              "spread 1: 1 page (0, 0, 612, 792)\n"
-              "  layer \"Layer 1\"\n"
-              "spread 2: 1 page (0, 864, 612, 1656)\n"
-              "  layer \"Layer 1\"\n"
-              "    rectangle " + Name(kept) + " (0, 900, 10, 910)\n");
+    EXPECT_EQ(host::DescribeLayout(mLayout.GetDocument()), "spread 1: 1 page (0, 0, 612, 792)\n"
+                                                           "  layer \"Layer 1\"\n"
+                                                           "spread 2: 1 page (0, 864, 612, 1656)\n"
+                                                           "  layer \"Layer 1\"\n"
+                                                           "    rectangle " +
+                                                               Name(kept) + " (0, 900, 10, 910)\n");
 
     ASSERT_TRUE(mHost.Undo(db()));
     EXPECT_EQ(layers->FindByName(PMString("A")), 2);
@@ -135,8 +135,8 @@ TEST_F(SpreadAndLayerTest, DeleteLayerCommandTakesTheLayersItemsAlong)
     EXPECT_EQ(host::LayerNameOf(second), "A");
 
     // The pages layer is never deleted.
-    EXPECT_EQ(host::LayoutActions::Process(mHost, kDeleteLayerCmdBoss,
-                                           UIDList(layers->GetLayerRef(0))),
-              kFailure);
+    EXPECT_EQ(
+        host::LayoutActions::Process(mHost, kDeleteLayerCmdBoss, UIDList(layers->GetLayerRef(0))),
+        kFailure);
     EXPECT_EQ(layers->GetCount(), 3);
 }

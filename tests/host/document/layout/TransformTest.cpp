@@ -41,8 +41,8 @@ protected:
         EXPECT_TRUE(data);
         // The values the plug-in passes: {1, I}, nil, {0, I, 0, 1, point}, {2, I, 0, 0, 1, w,
         // h}, false.
-        data->Set(TransformSpace(1, PMMatrix()), nullptr, TransformOrigin(0, PMMatrix(), 0, 1,
-                                                                          reference),
+        data->Set(TransformSpace(1, PMMatrix()), nullptr,
+                  TransformOrigin(0, PMMatrix(), 0, 1, reference),
                   ResizeValue(2, PMMatrix(), 0, 0, 1, width, height), kFalse);
         command->SetItemList(UIDList(item));
         return mHost.Call([&] { return CmdUtils::ProcessCommand(command); });
@@ -122,8 +122,8 @@ TEST_F(TransformTest, RefusesRecordsOfOtherKinds)
     };
     const Row rows[] = {
         {"space kind", TransformSpace(3, identity), zero, move, 2},
-        {"origin space kind", TransformSpace(0, identity), TransformOrigin(2, identity, 0, 1),
-         move, 2},
+        {"origin space kind", TransformSpace(0, identity), TransformOrigin(2, identity, 0, 1), move,
+         2},
         {"reference kind", TransformSpace(0, identity), TransformOrigin(0, identity, 1, 1), move,
          2},
         {"about", TransformSpace(0, identity), zero,

@@ -247,7 +247,8 @@ TEST_F(TableTest, APastedTextFrameCarriesItsTablesIntoAnotherDocument)
     const UIDList pasted = mHost.Call([] { return host::SelectionActions::GetSelectedItems(); });
     ASSERT_EQ(pasted.Length(), 1);
     ASSERT_EQ(pasted.GetDataBase(), ::GetDataBase(other));
-    const UIDRef pastedTable = TableActions::FindTable(host::TextActions::StoryOf(pasted.GetRef(0)));
+    const UIDRef pastedTable =
+        TableActions::FindTable(host::TextActions::StoryOf(pasted.GetRef(0)));
     EXPECT_EQ(TableActions::Describe(pastedTable), TableActions::Describe(table));
     EXPECT_NE(host::DescribeStructure(other).find("Table -> table #" +
                                                   std::to_string(pastedTable.GetUID().Get())),
@@ -327,8 +328,7 @@ TEST_F(TableTest, ASnapshotDrawsTheBordersOfTheCells)
     const host::LayoutRaster area{PMRect(10, 10, 210, 110), 200, 100, 0.0};
     host::RGBRaster pixels;
     std::string error;
-    ASSERT_EQ(mHost.Call([&] { return host::RenderLayout(mFrame, area, pixels, error); }),
-              kSuccess)
+    ASSERT_EQ(mHost.Call([&] { return host::RenderLayout(mFrame, area, pixels, error); }), kSuccess)
         << error;
     constexpr uint32 kWhite = 0xFFFFFF;
     EXPECT_NE(pixels.PixelAt(100, 20), kWhite);  // between the two cells

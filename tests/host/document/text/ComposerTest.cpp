@@ -52,7 +52,7 @@ std::string DescribeColumns(const host::Composition& composition)
     return out.str();
 }
 
-} // namespace
+}  // namespace
 
 TEST(Composer, BreaksLinesAtSpacesBetweenCJKCharactersAndAtLineEnds)
 {
@@ -75,8 +75,7 @@ TEST(Composer, BreaksLinesAtSpacesBetweenCJKCharactersAndAtLineEnds)
         {"an empty paragraph takes a line", U"ab\r\rcd", 100, "ab~|~|cd"},
         {"markers take no room", U"\uFEFFabcdefghij\uFEFF", 60, "^abcdefghij^"},
         // The markers after the break stay on the first line: nothing but markers follows.
-        {"markers at the end join the last line", U"abcdefghij\r\uFEFF\uFEFF", 60,
-         "abcdefghij~^^"},
+        {"markers at the end join the last line", U"abcdefghij\r\uFEFF\uFEFF", 60, "abcdefghij~^^"},
         {"markers before a cut stay on the earlier line", U"abcdefghij\uFEFFk", 60,
          "abcdefghij^|k"},
         {"the first character always goes on", U"漢字", 5, "漢|字"},
@@ -107,14 +106,17 @@ TEST(Composer, ColumnsTakeWholeLinesWhileTheyFitAndTheRestIsOverset)
         {"one column, overset", twenty, {{100, 20}}, "[0, 16) overset"},
         {"two lines fit exactly", twenty, {{100, 28.8}}, "[0, 20) fits"},
         {"the next column goes on", twenty, {{100, 20}, {100, 20}}, "[0, 16) [16, 20) fits"},
-        {"a column too low for a line stays empty", twenty, {{100, 10}, {100, 20}},
+        {"a column too low for a line stays empty",
+         twenty,
+         {{100, 10}, {100, 20}},
          "[0, 0) [0, 16) overset"},
-        {"columns after the text start at its end", U"abc", {{100, 20}, {100, 20}},
+        {"columns after the text start at its end",
+         U"abc",
+         {{100, 20}, {100, 20}},
          "[0, 3) [3, 3) fits"},
         {"no column at all", U"abc", {}, "overset"},
         // Each column composes at its own width: 10 characters, then 16.
-        {"columns of different widths", twenty, {{60, 20}, {100, 20}},
-         "[0, 10) [10, 20) fits"},
+        {"columns of different widths", twenty, {{60, 20}, {100, 20}}, "[0, 10) [10, 20) fits"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -24,8 +24,8 @@ protected:
     // A text frame at (10, 200) of the given size, filled with `text` when it is given.
     UIDRef AddFrame(PMReal width, PMReal height, int32 columns = 1, const std::string& text = "")
     {
-        const UIDRef frame = mLayout.AddTextFrame(PMRect(10, 200, 10 + width, 200 + height),
-                                                  columns);
+        const UIDRef frame =
+            mLayout.AddTextFrame(PMRect(10, 200, 10 + width, 200 + height), columns);
         if (!text.empty()) {
             EXPECT_EQ(host::TextActions::Type(mHost, host::TextActions::StoryOf(frame), 0, text),
                       kSuccess);
@@ -41,9 +41,8 @@ protected:
     std::unique_ptr<ComposedLineIterator> Lines(const UIDRef& story) const
     {
         InterfacePtr<ITextModel> model(story, UseDefaultIID());
-        InterfacePtr<IComposedLineStrand> strand(
-            static_cast<IComposedLineStrand*>(
-                model->QueryStrand(kComposedLinesStrandBoss, IID_ICOMPOSEDLINESTRAND)));
+        InterfacePtr<IComposedLineStrand> strand(static_cast<IComposedLineStrand*>(
+            model->QueryStrand(kComposedLinesStrandBoss, IID_ICOMPOSEDLINESTRAND)));
         return strand ? strand->NewLineIterator(0) : nullptr;
     }
 };
@@ -79,8 +78,8 @@ TEST_F(CompositionTest, ATableOfFramesThatFitOrAreOverset)
         // Two columns of 100 pt (212 - 12 pt gutter).
         {"a second column goes on", 212, 20, 2, "abcdefghijklmnopqrstuvwxyz0123", ClassID(), 0,
          "[0, 16) [16, 30) fits"},
-        {"two columns still overset", 212, 20, 2, "abcdefghijklmnopqrstuvwxyz0123456789",
-         ClassID(), 0, "[0, 16) [16, 32) overset"},
+        {"two columns still overset", 212, 20, 2, "abcdefghijklmnopqrstuvwxyz0123456789", ClassID(),
+         0, "[0, 16) [16, 32) overset"},
         // Two full lines of 14.4 pt in 28.8 pt: the column ends at the story's end.
         {"ending exactly at the story's end", 100, 28.8, 1, "abcdefghijklmnopABCDEFGHIJKLMNOP",
          ClassID(), 0, "[0, 32) fits"},
@@ -118,7 +117,8 @@ TEST_F(CompositionTest, EveryChangeShowsAtTheNextQuery)
     const UIDRef story = host::TextActions::StoryOf(frame);
     EXPECT_EQ(CompositionActions::DescribeColumns(frame), "[0, 16) overset");
     // Wider: one line.
-    ASSERT_EQ(host::LayoutActions::Resize(mHost, UIDList(frame), 120, 20, PMRect::kTopLeft), kSuccess);
+    ASSERT_EQ(host::LayoutActions::Resize(mHost, UIDList(frame), 120, 20, PMRect::kTopLeft),
+              kSuccess);
     EXPECT_EQ(CompositionActions::DescribeColumns(frame), "[0, 20) fits");
     // More text.
     ASSERT_EQ(host::TextActions::Type(mHost, story, 20, "uvwxy"), kSuccess);

@@ -2,8 +2,8 @@
 #include "host/core/ICommand.h"
 #include "host/core/ISubject.h"
 #include "host/core/ids/CommandIDs.h"
-#include "host/core/ids/DocumentIDs.h"
 #include "host/core/ids/CoreIDs.h"
+#include "host/core/ids/DocumentIDs.h"
 #include "host/core/ids/LayoutIDs.h"
 #include "host/core/ids/TextIDs.h"
 #include "host/document/IDocument.h"
@@ -128,8 +128,7 @@ TEST_F(StoryTest, ACharacterOutsideTheBasicPlaneIsOneIndexInRangesIteratorsAndFi
     ASSERT_TRUE(reopened);
     const UIDRef story(::GetDataBase(reopened), mStory.GetUID());
     EXPECT_EQ(host::TextActions::DescribeStory(story), "a\U0001F600b");
-    EXPECT_EQ(*TextIterator(InterfacePtr<ITextModel>(story, UseDefaultIID()), 1),
-              U'\U0001F600');
+    EXPECT_EQ(*TextIterator(InterfacePtr<ITextModel>(story, UseDefaultIID()), 1), U'\U0001F600');
 }
 
 TEST_F(StoryTest, TextRangesAreValidInsideTheStoryAndReadMinusOneOtherwise)
@@ -141,7 +140,7 @@ TEST_F(StoryTest, TextRangesAreValidInsideTheStoryAndReadMinusOneOtherwise)
         bool valid;
     };
     const Row rows[] = {
-        {0, 0, true}, {0, 4, true}, {3, 1, true}, {4, 0, true},
+        {0, 0, true},  {0, 4, true},   {3, 1, true},   {4, 0, true},
         {0, 5, false}, {-1, 1, false}, {2, -1, false}, {5, 0, false},
     };
     for (const Row& row : rows) {
@@ -169,8 +168,7 @@ TEST_F(StoryTest, AThreadKeepsItsStoryUntilItsLastFrameIsDeleted)
     // Refused: linking a frame of the same story, or a frame whose story holds text.
     const UIDRef third = mLayout.AddTextFrame(PMRect(300, 10, 400, 110));
     EXPECT_EQ(Link(second, mFrame), kFailure);
-    ASSERT_EQ(host::TextActions::Type(mHost, host::TextActions::StoryOf(third), 0, "x"),
-              kSuccess);
+    ASSERT_EQ(host::TextActions::Type(mHost, host::TextActions::StoryOf(third), 0, "x"), kSuccess);
     EXPECT_EQ(Link(second, third), kFailure);
 
     ASSERT_EQ(host::LayoutActions::Delete(mHost, UIDList(mFrame)), kSuccess);

@@ -200,8 +200,7 @@ TEST_F(TextAttributeTest, ApplyingIsOneUndoStepAndAnAbortedSequenceLeavesTheOldV
             auto list = std::make_shared<AttributeBossList>();
             list->ApplyValue(kTextAttrPointSizeBoss, value);
             InterfacePtr<ITextModelCmds> commands(mStory, UseDefaultIID());
-            InterfacePtr<ICommand> command(
-                commands->ApplyCmd(0, 13, list, kCharAttrStrandBoss));
+            InterfacePtr<ICommand> command(commands->ApplyCmd(0, 13, list, kCharAttrStrandBoss));
             EXPECT_EQ(CmdUtils::ProcessCommand(command), kSuccess);
         }
         EXPECT_EQ(PointSize(0, 13), 8.0);

@@ -74,8 +74,10 @@ TEST_F(TextElementTest, AnElementOverWorldKeepsReplacedTextInsideAndLeavesItWhen
     EXPECT_EQ(Shown(), "Hello [vl-field-name|world]");
     // The story was tagged "Story" under the root; the element lies under it.
     EXPECT_EQ(Structure(), "Root\n"
-                           "  Story -> story #" + std::to_string(mStory.GetUID().Get()) + "\n"
-                           "    vl-field-name -> text of story #" +
+                           "  Story -> story #" +
+                               std::to_string(mStory.GetUID().Get()) +
+                               "\n"
+                               "    vl-field-name -> text of story #" +
                                std::to_string(mStory.GetUID().Get()) + "\n");
     ASSERT_EQ(host::TextActions::Replace(mHost, mStory, 7, 5, "there"), kSuccess);
     EXPECT_EQ(Shown(), "Hello [vl-field-name|there]");
@@ -337,8 +339,7 @@ TEST_F(TextElementTest, ReplacingTakesTheElementsWhollyInsideAndKeepsTheOthersMa
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        ASSERT_EQ(host::TextActions::Replace(mHost, mStory, row.start, row.length, "--"),
-                  kSuccess);
+        ASSERT_EQ(host::TextActions::Replace(mHost, mStory, row.start, row.length, "--"), kSuccess);
         EXPECT_EQ(Shown(), row.after);
         EXPECT_EQ(countElements(), row.elementsLeft);
         ASSERT_TRUE(mHost.Undo(db()));

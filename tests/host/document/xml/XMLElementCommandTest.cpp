@@ -71,9 +71,9 @@ TEST_F(XMLElementCommandTest, AnElementCreatedAtTheChildCountIsTheLastChildAndIt
     InterfacePtr<IXMLElementCommands> commands(UtilsBoss::QueryUtils<IXMLElementCommands>());
     XMLReference created;
     ASSERT_EQ(mHost.Call([&] {
-                  return commands->CreateElement(WideString("vl-field-price"), mFrame.GetUID(),
-                                                 Root(), 3, kTrue, &created);
-              }),
+        return commands->CreateElement(WideString("vl-field-price"), mFrame.GetUID(), Root(), 3,
+                                       kTrue, &created);
+    }),
               kSuccess);
     EXPECT_EQ(UndoCount(), undoSteps + 1);
 
@@ -94,8 +94,7 @@ TEST_F(XMLElementCommandTest, AnElementCreatedAtTheChildCountIsTheLastChildAndIt
     // The frame's XML reference data holds it; the utilities map its content item back.
     EXPECT_EQ(ReferenceOf(mFrame), created);
     InterfacePtr<IXMLUtils> utils(UtilsBoss::QueryUtils<IXMLUtils>());
-    EXPECT_EQ(utils->GetContentPageItem(UIDRef(db(), element->GetContentItem())),
-              mFrame.GetUID());
+    EXPECT_EQ(utils->GetContentPageItem(UIDRef(db(), element->GetContentItem())), mFrame.GetUID());
     EXPECT_EQ(utils->GetElementPageItem(created), mFrame);
 
     // Undo takes the element and the frame's link away together; redo brings both back.
@@ -116,7 +115,7 @@ TEST_F(XMLElementCommandTest, TheIndexPlacesTheNewChild)
         const char* name;
         int32 index;
         ErrorCode result;
-        const char* order; // tags of the root's children afterwards
+        const char* order;  // tags of the root's children afterwards
     };
     const Row rows[] = {
         {"negative means 0", -5, kSuccess, "new a b"},
@@ -227,10 +226,15 @@ TEST_F(XMLElementCommandTest, RemovingKeepsTheContentAndMovesTheChildrenUpInItsP
     EXPECT_TRUE(mFrame.ExistsInDB());
     EXPECT_EQ(ReferenceOf(mFrame), XMLReference());
     EXPECT_EQ(Structure(), "Root\n"
-                           "  first -> " + Name(mFrames[0]) + "\n"
-                           "  inner-a -> " + Name(mFrames[2]) + "\n"
-                           "  inner-b\n"
-                           "  last -> " + Name(mFrames[1]) + "\n");
+                           "  first -> " +
+                               Name(mFrames[0]) +
+                               "\n"
+                               "  inner-a -> " +
+                               Name(mFrames[2]) +
+                               "\n"
+                               "  inner-b\n"
+                               "  last -> " +
+                               Name(mFrames[1]) + "\n");
     EXPECT_EQ(Element(Root())->FindChild(last), 3);
     EXPECT_EQ(Element(Element(Root())->GetNthChild(1))->GetParent(), Root());
 
@@ -264,8 +268,8 @@ TEST_F(XMLElementCommandTest, RemovalFlagsAndRefusals)
         {"emptied parents go up to the root", item, kTrue, kFalse, kTrue, kSuccess,
          "Root\n  sibling -> " + Name(mFrames[0]) + "\n"},
         {"only emptied parents go", section, kTrue, kFalse, kTrue, kSuccess,
-         "Root\n  group\n    item -> " + Name(mFrame) + "\n  sibling -> " +
-             Name(mFrames[0]) + "\n"},
+         "Root\n  group\n    item -> " + Name(mFrame) + "\n  sibling -> " + Name(mFrames[0]) +
+             "\n"},
         {"content is not deleted here", item, kFalse, kFalse, kFalse, kFailure, before},
         {"the root stays", Root(), kTrue, kFalse, kFalse, kFailure, before},
         {"nil", XMLReference(), kTrue, kFalse, kFalse, kFailure, before},
@@ -274,10 +278,9 @@ TEST_F(XMLElementCommandTest, RemovalFlagsAndRefusals)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(mHost.Call([&] {
-                      return commands->RemoveElement(row.element, row.keepContent,
-                                                     row.removeChildren, row.removeEmptiedParent,
-                                                     kTrue);
-                  }),
+            return commands->RemoveElement(row.element, row.keepContent, row.removeChildren,
+                                           row.removeEmptiedParent, kTrue);
+        }),
                   row.result);
         EXPECT_EQ(Structure(), row.after);
         if (row.result == kSuccess) {
@@ -328,22 +331,20 @@ TEST_F(XMLElementCommandTest, CommandsAnnounceTheirChangeWhenAskedTo)
     InterfacePtr<IXMLElementCommands> commands(UtilsBoss::QueryUtils<IXMLElementCommands>());
     XMLReference created;
     ASSERT_EQ(mHost.Call([&] {
-                  return commands->CreateElement(WideString("a"), mFrame.GetUID(), Root(), 0,
-                                                 kFalse, &created);
-              }),
+        return commands->CreateElement(WideString("a"), mFrame.GetUID(), Root(), 0, kFalse,
+                                       &created);
+    }),
               kSuccess);
     ASSERT_EQ(host::XMLActions::Retag(mHost, created, "b"), kSuccess);
-    ASSERT_EQ(mHost.Call([&] {
-                  return commands->RemoveElement(created, kTrue, kFalse, kFalse, kFalse);
-              }),
-              kSuccess);
+    ASSERT_EQ(
+        mHost.Call([&] { return commands->RemoveElement(created, kTrue, kFalse, kFalse, kFalse); }),
+        kSuccess);
     // Every command is announced on the command protocol before and after; only those asked
     // to notify announce their change.
     std::ostringstream expected;
     for (ClassID command : {kCreateElementCmdBoss, kSetElementTagCmdBoss, kRemoveElementCmdBoss}) {
-        expected << command << " on " << IID_IDOCUMENTCOMMANDPROTOCOL << " by " << command
-                 << "; " << command << " on " << IID_IDOCUMENTCOMMANDPROTOCOL << " by " << command
-                 << "; ";
+        expected << command << " on " << IID_IDOCUMENTCOMMANDPROTOCOL << " by " << command << "; "
+                 << command << " on " << IID_IDOCUMENTCOMMANDPROTOCOL << " by " << command << "; ";
     }
     EXPECT_EQ(commandProtocol.Describe(), expected.str());
     std::ostringstream change;

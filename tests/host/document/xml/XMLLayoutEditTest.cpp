@@ -40,8 +40,10 @@ TEST_F(XMLLayoutEditTest, DeletingAFrameRemovesItsElementAndUndoRestoresBoth)
     ASSERT_EQ(host::LayoutActions::Delete(mHost, UIDList(frame)), kSuccess);
     EXPECT_FALSE(Element(element));
     EXPECT_EQ(Structure(), "Root\n"
-                           "  inner -> " + Name(other) + "\n"
-                           "  after\n");
+                           "  inner -> " +
+                               Name(other) +
+                               "\n"
+                               "  after\n");
     EXPECT_EQ(ReferenceOf(other), inner);
 
     ASSERT_TRUE(mHost.Undo(db()));
@@ -68,13 +70,21 @@ TEST_F(XMLLayoutEditTest, DeletingAGroupRemovesTheElementsOfAllItsItems)
 
     ASSERT_EQ(host::LayoutActions::Delete(mHost, UIDList(group)), kSuccess);
     EXPECT_EQ(Structure(), "Root\n"
-                           "  kept -> " + Name(kept) + "\n");
+                           "  kept -> " +
+                               Name(kept) + "\n");
     ASSERT_TRUE(mHost.Undo(db()));
     EXPECT_EQ(Structure(), "Root\n"
-                           "  group -> " + Name(group) + "\n"
-                           "    left -> " + Name(left) + "\n"
-                           "  right -> " + Name(right) + "\n"
-                           "  kept -> " + Name(kept) + "\n");
+                           "  group -> " +
+                               Name(group) +
+                               "\n"
+                               "    left -> " +
+                               Name(left) +
+                               "\n"
+                               "  right -> " +
+                               Name(right) +
+                               "\n"
+                               "  kept -> " +
+                               Name(kept) + "\n");
 }
 
 TEST_F(XMLLayoutEditTest, ADuplicateGetsACopyOfTheElementRightAfterTheOriginal)
@@ -91,9 +101,13 @@ TEST_F(XMLLayoutEditTest, ADuplicateGetsACopyOfTheElementRightAfterTheOriginal)
     ASSERT_EQ(host::LayoutActions::Duplicate(mHost, frame, PMPoint(0, 100), copy), kSuccess);
     EXPECT_EQ(db()->GetUndoHistory().GetUndoCount(), 1);
     EXPECT_EQ(Structure(), "Root\n"
-                           "  vl-field-photo code=\"P-1\" -> " + Name(frame) + "\n"
-                           "  vl-field-photo code=\"P-1\" -> " + Name(copy) + "\n"
-                           "  last\n");
+                           "  vl-field-photo code=\"P-1\" -> " +
+                               Name(frame) +
+                               "\n"
+                               "  vl-field-photo code=\"P-1\" -> " +
+                               Name(copy) +
+                               "\n"
+                               "  last\n");
     const XMLReference copied = ReferenceOf(copy);
     ASSERT_TRUE(Element(copied));
     EXPECT_NE(copied, element);
@@ -116,8 +130,10 @@ TEST_F(XMLLayoutEditTest, ADuplicateGetsACopyOfTheElementRightAfterTheOriginal)
     EXPECT_FALSE(copy.ExistsInDB());
     EXPECT_FALSE(Element(copied));
     EXPECT_EQ(Structure(), "Root\n"
-                           "  vl-field-photo code=\"P-1\" -> " + Name(frame) + "\n"
-                           "  last\n");
+                           "  vl-field-photo code=\"P-1\" -> " +
+                               Name(frame) +
+                               "\n"
+                               "  last\n");
 }
 
 TEST_F(XMLLayoutEditTest, DuplicatingATaggedGroupCopiesItsElementTree)
@@ -138,11 +154,22 @@ TEST_F(XMLLayoutEditTest, DuplicatingATaggedGroupCopiesItsElementTree)
     const UIDRef leftCopy(db(), copyHierarchy->GetChildUID(0));
     const UIDRef rightCopy(db(), copyHierarchy->GetChildUID(1));
     EXPECT_EQ(Structure(), "Root\n"
-                           "  group -> " + Name(group) + "\n"
-                           "    left -> " + Name(left) + "\n"
-                           "  group -> " + Name(copy) + "\n"
-                           "    left -> " + Name(leftCopy) + "\n"
-                           "  section\n"
-                           "    right -> " + Name(right) + "\n"
-                           "    right -> " + Name(rightCopy) + "\n");
+                           "  group -> " +
+                               Name(group) +
+                               "\n"
+                               "    left -> " +
+                               Name(left) +
+                               "\n"
+                               "  group -> " +
+                               Name(copy) +
+                               "\n"
+                               "    left -> " +
+                               Name(leftCopy) +
+                               "\n"
+                               "  section\n"
+                               "    right -> " +
+                               Name(right) +
+                               "\n"
+                               "    right -> " +
+                               Name(rightCopy) + "\n");
 }

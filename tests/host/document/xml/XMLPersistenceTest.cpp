@@ -24,9 +24,13 @@ TEST_F(XMLPersistenceTest, SaveCloseAndReopenKeepTheStructure)
     const std::string before = Structure();
     EXPECT_EQ(before, "Root\n"
                       "  product record-key=\"F-210\" sort-index=\"3\"\n"
-                      "    vl-field-photo data-label=\"Stuhl \u00e0\" -> " + Name(photo) + "\n"
-                      "    vl-field-caption -> " + Name(caption) + "\n"
-                      "  Preis-f\u00fcr-St\u00fcck\n");
+                      "    vl-field-photo data-label=\"Stuhl \u00e0\" -> " +
+                          Name(photo) +
+                          "\n"
+                          "    vl-field-caption -> " +
+                          Name(caption) +
+                          "\n"
+                          "  Preis-f\u00fcr-St\u00fcck\n");
 
     const std::string path = mHost.PathOf("structure.indd");
     ASSERT_TRUE(mHost.SaveDocumentAs(mLayout.GetDocument(), path));
@@ -50,7 +54,6 @@ TEST_F(XMLPersistenceTest, SaveCloseAndReopenKeepTheStructure)
     ASSERT_TRUE(value);
     EXPECT_EQ(value->Get(), 7);
     // The reopened structure takes commands as before.
-    EXPECT_EQ(host::XMLActions::Untag(mHost, XMLReference(reopenedDB, product.GetUID())),
-              kSuccess);
+    EXPECT_EQ(host::XMLActions::Untag(mHost, XMLReference(reopenedDB, product.GetUID())), kSuccess);
     EXPECT_EQ(Element(host::XMLActions::RootOf(reopened))->GetChildCount(), 3);
 }

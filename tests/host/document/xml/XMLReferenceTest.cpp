@@ -56,8 +56,8 @@ TEST_F(XMLReferenceTest, ReadingGivesBackWhatWasWritten)
     struct Row {
         const char* name;
         XMLReference written;
-        IDataBase* streamDataBase; // the database the reading stream carries
-        IDataBase* given;          // the database given to ReadWrite
+        IDataBase* streamDataBase;  // the database the reading stream carries
+        IDataBase* given;           // the database given to ReadWrite
         XMLReference expected;
     };
     const Row rows[] = {

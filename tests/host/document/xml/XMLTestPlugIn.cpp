@@ -25,8 +25,7 @@ private:
     int32 mValue = 0;
 };
 
-VL_REGISTER_PERSISTENT_IMPLEMENTATION(gXMLTestFactoryList, TestElementValue,
-                                      kTestElementValueImpl);
+VL_REGISTER_PERSISTENT_IMPLEMENTATION(gXMLTestFactoryList, TestElementValue, kTestElementValueImpl);
 
 static constexpr InterfaceEntry kElementInterfaces[] = {
     {IID_ITESTELEMENTVALUE, kTestElementValueImpl},

@@ -23,8 +23,7 @@ protected:
         : mHost(host::TestHostOptions().LinkPlugIn(GetXMLTestPlugIn())),
           mStarted(mHost.Start()),
           mLayout(mHost)
-    {
-    }
+    {}
 
     IDataBase* db() const { return mLayout.GetDataBase(); }
     XMLReference Root() const { return host::XMLActions::RootOf(mLayout.GetDocument()); }
@@ -34,8 +33,7 @@ protected:
                      const XMLReference& parent = XMLReference())
     {
         XMLReference created;
-        EXPECT_EQ(host::XMLActions::Tag(mHost, item, tag, parent, -1, created), kSuccess)
-            << tag;
+        EXPECT_EQ(host::XMLActions::Tag(mHost, item, tag, parent, -1, created), kSuccess) << tag;
         return created;
     }
     // A new element without content, appended to `parent`.

@@ -7,9 +7,9 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh --fuzz
 
-# The house format (.clang-format), checked in the folders kept in it so far.
-format_folders=(dataengine tests/dataengine)
-find "${format_folders[@]}" \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z |
+# The house format (.clang-format), checked in every source file of the tree (builds aside).
+find . -path ./build -prune -o -path ./.git -prune -o \
+    \( -name '*.h' -o -name '*.cpp' -o -name '*.c' \) -print0 | sort -z |
     xargs -0 clang-format --dry-run --Werror
 
 build_dir=build/test

@@ -16,6 +16,7 @@
 #include "dataengine/tf/Visitor.h"
 #include "dataengine/util/TraceLog.h"
 
+#include <array>
 #include <utility>
 
 namespace TF {
@@ -150,11 +151,66 @@ FormatDef* DataManager::getFormatDef() const
     return entry != nullptr ? entry->getFormatDef() : nullptr;
 }
 
+// Whether a node's step, read back from its text as a path piece, gives one step of the same
+// name: no slash splits it and no bracket moves part of the name into the index.
+static bool readsBackAsOneStep(const FieldBase& node)
+{
+    const std::string& name = node.getStepName();
+    if (name.empty() || name.find_first_of("/[") != std::string::npos) {
+        return false;
+    }
+    return !node.hasIndex() || node.getIndexText().find_first_of("/]") == std::string::npos;
+}
+
 FormatBase* DataManager::getFormat(const FieldBase* node) const
 {
     if (node == nullptr) {
         return nullptr;
     }
+    // The node and its ancestors below the topmost one, nearest first. When each stands for one
+    // step of the node's path, the entries are found along them without building the path.
+    constexpr std::size_t kMaxDepth = 32;
+    std::array<const FieldBase*, kMaxDepth> steps{};
+    std::size_t depth = 0;
+    bool alongAncestors = true;
+    const FieldBase* top = node;
+    while (const FieldBase* parent = top->getParentField()) {
+        if (depth == kMaxDepth || (top != node && !readsBackAsOneStep(*top))) {
+            alongAncestors = false;
+            break;
+        }
+        steps[depth++] = top;
+        top = parent;
+    }
+    const auto* recordSet = dynamic_cast<const RecordSet*>(top);
+    const auto* record = dynamic_cast<const Record*>(node);
+    if (!alongAncestors || (record != nullptr && depth != 1) ||
+        (recordSet != nullptr &&
+         (recordSet->getName().empty() || recordSet->getName().find('/') != std::string::npos))) {
+        return getFormatByPath(node);
+    }
+    if (record == nullptr) {
+        if (recordSet == nullptr || depth == 0) {
+            return nullptr;
+        }
+        record = recordSet->findRecord(steps[depth - 1]->getStepName());
+        if (record == nullptr) {
+            return nullptr;
+        }
+    }
+    FormatBase* format = getFormatInfo(record->getFormatRef());
+    for (std::size_t i = depth - 1; i > 0 && format != nullptr; --i) {
+        const auto* formatSet = dynamic_cast<const FormatSet*>(format);
+        if (formatSet == nullptr) {
+            return nullptr;
+        }
+        format = formatSet->findFormat(steps[i - 1]->getStepName(), /*recursive=*/false);
+    }
+    return format;
+}
+
+FormatBase* DataManager::getFormatByPath(const FieldBase* node) const
+{
     const TXPATH path = node->getPath();
     const auto* record = dynamic_cast<const Record*>(node);
     if (record == nullptr) {

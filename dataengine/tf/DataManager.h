@@ -153,6 +153,8 @@ private:
     // Deletes the current tree and the entry that holds it.
     void dropCurrentTree();
     void logLoadFailure(std::int32_t code) const;
+    // getFormat through the node's path: for nodes whose steps do not read back one to one.
+    FormatBase* getFormatByPath(const FieldBase* node) const;
     // execLoadProc, and execLoadTree when `source` is not null.
     bool runLoadChain(const std::string& entryName, const std::string& filePath,
                       const std::string& option, bool keepOverrides, const TreeSource* source);

@@ -1,6 +1,7 @@
 #include "dataengine/tf/FormatBase.h"
 
 #include "dataengine/tf/FormatInfo.h"
+#include "dataengine/tf/FormatSet.h"
 
 #include <algorithm>
 #include <cctype>
@@ -28,9 +29,21 @@ FormatBase::FormatBase(const std::string& tagName) : BaseDataObject(tagName)
 void FormatBase::clear()
 {
     mSequenceNumber = 0;
-    mId.clear();
+    setId(std::string());
     mName.clear();
     mRepeatable = false;
+}
+
+void FormatBase::setId(const std::string& id)
+{
+    if (id == mId) {
+        return;
+    }
+    mId = id;
+    // A group finds its children by id: an adopted entry's new id goes into its index.
+    if (auto* group = dynamic_cast<FormatSet*>(getParent())) {
+        group->reindexChildren();
+    }
 }
 
 bool FormatBase::onSetAttribute(const std::string& name, const std::string& value)
@@ -38,7 +51,7 @@ bool FormatBase::onSetAttribute(const std::string& name, const std::string& valu
     if (name == "seq") {
         mSequenceNumber = parseSequenceNumber(value);
     } else if (name == "id") {
-        mId = value;
+        setId(value);
     } else if (name == "name") {
         mName = value;
     } else if (name == "repeatable") {

@@ -41,6 +41,8 @@ public:
     FormatInfo* getFormatInfo() const;
 
 private:
+    void setId(const std::string& id);
+
     std::uint32_t mSequenceNumber = 0;
     std::string mId;
     std::string mName;

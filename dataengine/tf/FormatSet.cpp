@@ -33,6 +33,14 @@ std::int32_t FormatSet::onAddChild(std::unique_ptr<XF::DataObject>& child)
     return XF::kChildAdopted;
 }
 
+void FormatSet::reindexChildren()
+{
+    mFirstChildById.clear();
+    for (const auto& child : mChildren) {
+        mFirstChildById.emplace(child->getId(), child.get());
+    }
+}
+
 std::int32_t FormatSet::accept(Visitor& visitor)
 {
     const std::int32_t own = visitor.visitFormatSet(this);

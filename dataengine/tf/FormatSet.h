@@ -3,9 +3,9 @@
 #include "dataengine/tf/DataFileTags.h"
 #include "dataengine/tf/FormatBase.h"
 
-#include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace TF {
@@ -14,8 +14,9 @@ class Format;
 
 // A group entry of a format definition, the element "field-set" (and the base of a form). It
 // adopts format entries of every kind and owns them. Sequence order means ascending sequence
-// number, entries with equal numbers in order of addition. A look-up of a direct child by id is
-// logarithmic; the first child added with an id answers.
+// number, entries with equal numbers in order of addition. A look-up of a direct child by id
+// takes constant time on average (a hash index kept with the children); the first child added
+// with an id answers.
 class FormatSet : public FormatBase {
 public:
     explicit FormatSet(const std::string& tagName = kTagFormatSet);
@@ -37,6 +38,8 @@ public:
     virtual FormatBase* findFormat(const std::string& id, bool recursive) const;
 
     const std::vector<std::unique_ptr<FormatBase>>& getChildrenInOrder() const { return mChildren; }
+    // Builds the index of children by id again (a child's id changed after it was adopted).
+    void reindexChildren();
 
 protected:
     // The walk over the children in sequence order, once the visit answered kEnterChildren.
@@ -44,7 +47,7 @@ protected:
 
 private:
     std::vector<std::unique_ptr<FormatBase>> mChildren;
-    std::map<std::string, FormatBase*> mFirstChildById;
+    std::unordered_map<std::string, FormatBase*> mFirstChildById;
 };
 
 }  // namespace TF

@@ -39,6 +39,38 @@ Visitor::VisitResult GetChildFieldsVisitor::visitRecord(Record* record)
     return record->getName() == mFirstStep ? kEnterChildren : kSkipChildren;
 }
 
+// Whether the paths below a node begin with the node's own path text and a slash: its step
+// reads back from its text as the same single step.
+static bool pathsBelowExtendItsPath(const FieldBase& node)
+{
+    const std::string& name = node.getStepName();
+    if (name.empty() || name.find_first_of("/[]") != std::string::npos) {
+        return false;
+    }
+    return !node.hasIndex() || node.getIndexText().find_first_of("/[]") == std::string::npos;
+}
+
+bool GetChildFieldsVisitor::isTarget(const FieldBase& node)
+{
+    if (&node != mLastParent) {
+        mLastParent = &node;
+        mLastParentIsTarget = node.getPathString() == mTargetPath;
+    }
+    return mLastParentIsTarget;
+}
+
+bool GetChildFieldsVisitor::mayHoldTargetChildren(const FieldBase& node) const
+{
+    if (!pathsBelowExtendItsPath(node)) {
+        return true;
+    }
+    const std::string& path = node.getPathString();
+    if (mTargetPath.compare(0, path.size(), path) != 0) {
+        return false;
+    }
+    return mTargetPath.size() == path.size() || mTargetPath[path.size()] == '/';
+}
+
 Visitor::VisitResult GetChildFieldsVisitor::visitNode(FieldBase* node, VisitResult outcome)
 {
     const FieldBase* parent = node->getParentField();
@@ -48,8 +80,9 @@ Visitor::VisitResult GetChildFieldsVisitor::visitNode(FieldBase* node, VisitResu
     if (!hasFormat(*node)) {
         return kSkipChildren;
     }
-    if (parent->getPathString() != mTargetPath) {
-        return outcome;
+    if (!isTarget(*parent)) {
+        // A set off the way down to the target holds none of its children.
+        return outcome == kEnterChildren && !mayHoldTargetChildren(*node) ? kSkipChildren : outcome;
     }
     collect(node);
     return kSkipChildren;

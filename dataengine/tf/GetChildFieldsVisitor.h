@@ -22,10 +22,17 @@ public:
 
 private:
     VisitResult visitNode(FieldBase* node, VisitResult outcome);
+    // Whether the node's path is the target's; the answer for the last node asked is kept, as
+    // the children of one set are visited one after another.
+    bool isTarget(const FieldBase& node);
+    // Whether the node is the target or may hold it (its path leads there, or cannot be told).
+    bool mayHoldTargetChildren(const FieldBase& node) const;
 
     std::string mTargetPath;
     std::string mRootName;
     std::string mFirstStep;
+    const FieldBase* mLastParent = nullptr;
+    bool mLastParentIsTarget = false;
 };
 
 }  // namespace TF

@@ -31,6 +31,7 @@ public:
     void SetRoot(TF::Record* record, TF::FormatBase* format, int32 mode) override
     {
         mRecord = record;
+        mRecordIsOneStep = false;
         mFormat = format;
         mMode = mode;
         mRootPath = PMString();
@@ -40,11 +41,15 @@ public:
         mIndexByPath.clear();
         mChildrenByPath.clear();
         mNamesakes.clear();
+        mFormatOfSet.clear();
         if (record == nullptr) {
             return;
         }
         mRootPath = ConvertToPMString(record->getPathString());
         mRootPath.SetTranslatable(kFalse);
+        const TF::TXPATH rootPath(record->getPathString());
+        mRecordIsOneStep = rootPath.getNodes().size() == 1 &&
+                           rootPath.getNodes().front().getName() == record->getStepName();
         InterfacePtr<IvlDataRecordSetContena> data(QuerySessionWorkspace(), UseDefaultIID());
         if (data) {
             mRootChildren = data->GetChildFields(record, mode);
@@ -75,8 +80,9 @@ public:
         }
         TF::FieldBase* child = children[static_cast<std::size_t>(n)];
         mByParentAndIndex.emplace(std::make_pair(parent, n), child);
-        mByPath.emplace(child->getPathString(), child);
-        mIndexByPath.emplace(child->getPathString(), n);
+        const std::string& childPath = child->getPathString();
+        mIndexByPath.emplace(childPath, n);
+        mByPath.emplace(childPath, child);
         return child;
     }
 
@@ -141,6 +147,31 @@ public:
         return entry;
     }
 
+    TF::FormatBase* GetFormatOf(const TF::FieldBase& object) override
+    {
+        if (&object == mRecord) {
+            return mFormat;
+        }
+        const TF::FieldBase* parent = object.getParentField();
+        // Objects of another record (the compared data's) are found by their path.
+        if (parent == nullptr || parent->getParentField() == nullptr || !mRecordIsOneStep ||
+            !ReadsBackAsOneStep(object)) {
+            return GetFormat(ConvertToPMString(object.getPathString()));
+        }
+        TF::FormatBase* parentEntry = nullptr;
+        if (parent == mRecord) {
+            parentEntry = mFormat;
+        } else {
+            const auto cached = mFormatOfSet.find(parent);
+            parentEntry = cached != mFormatOfSet.end()
+                              ? cached->second
+                              : mFormatOfSet.emplace(parent, GetFormatOf(*parent)).first->second;
+        }
+        auto* set = dynamic_cast<TF::FormatSet*>(parentEntry);
+        return set != nullptr ? set->findFormat(object.getStepName(), /*recursive=*/false)
+                              : nullptr;
+    }
+
     int32 CountNamesakes(const TF::FieldSet& set, const std::string& nodeText) override
     {
         auto counted = mNamesakes.find(&set);
@@ -156,6 +187,15 @@ public:
     }
 
 private:
+    // Whether an object's step stands for one step of its path text (a slash would split it, a
+    // bracket begin an index): then the entries along the ancestors are those along the path.
+    static bool ReadsBackAsOneStep(const TF::FieldBase& object)
+    {
+        const std::string& name = object.getStepName();
+        return !name.empty() && name.find_first_of("/[]") == std::string::npos &&
+               object.getIndexText().find_first_of("/[]") == std::string::npos;
+    }
+
     // The children of the object at the path: the record's for an empty or the root path, a
     // field set's from the session data, none for anything else.
     const std::vector<TF::FieldBase*>& ChildrenOf(const std::string& path)
@@ -183,6 +223,8 @@ private:
     TF::Record* mRecord = nullptr;
     TF::FormatBase* mFormat = nullptr;
     int32 mMode = 0;
+    // Whether the record's path text reads back as its record set and its own step alone.
+    bool mRecordIsOneStep = false;
     PMString mRootPath;
     std::vector<TF::FieldBase*> mRootChildren;
     std::unordered_map<std::string, TF::FieldBase*> mByPath;
@@ -191,6 +233,8 @@ private:
     std::unordered_map<std::string, std::vector<TF::FieldBase*>> mChildrenByPath;
     // The number of children of each set counted so far, by node text.
     std::unordered_map<const TF::FieldSet*, std::unordered_map<std::string, int32>> mNamesakes;
+    // The format entry of each field set asked for by GetFormatOf, null for none.
+    std::unordered_map<const TF::FieldBase*, TF::FormatBase*> mFormatOfSet;
 };
 
 CREATE_PMINTERFACE(DataFieldListViewDataModel, kDataFieldListViewDataModelImpl);

@@ -11,9 +11,8 @@
 
 PMString DataFieldRowText(IDataFieldListViewDataModel& model, const TF::FieldBase& object)
 {
-    const std::string& path = object.getPathString();
     std::string text;
-    if (const TF::FormatBase* format = model.GetFormat(ConvertToPMString(path))) {
+    if (const TF::FormatBase* format = model.GetFormatOf(object)) {
         text = format->getName();
     } else {
         text = "[" + object.getName() + "]";

@@ -46,6 +46,10 @@ public:
     // the root path, then one child entry per step below the record (by the step's name); null
     // where an entry is missing or is no field-set entry.
     virtual TF::FormatBase* GetFormat(const PMString& path) = 0;
+    // The same entry for an object below the model's record, found along its ancestors: each
+    // field set's entry is looked up once until the next SetRoot, so that naming every row
+    // stays linear.
+    virtual TF::FormatBase* GetFormatOf(const TF::FieldBase& object) = 0;
     // How many children of the set are filed under the node text, whatever their indexes (a
     // child without index and one with index 1 are two). Each set is counted once, until the
     // next SetRoot, so that naming every row of a long set stays linear.

@@ -132,6 +132,53 @@ TEST(DataManager, GetFormatFindsTheEntryThatDescribesANode)
     EXPECT_EQ(manager.getFormat(&loose), nullptr);
 }
 
+// An ancestor's step whose text holds a slash stands for several steps of a node's path, and
+// the format entries are looked up along the path's steps.
+TEST(DataManager, GetFormatReadsStepsWithSlashesAsThePathDoes)
+{
+    const char* const edition = R"(
+<edition>
+  <sale-items name="S">
+    <sale-item item-id="R1" format-ref="f">
+      <property-set name="outer/inner"><property name="size" value="L"/></property-set>
+      <property name="a/b" value="1"/>
+    </sale-item>
+  </sale-items>
+  <format-def>
+    <form id="f">
+      <field-set id="outer"><field-set id="inner"><field id="size"/></field-set></field-set>
+      <field-set id="a"><field id="b"/></field-set>
+    </form>
+  </format-def>
+</edition>)";
+    std::map<std::string, std::string> files = {{"data.xml", edition}};
+    TF::DataManager manager;
+    manager.addLoadProcessor(std::make_unique<TextLoadProc>(&files));
+    ASSERT_TRUE(manager.execLoadProc("doc", "data.xml", "0", false));
+    const TF::Record* record = manager.findRecord("S", "R1", false);
+    ASSERT_NE(record, nullptr);
+    const std::vector<TF::FieldBase*> children = record->getChildren();  // by name: "a/b" first
+    ASSERT_EQ(children.size(), 2u);
+    const auto* set = dynamic_cast<const TF::FieldSet*>(children[1]);
+    ASSERT_NE(set, nullptr);
+    ASSERT_EQ(set->getChildren().size(), 1u);
+    struct Row {
+        const TF::FieldBase* node;
+        const char* format;
+    };
+    const Row rows[] = {
+        {set->getChildren()[0], "//f/outer/inner/size"},
+        // The node's own step stays one step: no entry has its whole name as id.
+        {set, ""},
+        {children[0], ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.format);
+        const TF::FormatBase* format = manager.getFormat(row.node);
+        EXPECT_EQ(format != nullptr ? format->getPathString() : std::string(), row.format);
+    }
+}
+
 TEST(DataManager, AnswersTheLookUpsOfTheCurrentTree)
 {
     TextManager text;

@@ -128,6 +128,18 @@ TEST(FormatSet, FindsEntriesByIdNotByName)
     }
 }
 
+TEST(FormatSet, FindsAChildByTheIdItHasNow)
+{
+    TF::FormatInfo form;
+    TF::Format* renamed = adopt(form, format("old"));
+    TF::Format* later = adopt(form, format("dup"));
+    (void)renamed->setAttribute("id", "dup");  // now the first child of that id
+    EXPECT_EQ(form.findFormat("old", false), nullptr);
+    EXPECT_EQ(form.findFormat("dup", false), renamed);
+    renamed->clear();
+    EXPECT_EQ(form.findFormat("dup", false), later);
+}
+
 TEST(FormatBase, PathsRunFromTheFormDown)
 {
     TF::FormatInfo form;

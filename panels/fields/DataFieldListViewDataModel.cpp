@@ -19,9 +19,8 @@
 
 // The data field list's model. The host asks for counts, children and indexes many times per
 // row, so every answer is cached until the next SetRoot: the children of each path (the session
-// data is asked once per field set), each child by its path and by (parent path, index), and
-// each child's index. A path and a (parent path, index) pair are kept in two maps: a field set
-// "X" beside a sibling "X[1]" would otherwise give its own child 1 the key of that sibling.
+// data is asked once per field set; child n is read from them), and each child handed out, with
+// its index, by its path.
 class DataFieldListViewDataModel : public CPMUnknown<IDataFieldListViewDataModel> {
 public:
     explicit DataFieldListViewDataModel(IPMUnknown* boss)
@@ -37,8 +36,6 @@ public:
         mRootPath = PMString();
         mRootChildren.clear();
         mByPath.clear();
-        mByParentAndIndex.clear();
-        mIndexByPath.clear();
         mChildrenByPath.clear();
         mNamesakes.clear();
         mFormatOfSet.clear();
@@ -61,7 +58,8 @@ public:
     int32 GetChildCount(const PMString& path) override
     {
         const auto cached = mByPath.find(path.GetUTF8String());
-        if (cached != mByPath.end() && dynamic_cast<TF::FieldSet*>(cached->second) == nullptr) {
+        if (cached != mByPath.end() &&
+            dynamic_cast<TF::FieldSet*>(cached->second.mNode) == nullptr) {
             return 0;
         }
         return static_cast<int32>(ChildrenOf(path.GetUTF8String()).size());
@@ -69,29 +67,21 @@ public:
 
     TF::FieldBase* GetNthChild(const PMString& parentPath, int32 n) override
     {
-        const std::string parent = parentPath.GetUTF8String();
-        const auto cached = mByParentAndIndex.find(std::make_pair(parent, n));
-        if (cached != mByParentAndIndex.end()) {
-            return cached->second;
-        }
-        const std::vector<TF::FieldBase*>& children = ChildrenOf(parent);
+        const std::vector<TF::FieldBase*>& children = ChildrenOf(parentPath.GetUTF8String());
         if (n < 0 || static_cast<std::size_t>(n) >= children.size()) {
             return nullptr;
         }
         TF::FieldBase* child = children[static_cast<std::size_t>(n)];
-        mByParentAndIndex.emplace(std::make_pair(parent, n), child);
-        const std::string& childPath = child->getPathString();
-        mIndexByPath.emplace(childPath, n);
-        mByPath.emplace(childPath, child);
+        mByPath.emplace(child->getPathString(), Listed{child, n});
         return child;
     }
 
     int32 GetChildIndex(const PMString& parentPath, const PMString& childPath) override
     {
         const std::string child = childPath.GetUTF8String();
-        const auto cached = mIndexByPath.find(child);
-        if (cached != mIndexByPath.end()) {
-            return cached->second;
+        const auto cached = mByPath.find(child);
+        if (cached != mByPath.end()) {
+            return cached->second.mIndex;
         }
         const std::vector<TF::FieldBase*>& children = ChildrenOf(parentPath.GetUTF8String());
         for (std::size_t i = 0; i < children.size(); ++i) {
@@ -116,7 +106,7 @@ public:
         const std::string text = path.GetUTF8String();
         const auto cached = mByPath.find(text);
         if (cached != mByPath.end()) {
-            return cached->second;
+            return cached->second.mNode;
         }
         if (mRecord != nullptr && path == mRootPath) {
             return mRecord;
@@ -227,9 +217,12 @@ private:
     bool mRecordIsOneStep = false;
     PMString mRootPath;
     std::vector<TF::FieldBase*> mRootChildren;
-    std::unordered_map<std::string, TF::FieldBase*> mByPath;
-    std::map<std::pair<std::string, int32>, TF::FieldBase*> mByParentAndIndex;
-    std::unordered_map<std::string, int32> mIndexByPath;
+    // A child handed out by GetNthChild and its place among its parent's children.
+    struct Listed {
+        TF::FieldBase* mNode;
+        int32 mIndex;
+    };
+    std::unordered_map<std::string, Listed> mByPath;
     std::unordered_map<std::string, std::vector<TF::FieldBase*>> mChildrenByPath;
     // The number of children of each set counted so far, by node text.
     std::unordered_map<const TF::FieldSet*, std::unordered_map<std::string, int32>> mNamesakes;

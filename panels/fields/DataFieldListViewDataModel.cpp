@@ -176,6 +176,9 @@ public:
         return found != counted->second.end() ? found->second : 0;
     }
 
+    void SetStale(bool stale) override { mStale = stale; }
+    bool IsStale() const override { return mStale; }
+
 private:
     // Whether an object's step stands for one step of its path text (a slash would split it, a
     // bracket begin an index): then the entries along the ancestors are those along the path.
@@ -213,6 +216,7 @@ private:
     TF::Record* mRecord = nullptr;
     TF::FormatBase* mFormat = nullptr;
     int32 mMode = 0;
+    bool mStale = false;
     // Whether the record's path text reads back as its record set and its own step alone.
     bool mRecordIsOneStep = false;
     PMString mRootPath;

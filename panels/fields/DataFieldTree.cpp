@@ -8,6 +8,7 @@
 #include "dataengine/tf/FieldBase.h"
 #include "dataengine/tf/FormatInfo.h"
 #include "dataengine/tf/Record.h"
+#include "host/core/ISubject.h"
 #include "host/core/IWorkspace.h"
 #include "host/core/UtilsBoss.h"
 #include "host/ui/widgets/IControlView.h"
@@ -17,7 +18,8 @@
 #include <vector>
 
 DataFieldTree::DataFieldTree(const IPMUnknown* owner)
-    : mTree(CvlBaseWidgetObserver::FindWidget(owner, kVLDtFldLstTreeWidgetID)),
+    : mOwner(owner),
+      mTree(CvlBaseWidgetObserver::FindWidget(owner, kVLDtFldLstTreeWidgetID)),
       mModel(mTree, UseDefaultIID()),
       mController(mTree, UseDefaultIID()),
       mManager(mTree, UseDefaultIID()),
@@ -28,6 +30,9 @@ NodeID DataFieldTree::FindNodeOfPath(const PMString& path) const
 {
     if (!IsWhole() || path.empty()) {
         return kInvalidNodeID;
+    }
+    if (mModel->IsStale()) {
+        UpdateDataFieldList(mOwner);
     }
     // The steps from the path up to the record, then down again child by child.
     std::vector<PMString> steps;
@@ -58,6 +63,9 @@ void RebuildDataFieldList(const IPMUnknown* owner)
         fieldUtils->ClearDataFieldsSet();
     }
     DataFieldTree tree(owner);
+    if (tree.mModel) {
+        tree.mModel->SetStale(false);
+    }
     InterfacePtr<IWorkspace> workspace = QuerySessionWorkspace();
     InterfacePtr<IvlDataRecordSetContena> data(workspace, UseDefaultIID());
     InterfacePtr<IFormatDefData> formats(workspace, UseDefaultIID());
@@ -89,6 +97,29 @@ void ForgetDataFieldList(const IPMUnknown* owner)
 {
     DataFieldTree tree(owner);
     if (tree.mModel) {
+        tree.mModel->SetStale(false);
         tree.mModel->SetRoot(nullptr, nullptr, 0);
+    }
+}
+
+void InvalidateDataFieldList(const IPMUnknown* owner)
+{
+    DataFieldTree tree(owner);
+    if (!tree.mModel || tree.mModel->IsStale()) {
+        return;
+    }
+    tree.mModel->SetStale(true);
+    tree.mModel->SetRoot(nullptr, nullptr, 0);
+    InterfacePtr<ISubject> subject(owner, UseDefaultIID());
+    if (subject) {
+        subject->Change(kVLDataFieldListStaleMessage, IID_IDATAFIELDLISTVIEWDATAMODEL, nullptr);
+    }
+}
+
+void UpdateDataFieldList(const IPMUnknown* owner)
+{
+    DataFieldTree tree(owner);
+    if (tree.mModel && tree.mModel->IsStale()) {
+        RebuildDataFieldList(owner);
     }
 }

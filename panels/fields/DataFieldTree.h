@@ -9,9 +9,14 @@
 
 class IControlView;
 
+// The message of a data field list whose rows are out of date: broadcast on the panel's own
+// subject (protocol IID_IDATAFIELDLISTVIEWDATAMODEL), heard lazily by the panel's observer.
+constexpr ClassID kVLDataFieldListStaleMessage{kVLPrefix + 0x3E1};
+
 // The parts of the data field list's tree that its panel and actions work with, found below an
 // owner (the panel, its view or its observer); any may be null.
 struct DataFieldTree {
+    const IPMUnknown* mOwner = nullptr;
     IControlView* mTree = nullptr;
     InterfacePtr<IDataFieldListViewDataModel> mModel;
     InterfacePtr<ITreeViewController> mController;
@@ -22,7 +27,8 @@ struct DataFieldTree {
     bool IsWhole() const { return mModel && mController && mManager && mAdapter; }
 
     // The node of the object at the path, reached down from the root through the model's
-    // parents and indexes; the invalid node when the path leads nowhere in the list.
+    // parents and indexes (the list rebuilt first when it is out of date); the invalid node
+    // when the path leads nowhere in the list.
     NodeID FindNodeOfPath(const PMString& path) const;
 };
 
@@ -33,3 +39,10 @@ struct DataFieldTree {
 void RebuildDataFieldList(const IPMUnknown* owner);
 // Makes the model forget its record without rebuilding the rows (the panel is being hidden).
 void ForgetDataFieldList(const IPMUnknown* owner);
+// Marks the list out of date, its model forgetting its record (the data may go before the
+// rebuild), and on the first mark since the last rebuild broadcasts kVLDataFieldListStaleMessage
+// on the owner's subject, so that the panel's lazy observer rebuilds the list once when the host
+// delivers deferred updates, however many changes came before.
+void InvalidateDataFieldList(const IPMUnknown* owner);
+// Rebuilds the list (RebuildDataFieldList) when it is out of date; nothing otherwise.
+void UpdateDataFieldList(const IPMUnknown* owner);

@@ -47,9 +47,13 @@ InterfacePtr<ISubject> queryWorkspaceSubject()
 // The data field list panel's observer. While the panel shows it hears its five buttons, the
 // session data, the not-difference map and the difference model on the workspace, the front
 // document (it follows the active context's document) and the layout selection; every change
-// of data rebuilds the list, a change of the layout selection too (its marks and colours
+// of data makes the list out of date, a change of the layout selection too (its marks and colours
 // depend on the document). Hidden, it hears nothing, so the list's model forgets its record:
 // its objects belong to data that may go while the panel cannot hear it.
+//
+// A change only marks the list out of date (its model forgets the record at once); the
+// observer also hears the panel's own subject lazily, and rebuilds the list once when the host
+// delivers the deferred updates, however many changes came before.
 class DataFldLstPanelWidgetObserver : public vlBaseWidgetObserver {
 public:
     explicit DataFldLstPanelWidgetObserver(IPMUnknown* boss)
@@ -72,6 +76,10 @@ public:
         }
         ISession* session = GetExecutionContextSession();
         SwitchDocumentSubject(session ? session->GetActiveContext() : nullptr);
+        if (InterfacePtr<ISubject> panel{QueryPanelSubject()}) {
+            panel->AttachObserver(ISubject::kLazyAttachment, this, IID_IDATAFIELDLISTVIEWDATAMODEL,
+                                  IID_IOBSERVER);
+        }
         ActiveSelectionObserver::AutoAttach();
         RebuildDataFieldList(this);
     }
@@ -93,13 +101,31 @@ public:
         if (GetObservedDocument() != nullptr) {
             DetachFromDocumentSubject();
         }
+        if (InterfacePtr<ISubject> panel{QueryPanelSubject()}) {
+            panel->DetachObserver(ISubject::kLazyAttachment, this, IID_IDATAFIELDLISTVIEWDATAMODEL,
+                                  IID_IOBSERVER);
+        }
         ActiveSelectionObserver::AutoDetach();
+        mWaitedForOthers = false;
         ForgetDataFieldList(this);
     }
 
     void LazyUpdate(ISubject* subject, PMIID protocol, const LazyNotificationData* data) override
     {
-        CObserver::LazyUpdate(subject, protocol, data);
+        if (protocol != IID_IDATAFIELDLISTVIEWDATAMODEL) {
+            CObserver::LazyUpdate(subject, protocol, data);
+            return;
+        }
+        // The first delivery only asks again: the deferred work queued meanwhile (the record
+        // list's rebuild, a selection notice, ...) comes first and may change the list once
+        // more, so the list is rebuilt once for all of it.
+        if (!mWaitedForOthers) {
+            mWaitedForOthers = true;
+            subject->Change(kVLDataFieldListStaleMessage, IID_IDATAFIELDLISTVIEWDATAMODEL, this);
+            return;
+        }
+        mWaitedForOthers = false;
+        UpdateDataFieldList(this);
     }
 
     void Update(ClassID message, ISubject* subject, PMIID protocol, ChangedBy changedBy) override
@@ -116,14 +142,14 @@ public:
         } else if (protocol == IID_IVLIGNOREFIELDMAPDATA) {
             if (message == kVLNotDiffFieldChangedMessage ||
                 message == kVLNotDiffFileImportedMessage) {
-                RebuildDataFieldList(this);
+                InvalidateDataFieldList(this);
             }
         } else if (protocol == IID_IVLDATARECORDSETCONTENA) {
-            RebuildDataFieldList(this);
+            InvalidateDataFieldList(this);
         } else if (protocol == IID_IVLDATADIFF) {
             if (message == kVLDiffTargetChangedMessage ||
                 message == kVLDiffSettingsChangedMessage) {
-                RebuildDataFieldList(this);
+                InvalidateDataFieldList(this);
             }
         } else if (protocol != IID_ISELECTIONMANAGER && message == kTurnedOnMessage) {
             InterfacePtr<IControlView> widget(subject, UseDefaultIID());
@@ -140,9 +166,18 @@ protected:
     void HandleSelectionChanged(const ISelectionMessage*) override {}
     void HandleSelectionUpdate(ClassID, ISubject*, PMIID, ChangedBy) override
     {
-        RebuildDataFieldList(this);
+        InvalidateDataFieldList(this);
     }
     void HandleActiveSelectionChanged() override {}
+
+private:
+    InterfacePtr<ISubject> QueryPanelSubject() const
+    {
+        return InterfacePtr<ISubject>(this, UseDefaultIID());
+    }
+
+    // Whether the stale list's deferred update was put back once behind the work queued before.
+    bool mWaitedForOthers = false;
 };
 
 CREATE_PMINTERFACE(DataFldLstPanelWidgetObserver, kDataFldLstPanelWidgetObserverImpl);

@@ -54,4 +54,8 @@ public:
     // child without index and one with index 1 are two). Each set is counted once, until the
     // next SetRoot, so that naming every row of a long set stays linear.
     virtual int32 CountNamesakes(const TF::FieldSet& set, const std::string& nodeText) = 0;
+    // Whether the rows wait for a rebuild (the panel gathers the changes of one command and
+    // rebuilds once); SetRoot leaves the mark as it is.
+    virtual void SetStale(bool stale) = 0;
+    virtual bool IsStale() const = 0;
 };

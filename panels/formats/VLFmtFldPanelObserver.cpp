@@ -22,6 +22,10 @@ static const PMIID kWorkspaceProtocols[] = {
     IID_IVLIGNOREFIELDMAPDATA,
 };
 
+// The message of a format field list whose rows are out of date: broadcast on the panel's own
+// subject (protocol IID_IFMTFLDLSTVIEWDATAMODEL), heard lazily by the panel's observer.
+static constexpr ClassID kVLFormatFieldListStaleMessage{kVLPrefix + 0x3E2};
+
 static InterfacePtr<IFormatDefData> queryFormats()
 {
     return InterfacePtr<IFormatDefData>(QuerySessionWorkspace(), UseDefaultIID());
@@ -35,6 +39,10 @@ static InterfacePtr<IFormatDefData> queryFormats()
 // drop-down's change message. A single changed mark is not heard: the row's box shows it.
 // Without forms the drop-down stays empty and the rows stay, but the model forgets its root
 // entry (the data that held it may be gone), as it does while the panel is hidden.
+//
+// The workspace's changes only mark the list out of date (the model forgets its root entry at
+// once); the observer also hears the panel's own subject lazily and refills the drop-down once
+// when the host delivers the deferred updates, however many changes came before.
 class VLFmtFldPanelObserver : public vlBaseWidgetObserver {
 public:
     explicit VLFmtFldPanelObserver(IPMUnknown* boss)
@@ -50,6 +58,12 @@ public:
         for (PMIID protocol : kWorkspaceProtocols) {
             AttachToWorkspaceSubject(this, protocol);
         }
+        if (InterfacePtr<ISubject> panel{QueryPanelSubject()}) {
+            panel->AttachObserver(ISubject::kLazyAttachment, this, IID_IFMTFLDLSTVIEWDATAMODEL,
+                                  IID_IVLFMTFLDPANELOBSERVER);
+        }
+        mStale = false;
+        mWaitedForOthers = false;
         InitFormatPanel();
     }
 
@@ -62,8 +76,35 @@ public:
         for (PMIID protocol : kWorkspaceProtocols) {
             DetachFromWorkspaceSubject(this, protocol);
         }
+        if (InterfacePtr<ISubject> panel{QueryPanelSubject()}) {
+            panel->DetachObserver(ISubject::kLazyAttachment, this, IID_IFMTFLDLSTVIEWDATAMODEL,
+                                  IID_IVLFMTFLDPANELOBSERVER);
+        }
+        mStale = false;
+        mWaitedForOthers = false;
         // Hidden, the panel hears of no reload, which would leave the model's root dangling.
         ForgetRoot();
+    }
+
+    void LazyUpdate(ISubject* subject, PMIID protocol, const LazyNotificationData* data) override
+    {
+        if (protocol != IID_IFMTFLDLSTVIEWDATAMODEL) {
+            vlBaseWidgetObserver::LazyUpdate(subject, protocol, data);
+            return;
+        }
+        if (!mStale) {
+            return;
+        }
+        // The first delivery only asks again, so that the deferred work queued meanwhile comes
+        // first and the list is refilled once for all of it.
+        if (!mWaitedForOthers) {
+            mWaitedForOthers = true;
+            subject->Change(kVLFormatFieldListStaleMessage, IID_IFMTFLDLSTVIEWDATAMODEL, this);
+            return;
+        }
+        mWaitedForOthers = false;
+        mStale = false;
+        FillFormatList();
     }
 
     void Update(ClassID message, ISubject* subject, PMIID protocol, ChangedBy) override
@@ -71,16 +112,16 @@ public:
         if (protocol == IID_IFORMATDEFDATA) {
             if (message == kVLFormatFileChangedMessage || message == kVLFldCdFlagChangedMessage ||
                 message == kVLIgnFmtFldEdtFlagChangedMessage) {
-                FillFormatList();
+                Invalidate();
             }
         } else if (protocol == IID_IVLIGNOREFIELDMAPDATA) {
             if (message == kVLNotDiffFileImportedMessage) {
-                FillFormatList();
+                Invalidate();
             }
         } else if (protocol == IID_IVLDATARECORDSETCONTENA) {
             if (message == kVLDataFileChangedMessage || message == kVLFormatSelectedMessage ||
                 message == kVLDataReloadedMessage) {
-                FillFormatList();
+                Invalidate();
             }
         } else if (protocol == IID_ISTRINGLISTCONTROLDATA || protocol == IID_IBOOLEANCONTROLDATA) {
             InterfacePtr<IControlView> widget(subject, UseDefaultIID());
@@ -95,6 +136,25 @@ public:
     }
 
 private:
+    InterfacePtr<ISubject> QueryPanelSubject() const
+    {
+        return InterfacePtr<ISubject>(this, UseDefaultIID());
+    }
+
+    // Marks the list out of date: the model forgets its root entry now (the data that held it
+    // may go before the refill), and the first mark broadcasts the stale message.
+    void Invalidate()
+    {
+        ForgetRoot();
+        if (mStale) {
+            return;
+        }
+        mStale = true;
+        if (InterfacePtr<ISubject> panel = QueryPanelSubject()) {
+            panel->Change(kVLFormatFieldListStaleMessage, IID_IFMTFLDLSTVIEWDATAMODEL, this);
+        }
+    }
+
     // Without a front document the field buttons start disabled; the selection observer enables
     // only the update button again, so the pair that tells "field" from "no field" stays
     // disabled until the panel attaches with a document in front.
@@ -163,6 +223,11 @@ private:
             FormatFieldTree(this).Rebuild(formats->FindFormatByName());
         }
     }
+
+    // Whether the drop-down and the rows wait for a refill.
+    bool mStale = false;
+    // Whether the stale list's deferred update was put back once behind the work queued before.
+    bool mWaitedForOthers = false;
 };
 
 CREATE_PMINTERFACE(VLFmtFldPanelObserver, kVLFmtFldPanelObserverImpl);

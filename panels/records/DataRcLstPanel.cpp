@@ -284,22 +284,18 @@ public:
         UpdateRecordList();
         const NodeID root = tree.mAdapter->GetRootNode();
         const int32 rows = tree.mAdapter->GetNumChildren(root);
+        // One change of selection either way, so the session hears of it once. The rows are the
+        // root's children, all shown: every row is selected when as many nodes are.
+        if (tree.mController->CountSelected() == rows) {
+            tree.mController->DeselectAll(kTrue, kTrue);
+            return;
+        }
         NodeIDList nodes;
         nodes.reserve(static_cast<std::size_t>(rows));
-        bool allSelected = true;
         for (int32 row = 0; row < rows; ++row) {
-            NodeID node = tree.RowAt(row);
-            if (allSelected && !tree.mController->IsSelected(node)) {
-                allSelected = false;
-            }
-            nodes.push_back(std::move(node));
+            nodes.push_back(tree.RowAt(row));
         }
-        // One change of selection either way, so the session hears of it once.
-        if (allSelected) {
-            tree.mController->DeselectAll(kTrue, kTrue);
-        } else {
-            tree.mController->SetSelectedItems(nodes, kTrue, kTrue);
-        }
+        tree.mController->SetSelectedItems(nodes, kTrue, kTrue);
     }
 
     void SelectRecordsByKeys(const std::vector<WideString>& keys) override

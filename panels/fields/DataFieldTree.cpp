@@ -63,6 +63,8 @@ void RebuildDataFieldList(const IPMUnknown* owner)
         fieldUtils->ClearDataFieldsSet();
     }
     DataFieldTree tree(owner);
+    // A stale model may have forgotten its record, while the tree still shows its rows.
+    const bool stale = tree.mModel && tree.mModel->IsStale();
     if (tree.mModel) {
         tree.mModel->SetStale(false);
     }
@@ -76,7 +78,7 @@ void RebuildDataFieldList(const IPMUnknown* owner)
     if (records.size() == 1) {
         TF::Record* record = records.front();
         tree.mModel->SetRoot(record, formats->FindFormat(record->getFormatRef()), 0);
-    } else if (tree.mAdapter->GetNumChildren(tree.mAdapter->GetRootNode()) > 0) {
+    } else if (stale || tree.mAdapter->GetNumChildren(tree.mAdapter->GetRootNode()) > 0) {
         tree.mModel->SetRoot(nullptr, nullptr, 0);
     } else {
         return;
@@ -102,14 +104,19 @@ void ForgetDataFieldList(const IPMUnknown* owner)
     }
 }
 
-void InvalidateDataFieldList(const IPMUnknown* owner)
+void InvalidateDataFieldList(const IPMUnknown* owner, bool forgetRecord)
 {
     DataFieldTree tree(owner);
-    if (!tree.mModel || tree.mModel->IsStale()) {
+    if (!tree.mModel) {
+        return;
+    }
+    if (forgetRecord) {
+        tree.mModel->SetRoot(nullptr, nullptr, 0);
+    }
+    if (tree.mModel->IsStale()) {
         return;
     }
     tree.mModel->SetStale(true);
-    tree.mModel->SetRoot(nullptr, nullptr, 0);
     InterfacePtr<ISubject> subject(owner, UseDefaultIID());
     if (subject) {
         subject->Change(kVLDataFieldListStaleMessage, IID_IDATAFIELDLISTVIEWDATAMODEL, nullptr);

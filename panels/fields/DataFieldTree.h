@@ -39,10 +39,10 @@ struct DataFieldTree {
 void RebuildDataFieldList(const IPMUnknown* owner);
 // Makes the model forget its record without rebuilding the rows (the panel is being hidden).
 void ForgetDataFieldList(const IPMUnknown* owner);
-// Marks the list out of date, its model forgetting its record (the data may go before the
-// rebuild), and on the first mark since the last rebuild broadcasts kVLDataFieldListStaleMessage
-// on the owner's subject, so that the panel's lazy observer rebuilds the list once when the host
-// delivers deferred updates, however many changes came before.
-void InvalidateDataFieldList(const IPMUnknown* owner);
+// Marks the list out of date and on the first mark since the last rebuild broadcasts
+// kVLDataFieldListStaleMessage on the owner's subject, so that the panel's lazy observer rebuilds
+// the list once when the host delivers deferred updates, however many changes came before. With
+// `forgetRecord` (the data may go before the rebuild) the model lets go of its record now.
+void InvalidateDataFieldList(const IPMUnknown* owner, bool forgetRecord);
 // Rebuilds the list (RebuildDataFieldList) when it is out of date; nothing otherwise.
 void UpdateDataFieldList(const IPMUnknown* owner);

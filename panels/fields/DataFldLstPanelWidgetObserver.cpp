@@ -1,6 +1,7 @@
 #include "binding/VLDocumentHelpers.h"
 #include "binding/VLFactoryList.h"
 #include "config/IVLIgnoreFieldMapData.h"
+#include "config/IvlDataRecordSetContena.h"
 #include "host/core/IActiveContext.h"
 #include "host/core/ISession.h"
 #include "host/core/ISubject.h"
@@ -37,6 +38,14 @@ const PMIID kWorkspaceProtocols[] = {
     IID_IVLDATADIFF,
 };
 
+// Whether a change of the session data leaves every data object where it was (another choice
+// of records, filter or order); after any other the objects the list shows may go.
+bool keepsDataObjects(ClassID message)
+{
+    return message == kVLRecordSelectionChangedMessage ||
+           message == kVLRecordFilterChangedMessage || message == kVLSortChangedMessage;
+}
+
 InterfacePtr<ISubject> queryWorkspaceSubject()
 {
     return InterfacePtr<ISubject>(QuerySessionWorkspace(), UseDefaultIID());
@@ -51,7 +60,8 @@ InterfacePtr<ISubject> queryWorkspaceSubject()
 // depend on the document). Hidden, it hears nothing, so the list's model forgets its record:
 // its objects belong to data that may go while the panel cannot hear it.
 //
-// A change only marks the list out of date (its model forgets the record at once); the
+// A change only marks the list out of date (its model forgets the record at once when the data
+// objects may go); the
 // observer also hears the panel's own subject lazily, and rebuilds the list once when the host
 // delivers the deferred updates, however many changes came before.
 class DataFldLstPanelWidgetObserver : public vlBaseWidgetObserver {
@@ -142,14 +152,14 @@ public:
         } else if (protocol == IID_IVLIGNOREFIELDMAPDATA) {
             if (message == kVLNotDiffFieldChangedMessage ||
                 message == kVLNotDiffFileImportedMessage) {
-                InvalidateDataFieldList(this);
+                InvalidateDataFieldList(this, /*forgetRecord=*/false);
             }
         } else if (protocol == IID_IVLDATARECORDSETCONTENA) {
-            InvalidateDataFieldList(this);
+            InvalidateDataFieldList(this, !keepsDataObjects(message));
         } else if (protocol == IID_IVLDATADIFF) {
             if (message == kVLDiffTargetChangedMessage ||
                 message == kVLDiffSettingsChangedMessage) {
-                InvalidateDataFieldList(this);
+                InvalidateDataFieldList(this, /*forgetRecord=*/true);
             }
         } else if (protocol != IID_ISELECTIONMANAGER && message == kTurnedOnMessage) {
             InterfacePtr<IControlView> widget(subject, UseDefaultIID());
@@ -166,7 +176,7 @@ protected:
     void HandleSelectionChanged(const ISelectionMessage*) override {}
     void HandleSelectionUpdate(ClassID, ISubject*, PMIID, ChangedBy) override
     {
-        InvalidateDataFieldList(this);
+        InvalidateDataFieldList(this, /*forgetRecord=*/false);
     }
     void HandleActiveSelectionChanged() override {}
 

@@ -49,6 +49,36 @@ TEST_F(DataFieldListTest, OneSelectedRecordShowsItsFieldsWithTheFirstLevelExpand
     EXPECT_TRUE(FieldRows().empty()) << "no record";
 }
 
+// Changes of the session data within one action leave the rows as they are until it ends; then
+// the list is rebuilt once, for the last of them.
+TEST_F(DataFieldListTest, ChangesWithinOneActionRebuildTheListOnceWhenItEnds)
+{
+    ASSERT_TRUE(mTree->Click(0));
+    ASSERT_EQ(FieldRows(), kLampRows);
+    IControlView* tree = mFieldPanel->Find(kVLDtFldLstTreeWidgetID);
+    const auto invalidationsOf = [&](const std::vector<std::vector<std::string>>& selections) {
+        const int32 before = tree->GetInvalidationCount();
+        int32 during = -1;
+        mHost.Call([&] {
+            for (const std::vector<std::string>& keys : selections) {
+                std::vector<PMString> records;
+                for (const std::string& key : keys) {
+                    records.emplace_back(key.c_str());
+                }
+                mData->SetSelectedRecords(records);
+            }
+            during = tree->GetInvalidationCount() - before;
+        });
+        EXPECT_EQ(during, 0);
+        return tree->GetInvalidationCount() - before;
+    };
+    const int32 oneRebuild = invalidationsOf({{}});
+    EXPECT_GT(oneRebuild, 0);
+    EXPECT_TRUE(FieldRows().empty());
+    EXPECT_EQ(invalidationsOf({{"A-200"}, {"A-100", "A-200"}, {"A-100"}}), oneRebuild);
+    EXPECT_EQ(FieldRows(), kLampRows) << mFields->Dump();
+}
+
 TEST_F(DataFieldListTest, ThePanelsHeightIsWholeRowsAboveItsMinimum)
 {
     struct Case {

@@ -76,6 +76,31 @@ TEST_F(FormatFieldListTest, TheCodeFlagPutsEachCodeBeforeItsNameUntilSwitchedBac
     EXPECT_EQ(countOf(recorder, kVLFldCdFlagChangedMessage), 2);
 }
 
+// Switching the code flag on and off within one host call rebuilds the rows once, when it ends.
+TEST_F(FormatFieldListTest, ChangesWithinOneCallRebuildTheListOnceWhenItEnds)
+{
+    ASSERT_TRUE(mFormatPanel->Choose(kVLFmtFldFormListWidgetID, std::string("Shop")));
+    IControlView* tree = mFormatPanel->Find(kVLFmtFldTreeWidgetID);
+    const auto invalidationsOf = [&](int switches) {
+        const int32 before = tree->GetInvalidationCount();
+        int32 during = -1;
+        mHost.Call([&] {
+            for (int i = 0; i < switches; ++i) {
+                EXPECT_EQ(Choose(kVLSwitchFieldCodeActionID),
+                          IActionManager::ChooseResult::kPerformed);
+            }
+            during = tree->GetInvalidationCount() - before;
+        });
+        EXPECT_EQ(during, 0);
+        return tree->GetInvalidationCount() - before;
+    };
+    const int32 oneRebuild = invalidationsOf(1);
+    EXPECT_GT(oneRebuild, 0);
+    EXPECT_EQ(FormatRows().front(), " [PRICE]Price");
+    EXPECT_EQ(invalidationsOf(3), oneRebuild);
+    EXPECT_EQ(FormatRows(), kShopRows) << mFormats->Dump();
+}
+
 TEST_F(FormatFieldListTest, FieldRowsCarryTheirNotDifferenceMarkWhileEditing)
 {
     ASSERT_TRUE(mFormatPanel->Choose(kVLFmtFldFormListWidgetID, std::string("Shop")));

@@ -1,7 +1,6 @@
 // The format field list panel over one large form: a rebuild (the model's root set again, every
-// row made again from the adapter and each set expanded) of a form of 10 field sets of 100
-// fields each, 1,010 rows. The model caches nothing: every look-up walks the node's path from
-// the root and copies and sorts each set's children on the way. Prints the time per rebuild and
+// row made again from the adapter and each set expanded) of a form of 10 field sets of 100,
+// 1,000 and 10,000 fields each (1,010, 10,010 and 100,010 rows). Prints the time per rebuild and
 // per row. Run by hand: build/<dir>/benchmarks/panels/panels_format_field_list_benchmark
 
 #include "benchmarks/panels/PluginSessionBenchmark.h"
@@ -22,21 +21,21 @@
 namespace {
 
 constexpr int kSets = 10;
-constexpr int kFieldsPerSet = 100;
 
 // A running host with the plug-in, an edition file whose one form has `kSets` field sets of
-// `kFieldsPerSet` fields loaded as the session's data, and the format field list shown with
+// `fieldsPerSet` fields loaded as the session's data, and the format field list shown with
 // that form. The fields are listed in the file in reverse "seq" order, so every sort reorders.
 class FormatListOfOneForm {
 public:
-    FormatListOfOneForm()
+    explicit FormatListOfOneForm(int fieldsPerSet)
     {
-        if (!mSession.LoadEdition("form.xml", [](std::ostream& out) { WriteForm(out); })) {
+        if (!mSession.LoadEdition(
+                "form.xml", [fieldsPerSet](std::ostream& out) { WriteForm(out, fieldsPerSet); })) {
             return;
         }
         host::PaletteActions palettes(mSession.Host());
         mPanel = palettes.ShowPanel(kVLFmtFldPanelWidgetID);
-        mRows = panelbench::CountShownRows(TreeOf(mPanel.get()), kSets * (kFieldsPerSet + 1));
+        mRows = panelbench::CountShownRows(TreeOf(mPanel.get()), kSets * (fieldsPerSet + 1));
     }
 
     int32 GetRowCount() const { return mRows; }
@@ -49,7 +48,7 @@ public:
     }
 
 private:
-    static void WriteForm(std::ostream& out)
+    static void WriteForm(std::ostream& out, int fieldsPerSet)
     {
         out << "<edition version=\"2.1\">\n  <sale-items name=\"Shop\">\n"
                "    <sale-item item-id=\"R-1\" item-name=\"Record\" format-ref=\"goods\"/>\n"
@@ -58,7 +57,7 @@ private:
         for (int set = kSets - 1; set >= 0; --set) {
             out << "      <field-set id=\"SET" << set << "\" seq=\"" << set + 1 << "\" name=\"Set "
                 << set << "\">\n";
-            for (int field = kFieldsPerSet - 1; field >= 0; --field) {
+            for (int field = fieldsPerSet - 1; field >= 0; --field) {
                 out << "        <field id=\"F" << set << "_" << field << "\" seq=\"" << field + 1
                     << "\" name=\"Field " << field << "\"/>\n";
             }
@@ -79,9 +78,23 @@ private:
 
 void BM_RebuildFormatFieldList(benchmark::State& state)
 {
-    panelbench::TimeRebuilds<FormatListOfOneForm>(state, "no format field list");
+    FormatListOfOneForm list(static_cast<int>(state.range(0)));
+    if (list.GetRowCount() == 0) {
+        state.SkipWithError("no format field list");
+        return;
+    }
+    for (auto _ : state) {
+        list.Rebuild();
+    }
+    state.counters["rows"] = list.GetRowCount();
+    state.counters["per row"] = panelbench::TimePerItem(state, list.GetRowCount());
 }
-BENCHMARK(BM_RebuildFormatFieldList)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_RebuildFormatFieldList)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace
 

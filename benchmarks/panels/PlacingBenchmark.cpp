@@ -1,7 +1,7 @@
-// Placing records: 1,000 records placed in a grid of pasted copies of one bound text frame
-// (50 columns of 10 x 5; the time per record), and the item list dialog opened over 1,250,
-// 2,500 and 5,000 layout frames and as many records, each record paired with its frame by its
-// layout index, and cancelled (the time per row). Run by hand:
+// Placing records: 1,000 and 10,000 records placed in a grid of pasted copies of one bound text
+// frame (120 columns of 4 x 2, so that 10,000 fit the spread; the time per record), and the item
+// list dialog opened over 1,250, 2,500 and 5,000 layout frames and as many records, each record
+// paired with its frame by its layout index, and cancelled (the time per row). Run by hand:
 // build/<dir>/benchmarks/panels/panels_placing_benchmark
 
 #include "benchmarks/panels/PluginSessionBenchmark.h"
@@ -53,12 +53,12 @@ public:
 
     bool IsReady() const { return mData != nullptr && mData->GetDataManager() != nullptr; }
 
-    // A new front document with one 10 x 5 text frame at (20, 20) bound to the first record's
+    // A new front document with one 4 x 2 text frame at (20, 20) bound to the first record's
     // title, selected, and every record selected in the list.
     void NewGridDocument()
     {
         mLayout = std::make_unique<host::LayoutBuilder>(mHost);
-        const UIDRef frame = mLayout->AddTextFrame(PMRect(20, 20, 30, 25));
+        const UIDRef frame = mLayout->AddTextFrame(PMRect(20, 20, 24, 22));
         mLayout->Finish();
         const UIDRef story = host::TextActions::StoryOf(frame);
         (void)host::TextActions::Type(mHost, story, 0, "Title");
@@ -74,7 +74,7 @@ public:
         host::SelectionActions::Select(mHost, UIDList(frame));
     }
 
-    // Places the selected records as the record list's place button does: a grid of 50
+    // Places the selected records as the record list's place button does: a grid of 120
     // columns without spacing. False when the dialog did not open.
     bool PlaceInGrid()
     {
@@ -83,7 +83,7 @@ public:
             opened = true;
             dialog.Type(kVLSpacingXWidgetID, "0");
             dialog.Type(kVLSpacingYWidgetID, "0");
-            dialog.Type(kVLColumnCountWidgetID, "50");
+            dialog.Type(kVLColumnCountWidgetID, "120");
             opened = dialog.Ok() == WidgetID();
         });
         mHost.Call([] { CvlBaseWidgetObserver::DoAction(kVLPlaceRecordsActionID); });
@@ -178,7 +178,11 @@ void BM_PlaceRecordsInGrid(benchmark::State& state)
     }
     state.counters["per record"] = panelbench::TimePerItem(state, records);
 }
-BENCHMARK(BM_PlaceRecordsInGrid)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_PlaceRecordsInGrid)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 
 void BM_BuildItemList(benchmark::State& state)
 {

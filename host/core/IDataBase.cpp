@@ -45,7 +45,7 @@ IPMUnknown* IDataBase::CreateObject(ClassID classID, PMIID interfaceID)
     const UID uid(mNextUID++);
     Boss* boss = AddBoss(uid, classID);
     mModified = true;
-    RecordChange({host::UndoRecord::Kind::kCreated, 0, uid, classID, kInvalidInterfaceID, {}});
+    RecordChange({host::UndoRecord::Kind::kCreated, 0, uid, classID, kInvalidInterfaceID, {}, {}});
     return boss->QueryInterface(interfaceID);
 }
 
@@ -70,8 +70,13 @@ ErrorCode IDataBase::DeleteUID(UID uid)
     if (mModel.GetCommandProcessor().IsRecording()) {
         host::MemoryStream writer = host::MemoryStream::Writer();
         host::WritePersistentData(*boss, writer);
-        RecordChange({host::UndoRecord::Kind::kDeleted, 0, uid, boss->GetClass(),
-                      kInvalidInterfaceID, writer.TakeBytes()});
+        RecordChange({host::UndoRecord::Kind::kDeleted,
+                      0,
+                      uid,
+                      boss->GetClass(),
+                      kInvalidInterfaceID,
+                      writer.TakeBytes(),
+                      {}});
     }
     mModified = true;
     RemoveBoss(uid);
@@ -208,6 +213,33 @@ ErrorCode IDataBase::Read(IPMStream& stream, std::string& error)
 
 void IDataBase::PreDirty(const Boss& boss, const Boss::Part& part)
 {
+    if (CountDirtyAndCheckUndo(boss, part)) {
+        RecordChange({host::UndoRecord::Kind::kSnapshot,
+                      0,
+                      boss.GetUID(),
+                      boss.GetClass(),
+                      part.mInterfaceID,
+                      host::WritePart(part),
+                      {}});
+    }
+}
+
+void IDataBase::PreDirtyChildList(const Boss& boss, const Boss::Part& part,
+                                  const host::ChildListEdit& edit)
+{
+    if (CountDirtyAndCheckUndo(boss, part)) {
+        RecordChange({host::UndoRecord::Kind::kChildListEdit,
+                      0,
+                      boss.GetUID(),
+                      boss.GetClass(),
+                      part.mInterfaceID,
+                      {},
+                      edit});
+    }
+}
+
+bool IDataBase::CountDirtyAndCheckUndo(const Boss& boss, const Boss::Part& part)
+{
     ++mDirtyCount;
     ++mDirtyCountByUID[boss.GetUID()];
     mModified = true;
@@ -215,12 +247,8 @@ void IDataBase::PreDirty(const Boss& boss, const Boss::Part& part)
     if (commands.GetDepth() == 0) {
         ++mDirtyCountOutsideCommands;
     }
-    if (!commands.IsRecording() || !part.mRecord->IsPersistent() ||
-        !mUndo.NeedsSnapshot(boss.GetUID(), part.mInterfaceID, commands.GetMark())) {
-        return;
-    }
-    RecordChange({host::UndoRecord::Kind::kSnapshot, 0, boss.GetUID(), boss.GetClass(),
-                  part.mInterfaceID, host::WritePart(part)});
+    return commands.IsRecording() && part.mRecord->IsPersistent() &&
+           mUndo.NeedsSnapshot(boss.GetUID(), part.mInterfaceID, commands.GetMark());
 }
 
 Boss* IDataBase::FindBoss(UID uid) const

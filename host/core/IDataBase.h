@@ -90,14 +90,20 @@ public:
     const host::DataBaseHandlePtr& GetHandle() const { return mHandle; }
     host::ObjectModel& GetObjectModel() const { return mModel; }
 
-    // Host internals: PreDirty of an implementation of one of this database's bosses, and the
-    // raw operations undo uses (they record nothing).
+    // Host internals: PreDirty of an implementation of one of this database's bosses, the same
+    // for one edit of a child list, given the edit that reverts it (host::PreDirtyChildList),
+    // and the raw operations undo uses (they record nothing).
     void PreDirty(const host::Boss& boss, const host::Boss::Part& part);
+    void PreDirtyChildList(const host::Boss& boss, const host::Boss::Part& part,
+                           const host::ChildListEdit& edit);
     host::Boss* FindBoss(UID uid) const;
     host::Boss* RestoreBoss(UID uid, ClassID classID);
     void RemoveBoss(UID uid);
 
 private:
+    // Counts a PreDirty call and marks the database dirty; answers whether the open step lacks
+    // the implementation's state as it was when the innermost running command began.
+    bool CountDirtyAndCheckUndo(const host::Boss& boss, const host::Boss::Part& part);
     host::Boss* AddBoss(UID uid, ClassID classID);
     void RecordChange(host::UndoRecord record);
     void RemoveAll();

@@ -162,6 +162,14 @@ UndoRecord UndoHistory::ApplyOne(const UndoRecord& record)
         }
         break;
     }
+    case UndoRecord::Kind::kChildListEdit: {
+        const Boss* boss = mDataBase.FindBoss(record.mUID);
+        const Boss::Part* part = boss ? boss->FindPart(record.mInterfaceID) : nullptr;
+        auto* holder = part ? dynamic_cast<ChildListHolder*>(part->mImplementation) : nullptr;
+        inverse.mEdit =
+            holder ? holder->GetUndoableChildList().Apply(record.mEdit) : ChildListEdit();
+        break;
+    }
     }
     return inverse;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/core/ChildList.h"
 #include "host/core/TypedID.h"
 #include "host/core/Types.h"
 #include "host/core/UID.h"
@@ -14,9 +15,11 @@ class IDataBase;
 namespace host {
 
 // One change as undo knows it: the bytes of an implementation before a change, a boss that
-// was created, or a boss that was deleted (with its class and all its persistent bytes).
+// was created, a boss that was deleted (with its class and all its persistent bytes), or the
+// edit that reverts one edit of the child list of an implementation that is a ChildListHolder
+// (mEdit), so that adding one child to a long list does not record the whole list.
 struct UndoRecord {
-    enum class Kind { kSnapshot, kCreated, kDeleted };
+    enum class Kind { kSnapshot, kCreated, kDeleted, kChildListEdit };
 
     Kind mKind;
     uint64 mSerial;
@@ -24,6 +27,7 @@ struct UndoRecord {
     ClassID mClassID;
     PMIID mInterfaceID;
     std::vector<uchar> mBytes;
+    ChildListEdit mEdit;
 };
 
 // A step: what one outermost command or command sequence changed in one database.

@@ -1,6 +1,7 @@
 #include "host/document/layout/IHierarchy.h"
 
 #include "host/core/CPMUnknown.h"
+#include "host/core/ChildList.h"
 #include "host/core/HostFactoryList.h"
 #include "host/core/IDataBase.h"
 #include "host/core/InterfacePtr.h"
@@ -14,23 +15,15 @@
 namespace host {
 
 // The host's IHierarchy (kHierarchyImpl), on spreads, spread layers, pages and page items.
-class Hierarchy final : public CPMUnknown<IHierarchy> {
+// Adding or removing one child records that one edit for undo, not the whole child list, so
+// that pasting thousands of items into one layer costs the same per item.
+class Hierarchy final : public CPMUnknown<IHierarchy>, public ChildListHolder {
 public:
     explicit Hierarchy(IPMUnknown* boss) : CPMUnknown<IHierarchy>(boss) {}
 
-    int32 GetChildCount() const override { return static_cast<int32>(mChildren.size()); }
-    UID GetChildUID(int32 index) const override
-    {
-        if (index < 0 || index >= GetChildCount()) {
-            return kInvalidUID;
-        }
-        return mChildren[static_cast<std::size_t>(index)];
-    }
-    int32 GetChildIndex(UID child) const override
-    {
-        const auto found = std::find(mChildren.begin(), mChildren.end(), child);
-        return found == mChildren.end() ? -1 : static_cast<int32>(found - mChildren.begin());
-    }
+    int32 GetChildCount() const override { return mChildren.Count(); }
+    UID GetChildUID(int32 index) const override { return mChildren.At(index); }
+    int32 GetChildIndex(UID child) const override { return mChildren.IndexOf(child); }
     IHierarchy* QueryChild(int32 index) const override
     {
         return InterfacePtr<IHierarchy>(::GetDataBase(this), GetChildUID(index), UseDefaultIID())
@@ -52,21 +45,43 @@ public:
     {
         PreDirty();
         mParent = parent;
-        mChildren = children;
+        mChildren.Assign(children);
     }
+
+    ChildList& GetUndoableChildList() override { return mChildren; }
 
     void ReadWrite(IPMStream& stream, ImplementationID)
     {
         stream.XferID(mParent);
-        XferUIDs(stream, mChildren);
+        std::vector<UID> children = stream.IsWriting() ? mChildren.ToVector() : std::vector<UID>();
+        XferUIDs(stream, children);
+        if (stream.IsReading()) {
+            mChildren.Assign(children);
+        }
     }
 
 private:
     UID FindSelfOrAncestorWith(PMIID interfaceID) const;
     static std::vector<UID> ChildrenOf(const IHierarchy& hierarchy);
+    // The implementation behind a hierarchy (every hierarchy is one of ours), or null.
+    static Hierarchy* ImplementationOf(IHierarchy* hierarchy)
+    {
+        return dynamic_cast<Hierarchy*>(hierarchy);
+    }
+    void SetParent(UID parent)
+    {
+        PreDirty();
+        mParent = parent;
+    }
+    // Records the edit for undo, then applies it.
+    void EditChildren(const ChildListEdit& edit)
+    {
+        PreDirtyChildList(GetBoss(), this, edit);
+        mChildren.Apply(edit);
+    }
 
     UID mParent;
-    std::vector<UID> mChildren;
+    ChildList mChildren;
 };
 
 void Hierarchy::GetDescendents(UIDList* list, PMIID interfaceID) const
@@ -75,7 +90,7 @@ void Hierarchy::GetDescendents(UIDList* list, PMIID interfaceID) const
     if (!list || !db) {
         return;
     }
-    for (UID child : mChildren) {
+    for (UID child : mChildren.ToVector()) {
         InterfacePtr<IHierarchy> hierarchy(db, child, UseDefaultIID());
         if (InterfacePtr<IPMUnknown>(db, child, interfaceID)) {
             list->Insert(child);
@@ -107,20 +122,28 @@ void Hierarchy::AddChild(IHierarchy* child, int32 index)
     if (!child || ::GetDataBase(child) != ::GetDataBase(this)) {
         return;
     }
-    const UID childUID = ::GetUID(child);
-    child->SetLinks(::GetUID(this), ChildrenOf(*child));
-    PreDirty();
+    if (Hierarchy* added = ImplementationOf(child)) {
+        added->SetParent(::GetUID(this));
+    } else {
+        child->SetLinks(::GetUID(this), ChildrenOf(*child));
+    }
     const bool append = index < 0 || index >= GetChildCount();
-    mChildren.insert(append ? mChildren.end() : mChildren.begin() + index, childUID);
+    EditChildren({ChildListEdit::Kind::kInsert, append ? GetChildCount() : index, ::GetUID(child)});
 }
 
 void Hierarchy::Remove()
 {
     InterfacePtr<IHierarchy> parent(QueryParent());
-    if (parent) {
+    Hierarchy* parentImplementation = ImplementationOf(parent.get());
+    const UID self = ::GetUID(this);
+    if (parentImplementation) {
+        const int32 index = parentImplementation->GetChildIndex(self);
+        if (index >= 0) {
+            parentImplementation->EditChildren({ChildListEdit::Kind::kRemove, index, self});
+        }
+    } else if (parent) {
         std::vector<UID> siblings = ChildrenOf(*parent);
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), ::GetUID(this)),
-                       siblings.end());
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), self), siblings.end());
         parent->SetLinks(parent->GetParentUID(), siblings);
     }
     if (mParent.IsValid()) {

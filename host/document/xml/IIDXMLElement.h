@@ -67,4 +67,10 @@ public:
     virtual void SetParentUID(UID parent) = 0;
     virtual std::vector<UID> GetChildUIDs() const = 0;
     virtual void SetChildUIDs(const std::vector<UID>& children) = 0;
+    // Makes `child` the child at `index` (appended for an index out of range or negative); undo
+    // records this one edit, not the whole list.
+    virtual void InsertChildUID(int32 index, UID child) = 0;
+    // Takes `child` out of the children (undo records this one edit); answers the index it had,
+    // or -1 when it was none of them.
+    virtual int32 RemoveChildUID(UID child) = 0;
 };

@@ -1,6 +1,7 @@
 #include "host/document/xml/IIDXMLElement.h"
 
 #include "host/core/CPMUnknown.h"
+#include "host/core/ChildList.h"
 #include "host/core/HostFactoryList.h"
 #include "host/core/IPMStream.h"
 #include "host/core/InterfacePtr.h"
@@ -15,7 +16,8 @@ namespace host {
 
 // The host's IIDXMLElement (kXMLElementImpl, the one implementation of every element).
 // Persistent: tag, attributes, parent, children and content, read and written as one block.
-class XMLElement final : public CPMUnknown<IIDXMLElement> {
+// Inserting or removing one child records that one edit for undo, not the whole child list.
+class XMLElement final : public CPMUnknown<IIDXMLElement>, public ChildListHolder {
 public:
     explicit XMLElement(IPMUnknown* boss) : CPMUnknown<IIDXMLElement>(boss) {}
 
@@ -39,19 +41,17 @@ public:
     }
 
     XMLReference GetParent() const override { return ReferenceTo(mParent); }
-    int32 GetChildCount() const override { return static_cast<int32>(mChildren.size()); }
+    int32 GetChildCount() const override { return mChildren.Count(); }
     XMLReference GetNthChild(int32 index) const override
     {
-        const bool inside = index >= 0 && index < GetChildCount();
-        return inside ? ReferenceTo(mChildren[static_cast<std::size_t>(index)]) : XMLReference();
+        return ReferenceTo(mChildren.At(index));
     }
     int32 FindChild(const XMLReference& child) const override
     {
         if (child.GetDataBase() != ::GetDataBase(this) || !child.GetUID().IsValid()) {
             return -1;
         }
-        const auto found = std::find(mChildren.begin(), mChildren.end(), child.GetUID());
-        return found == mChildren.end() ? -1 : static_cast<int32>(found - mChildren.begin());
+        return mChildren.IndexOf(child.GetUID());
     }
 
     ContentKind GetContentKind() const override { return mContentKind; }
@@ -100,12 +100,27 @@ public:
         PreDirty();
         mParent = parent;
     }
-    std::vector<UID> GetChildUIDs() const override { return mChildren; }
+    std::vector<UID> GetChildUIDs() const override { return mChildren.ToVector(); }
     void SetChildUIDs(const std::vector<UID>& children) override
     {
         PreDirty();
-        mChildren = children;
+        mChildren.Assign(children);
     }
+    void InsertChildUID(int32 index, UID child) override
+    {
+        const bool append = index < 0 || index >= GetChildCount();
+        EditChildren({ChildListEdit::Kind::kInsert, append ? GetChildCount() : index, child});
+    }
+    int32 RemoveChildUID(UID child) override
+    {
+        const int32 index = mChildren.IndexOf(child);
+        if (index >= 0) {
+            EditChildren({ChildListEdit::Kind::kRemove, index, child});
+        }
+        return index;
+    }
+
+    ChildList& GetUndoableChildList() override { return mChildren; }
 
     void ReadWrite(IPMStream& stream, ImplementationID);
 
@@ -123,11 +138,17 @@ private:
     {
         return uid.IsValid() ? XMLReference(::GetDataBase(this), uid) : XMLReference();
     }
+    // Records the edit for undo, then applies it.
+    void EditChildren(const ChildListEdit& edit)
+    {
+        PreDirtyChildList(GetBoss(), this, edit);
+        mChildren.Apply(edit);
+    }
 
     WideString mTag;
     std::vector<Attribute> mAttributes;
     UID mParent;
-    std::vector<UID> mChildren;
+    ChildList mChildren;
     ContentKind mContentKind = ContentKind::kNone;
     UID mContent;
 };
@@ -154,7 +175,11 @@ void XMLElement::ReadWrite(IPMStream& stream, ImplementationID)
         attribute.second.ReadWrite(stream);
     }
     stream.XferID(mParent);
-    XferUIDs(stream, mChildren);
+    std::vector<UID> children = stream.IsWriting() ? mChildren.ToVector() : std::vector<UID>();
+    XferUIDs(stream, children);
+    if (stream.IsReading()) {
+        mChildren.Assign(children);
+    }
     int32 kind = static_cast<int32>(mContentKind);
     stream.XferInt32(kind);
     stream.XferID(mContent);

@@ -54,10 +54,7 @@ static ContentKind ContentKindOf(const IPMUnknown* item)
 // Makes `child` the child of `parent` at `index` (-1 or the child count append).
 static void InsertChild(IIDXMLElement* parent, IIDXMLElement* child, int32 index)
 {
-    std::vector<UID> children = parent->GetChildUIDs();
-    const bool append = index < 0 || index >= static_cast<int32>(children.size());
-    children.insert(append ? children.end() : children.begin() + index, ::GetUID(child));
-    parent->SetChildUIDs(children);
+    parent->InsertChildUID(index, ::GetUID(child));
     child->SetParentUID(::GetUID(parent));
 }
 
@@ -164,17 +161,19 @@ static void DeleteElement(IDataBase* db, IIDXMLElement* element, bool withDescen
 static void Unlink(IDataBase* db, IIDXMLElement* element, IIDXMLElement* parent,
                    bool removeChildren)
 {
+    if (removeChildren || element->GetChildCount() == 0) {
+        static_cast<void>(parent->RemoveChildUID(::GetUID(element)));
+        return;
+    }
     std::vector<UID> siblings = parent->GetChildUIDs();
     const auto at = std::find(siblings.begin(), siblings.end(), ::GetUID(element));
     const std::vector<UID> children = element->GetChildUIDs();
     const auto next = siblings.erase(at);
-    if (!removeChildren) {
-        siblings.insert(next, children.begin(), children.end());
-        for (UID child : children) {
-            InterfacePtr<IIDXMLElement> moved(db, child, UseDefaultIID());
-            if (moved) {
-                moved->SetParentUID(::GetUID(parent));
-            }
+    siblings.insert(next, children.begin(), children.end());
+    for (UID child : children) {
+        InterfacePtr<IIDXMLElement> moved(db, child, UseDefaultIID());
+        if (moved) {
+            moved->SetParentUID(::GetUID(parent));
         }
     }
     parent->SetChildUIDs(siblings);
@@ -263,9 +262,7 @@ ErrorCode MoveElement(const XMLReference& element, const XMLReference& parent, i
         InterfacePtr<IIDXMLElement> step = QueryElement(above);
         above = step ? step->GetParent() : XMLReference();
     }
-    std::vector<UID> siblings = oldParent->GetChildUIDs();
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), element.GetUID()), siblings.end());
-    oldParent->SetChildUIDs(siblings);
+    static_cast<void>(oldParent->RemoveChildUID(element.GetUID()));
     InsertChild(target, moved, index);
     return kSuccess;
 }

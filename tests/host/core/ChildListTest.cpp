@@ -1,0 +1,147 @@
+#include "host/core/ChildList.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+using host::ChildList;
+using host::ChildListEdit;
+
+// Checks every look-up of `list` against `expected`, the same children kept in a vector.
+static void ExpectSameAs(const ChildList& list, const std::vector<UID>& expected,
+                         const std::string& where)
+{
+    SCOPED_TRACE(where);
+    ASSERT_EQ(list.Count(), static_cast<int32>(expected.size()));
+    ASSERT_EQ(list.ToVector(), expected);
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        ASSERT_EQ(list.At(static_cast<int32>(i)), expected[i]) << "at " << i;
+        ASSERT_EQ(list.IndexOf(expected[i]), static_cast<int32>(i)) << expected[i];
+    }
+    EXPECT_EQ(list.At(-1), kInvalidUID);
+    EXPECT_EQ(list.At(list.Count()), kInvalidUID);
+    EXPECT_EQ(list.IndexOf(UID(999999)), -1);
+}
+
+// Where a run of edits goes: the patterns of pasting (after one original, at the end), of
+// sending to the back (the front) and of anything else (spread over the list).
+enum class PlaceKind { kEnd, kFront, kAfterFirst, kSpread };
+
+struct EditRun {
+    const char* mName;
+    int32 mInitial;      // children read in before the run (Assign)
+    int32 mEdits;        // edits in the run
+    int32 mRemoveEvery;  // every n-th edit removes a child (0: never)
+    PlaceKind mPlace;
+};
+
+class ChildListRunTest : public ::testing::TestWithParam<EditRun> {};
+
+// Each edit is checked against a vector, every look-up after every 50 edits and at the end, and
+// undone by its inverse edit at the end, in reverse order, back to the list read in.
+TEST_P(ChildListRunTest, AnswersAsAVectorAndInverseEditsRestoreIt)
+{
+    const EditRun& run = GetParam();
+    std::vector<UID> expected;
+    for (int32 i = 0; i < run.mInitial; ++i) {
+        expected.emplace_back(static_cast<uint32>(i + 1));
+    }
+    ChildList list;
+    list.Assign(expected);
+    const std::vector<UID> initial = expected;
+    ExpectSameAs(list, expected, "read in");
+
+    uint32 nextUID = 100000;
+    uint32 random = 12345;
+    std::vector<ChildListEdit> inverses;
+    for (int32 n = 1; n <= run.mEdits; ++n) {
+        random = random * 1103515245u + 12345u;
+        // A paste looks up its original again each time: the first child read in.
+        const UID original = initial.empty() ? kInvalidUID : initial.front();
+        const auto at = std::find(expected.begin(), expected.end(), original);
+        ASSERT_EQ(list.IndexOf(original),
+                  at == expected.end() ? -1 : static_cast<int32>(at - expected.begin()));
+        const int32 count = list.Count();
+        const int32 spread = count == 0 ? 0 : static_cast<int32>((random >> 8) % count);
+        ChildListEdit edit;
+        if (run.mRemoveEvery > 0 && n % run.mRemoveEvery == 0 && count > 0) {
+            const int32 index = run.mPlace == PlaceKind::kEnd          ? count - 1
+                                : run.mPlace == PlaceKind::kFront      ? 0
+                                : run.mPlace == PlaceKind::kAfterFirst ? std::min(1, count - 1)
+                                                                       : spread;
+            edit = {ChildListEdit::Kind::kRemove, index, list.At(index)};
+            expected.erase(expected.begin() + index);
+        } else {
+            const int32 index = run.mPlace == PlaceKind::kEnd          ? -1
+                                : run.mPlace == PlaceKind::kFront      ? 0
+                                : run.mPlace == PlaceKind::kAfterFirst ? std::min(1, count)
+                                                                       : spread;
+            edit = {ChildListEdit::Kind::kInsert, index, UID(nextUID++)};
+            expected.insert(index < 0 ? expected.end() : expected.begin() + index, edit.mChild);
+        }
+        inverses.push_back(list.Apply(edit));
+        if (n % 50 == 0) {
+            ExpectSameAs(list, expected, "after edit " + std::to_string(n));
+        }
+    }
+    ExpectSameAs(list, expected, "after the run");
+    for (auto inverse = inverses.rbegin(); inverse != inverses.rend(); ++inverse) {
+        list.Apply(*inverse);
+    }
+    ExpectSameAs(list, initial, "after the inverse edits");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, ChildListRunTest,
+    ::testing::Values(EditRun{"AppendsIntoAnEmptyList", 0, 1200, 0, PlaceKind::kEnd},
+                      EditRun{"PastesAfterTheFirstOfALongList", 700, 900, 0,
+                              PlaceKind::kAfterFirst},
+                      EditRun{"SendsToTheBack", 300, 800, 0, PlaceKind::kFront},
+                      EditRun{"RemovesFromTheFrontEmptyingChunks", 1000, 900, 1, PlaceKind::kFront},
+                      EditRun{"InsertsAndRemovesAnywhere", 400, 2000, 3, PlaceKind::kSpread},
+                      EditRun{"AppendsAndRemovesTheLast", 10, 1000, 2, PlaceKind::kEnd}),
+    [](const ::testing::TestParamInfo<EditRun>& info) { return std::string(info.param.mName); });
+
+TEST(ChildListTest, OutOfRangeInsertsAppendAndMissingChildrenChangeNothing)
+{
+    ChildList list;
+    list.Assign({UID(1), UID(2)});
+    EXPECT_EQ(list.Insert(-5, UID(3)), 2);
+    EXPECT_EQ(list.Insert(10, UID(4)), 3);
+    EXPECT_EQ(list.Remove(UID(77)), -1);
+    const ChildListEdit none = list.Apply({ChildListEdit::Kind::kRemove, 0, UID(77)});
+    EXPECT_EQ(none.mKind, ChildListEdit::Kind::kNone);
+    EXPECT_EQ(list.Apply(none).mKind, ChildListEdit::Kind::kNone);
+    EXPECT_EQ(list.ToVector(), (std::vector<UID>{UID(1), UID(2), UID(3), UID(4)}));
+}
+
+// A list read from a damaged file may hold a child twice: it answers and loses the first place,
+// as a vector scanned from the front would, and an inverse edit puts back the same place.
+TEST(ChildListTest, AChildHeldTwiceAnswersItsFirstPlace)
+{
+    ChildList list;
+    std::vector<UID> children;
+    for (uint32 i = 1; i <= 300; ++i) {
+        children.emplace_back(i);
+    }
+    children.emplace_back(7);
+    list.Assign(children);
+    EXPECT_EQ(list.IndexOf(UID(7)), 6);
+    const ChildListEdit inverse = list.Apply({ChildListEdit::Kind::kRemove, 300, UID(7)});
+    EXPECT_EQ(list.IndexOf(UID(7)), 6);
+    EXPECT_EQ(list.Count(), 300);
+    list.Apply(inverse);
+    EXPECT_EQ(list.ToVector(), children);
+    EXPECT_EQ(list.Remove(UID(7)), 6);
+    EXPECT_EQ(list.IndexOf(UID(7)), 299);
+    EXPECT_EQ(list.Remove(UID(7)), 299);
+    EXPECT_EQ(list.IndexOf(UID(7)), -1);
+    list.Assign({UID(1), UID(2)});
+    list.Insert(0, UID(2));
+    EXPECT_EQ(list.IndexOf(UID(2)), 0);
+    EXPECT_EQ(list.Remove(UID(2)), 0);
+    EXPECT_EQ(list.IndexOf(UID(2)), 1);
+}

@@ -1,0 +1,136 @@
+#include "host/core/CmdUtils.h"
+#include "host/document/xml/XMLStructureEdits.h"
+#include "tests/host/document/xml/XMLTestSupport.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+// The children of a long element list (more than one chunk of the host's child lists) under
+// structure edits in the middle: every child answers its index, and undo and redo of the one
+// step restore the order, the indexes and the parents exactly.
+class XMLChildOrderTest : public XMLTest {
+protected:
+    static constexpr int32 kChildren = 600;
+
+    XMLChildOrderTest()
+    {
+        mHost.Call([&] {
+            CmdUtils::SequenceContext sequence;
+            for (int32 i = 0; i < kChildren; ++i) {
+                XMLReference made;
+                EXPECT_EQ(host::CreateElement(WideString(("e" + std::to_string(i)).c_str()),
+                                              kInvalidUID, Root(), i, made),
+                          kSuccess);
+                mChildren.push_back(made);
+            }
+        });
+    }
+
+    // Checks that every child of `parent` answers its index and names `parent` as its parent;
+    // answers the children.
+    static std::vector<XMLReference> CheckedChildren(const XMLReference& parent)
+    {
+        std::vector<XMLReference> children;
+        InterfacePtr<IIDXMLElement> element = Element(parent);
+        for (int32 i = 0; element && i < element->GetChildCount(); ++i) {
+            const XMLReference child = element->GetNthChild(i);
+            EXPECT_EQ(element->FindChild(child), i);
+            EXPECT_EQ(Element(child)->GetParent(), parent) << i;
+            children.push_back(child);
+        }
+        return children;
+    }
+
+    std::vector<XMLReference> mChildren;  // the root's children as built
+};
+
+TEST_F(XMLChildOrderTest, EditsInTheMiddleKeepIndexesAndUndoRedoRestoreThem)
+{
+    using Children = std::vector<XMLReference>;
+    struct Row {
+        const char* name;
+        // Edits the structure inside one step; answers the root's children it expects after.
+        std::function<Children()> edit;
+    };
+    const Row rows[] = {
+        {"insert in the middle",
+         [this] {
+             XMLReference made;
+             EXPECT_EQ(host::CreateElement(WideString("new"), kInvalidUID, Root(), 300, made),
+                       kSuccess);
+             Children expected = mChildren;
+             expected.insert(expected.begin() + 300, made);
+             return expected;
+         }},
+        {"move from the middle into another element",
+         [this] {
+             EXPECT_EQ(host::MoveElement(mChildren[200], mChildren[450], 0), kSuccess);
+             Children expected = mChildren;
+             expected.erase(expected.begin() + 200);
+             return expected;
+         }},
+        {"remove from the front, then insert after the first",
+         [this] {
+             EXPECT_EQ(host::RemoveElement(mChildren[0], true, false), kSuccess);
+             XMLReference made;
+             EXPECT_EQ(host::CreateElement(WideString("new"), kInvalidUID, Root(), 1, made),
+                       kSuccess);
+             Children expected(mChildren.begin() + 1, mChildren.end());
+             expected.insert(expected.begin() + 1, made);
+             return expected;
+         }},
+        {"the whole list set, then an insert",
+         [this] {
+             Children expected(mChildren.rbegin(), mChildren.rend());
+             std::vector<UID> uids;
+             for (const XMLReference& child : expected) {
+                 uids.push_back(child.GetUID());
+             }
+             Element(Root())->SetChildUIDs(uids);
+             XMLReference made;
+             EXPECT_EQ(host::CreateElement(WideString("new"), kInvalidUID, Root(), 599, made),
+                       kSuccess);
+             expected.insert(expected.begin() + 599, made);
+             return expected;
+         }},
+        {"an insert, then the whole list set",
+         [this] {
+             XMLReference made;
+             EXPECT_EQ(host::CreateElement(WideString("new"), kInvalidUID, Root(), 10, made),
+                       kSuccess);
+             Children expected = mChildren;
+             expected.insert(expected.begin() + 10, made);
+             std::swap(expected[5], expected[500]);
+             std::vector<UID> uids;
+             for (const XMLReference& child : expected) {
+                 uids.push_back(child.GetUID());
+             }
+             Element(Root())->SetChildUIDs(uids);
+             return expected;
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string before = Structure();
+        Children expected;
+        mHost.Call([&] {
+            CmdUtils::SequenceContext sequence;
+            expected = row.edit();
+        });
+        const std::string after = Structure();
+        EXPECT_EQ(CheckedChildren(Root()), expected);
+        const Children inner = CheckedChildren(mChildren[450]);
+
+        ASSERT_TRUE(mHost.Undo(db()));
+        EXPECT_EQ(Structure(), before);
+        EXPECT_EQ(CheckedChildren(Root()), mChildren);
+        EXPECT_EQ(CheckedChildren(mChildren[450]), Children());
+        ASSERT_TRUE(mHost.Redo(db()));
+        EXPECT_EQ(Structure(), after);
+        EXPECT_EQ(CheckedChildren(Root()), expected);
+        EXPECT_EQ(CheckedChildren(mChildren[450]), inner);
+        ASSERT_TRUE(mHost.Undo(db()));
+    }
+}

@@ -70,8 +70,7 @@ void writeEdition(const std::filesystem::path& path, int records)
            "  <sale-items name=\"Shop\">\n";
     for (int i = 0; i < records; ++i) {
         out << "    <sale-item item-id=\"R-" << i << "\" item-name=\"Record " << i
-            << "\" format-ref=\"goods\" update-date=\"2025-02-01\" sort-index=\"" << i
-            << ",1\">\n"
+            << "\" format-ref=\"goods\" update-date=\"2025-02-01\" sort-index=\"" << i << ",1\">\n"
             << "      <property name=\"title\" value=\"Title " << i << "\"/>\n"
             << "      <property name=\"price\" value=\"" << (i % 500) + 1
             << ".00\" label=\"EUR\"/>\n"
@@ -170,13 +169,12 @@ int runSession(int records)
             status = runner.Run(script.string());
             const double seconds = processCpuSeconds() - start;
             if (status != 0) {
-                std::cerr << records << " records, step " << step.name << " failed:\n"
-                          << err.str();
+                std::cerr << records << " records, step " << step.name << " failed:\n" << err.str();
                 break;
             }
             total += seconds;
-            std::printf("%7d records  %-6s %9.1f ms  %8.2f us/record\n", records,
-                        step.name.c_str(), seconds * 1e3, seconds / records * 1e6);
+            std::printf("%7d records  %-6s %9.1f ms  %8.2f us/record\n", records, step.name.c_str(),
+                        seconds * 1e3, seconds / records * 1e6);
         }
     }
     testHost.Stop();
@@ -218,8 +216,7 @@ int main(int argc, char** argv)
             std::_Exit(runSession(records));
         }
         int status = 0;
-        if (waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
-            WEXITSTATUS(status) != 0) {
+        if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             ++failed;
         }
     }

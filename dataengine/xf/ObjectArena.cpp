@@ -112,8 +112,8 @@ std::size_t ObjectArena::recentSlotOf(std::string_view text)
     // Names of one tree mostly differ in their length or their last character ("field1",
     // "field2", ..., "field12"); the first and middle characters tell the others apart.
     const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
-    const std::size_t mix = text.size() * 131u + byte(text.size() - 1) * 31u +
-                            byte(text.size() / 2) * 7u + byte(0);
+    const std::size_t mix =
+        text.size() * 131u + byte(text.size() - 1) * 31u + byte(text.size() / 2) * 7u + byte(0);
     return mix & (kRecentCount - 1);
 }
 

@@ -13,6 +13,7 @@
 #include "host/core/PlugIn.h"
 #include "host/testkit/FailureSink.h"
 #include "host/testkit/TestHost.h"
+#include "tests/dataengine/ScratchFolder.h"
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -35,30 +36,6 @@ constexpr int kBoundFrames = 300;
 constexpr int kFramesPerRow = 20;
 // The record list's "select all records" action.
 constexpr const char* kSelectAllRecords = "0x3b7c4e";
-
-// A folder of its own under the system's temporary folder, removed with what is in it.
-class ScratchFolder {
-public:
-    ScratchFolder()
-    {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "vl-session-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) {
-            mPath = pattern;
-        }
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    ~ScratchFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(mPath, ignored);
-    }
-    const std::filesystem::path& path() const { return mPath; }
-
-private:
-    std::filesystem::path mPath;
-};
 
 // An edition of `records` records "R-0" ... of the record set "Shop", each with an item name, a
 // title, a price with a label, a colour and a size set of two fields, all of the form "goods".

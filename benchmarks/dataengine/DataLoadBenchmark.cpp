@@ -8,6 +8,7 @@
 
 #include "dataengine/tf/DocumentRoot.h"
 #include "dataengine/tf/LoadFileXMLProc.h"
+#include "dataengine/xf/LargeTable.h"
 
 #include <benchmark/benchmark.h>
 #include <expat.h>
@@ -203,7 +204,10 @@ Round loadOnce(const GeneratedFile& file, bool releaseFreedMemory)
         return round;
     }
     if (releaseFreedMemory) {
-        malloc_trim(0);  // memory freed by an earlier round does not serve this one
+        // Memory freed by an earlier round does not serve this one: neither the heap's nor the
+        // huge pages that the tree's arena keeps for the next tree.
+        malloc_trim(0);
+        XF::releaseSpareHugePages();
     }
     resetPeakMemory();
     const long before = statusKilobytes("VmRSS");
@@ -222,8 +226,8 @@ Round loadOnce(const GeneratedFile& file, bool releaseFreedMemory)
 }
 
 // Cold: every load gets memory the process never used (as the first load of a data file does);
-// warm: the heap keeps what the previous load freed, so a load reuses memory the system has
-// already mapped. Where first touching a page is expensive (a virtual machine), the two differ
+// warm: the heap and the arenas keep what the previous load freed, so a load reuses memory the
+// system has already mapped. Where first touching a page is expensive (a virtual machine), the two differ
 // most; the warm ratio is the cost of the load's own work.
 void runLoads(benchmark::State& state, bool warm)
 {

@@ -40,7 +40,9 @@ void Record::clear()
 bool Record::onSetAttribute(const std::string& name, const std::string& value)
 {
     if (name == "item-id"sv) {
-        setName(value);
+        // Record keys differ from each other: copied, so that the tree's table of shared texts
+        // and steps does not grow with every record.
+        setUniqueName(value);
     } else if (name == "item-name"sv) {
         setOwnText(mItemName, value);
     } else if (name == "format-ref"sv) {

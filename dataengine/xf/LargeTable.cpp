@@ -2,8 +2,11 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <mutex>
 #include <new>
+#include <utility>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define VL_LEAK_CHECKED 1
@@ -67,6 +70,89 @@ void unmapHugePages(void* memory, std::size_t bytes)
 #endif
         (void)munmap(memory, bytes);
     }
+}
+
+namespace {
+
+// The ranges keepSpareHugePages kept, the last kept at the back.
+struct SpareHugePages {
+    std::mutex mutex;
+    std::vector<std::pair<void*, std::size_t>> ranges;
+    std::size_t bytes = 0;
+};
+
+SpareHugePages& spareHugePages()
+{
+    // Left to the end of the process: arenas may go in other static objects' destructors.
+    static SpareHugePages* const sSpare = new SpareHugePages();
+    return *sSpare;
+}
+
+}  // namespace
+
+void keepSpareHugePages(void* memory, std::size_t bytes)
+{
+    if (memory == nullptr) {
+        return;
+    }
+    SpareHugePages& spare = spareHugePages();
+    {
+        const std::lock_guard<std::mutex> lock(spare.mutex);
+        if (bytes <= kMostSpareHugePageBytes - spare.bytes) {
+            if (spare.ranges.size() == spare.ranges.capacity()) {
+                spare.ranges.reserve(std::max<std::size_t>(16, spare.ranges.capacity() * 2));
+            }
+#ifdef VL_LEAK_CHECKED
+            // Stale pointers in kept memory must not keep anything alive for the leak checker.
+            __lsan_unregister_root_region(memory, bytes);
+#endif
+            // The system may take the pages back (they then read as zeros) instead of swapping.
+            (void)madvise(memory, bytes, MADV_FREE);
+            spare.ranges.emplace_back(memory, bytes);
+            spare.bytes += bytes;
+            return;
+        }
+    }
+    unmapHugePages(memory, bytes);
+}
+
+void* takeSpareHugePages(std::size_t bytes)
+{
+    SpareHugePages& spare = spareHugePages();
+    const std::lock_guard<std::mutex> lock(spare.mutex);
+    for (auto range = spare.ranges.rbegin(); range != spare.ranges.rend(); ++range) {
+        if (range->second == bytes) {
+            void* const memory = range->first;
+            spare.ranges.erase(std::next(range).base());
+            spare.bytes -= bytes;
+#ifdef VL_LEAK_CHECKED
+            __lsan_register_root_region(memory, bytes);
+#endif
+            return memory;
+        }
+    }
+    return nullptr;
+}
+
+void releaseSpareHugePages()
+{
+    std::vector<std::pair<void*, std::size_t>> ranges;
+    {
+        SpareHugePages& spare = spareHugePages();
+        const std::lock_guard<std::mutex> lock(spare.mutex);
+        ranges.swap(spare.ranges);
+        spare.bytes = 0;
+    }
+    for (const auto& range : ranges) {
+        (void)munmap(range.first, range.second);
+    }
+}
+
+std::size_t getSpareHugePageBytes()
+{
+    SpareHugePages& spare = spareHugePages();
+    const std::lock_guard<std::mutex> lock(spare.mutex);
+    return spare.bytes;
 }
 
 void* allocateTableMemory(std::size_t bytes)

@@ -17,6 +17,22 @@ constexpr std::size_t kHugePageSize = std::size_t(1) << 21;
 void* mapHugePages(std::size_t bytes);
 void unmapHugePages(void* memory, std::size_t bytes);
 
+// Memory of mapHugePages that its user is done with, kept for the next user that asks for the
+// same size instead of given back: a tree loaded again (or the next tree of the same size) then
+// reuses pages the system has already handed over, where mapping fresh ones costs a fault and the
+// zeroing of every page (on a virtual machine, the larger part of a load). Kept memory is marked
+// free for the system, which takes it back when it runs short; what would make the kept total
+// exceed kMostSpareHugePageBytes is unmapped at once. Safe from any thread.
+constexpr std::size_t kMostSpareHugePageBytes = std::size_t(512) << 20;
+void keepSpareHugePages(void* memory, std::size_t bytes);
+// Kept memory of exactly `bytes` (the last kept first), or null when there is none. Unlike
+// mapHugePages, its content is undefined: what the previous user left, or zeros.
+void* takeSpareHugePages(std::size_t bytes);
+// Gives every kept range back to the system.
+void releaseSpareHugePages();
+// The bytes kept now.
+std::size_t getSpareHugePageBytes();
+
 // Memory for a large table (an index or a list of a whole tree): from a size on, huge pages (see
 // mapHugePages), so that a table of millions of entries costs a few page faults instead of
 // thousands of them, which matters most on the first use of the memory (and on virtual machines,

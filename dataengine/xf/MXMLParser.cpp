@@ -10,9 +10,11 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <istream>
+#include <string_view>
 #include <utility>
 
 namespace XF {
@@ -24,6 +26,16 @@ static constexpr std::size_t kStreamBlockSize = 64 * 1024;
 static IDataFactory* sCurrentFactory = nullptr;
 
 namespace {
+
+bool isWhitespaceOnly(std::string_view text)
+{
+    for (const char c : text) {
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') {
+            return false;
+        }
+    }
+    return true;
+}
 
 // Installs a factory as the current one and puts the previous one back when it goes.
 class CurrentFactoryScope {
@@ -64,6 +76,9 @@ struct MXMLParser::Builder {
     std::unique_ptr<DataObject> document;
     std::vector<Frame> open;
     std::string textRun;
+    // Whether the run holds anything but whitespace (most runs are the line breaks and indents
+    // between elements).
+    bool textRunHasText = false;
     bool inCdata = false;
     // Where an object of the tree first refused a child; line 0 while none did.
     unsigned long refusalLine = 0;
@@ -81,7 +96,10 @@ struct MXMLParser::Builder {
     {
         auto* builder = static_cast<Builder*>(data);
         if (!builder->inCdata && builder->open.back().object != nullptr) {
-            builder->textRun.append(text, static_cast<std::size_t>(length));
+            const auto size = static_cast<std::size_t>(length);
+            builder->textRun.append(text, size);
+            builder->textRunHasText =
+                builder->textRunHasText || !isWhitespaceOnly(std::string_view(text, size));
         }
     }
     static void XMLCALL onComment(void* data, const XML_Char* /*text*/)
@@ -126,9 +144,8 @@ struct MXMLParser::Builder {
             // Only the attributes written in the document; defaults from a DTD are not ours.
             const int specified = XML_GetSpecifiedAttributeCount(mParser);
             for (int i = 0; i + 1 < specified; i += 2) {
-                mName.assign(atts[i]);
                 mValue.assign(atts[i + 1]);
-                (void)raw->setAttribute(mName, mValue);
+                (void)raw->setAttribute(keptAttributeName(atts[i]), mValue);
             }
             const std::int32_t result = parent->addChild(object);
             noteResult(result);
@@ -165,9 +182,8 @@ struct MXMLParser::Builder {
         if (textRun.empty()) {
             return;
         }
-        const bool whitespaceOnly = textRun.find_first_not_of(" \t\r\n") == std::string::npos;
         DataObject* const parent = open.back().object;
-        if (!whitespaceOnly && parent != nullptr) {
+        if (textRunHasText && parent != nullptr) {
             std::unique_ptr<DataObject> text = std::make_unique<TextContents>(textRun);
             DataObject* const raw = text.get();
             noteResult(parent->addChild(text));
@@ -175,9 +191,37 @@ struct MXMLParser::Builder {
             finish(frame);
         }
         textRun.clear();
+        textRunHasText = false;
     }
 
 private:
+    // Whether the text `text` (ending at its zero byte) is `kept`; reads no further than the
+    // first byte that differs.
+    static bool isKept(const XML_Char* text, const std::string& kept)
+    {
+        const std::size_t size = kept.size();
+        for (std::size_t i = 0; i < size; ++i) {
+            if (text[i] != kept[i]) {
+                return false;
+            }
+        }
+        return text[size] == '\0';
+    }
+
+    // The attribute name as a string, kept from the last time it came: a document repeats a
+    // handful of attribute names, and expat most often hands each in the same place, so that a
+    // name is found by that place and its bytes compared instead of copied.
+    const std::string& keptAttributeName(const XML_Char* name)
+    {
+        const auto place = reinterpret_cast<std::uintptr_t>(name);
+        KeptName& kept = mAttributeNames[(place >> 3) % kAttributeNameCount];
+        if (kept.place != name || !isKept(name, kept.text)) {
+            kept.place = name;
+            kept.text.assign(name);
+        }
+        return kept.text;
+    }
+
     // Keeps the place of the first refusal by an object of the tree (the open node's).
     void noteResult(std::int32_t result)
     {
@@ -187,9 +231,16 @@ private:
         }
     }
 
+    struct KeptName {
+        const XML_Char* place = nullptr;
+        std::string text;
+    };
+    static constexpr std::size_t kAttributeNameCount = 32;
+
     XML_Parser mParser = nullptr;
     std::string mName;
     std::string mValue;
+    KeptName mAttributeNames[kAttributeNameCount];
 };
 
 MXMLParser::MXMLParser(const std::string& xmlText, IDataFactory* factory)

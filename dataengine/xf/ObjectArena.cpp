@@ -34,8 +34,9 @@ ObjectArena::~ObjectArena()
         }
         mLongTexts[i]->~basic_string();
     }
+    // The next tree (most often the same file loaded again) takes the chunks over.
     for (const Chunk& chunk : mChunks) {
-        unmapHugePages(chunk.memory, chunk.bytes);
+        keepSpareHugePages(chunk.memory, chunk.bytes);
     }
 }
 
@@ -49,7 +50,10 @@ void ObjectArena::addBlock()
             mChunks.reserve(std::max<std::size_t>(8, mChunks.capacity() * 2));
         }
         const std::size_t bytes = blocks * kBlockSize;
-        void* const memory = mapHugePages(bytes);
+        void* memory = takeSpareHugePages(bytes);
+        if (memory == nullptr) {
+            memory = mapHugePages(bytes);
+        }
         mChunks.push_back(Chunk{memory, bytes});
         mBlockCount += blocks;
         mNextBlock = static_cast<char*>(memory);
@@ -100,18 +104,24 @@ void ObjectArena::growTexts()
     }
 }
 
-void ObjectArena::remember(const std::string* text)
+std::size_t ObjectArena::recentSlotOf(std::string_view text)
 {
-    mRecentTexts[mNextRecent] = text;
-    mNextRecent = (mNextRecent + 1) % kRecentCount;
+    if (text.empty()) {
+        return 0;
+    }
+    // Names of one tree mostly differ in their length or their last character ("field1",
+    // "field2", ..., "field12"); the first and middle characters tell the others apart.
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+    const std::size_t mix =
+        text.size() * 131u + byte(text.size() - 1) * 31u + byte(text.size() / 2) * 7u + byte(0);
+    return mix & (kRecentCount - 1);
 }
 
 const std::string& ObjectArena::internText(std::string_view text)
 {
-    for (const std::string* recent : mRecentTexts) {
-        if (recent != nullptr && isSameText(*recent, text)) {
-            return *recent;
-        }
+    const std::string*& recent = mRecentTexts[recentSlotOf(text)];
+    if (recent != nullptr && isSameText(*recent, text)) {
+        return *recent;
     }
     if ((mTextCount + 1) * 2 > mTextSlots.size()) {
         growTexts();
@@ -120,7 +130,7 @@ const std::string& ObjectArena::internText(std::string_view text)
     std::size_t slot = std::hash<std::string_view>()(text) & mask;
     while (std::string* kept = mTextSlots[slot]) {
         if (isSameText(*kept, text)) {
-            remember(kept);
+            recent = kept;
             return *kept;
         }
         slot = (slot + 1) & mask;
@@ -128,7 +138,7 @@ const std::string& ObjectArena::internText(std::string_view text)
     std::string* const kept = makeText(text);
     mTextSlots[slot] = kept;
     ++mTextCount;
-    remember(kept);
+    recent = kept;
     return *kept;
 }
 

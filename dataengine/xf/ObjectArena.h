@@ -95,7 +95,6 @@ private:
 
     void addBlock();
     void growTexts();
-    void remember(const std::string* text);
     std::string* makeText(std::string_view text);
 
     std::vector<Chunk> mChunks;
@@ -110,10 +109,12 @@ private:
     // The interned texts that hold memory of their own, the only ones whose destruction does
     // anything: a short text lives inside its string, in a block.
     std::vector<std::string*> mLongTexts;
-    // The last texts asked for, tried before the table: a tree's names come in runs.
-    static constexpr std::size_t kRecentCount = 4;
+    // The texts asked for last, by a quick mix of their bytes (see recentSlotOf), tried before the
+    // table: a tree takes a few dozen names over and over (the fields of each record), which
+    // are then found without hashing them.
+    static constexpr std::size_t kRecentCount = 64;
+    static std::size_t recentSlotOf(std::string_view text);
     const std::string* mRecentTexts[kRecentCount] = {};
-    std::size_t mNextRecent = 0;
     static constexpr std::size_t kRecentTagCount = 8;
     const std::string* mRecentTagNames[kRecentTagCount] = {};
     std::size_t mNextRecentTag = 0;

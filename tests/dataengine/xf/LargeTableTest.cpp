@@ -43,3 +43,48 @@ TEST(LargeTable, SizesAroundTheThresholdGiveUsableMemory)
         XF::freeTableMemory(memory, bytes);
     }
 }
+
+// Spare huge pages: kept memory goes to the next request of exactly its size, the last kept
+// first; a size kept nowhere maps nothing; what would pass the limit is given back at once;
+// releasing gives everything back.
+TEST(LargeTable, SpareHugePagesServeRequestsOfTheirSizeWithinTheLimit)
+{
+    XF::releaseSpareHugePages();
+    const std::size_t one = XF::kHugePageSize;
+    const std::size_t two = 2 * XF::kHugePageSize;
+    void* const a = XF::mapHugePages(one);
+    void* const b = XF::mapHugePages(one);
+    void* const c = XF::mapHugePages(two);
+    XF::keepSpareHugePages(a, one);
+    XF::keepSpareHugePages(b, one);
+    XF::keepSpareHugePages(c, two);
+    EXPECT_EQ(XF::getSpareHugePageBytes(), 2 * one + two);
+
+    struct Case {
+        std::size_t bytes;
+        void* expected;
+    };
+    const Case cases[] = {
+        {4 * XF::kHugePageSize, nullptr}, {one, b}, {two, c}, {one, a}, {one, nullptr}};
+    for (const Case& request : cases) {
+        SCOPED_TRACE(request.bytes);
+        void* const taken = XF::takeSpareHugePages(request.bytes);
+        EXPECT_EQ(taken, request.expected);
+        if (taken != nullptr) {
+            std::memset(taken, 0xA5, request.bytes);  // writable to the end
+            XF::unmapHugePages(taken, request.bytes);
+        }
+    }
+    EXPECT_EQ(XF::getSpareHugePageBytes(), 0u);
+
+    // Over the limit: the range that does not fit is unmapped, the others stay kept.
+    void* const large = XF::mapHugePages(XF::kMostSpareHugePageBytes);
+    void* const small = XF::mapHugePages(one);
+    XF::keepSpareHugePages(small, one);
+    XF::keepSpareHugePages(large, XF::kMostSpareHugePageBytes);
+    EXPECT_EQ(XF::getSpareHugePageBytes(), one);
+    EXPECT_EQ(XF::takeSpareHugePages(XF::kMostSpareHugePageBytes), nullptr);
+    XF::releaseSpareHugePages();
+    EXPECT_EQ(XF::getSpareHugePageBytes(), 0u);
+    EXPECT_EQ(XF::takeSpareHugePages(one), nullptr);
+}

@@ -131,7 +131,24 @@ static std::string parseToDump(const std::string& xml, std::size_t blockSize,
 TEST(MXMLParser, BuildsTheTreeByTheParseRulesWhateverTheBlockSize)
 {
     const std::string longRun(5000, 'x');
+    // More attribute names than the parser keeps at hand, in two orders and two lengths.
+    std::string manyNames = "<a>";
+    std::string manyNamesDump = "a(";
+    for (const bool reversed : {false, true}) {
+        manyNames += "<b";
+        manyNamesDump += reversed ? " b[" : "b[";
+        for (int i = 0; i < 40; ++i) {
+            const std::string n = std::to_string(reversed ? 39 - i : i);
+            manyNames += " n" + n + "=\"" + n + "\" name" + n + "=\"v\"";
+            manyNamesDump += (i == 0 ? "n" : ",n") + n + "=" + n + ",name" + n + "=v";
+        }
+        manyNames += "/>";
+        manyNamesDump += "]";
+    }
+    manyNames += "</a>";
+    manyNamesDump += ")";
     const ParseRow rows[] = {
+        {"many attribute names", manyNames, manyNamesDump},
         {"attributes in document order", R"(<a z="1" y="2" x="3"/>)", "a[z=1,y=2,x=3]"},
         {"entities unescaped", R"(<a t="AT&amp;T &lt;&#65;&#x42;&quot;">x &amp; y&gt;</a>)",
          R"(a[t=AT&T <AB"]("x & y>"))"},

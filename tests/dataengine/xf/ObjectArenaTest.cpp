@@ -1,5 +1,7 @@
 #include "dataengine/xf/ObjectArena.h"
 
+#include "dataengine/xf/LargeTable.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -42,4 +44,46 @@ TEST(ObjectArena, EveryBlockOfEveryChunkIsKnownAsItsArenas)
                   (i % 2 == 0 ? "a text long enough for the heap " : "short ") + std::to_string(i));
     }
     EXPECT_EQ(&first.internText("short 1"), texts[1]);
+}
+
+// Texts that the arena's quick look-up of recent texts cannot tell apart (same length, same
+// first, middle and last characters) still intern to one string each, whatever order they are
+// asked for in.
+TEST(ObjectArena, TextsAlikeAtTheEndsInternApart)
+{
+    XF::ObjectArena arena;
+    const char* const alike[] = {"abcde", "axcye", "abcde", "azcze", "axcye", "", "abcde"};
+    std::vector<const std::string*> kept;
+    for (const char* text : alike) {
+        kept.push_back(&arena.internText(text));
+        EXPECT_EQ(*kept.back(), text);
+    }
+    EXPECT_EQ(kept[0], kept[2]);
+    EXPECT_EQ(kept[0], kept[6]);
+    EXPECT_EQ(kept[1], kept[4]);
+    EXPECT_NE(kept[0], kept[1]);
+    EXPECT_NE(kept[0], kept[3]);
+    EXPECT_NE(kept[1], kept[3]);
+}
+
+// The chunks of an arena that goes serve the next arena (a tree loaded again takes over the
+// pages of the last one), and what they held does not leak into its objects: each arena knows
+// its own blocks.
+TEST(ObjectArena, ANewArenaReusesTheChunksOfTheLastOne)
+{
+    XF::releaseSpareHugePages();
+    char* firstBlock = nullptr;
+    {
+        XF::ObjectArena first;
+        firstBlock = static_cast<char*>(first.allocate(64));
+        std::memset(firstBlock, 0x5A, 64);
+    }
+    EXPECT_GE(XF::getSpareHugePageBytes(), XF::kHugePageSize);
+    XF::ObjectArena second;
+    char* const secondBlock = static_cast<char*>(second.allocate(64));
+    EXPECT_EQ(secondBlock, firstBlock) << "the first block of the last arena, taken again";
+    EXPECT_EQ(&XF::ObjectArena::of(secondBlock), &second);
+    EXPECT_EQ(second.internText("kept"), "kept");
+    XF::releaseSpareHugePages();
+    EXPECT_EQ(XF::getSpareHugePageBytes(), 0u);
 }

@@ -1,6 +1,6 @@
 #include "binding/CollectImageFileFields.h"
 
-#include "binding/VLDocumentHelpers.h"
+#include "common/VLDocumentHelpers.h"
 #include "config/IvlDataRecordSetContena.h"
 #include "dataengine/tf/DataDomain.h"
 #include "dataengine/tf/DataManager.h"

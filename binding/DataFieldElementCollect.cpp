@@ -1,6 +1,6 @@
 #include "binding/DataFieldElement.h"
 
-#include "binding/VLDocumentHelpers.h"
+#include "common/VLDocumentHelpers.h"
 #include "host/core/IDataBase.h"
 #include "host/core/UtilsBoss.h"
 #include "host/document/IDocument.h"

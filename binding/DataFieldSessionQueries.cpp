@@ -1,6 +1,6 @@
 #include "binding/DataFieldSessionQueries.h"
 
-#include "binding/VLDocumentHelpers.h"
+#include "common/VLDocumentHelpers.h"
 #include "config/IFormatDefData.h"
 #include "config/IvlDataRecordSetContena.h"
 #include "dataengine/tf/DataManager.h"

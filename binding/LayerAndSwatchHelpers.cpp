@@ -1,6 +1,6 @@
 #include "binding/LayerAndSwatchHelpers.h"
 
-#include "binding/VLDocumentHelpers.h"
+#include "common/VLDocumentHelpers.h"
 #include "host/core/CmdUtils.h"
 #include "host/core/IBoolData.h"
 #include "host/core/ICommand.h"

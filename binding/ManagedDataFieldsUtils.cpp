@@ -1,7 +1,7 @@
 #include "binding/ManagedDataFieldsUtils.h"
 
-#include "binding/HostStringConversion.h"
 #include "binding/tf/IDManagedDataField.h"
+#include "common/HostStringConversion.h"
 #include "dataengine/tf/FieldBase.h"
 #include "dataengine/tf/TXPATH.h"
 #include "host/strings/StringUtils.h"

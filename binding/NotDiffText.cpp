@@ -1,6 +1,6 @@
 #include "binding/NotDiffText.h"
 
-#include "binding/VLDocumentHelpers.h"
+#include "common/VLDocumentHelpers.h"
 #include "config/IConfigData.h"
 #include "config/cfg/INotDiffChar.h"
 #include "host/core/InterfacePtr.h"

@@ -1,11 +1,11 @@
 #include "binding/VLDataFieldCommands.h"
 
 #include "binding/DataFieldElement.h"
-#include "binding/HostStringConversion.h"
 #include "binding/IVLDataField.h"
 #include "binding/IvlFieldMapData.h"
 #include "binding/IvlFormatMapData.h"
-#include "binding/VLFactoryList.h"
+#include "common/HostStringConversion.h"
+#include "common/VLFactoryList.h"
 #include "dataengine/tf/Field.h"
 #include "dataengine/tf/FormatBase.h"
 #include "dataengine/tf/Record.h"

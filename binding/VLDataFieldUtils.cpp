@@ -2,10 +2,10 @@
 
 #include "binding/DataFieldElement.h"
 #include "binding/DataFieldSessionQueries.h"
-#include "binding/HostStringConversion.h"
 #include "binding/IVLDataFieldCommands.h"
 #include "binding/StoryAndPlacingHelpers.h"
-#include "binding/VLFactoryList.h"
+#include "common/HostStringConversion.h"
+#include "common/VLFactoryList.h"
 #include "dataengine/tf/Field.h"
 #include "dataengine/tf/Format.h"
 #include "host/core/CmdUtils.h"

@@ -1,6 +1,6 @@
 #include "binding/ManagedDataFieldsUtils.h"
 #include "binding/VLDataFieldUtils.h"
-#include "binding/VLDocumentHelpers.h"
+#include "common/VLDocumentHelpers.h"
 #include "dataengine/tf/Field.h"
 #include "dataengine/tf/Record.h"
 

@@ -1,4 +1,4 @@
-#include "binding/VLFactoryList.h"
+#include "common/VLFactoryList.h"
 #include "host/core/CObserver.h"
 #include "host/core/ErrorUtils.h"
 #include "host/core/ICommand.h"

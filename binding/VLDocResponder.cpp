@@ -1,5 +1,5 @@
 #include "binding/IVLDataFieldUtils.h"
-#include "binding/VLFactoryList.h"
+#include "common/VLFactoryList.h"
 #include "host/core/IObserver.h"
 #include "host/core/InterfacePtr.h"
 #include "host/core/UIDRef.h"

@@ -1,6 +1,6 @@
 #include "binding/IvlOversetOptionItemData.h"
 #include "binding/IvlOversetOptionItemList.h"
-#include "binding/VLFactoryList.h"
+#include "common/VLFactoryList.h"
 #include "host/core/Command.h"
 #include "host/core/ErrorUtils.h"
 #include "host/core/IDocumentNotifyUtils.h"

@@ -1,5 +1,5 @@
 #include "binding/IvlOversetOptionItemData.h"
-#include "binding/VLFactoryList.h"
+#include "common/VLFactoryList.h"
 #include "host/core/CPMUnknown.h"
 
 // The overset commands' input: one option and an index (-1, no row, until set, so that a

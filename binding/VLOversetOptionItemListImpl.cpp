@@ -1,5 +1,5 @@
 #include "binding/IvlOversetOptionItemList.h"
-#include "binding/VLFactoryList.h"
+#include "common/VLFactoryList.h"
 #include "host/core/CPMUnknown.h"
 #include "host/core/IPMStream.h"
 

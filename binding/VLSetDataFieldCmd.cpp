@@ -1,6 +1,6 @@
 #include "binding/DataFieldCommandSupport.h"
 #include "binding/IvlFormatMapData.h"
-#include "binding/VLFactoryList.h"
+#include "common/VLFactoryList.h"
 #include "host/core/Command.h"
 
 // Sets the code, name and path of the command's own format map on the element of its

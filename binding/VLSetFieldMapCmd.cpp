@@ -1,6 +1,6 @@
 #include "binding/DataFieldCommandSupport.h"
 #include "binding/IvlFieldMapData.h"
-#include "binding/VLFactoryList.h"
+#include "common/VLFactoryList.h"
 #include "host/core/Command.h"
 
 // Sets the nine values of the command's own field map on the element of its IVLDataField and

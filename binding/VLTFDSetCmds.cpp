@@ -1,6 +1,6 @@
 #include "binding/DataFieldCommandSupport.h"
 #include "binding/IvlTmplFmtDefData.h"
-#include "binding/VLFactoryList.h"
+#include "common/VLFactoryList.h"
 #include "host/core/Command.h"
 #include "host/core/IBoolData.h"
 #include "host/core/IIntData.h"

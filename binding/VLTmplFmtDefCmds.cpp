@@ -1,7 +1,7 @@
 #include "binding/IVLDataField.h"
 #include "binding/IvlOversetOptionItemData.h"
 #include "binding/IvlTmplFmtDefCmds.h"
-#include "binding/VLFactoryList.h"
+#include "common/VLFactoryList.h"
 #include "host/core/CPMUnknown.h"
 #include "host/core/CmdUtils.h"
 #include "host/core/IBoolData.h"

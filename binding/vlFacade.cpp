@@ -1,7 +1,7 @@
 #include "binding/vlFacade.h"
 
 #include "binding/IVLDataFieldCommands.h"
-#include "binding/VLFactoryList.h"
+#include "common/VLFactoryList.h"
 #include "dataengine/tf/Format.h"
 #include "host/core/UtilsBoss.h"
 #include "host/document/layout/IHierarchy.h"

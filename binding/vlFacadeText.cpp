@@ -2,9 +2,9 @@
 
 #include "binding/DataFieldElement.h"
 #include "binding/DataFieldSessionQueries.h"
-#include "binding/HostStringConversion.h"
 #include "binding/IVLDataFieldCommands.h"
 #include "binding/IVLDataFieldUtils.h"
+#include "common/HostStringConversion.h"
 #include "dataengine/tf/Field.h"
 #include "dataengine/tf/Format.h"
 #include "host/core/UtilsBoss.h"

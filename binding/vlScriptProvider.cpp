@@ -1,4 +1,4 @@
-#include "binding/VLFactoryList.h"
+#include "common/VLFactoryList.h"
 #include "host/services/scripting/CScriptProvider.h"
 #include "host/services/scripting/IScriptRequestData.h"
 #include "host/services/scripting/ScriptData.h"

@@ -7,8 +7,8 @@ vl_add_test(NAME plugin_tests
         binding/DataFieldSessionQueriesTest.cpp
         binding/DifferenceMarksTest.cpp
         binding/ElementDataPersistenceTest.cpp
-        binding/HostStringConversionTest.cpp
-        binding/ImageFolderScanTest.cpp
+        common/HostStringConversionTest.cpp
+        config/load/ImageFolderScanTest.cpp
         binding/LayerAndSwatchHelpersTest.cpp
         binding/ManagedDataFieldsUtilsTest.cpp
         binding/NotDiffTextTest.cpp
@@ -19,11 +19,11 @@ vl_add_test(NAME plugin_tests
         binding/VLDataFieldCommandsTest.cpp
         binding/VLDataFieldUtilsTest.cpp
         binding/VLDocObserverTest.cpp
-        binding/VLDocumentHelpersTest.cpp
+        common/VLDocumentHelpersTest.cpp
         binding/VLFieldMapDataTest.cpp
         binding/VLFormatMapDataTest.cpp
         binding/VLOversetOptionItemTest.cpp
-        binding/VLPlugInTest.cpp
+        shell/VLPlugInTest.cpp
         binding/VLShellTest.cpp
         binding/VLTmplFmtDefDataTest.cpp
         binding/frames/FrameFittingTest.cpp
@@ -33,8 +33,8 @@ vl_add_test(NAME plugin_tests
         binding/vlFacadeTest.cpp
         binding/vlFacadePlacingTest.cpp
         binding/tf/IDDifferenceCheckProcessTest.cpp
-        binding/tf/LoadStatusFromInDeDocProcTest.cpp
-        binding/tf/MIDLoadImageFilePathProcTest.cpp
+        config/load/LoadStatusFromInDeDocProcTest.cpp
+        config/load/MIDLoadImageFilePathProcTest.cpp
         binding/suites/ScriptedSuites.cpp
         binding/suites/SuiteJoinTest.cpp
         binding/suites/VLTmplFmtDefSuiteTest.cpp
@@ -83,16 +83,16 @@ vl_add_test(NAME plugin_tests
         layouttools/templates/VLTmplPlaceOptionDataTest.cpp
         layouttools/overset/OversetOptionDialogTest.cpp
         layouttools/overset/OversetOptionPanelTest.cpp
-        panels/bases/CvlBaseEventHandlerWrapTest.cpp
-        panels/bases/CvlBaseLayoutTrackerTest.cpp
-        panels/bases/DialogBasesTest.cpp
-        panels/bases/TrackerToolDouble.cpp
+        bases/CvlBaseEventHandlerWrapTest.cpp
+        bases/CvlBaseLayoutTrackerTest.cpp
+        bases/DialogBasesTest.cpp
+        bases/TrackerToolDouble.cpp
         panels/controls/CvlIconCheckBoxControlEHTest.cpp
         panels/controls/CvlImageThumbnailControlViewTest.cpp
         panels/controls/CvlInfoStaticColorTextControlViewTest.cpp
         panels/controls/CvlTmplPreviewImgControlViewTest.cpp
         panels/controls/PictureControlTestSupport.cpp
-        panels/bases/vlBaseWidgetObserverTest.cpp
+        bases/vlBaseWidgetObserverTest.cpp
         panels/framedefs/FrameDefPanelsTest.cpp
         panels/fields/DataFieldListPanelTest.cpp
         panels/formats/FormatFieldListPanelTest.cpp

@@ -3,7 +3,7 @@
 #include "binding/IvlTmplFmtDefCmds.h"
 #include "binding/IvlTmplFmtDefData.h"
 #include "binding/IvlTmplFmtDefSuite.h"
-#include "binding/VLFactoryList.h"
+#include "common/VLFactoryList.h"
 #include "host/core/CPMUnknown.h"
 #include "host/core/UtilsBoss.h"
 #include "host/document/layout/IFrameType.h"

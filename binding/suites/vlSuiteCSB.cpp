@@ -1,7 +1,7 @@
 #include "binding/suites/vlSuiteCSB.h"
 
 #include "binding/IvlFacade.h"
-#include "binding/VLFactoryList.h"
+#include "common/VLFactoryList.h"
 #include "host/core/UtilsBoss.h"
 #include "host/document/layout/IFrameType.h"
 #include "host/document/layout/IGraphicFrame.h"

@@ -2,8 +2,8 @@
 
 #include "binding/IVLDataFieldCommands.h"
 #include "binding/IvlFacade.h"
-#include "binding/VLDocumentHelpers.h"
-#include "binding/VLFactoryList.h"
+#include "common/VLDocumentHelpers.h"
+#include "common/VLFactoryList.h"
 #include "config/IvlDataRecordSetContena.h"
 #include "dataengine/tf/ImageFileField.h"
 #include "host/core/IWorkspace.h"

@@ -1,7 +1,7 @@
 #include "binding/IVLDataFieldUtils.h"
 #include "binding/IvlFacade.h"
-#include "binding/VLFactoryList.h"
 #include "binding/suites/vlSuiteCSB.h"
+#include "common/VLFactoryList.h"
 #include "dataengine/tf/Field.h"
 #include "host/core/UtilsBoss.h"
 #include "host/document/table/ITableModel.h"

@@ -1,8 +1,8 @@
 #include "binding/tf/IDDifferenceCheckProcess.h"
 
 #include "binding/DataFieldSessionQueries.h"
-#include "binding/HostStringConversion.h"
 #include "binding/NotDiffText.h"
+#include "common/HostStringConversion.h"
 #include "dataengine/tf/Field.h"
 #include "dataengine/tf/Format.h"
 #include "host/strings/WideString.h"

@@ -1,6 +1,6 @@
 #include "binding/IvlFacade.h"
-#include "binding/VLDocumentHelpers.h"
-#include "binding/VLFactoryList.h"
+#include "common/VLDocumentHelpers.h"
+#include "common/VLFactoryList.h"
 #include "host/core/IActiveContext.h"
 #include "host/core/IDataBase.h"
 #include "host/core/ISession.h"

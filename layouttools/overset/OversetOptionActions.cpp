@@ -1,5 +1,6 @@
 #include "layouttools/overset/OversetOptionActions.h"
 
+#include "bases/vlBaseWidgetObserver.h"
 #include "binding/IvlOversetOptionItemData.h"
 #include "binding/IvlSuite.h"
 #include "binding/IvlTmplFmtDefSuite.h"
@@ -14,7 +15,6 @@
 #include "host/ui/widgets/IControlView.h"
 #include "layouttools/overset/IvlOversetOptionListViewDataModel.h"
 #include "layouttools/overset/vlOversetOptionNodeIDClass.h"
-#include "panels/bases/vlBaseWidgetObserver.h"
 #include "resources/VLID.h"
 
 static void enableButtons(IPMUnknown* panel, bool16 enable)

@@ -1,6 +1,6 @@
 #include "binding/DataFieldElement.h"
 #include "binding/IvlOversetOptionItemList.h"
-#include "binding/VLFactoryList.h"
+#include "common/VLFactoryList.h"
 #include "host/core/CPMUnknown.h"
 #include "host/core/InterfacePtr.h"
 #include "layouttools/overset/IvlOversetOptionListViewDataModel.h"

@@ -1,10 +1,10 @@
 #include "panels/formats/VLFmtFldActionComponent.h"
 
 #include "binding/DataFieldSessionQueries.h"
-#include "binding/HostStringConversion.h"
 #include "binding/IvlSuite.h"
-#include "binding/VLDocumentHelpers.h"
-#include "binding/VLFactoryList.h"
+#include "common/HostStringConversion.h"
+#include "common/VLDocumentHelpers.h"
+#include "common/VLFactoryList.h"
 #include "config/FileSystemHelpers.h"
 #include "config/HostFileWriter.h"
 #include "config/IFormatDefData.h"

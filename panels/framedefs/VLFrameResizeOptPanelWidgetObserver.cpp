@@ -1,6 +1,6 @@
 #include "binding/IvlSuite.h"
 #include "binding/IvlTmplFmtDefSuite.h"
-#include "binding/VLFactoryList.h"
+#include "common/VLFactoryList.h"
 #include "host/core/ids/UIIDs.h"
 #include "panels/framedefs/FrameDefPanelObserver.h"
 #include "panels/framedefs/FrameResizeBoxes.h"

@@ -2,7 +2,7 @@
 #include "binding/IvlSuite.h"
 #include "binding/IvlTmplFmtDefData.h"
 #include "binding/IvlTmplFmtDefSuite.h"
-#include "binding/VLFactoryList.h"
+#include "common/VLFactoryList.h"
 #include "host/core/ids/UIIDs.h"
 #include "host/document/xml/IIDXMLElement.h"
 #include "panels/framedefs/FrameDefPanelObserver.h"

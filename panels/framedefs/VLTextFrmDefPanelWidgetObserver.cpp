@@ -1,6 +1,6 @@
 #include "binding/IvlSuite.h"
 #include "binding/IvlTmplFmtDefSuite.h"
-#include "binding/VLFactoryList.h"
+#include "common/VLFactoryList.h"
 #include "host/core/ids/UIIDs.h"
 #include "host/ui/widgets/IControlView.h"
 #include "panels/framedefs/FrameDefPanelObserver.h"

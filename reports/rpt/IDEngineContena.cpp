@@ -2,7 +2,7 @@
 
 #include "binding/DataFieldElement.h"
 #include "binding/ManagedDataFieldsUtils.h"
-#include "binding/VLDocumentHelpers.h"
+#include "common/VLDocumentHelpers.h"
 #include "dataengine/tf/TXPATH.h"
 #include "host/core/IDataBase.h"
 #include "host/core/InterfacePtr.h"

@@ -1,5 +1,5 @@
 #include "binding/StoryAndPlacingHelpers.h"
-#include "binding/VLDocumentHelpers.h"
+#include "common/VLDocumentHelpers.h"
 #include "host/core/UIDList.h"
 #include "host/document/layout/IHierarchy.h"
 #include "host/document/text/TextRange.h"

@@ -1,6 +1,6 @@
+#include "config/IVLDataDiff.h"
 #include "reports/DiffColorIndex.h"
 #include "reports/DifferenceMarkSelection.h"
-#include "reports/IVLDataDiff.h"
 #include "reports/IVLMapData.h"
 
 #include "binding/PluginDialogs.h"

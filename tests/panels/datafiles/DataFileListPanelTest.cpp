@@ -1,11 +1,11 @@
+#include "bases/vlBaseWidgetObserver.h"
 #include "binding/IDataFileListPanel.h"
+#include "config/IVLDataDiff.h"
 #include "config/IvlDataRecordSetContena.h"
 #include "host/core/ids/TreeViewIDs.h"
 #include "host/testkit/SelectionActions.h"
 #include "host/ui/ModalInteractions.h"
 #include "host/ui/treeview/ITreeViewController.h"
-#include "panels/bases/vlBaseWidgetObserver.h"
-#include "reports/IVLDataDiff.h"
 #include "resources/VLActions.h"
 #include "tests/panels/records/RecordListTestSupport.h"
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "bases/vlBaseWidgetObserver.h"
 #include "binding/DataFieldElement.h"
 #include "binding/IvlFacade.h"
 #include "binding/ManagedDataFieldsUtils.h"
 #include "host/selection/SelectionState.h"
 #include "host/testkit/SelectionActions.h"
-#include "panels/bases/vlBaseWidgetObserver.h"
 #include "resources/VLActions.h"
 #include "tests/panels/records/RecordListTestSupport.h"
 

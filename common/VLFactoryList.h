@@ -4,8 +4,10 @@
 
 // The plug-in's one factory list: every implementation's source file ends with one
 // registration, which links the implementation's record to the front of this list when the
-// library is loaded. Each registered class is also named once in the list of
-// shell/VLKeepFactoryRecords.cpp, which declares its record and keeps it in a static link.
+// library is loaded. Each registered class is also named once in its folder's keep list
+// (config/ConfigFactoryRecords.cpp and the like, see common/KeepFactoryRecords.h), which
+// declares its record and keeps it in a static link; shell/VLKeepFactoryRecords.cpp calls them
+// all.
 extern FactoryList gVLFactoryList;
 
 // Registers `Class` (unqualified; use it inside the class's namespace) under implementation

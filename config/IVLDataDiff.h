@@ -41,6 +41,11 @@ constexpr uint32 kVLDiffShowSessionOnly = 2;
 // Messages go out synchronously inside the setter, after the new value is stored. No setter
 // rebuilds the states: they are rebuilt when the source is loaded again, when the session data
 // finishes a load while the mode is on, or by BuildDifference.
+//
+// The session data and this model use each other, each only through the other's interface on
+// the session workspace: the session's lists merge the source's record sets and records, and the
+// model compares the source with the session's record sets. That mutual use is inherent, so both
+// interfaces live here in config/, and the model itself (VLDataDiff) in reports/.
 class IVLDataDiff : public IPMUnknown {
 public:
     static constexpr PMIID kDefaultIID = IID_IVLDATADIFF;

@@ -9,8 +9,8 @@
 
 #include "bases/vlBaseWidgetObserver.h"
 #include "benchmarks/panels/PluginSessionBenchmark.h"
-#include "binding/DataFieldSessionQueries.h"
-#include "binding/IVLDataFieldCommands.h"
+#include "binding/commands/IVLDataFieldCommands.h"
+#include "binding/elements/DataFieldSessionQueries.h"
 #include "dataengine/tf/Field.h"
 #include "host/core/InterfacePtr.h"
 #include "host/core/UtilsBoss.h"

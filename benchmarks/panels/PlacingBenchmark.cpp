@@ -6,9 +6,9 @@
 
 #include "bases/vlBaseWidgetObserver.h"
 #include "benchmarks/panels/PluginSessionBenchmark.h"
-#include "binding/DataFieldSessionQueries.h"
-#include "binding/IVLDataFieldCommands.h"
-#include "binding/PluginDialogs.h"
+#include "binding/commands/IVLDataFieldCommands.h"
+#include "binding/elements/DataFieldSessionQueries.h"
+#include "binding/ui/PluginDialogs.h"
 #include "config/IvlDataRecordSetContena.h"
 #include "dataengine/tf/Field.h"
 #include "host/core/CmdUtils.h"

@@ -1,6 +1,6 @@
-#include "binding/DataFieldCommandSupport.h"
+#include "binding/commands/DataFieldCommandSupport.h"
 
-#include "binding/IVLDataField.h"
+#include "binding/elements/IVLDataField.h"
 #include "host/core/ICommand.h"
 #include "host/core/IDataBase.h"
 #include "host/core/IDocumentNotifyUtils.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "binding/ContentFrameData.h"
+#include "binding/elements/ContentFrameData.h"
 #include "host/core/InterfacePtr.h"
 #include "host/core/TypedID.h"
 #include "host/document/xml/IIDXMLElement.h"

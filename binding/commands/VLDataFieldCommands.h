@@ -1,6 +1,6 @@
 #pragma once
 
-#include "binding/IVLDataFieldCommands.h"
+#include "binding/commands/IVLDataFieldCommands.h"
 #include "host/core/CPMUnknown.h"
 #include "host/core/InterfacePtr.h"
 

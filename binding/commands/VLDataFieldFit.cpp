@@ -1,5 +1,5 @@
-#include "binding/IvlFacade.h"
-#include "binding/VLDataFieldCommands.h"
+#include "binding/commands/VLDataFieldCommands.h"
+#include "binding/facade/IvlFacade.h"
 #include "host/core/CmdUtils.h"
 #include "host/core/ICommand.h"
 #include "host/core/UIDList.h"

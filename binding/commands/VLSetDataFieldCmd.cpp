@@ -1,5 +1,5 @@
-#include "binding/DataFieldCommandSupport.h"
-#include "binding/IvlFormatMapData.h"
+#include "binding/commands/DataFieldCommandSupport.h"
+#include "binding/elements/IvlFormatMapData.h"
 #include "common/VLFactoryList.h"
 #include "host/core/Command.h"
 

@@ -1,5 +1,5 @@
-#include "binding/DataFieldCommandSupport.h"
-#include "binding/IvlFieldMapData.h"
+#include "binding/commands/DataFieldCommandSupport.h"
+#include "binding/elements/IvlFieldMapData.h"
 #include "common/VLFactoryList.h"
 #include "host/core/Command.h"
 

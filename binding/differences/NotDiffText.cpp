@@ -1,4 +1,4 @@
-#include "binding/NotDiffText.h"
+#include "binding/differences/NotDiffText.h"
 
 #include "common/VLDocumentHelpers.h"
 #include "config/IConfigData.h"

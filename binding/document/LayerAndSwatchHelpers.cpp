@@ -1,4 +1,4 @@
-#include "binding/LayerAndSwatchHelpers.h"
+#include "binding/document/LayerAndSwatchHelpers.h"
 
 #include "common/VLDocumentHelpers.h"
 #include "host/core/CmdUtils.h"

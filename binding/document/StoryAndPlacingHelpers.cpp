@@ -1,4 +1,4 @@
-#include "binding/StoryAndPlacingHelpers.h"
+#include "binding/document/StoryAndPlacingHelpers.h"
 
 #include "host/core/CmdUtils.h"
 #include "host/core/ICommand.h"

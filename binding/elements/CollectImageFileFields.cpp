@@ -1,4 +1,4 @@
-#include "binding/CollectImageFileFields.h"
+#include "binding/elements/CollectImageFileFields.h"
 
 #include "common/VLDocumentHelpers.h"
 #include "config/IvlDataRecordSetContena.h"

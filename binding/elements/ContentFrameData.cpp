@@ -1,4 +1,4 @@
-#include "binding/ContentFrameData.h"
+#include "binding/elements/ContentFrameData.h"
 
 #include "host/core/UtilsBoss.h"
 #include "host/document/xml/IIDXMLElement.h"

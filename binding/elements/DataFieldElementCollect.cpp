@@ -1,4 +1,4 @@
-#include "binding/DataFieldElement.h"
+#include "binding/elements/DataFieldElement.h"
 
 #include "common/VLDocumentHelpers.h"
 #include "host/core/IDataBase.h"

@@ -1,8 +1,8 @@
 // The data-field element in the document's view: selecting it and drawing its difference marks.
-#include "binding/DataFieldElement.h"
+#include "binding/elements/DataFieldElement.h"
 
-#include "binding/DifferenceMarks.h"
-#include "binding/TextRangeLineRects.h"
+#include "binding/differences/DifferenceMarks.h"
+#include "binding/text/TextRangeLineRects.h"
 #include "host/core/UtilsBoss.h"
 #include "host/document/text/ITextModel.h"
 #include "host/document/text/TextRange.h"

@@ -1,4 +1,4 @@
-#include "binding/DataFieldSessionQueries.h"
+#include "binding/elements/DataFieldSessionQueries.h"
 
 #include "common/VLDocumentHelpers.h"
 #include "config/IFormatDefData.h"

@@ -1,6 +1,6 @@
-#include "binding/tf/IDManagedDataField.h"
+#include "binding/elements/IDManagedDataField.h"
 
-#include "binding/NotDiffText.h"
+#include "binding/differences/NotDiffText.h"
 #include "host/strings/StringUtils.h"
 
 namespace TF {

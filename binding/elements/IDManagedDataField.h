@@ -1,6 +1,6 @@
 #pragma once
 
-#include "binding/DataFieldElement.h"
+#include "binding/elements/DataFieldElement.h"
 #include "dataengine/tf/ManagedDataField.h"
 
 #include <string>

@@ -1,6 +1,6 @@
-#include "binding/ManagedDataFieldsUtils.h"
+#include "binding/elements/ManagedDataFieldsUtils.h"
 
-#include "binding/tf/IDManagedDataField.h"
+#include "binding/elements/IDManagedDataField.h"
 #include "common/HostStringConversion.h"
 #include "dataengine/tf/FieldBase.h"
 #include "dataengine/tf/TXPATH.h"

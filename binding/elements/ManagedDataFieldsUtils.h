@@ -1,6 +1,6 @@
 #pragma once
 
-#include "binding/DataFieldElement.h"
+#include "binding/elements/DataFieldElement.h"
 #include "host/document/xml/XMLReference.h"
 #include "host/strings/WideString.h"
 

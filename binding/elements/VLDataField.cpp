@@ -1,4 +1,4 @@
-#include "binding/IVLDataField.h"
+#include "binding/elements/IVLDataField.h"
 #include "common/VLFactoryList.h"
 #include "host/core/CPMUnknown.h"
 #include "host/core/IPMStream.h"

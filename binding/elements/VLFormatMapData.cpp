@@ -1,5 +1,5 @@
-#include "binding/ContentFrameData.h"
-#include "binding/IvlFormatMapData.h"
+#include "binding/elements/ContentFrameData.h"
+#include "binding/elements/IvlFormatMapData.h"
 #include "common/VLFactoryList.h"
 #include "host/core/CPMUnknown.h"
 #include "host/core/IPMStream.h"

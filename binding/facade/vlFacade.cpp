@@ -1,6 +1,6 @@
-#include "binding/vlFacade.h"
+#include "binding/facade/vlFacade.h"
 
-#include "binding/IVLDataFieldCommands.h"
+#include "binding/commands/IVLDataFieldCommands.h"
 #include "common/VLFactoryList.h"
 #include "dataengine/tf/Format.h"
 #include "host/core/UtilsBoss.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "binding/IvlFacade.h"
+#include "binding/facade/IvlFacade.h"
 #include "host/core/CPMUnknown.h"
 #include "host/core/InterfacePtr.h"
 #include "host/strings/WideString.h"
@@ -15,7 +15,7 @@ class FormatBase;
 // The facade on the utils boss; stateless. Its operations are split by concern: the elements
 // of page items (vlFacade.cpp), data fields in text ranges (vlFacadeText.cpp), fields placed
 // into frames and written into elements (vlFacadePlacing.cpp), bounds (vlFacadeBounds.cpp),
-// moves (vlFacadeMoves.cpp) and the frame operations after data is placed (vlFacadeFrames.cpp).
+// and moves and the frame operations after data is placed (vlFacadeFrames.cpp).
 class vlFacade : public CPMUnknown<IvlFacade> {
 public:
     explicit vlFacade(IPMUnknown* boss) : CPMUnknown<IvlFacade>(boss) {}

@@ -1,7 +1,7 @@
-#include "binding/vlFacade.h"
+#include "binding/facade/vlFacade.h"
 
-#include "binding/IvlSuite.h"
 #include "binding/frames/FrameResizeHelpers.h"
+#include "binding/suites/IvlSuite.h"
 #include "host/core/UIDList.h"
 #include "host/core/UtilsBoss.h"
 #include "host/selection/ISelectionManager.h"

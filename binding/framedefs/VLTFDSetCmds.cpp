@@ -1,5 +1,5 @@
-#include "binding/DataFieldCommandSupport.h"
-#include "binding/IvlTmplFmtDefData.h"
+#include "binding/commands/DataFieldCommandSupport.h"
+#include "binding/framedefs/IvlTmplFmtDefData.h"
 #include "common/VLFactoryList.h"
 #include "host/core/Command.h"
 #include "host/core/IBoolData.h"

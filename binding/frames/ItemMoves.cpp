@@ -1,13 +1,12 @@
-#include "binding/vlFacade.h"
+#include "binding/frames/ItemMoves.h"
 
+#include "binding/frames/FrameResizeHelpers.h"
 #include "host/core/CmdUtils.h"
 #include "host/core/ICommand.h"
 #include "host/core/UIDList.h"
 #include "host/core/UtilsBoss.h"
 #include "host/document/layout/IGeometryUtils.h"
 #include "host/document/layout/ITransformCmdData.h"
-
-// The facade's moves: page items moved so that a chosen point of their bounds lands on a point.
 
 namespace {
 
@@ -32,8 +31,9 @@ ErrorCode MoveBy(const UIDList& items, int32 spaceKind, const PMPoint& from, con
 
 }  // namespace
 
-ErrorCode vlFacade::MoveItemByPoint(const UIDList& items, const PMPoint& point,
-                                    PMRect::PointIndex index)
+namespace VL {
+
+ErrorCode MoveItemsByPoint(const UIDList& items, const PMPoint& point, PMRect::PointIndex index)
 {
     InterfacePtr<IGeometryUtils> geometry(UtilsBoss::QueryUtils<IGeometryUtils>());
     if (!geometry) {
@@ -44,9 +44,10 @@ ErrorCode vlFacade::MoveItemByPoint(const UIDList& items, const PMPoint& point,
     return MoveBy(items, TransformSpace::kPasteboard, bounds.GetPoint(index), point);
 }
 
-ErrorCode vlFacade::MoveItemsToPoint(const UIDRef& item, const PMPoint& point,
-                                     PMRect::PointIndex index)
+ErrorCode MoveItemToPoint(const UIDRef& item, const PMPoint& point, PMRect::PointIndex index)
 {
-    const PMRect bounds = GetPasteboardBounds(item);
+    const PMRect bounds = GetFramePasteboardBounds(item);
     return MoveBy(UIDList(item), TransformSpace::kParent, bounds.GetPoint(index), point);
 }
+
+}  // namespace VL

@@ -1,4 +1,4 @@
-#include "binding/vlDataFieldsFS.h"
+#include "binding/groups/vlDataFieldsFS.h"
 
 #include "dataengine/tf/Field.h"
 #include "host/strings/StringUtils.h"

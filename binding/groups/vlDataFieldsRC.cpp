@@ -1,4 +1,4 @@
-#include "binding/vlDataFieldsRC.h"
+#include "binding/groups/vlDataFieldsRC.h"
 
 #include "dataengine/tf/Field.h"
 #include "host/strings/StringUtils.h"

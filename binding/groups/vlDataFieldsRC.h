@@ -1,6 +1,6 @@
 #pragma once
 
-#include "binding/vlDataFieldsFS.h"
+#include "binding/groups/vlDataFieldsFS.h"
 
 #include <map>
 #include <memory>

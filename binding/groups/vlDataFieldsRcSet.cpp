@@ -1,4 +1,4 @@
-#include "binding/vlDataFieldsRcSet.h"
+#include "binding/groups/vlDataFieldsRcSet.h"
 
 #include "host/strings/StringUtils.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "binding/vlDataFieldsRC.h"
+#include "binding/groups/vlDataFieldsRC.h"
 
 #include <map>
 #include <memory>

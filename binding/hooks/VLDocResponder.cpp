@@ -1,4 +1,4 @@
-#include "binding/IVLDataFieldUtils.h"
+#include "binding/text/IVLDataFieldUtils.h"
 #include "common/VLFactoryList.h"
 #include "host/core/IObserver.h"
 #include "host/core/InterfacePtr.h"

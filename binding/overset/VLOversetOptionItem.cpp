@@ -1,4 +1,4 @@
-#include "binding/VLOversetOptionItem.h"
+#include "binding/overset/VLOversetOptionItem.h"
 
 #include "host/core/IPMStream.h"
 

@@ -1,4 +1,4 @@
-#include "binding/IvlOversetOptionItemData.h"
+#include "binding/overset/IvlOversetOptionItemData.h"
 #include "common/VLFactoryList.h"
 #include "host/core/CPMUnknown.h"
 

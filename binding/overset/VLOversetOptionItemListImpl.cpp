@@ -1,4 +1,4 @@
-#include "binding/IvlOversetOptionItemList.h"
+#include "binding/overset/IvlOversetOptionItemList.h"
 #include "common/VLFactoryList.h"
 #include "host/core/CPMUnknown.h"
 #include "host/core/IPMStream.h"

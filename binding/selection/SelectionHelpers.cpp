@@ -1,4 +1,4 @@
-#include "binding/SelectionHelpers.h"
+#include "binding/selection/SelectionHelpers.h"
 
 #include "host/core/InterfacePtr.h"
 #include "host/core/UIDList.h"

@@ -1,7 +1,7 @@
-#include "binding/SpreadSelectionHelpers.h"
+#include "binding/selection/SpreadSelectionHelpers.h"
 
-#include "binding/SelectionHelpers.h"
-#include "binding/StoryAndPlacingHelpers.h"
+#include "binding/document/StoryAndPlacingHelpers.h"
+#include "binding/selection/SelectionHelpers.h"
 #include "host/core/InterfacePtr.h"
 #include "host/core/ids/LayoutIDs.h"
 #include "host/selection/ISelectionManager.h"

@@ -1,6 +1,6 @@
-#include "binding/TemplateClipboardSteps.h"
+#include "binding/selection/TemplateClipboardSteps.h"
 
-#include "binding/IvlSuite.h"
+#include "binding/suites/IvlSuite.h"
 
 #include "host/core/ISession.h"
 #include "host/core/InterfacePtr.h"

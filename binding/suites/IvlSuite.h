@@ -1,6 +1,6 @@
 #pragma once
 
-#include "binding/DataFieldElement.h"
+#include "binding/elements/DataFieldElement.h"
 #include "host/core/IPMUnknown.h"
 #include "host/core/Types.h"
 #include "host/core/UIDList.h"

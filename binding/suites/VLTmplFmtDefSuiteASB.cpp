@@ -1,4 +1,4 @@
-#include "binding/IvlTmplFmtDefSuite.h"
+#include "binding/suites/IvlTmplFmtDefSuite.h"
 #include "binding/suites/SuiteDispatch.h"
 #include "common/VLFactoryList.h"
 #include "host/core/CPMUnknown.h"

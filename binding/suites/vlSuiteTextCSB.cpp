@@ -1,6 +1,6 @@
-#include "binding/IVLDataFieldUtils.h"
-#include "binding/IvlFacade.h"
+#include "binding/facade/IvlFacade.h"
 #include "binding/suites/vlSuiteCSB.h"
+#include "binding/text/IVLDataFieldUtils.h"
 #include "common/VLFactoryList.h"
 #include "dataengine/tf/Field.h"
 #include "host/core/UtilsBoss.h"

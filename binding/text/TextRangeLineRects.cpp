@@ -1,4 +1,4 @@
-#include "binding/TextRangeLineRects.h"
+#include "binding/text/TextRangeLineRects.h"
 
 #include "host/core/InterfacePtr.h"
 #include "host/document/text/ITextModel.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "binding/IVLDataFieldUtils.h"
-#include "binding/vlDataFieldsRcSet.h"
+#include "binding/groups/vlDataFieldsRcSet.h"
+#include "binding/text/IVLDataFieldUtils.h"
 #include "host/core/CPMUnknown.h"
 #include "host/core/UIDRef.h"
 

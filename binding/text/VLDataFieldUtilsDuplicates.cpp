@@ -1,5 +1,5 @@
-#include "binding/ManagedDataFieldsUtils.h"
-#include "binding/VLDataFieldUtils.h"
+#include "binding/elements/ManagedDataFieldsUtils.h"
+#include "binding/text/VLDataFieldUtils.h"
 #include "common/VLDocumentHelpers.h"
 #include "dataengine/tf/Field.h"
 #include "dataengine/tf/Record.h"

@@ -1,4 +1,4 @@
-#include "binding/ShowInformationAlert.h"
+#include "binding/ui/ShowInformationAlert.h"
 
 #include "host/strings/PMString.h"
 #include "host/ui/CAlert.h"

@@ -1,6 +1,6 @@
 #include "bases/vlBaseWidgetObserver.h"
-#include "binding/IvlFacade.h"
-#include "binding/IvlSuite.h"
+#include "binding/facade/IvlFacade.h"
+#include "binding/suites/IvlSuite.h"
 #include "common/VLFactoryList.h"
 #include "host/core/CPMUnknown.h"
 #include "host/core/CmdUtils.h"

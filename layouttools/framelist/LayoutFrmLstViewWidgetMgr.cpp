@@ -1,4 +1,4 @@
-#include "binding/IvlFacade.h"
+#include "binding/facade/IvlFacade.h"
 #include "common/VLDocumentHelpers.h"
 #include "common/VLFactoryList.h"
 #include "host/core/IActiveContext.h"

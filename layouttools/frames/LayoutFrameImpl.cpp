@@ -1,6 +1,6 @@
 #include "layouttools/frames/LayoutFrameImpl.h"
 
-#include "binding/IvlFacade.h"
+#include "binding/facade/IvlFacade.h"
 #include "common/HostStringConversion.h"
 #include "host/core/CmdUtils.h"
 #include "host/core/ErrorUtils.h"

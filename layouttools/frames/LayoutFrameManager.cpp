@@ -1,4 +1,4 @@
-#include "binding/LayerAndSwatchHelpers.h"
+#include "binding/document/LayerAndSwatchHelpers.h"
 #include "common/VLFactoryList.h"
 #include "host/core/CPMUnknown.h"
 #include "host/core/IActiveContext.h"

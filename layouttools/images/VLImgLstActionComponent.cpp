@@ -1,5 +1,5 @@
-#include "binding/IvlSuite.h"
-#include "binding/PluginDialogs.h"
+#include "binding/suites/IvlSuite.h"
+#include "binding/ui/PluginDialogs.h"
 #include "common/VLDocumentHelpers.h"
 #include "common/VLFactoryList.h"
 #include "config/IvlImageData.h"

@@ -1,6 +1,6 @@
 #include "bases/CvlBaseDialogController.h"
 #include "bases/vlBaseWidgetObserver.h"
-#include "binding/IvlOversetOptionItemData.h"
+#include "binding/overset/IvlOversetOptionItemData.h"
 #include "common/VLFactoryList.h"
 #include "host/core/IBoolData.h"
 #include "host/core/InterfacePtr.h"

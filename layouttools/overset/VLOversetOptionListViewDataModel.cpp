@@ -1,5 +1,5 @@
-#include "binding/DataFieldElement.h"
-#include "binding/IvlOversetOptionItemList.h"
+#include "binding/elements/DataFieldElement.h"
+#include "binding/overset/IvlOversetOptionItemList.h"
 #include "common/VLFactoryList.h"
 #include "host/core/CPMUnknown.h"
 #include "host/core/InterfacePtr.h"

@@ -1,6 +1,6 @@
 #include "layouttools/templates/CTmplFileFacade.h"
 
-#include "binding/TemplateClipboardSteps.h"
+#include "binding/selection/TemplateClipboardSteps.h"
 #include "common/HostStringConversion.h"
 #include "common/VLDocumentHelpers.h"
 #include "common/VLFactoryList.h"

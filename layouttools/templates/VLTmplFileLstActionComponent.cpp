@@ -1,4 +1,4 @@
-#include "binding/PluginDialogs.h"
+#include "binding/ui/PluginDialogs.h"
 #include "common/VLDocumentHelpers.h"
 #include "common/VLFactoryList.h"
 #include "host/core/CmdUtils.h"

@@ -1,6 +1,6 @@
 #include "bases/WorkspaceSubject.h"
 #include "bases/vlBaseWidgetObserver.h"
-#include "binding/IDataFileListPanel.h"
+#include "binding/ui/IDataFileListPanel.h"
 #include "common/VLDocumentHelpers.h"
 #include "common/VLFactoryList.h"
 #include "config/IVLDataDiff.h"

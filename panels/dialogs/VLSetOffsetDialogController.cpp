@@ -1,6 +1,6 @@
 #include "panels/dialogs/VLSetOffsetDialogController.h"
 
-#include "binding/IvlFacade.h"
+#include "binding/facade/IvlFacade.h"
 #include "common/VLDocumentHelpers.h"
 #include "common/VLFactoryList.h"
 #include "host/core/IBoolData.h"

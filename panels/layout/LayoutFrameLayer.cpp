@@ -1,6 +1,6 @@
 #include "panels/layout/LayoutFrameLayer.h"
 
-#include "binding/LayerAndSwatchHelpers.h"
+#include "binding/document/LayerAndSwatchHelpers.h"
 #include "host/core/ErrorUtils.h"
 #include "host/core/InterfacePtr.h"
 #include "host/document/IDocument.h"

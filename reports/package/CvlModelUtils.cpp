@@ -1,6 +1,6 @@
 #include "reports/package/IvlModelUtils.h"
 
-#include "binding/DataFieldSessionQueries.h"
+#include "binding/elements/DataFieldSessionQueries.h"
 #include "common/VLDocumentHelpers.h"
 #include "common/VLFactoryList.h"
 #include "config/IvlDataRecordSetContena.h"

@@ -3,7 +3,7 @@
 #include "reports/DifferenceMarkSelection.h"
 #include "reports/IVLMapData.h"
 
-#include "binding/PluginDialogs.h"
+#include "binding/ui/PluginDialogs.h"
 #include "config/IvlDataRecordSetContena.h"
 #include "host/core/IActiveContext.h"
 #include "host/core/IApplication.h"

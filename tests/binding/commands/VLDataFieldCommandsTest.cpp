@@ -1,5 +1,5 @@
-#include "binding/IvlFieldMapData.h"
-#include "binding/IvlFormatMapData.h"
+#include "binding/elements/IvlFieldMapData.h"
+#include "binding/elements/IvlFormatMapData.h"
 #include "dataengine/tf/Format.h"
 #include "host/core/ISubject.h"
 #include "host/document/layout/IGeometry.h"

@@ -1,6 +1,6 @@
-#include "binding/DifferenceMarks.h"
+#include "binding/differences/DifferenceMarks.h"
 
-#include "binding/LayerAndSwatchHelpers.h"
+#include "binding/document/LayerAndSwatchHelpers.h"
 #include "dataengine/tf/DifferenceState.h"
 #include "host/core/ErrorUtils.h"
 #include "host/document/layout/IDocumentLayer.h"

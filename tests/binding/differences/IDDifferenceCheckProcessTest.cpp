@@ -1,4 +1,4 @@
-#include "binding/tf/IDDifferenceCheckProcess.h"
+#include "binding/differences/IDDifferenceCheckProcess.h"
 
 #include "dataengine/tf/DifferenceState.h"
 #include "dataengine/tf/Field.h"

@@ -1,4 +1,4 @@
-#include "binding/NotDiffText.h"
+#include "binding/differences/NotDiffText.h"
 
 #include "config/cfg/NotDiffChar.h"
 #include "host/strings/StringUtils.h"

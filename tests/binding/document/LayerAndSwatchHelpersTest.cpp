@@ -1,4 +1,4 @@
-#include "binding/LayerAndSwatchHelpers.h"
+#include "binding/document/LayerAndSwatchHelpers.h"
 
 #include "host/core/InterfacePtr.h"
 #include "host/document/IDocument.h"

@@ -1,4 +1,4 @@
-#include "binding/StoryAndPlacingHelpers.h"
+#include "binding/document/StoryAndPlacingHelpers.h"
 #include "common/VLDocumentHelpers.h"
 #include "host/core/UIDList.h"
 #include "host/document/layout/IHierarchy.h"

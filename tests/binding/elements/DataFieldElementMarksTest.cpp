@@ -1,7 +1,7 @@
-#include "binding/DataFieldElement.h"
+#include "binding/elements/DataFieldElement.h"
 
-#include "binding/SelectionHelpers.h"
-#include "binding/TextRangeLineRects.h"
+#include "binding/selection/SelectionHelpers.h"
+#include "binding/text/TextRangeLineRects.h"
 #include "host/testkit/SelectionActions.h"
 #include "tests/binding/CheckedShopTestSupport.h"
 

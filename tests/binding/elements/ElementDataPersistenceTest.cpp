@@ -1,7 +1,7 @@
-#include "binding/IvlFieldMapData.h"
-#include "binding/IvlFormatMapData.h"
-#include "binding/IvlOversetOptionItemList.h"
-#include "binding/IvlTmplFmtDefData.h"
+#include "binding/elements/IvlFieldMapData.h"
+#include "binding/elements/IvlFormatMapData.h"
+#include "binding/framedefs/IvlTmplFmtDefData.h"
+#include "binding/overset/IvlOversetOptionItemList.h"
 #include "tests/binding/ElementDataTestSupport.h"
 
 #include <sstream>

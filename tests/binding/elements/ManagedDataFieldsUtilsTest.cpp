@@ -1,5 +1,5 @@
-#include "binding/ManagedDataFieldsUtils.h"
-#include "binding/tf/IDManagedDataField.h"
+#include "binding/elements/ManagedDataFieldsUtils.h"
+#include "binding/elements/IDManagedDataField.h"
 #include "dataengine/tf/Record.h"
 #include "dataengine/tf/TXPATH.h"
 #include "host/document/text/TextRange.h"

@@ -1,5 +1,5 @@
-#include "binding/IVLDataField.h"
-#include "binding/IvlFieldMapData.h"
+#include "binding/elements/IVLDataField.h"
+#include "binding/elements/IvlFieldMapData.h"
 #include "dataengine/tf/DocumentRoot.h"
 #include "dataengine/tf/Field.h"
 #include "dataengine/tf/LoadFileXMLProc.h"

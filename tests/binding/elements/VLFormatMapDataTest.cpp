@@ -1,4 +1,4 @@
-#include "binding/IvlFormatMapData.h"
+#include "binding/elements/IvlFormatMapData.h"
 #include "tests/binding/ElementDataTestSupport.h"
 
 #include <vector>

@@ -1,4 +1,4 @@
-#include "binding/IvlTmplFmtDefData.h"
+#include "binding/framedefs/IvlTmplFmtDefData.h"
 #include "tests/binding/ElementDataTestSupport.h"
 
 #include <functional>

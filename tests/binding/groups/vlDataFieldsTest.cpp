@@ -1,4 +1,4 @@
-#include "binding/vlDataFieldsRcSet.h"
+#include "binding/groups/vlDataFieldsRcSet.h"
 #include "host/core/UIDList.h"
 #include "tests/binding/BoundStoryTestSupport.h"
 

@@ -1,6 +1,6 @@
-#include "binding/IVLDataFieldUtils.h"
-#include "binding/IvlTmplFmtDefCmds.h"
-#include "binding/vlDataFieldsRC.h"
+#include "binding/framedefs/IvlTmplFmtDefCmds.h"
+#include "binding/groups/vlDataFieldsRC.h"
+#include "binding/text/IVLDataFieldUtils.h"
 #include "host/document/layout/IHierarchy.h"
 #include "tests/binding/ImageFileTestSupport.h"
 

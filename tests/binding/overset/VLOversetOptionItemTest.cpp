@@ -1,5 +1,5 @@
-#include "binding/IvlOversetOptionItemData.h"
-#include "binding/IvlOversetOptionItemList.h"
+#include "binding/overset/IvlOversetOptionItemData.h"
+#include "binding/overset/IvlOversetOptionItemList.h"
 #include "tests/binding/ElementDataTestSupport.h"
 
 #include <sstream>

@@ -1,4 +1,4 @@
-#include "binding/SpreadSelectionHelpers.h"
+#include "binding/selection/SpreadSelectionHelpers.h"
 
 #include "host/core/PlugIn.h"
 #include "host/selection/ILayoutView.h"

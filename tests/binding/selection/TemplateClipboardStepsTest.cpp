@@ -1,4 +1,4 @@
-#include "binding/TemplateClipboardSteps.h"
+#include "binding/selection/TemplateClipboardSteps.h"
 
 #include "host/core/IDataBase.h"
 #include "host/core/ISession.h"

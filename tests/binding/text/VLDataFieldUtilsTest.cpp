@@ -1,4 +1,4 @@
-#include "binding/IVLDataFieldUtils.h"
+#include "binding/text/IVLDataFieldUtils.h"
 #include "host/core/ICommandSequence.h"
 #include "host/document/text/ITextModel.h"
 #include "tests/binding/BoundStoryTestSupport.h"

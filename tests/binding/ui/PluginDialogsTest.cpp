@@ -1,4 +1,4 @@
-#include "binding/PluginDialogs.h"
+#include "binding/ui/PluginDialogs.h"
 
 #include "host/core/FactoryRecord.h"
 #include "host/core/InterfacePtr.h"

@@ -1,5 +1,5 @@
 #include "bases/vlBaseWidgetObserver.h"
-#include "binding/IDataFileListPanel.h"
+#include "binding/ui/IDataFileListPanel.h"
 #include "config/IVLDataDiff.h"
 #include "config/IvlDataRecordSetContena.h"
 #include "host/core/ids/TreeViewIDs.h"

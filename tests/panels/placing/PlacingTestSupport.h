@@ -1,8 +1,8 @@
 #pragma once
 
 #include "bases/vlBaseWidgetObserver.h"
-#include "binding/DataFieldElement.h"
-#include "binding/ManagedDataFieldsUtils.h"
+#include "binding/elements/DataFieldElement.h"
+#include "binding/elements/ManagedDataFieldsUtils.h"
 #include "host/core/CmdUtils.h"
 #include "host/core/ICommand.h"
 #include "host/core/IStringData.h"

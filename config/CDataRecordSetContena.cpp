@@ -1,8 +1,8 @@
 #include "config/CDataRecordSetContena.h"
 
-#include "binding/HostStringConversion.h"
-#include "binding/VLDocumentHelpers.h"
-#include "binding/VLFactoryList.h"
+#include "common/HostStringConversion.h"
+#include "common/VLDocumentHelpers.h"
+#include "common/VLFactoryList.h"
 #include "config/VLFileSystemIterator.h"
 #include "dataengine/tf/DataManager.h"
 #include "dataengine/tf/FindFieldsByFormatVisitor.h"

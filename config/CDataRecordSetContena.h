@@ -64,7 +64,8 @@ public:
     void EnsureDataManager();
 
 private:
-    // The difference model of the workspace while its source mode is on; null otherwise.
+    // The difference model of the workspace while its source mode is on; null otherwise. The
+    // model in turn reads this session data: an inherent mutual use (see IVLDataDiff.h).
     InterfacePtr<IVLDataDiff> queryActiveDiff() const;
     // The data file of the current tree as the last load stored it; empty without current data.
     IDFile getCurrentDataFile() const;

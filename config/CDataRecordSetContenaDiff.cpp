@@ -2,8 +2,9 @@
 // answers difference flags: formats, records, child fields.
 #include "config/CDataRecordSetContena.h"
 
-#include "binding/HostStringConversion.h"
-#include "binding/IDGetRecordVisitor.h"
+#include "common/HostStringConversion.h"
+#include "config/IDGetRecordVisitor.h"
+#include "config/IVLDataDiff.h"
 #include "config/IVLIgnoreFieldMapData.h"
 #include "dataengine/tf/DataManager.h"
 #include "dataengine/tf/DifferenceState.h"
@@ -12,7 +13,6 @@
 #include "dataengine/tf/Record.h"
 #include "dataengine/tf/RecordSet.h"
 #include "dataengine/tf/RecordSort.h"
-#include "reports/IVLDataDiff.h"
 
 #include <algorithm>
 

@@ -2,18 +2,18 @@
 // front document.
 #include "config/CDataRecordSetContena.h"
 
-#include "binding/HostStringConversion.h"
-#include "binding/SessionLoadChain.h"
-#include "binding/VLDocumentHelpers.h"
+#include "common/HostStringConversion.h"
+#include "common/VLDocumentHelpers.h"
 #include "config/DataFileLoad.h"
 #include "config/FileSystemHelpers.h"
+#include "config/IVLDataDiff.h"
 #include "config/IVLIgnoreFieldMapData.h"
 #include "config/TemplateDefGlobals.h"
+#include "config/load/SessionLoadChain.h"
 #include "dataengine/tf/DataManager.h"
 #include "dataengine/tf/DocumentRoot.h"
 #include "host/document/IDocument.h"
 #include "host/files/FileUtils.h"
-#include "reports/IVLDataDiff.h"
 
 std::string GetFrontDocumentDataKey()
 {

@@ -1,6 +1,6 @@
 #include "config/ISetIgnoreCmdData.h"
 
-#include "binding/VLFactoryList.h"
+#include "common/VLFactoryList.h"
 #include "host/core/CPMUnknown.h"
 #include "host/core/ICommand.h"
 #include "host/core/InterfacePtr.h"

@@ -1,4 +1,4 @@
-#include "binding/VLFactoryList.h"
+#include "common/VLFactoryList.h"
 #include "config/DocumentIgnoreData.h"
 #include "config/ISetIgnoreCmdData.h"
 #include "config/SessionCommandSupport.h"

@@ -1,7 +1,7 @@
 #include "config/IConfigData.h"
 
-#include "binding/HostStringConversion.h"
-#include "binding/VLFactoryList.h"
+#include "common/HostStringConversion.h"
+#include "common/VLFactoryList.h"
 #include "config/FileSystemHelpers.h"
 #include "config/cfg/ConfigRoot.h"
 #include "config/cfg/PluginConfigLoader.h"

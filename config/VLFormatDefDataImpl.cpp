@@ -1,7 +1,7 @@
 #include "config/IFormatDefData.h"
 
-#include "binding/HostStringConversion.h"
-#include "binding/VLFactoryList.h"
+#include "common/HostStringConversion.h"
+#include "common/VLFactoryList.h"
 #include "config/FileSystemHelpers.h"
 #include "config/IvlDataRecordSetContena.h"
 #include "dataengine/tf/DataManager.h"

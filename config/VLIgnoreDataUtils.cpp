@@ -1,9 +1,10 @@
 #include "config/IvlIgnoreDataUtils.h"
 
-#include "binding/VLDocumentHelpers.h"
-#include "binding/VLFactoryList.h"
+#include "common/VLDocumentHelpers.h"
+#include "common/VLFactoryList.h"
 #include "config/HostFileWriter.h"
 #include "config/ISetIgnoreCmdData.h"
+#include "config/IVLDataDiff.h"
 #include "config/IvlDataRecordSetContena.h"
 #include "dataengine/tf/DataManager.h"
 #include "dataengine/tf/Field.h"
@@ -22,7 +23,6 @@
 #include "host/ui/CAlert.h"
 #include "host/ui/SDKFileOpenChooser.h"
 #include "host/ui/SDKFileSaveChooser.h"
-#include "reports/IVLDataDiff.h"
 
 #include <optional>
 #include <string>

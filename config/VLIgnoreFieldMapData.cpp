@@ -1,6 +1,6 @@
 #include "config/VLIgnoreFieldMapData.h"
 
-#include "binding/VLFactoryList.h"
+#include "common/VLFactoryList.h"
 #include "config/FileSystemHelpers.h"
 #include "config/IConfigData.h"
 #include "config/IFormatDefData.h"

@@ -1,6 +1,6 @@
 #include "config/VLIgnoreFieldMapData.h"
 
-#include "binding/VLFactoryList.h"
+#include "common/VLFactoryList.h"
 #include "host/core/IPMStream.h"
 #include "host/strings/StringUtils.h"
 #include "host/strings/WideString.h"

@@ -1,5 +1,5 @@
-#include "binding/HostStringConversion.h"
-#include "binding/VLFactoryList.h"
+#include "common/HostStringConversion.h"
+#include "common/VLFactoryList.h"
 #include "config/IVLIgnoreFieldMapData.h"
 #include "config/SessionCommandSupport.h"
 #include "host/core/Command.h"

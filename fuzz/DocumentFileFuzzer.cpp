@@ -7,9 +7,9 @@
 #include "fuzz/FuzzHost.h"
 #include "fuzz/FuzzSupport.h"
 
-#include "binding/SessionLoadChain.h"
 #include "config/DocumentIgnoreData.h"
 #include "config/IVLIgnoreData.h"
+#include "config/load/SessionLoadChain.h"
 #include "dataengine/tf/DataManager.h"
 #include "host/core/HostCallScope.h"
 #include "host/core/IApplication.h"

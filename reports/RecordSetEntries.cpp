@@ -1,7 +1,7 @@
 #include "reports/RecordSetEntries.h"
 
-#include "binding/HostStringConversion.h"
-#include "binding/VLDocumentHelpers.h"
+#include "common/HostStringConversion.h"
+#include "common/VLDocumentHelpers.h"
 #include "config/IConfigData.h"
 #include "dataengine/tf/RecordSet.h"
 #include "host/core/IWorkspace.h"

@@ -1,6 +1,7 @@
-#include "binding/HostStringConversion.h"
-#include "binding/VLDocumentHelpers.h"
-#include "binding/VLFactoryList.h"
+#include "bases/CvlBaseDialogController.h"
+#include "common/HostStringConversion.h"
+#include "common/VLDocumentHelpers.h"
+#include "common/VLFactoryList.h"
 #include "config/IvlDataRecordSetContena.h"
 #include "dataengine/tf/RecordSet.h"
 #include "host/core/IApplication.h"
@@ -13,7 +14,6 @@
 #include "host/ui/widgets/IControlView.h"
 #include "host/ui/widgets/IDropDownListController.h"
 #include "host/ui/widgets/IStringListControlData.h"
-#include "panels/bases/CvlBaseDialogController.h"
 #include "reports/RecordSetEntries.h"
 #include "resources/VLReportIDs.h"
 

@@ -1,6 +1,6 @@
 #include "reports/XMLReport.h"
 
-#include "binding/VLDocumentHelpers.h"
+#include "common/VLDocumentHelpers.h"
 #include "config/IvlDataRecordSetContena.h"
 #include "dataengine/util/TraceLog.h"
 #include "host/core/InterfacePtr.h"

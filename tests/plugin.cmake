@@ -2,46 +2,46 @@
 # source tree) here. It drives the plug-in through the host's test face.
 vl_add_test(NAME plugin_tests
     SOURCES
-        binding/DataFieldElementMarksTest.cpp
-        binding/DataFieldElementTest.cpp
-        binding/DataFieldSessionQueriesTest.cpp
-        binding/DifferenceMarksTest.cpp
-        binding/ElementDataPersistenceTest.cpp
-        binding/HostStringConversionTest.cpp
-        binding/ImageFolderScanTest.cpp
-        binding/LayerAndSwatchHelpersTest.cpp
-        binding/ManagedDataFieldsUtilsTest.cpp
-        binding/NotDiffTextTest.cpp
-        binding/PluginDialogsTest.cpp
-        binding/SpreadSelectionHelpersTest.cpp
-        binding/StoryAndPlacingHelpersTest.cpp
-        binding/TemplateClipboardStepsTest.cpp
-        binding/VLDataFieldCommandsTest.cpp
-        binding/VLDataFieldUtilsTest.cpp
-        binding/VLDocObserverTest.cpp
-        binding/VLDocumentHelpersTest.cpp
-        binding/VLFieldMapDataTest.cpp
-        binding/VLFormatMapDataTest.cpp
-        binding/VLOversetOptionItemTest.cpp
-        binding/VLPlugInTest.cpp
-        binding/VLShellTest.cpp
-        binding/VLTmplFmtDefDataTest.cpp
+        binding/elements/DataFieldElementMarksTest.cpp
+        binding/elements/DataFieldElementTest.cpp
+        binding/elements/DataFieldSessionQueriesTest.cpp
+        binding/differences/DifferenceMarksTest.cpp
+        binding/elements/ElementDataPersistenceTest.cpp
+        common/HostStringConversionTest.cpp
+        config/load/ImageFolderScanTest.cpp
+        binding/document/LayerAndSwatchHelpersTest.cpp
+        binding/elements/ManagedDataFieldsUtilsTest.cpp
+        binding/differences/NotDiffTextTest.cpp
+        binding/ui/PluginDialogsTest.cpp
+        binding/selection/SpreadSelectionHelpersTest.cpp
+        binding/document/StoryAndPlacingHelpersTest.cpp
+        binding/selection/TemplateClipboardStepsTest.cpp
+        binding/commands/VLDataFieldCommandsTest.cpp
+        binding/text/VLDataFieldUtilsTest.cpp
+        binding/hooks/VLDocObserverTest.cpp
+        common/VLDocumentHelpersTest.cpp
+        binding/elements/VLFieldMapDataTest.cpp
+        binding/elements/VLFormatMapDataTest.cpp
+        binding/overset/VLOversetOptionItemTest.cpp
+        shell/VLPlugInTest.cpp
+        binding/hooks/VLShellTest.cpp
+        binding/framedefs/VLTmplFmtDefDataTest.cpp
         binding/frames/FrameFittingTest.cpp
         binding/frames/FrameOversetTest.cpp
         binding/frames/FrameResizeHelpersTest.cpp
         binding/frames/TextAttributeHelpersTest.cpp
-        binding/vlFacadeTest.cpp
-        binding/vlFacadePlacingTest.cpp
-        binding/tf/IDDifferenceCheckProcessTest.cpp
-        binding/tf/LoadStatusFromInDeDocProcTest.cpp
-        binding/tf/MIDLoadImageFilePathProcTest.cpp
+        binding/facade/vlFacadeTest.cpp
+        binding/facade/vlFacadePlacingTest.cpp
+        binding/differences/IDDifferenceCheckProcessTest.cpp
+        config/load/LoadStatusFromInDeDocProcTest.cpp
+        config/load/MIDLoadImageFilePathProcTest.cpp
         binding/suites/ScriptedSuites.cpp
         binding/suites/SuiteJoinTest.cpp
         binding/suites/VLTmplFmtDefSuiteTest.cpp
         binding/suites/vlSuiteTest.cpp
-        binding/vlActionComponentTest.cpp
-        binding/vlDataFieldsTest.cpp
-        binding/vlDataFieldsWriteTest.cpp
+        binding/hooks/vlActionComponentTest.cpp
+        binding/groups/vlDataFieldsTest.cpp
+        binding/groups/vlDataFieldsWriteTest.cpp
         config/CDataRecordSetContenaReloadTest.cpp
         config/CDataRecordSetContenaTest.cpp
         config/CsvFileReaderTest.cpp
@@ -83,16 +83,16 @@ vl_add_test(NAME plugin_tests
         layouttools/templates/VLTmplPlaceOptionDataTest.cpp
         layouttools/overset/OversetOptionDialogTest.cpp
         layouttools/overset/OversetOptionPanelTest.cpp
-        panels/bases/CvlBaseEventHandlerWrapTest.cpp
-        panels/bases/CvlBaseLayoutTrackerTest.cpp
-        panels/bases/DialogBasesTest.cpp
-        panels/bases/TrackerToolDouble.cpp
+        bases/CvlBaseEventHandlerWrapTest.cpp
+        bases/CvlBaseLayoutTrackerTest.cpp
+        bases/DialogBasesTest.cpp
+        bases/TrackerToolDouble.cpp
         panels/controls/CvlIconCheckBoxControlEHTest.cpp
         panels/controls/CvlImageThumbnailControlViewTest.cpp
         panels/controls/CvlInfoStaticColorTextControlViewTest.cpp
         panels/controls/CvlTmplPreviewImgControlViewTest.cpp
         panels/controls/PictureControlTestSupport.cpp
-        panels/bases/vlBaseWidgetObserverTest.cpp
+        bases/vlBaseWidgetObserverTest.cpp
         panels/framedefs/FrameDefPanelsTest.cpp
         panels/fields/DataFieldListPanelTest.cpp
         panels/formats/FormatFieldListPanelTest.cpp

@@ -6,10 +6,10 @@
 // every run starts from the same overset frames. Prints the time per frame. Run by hand:
 // build/<dir>/benchmarks/binding/binding_overset_benchmark
 
-#include "binding/IvlTmplFmtDefCmds.h"
-#include "binding/VLOversetOptionItem.h"
+#include "binding/framedefs/IvlTmplFmtDefCmds.h"
 #include "binding/frames/FrameFitting.h"
 #include "binding/frames/FrameOverset.h"
+#include "binding/overset/VLOversetOptionItem.h"
 #include "host/core/CmdUtils.h"
 #include "host/core/ICommandSequence.h"
 #include "host/core/InterfacePtr.h"

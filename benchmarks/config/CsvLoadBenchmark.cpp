@@ -4,10 +4,10 @@
 // three runs each) and their ratio. Run by hand:
 // build/<dir>/benchmarks/config/config_csv_load_benchmark [rows]
 
-#include "binding/SessionLoadChain.h"
 #include "config/CsvFileReader.h"
 #include "config/DataFileLoad.h"
 #include "config/EditionXmlWriter.h"
+#include "config/load/SessionLoadChain.h"
 #include "dataengine/tf/DataManager.h"
 #include "dataengine/tf/RecordSet.h"
 

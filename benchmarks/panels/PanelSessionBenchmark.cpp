@@ -7,9 +7,10 @@
 // --benchmark_filter=BM_Session/8000/1). Run by hand:
 // build/<dir>/benchmarks/panels/panels_session_benchmark
 
+#include "bases/vlBaseWidgetObserver.h"
 #include "benchmarks/panels/PluginSessionBenchmark.h"
-#include "binding/DataFieldSessionQueries.h"
-#include "binding/IVLDataFieldCommands.h"
+#include "binding/commands/IVLDataFieldCommands.h"
+#include "binding/elements/DataFieldSessionQueries.h"
 #include "dataengine/tf/Field.h"
 #include "host/core/InterfacePtr.h"
 #include "host/core/UtilsBoss.h"
@@ -21,7 +22,6 @@
 #include "host/ui/treeview/ITreeViewController.h"
 #include "host/ui/widgets/IControlView.h"
 #include "host/ui/widgets/IPanelControlData.h"
-#include "panels/bases/vlBaseWidgetObserver.h"
 #include "resources/VLID.h"
 
 #include <benchmark/benchmark.h>

@@ -4,10 +4,11 @@
 // paired with its frame by its layout index, and cancelled (the time per row). Run by hand:
 // build/<dir>/benchmarks/panels/panels_placing_benchmark
 
+#include "bases/vlBaseWidgetObserver.h"
 #include "benchmarks/panels/PluginSessionBenchmark.h"
-#include "binding/DataFieldSessionQueries.h"
-#include "binding/IVLDataFieldCommands.h"
-#include "binding/PluginDialogs.h"
+#include "binding/commands/IVLDataFieldCommands.h"
+#include "binding/elements/DataFieldSessionQueries.h"
+#include "binding/ui/PluginDialogs.h"
 #include "config/IvlDataRecordSetContena.h"
 #include "dataengine/tf/Field.h"
 #include "host/core/CmdUtils.h"
@@ -26,8 +27,7 @@
 #include "host/testkit/TextActions.h"
 #include "host/ui/dialogs/IStringListData.h"
 #include "host/ui/treeview/ITreeViewMgr.h"
-#include "layouttools/frames/LayoutFrameLayer.h"
-#include "panels/bases/vlBaseWidgetObserver.h"
+#include "panels/layout/LayoutFrameLayer.h"
 #include "resources/VLDialogIDs.h"
 
 #include <benchmark/benchmark.h>

@@ -4,13 +4,13 @@
 // cancelling it. Prints the time per opening. Run by hand:
 // build/<dir>/benchmarks/panels/panels_record_filter_dialog_benchmark
 
+#include "bases/vlBaseWidgetObserver.h"
 #include "benchmarks/panels/PluginSessionBenchmark.h"
 #include "config/IvlDataRecordSetContena.h"
 #include "dataengine/tf/RecordFilter.h"
 #include "host/core/InterfacePtr.h"
 #include "host/testkit/DialogRobot.h"
 #include "host/testkit/TestHost.h"
-#include "panels/bases/vlBaseWidgetObserver.h"
 #include "resources/VLDialogIDs.h"
 
 #include <benchmark/benchmark.h>

@@ -1,10 +1,10 @@
 #include "binding/frames/FrameFitting.h"
 
-#include "binding/IvlOversetOptionItemList.h"
-#include "binding/IvlTmplFmtDefData.h"
+#include "binding/framedefs/IvlTmplFmtDefData.h"
 #include "binding/frames/FrameOverset.h"
 #include "binding/frames/FrameResizeHelpers.h"
 #include "binding/frames/TextAttributeHelpers.h"
+#include "binding/overset/IvlOversetOptionItemList.h"
 #include "host/core/CmdUtils.h"
 #include "host/core/ICommand.h"
 #include "host/core/IDataBase.h"

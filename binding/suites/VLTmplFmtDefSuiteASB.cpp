@@ -1,6 +1,6 @@
-#include "binding/IvlTmplFmtDefSuite.h"
-#include "binding/VLFactoryList.h"
+#include "binding/suites/IvlTmplFmtDefSuite.h"
 #include "binding/suites/SuiteDispatch.h"
+#include "common/VLFactoryList.h"
 #include "host/core/CPMUnknown.h"
 
 // The abstract IvlTmplFmtDefSuite on the host's abstract selection boss: setters processed,

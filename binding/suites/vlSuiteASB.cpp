@@ -1,6 +1,6 @@
-#include "binding/IvlSuite.h"
-#include "binding/VLFactoryList.h"
+#include "binding/suites/IvlSuite.h"
 #include "binding/suites/SuiteDispatch.h"
+#include "common/VLFactoryList.h"
 #include "host/core/CPMUnknown.h"
 
 // The abstract IvlSuite on the host's abstract selection boss: each operation goes to the

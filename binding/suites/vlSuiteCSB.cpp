@@ -1,8 +1,8 @@
 #include "binding/suites/vlSuiteCSB.h"
 
-#include "binding/IvlFacade.h"
-#include "binding/VLFactoryList.h"
-#include "host/core/UtilsBoss.h"
+#include "binding/frames/ItemMoves.h"
+#include "common/VLFactoryList.h"
+#include "host/core/InterfacePtr.h"
 #include "host/document/layout/IFrameType.h"
 #include "host/document/layout/IGraphicFrame.h"
 
@@ -61,11 +61,10 @@ void vlSuiteCSB::GetSelectedItems(ILayoutTarget::StandoffChoice choice, UIDList&
 ErrorCode vlSuiteCSB::MoveSelectionToPoint(const PMPoint& point, PMRect::PointIndex index)
 {
     UIDList items;
-    InterfacePtr<IvlFacade> facade(UtilsBoss::QueryUtils<IvlFacade>());
-    if (!GetLayoutItems(items) || !facade) {
+    if (!GetLayoutItems(items)) {
         return kFailure;
     }
-    return facade->MoveItemByPoint(items, point, index);
+    return VL::MoveItemsByPoint(items, point, index);
 }
 
 bool16 vlSuiteCSB::SelectionHasElementItems() const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "binding/IvlSuite.h"
+#include "binding/suites/IvlSuite.h"
 #include "host/core/CPMUnknown.h"
 
 class IFrameType;

@@ -1,9 +1,9 @@
 #include "binding/suites/vlSuiteLayoutCSB.h"
 
-#include "binding/IVLDataFieldCommands.h"
-#include "binding/IvlFacade.h"
-#include "binding/VLDocumentHelpers.h"
-#include "binding/VLFactoryList.h"
+#include "binding/commands/IVLDataFieldCommands.h"
+#include "binding/facade/IvlFacade.h"
+#include "common/VLDocumentHelpers.h"
+#include "common/VLFactoryList.h"
 #include "config/IvlDataRecordSetContena.h"
 #include "dataengine/tf/ImageFileField.h"
 #include "host/core/IWorkspace.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "binding/groups/vlDataFieldsRC.h"
 #include "binding/suites/vlSuiteCSB.h"
-#include "binding/vlDataFieldsRC.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 // vlSuiteLayoutCSB: applying data fields to the selected frames through their code groups, and
 // refreshing their placed images first.
-#include "binding/HostStringConversion.h"
-#include "binding/IvlFacade.h"
+#include "binding/facade/IvlFacade.h"
 #include "binding/suites/vlSuiteLayoutCSB.h"
+#include "common/HostStringConversion.h"
 #include "dataengine/tf/Field.h"
 #include "dataengine/tf/Format.h"
 #include "host/core/CmdUtils.h"

@@ -1,8 +1,8 @@
 #include "host/app/ScriptRunner.h"
 
-#include "binding/DataFieldSessionQueries.h"
-#include "binding/IvlSuite.h"
-#include "binding/IvlTmplFmtDefSuite.h"
+#include "binding/elements/DataFieldSessionQueries.h"
+#include "binding/suites/IvlSuite.h"
+#include "binding/suites/IvlTmplFmtDefSuite.h"
 #include "dataengine/tf/FieldBase.h"
 #include "host/app/ScriptWords.h"
 #include "host/selection/ISelectionManager.h"

@@ -1,6 +1,6 @@
 #include "host/app/ScriptRunner.h"
 
-#include "binding/IvlSuite.h"
+#include "binding/suites/IvlSuite.h"
 #include "dataengine/tf/FieldBase.h"
 #include "host/app/ScriptWords.h"
 #include "host/document/xml/XMLStructureEdits.h"

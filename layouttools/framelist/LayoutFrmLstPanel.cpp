@@ -1,6 +1,7 @@
-#include "binding/IvlFacade.h"
-#include "binding/IvlSuite.h"
-#include "binding/VLFactoryList.h"
+#include "bases/vlBaseWidgetObserver.h"
+#include "binding/facade/IvlFacade.h"
+#include "binding/suites/IvlSuite.h"
+#include "common/VLFactoryList.h"
 #include "host/core/CPMUnknown.h"
 #include "host/core/CmdUtils.h"
 #include "host/core/IActiveContext.h"
@@ -27,12 +28,11 @@
 #include "host/ui/widgets/ITextValue.h"
 #include "layouttools/framelist/ILayoutFrmLstPanel.h"
 #include "layouttools/framelist/LayoutFrameRowText.h"
-#include "layouttools/frames/ILayoutFrame.h"
 #include "layouttools/frames/ILayoutFrameData.h"
-#include "layouttools/frames/ILayoutFrameManager.h"
 #include "layouttools/frames/LayoutFrameImpl.h"
 #include "layouttools/frames/LayoutFrameNumbers.h"
-#include "panels/bases/vlBaseWidgetObserver.h"
+#include "panels/layout/ILayoutFrame.h"
+#include "panels/layout/ILayoutFrameManager.h"
 
 #include <vector>
 

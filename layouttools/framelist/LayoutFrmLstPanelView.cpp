@@ -1,7 +1,7 @@
 #include "layouttools/framelist/LayoutFrmLstPanelView.h"
 
-#include "binding/VLFactoryList.h"
-#include "panels/bases/CvlBasePalettePanelView.h"
+#include "bases/CvlBasePalettePanelView.h"
+#include "common/VLFactoryList.h"
 #include "resources/VLID.h"
 
 #include <cmath>

@@ -1,4 +1,5 @@
-#include "binding/VLFactoryList.h"
+#include "bases/vlBaseWidgetObserver.h"
+#include "common/VLFactoryList.h"
 #include "host/core/IActiveContext.h"
 #include "host/core/ISession.h"
 #include "host/core/ISubject.h"
@@ -9,7 +10,6 @@
 #include "host/document/IDocument.h"
 #include "host/ui/widgets/IControlView.h"
 #include "layouttools/framelist/ILayoutFrmLstPanel.h"
-#include "panels/bases/vlBaseWidgetObserver.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "binding/VLFactoryList.h"
+#include "common/VLFactoryList.h"
 #include "host/core/CPMUnknown.h"
 #include "host/core/InterfacePtr.h"
 #include "host/core/UtilsBoss.h"
 #include "host/ui/treeview/ITreeViewHierarchyAdapter.h"
 #include "host/ui/treeview/UIDNodeID.h"
-#include "layouttools/frames/ILayoutFrame.h"
-#include "layouttools/frames/ILayoutFrameManager.h"
+#include "panels/layout/ILayoutFrame.h"
+#include "panels/layout/ILayoutFrameManager.h"
 
 // The layout frame list as a tree for the host: a root naming the layout-frame layer, whose
 // children name the labels of the manager's frames in number order. It reads the manager as

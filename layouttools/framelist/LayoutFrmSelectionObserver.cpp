@@ -1,4 +1,4 @@
-#include "binding/VLFactoryList.h"
+#include "common/VLFactoryList.h"
 #include "host/core/InterfacePtr.h"
 #include "host/ui/palettes/ActiveSelectionObserver.h"
 #include "layouttools/framelist/ILayoutFrmLstPanel.h"

@@ -1,7 +1,7 @@
 #include "layouttools/frames/LayoutFrameImpl.h"
 
-#include "binding/HostStringConversion.h"
-#include "binding/IvlFacade.h"
+#include "binding/facade/IvlFacade.h"
+#include "common/HostStringConversion.h"
 #include "host/core/CmdUtils.h"
 #include "host/core/ErrorUtils.h"
 #include "host/core/ICommand.h"

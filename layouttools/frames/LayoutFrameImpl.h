@@ -1,6 +1,6 @@
 #pragma once
 
-#include "layouttools/frames/ILayoutFrame.h"
+#include "panels/layout/ILayoutFrame.h"
 
 // The one implementation of ILayoutFrame: it holds the UIDRef of its page item. SetNumber on a
 // group processes one SetLayoutFrameDataCmd per text frame among the group's descendants (the

@@ -1,5 +1,5 @@
-#include "binding/LayerAndSwatchHelpers.h"
-#include "binding/VLFactoryList.h"
+#include "binding/document/LayerAndSwatchHelpers.h"
+#include "common/VLFactoryList.h"
 #include "host/core/CPMUnknown.h"
 #include "host/core/IActiveContext.h"
 #include "host/core/ISession.h"
@@ -17,10 +17,10 @@
 #include "host/ui/tools/ILayoutControlData.h"
 #include "host/ui/widgets/IControlView.h"
 #include "layouttools/frames/ILayoutFrameData.h"
-#include "layouttools/frames/ILayoutFrameManager.h"
 #include "layouttools/frames/LayoutFrameImpl.h"
-#include "layouttools/frames/LayoutFrameLayer.h"
 #include "layouttools/frames/LayoutFrameNumbers.h"
+#include "panels/layout/ILayoutFrameManager.h"
+#include "panels/layout/LayoutFrameLayer.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "layouttools/frames/LayoutFrameNumbers.h"
 
-#include "layouttools/frames/ILayoutFrame.h"
+#include "panels/layout/ILayoutFrame.h"
 
 #include <cerrno>
 #include <cstdlib>

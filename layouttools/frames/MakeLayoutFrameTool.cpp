@@ -1,4 +1,4 @@
-#include "binding/VLFactoryList.h"
+#include "common/VLFactoryList.h"
 #include "host/core/IApplication.h"
 #include "host/core/ISession.h"
 #include "host/core/InterfacePtr.h"

@@ -1,8 +1,8 @@
-#include "binding/IvlFacade.h"
-#include "binding/LayerAndSwatchHelpers.h"
-#include "binding/PluginDialogs.h"
-#include "binding/StoryAndPlacingHelpers.h"
-#include "binding/VLFactoryList.h"
+#include "binding/document/LayerAndSwatchHelpers.h"
+#include "binding/document/StoryAndPlacingHelpers.h"
+#include "binding/facade/IvlFacade.h"
+#include "binding/ui/PluginDialogs.h"
+#include "common/VLFactoryList.h"
 #include "host/core/CmdUtils.h"
 #include "host/core/ErrorUtils.h"
 #include "host/core/IActiveContext.h"
@@ -28,8 +28,8 @@
 #include "host/ui/tools/CPathCreationTracker.h"
 #include "host/ui/tools/ILayoutControlData.h"
 #include "host/ui/widgets/IControlView.h"
-#include "layouttools/frames/ILayoutFrameManager.h"
-#include "layouttools/frames/LayoutFrameLayer.h"
+#include "panels/layout/ILayoutFrameManager.h"
+#include "panels/layout/LayoutFrameLayer.h"
 
 #include <cmath>
 #include <string>

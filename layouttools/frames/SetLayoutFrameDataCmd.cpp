@@ -1,4 +1,4 @@
-#include "binding/VLFactoryList.h"
+#include "common/VLFactoryList.h"
 #include "host/core/CmdUtils.h"
 #include "host/core/Command.h"
 #include "host/core/ErrorUtils.h"

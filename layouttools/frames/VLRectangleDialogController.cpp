@@ -1,8 +1,8 @@
-#include "binding/VLFactoryList.h"
+#include "bases/CvlBaseDialogController.h"
+#include "common/VLFactoryList.h"
 #include "host/core/IBoolData.h"
 #include "host/core/InterfacePtr.h"
 #include "host/ui/dialogs/IPointListData.h"
-#include "panels/bases/CvlBaseDialogController.h"
 #include "resources/VLID.h"
 
 #include <vector>

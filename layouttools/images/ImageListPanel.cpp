@@ -1,10 +1,12 @@
-#include "binding/HostStringConversion.h"
-#include "binding/VLDocumentHelpers.h"
-#include "binding/VLFactoryList.h"
+#include "bases/vlBaseWidgetObserver.h"
+#include "common/HostStringConversion.h"
+#include "common/VLDocumentHelpers.h"
+#include "common/VLFactoryList.h"
 #include "config/FileSystemHelpers.h"
 #include "config/HostFileWriter.h"
 #include "config/IConfigData.h"
 #include "config/IFormatDefData.h"
+#include "config/IvlImageData.h"
 #include "dataengine/tf/Format.h"
 #include "dataengine/tf/ImageFileField.h"
 #include "dataengine/tf/Record.h"
@@ -23,8 +25,6 @@
 #include "layouttools/images/IImageListPanel.h"
 #include "layouttools/images/IImgLstViewDataModel.h"
 #include "layouttools/images/ImgNodeIDClass.h"
-#include "layouttools/images/IvlImageData.h"
-#include "panels/bases/vlBaseWidgetObserver.h"
 
 #include <string>
 #include <vector>

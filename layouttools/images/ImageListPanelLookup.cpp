@@ -1,9 +1,9 @@
 #include "layouttools/images/ImageListPanelLookup.h"
 
+#include "bases/vlBaseWidgetObserver.h"
 #include "host/core/UtilsBoss.h"
 #include "host/ui/panels/IPanelUtils.h"
 #include "host/ui/widgets/IControlView.h"
-#include "panels/bases/vlBaseWidgetObserver.h"
 
 static InterfacePtr<IControlView> QueryPanelView()
 {

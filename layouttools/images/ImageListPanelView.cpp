@@ -1,9 +1,9 @@
-#include "binding/VLDocumentHelpers.h"
-#include "binding/VLFactoryList.h"
+#include "bases/CvlBasePalettePanelView.h"
+#include "common/VLDocumentHelpers.h"
+#include "common/VLFactoryList.h"
 #include "host/core/InterfacePtr.h"
 #include "layouttools/images/IImageListOptionData.h"
 #include "layouttools/images/ImageListRows.h"
-#include "panels/bases/CvlBasePalettePanelView.h"
 
 // The image list panel's view: at least 180 wide and 236 high; above 236 the height grows in
 // whole steps of the rows' height (ImageListPanelStep: the thumbnail size plus 4, 20 without

@@ -1,4 +1,5 @@
-#include "binding/VLFactoryList.h"
+#include "bases/vlBaseWidgetObserver.h"
+#include "common/VLFactoryList.h"
 #include "host/core/ISubject.h"
 #include "host/core/InterfacePtr.h"
 #include "host/core/ids/UIIDs.h"
@@ -6,7 +7,6 @@
 #include "host/ui/widgets/IControlView.h"
 #include "layouttools/images/ImageListPanelLookup.h"
 #include "layouttools/images/ImgNodeIDClass.h"
-#include "panels/bases/vlBaseWidgetObserver.h"
 #include "resources/VLDialogIDs.h"
 
 // The observer of an image list row (on the row's boss): while the row is shown it hears the

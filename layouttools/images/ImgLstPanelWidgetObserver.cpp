@@ -1,13 +1,13 @@
-#include "binding/VLDocumentHelpers.h"
-#include "binding/VLFactoryList.h"
+#include "bases/vlBaseWidgetObserver.h"
+#include "common/VLDocumentHelpers.h"
+#include "common/VLFactoryList.h"
 #include "config/IvlDataRecordSetContena.h"
+#include "config/IvlImageData.h"
 #include "host/core/ISubject.h"
 #include "host/core/InterfacePtr.h"
 #include "host/core/ids/UIIDs.h"
 #include "host/ui/widgets/IControlView.h"
 #include "layouttools/images/IImageListPanel.h"
-#include "layouttools/images/IvlImageData.h"
-#include "panels/bases/vlBaseWidgetObserver.h"
 
 namespace {
 

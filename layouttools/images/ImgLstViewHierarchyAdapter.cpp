@@ -1,5 +1,5 @@
-#include "binding/HostStringConversion.h"
-#include "binding/VLFactoryList.h"
+#include "common/HostStringConversion.h"
+#include "common/VLFactoryList.h"
 #include "dataengine/tf/ImageFileField.h"
 #include "host/core/CPMUnknown.h"
 #include "host/core/InterfacePtr.h"

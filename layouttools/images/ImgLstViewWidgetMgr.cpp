@@ -1,5 +1,5 @@
-#include "binding/VLDocumentHelpers.h"
-#include "binding/VLFactoryList.h"
+#include "common/VLDocumentHelpers.h"
+#include "common/VLFactoryList.h"
 #include "host/core/InterfacePtr.h"
 #include "host/ui/treeview/CTreeViewWidgetMgr.h"
 #include "host/ui/widgets/IBooleanControlData.h"

@@ -1,8 +1,8 @@
-#include "layouttools/images/IvlImageData.h"
+#include "config/IvlImageData.h"
 
-#include "binding/HostStringConversion.h"
-#include "binding/VLDocumentHelpers.h"
-#include "binding/VLFactoryList.h"
+#include "common/HostStringConversion.h"
+#include "common/VLDocumentHelpers.h"
+#include "common/VLFactoryList.h"
 #include "config/IvlDataRecordSetContena.h"
 #include "dataengine/tf/DataDomain.h"
 #include "dataengine/tf/DataManager.h"

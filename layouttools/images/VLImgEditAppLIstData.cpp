@@ -1,8 +1,8 @@
 #include "layouttools/images/IvlImgEditAppListData.h"
 
-#include "binding/HostStringConversion.h"
-#include "binding/VLDocumentHelpers.h"
-#include "binding/VLFactoryList.h"
+#include "common/HostStringConversion.h"
+#include "common/VLDocumentHelpers.h"
+#include "common/VLFactoryList.h"
 #include "config/IConfigData.h"
 #include "config/VLFileSystemIterator.h"
 #include "host/core/CPMUnknown.h"

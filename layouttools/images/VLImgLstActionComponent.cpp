@@ -1,7 +1,8 @@
-#include "binding/IvlSuite.h"
-#include "binding/PluginDialogs.h"
-#include "binding/VLDocumentHelpers.h"
-#include "binding/VLFactoryList.h"
+#include "binding/suites/IvlSuite.h"
+#include "binding/ui/PluginDialogs.h"
+#include "common/VLDocumentHelpers.h"
+#include "common/VLFactoryList.h"
+#include "config/IvlImageData.h"
 #include "dataengine/tf/ImageFileField.h"
 #include "host/core/IActiveContext.h"
 #include "host/core/IBoolData.h"
@@ -14,7 +15,6 @@
 #include "host/ui/dialogs/IDialog.h"
 #include "host/ui/widgets/IControlView.h"
 #include "layouttools/images/ImageListPanelLookup.h"
-#include "layouttools/images/IvlImageData.h"
 #include "layouttools/images/IvlImgEditAppListData.h"
 
 // The image list's actions (its panel menu, its buttons and the editor entries the dynamic menu

@@ -1,6 +1,6 @@
 #include "layouttools/images/VLImgLstOptionData.h"
 
-#include "binding/VLFactoryList.h"
+#include "common/VLFactoryList.h"
 
 void VLImgLstOptionData::SetOptions(bool16 showThumbnails, const PMReal& size, int32 bits)
 {

@@ -1,6 +1,6 @@
 #include "layouttools/images/VLImgLstOptionData.h"
 
-#include "binding/VLFactoryList.h"
+#include "common/VLFactoryList.h"
 #include "host/core/IPMStream.h"
 
 #include <cmath>

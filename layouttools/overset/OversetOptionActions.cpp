@@ -1,10 +1,11 @@
 #include "layouttools/overset/OversetOptionActions.h"
 
-#include "binding/IvlOversetOptionItemData.h"
-#include "binding/IvlSuite.h"
-#include "binding/IvlTmplFmtDefSuite.h"
-#include "binding/PluginDialogs.h"
-#include "binding/SelectionHelpers.h"
+#include "bases/vlBaseWidgetObserver.h"
+#include "binding/overset/IvlOversetOptionItemData.h"
+#include "binding/selection/SelectionHelpers.h"
+#include "binding/suites/IvlSuite.h"
+#include "binding/suites/IvlTmplFmtDefSuite.h"
+#include "binding/ui/PluginDialogs.h"
 #include "host/core/IBoolData.h"
 #include "host/core/InterfacePtr.h"
 #include "host/document/xml/XMLReference.h"
@@ -14,7 +15,6 @@
 #include "host/ui/widgets/IControlView.h"
 #include "layouttools/overset/IvlOversetOptionListViewDataModel.h"
 #include "layouttools/overset/vlOversetOptionNodeIDClass.h"
-#include "panels/bases/vlBaseWidgetObserver.h"
 #include "resources/VLID.h"
 
 static void enableButtons(IPMUnknown* panel, bool16 enable)

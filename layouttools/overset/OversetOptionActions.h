@@ -1,6 +1,6 @@
 #pragma once
 
-#include "binding/VLOversetOptionItem.h"
+#include "binding/overset/VLOversetOptionItem.h"
 #include "host/core/Types.h"
 
 class IPMUnknown;

@@ -1,13 +1,13 @@
-#include "binding/IvlOversetOptionItemData.h"
-#include "binding/VLFactoryList.h"
+#include "bases/CvlBaseDialogController.h"
+#include "bases/vlBaseWidgetObserver.h"
+#include "binding/overset/IvlOversetOptionItemData.h"
+#include "common/VLFactoryList.h"
 #include "host/core/IBoolData.h"
 #include "host/core/InterfacePtr.h"
 #include "host/strings/WideString.h"
 #include "host/ui/widgets/IControlView.h"
 #include "host/ui/widgets/IStringListControlData.h"
 #include "layouttools/overset/OversetOptionDialogWidgets.h"
-#include "panels/bases/CvlBaseDialogController.h"
-#include "panels/bases/vlBaseWidgetObserver.h"
 
 // The overset option dialog's controller. It shows the dialog's option (the kind chosen, its
 // group with limit and step, the rollback box), refuses an entry the overset resolution cannot

@@ -1,11 +1,11 @@
-#include "binding/VLFactoryList.h"
+#include "bases/CvlBaseDialogObserver.h"
+#include "bases/vlBaseWidgetObserver.h"
+#include "common/VLFactoryList.h"
 #include "host/core/ISubject.h"
 #include "host/core/InterfacePtr.h"
 #include "host/core/ids/UIIDs.h"
 #include "host/ui/widgets/IControlView.h"
 #include "layouttools/overset/OversetOptionDialogWidgets.h"
-#include "panels/bases/CvlBaseDialogObserver.h"
-#include "panels/bases/vlBaseWidgetObserver.h"
 
 // The overset option dialog's observer: a newly chosen kind shows that kind's field group and
 // hides the others (none without a kind). Hidden boxes keep what was typed into them.

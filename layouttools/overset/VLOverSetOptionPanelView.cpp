@@ -1,5 +1,5 @@
-#include "binding/VLFactoryList.h"
-#include "panels/bases/CvlBasePalettePanelView.h"
+#include "bases/CvlBasePalettePanelView.h"
+#include "common/VLFactoryList.h"
 #include "resources/VLID.h"
 
 #include <cmath>

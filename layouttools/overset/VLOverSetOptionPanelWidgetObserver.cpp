@@ -1,4 +1,5 @@
-#include "binding/VLFactoryList.h"
+#include "bases/vlBaseWidgetObserver.h"
+#include "common/VLFactoryList.h"
 #include "host/core/IActiveContext.h"
 #include "host/core/ISession.h"
 #include "host/core/ISubject.h"
@@ -8,7 +9,6 @@
 #include "host/document/IDocument.h"
 #include "host/ui/widgets/IControlView.h"
 #include "layouttools/overset/OversetOptionActions.h"
-#include "panels/bases/vlBaseWidgetObserver.h"
 #include "resources/VLID.h"
 
 static IActiveContext* activeContext()

@@ -1,4 +1,4 @@
-#include "binding/VLFactoryList.h"
+#include "common/VLFactoryList.h"
 #include "host/ui/treeview/CTreeViewWidgetMgr.h"
 #include "layouttools/overset/vlOversetOptionNodeIDClass.h"
 #include "resources/VLID.h"

@@ -1,6 +1,7 @@
-#include "binding/IvlTmplFmtDefSuite.h"
-#include "binding/SelectionHelpers.h"
-#include "binding/VLFactoryList.h"
+#include "bases/CvlBaseEventHandlerWrap.h"
+#include "binding/selection/SelectionHelpers.h"
+#include "binding/suites/IvlTmplFmtDefSuite.h"
+#include "common/VLFactoryList.h"
 #include "host/core/InterfacePtr.h"
 #include "host/selection/ISelectionManager.h"
 #include "host/ui/events/IEventHandler.h"
@@ -12,7 +13,6 @@
 #include "layouttools/overset/IvlOversetOptionListViewDataModel.h"
 #include "layouttools/overset/OversetOptionActions.h"
 #include "layouttools/overset/vlOversetOptionNodeIDClass.h"
-#include "panels/bases/CvlBaseEventHandlerWrap.h"
 
 // The event handler of an overset option row: a double click edits the row's option in the
 // overset option dialog (a confirmed change is one modify command) and then goes on to the

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "binding/VLOversetOptionItem.h"
+#include "binding/overset/VLOversetOptionItem.h"
 #include "host/document/xml/XMLReference.h"
 #include "host/ui/treeview/NodeIDClass.h"
 #include "resources/VLID.h"

@@ -1,9 +1,9 @@
 #include "layouttools/templates/CTmplFileFacade.h"
 
-#include "binding/HostStringConversion.h"
-#include "binding/TemplateClipboardSteps.h"
-#include "binding/VLDocumentHelpers.h"
-#include "binding/VLFactoryList.h"
+#include "binding/selection/TemplateClipboardSteps.h"
+#include "common/HostStringConversion.h"
+#include "common/VLDocumentHelpers.h"
+#include "common/VLFactoryList.h"
 #include "config/FileSystemHelpers.h"
 #include "config/TemplateDefGlobals.h"
 #include "dataengine/tf/Field.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "host/core/CPMUnknown.h"
-#include "layouttools/templates/IvlTmplFileFacade.h"
+#include "panels/layout/IvlTmplFileFacade.h"
 
 // The template facade (kCTmplFileFacadeImpl on the utils boss): placing at a point, the
 // template of a record and the option commands here; fitting and pasting into a layout frame in

@@ -1,4 +1,4 @@
-#include "binding/VLFactoryList.h"
+#include "common/VLFactoryList.h"
 #include "config/SessionCommandSupport.h"
 #include "host/core/Command.h"
 #include "host/core/IStringData.h"

@@ -1,5 +1,6 @@
-#include "binding/VLDocumentHelpers.h"
-#include "binding/VLFactoryList.h"
+#include "bases/vlBaseWidgetObserver.h"
+#include "common/VLDocumentHelpers.h"
+#include "common/VLFactoryList.h"
 #include "host/core/CPMUnknown.h"
 #include "host/core/InterfacePtr.h"
 #include "host/files/IDFile.h"
@@ -12,7 +13,6 @@
 #include "layouttools/templates/ITmplFileLstPanel.h"
 #include "layouttools/templates/ITmplFileLstViewDataModel.h"
 #include "layouttools/templates/TmplFileNodeIDClass.h"
-#include "panels/bases/vlBaseWidgetObserver.h"
 
 using W = CvlBaseWidgetObserver;
 

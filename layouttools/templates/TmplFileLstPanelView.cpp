@@ -1,8 +1,8 @@
-#include "binding/VLDocumentHelpers.h"
-#include "binding/VLFactoryList.h"
+#include "bases/CvlBasePalettePanelView.h"
+#include "common/VLDocumentHelpers.h"
+#include "common/VLFactoryList.h"
 #include "host/core/InterfacePtr.h"
 #include "layouttools/templates/ITmplFileListData.h"
-#include "panels/bases/CvlBasePalettePanelView.h"
 
 #include <cmath>
 

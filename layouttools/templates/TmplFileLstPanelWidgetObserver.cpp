@@ -1,5 +1,6 @@
-#include "binding/VLDocumentHelpers.h"
-#include "binding/VLFactoryList.h"
+#include "bases/vlBaseWidgetObserver.h"
+#include "common/VLDocumentHelpers.h"
+#include "common/VLFactoryList.h"
 #include "host/core/ISubject.h"
 #include "host/core/IWorkspace.h"
 #include "host/core/InterfacePtr.h"
@@ -8,7 +9,6 @@
 #include "host/ui/widgets/IControlView.h"
 #include "layouttools/templates/ITmplFileListData.h"
 #include "layouttools/templates/ITmplFileLstPanel.h"
-#include "panels/bases/vlBaseWidgetObserver.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "binding/PluginDialogs.h"
-#include "binding/VLFactoryList.h"
+#include "binding/ui/PluginDialogs.h"
+#include "common/VLFactoryList.h"
 #include "host/core/IApplication.h"
 #include "host/core/ISession.h"
 #include "host/core/InterfacePtr.h"

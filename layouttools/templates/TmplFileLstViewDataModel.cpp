@@ -1,4 +1,4 @@
-#include "binding/VLFactoryList.h"
+#include "common/VLFactoryList.h"
 #include "config/VLFileSystemIterator.h"
 #include "host/core/CPMUnknown.h"
 #include "host/files/IDFile.h"

@@ -1,4 +1,4 @@
-#include "binding/VLFactoryList.h"
+#include "common/VLFactoryList.h"
 #include "host/ui/tools/CToolCursorProvider.h"
 #include "resources/VLID.h"
 

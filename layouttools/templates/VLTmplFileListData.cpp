@@ -1,6 +1,6 @@
 #include "layouttools/templates/ITmplFileListData.h"
 
-#include "binding/VLFactoryList.h"
+#include "common/VLFactoryList.h"
 #include "host/core/CPMUnknown.h"
 #include "host/core/IPMStream.h"
 #include "host/core/ISubject.h"

@@ -1,6 +1,6 @@
-#include "binding/PluginDialogs.h"
-#include "binding/VLDocumentHelpers.h"
-#include "binding/VLFactoryList.h"
+#include "binding/ui/PluginDialogs.h"
+#include "common/VLDocumentHelpers.h"
+#include "common/VLFactoryList.h"
 #include "host/core/CmdUtils.h"
 #include "host/core/ICommand.h"
 #include "host/core/IWorkspace.h"
@@ -11,7 +11,7 @@
 #include "host/ui/actions/CActionComponent.h"
 #include "host/ui/dialogs/IDialog.h"
 #include "layouttools/templates/ITmplFileListData.h"
-#include "layouttools/templates/IvlTmplFileFacade.h"
+#include "panels/layout/IvlTmplFileFacade.h"
 
 // The template list panel's menu (and its folder button): choose the template folder, read the
 // list again, switch the preview, open the place option dialog. Only the preview's state is

@@ -1,9 +1,9 @@
-#include "binding/VLFactoryList.h"
+#include "bases/CvlBaseLayoutTracker.h"
+#include "common/VLFactoryList.h"
 #include "host/core/InterfacePtr.h"
 #include "host/core/UtilsBoss.h"
 #include "host/ui/tools/ILayoutControlData.h"
-#include "layouttools/templates/IvlTmplFileFacade.h"
-#include "panels/bases/CvlBaseLayoutTracker.h"
+#include "panels/layout/IvlTmplFileFacade.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "layouttools/templates/VLTmplPlaceOptionDataImpl.h"
 
-#include "binding/VLFactoryList.h"
+#include "common/VLFactoryList.h"
 #include "layouttools/templates/TmplPlaceOptionFile.h"
 
 VLTmplPlaceOptionDataImpl::VLTmplPlaceOptionDataImpl(IPMUnknown* boss)

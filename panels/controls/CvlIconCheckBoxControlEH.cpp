@@ -1,6 +1,6 @@
 #include "panels/controls/CvlIconCheckBoxControlEH.h"
 
-#include "binding/VLFactoryList.h"
+#include "common/VLFactoryList.h"
 #include "host/core/InterfacePtr.h"
 #include "host/ui/widgets/IBooleanControlData.h"
 #include "resources/VLID.h"

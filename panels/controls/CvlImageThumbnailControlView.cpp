@@ -1,6 +1,6 @@
 #include "panels/controls/CvlImageThumbnailControlView.h"
 
-#include "binding/VLFactoryList.h"
+#include "common/VLFactoryList.h"
 #include "host/core/InterfacePtr.h"
 #include "host/core/UtilsBoss.h"
 #include "host/services/pictures/DecodedImage.h"

@@ -1,6 +1,6 @@
 #include "panels/controls/CvlInfoStaticColorTextControlView.h"
 
-#include "binding/VLFactoryList.h"
+#include "common/VLFactoryList.h"
 #include "host/core/ISession.h"
 #include "host/core/InterfacePtr.h"
 #include "host/strings/StringUtils.h"

@@ -1,6 +1,6 @@
 #include "panels/controls/CvlTmplPreviewImgControlView.h"
 
-#include "binding/VLFactoryList.h"
+#include "common/VLFactoryList.h"
 #include "host/core/IApplication.h"
 #include "host/core/ISession.h"
 #include "host/core/InterfacePtr.h"

@@ -1,6 +1,8 @@
-#include "binding/IDataFileListPanel.h"
-#include "binding/VLDocumentHelpers.h"
-#include "binding/VLFactoryList.h"
+#include "bases/vlBaseWidgetObserver.h"
+#include "binding/ui/IDataFileListPanel.h"
+#include "common/VLDocumentHelpers.h"
+#include "common/VLFactoryList.h"
+#include "config/IVLDataDiff.h"
 #include "config/IvlDataRecordSetContena.h"
 #include "host/core/CPMUnknown.h"
 #include "host/core/IWorkspace.h"
@@ -9,9 +11,7 @@
 #include "host/ui/SDKFolderChooser.h"
 #include "host/ui/widgets/IControlView.h"
 #include "host/ui/widgets/ITextControlData.h"
-#include "panels/bases/vlBaseWidgetObserver.h"
 #include "panels/datafiles/DataFileListing.h"
-#include "reports/IVLDataDiff.h"
 
 #include <vector>
 

@@ -1,5 +1,5 @@
-#include "binding/VLFactoryList.h"
-#include "panels/bases/CvlBasePalettePanelView.h"
+#include "bases/CvlBasePalettePanelView.h"
+#include "common/VLFactoryList.h"
 #include "resources/VLID.h"
 
 // The data file list panel's view: at least 180 points wide, always 200 points high.

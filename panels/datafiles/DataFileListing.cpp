@@ -1,11 +1,11 @@
 #include "panels/datafiles/DataFileListing.h"
 
+#include "bases/vlBaseWidgetObserver.h"
 #include "config/VLFileSystemIterator.h"
 #include "host/core/InterfacePtr.h"
 #include "host/strings/PMString.h"
 #include "host/ui/widgets/IControlView.h"
 #include "host/ui/widgets/IStringListControlData.h"
-#include "panels/bases/vlBaseWidgetObserver.h"
 
 static constexpr const char* kXmlExtension = ".xml";
 static constexpr const char* kFormatFileName = "format.xml";

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "bases/CvlBaseDialogController.h"
 #include "dataengine/tf/RecordSort.h"
-#include "panels/bases/CvlBaseDialogController.h"
 
 #include <string>
 #include <vector>

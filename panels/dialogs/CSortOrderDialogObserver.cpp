@@ -1,9 +1,9 @@
-#include "binding/VLFactoryList.h"
+#include "bases/CvlBaseDialogObserver.h"
+#include "common/VLFactoryList.h"
 #include "host/core/ISubject.h"
 #include "host/core/InterfacePtr.h"
 #include "host/core/ids/UIIDs.h"
 #include "host/ui/widgets/IControlView.h"
-#include "panels/bases/CvlBaseDialogObserver.h"
 #include "resources/VLDialogIDs.h"
 
 // The observer of the sort order dialog: the key rows follow the "by keys" button alone. Its

@@ -1,6 +1,6 @@
-#include "binding/VLFactoryList.h"
+#include "bases/CvlBaseDialogController.h"
+#include "common/VLFactoryList.h"
 #include "host/core/InterfacePtr.h"
-#include "panels/bases/CvlBaseDialogController.h"
 #include "panels/dialogs/IVLDataFilterDialog.h"
 #include "resources/VLDialogIDs.h"
 

@@ -1,9 +1,9 @@
-#include "binding/VLFactoryList.h"
+#include "bases/CvlBaseDialogObserver.h"
+#include "common/VLFactoryList.h"
 #include "host/core/ISubject.h"
 #include "host/core/InterfacePtr.h"
 #include "host/core/ids/UIIDs.h"
 #include "host/ui/widgets/IControlView.h"
-#include "panels/bases/CvlBaseDialogObserver.h"
 #include "panels/dialogs/IVLDataFilterDialog.h"
 #include "resources/VLDialogIDs.h"
 

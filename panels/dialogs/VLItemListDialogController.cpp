@@ -1,15 +1,15 @@
-#include "binding/HostStringConversion.h"
-#include "binding/VLFactoryList.h"
+#include "bases/CvlBaseDialogController.h"
+#include "common/HostStringConversion.h"
+#include "common/VLFactoryList.h"
 #include "dataengine/tf/Record.h"
 #include "host/core/IBoolData.h"
 #include "host/core/InterfacePtr.h"
 #include "host/ui/dialogs/IStringListData.h"
 #include "host/ui/treeview/ITreeViewMgr.h"
 #include "host/ui/widgets/IControlView.h"
-#include "layouttools/frames/ILayoutFrame.h"
-#include "panels/bases/CvlBaseDialogController.h"
 #include "panels/dialogs/IVLItemListDialogData.h"
 #include "panels/dialogs/IVLItemLstViewDataModel.h"
+#include "panels/layout/ILayoutFrame.h"
 
 // The controller of the item list dialog. Opening fills the list from the record keys the
 // opener put into the dialog's string list; OK hands back, for each checked row with a frame

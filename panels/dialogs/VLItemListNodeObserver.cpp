@@ -1,11 +1,11 @@
-#include "binding/VLFactoryList.h"
+#include "bases/vlBaseWidgetObserver.h"
+#include "common/VLFactoryList.h"
 #include "host/core/ISubject.h"
 #include "host/core/InterfacePtr.h"
 #include "host/core/ids/UIIDs.h"
 #include "host/ui/treeview/ITreeNodeIDData.h"
 #include "host/ui/widgets/IControlView.h"
 #include "host/ui/widgets/IWidgetParent.h"
-#include "panels/bases/vlBaseWidgetObserver.h"
 #include "panels/dialogs/IVLItemLstViewDataModel.h"
 #include "panels/dialogs/ItemListNodeIDClass.h"
 

@@ -1,6 +1,6 @@
-#include "binding/HostStringConversion.h"
-#include "binding/VLDocumentHelpers.h"
-#include "binding/VLFactoryList.h"
+#include "common/HostStringConversion.h"
+#include "common/VLDocumentHelpers.h"
+#include "common/VLFactoryList.h"
 #include "config/IvlDataRecordSetContena.h"
 #include "dataengine/tf/DataManager.h"
 #include "dataengine/tf/Record.h"
@@ -8,9 +8,9 @@
 #include "host/core/IWorkspace.h"
 #include "host/core/InterfacePtr.h"
 #include "host/core/UtilsBoss.h"
-#include "layouttools/frames/ILayoutFrame.h"
-#include "layouttools/frames/ILayoutFrameManager.h"
 #include "panels/dialogs/IVLItemLstViewDataModel.h"
+#include "panels/layout/ILayoutFrame.h"
+#include "panels/layout/ILayoutFrameManager.h"
 
 #include <map>
 #include <memory>

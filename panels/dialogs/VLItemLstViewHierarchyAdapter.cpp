@@ -1,12 +1,12 @@
-#include "binding/HostStringConversion.h"
-#include "binding/VLFactoryList.h"
+#include "common/HostStringConversion.h"
+#include "common/VLFactoryList.h"
 #include "dataengine/tf/Record.h"
 #include "host/core/CPMUnknown.h"
 #include "host/core/InterfacePtr.h"
 #include "host/ui/treeview/ITreeViewHierarchyAdapter.h"
-#include "layouttools/frames/ILayoutFrame.h"
 #include "panels/dialogs/IVLItemLstViewDataModel.h"
 #include "panels/dialogs/ItemListNodeIDClass.h"
+#include "panels/layout/ILayoutFrame.h"
 
 #include <string>
 

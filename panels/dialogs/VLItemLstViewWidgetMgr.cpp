@@ -1,4 +1,4 @@
-#include "binding/VLFactoryList.h"
+#include "common/VLFactoryList.h"
 #include "host/core/InterfacePtr.h"
 #include "host/ui/treeview/CTreeViewWidgetMgr.h"
 #include "host/ui/widgets/IBooleanControlData.h"

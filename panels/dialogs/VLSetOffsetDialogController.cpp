@@ -1,8 +1,8 @@
 #include "panels/dialogs/VLSetOffsetDialogController.h"
 
-#include "binding/IvlFacade.h"
-#include "binding/VLDocumentHelpers.h"
-#include "binding/VLFactoryList.h"
+#include "binding/facade/IvlFacade.h"
+#include "common/VLDocumentHelpers.h"
+#include "common/VLFactoryList.h"
 #include "host/core/IBoolData.h"
 #include "host/core/IDataBase.h"
 #include "host/core/InterfacePtr.h"
@@ -13,8 +13,8 @@
 #include "host/document/layout/ISpreadList.h"
 #include "host/ui/CAlert.h"
 #include "host/ui/widgets/IControlView.h"
-#include "layouttools/frames/LayoutFrameLayer.h"
 #include "panels/dialogs/IvlOffsetOptionData.h"
+#include "panels/layout/LayoutFrameLayer.h"
 #include "resources/VLDialogIDs.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
-#include "binding/VLFactoryList.h"
+#include "bases/CvlBaseDialogObserver.h"
+#include "common/VLFactoryList.h"
 #include "host/core/ISubject.h"
 #include "host/core/InterfacePtr.h"
 #include "host/core/ids/UIIDs.h"
 #include "host/ui/dialogs/IDialogController.h"
 #include "host/ui/widgets/IControlView.h"
-#include "panels/bases/CvlBaseDialogObserver.h"
 #include "panels/dialogs/VLSetOffsetDialogController.h"
 #include "resources/VLDialogIDs.h"
 

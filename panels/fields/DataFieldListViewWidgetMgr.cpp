@@ -1,9 +1,10 @@
-#include "binding/HostStringConversion.h"
-#include "binding/IVLDataFieldUtils.h"
-#include "binding/ManagedDataFieldsUtils.h"
-#include "binding/VLDocumentHelpers.h"
-#include "binding/VLFactoryList.h"
+#include "binding/elements/ManagedDataFieldsUtils.h"
+#include "binding/text/IVLDataFieldUtils.h"
+#include "common/HostStringConversion.h"
+#include "common/VLDocumentHelpers.h"
+#include "common/VLFactoryList.h"
 #include "config/IConfigData.h"
+#include "config/IVLDataDiff.h"
 #include "config/IVLIgnoreFieldMapData.h"
 #include "config/IvlDataRecordSetContena.h"
 #include "dataengine/tf/Field.h"
@@ -19,7 +20,6 @@
 #include "panels/fields/DataFieldNodeIDClass.h"
 #include "panels/fields/IDataFieldListViewDataModel.h"
 #include "panels/records/RecordRowColors.h"
-#include "reports/IVLDataDiff.h"
 
 // The text of rows left out of the comparison, and the background of ignored rows.
 static constexpr RGBColor kLeftOutText{0.3, 0.3, 0.3};

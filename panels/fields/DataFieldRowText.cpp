@@ -1,6 +1,6 @@
 #include "panels/fields/DataFieldRowText.h"
 
-#include "binding/HostStringConversion.h"
+#include "common/HostStringConversion.h"
 #include "dataengine/tf/Field.h"
 #include "dataengine/tf/FieldSet.h"
 #include "dataengine/tf/FormatBase.h"

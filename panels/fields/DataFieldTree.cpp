@@ -1,8 +1,9 @@
 #include "panels/fields/DataFieldTree.h"
 
-#include "binding/HostStringConversion.h"
-#include "binding/IVLDataFieldUtils.h"
-#include "binding/VLDocumentHelpers.h"
+#include "bases/vlBaseWidgetObserver.h"
+#include "binding/text/IVLDataFieldUtils.h"
+#include "common/HostStringConversion.h"
+#include "common/VLDocumentHelpers.h"
 #include "config/IFormatDefData.h"
 #include "config/IvlDataRecordSetContena.h"
 #include "dataengine/tf/FieldBase.h"
@@ -12,7 +13,6 @@
 #include "host/core/IWorkspace.h"
 #include "host/core/UtilsBoss.h"
 #include "host/ui/widgets/IControlView.h"
-#include "panels/bases/vlBaseWidgetObserver.h"
 #include "resources/VLID.h"
 
 #include <vector>

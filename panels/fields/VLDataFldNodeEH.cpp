@@ -1,6 +1,7 @@
-#include "binding/IvlSuite.h"
-#include "binding/VLDocumentHelpers.h"
-#include "binding/VLFactoryList.h"
+#include "bases/CvlBaseEventHandlerWrap.h"
+#include "binding/suites/IvlSuite.h"
+#include "common/VLDocumentHelpers.h"
+#include "common/VLFactoryList.h"
 #include "config/IvlDataRecordSetContena.h"
 #include "dataengine/tf/Field.h"
 #include "host/core/IActiveContext.h"
@@ -9,7 +10,6 @@
 #include "host/core/InterfacePtr.h"
 #include "host/selection/ISelectionManager.h"
 #include "host/ui/treeview/ITreeNodeIDData.h"
-#include "panels/bases/CvlBaseEventHandlerWrap.h"
 #include "panels/fields/DataFieldNodeIDClass.h"
 #include "resources/VLID.h"
 

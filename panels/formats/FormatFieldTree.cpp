@@ -1,7 +1,7 @@
 #include "panels/formats/FormatFieldTree.h"
 
+#include "bases/vlBaseWidgetObserver.h"
 #include "host/ui/widgets/IControlView.h"
-#include "panels/bases/vlBaseWidgetObserver.h"
 #include "resources/VLID.h"
 
 FormatFieldTree::FormatFieldTree(const IPMUnknown* owner)

@@ -1,5 +1,5 @@
-#include "binding/VLDocumentHelpers.h"
-#include "binding/VLFactoryList.h"
+#include "common/VLDocumentHelpers.h"
+#include "common/VLFactoryList.h"
 #include "config/IFormatDefData.h"
 #include "dataengine/tf/FormatBase.h"
 #include "host/core/CPMUnknown.h"

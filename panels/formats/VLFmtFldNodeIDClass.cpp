@@ -1,6 +1,6 @@
 #include "panels/formats/VLFmtFldNodeIDClass.h"
 
-#include "binding/HostStringConversion.h"
+#include "common/HostStringConversion.h"
 #include "dataengine/tf/FormatBase.h"
 #include "host/core/IPMStream.h"
 

@@ -1,6 +1,8 @@
-#include "binding/HostStringConversion.h"
-#include "binding/VLDocumentHelpers.h"
-#include "binding/VLFactoryList.h"
+#include "bases/WorkspaceSubject.h"
+#include "bases/vlBaseWidgetObserver.h"
+#include "common/HostStringConversion.h"
+#include "common/VLDocumentHelpers.h"
+#include "common/VLFactoryList.h"
 #include "config/IFormatDefData.h"
 #include "config/IVLIgnoreFieldMapData.h"
 #include "config/IvlDataRecordSetContena.h"
@@ -11,8 +13,6 @@
 #include "host/core/ids/UIIDs.h"
 #include "host/ui/widgets/IControlView.h"
 #include "host/ui/widgets/IStringListControlData.h"
-#include "panels/bases/WorkspaceSubject.h"
-#include "panels/bases/vlBaseWidgetObserver.h"
 #include "panels/formats/FormatFieldTree.h"
 
 // The workspace protocols the panel listens to, in attaching order.

@@ -1,8 +1,9 @@
-#include "binding/DataFieldElement.h"
-#include "binding/HostStringConversion.h"
-#include "binding/IvlSuite.h"
-#include "binding/VLDocumentHelpers.h"
-#include "binding/VLFactoryList.h"
+#include "bases/vlBaseWidgetObserver.h"
+#include "binding/elements/DataFieldElement.h"
+#include "binding/suites/IvlSuite.h"
+#include "common/HostStringConversion.h"
+#include "common/VLDocumentHelpers.h"
+#include "common/VLFactoryList.h"
 #include "config/IFormatDefData.h"
 #include "dataengine/tf/FormatInfo.h"
 #include "host/core/IActiveContext.h"
@@ -12,7 +13,6 @@
 #include "host/document/xml/XMLReference.h"
 #include "host/selection/ISelectionManager.h"
 #include "host/ui/palettes/ActiveSelectionObserver.h"
-#include "panels/bases/vlBaseWidgetObserver.h"
 #include "panels/formats/FormatFieldTree.h"
 
 // The place the tree scrolls a found field's row to.

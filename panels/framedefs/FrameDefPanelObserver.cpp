@@ -1,9 +1,9 @@
 #include "panels/framedefs/FrameDefPanelObserver.h"
 
-#include "binding/IvlFacade.h"
-#include "binding/IvlSuite.h"
-#include "binding/IvlTmplFmtDefSuite.h"
-#include "binding/SelectionHelpers.h"
+#include "binding/facade/IvlFacade.h"
+#include "binding/selection/SelectionHelpers.h"
+#include "binding/suites/IvlSuite.h"
+#include "binding/suites/IvlTmplFmtDefSuite.h"
 #include "host/core/IActiveContext.h"
 #include "host/core/ISession.h"
 #include "host/core/ISubject.h"

@@ -1,5 +1,5 @@
-#include "binding/VLFactoryList.h"
-#include "panels/bases/CvlBasePalettePanelView.h"
+#include "bases/CvlBasePalettePanelView.h"
+#include "common/VLFactoryList.h"
 #include "resources/VLID.h"
 
 // The views of the four frame-definition panels: at least 180 points wide and as high as the

@@ -1,7 +1,7 @@
 #include "panels/framedefs/FrameResizeBoxes.h"
 
+#include "bases/vlBaseWidgetObserver.h"
 #include "binding/frames/FrameResizeHelpers.h"
-#include "panels/bases/vlBaseWidgetObserver.h"
 #include "resources/VLID.h"
 
 namespace {

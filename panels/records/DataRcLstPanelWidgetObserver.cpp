@@ -1,5 +1,7 @@
-#include "binding/VLDocumentHelpers.h"
-#include "binding/VLFactoryList.h"
+#include "bases/vlBaseWidgetObserver.h"
+#include "common/VLDocumentHelpers.h"
+#include "common/VLFactoryList.h"
+#include "config/IVLDataDiff.h"
 #include "config/IVLIgnoreFieldMapData.h"
 #include "config/IvlDataRecordSetContena.h"
 #include "host/core/IActiveContext.h"
@@ -14,9 +16,7 @@
 #include "host/core/ids/UIIDs.h"
 #include "host/document/IDocument.h"
 #include "host/ui/widgets/IControlView.h"
-#include "panels/bases/vlBaseWidgetObserver.h"
 #include "panels/records/IDataRcLstPanel.h"
-#include "reports/IVLDataDiff.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "binding/VLFactoryList.h"
-#include "panels/bases/CvlBasePalettePanelView.h"
+#include "bases/CvlBasePalettePanelView.h"
+#include "common/VLFactoryList.h"
 #include "resources/VLID.h"
 
 // The record list panel's view: at least 180 points wide; 298 points high or more, in steps

@@ -1,4 +1,4 @@
-#include "binding/VLFactoryList.h"
+#include "common/VLFactoryList.h"
 #include "dataengine/tf/Record.h"
 #include "host/core/CPMUnknown.h"
 #include "panels/records/IDataRecordListViewDataModel.h"

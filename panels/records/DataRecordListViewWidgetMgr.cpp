@@ -1,9 +1,10 @@
-#include "binding/HostStringConversion.h"
-#include "binding/IVLDataFieldUtils.h"
-#include "binding/ManagedDataFieldsUtils.h"
-#include "binding/VLDocumentHelpers.h"
-#include "binding/VLFactoryList.h"
+#include "binding/elements/ManagedDataFieldsUtils.h"
+#include "binding/text/IVLDataFieldUtils.h"
+#include "common/HostStringConversion.h"
+#include "common/VLDocumentHelpers.h"
+#include "common/VLFactoryList.h"
 #include "config/IConfigData.h"
+#include "config/IVLDataDiff.h"
 #include "config/IvlDataRecordSetContena.h"
 #include "dataengine/tf/Record.h"
 #include "host/core/IWorkspace.h"
@@ -16,7 +17,6 @@
 #include "panels/records/DataRecordNodeIDClass.h"
 #include "panels/records/IDataRecordListViewDataModel.h"
 #include "panels/records/RecordRowColors.h"
-#include "reports/IVLDataDiff.h"
 
 // The interface colour the name widget's background starts from in the normal state.
 static constexpr int32 kRowBackgroundIndex = 3;

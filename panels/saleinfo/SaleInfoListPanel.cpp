@@ -1,5 +1,6 @@
-#include "binding/VLDocumentHelpers.h"
-#include "binding/VLFactoryList.h"
+#include "bases/vlBaseWidgetObserver.h"
+#include "common/VLDocumentHelpers.h"
+#include "common/VLFactoryList.h"
 #include "config/IvlDataRecordSetContena.h"
 #include "host/core/CPMUnknown.h"
 #include "host/core/IWorkspace.h"
@@ -8,7 +9,6 @@
 #include "host/ui/treeview/ITreeViewMgr.h"
 #include "host/ui/widgets/IControlView.h"
 #include "host/ui/widgets/ITextControlData.h"
-#include "panels/bases/vlBaseWidgetObserver.h"
 #include "panels/saleinfo/ISaleInfoListPanel.h"
 #include "panels/saleinfo/ISaleInfoListViewDataModel.h"
 

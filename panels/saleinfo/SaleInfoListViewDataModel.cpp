@@ -1,4 +1,4 @@
-#include "binding/VLFactoryList.h"
+#include "common/VLFactoryList.h"
 #include "dataengine/tf/DataManager.h"
 #include "dataengine/tf/FormatInfo.h"
 #include "dataengine/tf/FormatSet.h"

@@ -1,8 +1,8 @@
-#include "binding/VLFactoryList.h"
+#include "bases/WorkspaceSubject.h"
+#include "bases/vlBaseWidgetObserver.h"
+#include "common/VLFactoryList.h"
 #include "config/IvlDataRecordSetContena.h"
 #include "host/core/InterfacePtr.h"
-#include "panels/bases/WorkspaceSubject.h"
-#include "panels/bases/vlBaseWidgetObserver.h"
 #include "panels/saleinfo/ISaleInfoListPanel.h"
 
 // The sale information list panel's observer: while the panel shows it hears the session data

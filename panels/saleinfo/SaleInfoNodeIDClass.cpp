@@ -1,6 +1,6 @@
 #include "panels/saleinfo/SaleInfoNodeIDClass.h"
 
-#include "binding/HostStringConversion.h"
+#include "common/HostStringConversion.h"
 #include "host/core/IPMStream.h"
 
 int32 SaleInfoNodeIDClass::Compare(const NodeIDClass* other) const

@@ -1,6 +1,6 @@
 #include "reports/excel/DiffReportTableBuilder.h"
 
-#include "binding/VLDocumentHelpers.h"
+#include "common/VLDocumentHelpers.h"
 #include "config/IVLIgnoreFieldMapData.h"
 #include "config/IvlDataRecordSetContena.h"
 #include "dataengine/tf/DataManager.h"

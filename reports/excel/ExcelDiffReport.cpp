@@ -1,6 +1,6 @@
 #include "reports/excel/ExcelDiffReport.h"
 
-#include "binding/VLDocumentHelpers.h"
+#include "common/VLDocumentHelpers.h"
 #include "config/IvlDataRecordSetContena.h"
 #include "config/TemplateDefGlobals.h"
 #include "dataengine/tf/DataManager.h"

@@ -1,8 +1,8 @@
 #include "reports/package/IvlModelUtils.h"
 
-#include "binding/DataFieldSessionQueries.h"
-#include "binding/VLDocumentHelpers.h"
-#include "binding/VLFactoryList.h"
+#include "binding/elements/DataFieldSessionQueries.h"
+#include "common/VLDocumentHelpers.h"
+#include "common/VLFactoryList.h"
 #include "config/IvlDataRecordSetContena.h"
 #include "host/core/CPMUnknown.h"
 #include "host/core/InterfacePtr.h"

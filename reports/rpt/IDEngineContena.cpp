@@ -1,8 +1,8 @@
 #include "reports/rpt/IDEngineContena.h"
 
-#include "binding/DataFieldElement.h"
-#include "binding/ManagedDataFieldsUtils.h"
-#include "binding/VLDocumentHelpers.h"
+#include "binding/elements/DataFieldElement.h"
+#include "binding/elements/ManagedDataFieldsUtils.h"
+#include "common/VLDocumentHelpers.h"
 #include "dataengine/tf/TXPATH.h"
 #include "host/core/IDataBase.h"
 #include "host/core/InterfacePtr.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "binding/DocumentDifferenceCheck.h"
-#include "binding/IvlFacade.h"
-#include "binding/LayerAndSwatchHelpers.h"
+#include "binding/differences/DocumentDifferenceCheck.h"
+#include "binding/document/LayerAndSwatchHelpers.h"
+#include "binding/facade/IvlFacade.h"
 #include "config/IvlDataRecordSetContena.h"
 #include "dataengine/tf/Record.h"
 #include "host/document/layout/IDocumentLayer.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "binding/DataFieldElement.h"
-#include "binding/DataFieldSessionQueries.h"
-#include "binding/IVLDataFieldCommands.h"
-#include "binding/IvlFacade.h"
+#include "binding/commands/IVLDataFieldCommands.h"
+#include "binding/elements/DataFieldElement.h"
+#include "binding/elements/DataFieldSessionQueries.h"
+#include "binding/facade/IvlFacade.h"
 #include "config/IvlDataRecordSetContena.h"
 #include "dataengine/tf/Field.h"
 #include "dataengine/tf/FormatBase.h"

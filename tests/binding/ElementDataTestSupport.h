@@ -1,6 +1,6 @@
 #pragma once
 
-#include "binding/IvlTmplFmtDefCmds.h"
+#include "binding/framedefs/IvlTmplFmtDefCmds.h"
 #include "host/core/CmdUtils.h"
 #include "host/core/ICommand.h"
 #include "host/core/IDataBase.h"

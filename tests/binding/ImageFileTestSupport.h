@@ -1,6 +1,6 @@
 #pragma once
 
-#include "binding/CollectImageFileFields.h"
+#include "binding/elements/CollectImageFileFields.h"
 #include "config/IvlDataRecordSetContena.h"
 #include "dataengine/tf/AbstractLoadImgFilePathProc.h"
 #include "dataengine/tf/DataManager.h"

@@ -1,6 +1,7 @@
 #include "config/CDataRecordSetContena.h"
 
-#include "binding/HostStringConversion.h"
+#include "common/HostStringConversion.h"
+#include "config/IVLDataDiff.h"
 #include "dataengine/tf/DataManager.h"
 #include "dataengine/tf/FieldBase.h"
 #include "dataengine/tf/Record.h"
@@ -8,7 +9,6 @@
 #include "host/document/IDocument.h"
 #include "host/files/FileUtils.h"
 #include "host/files/IDFile.h"
-#include "reports/IVLDataDiff.h"
 #include "tests/config/SessionDataTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "config/CDataRecordSetContena.h"
 
-#include "binding/HostStringConversion.h"
+#include "common/HostStringConversion.h"
 #include "config/IVLIgnoreFieldMapData.h"
 #include "dataengine/tf/DataEntry.h"
 #include "dataengine/tf/DataManager.h"

@@ -1,8 +1,8 @@
 #include "config/DataFileLoad.h"
 
-#include "binding/SessionLoadChain.h"
 #include "config/DataLoadPaths.h"
 #include "config/TemplateDefGlobals.h"
+#include "config/load/SessionLoadChain.h"
 #include "dataengine/tf/DataManager.h"
 #include "host/testkit/TemporaryFolder.h"
 #include "tests/config/DescribeData.h"

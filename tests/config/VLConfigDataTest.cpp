@@ -1,6 +1,6 @@
 #include "config/IConfigData.h"
 
-#include "binding/NotDiffText.h"
+#include "binding/differences/NotDiffText.h"
 #include "config/cfg/INotDiffChar.h"
 #include "host/core/IWorkspace.h"
 #include "host/core/PlugIn.h"

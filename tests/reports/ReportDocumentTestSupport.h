@@ -1,8 +1,8 @@
 #pragma once
 
-#include "binding/DataFieldSessionQueries.h"
-#include "binding/DocumentDifferenceCheck.h"
-#include "binding/IVLDataFieldCommands.h"
+#include "binding/commands/IVLDataFieldCommands.h"
+#include "binding/differences/DocumentDifferenceCheck.h"
+#include "binding/elements/DataFieldSessionQueries.h"
 #include "config/IvlDataRecordSetContena.h"
 #include "dataengine/tf/Field.h"
 #include "host/core/IWorkspace.h"

@@ -1,9 +1,9 @@
+#include "config/IVLDataDiff.h"
 #include "reports/DiffColorIndex.h"
 #include "reports/DifferenceMarkSelection.h"
-#include "reports/IVLDataDiff.h"
 #include "reports/IVLMapData.h"
 
-#include "binding/PluginDialogs.h"
+#include "binding/ui/PluginDialogs.h"
 #include "config/IvlDataRecordSetContena.h"
 #include "host/core/IActiveContext.h"
 #include "host/core/IApplication.h"

@@ -1,10 +1,10 @@
-#include "binding/VLDocumentHelpers.h"
-#include "binding/VLFactoryList.h"
+#include "bases/CvlBaseDialogController.h"
+#include "common/VLDocumentHelpers.h"
+#include "common/VLFactoryList.h"
 #include "host/core/IBoolData.h"
 #include "host/core/InterfacePtr.h"
 #include "host/strings/WideString.h"
 #include "layouttools/images/IImageListOptionData.h"
-#include "panels/bases/CvlBaseDialogController.h"
 
 #include <vector>
 

@@ -1,11 +1,11 @@
-#include "binding/VLFactoryList.h"
+#include "bases/CvlBaseDialogObserver.h"
+#include "common/VLFactoryList.h"
 #include "host/core/ISubject.h"
 #include "host/core/InterfacePtr.h"
 #include "host/core/ids/UIIDs.h"
 #include "host/ui/SDKFolderChooser.h"
 #include "host/ui/widgets/IControlView.h"
 #include "host/ui/widgets/ITextControlData.h"
-#include "panels/bases/CvlBaseDialogObserver.h"
 #include "resources/VLID.h"
 
 // The image folder dialog's observer: the chooser button is open only while "this folder" is

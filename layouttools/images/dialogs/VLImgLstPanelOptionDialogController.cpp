@@ -1,12 +1,12 @@
-#include "binding/VLDocumentHelpers.h"
-#include "binding/VLFactoryList.h"
+#include "bases/CvlBaseDialogController.h"
+#include "common/VLDocumentHelpers.h"
+#include "common/VLFactoryList.h"
 #include "host/core/CmdUtils.h"
 #include "host/core/ICommand.h"
 #include "host/core/IWorkspace.h"
 #include "host/core/InterfacePtr.h"
 #include "host/core/UIDList.h"
 #include "layouttools/images/IImageListOptionData.h"
-#include "panels/bases/CvlBaseDialogController.h"
 
 #include <cmath>
 

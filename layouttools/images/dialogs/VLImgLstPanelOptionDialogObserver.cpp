@@ -1,9 +1,9 @@
-#include "binding/VLFactoryList.h"
+#include "bases/CvlBaseDialogObserver.h"
+#include "common/VLFactoryList.h"
 #include "host/core/ISubject.h"
 #include "host/core/InterfacePtr.h"
 #include "host/core/ids/UIIDs.h"
 #include "host/ui/widgets/IControlView.h"
-#include "panels/bases/CvlBaseDialogObserver.h"
 #include "resources/VLID.h"
 
 // The image list option dialog's observer: the custom size field is open only while the custom

@@ -1,9 +1,9 @@
-#include "binding/VLFactoryList.h"
+#include "bases/CvlBaseDialogController.h"
+#include "common/VLFactoryList.h"
 #include "host/core/InterfacePtr.h"
 #include "host/core/UtilsBoss.h"
-#include "layouttools/templates/IvlTmplFileFacade.h"
 #include "layouttools/templates/TmplPlaceOptionFile.h"
-#include "panels/bases/CvlBaseDialogController.h"
+#include "panels/layout/IvlTmplFileFacade.h"
 #include "resources/VLID.h"
 
 namespace {

@@ -1,5 +1,5 @@
-#include "binding/VLFactoryList.h"
-#include "panels/bases/CvlBaseDialogObserver.h"
+#include "bases/CvlBaseDialogObserver.h"
+#include "common/VLFactoryList.h"
 #include "resources/VLID.h"
 
 // The template tool's option dialog observer: the host's (OK and Cancel); the nine buttons

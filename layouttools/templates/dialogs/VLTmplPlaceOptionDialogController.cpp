@@ -1,13 +1,13 @@
-#include "binding/VLDocumentHelpers.h"
-#include "binding/VLFactoryList.h"
+#include "bases/CvlBaseDialogController.h"
+#include "common/VLDocumentHelpers.h"
+#include "common/VLFactoryList.h"
 #include "host/core/IBoolData.h"
 #include "host/core/InterfacePtr.h"
 #include "host/core/UtilsBoss.h"
 #include "layouttools/templates/IVLTmplPlaceOptionData.h"
-#include "layouttools/templates/IvlTmplFileFacade.h"
 #include "layouttools/templates/TmplPlaceOptionFile.h"
 #include "layouttools/templates/dialogs/TmplPlaceOptionBoxes.h"
-#include "panels/bases/CvlBaseDialogController.h"
+#include "panels/layout/IvlTmplFileFacade.h"
 
 // The place option dialog (view kVLTmplPlaceOptionDialogRsrcID): five check boxes that make
 // up the place flags. Opening fills them from the workspace's place options; confirming stores

@@ -1,10 +1,10 @@
-#include "binding/VLFactoryList.h"
+#include "bases/CvlBaseDialogObserver.h"
+#include "common/VLFactoryList.h"
 #include "host/core/ISubject.h"
 #include "host/core/InterfacePtr.h"
 #include "host/core/ids/UIIDs.h"
 #include "host/ui/widgets/IControlView.h"
 #include "layouttools/templates/dialogs/TmplPlaceOptionBoxes.h"
-#include "panels/bases/CvlBaseDialogObserver.h"
 
 // The place option dialog's observer: "keep proportions" is open only while "fit to frame" is
 // on, and the kind boxes only while "fit to frame" is on and "keep proportions" off. A box

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "binding/IvlTmplFmtDefCmds.h"
-#include "binding/IvlTmplFmtDefData.h"
-#include "binding/VLOversetOptionItem.h"
+#include "binding/framedefs/IvlTmplFmtDefCmds.h"
+#include "binding/framedefs/IvlTmplFmtDefData.h"
+#include "binding/overset/VLOversetOptionItem.h"
 #include "host/core/CmdUtils.h"
 #include "host/core/IDataBase.h"
 #include "host/core/InterfacePtr.h"

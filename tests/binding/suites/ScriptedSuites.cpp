@@ -1,6 +1,6 @@
 #include "tests/binding/suites/ScriptedSuites.h"
 
-#include "binding/IvlTmplFmtDefSuite.h"
+#include "binding/suites/IvlTmplFmtDefSuite.h"
 #include "binding/suites/vlSuiteCSB.h"
 #include "host/core/CPMUnknown.h"
 #include "host/core/ClassDefinition.h"

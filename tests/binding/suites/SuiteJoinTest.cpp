@@ -1,5 +1,5 @@
-#include "binding/IvlSuite.h"
-#include "binding/IvlTmplFmtDefSuite.h"
+#include "binding/suites/IvlSuite.h"
+#include "binding/suites/IvlTmplFmtDefSuite.h"
 #include "dataengine/tf/Field.h"
 #include "host/core/ErrorUtils.h"
 #include "host/core/PlugIn.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "binding/IvlSuite.h"
-#include "binding/IvlTmplFmtDefCmds.h"
-#include "binding/IvlTmplFmtDefSuite.h"
+#include "binding/framedefs/IvlTmplFmtDefCmds.h"
+#include "binding/suites/IvlSuite.h"
+#include "binding/suites/IvlTmplFmtDefSuite.h"
 #include "host/core/UIDList.h"
 #include "host/selection/ISelectionManager.h"
 #include "host/testkit/SelectionActions.h"

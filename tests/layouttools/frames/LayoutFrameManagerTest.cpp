@@ -1,4 +1,4 @@
-#include "binding/LayerAndSwatchHelpers.h"
+#include "binding/document/LayerAndSwatchHelpers.h"
 #include "host/document/layout/IDocumentLayer.h"
 #include "host/document/layout/IHierarchy.h"
 #include "layouttools/frames/LayoutFrameImpl.h"

@@ -15,10 +15,10 @@
 #include "host/testkit/TestHost.h"
 #include "host/testkit/TextActions.h"
 #include "host/testkit/ToolActions.h"
-#include "layouttools/frames/ILayoutFrame.h"
 #include "layouttools/frames/ILayoutFrameData.h"
-#include "layouttools/frames/ILayoutFrameManager.h"
-#include "layouttools/frames/LayoutFrameLayer.h"
+#include "panels/layout/ILayoutFrame.h"
+#include "panels/layout/ILayoutFrameManager.h"
+#include "panels/layout/LayoutFrameLayer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "binding/LayerAndSwatchHelpers.h"
+#include "binding/document/LayerAndSwatchHelpers.h"
 #include "host/core/CreateObject.h"
 #include "host/core/IActiveContext.h"
 #include "host/core/IApplication.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/IvlDataRecordSetContena.h"
+#include "config/IvlImageData.h"
 #include "host/core/IWorkspace.h"
 #include "host/core/InterfacePtr.h"
 #include "host/core/PlugIn.h"
@@ -12,7 +13,6 @@
 #include "layouttools/images/IImageListOptionData.h"
 #include "layouttools/images/IImageListPanel.h"
 #include "layouttools/images/IImgLstViewDataModel.h"
-#include "layouttools/images/IvlImageData.h"
 #include "resources/VLID.h"
 #include "tests/config/LoadTestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "layouttools/images/IvlImageData.h"
+#include "config/IvlImageData.h"
 
 #include "config/IvlDataRecordSetContena.h"
 #include "dataengine/tf/AbstractLoadImgFilePathProc.h"

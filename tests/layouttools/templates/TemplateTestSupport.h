@@ -16,7 +16,7 @@
 #include "host/testkit/TestHost.h"
 #include "layouttools/templates/ITmplFileListData.h"
 #include "layouttools/templates/IVLTmplPlaceOptionData.h"
-#include "layouttools/templates/IvlTmplFileFacade.h"
+#include "panels/layout/IvlTmplFileFacade.h"
 
 #include <gtest/gtest.h>
 

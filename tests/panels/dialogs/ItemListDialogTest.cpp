@@ -1,4 +1,4 @@
-#include "binding/PluginDialogs.h"
+#include "binding/ui/PluginDialogs.h"
 #include "host/core/IBoolData.h"
 #include "host/testkit/TreeRobot.h"
 #include "host/ui/dialogs/IStringListData.h"

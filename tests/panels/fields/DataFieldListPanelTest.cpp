@@ -1,4 +1,4 @@
-#include "binding/VLDocumentHelpers.h"
+#include "common/VLDocumentHelpers.h"
 #include "config/IVLIgnoreFieldMapData.h"
 #include "config/IvlIgnoreDataUtils.h"
 #include "dataengine/tf/FieldBase.h"

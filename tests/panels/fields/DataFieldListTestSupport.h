@@ -1,11 +1,11 @@
 #pragma once
 
-#include "binding/DataFieldElement.h"
-#include "binding/IvlFacade.h"
-#include "binding/ManagedDataFieldsUtils.h"
+#include "bases/vlBaseWidgetObserver.h"
+#include "binding/elements/DataFieldElement.h"
+#include "binding/elements/ManagedDataFieldsUtils.h"
+#include "binding/facade/IvlFacade.h"
 #include "host/selection/SelectionState.h"
 #include "host/testkit/SelectionActions.h"
-#include "panels/bases/vlBaseWidgetObserver.h"
 #include "resources/VLActions.h"
 #include "tests/panels/records/RecordListTestSupport.h"
 

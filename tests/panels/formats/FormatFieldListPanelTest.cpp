@@ -1,4 +1,4 @@
-#include "binding/DataFieldElement.h"
+#include "binding/elements/DataFieldElement.h"
 #include "host/core/ISubject.h"
 #include "host/testkit/BroadcastRecorder.h"
 #include "host/testkit/FileFaults.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "binding/DataFieldElement.h"
-#include "binding/IvlFacade.h"
+#include "binding/elements/DataFieldElement.h"
+#include "binding/facade/IvlFacade.h"
 #include "config/IFormatDefData.h"
 #include "config/IVLIgnoreFieldMapData.h"
 #include "dataengine/tf/Format.h"

@@ -1,4 +1,4 @@
-#include "binding/IvlTmplFmtDefData.h"
+#include "binding/framedefs/IvlTmplFmtDefData.h"
 #include "host/core/ISubject.h"
 #include "host/document/IDocument.h"
 #include "host/testkit/BroadcastRecorder.h"

@@ -3,8 +3,8 @@
 #include "host/core/ISubject.h"
 #include "host/core/ids/SessionIDs.h"
 #include "host/testkit/BroadcastRecorder.h"
-#include "layouttools/frames/ILayoutFrameManager.h"
 #include "panels/dialogs/IVLItemLstViewDataModel.h"
+#include "panels/layout/ILayoutFrameManager.h"
 #include "tests/panels/placing/PlacingTestSupport.h"
 
 #include <memory>

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "binding/DataFieldElement.h"
-#include "binding/ManagedDataFieldsUtils.h"
+#include "bases/vlBaseWidgetObserver.h"
+#include "binding/elements/DataFieldElement.h"
+#include "binding/elements/ManagedDataFieldsUtils.h"
 #include "host/core/CmdUtils.h"
 #include "host/core/ICommand.h"
 #include "host/core/IStringData.h"
@@ -11,10 +12,9 @@
 #include "host/testkit/LayoutReadBack.h"
 #include "host/testkit/SelectionActions.h"
 #include "host/ui/ModalInteractions.h"
-#include "layouttools/frames/LayoutFrameLayer.h"
 #include "layouttools/templates/ITmplFileListData.h"
-#include "layouttools/templates/IvlTmplFileFacade.h"
-#include "panels/bases/vlBaseWidgetObserver.h"
+#include "panels/layout/IvlTmplFileFacade.h"
+#include "panels/layout/LayoutFrameLayer.h"
 #include "resources/VLActions.h"
 #include "resources/VLDialogIDs.h"
 #include "tests/panels/records/RecordListTestSupport.h"

@@ -1,3 +1,4 @@
+#include "bases/vlBaseWidgetObserver.h"
 #include "config/IvlIgnoreDataUtils.h"
 #include "host/core/ISubject.h"
 #include "host/core/ids/PaletteIDs.h"
@@ -5,7 +6,6 @@
 #include "host/testkit/GraphicsReadBack.h"
 #include "host/testkit/SelectionActions.h"
 #include "host/ui/widgets/ITriStateControlData.h"
-#include "panels/bases/vlBaseWidgetObserver.h"
 #include "resources/VLActions.h"
 #include "tests/panels/records/RecordListTestSupport.h"
 

@@ -1,0 +1,6 @@
+#pragma once
+
+// Refers to the factory record of every class registered in bases/ (the panel and dialog bases) behind a flag that
+// is never set, so that a static link keeps them; calling it has no effect. The plug-in's keep
+// function (shell/VLKeepFactoryRecords.cpp) calls it.
+void VLKeepBasesFactoryRecords();

@@ -1,3 +1,0 @@
-#include "binding/VLFactoryList.h"
-
-FactoryList gVLFactoryList;

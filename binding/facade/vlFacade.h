@@ -1,0 +1,62 @@
+#pragma once
+
+#include "binding/facade/IvlFacade.h"
+#include "host/core/CPMUnknown.h"
+#include "host/core/InterfacePtr.h"
+#include "host/strings/WideString.h"
+
+namespace InDesign {
+class TextRange;
+}
+namespace TF {
+class FormatBase;
+}
+
+// The facade on the utils boss; stateless. Its operations are split by concern: the elements
+// of page items (vlFacade.cpp), data fields in text ranges (vlFacadeText.cpp), fields placed
+// into frames and written into elements (vlFacadePlacing.cpp), bounds (vlFacadeBounds.cpp),
+// and moves and the frame operations after data is placed (vlFacadeFrames.cpp).
+class vlFacade : public CPMUnknown<IvlFacade> {
+public:
+    explicit vlFacade(IPMUnknown* boss) : CPMUnknown<IvlFacade>(boss) {}
+
+    bool16 IsDataFrameItem(const UIDRef& item) override;
+    bool16 TextRangeHasDataField(const ITextModel* model, int32 start, int32 length) override;
+    ErrorCode ApplyFormatToTextRange(const ITextModel* model, int32 start, int32 length,
+                                     const TF::Format* format) override;
+    ErrorCode InsertDataFieldsInText(const ITextModel* model, int32 start, int32 length,
+                                     const std::vector<TF::FieldBase*>* fields) override;
+    ErrorCode AttachDataFieldToItem(const UIDRef& item, const TF::Format* format) override;
+    ErrorCode PlaceFieldInFrame(const UIDRef& frame, const TF::Field* field) override;
+    ErrorCode UpdateDataFieldElement(const XMLReference& element, const TF::Field* field) override;
+    ErrorCode WriteFieldValue(const XMLReference& element, TF::FieldBase* data) override;
+    bool16 CanUpdateTextRangeField(const ITextModel* model, int32 start, int32 length) override;
+    ErrorCode UpdateTextRangeField(const ITextModel* model, int32 start, int32 length) override;
+    ErrorCode NoOperation() override { return kSuccess; }
+    ErrorCode UpdateItemDataField(const UIDRef& item) override;
+    XMLReference GetTextRangeElement(const ITextModel* model, int32 start, int32 length) override;
+    XMLReference GetItemElement(const UIDRef& item) override;
+
+    ErrorCode MoveItemByPoint(const UIDList& items, const PMPoint& point,
+                              PMRect::PointIndex index) override;
+    ErrorCode MoveItemsToPoint(const UIDRef& item, const PMPoint& point,
+                               PMRect::PointIndex index) override;
+
+    PMRect GetItemBounds(const IPMUnknown* item) override;
+    PMRect GetItemBoundsByRef(UIDRef item) override;
+    PMRect GetPasteboardBounds(const UIDRef& item) override;
+    PMRect GetItemsBounds(const UIDList& items) override;
+    PMRect GetSelectionBounds() override;
+
+    ErrorCode DeleteBlankTextFrame(const UIDRef& item) override;
+    ErrorCode ResolveOverset(const UIDRef& frame) override;
+    ErrorCode ApplyFrameResizeFlags(const UIDRef& frame) override;
+
+private:
+    // Makes the range a data field of the format and field (a new element outside data fields,
+    // else the element of the range or its parent given them); on success the range becomes
+    // the element's text, which then takes the field's value when a field is given. A failure
+    // returns its code at once, the range's text unchanged.
+    ErrorCode PlaceInTextRange(InDesign::TextRange& range, const WideString& tag,
+                               const TF::FormatBase* format, const TF::Field* field);
+};

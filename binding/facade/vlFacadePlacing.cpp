@@ -1,0 +1,171 @@
+#include "binding/facade/vlFacade.h"
+
+#include "binding/commands/IVLDataFieldCommands.h"
+#include "binding/differences/NotDiffText.h"
+#include "binding/document/StoryAndPlacingHelpers.h"
+#include "binding/elements/CollectImageFileFields.h"
+#include "binding/elements/DataFieldElement.h"
+#include "binding/elements/DataFieldSessionQueries.h"
+#include "binding/framedefs/IvlTmplFmtDefData.h"
+#include "binding/selection/SelectionHelpers.h"
+#include "binding/suites/IvlSuite.h"
+#include "binding/text/IVLDataFieldUtils.h"
+#include "common/HostStringConversion.h"
+#include "config/FileSystemHelpers.h"
+#include "dataengine/tf/Field.h"
+#include "dataengine/tf/Format.h"
+#include "dataengine/tf/ImageFileField.h"
+#include "host/core/UtilsBoss.h"
+#include "host/document/layout/IHierarchy.h"
+#include "host/document/xml/IIDXMLElement.h"
+#include "host/files/IDFile.h"
+#include "host/selection/ISelectionManager.h"
+
+#include <memory>
+
+// The facade's fields placed into frames and written into elements.
+
+// The image scale types of a frame definition.
+static constexpr int32 kFitProportionally = 1;
+static constexpr int32 kFillProportionally = 2;
+static constexpr int32 kFitContentToFrame = 3;
+
+static std::shared_ptr<WideString> ValueOf(const TF::Field* field)
+{
+    return std::make_shared<WideString>(field != nullptr ? ConvertToPMString(field->getValue())
+                                                         : PMString());
+}
+
+ErrorCode vlFacade::PlaceFieldInFrame(const UIDRef& frame, const TF::Field* field)
+{
+    InterfacePtr<IVLDataFieldCommands> commands(UtilsBoss::QueryUtils<IVLDataFieldCommands>());
+    if (!commands) {
+        return kFailure;
+    }
+    // An image-file field binds the frame to the field it stands for; any other field to itself.
+    const auto* image = dynamic_cast<const TF::ImageFileField*>(field);
+    const TF::Field* dataField =
+        image != nullptr ? dynamic_cast<const TF::Field*>(FindImageSourceField(image)) : field;
+    const auto* format = dataField != nullptr
+                             ? dynamic_cast<const TF::Format*>(GetFormatOfField(dataField))
+                             : nullptr;
+
+    // Bind first, and report a binding that fails; with neither format nor field there is
+    // nothing to bind.
+    if (format != nullptr || dataField != nullptr) {
+        const XMLReference element = GetItemElement(frame);
+        ErrorCode bound = kSuccess;
+        if (element == kInvalidXMLReference) {
+            bound = commands->CreateItemElement(frame, WideString(), format, dataField, nullptr);
+        } else {
+            WideString tag;
+            if (format != nullptr && VL::DataFieldElement(element).FindFormat() != format) {
+                PMString made(commands->MakeFieldTag(WideString(), format));
+                made.ToLower();
+                tag = WideString(made);
+            }
+            bound = commands->RetagElement(element, tag, format, dataField);
+        }
+        if (bound != kSuccess) {
+            return bound;
+        }
+    }
+    // Then the image, into a frame bound just now as into one bound before.
+    IDFile file;
+    if (image != nullptr && !image->getFilePath().empty()) {
+        file = UTF8PathToIDFile(image->getFilePath());
+    }
+    return PlaceFileInFrame(frame, file);
+}
+
+ErrorCode vlFacade::UpdateDataFieldElement(const XMLReference& element, const TF::Field* field)
+{
+    const VL::DataFieldElement target(element);
+    if (target.IsTextElement()) {
+        InterfacePtr<IVLDataFieldUtils> utils(UtilsBoss::QueryUtils<IVLDataFieldUtils>());
+        if (!utils) {
+            return kFailure;
+        }
+        (void)utils->UpdateTextFieldElement(element, WideString(), nullptr, field);
+        return utils->SetElementText(element, ValueOf(field));
+    }
+    const UIDRef frame = target.GetContentPageItemRef();
+    const ErrorCode placed = PlaceFieldInFrame(frame, field);
+    if (target.GetContentText().IsEmpty()) {
+        return placed;
+    }
+    InterfacePtr<IVLDataFieldCommands> commands(UtilsBoss::QueryUtils<IVLDataFieldCommands>());
+    InterfacePtr<IIDXMLElement> instance(element.Instantiate());
+    InterfacePtr<IvlTmplFmtDefData> definition(instance, UseDefaultIID());
+    if (!commands || !definition) {
+        return kFailure;
+    }
+    switch (definition->GetImgScaleType()) {
+    case kFitProportionally:
+        (void)commands->FitContentProportionally(frame);
+        break;
+    case kFillProportionally:
+        (void)commands->FillFrameProportionally(frame);
+        break;
+    case kFitContentToFrame:
+        (void)commands->FitContentToFrame(frame);
+        break;
+    default:
+        break;  // any other type leaves the content's size alone
+    }
+    InterfacePtr<IHierarchy> hierarchy(frame, UseDefaultIID());
+    if (!hierarchy || hierarchy->GetChildCount() < 1) {
+        return kFailure;
+    }
+    const PMRect::PointIndex index = definition->GetImgPlaceIndex();
+    const UIDRef content(frame.GetDataBase(), hierarchy->GetChildUID(0));
+    return MoveItemsToPoint(content, GetPasteboardBounds(frame).GetPoint(index), index);
+}
+
+// A frame element given an empty value: the data-field suite of the frame's selection applies
+// it, as the user would by selecting the frame.
+static ErrorCode ApplyThroughSelection(const UIDRef& frame, TF::FieldBase* data)
+{
+    SelectPageItem(frame, kTrue);
+    const std::vector<TF::FieldBase*> list{data};
+    InterfacePtr<IvlSuite> suite(GetSelectionManager(), UseDefaultIID());
+    const ErrorCode result =
+        suite && suite->CanApplyDataFields(&list) ? suite->ApplyDataFields(&list, kTrue) : kFailure;
+    SelectPageItem(frame, kFalse);
+    return result;
+}
+
+ErrorCode vlFacade::WriteFieldValue(const XMLReference& element, TF::FieldBase* data)
+{
+    const auto* field = dynamic_cast<const TF::Field*>(data);
+    if (data == nullptr) {
+        return kFailure;
+    }
+    const VL::DataFieldElement target(element);
+    if (target.IsTextElement()) {
+        InterfacePtr<IVLDataFieldUtils> utils(UtilsBoss::QueryUtils<IVLDataFieldUtils>());
+        if (!utils) {
+            return kFailure;
+        }
+        ErrorCode result = utils->UpdateTextFieldElement(element, WideString(), nullptr, field);
+        const std::shared_ptr<WideString> value = ValueOf(field);
+        if (CompareNotDiffText(target.GetContentText(), *value, data->getName()) != 0) {
+            result = utils->SetElementText(element, value);
+        }
+        return result;
+    }
+    if (field != nullptr && !field->getValue().empty()) {
+        const std::vector<TF::ImageFileField*> images = CollectImageFileFields(field);
+        if (images.empty()) {
+            return kSuccess;
+        }
+        ErrorCode result = kFailure;
+        for (const TF::ImageFileField* image : images) {
+            if (!image->isIgnorePaste()) {
+                result = UpdateDataFieldElement(element, image);
+            }
+        }
+        return result;
+    }
+    return ApplyThroughSelection(target.GetContentPageItemRef(), data);
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "binding/elements/DataFieldElement.h"
+#include "host/core/Types.h"
+#include "host/core/UIDList.h"
+
+#include <string>
+#include <vector>
+
+namespace TF {
+class Field;
+}
+
+// The data-field elements that show one code (the id of a format entry), in the order they
+// were filed, then the copies that writing made. Made with its first element, so never empty.
+// Each element's used flag tells whether the grouping has written a value into it; an element
+// is filed with its own flag. Writing, clearing and deleting stop at the first failing code
+// and return it; what was done before stays (the caller's command sequence undoes it).
+class vlDataFieldsFS {
+public:
+    vlDataFieldsFS(const std::string& code, const VL::DataFieldElement& first);
+    vlDataFieldsFS(const vlDataFieldsFS&) = delete;
+    vlDataFieldsFS& operator=(const vlDataFieldsFS&) = delete;
+    virtual ~vlDataFieldsFS();
+
+    const std::string& GetCode() const { return mCode; }
+    const std::vector<VL::DataFieldElement>& GetElements() const { return mElements; }
+    void Append(const VL::DataFieldElement& element) { mElements.push_back(element); }
+
+    // Writes the field into the first unused element. With none left, a copy of the last
+    // element is made first: a text copy follows it (after a "\r" when the last element asks
+    // for a line feed), a frame copy goes to the right of the group's bounds. A frame element
+    // takes an image-file field itself, or else the image files that stand for the field, one
+    // element each; a field without image files, or an empty one into a frame that deletes
+    // blank items, writes nothing and makes no copy (0). 1 when a needed copy fails.
+    [[nodiscard]] ErrorCode WriteField(const TF::Field* field);
+    // Empties the field map of every unused element, and the text of the unused text elements.
+    [[nodiscard]] ErrorCode ClearUnusedElements();
+    // Of the elements that delete blank items: removes the text elements whose text is empty
+    // (written or not) and deletes the frames of the unused frame elements.
+    [[nodiscard]] ErrorCode DeleteBlankItems();
+
+    // Adds the page item of every element (those without one passed over) to `out`, each
+    // once; an empty `out` takes the first item's database.
+    void GetItemUIDs(UIDList& out) const;
+    // Whether a data path repeats among the elements: any repeated path for a null field,
+    // else only a repeat of the field's path text.
+    bool HasDuplicateDataPath(const TF::Field* field) const;
+
+private:
+    // The text write and the frame write into the target (an element of the group, or a copy
+    // of the last element not yet filed, when `copy`).
+    ErrorCode WriteText(VL::DataFieldElement target, bool copy, const TF::Field* field);
+    ErrorCode WriteFrame(VL::DataFieldElement target, bool copy, const TF::Field* field);
+    // Writes the field into the target through the facade and marks it used.
+    ErrorCode WriteInto(const VL::DataFieldElement& target, const TF::Field* field);
+
+    std::string mCode;
+    std::vector<VL::DataFieldElement> mElements;
+};
+
+// Adds the item to `out` unless it is invalid or already there; an empty `out` becomes the
+// one-item list of the item (and so takes its database).
+void AddItemOnce(const UIDRef& item, UIDList& out);

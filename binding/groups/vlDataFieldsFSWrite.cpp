@@ -1,0 +1,158 @@
+#include "binding/groups/vlDataFieldsFS.h"
+
+#include "binding/commands/IVLDataFieldCommands.h"
+#include "binding/elements/CollectImageFileFields.h"
+#include "binding/facade/IvlFacade.h"
+#include "binding/text/IVLDataFieldUtils.h"
+#include "dataengine/tf/Field.h"
+#include "dataengine/tf/ImageFileField.h"
+#include "host/core/InterfacePtr.h"
+#include "host/core/UtilsBoss.h"
+#include "host/document/text/ITextModel.h"
+#include "host/document/text/TextRange.h"
+#include "host/strings/PMString.h"
+
+#include <memory>
+
+// Writing successive values of one code into successive elements of its group, and what is
+// done afterwards to the elements that took none.
+
+ErrorCode vlDataFieldsFS::WriteField(const TF::Field* field)
+{
+    for (const VL::DataFieldElement& element : mElements) {
+        if (!element.IsUsed()) {
+            return element.IsTextElement() ? WriteText(element, false, field)
+                                           : WriteFrame(element, false, field);
+        }
+    }
+    // Every element is used: the last one is the source of a copy, made once it is known that
+    // something will be written.
+    const VL::DataFieldElement source = mElements.back();
+    return source.IsTextElement() ? WriteText(source, true, field)
+                                  : WriteFrame(source, true, field);
+}
+
+ErrorCode vlDataFieldsFS::WriteText(VL::DataFieldElement target, bool copy, const TF::Field* field)
+{
+    if (field == nullptr) {
+        return kFailure;
+    }
+    if (copy) {
+        const VL::DataFieldElement source = target;
+        target = source.Duplicate();
+        if (target.GetXMLReference() == kInvalidXMLReference) {
+            return kFailure;
+        }
+        InterfacePtr<IVLDataFieldUtils> utils(UtilsBoss::QueryUtils<IVLDataFieldUtils>());
+        if (source.GetAutoAppendLF() && utils) {
+            // The line feed goes in front of the copy's start marker.
+            InterfacePtr<ITextModel> model(target.QueryTextModel());
+            InDesign::TextRange before(model.get(), target.GetTextStart() - 1, 0,
+                                       RangeData::kLeanForward);
+            (void)utils->ReplaceRangeText(before, std::make_shared<WideString>(PMString("\r")));
+        }
+        mElements.push_back(target);
+    }
+    return WriteInto(target, field);
+}
+
+ErrorCode vlDataFieldsFS::WriteFrame(VL::DataFieldElement target, bool copy, const TF::Field* field)
+{
+    if (dynamic_cast<const TF::ImageFileField*>(field) == nullptr) {
+        // Any other field stands for its image files, written one element each; a further
+        // element is copied only for a file that is written.
+        const std::vector<TF::ImageFileField*> images = CollectImageFileFields(field);
+        if (images.empty() || (target.GetDeleteBlankItemFlag() && field->getValue().empty())) {
+            return kSuccess;
+        }
+        for (const TF::ImageFileField* image : images) {
+            const ErrorCode result = WriteField(image);
+            if (result != kSuccess) {
+                return result;
+            }
+        }
+        return kSuccess;
+    }
+    if (copy) {
+        PMRect bounds(0, 0, 0, 0);
+        for (const VL::DataFieldElement& element : mElements) {
+            bounds = Union(bounds, element.GetPageItemBounds());
+        }
+        target = target.Duplicate();
+        if (target.GetXMLReference() == kInvalidXMLReference) {
+            return kFailure;
+        }
+        // Copies go to the right of the group.
+        (void)target.MoveToPoint(PMPoint(bounds.Right(), bounds.Top()));
+        mElements.push_back(target);
+    }
+    return WriteInto(target, field);
+}
+
+ErrorCode vlDataFieldsFS::WriteInto(const VL::DataFieldElement& target, const TF::Field* field)
+{
+    InterfacePtr<IvlFacade> facade(UtilsBoss::QueryUtils<IvlFacade>());
+    if (!facade) {
+        return kFailure;
+    }
+    const ErrorCode result = facade->UpdateDataFieldElement(target.GetXMLReference(), field);
+    if (result != kSuccess) {
+        return result;
+    }
+    for (VL::DataFieldElement& element : mElements) {
+        if (element.GetXMLReference() == target.GetXMLReference()) {
+            element.SetUsed(true);
+        }
+    }
+    return kSuccess;
+}
+
+ErrorCode vlDataFieldsFS::ClearUnusedElements()
+{
+    InterfacePtr<IVLDataFieldCommands> commands(UtilsBoss::QueryUtils<IVLDataFieldCommands>());
+    InterfacePtr<IVLDataFieldUtils> utils(UtilsBoss::QueryUtils<IVLDataFieldUtils>());
+    if (!commands || !utils) {
+        return kFailure;
+    }
+    for (const VL::DataFieldElement& element : mElements) {
+        if (element.IsUsed()) {
+            continue;
+        }
+        // Every unused element loses its record link, so that the difference check does not
+        // compare it with a record it no longer shows; only text elements have text to empty.
+        ErrorCode result = commands->ClearFieldMap(element.GetXMLReference());
+        if (result == kSuccess && element.IsTextElement()) {
+            result =
+                utils->SetElementText(element.GetXMLReference(), std::make_shared<WideString>());
+        }
+        if (result != kSuccess) {
+            return result;
+        }
+    }
+    return kSuccess;
+}
+
+ErrorCode vlDataFieldsFS::DeleteBlankItems()
+{
+    InterfacePtr<IVLDataFieldCommands> commands(UtilsBoss::QueryUtils<IVLDataFieldCommands>());
+    if (!commands) {
+        return kFailure;
+    }
+    for (const VL::DataFieldElement& element : mElements) {
+        if (!element.GetDeleteBlankItemFlag()) {
+            continue;
+        }
+        ErrorCode result = kSuccess;
+        if (element.IsTextElement()) {
+            if (element.GetContentText().IsEmpty()) {
+                result = commands->RemoveElement(element.GetXMLReference());
+            }
+        } else if (!element.IsUsed()) {
+            result = element.DeleteFrame();
+        }
+        if (result != kSuccess) {
+            return result;
+        }
+    }
+    return kSuccess;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "binding/groups/vlDataFieldsRcSet.h"
+#include "binding/text/IVLDataFieldUtils.h"
+#include "host/core/CPMUnknown.h"
+#include "host/core/UIDRef.h"
+
+// The text data-field utilities on the utils boss. The text operations live in
+// VLDataFieldUtils.cpp; copying elements and deleting their frames in
+// VLDataFieldUtilsCopies.cpp; the duplicate tests and their grouping in
+// VLDataFieldUtilsDuplicates.cpp. The grouping is a cache of one document's elements: it
+// remembers that document, and is dropped and filled anew when the front document differs
+// (another one, or the same one closed), so it never answers about a document that is not in
+// front nor reaches into a closed one.
+class VLDataFieldUtils : public CPMUnknown<IVLDataFieldUtils> {
+public:
+    explicit VLDataFieldUtils(IPMUnknown* boss) : CPMUnknown<IVLDataFieldUtils>(boss) {}
+
+    XMLReference GetTextRangeElement(const InDesign::TextRange& range) override;
+    WideString GetRangeText(const InDesign::TextRange& range) override;
+    ErrorCode SetElementText(const XMLReference& element,
+                             const std::shared_ptr<WideString>& text) override;
+    ErrorCode ReplaceRangeText(InDesign::TextRange& range,
+                               const std::shared_ptr<WideString>& text) override;
+    bool16 IsOutsideDataFields(const XMLReference& element) override;
+    bool16 IsDataFieldElement(const XMLReference& element) override;
+    ErrorCode InsertTextFieldElement(InDesign::TextRange& range, const WideString& tag,
+                                     const TF::FormatBase* format, XMLReference* created) override;
+    ErrorCode InsertTextFieldElement(InDesign::TextRange& range, const WideString& tag,
+                                     const TF::FormatBase* format, const TF::Field* field,
+                                     XMLReference* created) override;
+    ErrorCode UpdateTextFieldElement(const XMLReference& element, const WideString& tag,
+                                     const TF::FormatBase* format, const TF::Field* field) override;
+    XMLReference DuplicateElement(const XMLReference& element) override;
+    ErrorCode DeleteElementFrame(const XMLReference& element) override;
+    bool16 CollectManagedRecordFields(const TF::FieldBase* record) override;
+    bool16 CollectManagedFields(const TF::Field* field) override;
+    void ClearDataFieldsSet() override;
+    void GetTextRangeElements(const ITextModel* model, int32 start, int32 end,
+                              XMLReference& enclosing, std::vector<XMLReference>& inside) override;
+
+private:
+    // The record group of the key, after grouping the front document when needed.
+    const vlDataFieldsRC* FindRecordGroup(const std::string& key);
+
+    vlDataFieldsRcSet mRecords;
+    UIDRef mGroupedDocument;
+};
+
+// Duplicates the page item in place, under its own parent; the copy, or UIDRef::gNull when the
+// item has no hierarchy or the duplicate command fails or makes nothing.
+UIDRef DuplicatePageItem(const UIDRef& item);

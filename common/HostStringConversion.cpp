@@ -1,0 +1,34 @@
+#include "common/HostStringConversion.h"
+
+#include "host/strings/StringUtils.h"
+
+std::string ConvertToUtf8String(const PMString& text)
+{
+    return StringUtils::ConvertWideStringToUTF8(WideString(text));
+}
+
+void CopyToUtf8String(const PMString& text, std::string& out)
+{
+    out.clear();
+    out = ConvertToUtf8String(text);
+}
+
+PMString ConvertToPMString(const std::string& utf8)
+{
+    WideString wide;
+    StringUtils::ConvertUTF8RangeToWideString(utf8.data(), utf8.data() + utf8.size(), wide);
+    PMString result(wide);
+    result.SetTranslatable(false);
+    return result;
+}
+
+WideString RebuildWideString(const WideString& text, const std::string& /*unused*/)
+{
+    return WideString(PMString(text));
+}
+
+WideString RebuildWideStringWithOption(const WideString& text, const std::string& /*unused1*/,
+                                       const std::string& /*unused2*/)
+{
+    return WideString(PMString(text));
+}

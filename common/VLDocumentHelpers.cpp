@@ -1,0 +1,46 @@
+#include "common/VLDocumentHelpers.h"
+
+#include "host/core/IActiveContext.h"
+#include "host/core/IDataBase.h"
+#include "host/core/ISession.h"
+#include "host/core/UIDRef.h"
+#include "host/document/IDocument.h"
+
+InterfacePtr<IWorkspace> QuerySessionWorkspace()
+{
+    const ISession* session = GetExecutionContextSession();
+    return InterfacePtr<IWorkspace>(session != nullptr ? session->QueryWorkspace() : nullptr);
+}
+
+IDocument* GetFrontDocument()
+{
+    const ISession* session = GetExecutionContextSession();
+    const IActiveContext* context = session != nullptr ? session->GetActiveContext() : nullptr;
+    return context != nullptr ? context->GetContextDocument() : nullptr;
+}
+
+UIDRef GetFrontDocumentRef()
+{
+    const IDocument* document = GetFrontDocument();
+    return document != nullptr ? ::GetUIDRef(document) : UIDRef::gNull;
+}
+
+bool16 HasFrontDocument()
+{
+    return GetFrontDocument() != nullptr ? kTrue : kFalse;
+}
+
+PMString GetFrontDocumentName()
+{
+    PMString name;
+    if (const IDocument* document = GetFrontDocument()) {
+        document->GetName(name);
+    }
+    return name;
+}
+
+const IDFile* GetDocumentSysFile(const IPMUnknown* object)
+{
+    const IDataBase* db = object != nullptr ? GetDataBase(object) : nullptr;
+    return db != nullptr ? db->GetSysFile() : nullptr;
+}

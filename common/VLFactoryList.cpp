@@ -1,0 +1,3 @@
+#include "common/VLFactoryList.h"
+
+FactoryList gVLFactoryList;

@@ -1,0 +1,61 @@
+#include "config/IDGetRecordVisitor.h"
+
+#include "common/VLDocumentHelpers.h"
+#include "config/IVLDataDiff.h"
+#include "config/IvlDataRecordSetContena.h"
+#include "dataengine/tf/Record.h"
+#include "host/core/InterfacePtr.h"
+
+// Values of the state-filter option.
+static constexpr uint32 kDropEqual = 1;
+static constexpr uint32 kKeepEqualOnly = 2;
+static constexpr uint32 kKeepSourceOnly = 3;
+static constexpr uint32 kKeepSessionOnly = 4;
+static constexpr uint32 kKeepCombinedOnly = 5;
+
+namespace TF {
+
+IDGetRecordVisitor::~IDGetRecordVisitor() = default;
+
+std::uint32_t IDGetRecordVisitor::getRecordFlags(const Record* record)
+{
+    InterfacePtr<IvlDataRecordSetContena> data(QuerySessionWorkspace(), UseDefaultIID());
+    return data != nullptr ? data->GetRecordDiffFlags(record) : kNoDifferenceFlags;
+}
+
+std::string IDGetRecordVisitor::convertValue(const std::string& text)
+{
+    return text;
+}
+
+bool IDGetRecordVisitor::isDifferenceFilterOn()
+{
+    InterfacePtr<IVLDataDiff> diff(QuerySessionWorkspace(), UseDefaultIID());
+    return diff != nullptr && diff->GetSourceMode() != 0;
+}
+
+bool IDGetRecordVisitor::isExcludedByDifference(const Record* record)
+{
+    InterfacePtr<IVLDataDiff> diff(QuerySessionWorkspace(), UseDefaultIID());
+    if (diff == nullptr) {
+        return false;
+    }
+    const uint32 state = diff->GetDifferenceState(record);
+    switch (diff->GetDiffOptions().second) {
+    case kDropEqual:
+        return state == kVLDiffBoth;
+    case kKeepEqualOnly:
+        return state != kVLDiffBoth;
+    case kKeepSourceOnly:
+        return state != kVLDiffSourceOnly;
+    case kKeepSessionOnly:
+        return state != kVLDiffDestinationOnly;
+    case kKeepCombinedOnly:
+        return state == kVLDiffDestinationOnly || state == kVLDiffSourceOnly ||
+               state == kVLDiffBoth;
+    default:
+        return false;
+    }
+}
+
+}  // namespace TF

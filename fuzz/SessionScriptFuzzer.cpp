@@ -5,7 +5,7 @@
 // make the run write elsewhere.
 #include "fuzz/FuzzSupport.h"
 
-#include "host/app/ScriptRunner.h"
+#include "runner/ScriptRunner.h"
 #include "host/core/PlugIn.h"
 #include "host/testkit/FailureSink.h"
 #include "host/testkit/TestHost.h"

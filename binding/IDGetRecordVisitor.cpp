@@ -3,7 +3,7 @@
 #include "binding/VLDocumentHelpers.h"
 #include "config/IvlDataRecordSetContena.h"
 #include "dataengine/tf/Record.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "reports/IVLDataDiff.h"
 
 // Values of the state-filter option.

@@ -4,7 +4,7 @@
 #include "binding/tf/IDManagedDataField.h"
 #include "dataengine/tf/FieldBase.h"
 #include "dataengine/tf/TXPATH.h"
-#include "host/strings/StringUtils.h"
+#include "host/core/strings/StringUtils.h"
 
 namespace VL {
 

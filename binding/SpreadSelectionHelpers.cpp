@@ -2,8 +2,8 @@
 
 #include "binding/SelectionHelpers.h"
 #include "binding/StoryAndPlacingHelpers.h"
-#include "host/core/InterfacePtr.h"
 #include "host/core/ids/LayoutIDs.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/selection/ISelectionManager.h"
 #include "host/selection/ISelectionSuites.h"
 

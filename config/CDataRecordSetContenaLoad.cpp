@@ -11,8 +11,8 @@
 #include "config/TemplateDefGlobals.h"
 #include "dataengine/tf/DataManager.h"
 #include "dataengine/tf/DocumentRoot.h"
+#include "host/core/files/FileUtils.h"
 #include "host/document/IDocument.h"
-#include "host/files/FileUtils.h"
 #include "reports/IVLDataDiff.h"
 
 std::string GetFrontDocumentDataKey()

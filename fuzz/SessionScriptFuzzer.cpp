@@ -5,10 +5,10 @@
 // make the run write elsewhere.
 #include "fuzz/FuzzSupport.h"
 
-#include "runner/ScriptRunner.h"
-#include "host/core/PlugIn.h"
+#include "host/core/objectmodel/PlugIn.h"
 #include "host/testkit/FailureSink.h"
 #include "host/testkit/TestHost.h"
+#include "runner/ScriptRunner.h"
 
 #include <sstream>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/TypedID.h"
+#include "host/core/base/TypedID.h"
 #include "host/core/ids/TreeViewIDs.h"
 
 // The plug-in's ID prefix: every ID of the plug-in (boss, interface, implementation, action,

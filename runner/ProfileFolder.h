@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/files/HostSettings.h"
+#include "host/core/files/HostSettings.h"
 
 #include <string>
 

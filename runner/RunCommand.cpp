@@ -1,10 +1,10 @@
 #include "runner/RunCommand.h"
 
-#include "runner/ProfileFolder.h"
-#include "runner/ScriptRunner.h"
-#include "host/files/HostSettings.h"
+#include "host/core/files/HostSettings.h"
 #include "host/testkit/FailureSink.h"
 #include "host/testkit/TestHost.h"
+#include "runner/ProfileFolder.h"
+#include "runner/ScriptRunner.h"
 
 #include <unistd.h>
 

@@ -1,9 +1,9 @@
 #include "runner/ScriptRunner.h"
 
-#include "host/core/IApplication.h"
-#include "host/core/ISession.h"
-#include "host/core/InterfacePtr.h"
-#include "host/strings/PMString.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/session/IApplication.h"
+#include "host/core/session/ISession.h"
+#include "host/core/strings/PMString.h"
 #include "host/testkit/TestHost.h"
 #include "host/ui/ModalInteractions.h"
 #include "host/ui/actions/ActionStateList.h"

@@ -8,16 +8,16 @@
 #include "config/IvlDataRecordSetContena.h"
 #include "dataengine/tf/Field.h"
 #include "dataengine/tf/ImageFileField.h"
-#include "runner/ScriptWords.h"
-#include "host/core/IWorkspace.h"
-#include "host/core/UtilsBoss.h"
+#include "host/core/session/IWorkspace.h"
+#include "host/core/session/UtilsBoss.h"
+#include "host/core/strings/PMString.h"
 #include "host/document/IDocument.h"
 #include "host/document/text/ITextModel.h"
 #include "host/document/text/TextRange.h"
 #include "host/document/xml/IIDXMLElement.h"
-#include "host/strings/PMString.h"
 #include "host/testkit/TestHost.h"
 #include "host/testkit/TextActions.h"
+#include "runner/ScriptWords.h"
 
 #include <filesystem>
 #include <ostream>

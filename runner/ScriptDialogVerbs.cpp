@@ -1,9 +1,8 @@
 #include "runner/ScriptRunner.h"
 
-#include "runner/ScriptWords.h"
-#include "host/core/ISession.h"
-#include "host/core/InterfacePtr.h"
-#include "host/strings/PMString.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/session/ISession.h"
+#include "host/core/strings/PMString.h"
 #include "host/testkit/TestHost.h"
 #include "host/ui/dialogs/DialogInput.h"
 #include "host/ui/dialogs/IDialog.h"
@@ -11,6 +10,7 @@
 #include "host/ui/widgets/IControlView.h"
 #include "host/ui/widgets/IPanelControlData.h"
 #include "host/ui/widgets/WidgetInput.h"
+#include "runner/ScriptWords.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -14,9 +14,8 @@
 #include "dataengine/tf/DifferenceState.h"
 #include "dataengine/tf/RecordSet.h"
 #include "dataengine/tf/TXPATH.h"
-#include "runner/ScriptWords.h"
-#include "host/core/IWorkspace.h"
-#include "host/core/UtilsBoss.h"
+#include "host/core/session/IWorkspace.h"
+#include "host/core/session/UtilsBoss.h"
 #include "host/document/IDocument.h"
 #include "host/document/layout/IDocumentLayer.h"
 #include "host/document/layout/IHierarchy.h"
@@ -25,6 +24,7 @@
 #include "host/testkit/GraphicsReadBack.h"
 #include "host/testkit/LayoutReadBack.h"
 #include "host/testkit/TestHost.h"
+#include "runner/ScriptWords.h"
 
 #include <ostream>
 #include <set>

@@ -6,14 +6,14 @@
 #include "binding/frames/FrameFitting.h"
 #include "binding/frames/FrameResizeHelpers.h"
 #include "binding/frames/TextAttributeHelpers.h"
-#include "runner/ScriptWords.h"
-#include "host/core/InterfacePtr.h"
-#include "host/core/UtilsBoss.h"
 #include "host/core/ids/CompositionIDs.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/session/UtilsBoss.h"
+#include "host/core/strings/PMString.h"
+#include "host/core/strings/WideString.h"
 #include "host/document/xml/IIDXMLElement.h"
-#include "host/strings/PMString.h"
-#include "host/strings/WideString.h"
 #include "host/testkit/TestHost.h"
+#include "runner/ScriptWords.h"
 
 #include <cerrno>
 #include <cstdio>

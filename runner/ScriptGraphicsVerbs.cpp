@@ -1,16 +1,16 @@
 #include "runner/ScriptRunner.h"
 
-#include "runner/ScriptWords.h"
-#include "host/core/IDataBase.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/database/IDataBase.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/strings/PMString.h"
 #include "host/document/IDocument.h"
 #include "host/document/graphics/GraphicAttributeValue.h"
 #include "host/document/graphics/ISwatchList.h"
-#include "host/strings/PMString.h"
 #include "host/testkit/GraphicsActions.h"
 #include "host/testkit/GraphicsReadBack.h"
 #include "host/testkit/TestHost.h"
 #include "host/testkit/TestImages.h"
+#include "runner/ScriptWords.h"
 
 #include <filesystem>
 #include <system_error>

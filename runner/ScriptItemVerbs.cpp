@@ -1,12 +1,12 @@
 #include "runner/ScriptRunner.h"
 
-#include "runner/ScriptWords.h"
-#include "host/core/IDataBase.h"
-#include "host/core/UIDList.h"
+#include "host/core/database/IDataBase.h"
+#include "host/core/database/UIDList.h"
 #include "host/document/IDocument.h"
 #include "host/testkit/LayoutActions.h"
 #include "host/testkit/LayoutBuilder.h"
 #include "host/testkit/TestHost.h"
+#include "runner/ScriptWords.h"
 
 namespace vlhost {
 

@@ -1,12 +1,12 @@
 #include "runner/ScriptRunner.h"
 
-#include "runner/ScriptWords.h"
-#include "host/core/InterfacePtr.h"
-#include "host/core/UtilsBoss.h"
-#include "host/files/IDFile.h"
-#include "host/strings/PMString.h"
+#include "host/core/files/IDFile.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/session/UtilsBoss.h"
+#include "host/core/strings/PMString.h"
 #include "host/testkit/TestHost.h"
 #include "reports/package/IvlModelUtils.h"
+#include "runner/ScriptWords.h"
 
 #include <algorithm>
 #include <filesystem>

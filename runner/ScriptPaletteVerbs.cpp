@@ -1,21 +1,22 @@
 #include "runner/ScriptRunner.h"
 
-#include "runner/ScriptWords.h"
-#include "host/core/IApplication.h"
-#include "host/core/ISession.h"
-#include "host/core/InterfacePtr.h"
-#include "host/core/ObjectModel.h"
-#include "host/strings/PMString.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/objectmodel/ObjectModel.h"
+#include "host/core/session/IApplication.h"
+#include "host/core/session/ISession.h"
+#include "host/core/strings/PMString.h"
 #include "host/testkit/PaletteActions.h"
 #include "host/testkit/ShownPanel.h"
 #include "host/testkit/TestHost.h"
 #include "host/ui/ModalInteractions.h"
+#include "host/ui/UserInterfaceResources.h"
 #include "host/ui/menus/IMenuManager.h"
 #include "host/ui/treeview/ITreeViewController.h"
 #include "host/ui/treeview/ITreeViewMgr.h"
 #include "host/ui/widgets/IPanelControlData.h"
 #include "host/ui/widgets/IStringListControlData.h"
 #include "host/ui/widgets/WidgetInput.h"
+#include "runner/ScriptWords.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -40,11 +41,13 @@ static const host::PanelRegistry::Entry* findPanel(const std::string& name, std:
     }
     uint32 id = 0;
     if (ReadID(name, id)) {
-        if (const host::PanelRegistry::Entry* panel = model->GetPanels().Find(WidgetID(id))) {
+        if (const host::PanelRegistry::Entry* panel =
+                host::UserInterfaceResources::Of(*model).GetPanels().Find(WidgetID(id))) {
             return panel;
         }
     }
-    for (const host::PanelRegistry::Entry& panel : model->GetPanels().GetAll()) {
+    for (const host::PanelRegistry::Entry& panel :
+         host::UserInterfaceResources::Of(*model).GetPanels().GetAll()) {
         if (panelName(panel) == name) {
             return &panel;
         }
@@ -69,7 +72,7 @@ bool ScriptRunner::RunPaletteVerb(const Line& line, std::string& problem)
     host::PaletteActions palettes(mHost);
     if (line.mVerb == "panels") {
         const host::ObjectModel* model = host::ObjectModel::Current();
-        const auto& panels = model->GetPanels().GetAll();
+        const auto& panels = host::UserInterfaceResources::Of(*model).GetPanels().GetAll();
         mOut << "panels: " << panels.size() << "\n";
         for (const host::PanelRegistry::Entry& panel : panels) {
             mOut << "  " << panel.mWidgetID << " \"" << panelName(panel) << "\" "

@@ -1,12 +1,12 @@
 #include "runner/ScriptRunner.h"
 
-#include "runner/ScriptWords.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/testkit/PaletteActions.h"
 #include "host/testkit/TestHost.h"
 #include "host/testkit/WidgetRobot.h"
 #include "host/ui/drawing/DrawingOperation.h"
 #include "host/ui/widgets/IControlView.h"
+#include "runner/ScriptWords.h"
 
 #include <ostream>
 

@@ -1,11 +1,10 @@
 #include "runner/ScriptRunner.h"
 
-#include "runner/ScriptWords.h"
-#include "host/core/CreateObject.h"
-#include "host/core/InterfacePtr.h"
-#include "host/core/ObjectModel.h"
-#include "host/files/IDFile.h"
-#include "host/strings/PMString.h"
+#include "host/core/files/IDFile.h"
+#include "host/core/objectmodel/CreateObject.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/objectmodel/ObjectModel.h"
+#include "host/core/strings/PMString.h"
 #include "host/testkit/TestHost.h"
 #include "host/ui/drawing/PNGRendering.h"
 #include "host/ui/drawing/RecordingGraphicsPort.h"
@@ -14,6 +13,7 @@
 #include "host/ui/widgets/ITextControlData.h"
 #include "host/ui/widgets/IWidgetFileData.h"
 #include "resources/VLID.h"
+#include "runner/ScriptWords.h"
 
 #include <ostream>
 

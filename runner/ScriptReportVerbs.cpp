@@ -2,7 +2,7 @@
 
 #include "config/IvlDataRecordSetContena.h"
 #include "dataengine/tf/RecordSet.h"
-#include "host/core/IWorkspace.h"
+#include "host/core/session/IWorkspace.h"
 #include "host/testkit/TestHost.h"
 #include "reports/excel/ExcelDiffReport.h"
 

@@ -1,13 +1,13 @@
 #include "runner/ScriptRunner.h"
 
-#include "runner/ScriptWords.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/testkit/PaletteActions.h"
 #include "host/testkit/TestHost.h"
 #include "host/testkit/TreeRobot.h"
 #include "host/ui/treeview/ITreeViewMgr.h"
 #include "host/ui/widgets/IControlView.h"
 #include "host/ui/widgets/IPanelControlData.h"
+#include "runner/ScriptWords.h"
 
 namespace vlhost {
 

@@ -1,17 +1,17 @@
 #include "runner/ScriptRunner.h"
 
-#include "runner/ScriptProgress.h"
-#include "runner/ScriptWords.h"
-#include "host/core/IDataBase.h"
-#include "host/core/UIDRef.h"
+#include "host/core/database/IDataBase.h"
+#include "host/core/database/UIDRef.h"
+#include "host/core/files/WholeFile.h"
+#include "host/core/strings/PMString.h"
 #include "host/document/IDocument.h"
-#include "host/files/WholeFile.h"
-#include "host/strings/PMString.h"
 #include "host/testkit/FailureSink.h"
 #include "host/testkit/LayoutBuilder.h"
 #include "host/testkit/LayoutReadBack.h"
 #include "host/testkit/TestHost.h"
 #include "host/ui/ModalInteractions.h"
+#include "runner/ScriptProgress.h"
+#include "runner/ScriptWords.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "runner/ScriptPaths.h"
-#include "host/core/TypedID.h"
-#include "host/core/UID.h"
-#include "host/core/UIDRef.h"
+#include "host/core/base/TypedID.h"
+#include "host/core/base/UID.h"
+#include "host/core/database/UIDRef.h"
 #include "host/document/xml/XMLReference.h"
+#include "runner/ScriptPaths.h"
 
 #include <filesystem>
 #include <iosfwd>

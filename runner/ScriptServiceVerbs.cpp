@@ -1,12 +1,12 @@
 #include "runner/ScriptRunner.h"
 
-#include "runner/ScriptWords.h"
-#include "host/core/IDataBase.h"
+#include "host/core/database/IDataBase.h"
 #include "host/document/IDocument.h"
 #include "host/services/preflight/PreflightRules.h"
 #include "host/services/scripting/ScriptRequests.h"
 #include "host/testkit/TestHost.h"
 #include "host/ui/ModalInteractions.h"
+#include "runner/ScriptWords.h"
 
 #include <ostream>
 

@@ -4,11 +4,11 @@
 #include "binding/IvlSuite.h"
 #include "binding/IvlTmplFmtDefSuite.h"
 #include "dataengine/tf/FieldBase.h"
-#include "runner/ScriptWords.h"
+#include "host/core/strings/PMString.h"
+#include "host/core/strings/WideString.h"
 #include "host/selection/ISelectionManager.h"
-#include "host/strings/PMString.h"
-#include "host/strings/WideString.h"
 #include "host/testkit/TestHost.h"
+#include "runner/ScriptWords.h"
 
 #include <cstdio>
 #include <ostream>

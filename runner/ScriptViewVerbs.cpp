@@ -1,12 +1,12 @@
 #include "runner/ScriptRunner.h"
 
-#include "runner/ScriptWords.h"
-#include "host/core/IActiveContext.h"
-#include "host/core/ISession.h"
-#include "host/core/InterfacePtr.h"
-#include "host/core/UIDList.h"
-#include "host/core/UtilsBoss.h"
+#include "host/core/database/UIDList.h"
 #include "host/core/ids/LayoutIDs.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/session/IActiveContext.h"
+#include "host/core/session/ISession.h"
+#include "host/core/session/UtilsBoss.h"
+#include "host/core/strings/PMString.h"
 #include "host/document/IDocument.h"
 #include "host/document/layout/IHierarchy.h"
 #include "host/document/layout/ILayerList.h"
@@ -15,7 +15,6 @@
 #include "host/document/layout/PasteboardGeometry.h"
 #include "host/selection/ILayoutView.h"
 #include "host/selection/ILayoutViewList.h"
-#include "host/strings/PMString.h"
 #include "host/testkit/LayoutReadBack.h"
 #include "host/testkit/PaletteActions.h"
 #include "host/testkit/TestHost.h"
@@ -26,6 +25,7 @@
 #include "host/ui/widgets/IControlView.h"
 #include "host/ui/widgets/IPanelControlData.h"
 #include "host/ui/widgets/WidgetInput.h"
+#include "runner/ScriptWords.h"
 
 #include <ostream>
 

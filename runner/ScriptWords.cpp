@@ -1,6 +1,6 @@
 #include "runner/ScriptWords.h"
 
-#include "host/strings/PMString.h"
+#include "host/core/strings/PMString.h"
 
 #include <cerrno>
 #include <cmath>

@@ -1,12 +1,12 @@
 #include "runner/ScriptRunner.h"
 
-#include "runner/ScriptWords.h"
-#include "host/core/IDataBase.h"
+#include "host/core/database/IDataBase.h"
 #include "host/document/IDocument.h"
 #include "host/testkit/TestHost.h"
 #include "host/testkit/TextActions.h"
 #include "host/testkit/XMLActions.h"
 #include "host/testkit/XMLReadBack.h"
+#include "runner/ScriptWords.h"
 
 namespace vlhost {
 

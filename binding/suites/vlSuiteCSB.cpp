@@ -2,7 +2,7 @@
 
 #include "binding/IvlFacade.h"
 #include "binding/VLFactoryList.h"
-#include "host/core/UtilsBoss.h"
+#include "host/core/session/UtilsBoss.h"
 #include "host/document/layout/IFrameType.h"
 #include "host/document/layout/IGraphicFrame.h"
 

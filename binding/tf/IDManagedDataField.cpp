@@ -1,7 +1,7 @@
 #include "binding/tf/IDManagedDataField.h"
 
 #include "binding/NotDiffText.h"
-#include "host/strings/StringUtils.h"
+#include "host/core/strings/StringUtils.h"
 
 namespace TF {
 

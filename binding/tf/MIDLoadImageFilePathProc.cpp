@@ -7,7 +7,7 @@
 #include "dataengine/tf/Format.h"
 #include "dataengine/tf/ImageFileField.h"
 #include "dataengine/tf/ManagedField.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "layouttools/images/IvlImageData.h"
 
 #include <algorithm>

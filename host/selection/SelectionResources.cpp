@@ -1,4 +1,3 @@
-#include "host/core/HostResources.h"
 #include "host/core/ids/CommandIDs.h"
 #include "host/core/ids/CoreIDs.h"
 #include "host/core/ids/LayoutIDs.h"
@@ -9,6 +8,8 @@
 #include "host/core/ids/StoryEditIDs.h"
 #include "host/core/ids/TableIDs.h"
 #include "host/core/ids/UIIDs.h"
+#include "host/core/objectmodel/HostResources.h"
+#include "host/ui/actions/ActionDefinition.h"
 
 namespace host {
 

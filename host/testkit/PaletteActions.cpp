@@ -1,8 +1,8 @@
 #include "host/testkit/PaletteActions.h"
 
-#include "host/core/IApplication.h"
-#include "host/core/ISession.h"
-#include "host/strings/PMString.h"
+#include "host/core/session/IApplication.h"
+#include "host/core/session/ISession.h"
+#include "host/core/strings/PMString.h"
 #include "host/testkit/TestHost.h"
 #include "host/testkit/WidgetState.h"
 #include "host/ui/actions/ActionStateList.h"

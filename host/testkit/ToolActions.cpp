@@ -1,9 +1,9 @@
 #include "host/testkit/ToolActions.h"
 
-#include "host/core/Boss.h"
-#include "host/core/ISession.h"
-#include "host/core/InterfacePtr.h"
-#include "host/core/UtilsBoss.h"
+#include "host/core/objectmodel/Boss.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/session/ISession.h"
+#include "host/core/session/UtilsBoss.h"
 #include "host/selection/ILayoutView.h"
 #include "host/selection/ILayoutViewList.h"
 #include "host/testkit/TestHost.h"

@@ -1,6 +1,6 @@
 #include "host/testkit/WidgetState.h"
 
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/ui/drawing/WidgetDrawing.h"
 #include "host/ui/treeview/ITreeNodeIDData.h"
 #include "host/ui/treeview/ITreeViewMgr.h"

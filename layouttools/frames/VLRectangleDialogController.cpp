@@ -1,6 +1,6 @@
 #include "binding/VLFactoryList.h"
-#include "host/core/IBoolData.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/data/IBoolData.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/ui/dialogs/IPointListData.h"
 #include "panels/bases/CvlBaseDialogController.h"
 #include "resources/VLID.h"

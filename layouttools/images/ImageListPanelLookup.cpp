@@ -1,6 +1,6 @@
 #include "layouttools/images/ImageListPanelLookup.h"
 
-#include "host/core/UtilsBoss.h"
+#include "host/core/session/UtilsBoss.h"
 #include "host/ui/panels/IPanelUtils.h"
 #include "host/ui/widgets/IControlView.h"
 #include "panels/bases/vlBaseWidgetObserver.h"

@@ -1,6 +1,6 @@
 #include "binding/VLDocumentHelpers.h"
 #include "binding/VLFactoryList.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "layouttools/images/IImageListOptionData.h"
 #include "layouttools/images/ImageListRows.h"
 #include "panels/bases/CvlBasePalettePanelView.h"

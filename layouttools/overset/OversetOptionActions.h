@@ -1,7 +1,7 @@
 #pragma once
 
 #include "binding/VLOversetOptionItem.h"
-#include "host/core/Types.h"
+#include "host/core/base/Types.h"
 
 class IPMUnknown;
 class IControlView;

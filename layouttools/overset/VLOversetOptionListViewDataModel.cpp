@@ -1,8 +1,8 @@
 #include "binding/DataFieldElement.h"
 #include "binding/IvlOversetOptionItemList.h"
 #include "binding/VLFactoryList.h"
-#include "host/core/CPMUnknown.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "layouttools/overset/IvlOversetOptionListViewDataModel.h"
 
 #include <vector>

@@ -1,7 +1,7 @@
 #include "binding/IvlTmplFmtDefSuite.h"
 #include "binding/SelectionHelpers.h"
 #include "binding/VLFactoryList.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/selection/ISelectionManager.h"
 #include "host/ui/events/IEventHandler.h"
 #include "host/ui/treeview/ITreeNodeIDData.h"

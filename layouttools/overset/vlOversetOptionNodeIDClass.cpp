@@ -1,6 +1,6 @@
 #include "layouttools/overset/vlOversetOptionNodeIDClass.h"
 
-#include "host/core/IPMStream.h"
+#include "host/core/streams/IPMStream.h"
 
 int32 vlOversetOptionNodeIDClass::Compare(const NodeIDClass* other) const
 {

@@ -1,6 +1,6 @@
 #include "binding/VLDocumentHelpers.h"
 #include "binding/VLFactoryList.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "layouttools/templates/ITmplFileListData.h"
 #include "panels/bases/CvlBasePalettePanelView.h"
 

@@ -1,6 +1,6 @@
 #include "binding/VLFactoryList.h"
-#include "host/core/InterfacePtr.h"
-#include "host/core/UtilsBoss.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/session/UtilsBoss.h"
 #include "host/ui/tools/ILayoutControlData.h"
 #include "layouttools/templates/IvlTmplFileFacade.h"
 #include "panels/bases/CvlBaseLayoutTracker.h"

@@ -1,8 +1,8 @@
 #include "panels/controls/CvlImageThumbnailControlView.h"
 
 #include "binding/VLFactoryList.h"
-#include "host/core/InterfacePtr.h"
-#include "host/core/UtilsBoss.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/session/UtilsBoss.h"
 #include "host/services/pictures/DecodedImage.h"
 #include "host/services/pictures/IThumbnailCache.h"
 #include "host/services/pictures/ImageRendering.h"

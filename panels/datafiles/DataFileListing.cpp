@@ -1,8 +1,8 @@
 #include "panels/datafiles/DataFileListing.h"
 
 #include "config/VLFileSystemIterator.h"
-#include "host/core/InterfacePtr.h"
-#include "host/strings/PMString.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/strings/PMString.h"
 #include "host/ui/widgets/IControlView.h"
 #include "host/ui/widgets/IStringListControlData.h"
 #include "panels/bases/vlBaseWidgetObserver.h"

@@ -1,6 +1,6 @@
 #include "panels/dialogs/ItemListNodeIDClass.h"
 
-#include "host/core/IPMStream.h"
+#include "host/core/streams/IPMStream.h"
 
 #include <functional>
 #include <string>

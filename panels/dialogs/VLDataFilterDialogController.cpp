@@ -1,5 +1,5 @@
 #include "binding/VLFactoryList.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "panels/bases/CvlBaseDialogController.h"
 #include "panels/dialogs/IVLDataFilterDialog.h"
 #include "resources/VLDialogIDs.h"

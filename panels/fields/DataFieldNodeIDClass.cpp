@@ -1,6 +1,6 @@
 #include "panels/fields/DataFieldNodeIDClass.h"
 
-#include "host/core/IPMStream.h"
+#include "host/core/streams/IPMStream.h"
 
 #include <functional>
 #include <string>

@@ -1,6 +1,6 @@
 #include "panels/records/DataRecordNodeIDClass.h"
 
-#include "host/core/IPMStream.h"
+#include "host/core/streams/IPMStream.h"
 
 #include <cmath>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "binding/VLFactoryList.h"
 #include "config/IvlDataRecordSetContena.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "panels/bases/WorkspaceSubject.h"
 #include "panels/bases/vlBaseWidgetObserver.h"
 #include "panels/saleinfo/ISaleInfoListPanel.h"

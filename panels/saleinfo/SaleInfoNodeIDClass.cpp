@@ -1,7 +1,7 @@
 #include "panels/saleinfo/SaleInfoNodeIDClass.h"
 
 #include "binding/HostStringConversion.h"
-#include "host/core/IPMStream.h"
+#include "host/core/streams/IPMStream.h"
 
 int32 SaleInfoNodeIDClass::Compare(const NodeIDClass* other) const
 {

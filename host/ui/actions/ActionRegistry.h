@@ -1,8 +1,8 @@
 #pragma once
 
-#include "host/core/TableRef.h"
-#include "host/core/TypedID.h"
-#include "host/core/Types.h"
+#include "host/core/base/TableRef.h"
+#include "host/core/base/TypedID.h"
+#include "host/core/base/Types.h"
 #include "host/ui/actions/ActionDefinition.h"
 
 #include <string>

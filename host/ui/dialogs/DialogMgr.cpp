@@ -1,9 +1,10 @@
 #include "host/ui/dialogs/IDialogMgr.h"
 
-#include "host/core/CPMUnknown.h"
-#include "host/core/HostFactoryList.h"
-#include "host/core/InterfacePtr.h"
-#include "host/core/ObjectModel.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/objectmodel/HostFactoryList.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/objectmodel/ObjectModel.h"
+#include "host/ui/UserInterfaceResources.h"
 #include "host/ui/dialogs/ResourceRef.h"
 #include "host/ui/views/ViewInstantiation.h"
 #include "host/ui/widgets/IControlView.h"
@@ -36,7 +37,8 @@ public:
     {
         ObjectModel* model = ObjectModel::Current();
         if (!model || resource.GetType() != kViewRsrcType ||
-            !model->GetViews().Find(resource.GetPluginID(), resource.GetRsrcID())) {
+            !host::UserInterfaceResources::Of(*model).GetViews().Find(resource.GetPluginID(),
+                                                                      resource.GetRsrcID())) {
             return nullptr;
         }
         std::string problem;

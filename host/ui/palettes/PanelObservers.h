@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/core/IObserver.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/notification/IObserver.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 
 #include <vector>
 

@@ -1,8 +1,9 @@
 #include "host/ui/treeview/CTreeViewWidgetMgr.h"
 
-#include "host/core/HostFactoryList.h"
-#include "host/core/InterfacePtr.h"
-#include "host/core/ObjectModel.h"
+#include "host/core/objectmodel/HostFactoryList.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/objectmodel/ObjectModel.h"
+#include "host/ui/UserInterfaceResources.h"
 #include "host/ui/views/ViewDefinition.h"
 #include "host/ui/views/ViewRegistry.h"
 #include "host/ui/widgets/IControlView.h"
@@ -73,7 +74,8 @@ void CTreeViewWidgetMgr::RegisterStyles()
     if (!model || !definition) {
         return;
     }
-    const PluginID plugIn = model->GetViews().FindPlugInOf(definition);
+    const PluginID plugIn =
+        host::UserInterfaceResources::Of(*model).GetViews().FindPlugInOf(definition);
     for (const RowStyleDefinition& style : definition->mRowStyles) {
         RegisterStyleWidget(style.mStyle, style.mRowView, plugIn);
     }
@@ -87,7 +89,8 @@ PMReal CTreeViewWidgetMgr::GetNodeWidgetHeight(const NodeID&) const
     if (!model || !FindStyleWidget(GetStyle(), rowView, plugIn)) {
         return kDefaultRowHeight;
     }
-    const ViewDefinition* view = model->GetViews().Find(plugIn, rowView);
+    const ViewDefinition* view =
+        host::UserInterfaceResources::Of(*model).GetViews().Find(plugIn, rowView);
     if (!view || view->mWidgets.empty()) {
         return kDefaultRowHeight;
     }

@@ -1,6 +1,6 @@
 #include "host/ui/treeview/UIDNodeID.h"
 
-#include "host/core/IPMStream.h"
+#include "host/core/streams/IPMStream.h"
 
 #include <string>
 

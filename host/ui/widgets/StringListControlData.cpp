@@ -1,6 +1,6 @@
 #include "host/ui/widgets/StringListControlData.h"
 
-#include "host/core/HostFactoryList.h"
+#include "host/core/objectmodel/HostFactoryList.h"
 #include "host/ui/widgets/WidgetChange.h"
 
 namespace host {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/CPMUnknown.h"
+#include "host/core/objectmodel/CPMUnknown.h"
 #include "host/ui/widgets/IStringListControlData.h"
 
 #include <vector>

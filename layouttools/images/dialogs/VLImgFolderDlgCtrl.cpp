@@ -1,8 +1,8 @@
 #include "binding/VLDocumentHelpers.h"
 #include "binding/VLFactoryList.h"
-#include "host/core/IBoolData.h"
-#include "host/core/InterfacePtr.h"
-#include "host/strings/WideString.h"
+#include "host/core/data/IBoolData.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/strings/WideString.h"
 #include "layouttools/images/IImageListOptionData.h"
 #include "panels/bases/CvlBaseDialogController.h"
 

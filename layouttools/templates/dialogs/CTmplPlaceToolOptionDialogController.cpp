@@ -1,6 +1,6 @@
 #include "binding/VLFactoryList.h"
-#include "host/core/InterfacePtr.h"
-#include "host/core/UtilsBoss.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/session/UtilsBoss.h"
 #include "layouttools/templates/IvlTmplFileFacade.h"
 #include "layouttools/templates/TmplPlaceOptionFile.h"
 #include "panels/bases/CvlBaseDialogController.h"

@@ -3,7 +3,7 @@
 #include "binding/IvlSuite.h"
 #include "binding/IvlTmplFmtDefCmds.h"
 #include "binding/IvlTmplFmtDefSuite.h"
-#include "host/core/UIDList.h"
+#include "host/core/database/UIDList.h"
 #include "host/selection/ISelectionManager.h"
 #include "host/testkit/SelectionActions.h"
 #include "tests/binding/ImageFileTestSupport.h"

@@ -1,8 +1,8 @@
 #include "host/document/IDocumentList.h"
 
+#include "host/core/files/IDFile.h"
 #include "host/document/DocumentFile.h"
 #include "host/document/IDocument.h"
-#include "host/files/IDFile.h"
 #include "host/testkit/TestHost.h"
 #include "tests/host/testkit/ITestNote.h"
 #include "tests/host/testkit/SessionTestPlugIn.h"

@@ -1,8 +1,8 @@
 #include "tests/host/ui/TreeTestModel.h"
 
-#include "host/core/CPMUnknown.h"
-#include "host/core/IPMStream.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/streams/IPMStream.h"
 #include "host/ui/treeview/ITreeNodeIDData.h"
 #include "host/ui/treeview/ITreeViewHierarchyAdapter.h"
 #include "host/ui/widgets/IWidgetParent.h"

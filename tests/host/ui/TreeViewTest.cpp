@@ -1,4 +1,4 @@
-#include "host/core/MemoryStream.h"
+#include "host/core/streams/MemoryStream.h"
 #include "host/ui/treeview/ITreeViewWidgetMgr.h"
 #include "host/ui/treeview/UIDNodeID.h"
 #include "host/ui/widgets/IPanelControlData.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "config/IvlDataRecordSetContena.h"
-#include "host/core/IWorkspace.h"
-#include "host/core/InterfacePtr.h"
-#include "host/core/PlugIn.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/objectmodel/PlugIn.h"
+#include "host/core/session/IWorkspace.h"
 #include "host/testkit/PaletteActions.h"
 #include "host/testkit/TestHost.h"
 #include "host/testkit/TestImages.h"

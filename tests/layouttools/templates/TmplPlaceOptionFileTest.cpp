@@ -1,7 +1,7 @@
 #include "layouttools/templates/TmplPlaceOptionFile.h"
 
 #include "dataengine/util/TraceLog.h"
-#include "host/core/PlugIn.h"
+#include "host/core/objectmodel/PlugIn.h"
 #include "tests/layouttools/templates/TmplPlaceOptionTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "config/IvlIgnoreDataUtils.h"
-#include "host/core/ISubject.h"
 #include "host/core/ids/PaletteIDs.h"
+#include "host/core/notification/ISubject.h"
 #include "host/testkit/BroadcastRecorder.h"
 #include "host/testkit/GraphicsReadBack.h"
 #include "host/testkit/SelectionActions.h"

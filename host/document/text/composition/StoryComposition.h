@@ -1,10 +1,10 @@
 #pragma once
 
-#include "host/core/InterfacePtr.h"
-#include "host/core/UID.h"
-#include "host/core/UIDRef.h"
+#include "host/core/base/UID.h"
+#include "host/core/database/UIDRef.h"
 #include "host/core/geometry/PMMatrix.h"
 #include "host/core/geometry/PMRect.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/document/text/composition/Composer.h"
 
 #include <vector>

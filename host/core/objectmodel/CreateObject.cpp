@@ -1,0 +1,19 @@
+#include "host/core/objectmodel/CreateObject.h"
+
+#include "host/core/database/IDataBase.h"
+#include "host/core/objectmodel/Boss.h"
+#include "host/core/objectmodel/ObjectModel.h"
+
+IPMUnknown* CreateObject(IDataBase* db, ClassID classID, PMIID interfaceID)
+{
+    return db ? db->CreateObject(classID, interfaceID) : nullptr;
+}
+
+IPMUnknown* CreateObject(host::ObjectModel* model, ClassID classID, PMIID interfaceID)
+{
+    if (!model) {
+        return nullptr;
+    }
+    InterfacePtr<host::Boss> boss(model->CreateBoss(classID));
+    return boss ? boss->QueryInterface(interfaceID) : nullptr;
+}

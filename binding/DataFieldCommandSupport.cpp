@@ -2,10 +2,10 @@
 
 #include "binding/IVLDataField.h"
 #include "host/core/commands/ICommand.h"
+#include "host/core/commands/IDocumentNotifyUtils.h"
 #include "host/core/database/IDataBase.h"
 #include "host/core/database/UIDList.h"
 #include "host/core/ids/CoreIDs.h"
-#include "host/core/notification/IDocumentNotifyUtils.h"
 #include "host/core/session/UtilsBoss.h"
 
 InterfacePtr<IIDXMLElement> QueryLinkedElement(const ICommand& command)

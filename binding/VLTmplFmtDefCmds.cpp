@@ -9,6 +9,7 @@
 #include "host/core/database/UIDList.h"
 #include "host/core/objectmodel/CPMUnknown.h"
 
+#include "host/core/objectmodel/InterfacePtr.h"
 #include <functional>
 
 namespace {

@@ -10,6 +10,7 @@
 #include "host/testkit/TestHost.h"
 #include "runner/ScriptRunner.h"
 
+#include "host/core/objectmodel/InterfacePtr.h"
 #include <sstream>
 #include <string>
 

@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include "host/core/objectmodel/InterfacePtr.h"
 #include <filesystem>
 #include <system_error>
 

@@ -1,7 +1,8 @@
 #include "runner/ScriptRunner.h"
 
-#include "runner/ScriptWords.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/testkit/TestHost.h"
+#include "runner/ScriptWords.h"
 
 namespace vlhost {
 

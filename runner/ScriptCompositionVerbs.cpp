@@ -1,9 +1,10 @@
 #include "runner/ScriptRunner.h"
 
-#include "runner/ScriptWords.h"
 #include "host/core/ids/CompositionIDs.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/testkit/CompositionActions.h"
 #include "host/testkit/TestHost.h"
+#include "runner/ScriptWords.h"
 
 namespace vlhost {
 

@@ -1,10 +1,11 @@
 #include "runner/ScriptRunner.h"
 
-#include "runner/ScriptWords.h"
 #include "host/document/graphics/ImageFormat.h"
 #include "host/testkit/PictureActions.h"
 #include "host/testkit/TestHost.h"
+#include "runner/ScriptWords.h"
 
+#include "host/core/objectmodel/InterfacePtr.h"
 #include <ostream>
 
 namespace vlhost {

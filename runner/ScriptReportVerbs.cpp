@@ -6,6 +6,7 @@
 #include "host/testkit/TestHost.h"
 #include "reports/excel/ExcelDiffReport.h"
 
+#include "host/core/objectmodel/InterfacePtr.h"
 #include <ostream>
 
 namespace vlhost {

@@ -1,8 +1,9 @@
 #include "runner/ScriptRunner.h"
 
-#include "runner/ScriptWords.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/testkit/TestHost.h"
 #include "host/testkit/TextActions.h"
+#include "runner/ScriptWords.h"
 
 namespace vlhost {
 

@@ -1,9 +1,10 @@
 #include "runner/ScriptRunner.h"
 
-#include "runner/ScriptWords.h"
 #include "host/testkit/TestHost.h"
 #include "host/testkit/ToolActions.h"
+#include "runner/ScriptWords.h"
 
+#include "host/core/objectmodel/InterfacePtr.h"
 #include <ostream>
 
 namespace vlhost {

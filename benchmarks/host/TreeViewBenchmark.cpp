@@ -32,6 +32,7 @@
 #include <memory>
 #include <string>
 
+#include "host/core/strings/PMString.h"
 #include <unistd.h>
 
 namespace {

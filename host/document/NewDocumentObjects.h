@@ -1,8 +1,9 @@
 #pragma once
 
-#include "host/core/objectmodel/InterfacePtr.h"
-
 #include <string>
+
+template <class T>
+class InterfacePtr;
 
 class IDataBase;
 class IDocument;

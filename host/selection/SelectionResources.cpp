@@ -9,7 +9,6 @@
 #include "host/core/ids/TableIDs.h"
 #include "host/core/ids/UIIDs.h"
 #include "host/core/objectmodel/HostResources.h"
-#include "host/ui/actions/ActionDefinition.h"
 
 namespace host {
 
@@ -57,10 +56,6 @@ static constexpr InterfaceEntry kSelectionStoryEditHookInterfaces[] = {
     {IID_ISTORYEDITHOOK, kSelectionStoryEditHookImpl},
 };
 
-static constexpr InterfaceEntry kPasteActionComponentInterfaces[] = {
-    {IID_IACTIONCOMPONENT, kPasteActionComponentImpl},
-};
-
 static constexpr ClassDefinition kSelectionClasses[] = {
     {kAbstractSelectionBoss, kInvalidClass, kAbstractSelectionInterfaces},
     {kLayoutSelectionBoss, kInvalidClass, kLayoutSelectionInterfaces},
@@ -71,15 +66,6 @@ static constexpr ClassDefinition kSelectionClasses[] = {
     {kSendToBackCmdBoss, kInvalidClass, kSendToBackCmdInterfaces},
     {kSelectionPageItemHookBoss, kInvalidClass, kSelectionPageItemHookInterfaces},
     {kSelectionStoryEditHookBoss, kInvalidClass, kSelectionStoryEditHookInterfaces},
-    {kPasteActionComponentBoss, kInvalidClass, kPasteActionComponentInterfaces},
-};
-
-// The host's paste actions, enabled while the clipboard holds items and a document is in front.
-static constexpr ActionDefinition kSelectionActions[] = {
-    {kPasteActionID, kPasteActionComponentBoss, "Paste", "Main:&Edit",
-     ActionEnabling::kCustomEnabling},
-    {kPasteInPlaceActionID, kPasteActionComponentBoss, "Paste in Place", "Main:&Edit",
-     ActionEnabling::kCustomEnabling},
 };
 
 static constexpr InterfaceEntry kApplicationSelectionInterfaces[] = {
@@ -98,10 +84,8 @@ static constexpr AddInDefinition kSelectionAddIns[] = {
     {kUtilsBoss, kUtilsSelectionInterfaces},
 };
 
-static constexpr PluginResources kSelectionResources = PluginResources()
-                                                           .Classes(kSelectionClasses)
-                                                           .AddIns(kSelectionAddIns)
-                                                           .Actions(kSelectionActions);
+static constexpr PluginResources kSelectionResources =
+    PluginResources().Classes(kSelectionClasses).AddIns(kSelectionAddIns);
 
 HOST_REGISTER_AREA_RESOURCES(Selection, kSelectionResources);
 

@@ -9,6 +9,7 @@
 #include "host/core/objectmodel/CreateObject.h"
 #include "host/core/objectmodel/InterfacePtr.h"
 #include "host/core/session/UtilsBoss.h"
+#include "host/core/strings/PMString.h"
 #include "host/document/IDocument.h"
 #include "host/document/graphics/IAttributeListData.h"
 #include "host/document/graphics/IColorData.h"

@@ -20,6 +20,7 @@
 #include "host/testkit/LayoutActions.h"
 #include "host/testkit/TestHost.h"
 
+#include "host/core/strings/PMString.h"
 #include <sstream>
 
 namespace host {

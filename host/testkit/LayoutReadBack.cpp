@@ -19,6 +19,7 @@
 #include "host/document/layout/LayoutQueries.h"
 #include "host/document/layout/PasteboardGeometry.h"
 
+#include "host/core/strings/PMString.h"
 #include <cmath>
 #include <cstdio>
 #include <sstream>

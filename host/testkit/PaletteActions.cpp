@@ -9,6 +9,7 @@
 #include "host/ui/menus/IMenuManager.h"
 #include "host/ui/palettes/IPanelMgr.h"
 
+#include "host/core/objectmodel/InterfacePtr.h"
 #include <sstream>
 
 namespace host {

@@ -6,6 +6,7 @@
 #include "host/ui/widgets/IPanelControlData.h"
 #include "host/ui/widgets/ITriStateControlData.h"
 
+#include "host/core/strings/PMString.h"
 #include <cmath>
 #include <cstdio>
 #include <sstream>

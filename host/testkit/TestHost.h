@@ -1,13 +1,13 @@
 #pragma once
 
 #include "host/core/objectmodel/HostCallScope.h"
-#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/core/objectmodel/ObjectModel.h"
 #include "host/services/system/IProcessRunner.h"
 #include "host/session/Host.h"
 #include "host/testkit/FailureSink.h"
 #include "host/testkit/TemporaryFolder.h"
 
+#include "host/core/base/UID.h"
 #include <ctime>
 #include <functional>
 #include <memory>
@@ -15,6 +15,9 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+template <class T>
+class InterfacePtr;
 
 class IDataBase;
 class IDialog;

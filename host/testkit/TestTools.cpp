@@ -17,6 +17,7 @@
 #include "host/ui/tools/ITrackerFactory.h"
 #include "host/ui/tools/ITrackerRegister.h"
 
+#include "host/core/strings/PMString.h"
 #include <sstream>
 
 namespace host {

@@ -4,6 +4,7 @@
 #include "host/core/objectmodel/InterfacePtr.h"
 #include "host/core/session/ISession.h"
 #include "host/core/session/UtilsBoss.h"
+#include "host/core/strings/PMString.h"
 #include "host/selection/ILayoutView.h"
 #include "host/selection/ILayoutViewList.h"
 #include "host/testkit/TestHost.h"

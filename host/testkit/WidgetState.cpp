@@ -17,6 +17,7 @@
 #include "host/ui/widgets/IWidgetFontData.h"
 #include "host/ui/widgets/IWidgetParent.h"
 
+#include "host/core/strings/PMString.h"
 #include <sstream>
 
 namespace host {

@@ -31,6 +31,7 @@
 #include "layouttools/frames/ILayoutFrameManager.h"
 #include "layouttools/frames/LayoutFrameLayer.h"
 
+#include "host/core/strings/PMString.h"
 #include <cmath>
 #include <string>
 

@@ -2,6 +2,7 @@
 #include "binding/VLFactoryList.h"
 #include "host/core/data/IBoolData.h"
 #include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/strings/PMString.h"
 #include "host/core/strings/WideString.h"
 #include "host/ui/widgets/IControlView.h"
 #include "host/ui/widgets/IStringListControlData.h"

@@ -3,6 +3,7 @@
 #include "host/core/objectmodel/InterfacePtr.h"
 #include "host/core/session/IApplication.h"
 #include "host/core/session/ISession.h"
+#include "host/core/strings/PMString.h"
 #include "host/ui/dialogs/IDialog.h"
 #include "host/ui/palettes/IPanelMgr.h"
 #include "host/ui/tools/CTool.h"

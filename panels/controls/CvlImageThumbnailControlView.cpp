@@ -12,6 +12,7 @@
 #include "panels/controls/WidgetBackground.h"
 #include "resources/VLID.h"
 
+#include "host/core/strings/PMString.h"
 #include <algorithm>
 #include <cctype>
 #include <cstddef>

@@ -3,6 +3,7 @@
 #include "binding/VLFactoryList.h"
 #include "host/core/objectmodel/InterfacePtr.h"
 #include "host/core/session/ISession.h"
+#include "host/core/strings/PMString.h"
 #include "host/core/strings/StringUtils.h"
 #include "host/ui/drawing/IFontMgr.h"
 #include "host/ui/drawing/IInterfaceFonts.h"

@@ -2,6 +2,7 @@
 
 #include "host/core/streams/IPMStream.h"
 
+#include "host/core/strings/PMString.h"
 #include <functional>
 #include <string>
 

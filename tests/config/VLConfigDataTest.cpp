@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "host/core/objectmodel/InterfacePtr.h"
 #include <cstdlib>
 #include <fstream>
 #include <iterator>

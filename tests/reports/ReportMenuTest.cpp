@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include "host/core/objectmodel/InterfacePtr.h"
 #include <cstdio>
 #include <string>
 #include <vector>

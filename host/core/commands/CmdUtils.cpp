@@ -4,6 +4,7 @@
 #include "host/core/commands/ErrorUtils.h"
 #include "host/core/commands/ICommand.h"
 #include "host/core/objectmodel/Boss.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/core/objectmodel/ObjectModel.h"
 #include "host/core/strings/PMString.h"
 

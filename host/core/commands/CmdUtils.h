@@ -2,8 +2,11 @@
 
 #include "host/core/base/TypedID.h"
 #include "host/core/base/Types.h"
+#include "host/core/base/UID.h"
 #include "host/core/commands/ICommandSequence.h"
-#include "host/core/objectmodel/InterfacePtr.h"
+
+template <class T>
+class InterfacePtr;
 
 class ICommand;
 class PMString;

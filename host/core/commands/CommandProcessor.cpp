@@ -4,7 +4,6 @@
 #include "host/core/database/IDataBase.h"
 #include "host/core/notification/ISubject.h"
 #include "host/core/objectmodel/InterfacePtr.h"
-#include "host/core/objectmodel/ObjectModel.h"
 #include "host/core/strings/PMString.h"
 
 #include <algorithm>

@@ -2,7 +2,8 @@
 
 #include "host/core/ids/CommandIDs.h"
 #include "host/core/objectmodel/IPMUnknown.h"
-#include "host/core/strings/PMString.h"
+
+class PMString;
 
 // A string on a boss, typically a command's input (IID_ISTRINGDATA). Empty at first.
 class IStringData : public IPMUnknown {

@@ -1,6 +1,7 @@
 #include "host/core/data/IStringData.h"
 #include "host/core/objectmodel/CPMUnknown.h"
 #include "host/core/objectmodel/HostFactoryList.h"
+#include "host/core/strings/PMString.h"
 
 namespace host {
 

@@ -1,13 +1,7 @@
 #include "host/core/objectmodel/CreateObject.h"
 
-#include "host/core/database/IDataBase.h"
 #include "host/core/objectmodel/Boss.h"
 #include "host/core/objectmodel/ObjectModel.h"
-
-IPMUnknown* CreateObject(IDataBase* db, ClassID classID, PMIID interfaceID)
-{
-    return db ? db->CreateObject(classID, interfaceID) : nullptr;
-}
 
 IPMUnknown* CreateObject(host::ObjectModel* model, ClassID classID, PMIID interfaceID)
 {

@@ -1,5 +1,6 @@
 #include "host/core/objectmodel/ObjectModel.h"
 
+// The object model makes and owns the command processor: the one include of commands here.
 #include "host/core/commands/CommandProcessor.h"
 #include "host/core/objectmodel/Boss.h"
 #include "host/core/objectmodel/PlugInModule.h"

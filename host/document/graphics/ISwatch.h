@@ -1,8 +1,9 @@
 #pragma once
 
 #include "host/core/objectmodel/IPMUnknown.h"
-#include "host/core/strings/PMString.h"
 #include "host/document/graphics/IColorData.h"
+
+class PMString;
 
 // A named colour (kColorSwatchBoss, persistent in a document's database), made by the
 // new-colour command: its name, colour space and components (see IColorData). Graphic

@@ -8,6 +8,7 @@
 #include "host/document/graphics/IUIDData.h"
 #include "host/document/layout/LayoutStreams.h"
 
+#include "host/core/strings/PMString.h"
 #include <algorithm>
 
 // Swatches: the swatch list of document workspaces, the colours in it, and the data of the

@@ -3,6 +3,7 @@
 #include "host/core/objectmodel/CPMUnknown.h"
 #include "host/core/objectmodel/HostFactoryList.h"
 #include "host/core/streams/IPMStream.h"
+#include "host/core/strings/PMString.h"
 
 namespace host {
 

@@ -9,6 +9,7 @@
 #include "host/document/layout/ISpreadLayer.h"
 #include "host/document/layout/LayoutStreams.h"
 
+#include "host/core/strings/PMString.h"
 #include <algorithm>
 
 namespace host {

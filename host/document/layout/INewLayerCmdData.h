@@ -4,7 +4,8 @@
 #include "host/core/database/UIDRef.h"
 #include "host/core/ids/LayoutIDs.h"
 #include "host/core/objectmodel/IPMUnknown.h"
-#include "host/core/strings/PMString.h"
+
+class PMString;
 
 // The data of the new-layer command (kNewLayerCmdBoss), in the caller's order: the document
 // (its boss's UIDRef), the layer's name, whether it shows, whether it is locked, then five

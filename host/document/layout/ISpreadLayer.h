@@ -4,7 +4,8 @@
 #include "host/core/base/UID.h"
 #include "host/core/ids/LayoutIDs.h"
 #include "host/core/objectmodel/IPMUnknown.h"
-#include "host/core/strings/PMString.h"
+
+class PMString;
 
 // A spread's layer for one document layer (kSpreadLayerBoss, persistent): the parent of that
 // layer's page items on the spread. Its name, visibility and lock are the document layer's.

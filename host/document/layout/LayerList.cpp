@@ -7,6 +7,7 @@
 #include "host/document/layout/IDocumentLayer.h"
 #include "host/document/layout/LayoutStreams.h"
 
+#include "host/core/strings/PMString.h"
 #include <algorithm>
 
 namespace host {

@@ -11,6 +11,7 @@
 #include "host/document/layout/IResizeCmdData.h"
 #include "host/document/layout/ITransformCmdData.h"
 
+#include "host/core/strings/PMString.h"
 #include <memory>
 
 // The data interfaces of the layout commands: plain holders of what the caller sets (see each

@@ -2,9 +2,9 @@
 
 #include "host/core/commands/ErrorUtils.h"
 #include "host/core/commands/ICommand.h"
+#include "host/core/commands/IDocumentNotifyUtils.h"
 #include "host/core/database/UIDList.h"
 #include "host/core/ids/DocumentIDs.h"
-#include "host/core/notification/IDocumentNotifyUtils.h"
 #include "host/core/objectmodel/Boss.h"
 #include "host/core/objectmodel/InterfacePtr.h"
 #include "host/core/session/UtilsBoss.h"

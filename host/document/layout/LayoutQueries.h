@@ -1,7 +1,10 @@
 #pragma once
 
 #include "host/core/base/TypedID.h"
-#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/objectmodel/IPMUnknown.h"
+
+template <class T>
+class InterfacePtr;
 
 class IDocumentLayer;
 class IPMUnknown;

@@ -5,6 +5,7 @@
 #include "host/core/objectmodel/CPMUnknown.h"
 #include "host/core/objectmodel/HostFactoryList.h"
 #include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/strings/PMString.h"
 #include "host/document/layout/IDocumentLayer.h"
 #include "host/document/layout/IGeometry.h"
 #include "host/document/layout/IHierarchy.h"

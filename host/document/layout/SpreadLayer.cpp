@@ -5,6 +5,7 @@
 #include "host/core/objectmodel/HostFactoryList.h"
 #include "host/core/objectmodel/InterfacePtr.h"
 #include "host/core/streams/IPMStream.h"
+#include "host/core/strings/PMString.h"
 #include "host/document/layout/IDocumentLayer.h"
 
 namespace host {

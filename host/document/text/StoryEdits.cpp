@@ -1,10 +1,10 @@
 #include "host/document/text/StoryEdits.h"
 
 #include "host/core/commands/Command.h"
+#include "host/core/commands/IDocumentNotifyUtils.h"
 #include "host/core/database/IDataBase.h"
 #include "host/core/database/PersistentData.h"
 #include "host/core/ids/DocumentIDs.h"
-#include "host/core/notification/IDocumentNotifyUtils.h"
 #include "host/core/objectmodel/Boss.h"
 #include "host/core/objectmodel/CreateObject.h"
 #include "host/core/session/UtilsBoss.h"

@@ -3,7 +3,10 @@
 #include "host/core/base/Types.h"
 #include "host/core/base/UID.h"
 #include "host/core/database/UIDRef.h"
-#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/objectmodel/IPMUnknown.h"
+
+template <class T>
+class InterfacePtr;
 
 class Command;
 class IDataBase;

@@ -27,6 +27,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include "host/core/strings/PMString.h"
 #include <map>
 #include <optional>
 #include <set>

@@ -2,10 +2,11 @@
 
 #include "host/core/ids/ServiceIDs.h"
 #include "host/core/objectmodel/IPMUnknown.h"
-#include "host/core/strings/PMString.h"
 #include "host/core/strings/WideString.h"
 
 #include <vector>
+
+class PMString;
 
 class IDataBase;
 class IPreflightRuleData;

@@ -7,6 +7,7 @@
 #include "host/core/objectmodel/ObjectModel.h"
 #include "host/ui/drawing/IPMFont.h"
 
+#include "host/core/strings/PMString.h"
 #include <set>
 
 namespace host {

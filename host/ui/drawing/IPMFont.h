@@ -2,7 +2,8 @@
 
 #include "host/core/ids/UIIDs.h"
 #include "host/core/objectmodel/IPMUnknown.h"
-#include "host/core/strings/PMString.h"
+
+class PMString;
 
 // A font the font manager found (IFontMgr::QueryFont).
 class IPMFont : public IPMUnknown {

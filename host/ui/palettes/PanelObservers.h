@@ -1,9 +1,11 @@
 #pragma once
 
 #include "host/core/notification/IObserver.h"
-#include "host/core/objectmodel/InterfacePtr.h"
 
 #include <vector>
+
+template <class T>
+class InterfacePtr;
 
 class IControlView;
 

@@ -4,7 +4,8 @@
 #include "host/core/geometry/PMRect.h"
 #include "host/core/ids/ToolIDs.h"
 #include "host/core/objectmodel/IPMUnknown.h"
-#include "host/core/strings/PMString.h"
+
+class PMString;
 
 // A four-character code, as tool types are written ("none").
 constexpr uint32 FourCharCode(const char (&code)[5])

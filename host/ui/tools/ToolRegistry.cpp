@@ -8,6 +8,7 @@
 #include "host/core/services/ServiceInterfaces.h"
 #include "host/ui/tools/ITool.h"
 
+#include "host/core/strings/PMString.h"
 #include <vector>
 
 namespace host {

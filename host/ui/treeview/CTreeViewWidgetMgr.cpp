@@ -10,6 +10,7 @@
 #include "host/ui/widgets/IPanelControlData.h"
 #include "host/ui/widgets/ITextControlData.h"
 
+#include "host/core/strings/PMString.h"
 #include <algorithm>
 
 CTreeViewWidgetMgr::CTreeViewWidgetMgr(IPMUnknown* boss, int32 options)

@@ -3,6 +3,7 @@
 #include "host/core/base/TypedID.h"
 #include "host/core/ids/TreeViewIDs.h"
 #include "host/core/objectmodel/IPMUnknown.h"
+#include "host/core/strings/PMString.h"
 #include "host/ui/treeview/NodeIDClass.h"
 
 class IPanelControlData;

@@ -8,6 +8,7 @@
 #include "host/ui/views/ViewInstantiation.h"
 #include "host/ui/widgets/IPanelControlData.h"
 
+#include "host/core/strings/PMString.h"
 #include <algorithm>
 #include <sstream>
 #include <utility>

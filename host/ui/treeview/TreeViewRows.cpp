@@ -10,6 +10,7 @@
 #include "host/ui/views/ViewDefinition.h"
 #include "host/ui/widgets/IPanelControlData.h"
 
+#include "host/core/strings/PMString.h"
 #include <algorithm>
 #include <sstream>
 #include <utility>

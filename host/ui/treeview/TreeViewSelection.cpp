@@ -5,6 +5,7 @@
 #include "host/ui/treeview/HashedNode.h"
 #include "host/ui/treeview/ITreeViewController.h"
 
+#include "host/core/strings/PMString.h"
 #include <algorithm>
 
 namespace host {

@@ -2,6 +2,7 @@
 
 #include "host/core/streams/IPMStream.h"
 
+#include "host/core/strings/PMString.h"
 #include <string>
 
 int32 UIDNodeID::Compare(const NodeIDClass* other) const

@@ -7,6 +7,7 @@
 #include "host/ui/units/UnitOfMeasure.h"
 #include "host/ui/widgets/NumberText.h"
 
+#include "host/core/strings/PMString.h"
 #include <vector>
 
 PMString UnitOfMeasure::FormatValue(PMReal value, int32 /*option*/) const

@@ -15,6 +15,7 @@
 #include "host/ui/widgets/ITriStateControlData.h"
 #include "host/ui/widgets/TriStateControlData.h"
 
+#include "host/core/strings/PMString.h"
 #include <sstream>
 #include <vector>
 

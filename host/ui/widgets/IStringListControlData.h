@@ -2,7 +2,8 @@
 
 #include "host/core/ids/UIIDs.h"
 #include "host/core/objectmodel/IPMUnknown.h"
-#include "host/core/strings/PMString.h"
+
+class PMString;
 
 // The entries of a drop-down or combo box. Changing the entries broadcasts nothing, whatever
 // the notify flag; the selection (IDropDownListController) follows silently: clearing resets

@@ -2,7 +2,8 @@
 
 #include "host/core/ids/UIIDs.h"
 #include "host/core/objectmodel/IPMUnknown.h"
-#include "host/core/strings/PMString.h"
+
+class PMString;
 
 // The text of a widget (static text, edit box, combo box, the label of a button). The text
 // keeps its translatable flag: a translatable text is a localisation key, shown translated.

@@ -3,6 +3,7 @@
 #include "host/core/objectmodel/CPMUnknown.h"
 #include "host/ui/widgets/IStringListControlData.h"
 
+#include "host/core/strings/PMString.h"
 #include <vector>
 
 namespace host {

@@ -2,6 +2,7 @@
 
 #include "host/core/objectmodel/CPMUnknown.h"
 #include "host/core/objectmodel/HostFactoryList.h"
+#include "host/core/strings/PMString.h"
 #include "host/ui/widgets/WidgetChange.h"
 
 namespace host {

@@ -3,6 +3,7 @@
 #include "host/core/objectmodel/CPMUnknown.h"
 #include "host/core/objectmodel/HostFactoryList.h"
 #include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/strings/PMString.h"
 #include "host/ui/widgets/IControlView.h"
 #include "host/ui/widgets/ITextControlData.h"
 #include "host/ui/widgets/NumberText.h"

@@ -10,6 +10,7 @@
 #include "host/ui/widgets/IWidgetParent.h"
 #include "host/ui/widgets/WidgetChange.h"
 
+#include "host/core/strings/PMString.h"
 #include <sstream>
 
 namespace host {

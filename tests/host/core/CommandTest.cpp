@@ -1,12 +1,12 @@
 #include "host/core/commands/CmdUtils.h"
 #include "host/core/commands/ErrorUtils.h"
 #include "host/core/commands/ICommand.h"
+#include "host/core/commands/IDocumentNotifyUtils.h"
 #include "host/core/data/IBoolData.h"
 #include "host/core/data/IIntData.h"
 #include "host/core/data/IStringData.h"
 #include "host/core/database/UIDList.h"
 #include "host/core/ids/DocumentIDs.h"
-#include "host/core/notification/IDocumentNotifyUtils.h"
 #include "host/core/notification/ISubject.h"
 #include "host/core/notification/LazyNotificationData.h"
 #include "host/core/objectmodel/CreateObject.h"
@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "host/core/strings/PMString.h"
 #include <sstream>
 
 constexpr PMIID kProtocol{0x7D0100};

@@ -4,7 +4,6 @@
 #include "host/core/database/UIDList.h"
 #include "host/core/notification/CObserver.h"
 #include "host/core/objectmodel/FactoryRecord.h"
-#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/core/objectmodel/ObjectModel.h"
 #include "tests/host/core/CoreTestIDs.h"
 #include "tests/host/core/ITestValue.h"
@@ -14,6 +13,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+
+template <class T>
+class InterfacePtr;
 
 extern FactoryList gCoreTestFactoryList;
 

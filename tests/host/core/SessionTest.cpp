@@ -1,4 +1,4 @@
-#include "host/core/notification/IDocumentNotifyUtils.h"
+#include "host/core/commands/IDocumentNotifyUtils.h"
 #include "host/core/notification/ISubject.h"
 #include "host/core/session/ISession.h"
 #include "host/core/session/IWorkspace.h"

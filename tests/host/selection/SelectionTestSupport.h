@@ -3,7 +3,6 @@
 #include "host/core/database/IDataBase.h"
 #include "host/core/database/UIDList.h"
 #include "host/core/database/UIDRef.h"
-#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/selection/ISelectionManager.h"
 #include "host/testkit/LayoutBuilder.h"
 #include "host/testkit/SelectionActions.h"

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "host/core/objectmodel/InterfacePtr.h"
 #include <cerrno>
 #include <chrono>
 #include <filesystem>

@@ -14,6 +14,7 @@
 
 #include <cairo.h>
 
+#include "host/core/strings/PMString.h"
 #include <functional>
 #include <memory>
 

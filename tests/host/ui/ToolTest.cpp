@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include "host/core/strings/PMString.h"
 #include <algorithm>
 #include <string>
 #include <vector>

@@ -14,6 +14,7 @@
 #include "tests/host/ui/TreeTestModel.h"
 #include "tests/host/ui/TreeTestPlugIn.h"
 
+#include "host/core/strings/PMString.h"
 #include <sstream>
 
 // Drags a test node as a promise of text.

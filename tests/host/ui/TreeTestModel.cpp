@@ -8,6 +8,7 @@
 #include "host/ui/widgets/IWidgetParent.h"
 #include "tests/host/ui/TreeTestPlugIn.h"
 
+#include "host/core/strings/PMString.h"
 #include <sstream>
 
 int32 TestTreeNode::Compare(const NodeIDClass* other) const

@@ -6,6 +6,7 @@
 #include "host/ui/treeview/NodeIDClass.h"
 #include "tests/host/ui/TreeTestIDs.h"
 
+#include "host/core/strings/PMString.h"
 #include <functional>
 #include <map>
 #include <set>

@@ -3,6 +3,7 @@
 #include "host/core/notification/CObserver.h"
 #include "host/core/notification/ISubject.h"
 #include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/strings/PMString.h"
 #include "host/ui/events/CEventHandler.h"
 #include "host/ui/events/DVHostedWidgetEH.h"
 #include "host/ui/treeview/CTreeViewWidgetMgr.h"

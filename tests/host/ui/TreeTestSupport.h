@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "host/core/strings/PMString.h"
 #include <memory>
 #include <string>
 

@@ -4,6 +4,7 @@
 #include "host/ui/widgets/IPanelControlData.h"
 #include "tests/host/ui/TreeTestSupport.h"
 
+#include "host/core/strings/PMString.h"
 #include <algorithm>
 
 TEST_F(TreeTest, RowsShowTheRootsChildrenAndEachExpandedLevel)

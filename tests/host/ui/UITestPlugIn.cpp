@@ -5,6 +5,7 @@
 #include "host/core/objectmodel/InterfacePtr.h"
 #include "host/core/objectmodel/PlugIn.h"
 #include "host/core/session/ISession.h"
+#include "host/core/strings/PMString.h"
 #include "host/core/strings/StringUtils.h"
 #include "host/ui/drawing/GraphicsContext.h"
 #include "host/ui/drawing/IFontMgr.h"

@@ -6,6 +6,7 @@
 #include "host/ui/units/IUnitPreferences.h"
 #include "host/ui/units/UnitOfMeasure.h"
 
+#include "host/core/strings/PMString.h"
 #include <gtest/gtest.h>
 
 namespace {

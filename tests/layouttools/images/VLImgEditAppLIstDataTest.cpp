@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "host/core/objectmodel/InterfacePtr.h"
 #include <algorithm>
 #include <filesystem>
 #include <string>

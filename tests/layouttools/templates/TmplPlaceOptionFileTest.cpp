@@ -8,6 +8,8 @@
 
 #include <sys/stat.h>
 
+#include "host/core/base/UID.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include <filesystem>
 #include <optional>
 #include <string>

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "host/core/strings/PMString.h"
 #include "host/ui/views/ViewDefinition.h"
 #include <chrono>
 #include <filesystem>

@@ -4,10 +4,13 @@
 #include "host/core/database/UIDRef.h"
 #include "host/core/geometry/PMMatrix.h"
 #include "host/core/geometry/PMRect.h"
-#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/document/text/composition/Composer.h"
 
+#include "host/core/objectmodel/IPMUnknown.h"
 #include <vector>
+
+template <class T>
+class InterfacePtr;
 
 class IPMUnknown;
 class ITextModel;

@@ -3,6 +3,7 @@
 #include "host/core/commands/ICommand.h"
 #include "host/core/objectmodel/InterfacePtr.h"
 #include "host/core/session/UtilsBoss.h"
+#include "host/core/strings/PMString.h"
 #include "host/document/IDocument.h"
 #include "host/document/graphics/IAttributeListData.h"
 #include "host/document/graphics/IAttributeUtils.h"

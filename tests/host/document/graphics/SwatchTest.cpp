@@ -12,6 +12,7 @@
 #include "host/testkit/GraphicsReadBack.h"
 #include "tests/host/document/layout/LayoutTestSupport.h"
 
+#include "host/core/strings/PMString.h"
 #include <cmath>
 #include <limits>
 

@@ -16,6 +16,7 @@
 #include "host/ui/tools/ILayoutControlData.h"
 #include "tests/host/document/layout/LayoutTestSupport.h"
 
+#include "host/core/strings/PMString.h"
 #include <vector>
 
 namespace {

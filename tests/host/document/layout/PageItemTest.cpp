@@ -4,6 +4,7 @@
 #include "host/core/objectmodel/InterfacePtr.h"
 #include "host/core/session/IWorkspace.h"
 #include "host/core/session/UtilsBoss.h"
+#include "host/core/strings/PMString.h"
 #include "host/document/layout/IContentBounds.h"
 #include "host/document/layout/IFrameData.h"
 #include "host/document/layout/IFrameType.h"

@@ -2,6 +2,7 @@
 #include "host/core/commands/ICommand.h"
 #include "host/core/ids/LayoutIDs.h"
 #include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/strings/PMString.h"
 #include "host/document/IDocument.h"
 #include "host/document/layout/IDocumentLayer.h"
 #include "host/document/layout/IHierarchy.h"

@@ -1,6 +1,6 @@
+#include "host/core/commands/IDocumentNotifyUtils.h"
 #include "host/core/database/IDataBase.h"
 #include "host/core/database/UIDList.h"
-#include "host/core/notification/IDocumentNotifyUtils.h"
 #include "host/core/notification/ISubject.h"
 #include "host/core/objectmodel/CPMUnknown.h"
 #include "host/core/objectmodel/HostFactoryList.h"

@@ -2,6 +2,7 @@
 
 #include "binding/HostStringConversion.h"
 #include "host/core/streams/IPMStream.h"
+#include "host/core/strings/PMString.h"
 
 int32 SaleInfoNodeIDClass::Compare(const NodeIDClass* other) const
 {

@@ -1,6 +1,7 @@
 #include "host/core/objectmodel/CreateObject.h"
 
 #include "host/core/objectmodel/Boss.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/core/objectmodel/ObjectModel.h"
 
 IPMUnknown* CreateObject(host::ObjectModel* model, ClassID classID, PMIID interfaceID)

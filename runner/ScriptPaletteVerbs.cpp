@@ -9,8 +9,8 @@
 #include "host/testkit/ShownPanel.h"
 #include "host/testkit/TestHost.h"
 #include "host/ui/ModalInteractions.h"
-#include "host/ui/UserInterfaceResources.h"
 #include "host/ui/menus/IMenuManager.h"
+#include "host/ui/palettes/PanelRegistry.h"
 #include "host/ui/treeview/ITreeViewController.h"
 #include "host/ui/treeview/ITreeViewMgr.h"
 #include "host/ui/widgets/IPanelControlData.h"
@@ -42,12 +42,11 @@ static const host::PanelRegistry::Entry* findPanel(const std::string& name, std:
     uint32 id = 0;
     if (ReadID(name, id)) {
         if (const host::PanelRegistry::Entry* panel =
-                host::UserInterfaceResources::Of(*model).GetPanels().Find(WidgetID(id))) {
+                host::PanelRegistry::Of(*model).Find(WidgetID(id))) {
             return panel;
         }
     }
-    for (const host::PanelRegistry::Entry& panel :
-         host::UserInterfaceResources::Of(*model).GetPanels().GetAll()) {
+    for (const host::PanelRegistry::Entry& panel : host::PanelRegistry::Of(*model).GetAll()) {
         if (panelName(panel) == name) {
             return &panel;
         }
@@ -72,7 +71,7 @@ bool ScriptRunner::RunPaletteVerb(const Line& line, std::string& problem)
     host::PaletteActions palettes(mHost);
     if (line.mVerb == "panels") {
         const host::ObjectModel* model = host::ObjectModel::Current();
-        const auto& panels = host::UserInterfaceResources::Of(*model).GetPanels().GetAll();
+        const auto& panels = host::PanelRegistry::Of(*model).GetAll();
         mOut << "panels: " << panels.size() << "\n";
         for (const host::PanelRegistry::Entry& panel : panels) {
             mOut << "  " << panel.mWidgetID << " \"" << panelName(panel) << "\" "

@@ -22,6 +22,26 @@ const UserInterfaceResources& UserInterfaceResources::Of(const ObjectModel& mode
     return resources ? *resources : kNone;
 }
 
+const ViewRegistry& ViewRegistry::Of(const ObjectModel& model)
+{
+    return UserInterfaceResources::Of(model).GetViews();
+}
+
+const ActionRegistry& ActionRegistry::Of(const ObjectModel& model)
+{
+    return UserInterfaceResources::Of(model).GetActions();
+}
+
+const MenuRegistry& MenuRegistry::Of(const ObjectModel& model)
+{
+    return UserInterfaceResources::Of(model).GetMenus();
+}
+
+const PanelRegistry& PanelRegistry::Of(const ObjectModel& model)
+{
+    return UserInterfaceResources::Of(model).GetPanels();
+}
+
 void UserInterfaceResources::Add(PluginID plugIn, const PluginResources& resources)
 {
     mViews.Add(plugIn, resources.GetViews());

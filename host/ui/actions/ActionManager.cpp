@@ -6,7 +6,7 @@
 #include "host/core/objectmodel/InterfacePtr.h"
 #include "host/core/objectmodel/ObjectModel.h"
 #include "host/core/strings/PMString.h"
-#include "host/ui/UserInterfaceResources.h"
+#include "host/ui/actions/ActionRegistry.h"
 #include "host/ui/actions/ActionStateList.h"
 
 #include <algorithm>
@@ -170,7 +170,7 @@ private:
             mCopied = true;
             const ObjectModel* model = ObjectModel::Current();
             for (const ActionDefinition* definition :
-                 model ? host::UserInterfaceResources::Of(*model).GetActions().GetAll()
+                 model ? host::ActionRegistry::Of(*model).GetAll()
                        : std::vector<const ActionDefinition*>()) {
                 Entry entry;
                 entry.mAction = definition->mAction;

@@ -10,6 +10,7 @@
 
 namespace host {
 
+class ObjectModel;
 class ClassTable;
 
 // The actions of the host and its plug-ins, in registration order. The tables are borrowed
@@ -19,6 +20,10 @@ class ClassTable;
 // lacks IActionComponent.
 class ActionRegistry {
 public:
+    // The actions registered with `model` (kept with the rest of the user interface's
+    // resources, host::UserInterfaceResources).
+    static const ActionRegistry& Of(const ObjectModel& model);
+
     void Add(PluginID plugIn, TableRef<ActionDefinition> actions);
     [[nodiscard]] ErrorCode Check(const ClassTable& classes);
 

@@ -4,9 +4,9 @@
 #include "host/core/objectmodel/HostFactoryList.h"
 #include "host/core/objectmodel/InterfacePtr.h"
 #include "host/core/objectmodel/ObjectModel.h"
-#include "host/ui/UserInterfaceResources.h"
 #include "host/ui/dialogs/ResourceRef.h"
 #include "host/ui/views/ViewInstantiation.h"
+#include "host/ui/views/ViewRegistry.h"
 #include "host/ui/widgets/IControlView.h"
 
 #include <algorithm>
@@ -37,8 +37,7 @@ public:
     {
         ObjectModel* model = ObjectModel::Current();
         if (!model || resource.GetType() != kViewRsrcType ||
-            !host::UserInterfaceResources::Of(*model).GetViews().Find(resource.GetPluginID(),
-                                                                      resource.GetRsrcID())) {
+            !host::ViewRegistry::Of(*model).Find(resource.GetPluginID(), resource.GetRsrcID())) {
             return nullptr;
         }
         std::string problem;

@@ -7,8 +7,9 @@
 #include "host/core/session/IApplication.h"
 #include "host/core/session/ISession.h"
 #include "host/core/strings/PMString.h"
-#include "host/ui/UserInterfaceResources.h"
+#include "host/ui/actions/ActionRegistry.h"
 #include "host/ui/menus/IDynamicMenu.h"
+#include "host/ui/menus/MenuRegistry.h"
 
 #include <algorithm>
 #include <set>
@@ -104,17 +105,15 @@ private:
         if (!mCopied) {
             mCopied = true;
             const ObjectModel* model = ObjectModel::Current();
-            for (const ActionDefinition* action :
-                 model ? host::UserInterfaceResources::Of(*model).GetActions().GetAll()
-                       : std::vector<const ActionDefinition*>()) {
+            for (const ActionDefinition* action : model ? host::ActionRegistry::Of(*model).GetAll()
+                                                        : std::vector<const ActionDefinition*>()) {
                 if (action->mMenuPath && *action->mMenuPath) {
                     mItems.push_back(
                         {action->mMenuPath, action->mAction, 0.0, MenuItemKind::kPlain});
                 }
             }
-            for (const MenuDefinition* item :
-                 model ? host::UserInterfaceResources::Of(*model).GetMenus().GetAll()
-                       : std::vector<const MenuDefinition*>()) {
+            for (const MenuDefinition* item : model ? host::MenuRegistry::Of(*model).GetAll()
+                                                    : std::vector<const MenuDefinition*>()) {
                 const bool known = std::any_of(mItems.begin(), mItems.end(), [item](const Item& i) {
                     return i.mPath == item->mPath && i.mAction == item->mAction;
                 });

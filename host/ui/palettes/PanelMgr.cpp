@@ -8,9 +8,9 @@
 #include "host/core/objectmodel/ObjectModel.h"
 #include "host/core/session/ISession.h"
 #include "host/core/session/IWorkspace.h"
-#include "host/ui/UserInterfaceResources.h"
 #include "host/ui/palettes/IPanelViewStates.h"
 #include "host/ui/palettes/PanelObservers.h"
+#include "host/ui/palettes/PanelRegistry.h"
 #include "host/ui/panels/IPanelList.h"
 #include "host/ui/views/ViewInstantiation.h"
 #include "host/ui/widgets/IControlView.h"
@@ -179,7 +179,7 @@ private:
         }
         ObjectModel* model = ObjectModel::Current();
         const PanelRegistry::Entry* entry =
-            model ? host::UserInterfaceResources::Of(*model).GetPanels().Find(widgetID) : nullptr;
+            model ? host::PanelRegistry::Of(*model).Find(widgetID) : nullptr;
         if (!entry) {
             return nullptr;
         }

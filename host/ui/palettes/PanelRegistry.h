@@ -10,6 +10,7 @@
 
 namespace host {
 
+class ObjectModel;
 class ClassTable;
 class ViewRegistry;
 
@@ -21,6 +22,10 @@ class ViewRegistry;
 // panels by it).
 class PanelRegistry {
 public:
+    // The palette panels registered with `model` (kept with the rest of the user interface's
+    // resources, host::UserInterfaceResources).
+    static const PanelRegistry& Of(const ObjectModel& model);
+
     struct Entry {
         PluginID mPlugIn;
         const PanelDefinition* mPanel;

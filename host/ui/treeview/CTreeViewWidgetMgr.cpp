@@ -3,7 +3,6 @@
 #include "host/core/objectmodel/HostFactoryList.h"
 #include "host/core/objectmodel/InterfacePtr.h"
 #include "host/core/objectmodel/ObjectModel.h"
-#include "host/ui/UserInterfaceResources.h"
 #include "host/ui/views/ViewDefinition.h"
 #include "host/ui/views/ViewRegistry.h"
 #include "host/ui/widgets/IControlView.h"
@@ -75,8 +74,7 @@ void CTreeViewWidgetMgr::RegisterStyles()
     if (!model || !definition) {
         return;
     }
-    const PluginID plugIn =
-        host::UserInterfaceResources::Of(*model).GetViews().FindPlugInOf(definition);
+    const PluginID plugIn = host::ViewRegistry::Of(*model).FindPlugInOf(definition);
     for (const RowStyleDefinition& style : definition->mRowStyles) {
         RegisterStyleWidget(style.mStyle, style.mRowView, plugIn);
     }
@@ -90,8 +88,7 @@ PMReal CTreeViewWidgetMgr::GetNodeWidgetHeight(const NodeID&) const
     if (!model || !FindStyleWidget(GetStyle(), rowView, plugIn)) {
         return kDefaultRowHeight;
     }
-    const ViewDefinition* view =
-        host::UserInterfaceResources::Of(*model).GetViews().Find(plugIn, rowView);
+    const ViewDefinition* view = host::ViewRegistry::Of(*model).Find(plugIn, rowView);
     if (!view || view->mWidgets.empty()) {
         return kDefaultRowHeight;
     }

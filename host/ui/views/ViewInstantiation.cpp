@@ -2,7 +2,6 @@
 
 #include "host/core/objectmodel/InterfacePtr.h"
 #include "host/core/objectmodel/ObjectModel.h"
-#include "host/ui/UserInterfaceResources.h"
 #include "host/ui/views/ViewDefinition.h"
 #include "host/ui/views/ViewRegistry.h"
 #include "host/ui/views/WidgetClasses.h"
@@ -104,8 +103,7 @@ IControlView* InstantiateView(PluginID plugIn, RsrcID resourceID, std::string* p
         fail(problem, "no host runs");
         return nullptr;
     }
-    const ViewDefinition* view =
-        host::UserInterfaceResources::Of(*model).GetViews().Find(plugIn, resourceID);
+    const ViewDefinition* view = host::ViewRegistry::Of(*model).Find(plugIn, resourceID);
     if (!view) {
         std::ostringstream why;
         why << "plug-in 0x" << std::hex << plugIn.Get() << " defines no view 0x"

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <string>
+#include "host/core/objectmodel/InterfacePtr.h"
 
-template <class T>
-class InterfacePtr;
+#include <string>
 
 class IDataBase;
 class IDocument;

@@ -2,14 +2,12 @@
 
 #include "host/core/base/TypedID.h"
 #include "host/core/geometry/PMPoint.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/ui/actions/IActionManager.h"
 #include "host/ui/widgets/IControlView.h"
 
 #include <string>
 #include <vector>
-
-template <class T>
-class InterfacePtr;
 
 namespace host {
 

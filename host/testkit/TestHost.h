@@ -8,6 +8,7 @@
 #include "host/testkit/TemporaryFolder.h"
 
 #include "host/core/base/UID.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include <ctime>
 #include <functional>
 #include <memory>
@@ -15,9 +16,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-template <class T>
-class InterfacePtr;
 
 class IDataBase;
 class IDialog;

@@ -2,9 +2,7 @@
 
 #include "host/core/base/TypedID.h"
 #include "host/core/objectmodel/IPMUnknown.h"
-
-template <class T>
-class InterfacePtr;
+#include "host/core/objectmodel/InterfacePtr.h"
 
 class IDocumentLayer;
 class IPMUnknown;

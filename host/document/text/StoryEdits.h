@@ -4,9 +4,7 @@
 #include "host/core/base/UID.h"
 #include "host/core/database/UIDRef.h"
 #include "host/core/objectmodel/IPMUnknown.h"
-
-template <class T>
-class InterfacePtr;
+#include "host/core/objectmodel/InterfacePtr.h"
 
 class Command;
 class IDataBase;

@@ -4,6 +4,7 @@
 #include "host/core/database/UIDList.h"
 #include "host/core/notification/CObserver.h"
 #include "host/core/objectmodel/FactoryRecord.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/core/objectmodel/ObjectModel.h"
 #include "tests/host/core/CoreTestIDs.h"
 #include "tests/host/core/ITestValue.h"
@@ -13,9 +14,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-
-template <class T>
-class InterfacePtr;
 
 extern FactoryList gCoreTestFactoryList;
 

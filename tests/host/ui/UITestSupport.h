@@ -2,6 +2,7 @@
 
 #include "host/core/notification/ISubject.h"
 #include "host/core/objectmodel/Boss.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/testkit/BroadcastRecorder.h"
 #include "host/testkit/TestHost.h"
 #include "host/testkit/WidgetRobot.h"
@@ -13,9 +14,6 @@
 #include <memory>
 #include <sstream>
 #include <string>
-
-template <class T>
-class InterfacePtr;
 
 // A running host with the user-interface test plug-in and the test panel (kTestPanelView) made,
 // driven by mPanel.

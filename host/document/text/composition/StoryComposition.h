@@ -7,10 +7,8 @@
 #include "host/document/text/composition/Composer.h"
 
 #include "host/core/objectmodel/IPMUnknown.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include <vector>
-
-template <class T>
-class InterfacePtr;
 
 class IPMUnknown;
 class ITextModel;

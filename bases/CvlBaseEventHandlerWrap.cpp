@@ -1,6 +1,6 @@
 #include "bases/CvlBaseEventHandlerWrap.h"
 
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 
 bool16 CvlBaseEventHandlerWrap::Forward(bool16 (IEventHandler::*operation)(IEvent*),
                                         IEvent* e) const

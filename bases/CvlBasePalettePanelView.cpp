@@ -1,6 +1,6 @@
 #include "bases/CvlBasePalettePanelView.h"
 
-#include "host/core/IPMStream.h"
+#include "host/core/streams/IPMStream.h"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
 #include "bases/WorkspaceSubject.h"
 
 #include "common/VLDocumentHelpers.h"
-#include "host/core/IObserver.h"
-#include "host/core/ISubject.h"
-#include "host/core/IWorkspace.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/notification/IObserver.h"
+#include "host/core/notification/ISubject.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/session/IWorkspace.h"
 
 static InterfacePtr<ISubject> queryWorkspaceSubject()
 {

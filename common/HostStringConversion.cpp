@@ -1,6 +1,6 @@
 #include "common/HostStringConversion.h"
 
-#include "host/strings/StringUtils.h"
+#include "host/core/strings/StringUtils.h"
 
 std::string ConvertToUtf8String(const PMString& text)
 {

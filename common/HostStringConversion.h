@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/strings/PMString.h"
-#include "host/strings/WideString.h"
+#include "host/core/strings/PMString.h"
+#include "host/core/strings/WideString.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/VLFactoryList.h"
-#include "host/core/FactoryRecord.h"
+#include "host/core/objectmodel/FactoryRecord.h"
 
 // Each folder of the plug-in keeps the list of the classes it registers, as a macro that names
 // each class once, X(Class) (unqualified), and defines its keep function from it:

@@ -1,9 +1,9 @@
 #include "common/VLDocumentHelpers.h"
 
-#include "host/core/IActiveContext.h"
-#include "host/core/IDataBase.h"
-#include "host/core/ISession.h"
-#include "host/core/UIDRef.h"
+#include "host/core/database/IDataBase.h"
+#include "host/core/database/UIDRef.h"
+#include "host/core/session/IActiveContext.h"
+#include "host/core/session/ISession.h"
 #include "host/document/IDocument.h"
 
 InterfacePtr<IWorkspace> QuerySessionWorkspace()

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "host/core/IWorkspace.h"
-#include "host/core/InterfacePtr.h"
-#include "host/core/UIDRef.h"
-#include "host/strings/PMString.h"
+#include "host/core/database/UIDRef.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/session/IWorkspace.h"
+#include "host/core/strings/PMString.h"
 
 class IDFile;
 class IDocument;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/FactoryRecord.h"
+#include "host/core/objectmodel/FactoryRecord.h"
 
 // The plug-in's one factory list: every implementation's source file ends with one
 // registration, which links the implementation's record to the front of this list when the

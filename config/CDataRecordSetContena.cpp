@@ -9,8 +9,8 @@
 #include "dataengine/tf/FindNestFieldsVisitor.h"
 #include "dataengine/tf/Record.h"
 #include "dataengine/tf/RecordSet.h"
-#include "host/core/ISubject.h"
-#include "host/files/SDKFileHelper.h"
+#include "host/core/files/SDKFileHelper.h"
+#include "host/core/notification/ISubject.h"
 
 #include <set>
 

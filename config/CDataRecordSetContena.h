@@ -3,9 +3,9 @@
 #include "config/DataLoadFailure.h"
 #include "config/IvlDataRecordSetContena.h"
 #include "config/SortConfig.h"
-#include "host/core/CPMUnknown.h"
-#include "host/core/InterfacePtr.h"
-#include "host/files/IDFile.h"
+#include "host/core/files/IDFile.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 
 #include <map>
 #include <memory>

@@ -12,8 +12,8 @@
 #include "config/load/SessionLoadChain.h"
 #include "dataengine/tf/DataManager.h"
 #include "dataengine/tf/DocumentRoot.h"
+#include "host/core/files/FileUtils.h"
 #include "host/document/IDocument.h"
-#include "host/files/FileUtils.h"
 
 std::string GetFrontDocumentDataKey()
 {

@@ -1,7 +1,7 @@
 #include "common/VLFactoryList.h"
 #include "config/IFormatDefData.h"
 #include "config/SessionCommandSupport.h"
-#include "host/core/Command.h"
+#include "host/core/commands/Command.h"
 
 // Switches the field-code flag of IFormatDefData on its first item (the format field panel's
 // rows then show each field's code before its name). The flag is persistent, so the host's undo

@@ -1,7 +1,7 @@
 #include "common/VLFactoryList.h"
 #include "config/IFormatDefData.h"
 #include "config/SessionCommandSupport.h"
-#include "host/core/Command.h"
+#include "host/core/commands/Command.h"
 
 // Switches the ignore-format-field-edit flag of IFormatDefData on its first item (the format
 // field panel's rows then show the not-difference check boxes). The flag is not part of the

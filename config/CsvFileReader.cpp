@@ -1,9 +1,9 @@
 #include "config/CsvFileReader.h"
 
 #include "dataengine/util/TraceLog.h"
-#include "host/files/HostEnvironment.h"
-#include "host/strings/EncodingConverter.h"
-#include "host/strings/StringUtils.h"
+#include "host/core/files/HostEnvironment.h"
+#include "host/core/strings/EncodingConverter.h"
+#include "host/core/strings/StringUtils.h"
 
 #include <sys/stat.h>
 

@@ -1,6 +1,6 @@
 #include "config/DocumentIgnoreData.h"
 
-#include "host/core/IWorkspace.h"
+#include "host/core/session/IWorkspace.h"
 #include "host/document/IDocument.h"
 
 InterfacePtr<IVLIgnoreData> QueryDocumentIgnoreData(const IDocument* document)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/IVLIgnoreData.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 
 class IDocument;
 

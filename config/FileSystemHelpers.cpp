@@ -1,10 +1,10 @@
 #include "config/FileSystemHelpers.h"
 
-#include "host/files/FileUtils.h"
-#include "host/files/afl/AString.h"
-#include "host/files/afl/CorePathUtils.h"
-#include "host/files/afl/MacFileUtils.h"
-#include "host/strings/WideString.h"
+#include "host/core/files/FileUtils.h"
+#include "host/core/files/afl/AString.h"
+#include "host/core/files/afl/CorePathUtils.h"
+#include "host/core/files/afl/MacFileUtils.h"
+#include "host/core/strings/WideString.h"
 
 #include <filesystem>
 #include <ostream>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "config/FSRef.h"
-#include "host/files/IDFile.h"
-#include "host/files/IDPath.h"
-#include "host/strings/PMString.h"
+#include "host/core/files/IDFile.h"
+#include "host/core/files/IDPath.h"
+#include "host/core/strings/PMString.h"
 
 #include <cstddef>
 #include <string>

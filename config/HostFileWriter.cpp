@@ -1,6 +1,6 @@
 #include "config/HostFileWriter.h"
 
-#include "host/files/WholeFile.h"
+#include "host/core/files/WholeFile.h"
 
 bool HostFileWriter::replaceFile(const std::string& path, const std::string& bytes,
                                  std::string& error)

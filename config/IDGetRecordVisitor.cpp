@@ -4,7 +4,7 @@
 #include "config/IVLDataDiff.h"
 #include "config/IvlDataRecordSetContena.h"
 #include "dataengine/tf/Record.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 
 // Values of the state-filter option.
 static constexpr uint32 kDropEqual = 1;

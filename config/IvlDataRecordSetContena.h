@@ -2,8 +2,8 @@
 
 #include "config/DataLoadFailure.h"
 #include "dataengine/tf/RecordFilter.h"
-#include "host/core/IPMUnknown.h"
-#include "host/strings/PMString.h"
+#include "host/core/objectmodel/IPMUnknown.h"
+#include "host/core/strings/PMString.h"
 #include "resources/VLID.h"
 
 #include <string>

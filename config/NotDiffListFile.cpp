@@ -1,6 +1,6 @@
 #include "config/NotDiffListFile.h"
 
-#include "host/files/WholeFile.h"
+#include "host/core/files/WholeFile.h"
 
 #include <algorithm>
 #include <fstream>

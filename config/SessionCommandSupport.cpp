@@ -1,6 +1,6 @@
 #include "config/SessionCommandSupport.h"
 
-#include "host/core/ISubject.h"
+#include "host/core/notification/ISubject.h"
 
 void BroadcastOnFirstItem(const ICommand& command, ClassID message, PMIID protocol)
 {

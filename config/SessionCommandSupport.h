@@ -1,10 +1,10 @@
 #pragma once
 
-#include "host/core/ICommand.h"
-#include "host/core/InterfacePtr.h"
-#include "host/core/TypedID.h"
-#include "host/core/UIDList.h"
-#include "host/core/UIDRef.h"
+#include "host/core/base/TypedID.h"
+#include "host/core/commands/ICommand.h"
+#include "host/core/database/UIDList.h"
+#include "host/core/database/UIDRef.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 
 // What the plug-in's session commands share: they act on an interface of the first item of
 // their item list (in practice the session workspace) and announce the change through that

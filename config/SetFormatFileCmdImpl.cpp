@@ -1,8 +1,8 @@
 #include "common/VLFactoryList.h"
 #include "config/IFormatDefData.h"
 #include "config/SessionCommandSupport.h"
-#include "host/core/Command.h"
-#include "host/core/IStringData.h"
+#include "host/core/commands/Command.h"
+#include "host/core/data/IStringData.h"
 
 // Sets the format file path of IFormatDefData on its first item from its string data, and
 // tells the panels. It keeps no undo state and the path is not persistent, so undoing it

@@ -1,11 +1,11 @@
 #include "config/ISetIgnoreCmdData.h"
 
 #include "common/VLFactoryList.h"
-#include "host/core/CPMUnknown.h"
-#include "host/core/ICommand.h"
-#include "host/core/InterfacePtr.h"
-#include "host/core/UIDList.h"
-#include "host/core/UIDRef.h"
+#include "host/core/commands/ICommand.h"
+#include "host/core/database/UIDList.h"
+#include "host/core/database/UIDRef.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 
 class SetIgnoreCmdData : public CPMUnknown<ISetIgnoreCmdData> {
 public:

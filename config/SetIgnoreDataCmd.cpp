@@ -2,7 +2,7 @@
 #include "config/DocumentIgnoreData.h"
 #include "config/ISetIgnoreCmdData.h"
 #include "config/SessionCommandSupport.h"
-#include "host/core/Command.h"
+#include "host/core/commands/Command.h"
 #include "host/document/IDocument.h"
 
 // Stores the text of ISetIgnoreCmdData as the ignore-status text of the document that is its

@@ -1,6 +1,6 @@
 #include "config/TemplateDefGlobals.h"
 
-#include "host/core/K2Memory.h"
+#include "host/core/base/K2Memory.h"
 
 #include <new>
 

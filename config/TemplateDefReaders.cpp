@@ -1,7 +1,7 @@
 #include "config/TemplateDefReaders.h"
 
 #include "dataengine/util/TraceLog.h"
-#include "host/files/WholeFile.h"
+#include "host/core/files/WholeFile.h"
 
 #include <exception>
 #include <fstream>

@@ -5,12 +5,12 @@
 #include "config/FileSystemHelpers.h"
 #include "config/cfg/ConfigRoot.h"
 #include "config/cfg/PluginConfigLoader.h"
-#include "host/core/CPMUnknown.h"
-#include "host/files/FileUtils.h"
-#include "host/files/HostFolders.h"
-#include "host/files/IDBaseResourceShell.h"
-#include "host/files/SDKFileHelper.h"
-#include "host/strings/WideString.h"
+#include "host/core/files/FileUtils.h"
+#include "host/core/files/HostFolders.h"
+#include "host/core/files/IDBaseResourceShell.h"
+#include "host/core/files/SDKFileHelper.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/strings/WideString.h"
 
 #include <cmath>
 #include <limits>

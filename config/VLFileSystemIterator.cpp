@@ -1,8 +1,8 @@
 #include "config/VLFileSystemIterator.h"
 
 #include "config/FileSystemHelpers.h"
-#include "host/files/FileUtils.h"
-#include "host/strings/PMString.h"
+#include "host/core/files/FileUtils.h"
+#include "host/core/strings/PMString.h"
 
 #include <system_error>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/core/Types.h"
-#include "host/files/IDFile.h"
+#include "host/core/base/Types.h"
+#include "host/core/files/IDFile.h"
 
 #include <cstddef>
 #include <filesystem>

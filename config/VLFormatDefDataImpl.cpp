@@ -12,11 +12,11 @@
 #include "dataengine/tf/Record.h"
 #include "dataengine/tf/TXPATH.h"
 #include "dataengine/tf/visitor/FindFormatVisitor.h"
-#include "host/core/CPMUnknown.h"
-#include "host/core/IPMStream.h"
-#include "host/core/InterfacePtr.h"
-#include "host/files/IDPath.h"
-#include "host/strings/WideString.h"
+#include "host/core/files/IDPath.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/streams/IPMStream.h"
+#include "host/core/strings/WideString.h"
 
 #include <memory>
 

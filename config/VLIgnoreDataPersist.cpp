@@ -1,8 +1,8 @@
 #include "config/IVLIgnoreData.h"
 
 #include "common/VLFactoryList.h"
-#include "host/core/CPMUnknown.h"
-#include "host/core/IPMStream.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/streams/IPMStream.h"
 
 // The ignore-status text on a document's workspace; its persistent form is the one text.
 class VLIgnoreDataPersist : public CPMUnknown<IVLIgnoreData> {

@@ -7,9 +7,9 @@
 #include "dataengine/tf/Format.h"
 #include "dataengine/tf/FormatInfo.h"
 #include "dataengine/util/TraceLog.h"
-#include "host/core/InterfacePtr.h"
-#include "host/files/IDPath.h"
-#include "host/strings/WideString.h"
+#include "host/core/files/IDPath.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/strings/WideString.h"
 
 VLIgnoreFieldMapData::VLIgnoreFieldMapData(IPMUnknown* boss)
     : CPMUnknown<IVLIgnoreFieldMapData>(boss)

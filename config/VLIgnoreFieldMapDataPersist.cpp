@@ -1,9 +1,9 @@
 #include "config/VLIgnoreFieldMapData.h"
 
 #include "common/VLFactoryList.h"
-#include "host/core/IPMStream.h"
-#include "host/strings/StringUtils.h"
-#include "host/strings/WideString.h"
+#include "host/core/streams/IPMStream.h"
+#include "host/core/strings/StringUtils.h"
+#include "host/core/strings/WideString.h"
 
 // The session workspace's not-difference field map: made from the default list, replaced by the
 // stored entries when the host restores the workspace, marked changed before every change. The

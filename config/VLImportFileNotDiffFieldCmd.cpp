@@ -2,9 +2,9 @@
 #include "common/VLFactoryList.h"
 #include "config/IVLIgnoreFieldMapData.h"
 #include "config/SessionCommandSupport.h"
-#include "host/core/Command.h"
-#include "host/core/ErrorUtils.h"
-#include "host/core/IStringData.h"
+#include "host/core/commands/Command.h"
+#include "host/core/commands/ErrorUtils.h"
+#include "host/core/data/IStringData.h"
 
 // Replaces IVLIgnoreFieldMapData of its first item by the list file named in its string data.
 // A file that is no list (missing, or without the header) fails the command: the map keeps

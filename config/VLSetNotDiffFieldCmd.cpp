@@ -2,9 +2,9 @@
 #include "common/VLFactoryList.h"
 #include "config/IVLIgnoreFieldMapData.h"
 #include "config/SessionCommandSupport.h"
-#include "host/core/Command.h"
-#include "host/core/IBoolData.h"
-#include "host/core/IStringData.h"
+#include "host/core/commands/Command.h"
+#include "host/core/data/IBoolData.h"
+#include "host/core/data/IStringData.h"
 
 // Sets the not-difference flag of one field (its id in the string data, the flag in the boolean
 // data) in IVLIgnoreFieldMapData of its first item. Undo and redo are the host's.

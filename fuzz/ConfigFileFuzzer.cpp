@@ -14,8 +14,8 @@
 #include "config/cfg/PluginConfig.h"
 #include "config/cfg/PluginConfigLoader.h"
 #include "config/cfg/StateColor.h"
-#include "host/strings/StringUtils.h"
-#include "host/strings/WideString.h"
+#include "host/core/strings/StringUtils.h"
+#include "host/core/strings/WideString.h"
 
 #include <memory>
 #include <string>

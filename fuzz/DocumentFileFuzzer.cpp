@@ -11,14 +11,14 @@
 #include "config/IVLIgnoreData.h"
 #include "config/load/SessionLoadChain.h"
 #include "dataengine/tf/DataManager.h"
-#include "host/core/HostCallScope.h"
-#include "host/core/IApplication.h"
-#include "host/core/ISession.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/files/IDFile.h"
+#include "host/core/objectmodel/HostCallScope.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/session/IApplication.h"
+#include "host/core/session/ISession.h"
+#include "host/core/strings/StringUtils.h"
 #include "host/document/IDocument.h"
 #include "host/document/IDocumentList.h"
-#include "host/files/IDFile.h"
-#include "host/strings/StringUtils.h"
 
 #include <memory>
 #include <string>

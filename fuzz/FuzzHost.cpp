@@ -1,7 +1,7 @@
 #include "fuzz/FuzzHost.h"
 
 #include "fuzz/FuzzSupport.h"
-#include "host/core/PlugIn.h"
+#include "host/core/objectmodel/PlugIn.h"
 
 #include <filesystem>
 #include <string>

@@ -7,14 +7,14 @@
 #include "fuzz/FuzzSupport.h"
 
 #include "config/FileSystemHelpers.h"
-#include "host/files/FileUtils.h"
-#include "host/files/HostPath.h"
-#include "host/files/IDFile.h"
-#include "host/files/IDPath.h"
-#include "host/files/SDKFileHelper.h"
-#include "host/strings/PMString.h"
-#include "host/strings/StringUtils.h"
-#include "host/strings/WideString.h"
+#include "host/core/files/FileUtils.h"
+#include "host/core/files/HostPath.h"
+#include "host/core/files/IDFile.h"
+#include "host/core/files/IDPath.h"
+#include "host/core/files/SDKFileHelper.h"
+#include "host/core/strings/PMString.h"
+#include "host/core/strings/StringUtils.h"
+#include "host/core/strings/WideString.h"
 
 #include <string>
 #include <string_view>

@@ -3,8 +3,8 @@
 // from the file is finite and positive; a header that cannot be read gives the fixed size.
 #include "fuzz/FuzzSupport.h"
 
+#include "host/core/files/IDFile.h"
 #include "host/document/graphics/ImageFileSize.h"
-#include "host/files/IDFile.h"
 
 #include <cmath>
 #include <string>

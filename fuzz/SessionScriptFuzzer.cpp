@@ -5,11 +5,12 @@
 // make the run write elsewhere.
 #include "fuzz/FuzzSupport.h"
 
-#include "host/app/ScriptRunner.h"
-#include "host/core/PlugIn.h"
+#include "host/core/objectmodel/PlugIn.h"
 #include "host/testkit/FailureSink.h"
 #include "host/testkit/TestHost.h"
+#include "runner/ScriptRunner.h"
 
+#include "host/core/objectmodel/InterfacePtr.h"
 #include <sstream>
 #include <string>
 

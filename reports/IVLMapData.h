@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
+#include "host/core/objectmodel/IPMUnknown.h"
 #include "resources/VLReportIDs.h"
 
 #include <string>

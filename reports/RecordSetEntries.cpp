@@ -4,8 +4,8 @@
 #include "common/VLDocumentHelpers.h"
 #include "config/IConfigData.h"
 #include "dataengine/tf/RecordSet.h"
-#include "host/core/IWorkspace.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/session/IWorkspace.h"
 
 PMString RecordSetEntryText(const TF::RecordSet& recordSet)
 {

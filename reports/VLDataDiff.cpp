@@ -13,9 +13,9 @@
 #include "dataengine/tf/RecordSet.h"
 #include "dataengine/tf/RecordSort.h"
 #include "dataengine/tf/TXPATH.h"
-#include "host/core/ISubject.h"
-#include "host/core/IWorkspace.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/notification/ISubject.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/session/IWorkspace.h"
 
 // Entry name and load option of the source data.
 static constexpr const char* kSourceEntryName = "!";

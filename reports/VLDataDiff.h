@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/IVLDataDiff.h"
-#include "host/core/CPMUnknown.h"
+#include "host/core/objectmodel/CPMUnknown.h"
 
 #include <map>
 #include <memory>

@@ -1,5 +1,5 @@
 #include "common/VLFactoryList.h"
-#include "host/core/CPMUnknown.h"
+#include "host/core/objectmodel/CPMUnknown.h"
 #include "reports/IVLMapData.h"
 
 #include <map>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "host/core/ClassDefinition.h"
 #include "host/core/ids/DocumentIDs.h"
 #include "host/core/ids/LayoutIDs.h"
 #include "host/core/ids/SelectionIDs.h"
 #include "host/core/ids/SessionIDs.h"
 #include "host/core/ids/XMLIDs.h"
+#include "host/core/objectmodel/ClassDefinition.h"
 #include "resources/VLID.h"
 
 // Interfaces the plug-in adds to host classes.

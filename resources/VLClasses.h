@@ -1,6 +1,5 @@
 #pragma once
 
-#include "host/core/ClassDefinition.h"
 #include "host/core/ids/CommandIDs.h"
 #include "host/core/ids/CoreIDs.h"
 #include "host/core/ids/DialogIDs.h"
@@ -10,6 +9,7 @@
 #include "host/core/ids/ToolIDs.h"
 #include "host/core/ids/TreeViewIDs.h"
 #include "host/core/ids/UIIDs.h"
+#include "host/core/objectmodel/ClassDefinition.h"
 #include "resources/VLDialogIDs.h"
 #include "resources/VLID.h"
 #include "resources/VLReportIDs.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/TypedID.h"
+#include "host/core/base/TypedID.h"
 
 // The plug-in's ID prefix: every ID of the plug-in (boss, interface, implementation, action,
 // widget, command, message, protocol, node type) is this prefix plus an offset, each in its

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/strings/StringTable.h"
+#include "host/core/strings/StringTable.h"
 
 // The plug-in's texts, per locale, by localisation key. English answers every key the plug-in
 // uses; a locale of its own would list only the keys it translates.

@@ -24,7 +24,7 @@ fi
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}"
 cmake --build "$build_dir" -j "$(nproc)" --target vlhost_runner vlplugin_module
 
-runner="$repo_dir/$build_dir/host/app/vlhost"
+runner="$repo_dir/$build_dir/runner/vlhost"
 if [ $# -gt 0 ]; then
     # The configuration files go into the profile the arguments name (files there are kept).
     profile_args=()

@@ -1,5 +1,5 @@
 #include "common/VLFactoryList.h"
-#include "host/core/PlugIn.h"
+#include "host/core/objectmodel/PlugIn.h"
 #include "resources/VLID.h"
 #include "resources/VLResources.h"
 

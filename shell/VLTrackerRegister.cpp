@@ -1,5 +1,5 @@
 #include "common/VLFactoryList.h"
-#include "host/core/CPMUnknown.h"
+#include "host/core/objectmodel/CPMUnknown.h"
 #include "host/ui/tools/ITrackerFactory.h"
 #include "host/ui/tools/ITrackerRegister.h"
 #include "resources/VLID.h"

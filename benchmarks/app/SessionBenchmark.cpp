@@ -9,10 +9,10 @@
 // Run by hand: build/<dir>/benchmarks/app/app_session_benchmark [RECORDS...]
 // (by default 1,000, 10,000 and 100,000 records).
 
-#include "host/app/ScriptRunner.h"
-#include "host/core/PlugIn.h"
+#include "host/core/objectmodel/PlugIn.h"
 #include "host/testkit/FailureSink.h"
 #include "host/testkit/TestHost.h"
+#include "runner/ScriptRunner.h"
 #include "tests/dataengine/ScratchFolder.h"
 
 #include <sys/resource.h>

@@ -5,10 +5,10 @@
 // child. Run by hand:
 // build/<dir>/benchmarks/host/host_childlist_benchmark
 
-#include "host/core/CmdUtils.h"
-#include "host/core/CreateObject.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/commands/CmdUtils.h"
 #include "host/core/ids/LayoutIDs.h"
+#include "host/core/objectmodel/CreateObject.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/document/layout/IDocumentLayer.h"
 #include "host/document/layout/IHierarchy.h"
 #include "host/document/layout/ISpread.h"

@@ -4,7 +4,7 @@
 // start and span of each of its columns, each a fresh composition). Run by hand:
 // build/<dir>/benchmarks/host/host_composition_benchmark
 
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/document/layout/IHierarchy.h"
 #include "host/document/text/ITextModel.h"
 #include "host/document/text/composition/ITextColumn.h"

@@ -5,15 +5,15 @@
 // adapter again, keeps expansion and selection, and makes every row anew. Run by hand:
 // build/<dir>/benchmarks/host/host_treeview_benchmark
 
-#include "host/core/CObserver.h"
-#include "host/core/ClassDefinition.h"
-#include "host/core/Host.h"
-#include "host/core/HostCallScope.h"
-#include "host/core/IPMStream.h"
-#include "host/core/ISubject.h"
-#include "host/core/InterfacePtr.h"
-#include "host/core/ObjectModel.h"
-#include "host/core/PlugIn.h"
+#include "host/core/notification/CObserver.h"
+#include "host/core/notification/ISubject.h"
+#include "host/core/objectmodel/ClassDefinition.h"
+#include "host/core/objectmodel/HostCallScope.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/objectmodel/ObjectModel.h"
+#include "host/core/objectmodel/PlugIn.h"
+#include "host/core/streams/IPMStream.h"
+#include "host/session/Host.h"
 #include "host/ui/treeview/CTreeViewWidgetMgr.h"
 #include "host/ui/treeview/ITreeViewController.h"
 #include "host/ui/treeview/ITreeViewHierarchyAdapter.h"
@@ -32,6 +32,7 @@
 #include <memory>
 #include <string>
 
+#include "host/core/strings/PMString.h"
 #include <unistd.h>
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include "benchmarks/panels/PluginSessionBenchmark.h"
 #include "config/IvlDataRecordSetContena.h"
-#include "host/core/InterfacePtr.h"
-#include "host/strings/PMString.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/strings/PMString.h"
 #include "host/testkit/PaletteActions.h"
 #include "host/ui/widgets/IControlView.h"
 #include "panels/fields/DataFieldTree.h"

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "config/IvlDataRecordSetContena.h"
-#include "host/core/IWorkspace.h"
-#include "host/core/InterfacePtr.h"
-#include "host/core/PlugIn.h"
-#include "host/strings/PMString.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/objectmodel/PlugIn.h"
+#include "host/core/session/IWorkspace.h"
+#include "host/core/strings/PMString.h"
 #include "host/testkit/FailureSink.h"
 #include "host/testkit/TestHost.h"
 #include "host/ui/treeview/ITreeViewMgr.h"

@@ -8,7 +8,7 @@
 #include "benchmarks/panels/PluginSessionBenchmark.h"
 #include "config/IvlDataRecordSetContena.h"
 #include "dataengine/tf/RecordFilter.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/testkit/DialogRobot.h"
 #include "host/testkit/TestHost.h"
 #include "resources/VLDialogIDs.h"

@@ -6,7 +6,7 @@
 // build/<dir>/benchmarks/panels/panels_record_list_benchmark
 
 #include "benchmarks/panels/PluginSessionBenchmark.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/testkit/PaletteActions.h"
 #include "host/ui/widgets/IControlView.h"
 #include "panels/records/IDataRcLstPanel.h"

@@ -5,13 +5,13 @@
 // Prints the time per draw of each (the Time column). Run by hand:
 // build/<dir>/benchmarks/panels/panels_thumbnail_benchmark
 
-#include "host/core/CreateObject.h"
-#include "host/core/ISession.h"
-#include "host/core/InterfacePtr.h"
-#include "host/core/ObjectModel.h"
-#include "host/core/PlugIn.h"
+#include "host/core/objectmodel/CreateObject.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/objectmodel/ObjectModel.h"
+#include "host/core/objectmodel/PlugIn.h"
+#include "host/core/session/ISession.h"
+#include "host/core/strings/PMString.h"
 #include "host/services/pictures/IThumbnailCache.h"
-#include "host/strings/PMString.h"
 #include "host/testkit/FailureSink.h"
 #include "host/testkit/TestHost.h"
 #include "host/testkit/TestImages.h"

@@ -1,12 +1,12 @@
 #include "binding/commands/DataFieldCommandSupport.h"
 
 #include "binding/elements/IVLDataField.h"
-#include "host/core/ICommand.h"
-#include "host/core/IDataBase.h"
-#include "host/core/IDocumentNotifyUtils.h"
-#include "host/core/UIDList.h"
-#include "host/core/UtilsBoss.h"
+#include "host/core/commands/ICommand.h"
+#include "host/core/commands/IDocumentNotifyUtils.h"
+#include "host/core/database/IDataBase.h"
+#include "host/core/database/UIDList.h"
 #include "host/core/ids/CoreIDs.h"
+#include "host/core/session/UtilsBoss.h"
 
 InterfacePtr<IIDXMLElement> QueryLinkedElement(const ICommand& command)
 {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "binding/elements/ContentFrameData.h"
-#include "host/core/InterfacePtr.h"
-#include "host/core/TypedID.h"
+#include "host/core/base/TypedID.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/document/xml/IIDXMLElement.h"
 
 class ICommand;

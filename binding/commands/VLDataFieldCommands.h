@@ -1,8 +1,8 @@
 #pragma once
 
 #include "binding/commands/IVLDataFieldCommands.h"
-#include "host/core/CPMUnknown.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 
 // The data-field commands on the utils boss; stateless. The fitting of content lives in
 // VLDataFieldFit.cpp, the rest in VLDataFieldCommands.cpp.

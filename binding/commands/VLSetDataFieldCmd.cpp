@@ -1,7 +1,7 @@
 #include "binding/commands/DataFieldCommandSupport.h"
 #include "binding/elements/IvlFormatMapData.h"
 #include "common/VLFactoryList.h"
-#include "host/core/Command.h"
+#include "host/core/commands/Command.h"
 
 // Sets the code, name and path of the command's own format map on the element of its
 // IVLDataField and on the frame that holds the element's content. Each missing piece ends it

@@ -1,7 +1,7 @@
 #include "binding/commands/DataFieldCommandSupport.h"
 #include "binding/elements/IvlFieldMapData.h"
 #include "common/VLFactoryList.h"
-#include "host/core/Command.h"
+#include "host/core/commands/Command.h"
 
 // Sets the nine values of the command's own field map on the element of its IVLDataField and
 // on the frame that holds the element's content. Each missing piece ends it quietly; undo is

@@ -11,9 +11,9 @@
 #include "dataengine/tf/DataManager.h"
 #include "dataengine/tf/RecordSet.h"
 #include "dataengine/tf/TXPATH.h"
-#include "host/core/InterfacePtr.h"
-#include "host/strings/PMString.h"
-#include "host/strings/StringUtils.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/strings/PMString.h"
+#include "host/core/strings/StringUtils.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/core/Types.h"
-#include "host/core/UIDRef.h"
+#include "host/core/base/Types.h"
+#include "host/core/database/UIDRef.h"
 
 // The difference check of the front document against the session's data, and the marks that
 // show its result in the document.

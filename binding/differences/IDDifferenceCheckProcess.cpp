@@ -5,7 +5,7 @@
 #include "common/HostStringConversion.h"
 #include "dataengine/tf/Field.h"
 #include "dataengine/tf/Format.h"
-#include "host/strings/WideString.h"
+#include "host/core/strings/WideString.h"
 
 #include <utility>
 

@@ -3,8 +3,8 @@
 #include "common/VLDocumentHelpers.h"
 #include "config/IConfigData.h"
 #include "config/cfg/INotDiffChar.h"
-#include "host/core/InterfacePtr.h"
-#include "host/strings/StringUtils.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/strings/StringUtils.h"
 
 static void applyRule(WideString& text, const cfg::INotDiffChar& rule)
 {

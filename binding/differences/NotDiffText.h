@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/strings/WideString.h"
+#include "host/core/strings/WideString.h"
 
 #include <string>
 #include <vector>

@@ -1,19 +1,19 @@
 #include "binding/document/LayerAndSwatchHelpers.h"
 
 #include "common/VLDocumentHelpers.h"
-#include "host/core/CmdUtils.h"
-#include "host/core/IBoolData.h"
-#include "host/core/ICommand.h"
-#include "host/core/IStringData.h"
-#include "host/core/InterfacePtr.h"
-#include "host/core/UIDList.h"
+#include "host/core/commands/CmdUtils.h"
+#include "host/core/commands/ICommand.h"
+#include "host/core/data/IBoolData.h"
+#include "host/core/data/IStringData.h"
+#include "host/core/database/UIDList.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/strings/PMString.h"
 #include "host/document/IDocument.h"
 #include "host/document/graphics/IColorData.h"
 #include "host/document/graphics/ISwatchList.h"
 #include "host/document/graphics/IUIDData.h"
 #include "host/document/layout/ILayerList.h"
 #include "host/document/layout/INewLayerCmdData.h"
-#include "host/strings/PMString.h"
 
 // A swatch reference counts as found when it has a database and a valid UID.
 static bool IsFound(const UIDRef& swatch)

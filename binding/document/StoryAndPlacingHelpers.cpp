@@ -1,11 +1,14 @@
 #include "binding/document/StoryAndPlacingHelpers.h"
 
-#include "host/core/CmdUtils.h"
-#include "host/core/ICommand.h"
-#include "host/core/IDataBase.h"
-#include "host/core/InterfacePtr.h"
-#include "host/core/UIDList.h"
-#include "host/core/UtilsBoss.h"
+#include "host/core/commands/CmdUtils.h"
+#include "host/core/commands/ICommand.h"
+#include "host/core/database/IDataBase.h"
+#include "host/core/database/UIDList.h"
+#include "host/core/files/IDFile.h"
+#include "host/core/files/URI.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/session/UtilsBoss.h"
+#include "host/core/strings/PMString.h"
 #include "host/document/graphics/ILoadedItem.h"
 #include "host/document/graphics/IPlaceFileCmdData.h"
 #include "host/document/graphics/IPlaceInFrameCmdData.h"
@@ -15,9 +18,6 @@
 #include "host/document/text/ITextModel.h"
 #include "host/document/text/TextIterator.h"
 #include "host/document/text/TextRange.h"
-#include "host/files/IDFile.h"
-#include "host/files/URI.h"
-#include "host/strings/PMString.h"
 
 WideString GetTextRangeText(const InDesign::TextRange& range)
 {

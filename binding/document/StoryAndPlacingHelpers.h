@@ -1,8 +1,8 @@
 #pragma once
 
-#include "host/core/Types.h"
-#include "host/core/UIDRef.h"
-#include "host/strings/WideString.h"
+#include "host/core/base/Types.h"
+#include "host/core/database/UIDRef.h"
+#include "host/core/strings/WideString.h"
 
 class IDFile;
 class IPMUnknown;

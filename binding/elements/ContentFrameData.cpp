@@ -1,6 +1,6 @@
 #include "binding/elements/ContentFrameData.h"
 
-#include "host/core/UtilsBoss.h"
+#include "host/core/session/UtilsBoss.h"
 #include "host/document/xml/IIDXMLElement.h"
 #include "host/document/xml/IXMLUtils.h"
 

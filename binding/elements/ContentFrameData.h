@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/core/InterfacePtr.h"
-#include "host/core/UIDRef.h"
+#include "host/core/database/UIDRef.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 
 class IPMUnknown;
 class IIDXMLElement;

@@ -9,13 +9,13 @@
 #include "binding/text/IVLDataFieldUtils.h"
 #include "dataengine/tf/Field.h"
 #include "dataengine/tf/TXPATH.h"
-#include "host/core/UtilsBoss.h"
+#include "host/core/files/FileUtils.h"
+#include "host/core/session/UtilsBoss.h"
+#include "host/core/strings/PMString.h"
 #include "host/document/text/ITextModel.h"
 #include "host/document/xml/IIDXMLElement.h"
 #include "host/document/xml/IXMLUtils.h"
 #include "host/document/xml/XMLContentIterator.h"
-#include "host/files/FileUtils.h"
-#include "host/strings/PMString.h"
 
 namespace VL {
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "host/core/InterfacePtr.h"
-#include "host/core/Types.h"
-#include "host/core/UIDRef.h"
+#include "host/core/base/Types.h"
+#include "host/core/database/UIDRef.h"
+#include "host/core/files/IDFile.h"
 #include "host/core/geometry/PMPoint.h"
 #include "host/core/geometry/PMRect.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/strings/WideString.h"
 #include "host/document/xml/XMLReference.h"
-#include "host/files/IDFile.h"
-#include "host/strings/WideString.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,10 @@
 #include "binding/elements/DataFieldElement.h"
 
 #include "common/VLDocumentHelpers.h"
-#include "host/core/IDataBase.h"
-#include "host/core/UtilsBoss.h"
+#include "host/core/database/IDataBase.h"
+#include "host/core/files/FileUtils.h"
+#include "host/core/session/UtilsBoss.h"
+#include "host/core/strings/PMString.h"
 #include "host/document/IDocument.h"
 #include "host/document/graphics/ILink.h"
 #include "host/document/graphics/ILinkManager.h"
@@ -13,8 +15,6 @@
 #include "host/document/xml/IIDXMLElement.h"
 #include "host/document/xml/IXMLReferenceData.h"
 #include "host/document/xml/IXMLUtils.h"
-#include "host/files/FileUtils.h"
-#include "host/strings/PMString.h"
 
 // Collecting the elements of page items and documents, and the file linked to a frame.
 

@@ -3,7 +3,7 @@
 
 #include "binding/differences/DifferenceMarks.h"
 #include "binding/text/TextRangeLineRects.h"
-#include "host/core/UtilsBoss.h"
+#include "host/core/session/UtilsBoss.h"
 #include "host/document/text/ITextModel.h"
 #include "host/document/text/TextRange.h"
 #include "host/selection/ISelectionManager.h"

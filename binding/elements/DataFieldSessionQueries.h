@@ -1,8 +1,8 @@
 #pragma once
 
-#include "host/core/Types.h"
-#include "host/strings/PMString.h"
-#include "host/strings/WideString.h"
+#include "host/core/base/Types.h"
+#include "host/core/strings/PMString.h"
+#include "host/core/strings/WideString.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "binding/elements/IDManagedDataField.h"
 
 #include "binding/differences/NotDiffText.h"
-#include "host/strings/StringUtils.h"
+#include "host/core/strings/StringUtils.h"
 
 namespace TF {
 

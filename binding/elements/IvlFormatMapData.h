@@ -1,8 +1,8 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
-#include "host/core/Types.h"
-#include "host/strings/WideString.h"
+#include "host/core/base/Types.h"
+#include "host/core/objectmodel/IPMUnknown.h"
+#include "host/core/strings/WideString.h"
 #include "resources/VLID.h"
 
 // The format map of a data field: the code, name and path of the format entry it shows, and an

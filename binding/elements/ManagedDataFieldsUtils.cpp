@@ -4,7 +4,7 @@
 #include "common/HostStringConversion.h"
 #include "dataengine/tf/FieldBase.h"
 #include "dataengine/tf/TXPATH.h"
-#include "host/strings/StringUtils.h"
+#include "host/core/strings/StringUtils.h"
 
 namespace VL {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "binding/elements/DataFieldElement.h"
+#include "host/core/strings/WideString.h"
 #include "host/document/xml/XMLReference.h"
-#include "host/strings/WideString.h"
 
 #include <map>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "binding/elements/IVLDataField.h"
 #include "common/VLFactoryList.h"
-#include "host/core/CPMUnknown.h"
-#include "host/core/IPMStream.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/streams/IPMStream.h"
 
 // The data-field link of a command boss: the element the command acts on.
 class VLDataField : public CPMUnknown<IVLDataField> {

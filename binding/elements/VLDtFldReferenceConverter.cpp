@@ -1,10 +1,10 @@
 #include "common/VLFactoryList.h"
-#include "host/core/CPMUnknown.h"
-#include "host/core/InterfacePtr.h"
-#include "host/core/UIDRef.h"
-#include "host/core/UtilsBoss.h"
-#include "host/services/IRefConversionUtils.h"
-#include "host/services/IReferenceConverter.h"
+#include "host/core/database/UIDRef.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/services/IRefConversionUtils.h"
+#include "host/core/services/IReferenceConverter.h"
+#include "host/core/session/UtilsBoss.h"
 #include "resources/VLID.h"
 
 // Converts references of the plug-in's data fields: it claims only kVLDtFldReferenceID and

@@ -1,8 +1,8 @@
 #include "binding/elements/ContentFrameData.h"
 #include "binding/elements/IvlFormatMapData.h"
 #include "common/VLFactoryList.h"
-#include "host/core/CPMUnknown.h"
-#include "host/core/IPMStream.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/streams/IPMStream.h"
 
 #include <tuple>
 

@@ -3,7 +3,7 @@
 #include "binding/commands/IVLDataFieldCommands.h"
 #include "common/VLFactoryList.h"
 #include "dataengine/tf/Format.h"
-#include "host/core/UtilsBoss.h"
+#include "host/core/session/UtilsBoss.h"
 #include "host/document/layout/IHierarchy.h"
 #include "host/document/layout/IPageItemTypeUtils.h"
 #include "host/document/xml/IXMLReferenceData.h"

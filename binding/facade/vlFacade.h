@@ -1,9 +1,9 @@
 #pragma once
 
 #include "binding/facade/IvlFacade.h"
-#include "host/core/CPMUnknown.h"
-#include "host/core/InterfacePtr.h"
-#include "host/strings/WideString.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/strings/WideString.h"
 
 namespace InDesign {
 class TextRange;

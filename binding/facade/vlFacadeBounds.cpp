@@ -2,8 +2,8 @@
 
 #include "binding/frames/FrameResizeHelpers.h"
 #include "binding/suites/IvlSuite.h"
-#include "host/core/UIDList.h"
-#include "host/core/UtilsBoss.h"
+#include "host/core/database/UIDList.h"
+#include "host/core/session/UtilsBoss.h"
 #include "host/selection/ISelectionManager.h"
 #include "host/selection/ISelectionUtils.h"
 

@@ -15,10 +15,10 @@
 #include "dataengine/tf/Field.h"
 #include "dataengine/tf/Format.h"
 #include "dataengine/tf/ImageFileField.h"
-#include "host/core/UtilsBoss.h"
+#include "host/core/files/IDFile.h"
+#include "host/core/session/UtilsBoss.h"
 #include "host/document/layout/IHierarchy.h"
 #include "host/document/xml/IIDXMLElement.h"
-#include "host/files/IDFile.h"
 #include "host/selection/ISelectionManager.h"
 
 #include <memory>

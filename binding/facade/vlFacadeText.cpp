@@ -7,7 +7,7 @@
 #include "common/HostStringConversion.h"
 #include "dataengine/tf/Field.h"
 #include "dataengine/tf/Format.h"
-#include "host/core/UtilsBoss.h"
+#include "host/core/session/UtilsBoss.h"
 #include "host/document/text/ITextModel.h"
 #include "host/document/text/TextRange.h"
 #include "host/document/xml/IIDXMLElement.h"

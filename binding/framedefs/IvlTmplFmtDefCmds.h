@@ -1,9 +1,9 @@
 #pragma once
 
 #include "binding/overset/VLOversetOptionItem.h"
-#include "host/core/IPMUnknown.h"
-#include "host/core/UIDRef.h"
+#include "host/core/database/UIDRef.h"
 #include "host/core/geometry/PMRect.h"
+#include "host/core/objectmodel/IPMUnknown.h"
 #include "host/document/xml/XMLReference.h"
 #include "resources/VLID.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
-#include "host/core/Types.h"
+#include "host/core/base/Types.h"
 #include "host/core/geometry/PMRect.h"
+#include "host/core/objectmodel/IPMUnknown.h"
 #include "resources/VLID.h"
 
 // The frame definition of a data-field element and of the frame that holds its content: six

@@ -1,9 +1,9 @@
 #include "binding/commands/DataFieldCommandSupport.h"
 #include "binding/framedefs/IvlTmplFmtDefData.h"
 #include "common/VLFactoryList.h"
-#include "host/core/Command.h"
-#include "host/core/IBoolData.h"
-#include "host/core/IIntData.h"
+#include "host/core/commands/Command.h"
+#include "host/core/data/IBoolData.h"
+#include "host/core/data/IIntData.h"
 
 #include <functional>
 

@@ -2,13 +2,14 @@
 #include "binding/framedefs/IvlTmplFmtDefCmds.h"
 #include "binding/overset/IvlOversetOptionItemData.h"
 #include "common/VLFactoryList.h"
-#include "host/core/CPMUnknown.h"
-#include "host/core/CmdUtils.h"
-#include "host/core/IBoolData.h"
-#include "host/core/ICommand.h"
-#include "host/core/IIntData.h"
-#include "host/core/UIDList.h"
+#include "host/core/commands/CmdUtils.h"
+#include "host/core/commands/ICommand.h"
+#include "host/core/data/IBoolData.h"
+#include "host/core/data/IIntData.h"
+#include "host/core/database/UIDList.h"
+#include "host/core/objectmodel/CPMUnknown.h"
 
+#include "host/core/objectmodel/InterfacePtr.h"
 #include <functional>
 
 namespace {

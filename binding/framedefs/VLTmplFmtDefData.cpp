@@ -1,8 +1,8 @@
 #include "binding/elements/ContentFrameData.h"
 #include "binding/framedefs/IvlTmplFmtDefData.h"
 #include "common/VLFactoryList.h"
-#include "host/core/CPMUnknown.h"
-#include "host/core/IPMStream.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/streams/IPMStream.h"
 
 // The frame definition, kept with the document: the three flags, then the place index, the
 // scale type and the resize option, with no count or version.

@@ -1,8 +1,8 @@
 #include "binding/frames/FrameOverset.h"
 
-#include "host/core/IDataBase.h"
-#include "host/core/InterfacePtr.h"
-#include "host/core/UIDRef.h"
+#include "host/core/database/IDataBase.h"
+#include "host/core/database/UIDRef.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/document/layout/IFrameData.h"
 #include "host/document/layout/IHierarchy.h"
 #include "host/document/text/ITextFrameStory.h"

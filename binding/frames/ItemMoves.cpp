@@ -1,10 +1,10 @@
 #include "binding/frames/ItemMoves.h"
 
 #include "binding/frames/FrameResizeHelpers.h"
-#include "host/core/CmdUtils.h"
-#include "host/core/ICommand.h"
-#include "host/core/UIDList.h"
-#include "host/core/UtilsBoss.h"
+#include "host/core/commands/CmdUtils.h"
+#include "host/core/commands/ICommand.h"
+#include "host/core/database/UIDList.h"
+#include "host/core/session/UtilsBoss.h"
 #include "host/document/layout/IGeometryUtils.h"
 #include "host/document/layout/ITransformCmdData.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/Types.h"
+#include "host/core/base/Types.h"
 #include "host/core/geometry/PMPoint.h"
 #include "host/core/geometry/PMRect.h"
 

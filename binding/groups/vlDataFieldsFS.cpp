@@ -1,7 +1,7 @@
 #include "binding/groups/vlDataFieldsFS.h"
 
 #include "dataengine/tf/Field.h"
-#include "host/strings/StringUtils.h"
+#include "host/core/strings/StringUtils.h"
 
 #include <set>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "binding/elements/DataFieldElement.h"
-#include "host/core/Types.h"
-#include "host/core/UIDList.h"
+#include "host/core/base/Types.h"
+#include "host/core/database/UIDList.h"
 
 #include <string>
 #include <vector>

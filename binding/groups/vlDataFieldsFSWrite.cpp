@@ -6,11 +6,11 @@
 #include "binding/text/IVLDataFieldUtils.h"
 #include "dataengine/tf/Field.h"
 #include "dataengine/tf/ImageFileField.h"
-#include "host/core/InterfacePtr.h"
-#include "host/core/UtilsBoss.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/session/UtilsBoss.h"
+#include "host/core/strings/PMString.h"
 #include "host/document/text/ITextModel.h"
 #include "host/document/text/TextRange.h"
-#include "host/strings/PMString.h"
 
 #include <memory>
 

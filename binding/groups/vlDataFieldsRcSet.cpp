@@ -1,6 +1,6 @@
 #include "binding/groups/vlDataFieldsRcSet.h"
 
-#include "host/strings/StringUtils.h"
+#include "host/core/strings/StringUtils.h"
 
 vlDataFieldsRcSet::~vlDataFieldsRcSet()
 {

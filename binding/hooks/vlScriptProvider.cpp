@@ -1,9 +1,9 @@
 #include "common/VLFactoryList.h"
+#include "host/core/strings/PMString.h"
 #include "host/services/scripting/CScriptProvider.h"
 #include "host/services/scripting/IScriptRequestData.h"
 #include "host/services/scripting/ScriptData.h"
 #include "host/services/scripting/ScriptID.h"
-#include "host/strings/PMString.h"
 #include "host/ui/CAlert.h"
 #include "resources/VLID.h"
 

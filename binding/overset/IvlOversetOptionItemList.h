@@ -1,7 +1,7 @@
 #pragma once
 
 #include "binding/overset/VLOversetOptionItem.h"
-#include "host/core/IPMUnknown.h"
+#include "host/core/objectmodel/IPMUnknown.h"
 #include "resources/VLID.h"
 
 // The ordered overset options of a frame (persistent, on page items). The list itself accepts

@@ -1,6 +1,6 @@
 #include "binding/overset/VLOversetOptionItem.h"
 
-#include "host/core/IPMStream.h"
+#include "host/core/streams/IPMStream.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/core/Types.h"
-#include "host/strings/WideString.h"
+#include "host/core/base/Types.h"
+#include "host/core/strings/WideString.h"
 
 class IPMStream;
 

@@ -1,15 +1,15 @@
 #include "binding/overset/IvlOversetOptionItemData.h"
 #include "binding/overset/IvlOversetOptionItemList.h"
 #include "common/VLFactoryList.h"
-#include "host/core/Command.h"
-#include "host/core/ErrorUtils.h"
-#include "host/core/IDocumentNotifyUtils.h"
-#include "host/core/ISubject.h"
-#include "host/core/InterfacePtr.h"
-#include "host/core/UIDList.h"
-#include "host/core/UtilsBoss.h"
+#include "host/core/commands/Command.h"
+#include "host/core/commands/ErrorUtils.h"
+#include "host/core/commands/IDocumentNotifyUtils.h"
+#include "host/core/database/UIDList.h"
 #include "host/core/ids/LayoutIDs.h"
 #include "host/core/ids/SessionIDs.h"
+#include "host/core/notification/ISubject.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/session/UtilsBoss.h"
 
 // The commands that add, modify and delete one overset option on the page items of their item
 // list, with the option (and index) of the boss's IvlOversetOptionItemData. Items without an

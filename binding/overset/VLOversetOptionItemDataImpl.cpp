@@ -1,6 +1,6 @@
 #include "binding/overset/IvlOversetOptionItemData.h"
 #include "common/VLFactoryList.h"
-#include "host/core/CPMUnknown.h"
+#include "host/core/objectmodel/CPMUnknown.h"
 
 // The overset commands' input: one option and an index (-1, no row, until set, so that a
 // reader that comes first reads a defined value that names no option).

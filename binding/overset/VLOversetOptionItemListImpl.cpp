@@ -1,7 +1,7 @@
 #include "binding/overset/IvlOversetOptionItemList.h"
 #include "common/VLFactoryList.h"
-#include "host/core/CPMUnknown.h"
-#include "host/core/IPMStream.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/streams/IPMStream.h"
 
 #include <algorithm>
 #include <vector>

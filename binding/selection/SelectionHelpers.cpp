@@ -1,8 +1,8 @@
 #include "binding/selection/SelectionHelpers.h"
 
-#include "host/core/InterfacePtr.h"
-#include "host/core/UIDList.h"
-#include "host/core/UIDRef.h"
+#include "host/core/database/UIDList.h"
+#include "host/core/database/UIDRef.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/selection/ISelectionManager.h"
 #include "host/selection/ISelectionSuites.h"
 

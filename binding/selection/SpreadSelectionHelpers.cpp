@@ -2,8 +2,8 @@
 
 #include "binding/document/StoryAndPlacingHelpers.h"
 #include "binding/selection/SelectionHelpers.h"
-#include "host/core/InterfacePtr.h"
 #include "host/core/ids/LayoutIDs.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/selection/ISelectionManager.h"
 #include "host/selection/ISelectionSuites.h"
 

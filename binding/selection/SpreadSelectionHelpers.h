@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/core/UID.h"
-#include "host/core/UIDRef.h"
+#include "host/core/base/UID.h"
+#include "host/core/database/UIDRef.h"
 
 class IDataBase;
 

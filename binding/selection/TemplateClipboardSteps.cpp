@@ -2,9 +2,9 @@
 
 #include "binding/suites/IvlSuite.h"
 
-#include "host/core/ISession.h"
-#include "host/core/InterfacePtr.h"
-#include "host/core/UtilsBoss.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/session/ISession.h"
+#include "host/core/session/UtilsBoss.h"
 #include "host/selection/IClipboardController.h"
 #include "host/selection/IScrapSuite.h"
 #include "host/selection/ISelectionManager.h"

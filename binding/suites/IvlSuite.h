@@ -1,11 +1,11 @@
 #pragma once
 
 #include "binding/elements/DataFieldElement.h"
-#include "host/core/IPMUnknown.h"
-#include "host/core/Types.h"
-#include "host/core/UIDList.h"
+#include "host/core/base/Types.h"
+#include "host/core/database/UIDList.h"
 #include "host/core/geometry/PMPoint.h"
 #include "host/core/geometry/PMRect.h"
+#include "host/core/objectmodel/IPMUnknown.h"
 #include "host/document/xml/XMLReference.h"
 #include "host/selection/ISelectionTargets.h"
 #include "resources/VLID.h"

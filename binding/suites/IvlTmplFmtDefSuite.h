@@ -1,9 +1,9 @@
 #pragma once
 
 #include "binding/overset/VLOversetOptionItem.h"
-#include "host/core/IPMUnknown.h"
-#include "host/core/Types.h"
+#include "host/core/base/Types.h"
 #include "host/core/geometry/PMRect.h"
+#include "host/core/objectmodel/IPMUnknown.h"
 #include "resources/VLID.h"
 
 // The selection suite through which the frame-definition panels read and change the frame

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "host/core/CmdUtils.h"
-#include "host/core/ErrorUtils.h"
-#include "host/core/IPMUnknown.h"
-#include "host/core/InterfacePtr.h"
-#include "host/core/Types.h"
+#include "host/core/base/Types.h"
+#include "host/core/commands/CmdUtils.h"
+#include "host/core/commands/ErrorUtils.h"
+#include "host/core/objectmodel/IPMUnknown.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/selection/IIntegratorTarget.h"
 
 #include <memory>

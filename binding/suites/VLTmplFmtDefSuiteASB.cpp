@@ -1,7 +1,7 @@
 #include "binding/suites/IvlTmplFmtDefSuite.h"
 #include "binding/suites/SuiteDispatch.h"
 #include "common/VLFactoryList.h"
-#include "host/core/CPMUnknown.h"
+#include "host/core/objectmodel/CPMUnknown.h"
 
 // The abstract IvlTmplFmtDefSuite on the host's abstract selection boss: setters processed,
 // flag getters any, reference getters called on each concrete suite (SuiteDispatch.h).

@@ -1,7 +1,7 @@
 #include "binding/suites/IvlSuite.h"
 #include "binding/suites/SuiteDispatch.h"
 #include "common/VLFactoryList.h"
-#include "host/core/CPMUnknown.h"
+#include "host/core/objectmodel/CPMUnknown.h"
 
 // The abstract IvlSuite on the host's abstract selection boss: each operation goes to the
 // concrete suites of the current selection, joined as SuiteDispatch.h describes.

@@ -1,8 +1,10 @@
 #include "binding/suites/vlSuiteCSB.h"
 
+#include "binding/facade/IvlFacade.h"
 #include "binding/frames/ItemMoves.h"
 #include "common/VLFactoryList.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/session/UtilsBoss.h"
 #include "host/document/layout/IFrameType.h"
 #include "host/document/layout/IGraphicFrame.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "binding/suites/IvlSuite.h"
-#include "host/core/CPMUnknown.h"
+#include "host/core/objectmodel/CPMUnknown.h"
 
 class IFrameType;
 

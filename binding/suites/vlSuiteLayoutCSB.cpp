@@ -6,8 +6,8 @@
 #include "common/VLFactoryList.h"
 #include "config/IvlDataRecordSetContena.h"
 #include "dataengine/tf/ImageFileField.h"
-#include "host/core/IWorkspace.h"
-#include "host/core/UtilsBoss.h"
+#include "host/core/session/IWorkspace.h"
+#include "host/core/session/UtilsBoss.h"
 #include "host/document/xml/IIDXMLElement.h"
 
 static InterfacePtr<IvlFacade> QueryFacade()

@@ -3,15 +3,15 @@
 #include "binding/text/IVLDataFieldUtils.h"
 #include "common/VLFactoryList.h"
 #include "dataengine/tf/Field.h"
-#include "host/core/UtilsBoss.h"
+#include "host/core/session/UtilsBoss.h"
+#include "host/core/strings/PMString.h"
+#include "host/core/strings/WideString.h"
 #include "host/document/table/ITableModel.h"
 #include "host/document/text/ITextModel.h"
 #include "host/document/xml/IIDXMLElement.h"
 #include "host/document/xml/IXMLElementCommands.h"
 #include "host/document/xml/IXMLReferenceData.h"
 #include "host/document/xml/IXMLUtils.h"
-#include "host/strings/PMString.h"
-#include "host/strings/WideString.h"
 
 // The concrete IvlSuite of a text selection (on the host's text selection boss, which carries
 // ITextTarget and, for text in a table's cell, ITableTarget): data fields and formats put into

@@ -1,6 +1,6 @@
 #include "binding/text/TextRangeLineRects.h"
 
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/document/text/ITextModel.h"
 #include "host/document/text/composition/ComposedLineIterator.h"
 #include "host/document/text/composition/IComposedLine.h"

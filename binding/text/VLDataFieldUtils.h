@@ -2,8 +2,8 @@
 
 #include "binding/groups/vlDataFieldsRcSet.h"
 #include "binding/text/IVLDataFieldUtils.h"
-#include "host/core/CPMUnknown.h"
-#include "host/core/UIDRef.h"
+#include "host/core/database/UIDRef.h"
+#include "host/core/objectmodel/CPMUnknown.h"
 
 // The text data-field utilities on the utils boss. The text operations live in
 // VLDataFieldUtils.cpp; copying elements and deleting their frames in

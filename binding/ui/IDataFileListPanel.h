@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
-#include "host/files/IDFile.h"
+#include "host/core/files/IDFile.h"
+#include "host/core/objectmodel/IPMUnknown.h"
 #include "resources/VLID.h"
 
 // The data file list panel's own operations, on the panel (widget kVLDataFileListPanelWidgetID):

@@ -1,8 +1,8 @@
 #include "binding/ui/PluginDialogs.h"
 
-#include "host/core/IApplication.h"
-#include "host/core/ISession.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/session/IApplication.h"
+#include "host/core/session/ISession.h"
 #include "host/ui/dialogs/IDialogMgr.h"
 #include "host/ui/dialogs/MLocaleSetting.h"
 #include "host/ui/dialogs/ResourceRef.h"

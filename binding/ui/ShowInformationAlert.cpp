@@ -1,6 +1,6 @@
 #include "binding/ui/ShowInformationAlert.h"
 
-#include "host/strings/PMString.h"
+#include "host/core/strings/PMString.h"
 #include "host/ui/CAlert.h"
 
 #include <string>

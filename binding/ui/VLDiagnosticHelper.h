@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/K2Memory.h"
+#include "host/core/base/K2Memory.h"
 
 #include <cstddef>
 

@@ -3,7 +3,7 @@
 #include "config/cfg/ConfigDataFactory.h"
 #include "dataengine/util/TraceLog.h"
 #include "dataengine/xf/ParseTree.h"
-#include "host/files/WholeFile.h"
+#include "host/core/files/WholeFile.h"
 
 #include <fstream>
 

@@ -3,7 +3,7 @@
 #include "common/VLDocumentHelpers.h"
 #include "config/DocumentIgnoreData.h"
 #include "dataengine/tf/DocumentRoot.h"
-#include "host/strings/StringUtils.h"
+#include "host/core/strings/StringUtils.h"
 
 #include <sstream>
 

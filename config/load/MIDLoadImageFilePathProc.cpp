@@ -8,7 +8,7 @@
 #include "dataengine/tf/Format.h"
 #include "dataengine/tf/ImageFileField.h"
 #include "dataengine/tf/ManagedField.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,10 +1,10 @@
 #include "host/document/IDocument.h"
 
-#include "host/core/CPMUnknown.h"
-#include "host/core/HostFactoryList.h"
-#include "host/core/IDataBase.h"
-#include "host/core/IPMStream.h"
-#include "host/strings/PMString.h"
+#include "host/core/database/IDataBase.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/objectmodel/HostFactoryList.h"
+#include "host/core/streams/IPMStream.h"
+#include "host/core/strings/PMString.h"
 
 namespace host {
 

@@ -1,6 +1,6 @@
 #include "host/document/DocumentFile.h"
 
-#include "host/files/IDFile.h"
+#include "host/core/files/IDFile.h"
 
 #include <string>
 

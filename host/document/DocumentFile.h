@@ -6,7 +6,7 @@ class IDFile;
 
 namespace host {
 
-// Document files are the stand-in's own format (see host/core/DataBaseFile.h) under this
+// Document files are the stand-in's own format (see host/core/database/DataBaseFile.h) under this
 // magic text; they carry the usual extension.
 constexpr std::string_view kDocumentFileMagic = "VL stand-in document";
 constexpr std::string_view kDocumentFileExtension = "indd";

@@ -1,7 +1,7 @@
-#include "host/core/HostResources.h"
 #include "host/core/ids/CoreIDs.h"
 #include "host/core/ids/DocumentIDs.h"
 #include "host/core/ids/SessionIDs.h"
+#include "host/core/objectmodel/HostResources.h"
 
 namespace host {
 

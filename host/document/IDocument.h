@@ -1,9 +1,9 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
-#include "host/core/UIDRef.h"
+#include "host/core/database/UIDRef.h"
+#include "host/core/files/IDFile.h"
 #include "host/core/ids/DocumentIDs.h"
-#include "host/files/IDFile.h"
+#include "host/core/objectmodel/IPMUnknown.h"
 
 class PMString;
 

@@ -1,13 +1,13 @@
 #include "host/document/NewDocumentObjects.h"
 
-#include "host/core/CreateObject.h"
-#include "host/core/IDataBase.h"
-#include "host/core/IWorkspace.h"
+#include "host/core/database/IDataBase.h"
 #include "host/core/ids/ServiceIDs.h"
+#include "host/core/objectmodel/CreateObject.h"
+#include "host/core/services/ServiceInterfaces.h"
+#include "host/core/session/IWorkspace.h"
+#include "host/core/strings/PMString.h"
 #include "host/document/IDocument.h"
 #include "host/document/IDocumentSetup.h"
-#include "host/services/ServiceInterfaces.h"
-#include "host/strings/PMString.h"
 
 namespace host {
 

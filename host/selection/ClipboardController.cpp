@@ -1,7 +1,7 @@
 #include "host/selection/IClipboardController.h"
 
-#include "host/core/CPMUnknown.h"
-#include "host/core/HostFactoryList.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/objectmodel/HostFactoryList.h"
 #include "host/selection/Scrap.h"
 
 namespace host {

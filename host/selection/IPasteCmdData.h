@@ -1,8 +1,8 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
-#include "host/core/UIDRef.h"
+#include "host/core/database/UIDRef.h"
 #include "host/core/ids/SelectionIDs.h"
+#include "host/core/objectmodel/IPMUnknown.h"
 
 // The data of the paste command (kPasteCmdBoss): the spread the clipboard's items go onto.
 // The command pastes what the session's clipboard holds when it runs; afterwards its item

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
-#include "host/core/Types.h"
-#include "host/core/UIDList.h"
-#include "host/core/UIDRef.h"
+#include "host/core/base/Types.h"
+#include "host/core/database/UIDList.h"
+#include "host/core/database/UIDRef.h"
 #include "host/core/ids/SelectionIDs.h"
 #include "host/core/ids/TableIDs.h"
+#include "host/core/objectmodel/IPMUnknown.h"
 #include "host/document/text/RangeData.h"
 
 class ITextModel;

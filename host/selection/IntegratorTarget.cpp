@@ -1,9 +1,9 @@
 #include "host/selection/IIntegratorTarget.h"
 
-#include "host/core/CPMUnknown.h"
-#include "host/core/CreateObject.h"
-#include "host/core/HostFactoryList.h"
-#include "host/core/ObjectModel.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/objectmodel/CreateObject.h"
+#include "host/core/objectmodel/HostFactoryList.h"
+#include "host/core/objectmodel/ObjectModel.h"
 #include "host/selection/ISelectionManager.h"
 
 #include <utility>

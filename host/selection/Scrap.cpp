@@ -1,10 +1,11 @@
 #include "host/selection/Scrap.h"
 
-#include "host/core/ErrorUtils.h"
-#include "host/core/IDataBase.h"
-#include "host/core/InterfacePtr.h"
-#include "host/core/MemoryStream.h"
-#include "host/core/ObjectModel.h"
+#include "host/core/commands/ErrorUtils.h"
+#include "host/core/database/IDataBase.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/objectmodel/ObjectModel.h"
+#include "host/core/streams/MemoryStream.h"
+#include "host/core/strings/PMString.h"
 #include "host/document/IDocument.h"
 #include "host/document/NewDocumentObjects.h"
 #include "host/document/layout/IDocumentLayer.h"
@@ -18,7 +19,6 @@
 #include "host/document/text/StoryEdits.h"
 #include "host/document/xml/IIDXMLElement.h"
 #include "host/document/xml/XMLStructureEdits.h"
-#include "host/strings/PMString.h"
 
 namespace host {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "host/core/DataBaseHandle.h"
-#include "host/core/Types.h"
-#include "host/core/UID.h"
-#include "host/core/UIDList.h"
+#include "host/core/base/DataBaseHandle.h"
+#include "host/core/base/Types.h"
+#include "host/core/base/UID.h"
+#include "host/core/database/UIDList.h"
 
 #include <string>
 #include <vector>

@@ -1,12 +1,13 @@
 #include "host/selection/IScrapSuite.h"
 
-#include "host/core/CPMUnknown.h"
-#include "host/core/CmdUtils.h"
-#include "host/core/HostFactoryList.h"
-#include "host/core/ICommand.h"
-#include "host/core/IDataBase.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/commands/CmdUtils.h"
+#include "host/core/commands/ICommand.h"
+#include "host/core/database/IDataBase.h"
 #include "host/core/ids/LayoutIDs.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/objectmodel/HostFactoryList.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/strings/PMString.h"
 #include "host/document/IDocument.h"
 #include "host/document/layout/LayoutQueries.h"
 #include "host/selection/IClipboardController.h"
@@ -15,7 +16,6 @@
 #include "host/selection/IPasteCmdData.h"
 #include "host/selection/ISelectionManager.h"
 #include "host/selection/Scrap.h"
-#include "host/strings/PMString.h"
 
 namespace host {
 

@@ -1,4 +1,3 @@
-#include "host/core/HostResources.h"
 #include "host/core/ids/CommandIDs.h"
 #include "host/core/ids/CoreIDs.h"
 #include "host/core/ids/LayoutIDs.h"
@@ -9,6 +8,7 @@
 #include "host/core/ids/StoryEditIDs.h"
 #include "host/core/ids/TableIDs.h"
 #include "host/core/ids/UIIDs.h"
+#include "host/core/objectmodel/HostResources.h"
 
 namespace host {
 
@@ -56,10 +56,6 @@ static constexpr InterfaceEntry kSelectionStoryEditHookInterfaces[] = {
     {IID_ISTORYEDITHOOK, kSelectionStoryEditHookImpl},
 };
 
-static constexpr InterfaceEntry kPasteActionComponentInterfaces[] = {
-    {IID_IACTIONCOMPONENT, kPasteActionComponentImpl},
-};
-
 static constexpr ClassDefinition kSelectionClasses[] = {
     {kAbstractSelectionBoss, kInvalidClass, kAbstractSelectionInterfaces},
     {kLayoutSelectionBoss, kInvalidClass, kLayoutSelectionInterfaces},
@@ -70,15 +66,6 @@ static constexpr ClassDefinition kSelectionClasses[] = {
     {kSendToBackCmdBoss, kInvalidClass, kSendToBackCmdInterfaces},
     {kSelectionPageItemHookBoss, kInvalidClass, kSelectionPageItemHookInterfaces},
     {kSelectionStoryEditHookBoss, kInvalidClass, kSelectionStoryEditHookInterfaces},
-    {kPasteActionComponentBoss, kInvalidClass, kPasteActionComponentInterfaces},
-};
-
-// The host's paste actions, enabled while the clipboard holds items and a document is in front.
-static constexpr ActionDefinition kSelectionActions[] = {
-    {kPasteActionID, kPasteActionComponentBoss, "Paste", "Main:&Edit",
-     ActionEnabling::kCustomEnabling},
-    {kPasteInPlaceActionID, kPasteActionComponentBoss, "Paste in Place", "Main:&Edit",
-     ActionEnabling::kCustomEnabling},
 };
 
 static constexpr InterfaceEntry kApplicationSelectionInterfaces[] = {
@@ -97,10 +84,8 @@ static constexpr AddInDefinition kSelectionAddIns[] = {
     {kUtilsBoss, kUtilsSelectionInterfaces},
 };
 
-static constexpr PluginResources kSelectionResources = PluginResources()
-                                                           .Classes(kSelectionClasses)
-                                                           .AddIns(kSelectionAddIns)
-                                                           .Actions(kSelectionActions);
+static constexpr PluginResources kSelectionResources =
+    PluginResources().Classes(kSelectionClasses).AddIns(kSelectionAddIns);
 
 HOST_REGISTER_AREA_RESOURCES(Selection, kSelectionResources);
 

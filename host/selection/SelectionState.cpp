@@ -1,7 +1,7 @@
 #include "host/selection/SelectionState.h"
 
-#include "host/core/IDataBase.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/database/IDataBase.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/document/text/ITextModel.h"
 
 #include <algorithm>

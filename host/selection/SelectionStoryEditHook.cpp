@@ -1,13 +1,13 @@
 #include "host/document/text/IStoryEditHook.h"
 
-#include "host/core/CPMUnknown.h"
-#include "host/core/HostFactoryList.h"
-#include "host/core/UIDRef.h"
+#include "host/core/database/UIDRef.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/objectmodel/HostFactoryList.h"
+#include "host/core/services/CServiceProvider.h"
 #include "host/document/text/ITextModel.h"
 #include "host/selection/ILayoutView.h"
 #include "host/selection/ILayoutViewList.h"
 #include "host/selection/ISelectionManager.h"
-#include "host/services/CServiceProvider.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "host/selection/ISelectionTargets.h"
 
-#include "host/core/CPMUnknown.h"
-#include "host/core/HostFactoryList.h"
-#include "host/core/IDataBase.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/database/IDataBase.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/objectmodel/HostFactoryList.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/document/IDocument.h"
 #include "host/document/table/ITableModel.h"
 #include "host/document/table/TableEdits.h"

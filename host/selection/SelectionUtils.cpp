@@ -1,8 +1,8 @@
 #include "host/selection/ISelectionUtils.h"
 
-#include "host/core/CPMUnknown.h"
-#include "host/core/HostFactoryList.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/objectmodel/HostFactoryList.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/selection/ILayoutView.h"
 #include "host/selection/ILayoutViewList.h"
 #include "host/selection/ISelectionManager.h"

@@ -1,9 +1,9 @@
 #include "host/testkit/BroadcastRecorder.h"
 
-#include "host/core/CObserver.h"
-#include "host/core/CreateObject.h"
-#include "host/core/LazyNotificationData.h"
-#include "host/core/ObjectModel.h"
+#include "host/core/notification/CObserver.h"
+#include "host/core/notification/LazyNotificationData.h"
+#include "host/core/objectmodel/CreateObject.h"
+#include "host/core/objectmodel/ObjectModel.h"
 #include "host/testkit/TestKitIDs.h"
 #include "host/testkit/TestKitPlugIn.h"
 

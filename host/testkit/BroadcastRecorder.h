@@ -1,9 +1,9 @@
 #pragma once
 
-#include "host/core/Boss.h"
-#include "host/core/ChangedBy.h"
-#include "host/core/ISubject.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/notification/ChangedBy.h"
+#include "host/core/notification/ISubject.h"
+#include "host/core/objectmodel/Boss.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 
 #include <functional>
 #include <string>

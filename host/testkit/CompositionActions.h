@@ -1,8 +1,8 @@
 #pragma once
 
-#include "host/core/TypedID.h"
-#include "host/core/Types.h"
-#include "host/core/UIDRef.h"
+#include "host/core/base/TypedID.h"
+#include "host/core/base/Types.h"
+#include "host/core/database/UIDRef.h"
 
 #include <optional>
 #include <string>

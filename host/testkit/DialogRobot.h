@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/testkit/WidgetRobot.h"
 #include "host/ui/dialogs/IDialog.h"
 

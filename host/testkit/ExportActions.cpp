@@ -1,10 +1,10 @@
 #include "host/testkit/ExportActions.h"
 
-#include "host/core/Host.h"
-#include "host/core/ISession.h"
-#include "host/core/InterfacePtr.h"
 #include "host/core/ids/PictureIDs.h"
-#include "host/services/ServiceRegistry.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/services/ServiceRegistry.h"
+#include "host/core/session/ISession.h"
+#include "host/session/Host.h"
 #include "host/testkit/TestHost.h"
 
 namespace host {

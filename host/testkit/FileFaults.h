@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/files/FileSystemCalls.h"
+#include "host/core/files/FileSystemCalls.h"
 
 #include <cerrno>
 #include <map>

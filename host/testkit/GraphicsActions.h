@@ -1,10 +1,10 @@
 #pragma once
 
-#include "host/core/TypedID.h"
-#include "host/core/Types.h"
-#include "host/core/UID.h"
-#include "host/core/UIDList.h"
-#include "host/core/UIDRef.h"
+#include "host/core/base/TypedID.h"
+#include "host/core/base/Types.h"
+#include "host/core/base/UID.h"
+#include "host/core/database/UIDList.h"
+#include "host/core/database/UIDRef.h"
 #include "host/document/graphics/GraphicAttributeValue.h"
 
 #include <string>

@@ -1,8 +1,9 @@
 #include "host/testkit/GraphicsReadBack.h"
 
-#include "host/core/IDataBase.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/database/IDataBase.h"
 #include "host/core/ids/LayoutIDs.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/strings/PMString.h"
 #include "host/document/IDocument.h"
 #include "host/document/graphics/IGraphicAttributes.h"
 #include "host/document/graphics/ILink.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/UIDRef.h"
+#include "host/core/database/UIDRef.h"
 
 #include <string>
 #include <vector>

@@ -1,9 +1,9 @@
 #include "host/testkit/LayoutActions.h"
 
-#include "host/core/CmdUtils.h"
-#include "host/core/ICommand.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/commands/CmdUtils.h"
+#include "host/core/commands/ICommand.h"
 #include "host/core/ids/LayoutIDs.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/document/layout/IDuplicateCmdData.h"
 #include "host/document/layout/IListCmdData.h"
 #include "host/document/layout/IResizeCmdData.h"

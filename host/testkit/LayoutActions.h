@@ -1,9 +1,9 @@
 #pragma once
 
-#include "host/core/TypedID.h"
-#include "host/core/Types.h"
-#include "host/core/UIDList.h"
-#include "host/core/UIDRef.h"
+#include "host/core/base/TypedID.h"
+#include "host/core/base/Types.h"
+#include "host/core/database/UIDList.h"
+#include "host/core/database/UIDRef.h"
 #include "host/core/geometry/PMPoint.h"
 #include "host/core/geometry/PMRect.h"
 

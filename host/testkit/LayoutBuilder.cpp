@@ -1,11 +1,11 @@
 #include "host/testkit/LayoutBuilder.h"
 
-#include "host/core/CmdUtils.h"
-#include "host/core/ICommand.h"
-#include "host/core/IDataBase.h"
-#include "host/core/InterfacePtr.h"
-#include "host/core/UIDList.h"
+#include "host/core/commands/CmdUtils.h"
+#include "host/core/commands/ICommand.h"
+#include "host/core/database/IDataBase.h"
+#include "host/core/database/UIDList.h"
 #include "host/core/ids/LayoutIDs.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/document/IDocument.h"
 #include "host/document/layout/IDocumentLayer.h"
 #include "host/document/layout/IHierarchy.h"
@@ -20,6 +20,7 @@
 #include "host/testkit/LayoutActions.h"
 #include "host/testkit/TestHost.h"
 
+#include "host/core/strings/PMString.h"
 #include <sstream>
 
 namespace host {

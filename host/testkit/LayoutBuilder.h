@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/core/TypedID.h"
-#include "host/core/UIDRef.h"
+#include "host/core/base/TypedID.h"
+#include "host/core/database/UIDRef.h"
 #include "host/core/geometry/PMRect.h"
 
 #include <initializer_list>

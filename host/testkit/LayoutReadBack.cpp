@@ -5,9 +5,9 @@
 #include "host/document/text/StoryEdits.h"
 #include "host/testkit/TableActions.h"
 
-#include "host/core/IDataBase.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/database/IDataBase.h"
 #include "host/core/ids/LayoutIDs.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/document/IDocument.h"
 #include "host/document/layout/IDocumentLayer.h"
 #include "host/document/layout/IHierarchy.h"
@@ -19,6 +19,7 @@
 #include "host/document/layout/LayoutQueries.h"
 #include "host/document/layout/PasteboardGeometry.h"
 
+#include "host/core/strings/PMString.h"
 #include <cmath>
 #include <cstdio>
 #include <sstream>

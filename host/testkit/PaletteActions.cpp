@@ -1,14 +1,15 @@
 #include "host/testkit/PaletteActions.h"
 
-#include "host/core/IApplication.h"
-#include "host/core/ISession.h"
-#include "host/strings/PMString.h"
+#include "host/core/session/IApplication.h"
+#include "host/core/session/ISession.h"
+#include "host/core/strings/PMString.h"
 #include "host/testkit/TestHost.h"
 #include "host/testkit/WidgetState.h"
 #include "host/ui/actions/ActionStateList.h"
 #include "host/ui/menus/IMenuManager.h"
 #include "host/ui/palettes/IPanelMgr.h"
 
+#include "host/core/objectmodel/InterfacePtr.h"
 #include <sstream>
 
 namespace host {

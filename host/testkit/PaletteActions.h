@@ -1,8 +1,8 @@
 #pragma once
 
-#include "host/core/InterfacePtr.h"
-#include "host/core/TypedID.h"
+#include "host/core/base/TypedID.h"
 #include "host/core/geometry/PMPoint.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/ui/actions/IActionManager.h"
 #include "host/ui/widgets/IControlView.h"
 

@@ -1,9 +1,9 @@
 #include "host/testkit/SelectionActions.h"
 
-#include "host/core/IActiveContext.h"
-#include "host/core/IDataBase.h"
-#include "host/core/ISession.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/database/IDataBase.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/session/IActiveContext.h"
+#include "host/core/session/ISession.h"
 #include "host/document/IDocument.h"
 #include "host/document/text/RangeData.h"
 #include "host/selection/IClipboardController.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "host/core/Types.h"
-#include "host/core/UIDList.h"
-#include "host/core/UIDRef.h"
+#include "host/core/base/Types.h"
+#include "host/core/database/UIDList.h"
+#include "host/core/database/UIDRef.h"
 #include "host/selection/SelectionState.h"
 #include "host/selection/SelectionTypes.h"
 

@@ -1,11 +1,12 @@
 #include "host/testkit/ShownPanel.h"
 
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/ui/treeview/ITreeViewMgr.h"
 #include "host/ui/widgets/IControlView.h"
 #include "host/ui/widgets/IPanelControlData.h"
 #include "host/ui/widgets/ITriStateControlData.h"
 
+#include "host/core/strings/PMString.h"
 #include <cmath>
 #include <cstdio>
 #include <sstream>

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "host/core/Host.h"
-#include "host/core/HostCallScope.h"
-#include "host/core/InterfacePtr.h"
-#include "host/core/ObjectModel.h"
+#include "host/core/objectmodel/HostCallScope.h"
+#include "host/core/objectmodel/ObjectModel.h"
 #include "host/services/system/IProcessRunner.h"
+#include "host/session/Host.h"
 #include "host/testkit/FailureSink.h"
 #include "host/testkit/TemporaryFolder.h"
 
+#include "host/core/base/UID.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include <ctime>
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/TypedID.h"
+#include "host/core/base/TypedID.h"
 
 // IDs of the test face's own classes, registered like a plug-in's.
 constexpr uint32 kTestKitPrefix = 0x7F0000;

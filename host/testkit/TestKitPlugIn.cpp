@@ -1,11 +1,11 @@
 #include "host/testkit/TestKitPlugIn.h"
 
-#include "host/core/ClassDefinition.h"
-#include "host/core/PlugIn.h"
 #include "host/core/ids/CoreIDs.h"
 #include "host/core/ids/ServiceIDs.h"
 #include "host/core/ids/ShellIDs.h"
 #include "host/core/ids/ToolIDs.h"
+#include "host/core/objectmodel/ClassDefinition.h"
+#include "host/core/objectmodel/PlugIn.h"
 #include "host/testkit/TestKitIDs.h"
 
 namespace host {

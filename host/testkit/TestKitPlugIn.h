@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/FactoryRecord.h"
+#include "host/core/objectmodel/FactoryRecord.h"
 
 class PlugIn;
 

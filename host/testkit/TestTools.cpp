@@ -1,12 +1,12 @@
 #include "host/testkit/TestTools.h"
 
-#include "host/core/Boss.h"
-#include "host/core/CPMUnknown.h"
-#include "host/core/IDataBase.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/database/IDataBase.h"
+#include "host/core/objectmodel/Boss.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/services/CServiceProvider.h"
 #include "host/document/IDocument.h"
 #include "host/document/layout/ISpreadList.h"
-#include "host/services/CServiceProvider.h"
 #include "host/testkit/TestKitPlugIn.h"
 #include "host/ui/events/IEvent.h"
 #include "host/ui/tools/CLayoutTracker.h"
@@ -17,6 +17,7 @@
 #include "host/ui/tools/ITrackerFactory.h"
 #include "host/ui/tools/ITrackerRegister.h"
 
+#include "host/core/strings/PMString.h"
 #include <sstream>
 
 namespace host {

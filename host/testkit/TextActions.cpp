@@ -1,16 +1,16 @@
 #include "host/testkit/TextActions.h"
 
-#include "host/core/CmdUtils.h"
-#include "host/core/ICommand.h"
-#include "host/core/InterfacePtr.h"
-#include "host/core/UtilsBoss.h"
+#include "host/core/commands/CmdUtils.h"
+#include "host/core/commands/ICommand.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/session/UtilsBoss.h"
+#include "host/core/strings/StringUtils.h"
 #include "host/document/table/ITableModel.h"
 #include "host/document/text/ITextModel.h"
 #include "host/document/text/ITextModelCmds.h"
 #include "host/document/text/StoryEdits.h"
 #include "host/document/xml/IIDXMLElement.h"
 #include "host/document/xml/IXMLElementCommands.h"
-#include "host/strings/StringUtils.h"
 #include "host/testkit/TestHost.h"
 
 #include <memory>

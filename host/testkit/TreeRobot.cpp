@@ -1,5 +1,6 @@
 #include "host/testkit/TreeRobot.h"
 
+#include "host/core/strings/PMString.h"
 #include "host/testkit/TestHost.h"
 #include "host/ui/treeview/ITreeViewController.h"
 #include "host/ui/treeview/ITreeViewMgr.h"

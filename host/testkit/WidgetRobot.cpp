@@ -1,7 +1,7 @@
 #include "host/testkit/WidgetRobot.h"
 
-#include "host/core/CreateObject.h"
-#include "host/core/ObjectModel.h"
+#include "host/core/objectmodel/CreateObject.h"
+#include "host/core/objectmodel/ObjectModel.h"
 #include "host/testkit/TestHost.h"
 #include "host/ui/drawing/PNGRendering.h"
 #include "host/ui/drawing/RecordingGraphicsPort.h"
@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "host/core/strings/PMString.h"
 #include <cmath>
 
 namespace host {

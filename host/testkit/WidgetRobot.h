@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/core/InterfacePtr.h"
-#include "host/core/TypedID.h"
+#include "host/core/base/TypedID.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/testkit/WidgetState.h"
 #include "host/ui/drawing/DrawingOperation.h"
 #include "host/ui/widgets/IControlView.h"

@@ -1,6 +1,6 @@
 #include "host/testkit/WidgetState.h"
 
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/ui/drawing/WidgetDrawing.h"
 #include "host/ui/treeview/ITreeNodeIDData.h"
 #include "host/ui/treeview/ITreeViewMgr.h"
@@ -17,6 +17,7 @@
 #include "host/ui/widgets/IWidgetFontData.h"
 #include "host/ui/widgets/IWidgetParent.h"
 
+#include "host/core/strings/PMString.h"
 #include <sstream>
 
 namespace host {

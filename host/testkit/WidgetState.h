@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/TypedID.h"
+#include "host/core/base/TypedID.h"
 #include "host/core/geometry/PMRect.h"
 #include "host/ui/drawing/IInterfaceFonts.h"
 #include "host/ui/drawing/RGBColor.h"

@@ -1,14 +1,14 @@
 #include "host/testkit/XMLActions.h"
 
-#include "host/core/IDataBase.h"
-#include "host/core/InterfacePtr.h"
-#include "host/core/UtilsBoss.h"
+#include "host/core/database/IDataBase.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/session/UtilsBoss.h"
+#include "host/core/strings/StringUtils.h"
 #include "host/document/IDocument.h"
 #include "host/document/xml/IIDXMLElement.h"
 #include "host/document/xml/IXMLElementCommands.h"
 #include "host/document/xml/IXMLReferenceData.h"
 #include "host/document/xml/IXMLUtils.h"
-#include "host/strings/StringUtils.h"
 #include "host/testkit/TestHost.h"
 
 namespace host {

@@ -1,8 +1,8 @@
 #include "host/testkit/XMLReadBack.h"
 
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/strings/StringUtils.h"
 #include "host/document/xml/IIDXMLElement.h"
-#include "host/strings/StringUtils.h"
 #include "host/testkit/XMLActions.h"
 
 #include <sstream>

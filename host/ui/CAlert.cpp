@@ -1,7 +1,6 @@
 #include "host/ui/CAlert.h"
 
-#include "host/core/Host.h"
-#include "host/strings/PMString.h"
+#include "host/core/strings/PMString.h"
 #include "host/ui/ModalInteractions.h"
 
 static std::string shownText(const PMString& text)
@@ -24,11 +23,11 @@ static int16 showAlert(host::ModalKind kind, const PMString& message,
     }
     record.mDefaultButton = defaultButton;
     record.mIconType = iconType;
-    host::Host* host = host::Host::FindCurrent();
-    if (!host) {
+    host::ModalInteractions* modals = host::ModalInteractions::FindCurrent();
+    if (!modals) {
         return defaultButton;
     }
-    return host->GetModalInteractions().ShowAlert(std::move(record));
+    return modals->ShowAlert(std::move(record));
 }
 
 static int16 showOKAlert(host::ModalKind kind, const PMString& message, int16 iconType)

@@ -5,6 +5,18 @@
 
 namespace host {
 
+static ModalInteractions* sCurrent = nullptr;
+
+ModalInteractions* ModalInteractions::FindCurrent()
+{
+    return sCurrent;
+}
+
+void ModalInteractions::SetCurrent(ModalInteractions* current)
+{
+    sCurrent = current;
+}
+
 std::ostream& operator<<(std::ostream& out, ModalKind kind)
 {
     switch (kind) {

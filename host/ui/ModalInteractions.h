@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/Types.h"
+#include "host/core/base/Types.h"
 
 #include <deque>
 #include <functional>
@@ -76,6 +76,11 @@ struct ModalRecord {
 // well as a file chooser.
 class ModalInteractions {
 public:
+    // The alerts and choosers of the current host (set by host::Host from its start until it
+    // has stopped), or null.
+    static ModalInteractions* FindCurrent();
+    static void SetCurrent(ModalInteractions* current);
+
     void QueueAlertAnswer(int16 button);
     void QueueChooserAnswer(std::string posixPath);
     void QueueChooserCancel();

@@ -1,7 +1,6 @@
 #include "host/ui/SDKFileDialog.h"
 
-#include "host/core/Host.h"
-#include "host/files/FileUtils.h"
+#include "host/core/files/FileUtils.h"
 
 void SDKFileDialog::ShowDialog()
 {
@@ -14,11 +13,11 @@ void SDKFileDialog::ShowDialog()
 
     mChosen = false;
     mFile = IDFile();
-    host::Host* host = host::Host::FindCurrent();
-    if (!host) {
+    host::ModalInteractions* modals = host::ModalInteractions::FindCurrent();
+    if (!modals) {
         return;
     }
-    const host::ModalAnswer answer = host->GetModalInteractions().ShowChooser(std::move(record));
+    const host::ModalAnswer answer = modals->ShowChooser(std::move(record));
     if (answer.mKind == host::ModalAnswer::Kind::kPath && !answer.mPath.empty()) {
         mChosen = true;
         mFile = IDFile::FromPOSIXPath(answer.mPath);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/files/IDFile.h"
-#include "host/strings/PMString.h"
+#include "host/core/files/IDFile.h"
+#include "host/core/strings/PMString.h"
 #include "host/ui/ModalInteractions.h"
 
 #include <vector>

@@ -1,10 +1,10 @@
-#include "host/core/IApplication.h"
-#include "host/core/ISession.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/files/IDFile.h"
+#include "host/core/files/WholeFile.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/session/IApplication.h"
+#include "host/core/session/ISession.h"
 #include "host/document/IDocument.h"
 #include "host/document/IDocumentList.h"
-#include "host/files/IDFile.h"
-#include "host/files/WholeFile.h"
 #include "host/ui/SDKLayoutHelper.h"
 
 #include <string>

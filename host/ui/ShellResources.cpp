@@ -1,6 +1,8 @@
-#include "host/core/HostResources.h"
+#include "host/core/ids/SelectionIDs.h"
 #include "host/core/ids/SessionIDs.h"
 #include "host/core/ids/ShellIDs.h"
+#include "host/core/objectmodel/HostResources.h"
+#include "host/ui/actions/ActionDefinition.h"
 
 namespace host {
 
@@ -24,7 +26,23 @@ static constexpr AddInDefinition kShellAddIns[] = {
     {kUtilsBoss, kUtilsInterfaces},
 };
 
-static constexpr PluginResources kShellResources = PluginResources().AddIns(kShellAddIns);
+static constexpr InterfaceEntry kPasteActionComponentInterfaces[] = {
+    {IID_IACTIONCOMPONENT, kPasteActionComponentImpl},
+};
+static constexpr ClassDefinition kShellClasses[] = {
+    {kPasteActionComponentBoss, kInvalidClass, kPasteActionComponentInterfaces},
+};
+
+// The host's paste actions, enabled while the clipboard holds items and a document is in front.
+static constexpr ActionDefinition kShellActions[] = {
+    {kPasteActionID, kPasteActionComponentBoss, "Paste", "Main:&Edit",
+     ActionEnabling::kCustomEnabling},
+    {kPasteInPlaceActionID, kPasteActionComponentBoss, "Paste in Place", "Main:&Edit",
+     ActionEnabling::kCustomEnabling},
+};
+
+static constexpr PluginResources kShellResources =
+    PluginResources().Classes(kShellClasses).AddIns(kShellAddIns).Actions(kShellActions);
 
 HOST_REGISTER_AREA_RESOURCES(Shell, kShellResources);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
+#include "host/core/objectmodel/IPMUnknown.h"
 #include "resources/VLID.h"
 
 // The logic of the layout frame list panel (on the panel's boss): the list of the front

@@ -1,8 +1,9 @@
 #include "layouttools/framelist/LayoutFrameRowText.h"
 
-#include "host/core/IActiveContext.h"
-#include "host/core/ISession.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/session/IActiveContext.h"
+#include "host/core/session/ISession.h"
+#include "host/core/strings/PMString.h"
 #include "host/document/layout/IHierarchy.h"
 #include "host/document/layout/ISpread.h"
 #include "host/ui/units/IUnitList.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/UIDRef.h"
+#include "host/core/database/UIDRef.h"
 #include "host/core/geometry/PMPoint.h"
 #include "host/core/geometry/PMRect.h"
 

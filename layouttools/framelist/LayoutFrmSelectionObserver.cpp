@@ -1,5 +1,5 @@
 #include "common/VLFactoryList.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/ui/palettes/ActiveSelectionObserver.h"
 #include "layouttools/framelist/ILayoutFrmLstPanel.h"
 

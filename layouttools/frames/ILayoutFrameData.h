@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
-#include "host/strings/WideString.h"
+#include "host/core/objectmodel/IPMUnknown.h"
+#include "host/core/strings/WideString.h"
 #include "resources/VLID.h"
 
 // The layout-frame number of a page item (persistent, on page items; the label of a layout

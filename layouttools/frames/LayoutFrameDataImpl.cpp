@@ -1,6 +1,6 @@
 #include "common/VLFactoryList.h"
-#include "host/core/CPMUnknown.h"
-#include "host/core/IPMStream.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/streams/IPMStream.h"
 #include "layouttools/frames/ILayoutFrameData.h"
 
 // ILayoutFrameData on page items: the number, saved with the document as one WideString.

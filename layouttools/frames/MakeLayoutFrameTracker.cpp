@@ -3,15 +3,15 @@
 #include "binding/facade/IvlFacade.h"
 #include "binding/ui/PluginDialogs.h"
 #include "common/VLFactoryList.h"
-#include "host/core/CmdUtils.h"
-#include "host/core/ErrorUtils.h"
-#include "host/core/IActiveContext.h"
-#include "host/core/IBoolData.h"
-#include "host/core/ICommand.h"
-#include "host/core/ISession.h"
-#include "host/core/InterfacePtr.h"
-#include "host/core/UIDList.h"
-#include "host/core/UtilsBoss.h"
+#include "host/core/commands/CmdUtils.h"
+#include "host/core/commands/ErrorUtils.h"
+#include "host/core/commands/ICommand.h"
+#include "host/core/data/IBoolData.h"
+#include "host/core/database/UIDList.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/session/IActiveContext.h"
+#include "host/core/session/ISession.h"
+#include "host/core/session/UtilsBoss.h"
 #include "host/document/IDocument.h"
 #include "host/document/graphics/IUIDData.h"
 #include "host/document/layout/IDocumentLayer.h"
@@ -31,6 +31,7 @@
 #include "panels/layout/ILayoutFrameManager.h"
 #include "panels/layout/LayoutFrameLayer.h"
 
+#include "host/core/strings/PMString.h"
 #include <cmath>
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "bases/CvlBaseDialogController.h"
 #include "common/VLFactoryList.h"
-#include "host/core/IBoolData.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/data/IBoolData.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/ui/dialogs/IPointListData.h"
 #include "resources/VLID.h"
 

@@ -1,7 +1,7 @@
 #include "layouttools/images/ImageListPanelLookup.h"
 
 #include "bases/vlBaseWidgetObserver.h"
-#include "host/core/UtilsBoss.h"
+#include "host/core/session/UtilsBoss.h"
 #include "host/ui/panels/IPanelUtils.h"
 #include "host/ui/widgets/IControlView.h"
 

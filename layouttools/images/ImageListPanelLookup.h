@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "layouttools/images/IImageListPanel.h"
 #include "layouttools/images/IImgLstViewDataModel.h"
 

@@ -1,7 +1,7 @@
 #include "bases/CvlBasePalettePanelView.h"
 #include "common/VLDocumentHelpers.h"
 #include "common/VLFactoryList.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "layouttools/images/IImageListOptionData.h"
 #include "layouttools/images/ImageListRows.h"
 

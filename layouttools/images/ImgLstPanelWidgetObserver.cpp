@@ -3,9 +3,9 @@
 #include "common/VLFactoryList.h"
 #include "config/IvlDataRecordSetContena.h"
 #include "config/IvlImageData.h"
-#include "host/core/ISubject.h"
-#include "host/core/InterfacePtr.h"
 #include "host/core/ids/UIIDs.h"
+#include "host/core/notification/ISubject.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/ui/widgets/IControlView.h"
 #include "layouttools/images/IImageListPanel.h"
 

@@ -1,6 +1,6 @@
 #include "layouttools/images/ImgNodeIDClass.h"
 
-#include "host/core/IPMStream.h"
+#include "host/core/streams/IPMStream.h"
 
 int32 ImgNodeIDClass::Compare(const NodeIDClass* other) const
 {

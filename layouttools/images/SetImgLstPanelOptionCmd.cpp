@@ -1,6 +1,6 @@
 #include "common/VLFactoryList.h"
 #include "config/SessionCommandSupport.h"
-#include "host/core/Command.h"
+#include "host/core/commands/Command.h"
 #include "layouttools/images/IImageListOptionData.h"
 
 // Stores the image list's display options (showing thumbnails, thumbnail size, option bits) of

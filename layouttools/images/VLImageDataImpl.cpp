@@ -11,11 +11,11 @@
 #include "dataengine/tf/Format.h"
 #include "dataengine/tf/Record.h"
 #include "dataengine/util/StringUtils.h"
-#include "host/core/CPMUnknown.h"
-#include "host/core/ISubject.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/files/IDFile.h"
+#include "host/core/notification/ISubject.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/document/IDocument.h"
-#include "host/files/IDFile.h"
 #include "layouttools/images/IImageListOptionData.h"
 
 // The session workspace's image data; see IvlImageData.

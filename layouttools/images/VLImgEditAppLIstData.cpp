@@ -5,9 +5,9 @@
 #include "common/VLFactoryList.h"
 #include "config/IConfigData.h"
 #include "config/VLFileSystemIterator.h"
-#include "host/core/CPMUnknown.h"
-#include "host/core/IWorkspace.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/session/IWorkspace.h"
 #include "layouttools/images/OpenActionName.h"
 
 #include <filesystem>

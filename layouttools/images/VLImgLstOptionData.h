@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/CPMUnknown.h"
+#include "host/core/objectmodel/CPMUnknown.h"
 #include "layouttools/images/IImageListOptionData.h"
 
 // The image list options without persistence: every setter stores what it is given. It is the

@@ -1,7 +1,7 @@
 #include "layouttools/images/VLImgLstOptionData.h"
 
 #include "common/VLFactoryList.h"
-#include "host/core/IPMStream.h"
+#include "host/core/streams/IPMStream.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "binding/overset/VLOversetOptionItem.h"
-#include "host/core/IPMUnknown.h"
+#include "host/core/objectmodel/IPMUnknown.h"
 #include "host/document/xml/XMLReference.h"
 #include "resources/VLID.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "binding/overset/VLOversetOptionItem.h"
-#include "host/core/Types.h"
+#include "host/core/base/Types.h"
 
 class IPMUnknown;
 class IControlView;

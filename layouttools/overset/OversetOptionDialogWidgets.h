@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/TypedID.h"
+#include "host/core/base/TypedID.h"
 #include "resources/VLID.h"
 
 // The overset option dialog's field groups: one per kind (kinds 1 and 2 share one), each with

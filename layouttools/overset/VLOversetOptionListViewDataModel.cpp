@@ -1,8 +1,8 @@
 #include "binding/elements/DataFieldElement.h"
 #include "binding/overset/IvlOversetOptionItemList.h"
 #include "common/VLFactoryList.h"
-#include "host/core/CPMUnknown.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "layouttools/overset/IvlOversetOptionListViewDataModel.h"
 
 #include <vector>

@@ -1,6 +1,6 @@
 #include "common/VLFactoryList.h"
-#include "host/core/CPMUnknown.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/ui/treeview/ITreeViewHierarchyAdapter.h"
 #include "layouttools/overset/IvlOversetOptionListViewDataModel.h"
 #include "layouttools/overset/vlOversetOptionNodeIDClass.h"

@@ -1,4 +1,5 @@
 #include "common/VLFactoryList.h"
+#include "host/core/strings/PMString.h"
 #include "host/ui/treeview/CTreeViewWidgetMgr.h"
 #include "layouttools/overset/vlOversetOptionNodeIDClass.h"
 #include "resources/VLID.h"

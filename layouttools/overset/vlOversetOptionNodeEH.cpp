@@ -2,7 +2,7 @@
 #include "binding/selection/SelectionHelpers.h"
 #include "binding/suites/IvlTmplFmtDefSuite.h"
 #include "common/VLFactoryList.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/selection/ISelectionManager.h"
 #include "host/ui/events/IEventHandler.h"
 #include "host/ui/treeview/ITreeNodeIDData.h"

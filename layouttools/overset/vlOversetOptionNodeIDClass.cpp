@@ -1,6 +1,7 @@
 #include "layouttools/overset/vlOversetOptionNodeIDClass.h"
 
-#include "host/core/IPMStream.h"
+#include "host/core/streams/IPMStream.h"
+#include "host/core/strings/PMString.h"
 
 int32 vlOversetOptionNodeIDClass::Compare(const NodeIDClass* other) const
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "binding/overset/VLOversetOptionItem.h"
+#include "host/core/strings/PMString.h"
 #include "host/document/xml/XMLReference.h"
 #include "host/ui/treeview/NodeIDClass.h"
 #include "resources/VLID.h"

@@ -1,7 +1,7 @@
 #include "common/VLFactoryList.h"
 #include "config/SessionCommandSupport.h"
-#include "host/core/Command.h"
-#include "host/core/IIntData.h"
+#include "host/core/commands/Command.h"
+#include "host/core/data/IIntData.h"
 #include "layouttools/templates/IVLTmplPlaceOptionData.h"
 
 // Gives the place options of its first item (the session workspace) the reference point of its

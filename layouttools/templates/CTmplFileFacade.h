@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/CPMUnknown.h"
+#include "host/core/objectmodel/CPMUnknown.h"
 #include "panels/layout/IvlTmplFileFacade.h"
 
 // The template facade (kCTmplFileFacadeImpl on the utils boss): placing at a point, the

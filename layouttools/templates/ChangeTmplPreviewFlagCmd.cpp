@@ -1,6 +1,6 @@
 #include "common/VLFactoryList.h"
 #include "config/SessionCommandSupport.h"
-#include "host/core/Command.h"
+#include "host/core/commands/Command.h"
 #include "layouttools/templates/ITmplFileListData.h"
 
 // Switches the preview flag of ITmplFileListData on its first item (the session workspace): the

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
-#include "host/core/Types.h"
-#include "host/files/IDFile.h"
-#include "host/strings/WideString.h"
+#include "host/core/base/Types.h"
+#include "host/core/files/IDFile.h"
+#include "host/core/objectmodel/IPMUnknown.h"
+#include "host/core/strings/WideString.h"
 #include "resources/VLID.h"
 
 #include <vector>

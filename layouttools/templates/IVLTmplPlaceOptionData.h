@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
-#include "host/core/Types.h"
+#include "host/core/base/Types.h"
+#include "host/core/objectmodel/IPMUnknown.h"
 #include "resources/VLID.h"
 
 // Messages on protocol IID_IVLTMPLPLACEOPTIONDATA through the session workspace's subject, sent

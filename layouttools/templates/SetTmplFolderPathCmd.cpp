@@ -1,8 +1,8 @@
 #include "common/VLFactoryList.h"
 #include "config/SessionCommandSupport.h"
-#include "host/core/Command.h"
-#include "host/core/IStringData.h"
-#include "host/strings/WideString.h"
+#include "host/core/commands/Command.h"
+#include "host/core/data/IStringData.h"
+#include "host/core/strings/WideString.h"
 #include "layouttools/templates/ITmplFileListData.h"
 
 // Sets the template folder of ITmplFileListData on its first item (the session workspace) to

@@ -1,6 +1,6 @@
 #include "common/VLFactoryList.h"
 #include "config/SessionCommandSupport.h"
-#include "host/core/Command.h"
+#include "host/core/commands/Command.h"
 #include "layouttools/templates/IVLTmplPlaceOptionData.h"
 
 // Gives the place options of its first item (the session workspace) the place flags of its own

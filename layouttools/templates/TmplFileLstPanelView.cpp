@@ -1,7 +1,7 @@
 #include "bases/CvlBasePalettePanelView.h"
 #include "common/VLDocumentHelpers.h"
 #include "common/VLFactoryList.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "layouttools/templates/ITmplFileListData.h"
 
 #include <cmath>

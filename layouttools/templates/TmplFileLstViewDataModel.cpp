@@ -1,8 +1,8 @@
 #include "common/VLFactoryList.h"
 #include "config/VLFileSystemIterator.h"
-#include "host/core/CPMUnknown.h"
-#include "host/files/IDFile.h"
-#include "host/files/WholeFile.h"
+#include "host/core/files/IDFile.h"
+#include "host/core/files/WholeFile.h"
+#include "host/core/objectmodel/CPMUnknown.h"
 #include "layouttools/templates/ITmplFileLstViewDataModel.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "layouttools/templates/TmplFileNodeIDClass.h"
 
-#include "host/core/IPMStream.h"
+#include "host/core/streams/IPMStream.h"
 
 int32 TmplFileNodeIDClass::Compare(const NodeIDClass* other) const
 {

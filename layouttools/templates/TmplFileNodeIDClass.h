@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/core/Types.h"
-#include "host/strings/PMString.h"
+#include "host/core/base/Types.h"
+#include "host/core/strings/PMString.h"
 #include "host/ui/treeview/NodeIDClass.h"
 #include "resources/VLID.h"
 

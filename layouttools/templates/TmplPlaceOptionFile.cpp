@@ -1,8 +1,8 @@
 #include "layouttools/templates/TmplPlaceOptionFile.h"
 
 #include "dataengine/util/TraceLog.h"
-#include "host/files/HostFolders.h"
-#include "host/files/WholeFile.h"
+#include "host/core/files/HostFolders.h"
+#include "host/core/files/WholeFile.h"
 
 #include <sys/stat.h>
 

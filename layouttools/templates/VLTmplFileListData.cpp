@@ -1,10 +1,10 @@
 #include "layouttools/templates/ITmplFileListData.h"
 
 #include "common/VLFactoryList.h"
-#include "host/core/CPMUnknown.h"
-#include "host/core/IPMStream.h"
-#include "host/core/ISubject.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/notification/ISubject.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/streams/IPMStream.h"
 
 // The session workspace's template list data; see ITmplFileListData.
 class VLTmplFileListData : public CPMUnknown<ITmplFileListData> {

@@ -1,7 +1,7 @@
 #include "bases/CvlBaseLayoutTracker.h"
 #include "common/VLFactoryList.h"
-#include "host/core/InterfacePtr.h"
-#include "host/core/UtilsBoss.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/session/UtilsBoss.h"
 #include "host/ui/tools/ILayoutControlData.h"
 #include "panels/layout/IvlTmplFileFacade.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/CPMUnknown.h"
+#include "host/core/objectmodel/CPMUnknown.h"
 #include "layouttools/templates/IVLTmplPlaceOptionData.h"
 
 // The place options without persistence: the input of the place-option command.

@@ -1,7 +1,7 @@
 #include "layouttools/templates/VLTmplPlaceOptionDataImpl.h"
 
 #include "common/VLFactoryList.h"
-#include "host/core/IPMStream.h"
+#include "host/core/streams/IPMStream.h"
 #include "layouttools/templates/TmplPlaceOptionFile.h"
 
 // The session workspace's place options: marked changed before every change, written with the

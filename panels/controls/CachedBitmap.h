@@ -1,8 +1,8 @@
 #pragma once
 
-#include "host/core/Types.h"
+#include "host/core/base/Types.h"
+#include "host/core/files/IDFile.h"
 #include "host/core/geometry/PMRect.h"
-#include "host/files/IDFile.h"
 #include "host/services/pictures/RGBRaster.h"
 #include "host/ui/drawing/ImageRecord.h"
 #include "host/ui/drawing/RGBColor.h"

@@ -1,7 +1,7 @@
 #include "panels/controls/CvlIconCheckBoxControlEH.h"
 
 #include "common/VLFactoryList.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/ui/widgets/IBooleanControlData.h"
 #include "resources/VLID.h"
 

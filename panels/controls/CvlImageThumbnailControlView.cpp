@@ -1,8 +1,8 @@
 #include "panels/controls/CvlImageThumbnailControlView.h"
 
 #include "common/VLFactoryList.h"
-#include "host/core/InterfacePtr.h"
-#include "host/core/UtilsBoss.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/session/UtilsBoss.h"
 #include "host/services/pictures/DecodedImage.h"
 #include "host/services/pictures/IThumbnailCache.h"
 #include "host/services/pictures/ImageRendering.h"
@@ -12,6 +12,7 @@
 #include "panels/controls/WidgetBackground.h"
 #include "resources/VLID.h"
 
+#include "host/core/strings/PMString.h"
 #include <algorithm>
 #include <cctype>
 #include <cstddef>

@@ -1,9 +1,10 @@
 #include "panels/controls/CvlInfoStaticColorTextControlView.h"
 
 #include "common/VLFactoryList.h"
-#include "host/core/ISession.h"
-#include "host/core/InterfacePtr.h"
-#include "host/strings/StringUtils.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/session/ISession.h"
+#include "host/core/strings/PMString.h"
+#include "host/core/strings/StringUtils.h"
 #include "host/ui/drawing/IFontMgr.h"
 #include "host/ui/drawing/IInterfaceFonts.h"
 #include "host/ui/drawing/IPMFont.h"

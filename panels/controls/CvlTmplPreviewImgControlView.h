@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/UIDRef.h"
+#include "host/core/database/UIDRef.h"
 #include "host/services/pictures/SnapshotUtilsEx.h"
 #include "host/ui/widgets/DVControlView.h"
 #include "panels/controls/CachedBitmap.h"

@@ -1,7 +1,7 @@
 #include "panels/controls/ThumbnailImageFile.h"
 
-#include "host/files/IDFile.h"
-#include "host/files/WholeFile.h"
+#include "host/core/files/IDFile.h"
+#include "host/core/files/WholeFile.h"
 
 #include <cstdio>
 #include <memory>

@@ -5,10 +5,10 @@
 #include "common/VLFactoryList.h"
 #include "config/IVLDataDiff.h"
 #include "config/IvlDataRecordSetContena.h"
-#include "host/core/ISubject.h"
-#include "host/core/IWorkspace.h"
-#include "host/core/InterfacePtr.h"
 #include "host/core/ids/UIIDs.h"
+#include "host/core/notification/ISubject.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/session/IWorkspace.h"
 #include "host/ui/widgets/IControlView.h"
 #include "resources/VLID.h"
 

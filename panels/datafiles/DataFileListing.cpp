@@ -2,8 +2,8 @@
 
 #include "bases/vlBaseWidgetObserver.h"
 #include "config/VLFileSystemIterator.h"
-#include "host/core/InterfacePtr.h"
-#include "host/strings/PMString.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/strings/PMString.h"
 #include "host/ui/widgets/IControlView.h"
 #include "host/ui/widgets/IStringListControlData.h"
 

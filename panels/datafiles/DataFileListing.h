@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/core/TypedID.h"
-#include "host/files/IDFile.h"
+#include "host/core/base/TypedID.h"
+#include "host/core/files/IDFile.h"
 
 #include <string>
 #include <vector>

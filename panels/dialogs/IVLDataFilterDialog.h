@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
-#include "host/core/Types.h"
+#include "host/core/base/Types.h"
+#include "host/core/objectmodel/IPMUnknown.h"
 #include "resources/VLDialogIDs.h"
 
 // The record filter dialog's editor (on the dialog boss): the working copy of the filter's

@@ -1,7 +1,8 @@
 #include "panels/dialogs/ItemListNodeIDClass.h"
 
-#include "host/core/IPMStream.h"
+#include "host/core/streams/IPMStream.h"
 
+#include "host/core/strings/PMString.h"
 #include <functional>
 #include <string>
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/core/strings/PMString.h"
 #include "host/ui/treeview/HashedNode.h"
 #include "host/ui/treeview/NodeIDClass.h"
 #include "resources/VLDialogIDs.h"

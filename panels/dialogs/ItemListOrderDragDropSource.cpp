@@ -1,5 +1,5 @@
 #include "common/VLFactoryList.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/ui/dragdrop/CDragDropSource.h"
 #include "host/ui/dragdrop/IDragDropController.h"
 #include "host/ui/treeview/ITreeNodeIDData.h"

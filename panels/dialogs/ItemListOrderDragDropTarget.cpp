@@ -1,5 +1,5 @@
 #include "common/VLFactoryList.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/ui/dragdrop/CDragDropTarget.h"
 #include "host/ui/dragdrop/IDragDropDataIterator.h"
 #include "host/ui/events/IMousePosition.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
-#include "host/core/Types.h"
+#include "host/core/base/Types.h"
 #include "host/core/geometry/PMPoint.h"
+#include "host/core/objectmodel/IPMUnknown.h"
 #include "resources/VLDialogIDs.h"
 
 // How several records are to be placed, as the offset options dialog hands it to its opener

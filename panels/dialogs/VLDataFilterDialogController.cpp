@@ -1,6 +1,6 @@
 #include "bases/CvlBaseDialogController.h"
 #include "common/VLFactoryList.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "panels/dialogs/IVLDataFilterDialog.h"
 #include "resources/VLDialogIDs.h"
 

@@ -1,5 +1,5 @@
 #include "common/VLFactoryList.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/ui/treeview/CTreeViewWidgetMgr.h"
 #include "host/ui/widgets/IBooleanControlData.h"
 #include "host/ui/widgets/IControlView.h"

@@ -1,5 +1,5 @@
 #include "common/VLFactoryList.h"
-#include "host/core/CPMUnknown.h"
+#include "host/core/objectmodel/CPMUnknown.h"
 #include "panels/dialogs/IvlOffsetOptionData.h"
 
 // The offset options on the dialog's boss. The three counts start at 0 (not left undefined), so

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bases/CvlBaseDialogController.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 
 class IvlOffsetOptionData;
 

@@ -6,9 +6,9 @@
 #include "dataengine/tf/FormatSet.h"
 #include "dataengine/tf/Record.h"
 #include "dataengine/tf/TXPATH.h"
-#include "host/core/CPMUnknown.h"
-#include "host/core/IWorkspace.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/session/IWorkspace.h"
 #include "panels/fields/IDataFieldListViewDataModel.h"
 
 #include <map>

@@ -4,7 +4,7 @@
 #include "dataengine/tf/Field.h"
 #include "dataengine/tf/FieldSet.h"
 #include "dataengine/tf/FormatBase.h"
-#include "host/strings/StringFilter.h"
+#include "host/core/strings/StringFilter.h"
 #include "panels/fields/IDataFieldListViewDataModel.h"
 
 #include <string>

@@ -9,9 +9,9 @@
 #include "dataengine/tf/FieldBase.h"
 #include "dataengine/tf/FormatInfo.h"
 #include "dataengine/tf/Record.h"
-#include "host/core/ISubject.h"
-#include "host/core/IWorkspace.h"
-#include "host/core/UtilsBoss.h"
+#include "host/core/notification/ISubject.h"
+#include "host/core/session/IWorkspace.h"
+#include "host/core/session/UtilsBoss.h"
 #include "host/ui/widgets/IControlView.h"
 #include "resources/VLID.h"
 

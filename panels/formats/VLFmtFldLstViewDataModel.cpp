@@ -1,7 +1,7 @@
 #include "common/HostStringConversion.h"
 #include "common/VLFactoryList.h"
 #include "dataengine/tf/FormatSet.h"
-#include "host/core/CPMUnknown.h"
+#include "host/core/objectmodel/CPMUnknown.h"
 #include "panels/formats/IFmtFldLstViewDataModel.h"
 
 #include <string>

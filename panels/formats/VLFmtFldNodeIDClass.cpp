@@ -2,7 +2,7 @@
 
 #include "common/HostStringConversion.h"
 #include "dataengine/tf/FormatBase.h"
-#include "host/core/IPMStream.h"
+#include "host/core/streams/IPMStream.h"
 
 NodeID VLFmtFldNodeIDClass::Make(const TF::FormatBase& entry, bool withCode)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/strings/PMString.h"
+#include "host/core/strings/PMString.h"
 #include "host/ui/treeview/NodeIDClass.h"
 #include "resources/VLID.h"
 

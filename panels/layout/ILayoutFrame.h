@@ -1,8 +1,8 @@
 #pragma once
 
-#include "host/core/UIDRef.h"
+#include "host/core/database/UIDRef.h"
 #include "host/core/geometry/PMRect.h"
-#include "host/strings/PMString.h"
+#include "host/core/strings/PMString.h"
 
 #include <string>
 

@@ -1,14 +1,14 @@
 #include "panels/layout/LayoutFrameLayer.h"
 
 #include "binding/document/LayerAndSwatchHelpers.h"
-#include "host/core/ErrorUtils.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/commands/ErrorUtils.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/strings/PMString.h"
 #include "host/document/IDocument.h"
 #include "host/document/layout/IDocumentLayer.h"
 #include "host/document/layout/IHierarchy.h"
 #include "host/document/layout/ISpread.h"
 #include "host/document/layout/ISpreadLayer.h"
-#include "host/strings/PMString.h"
 #include "host/ui/tools/ILayoutControlData.h"
 
 const char* const kLayoutFrameLayerName = "VL_MKLayout DO NOT MODIFY";

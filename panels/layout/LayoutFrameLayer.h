@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/core/Types.h"
-#include "host/core/UIDRef.h"
+#include "host/core/base/Types.h"
+#include "host/core/database/UIDRef.h"
 
 class IDocument;
 class ILayoutControlData;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "host/core/InterfacePtr.h"
-#include "host/core/Types.h"
-#include "host/core/UIDRef.h"
+#include "host/core/base/Types.h"
+#include "host/core/database/UIDRef.h"
 #include "host/core/geometry/PMRect.h"
-#include "host/strings/PMString.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/strings/PMString.h"
 #include "host/ui/dialogs/IDialog.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #include "common/VLFactoryList.h"
 #include "dataengine/tf/Record.h"
-#include "host/core/CPMUnknown.h"
+#include "host/core/objectmodel/CPMUnknown.h"
 #include "panels/records/IDataRecordListViewDataModel.h"
 
 #include <string>

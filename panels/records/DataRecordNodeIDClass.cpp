@@ -1,7 +1,8 @@
 #include "panels/records/DataRecordNodeIDClass.h"
 
-#include "host/core/IPMStream.h"
+#include "host/core/streams/IPMStream.h"
 
+#include "host/core/strings/PMString.h"
 #include <cmath>
 #include <functional>
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "config/VLRGBColor.h"
-#include "host/core/InterfacePtr.h"
-#include "host/core/Types.h"
+#include "host/core/base/Types.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/ui/widgets/IWidgetColorData.h"
 
 #include <string>

@@ -1,11 +1,11 @@
 #include "common/VLFactoryList.h"
 #include "config/IvlDataRecordSetContena.h"
 #include "config/SessionCommandSupport.h"
-#include "host/core/Command.h"
-#include "host/core/IStringData.h"
-#include "host/core/ISubject.h"
-#include "host/core/IWorkspace.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/commands/Command.h"
+#include "host/core/data/IStringData.h"
+#include "host/core/notification/ISubject.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/session/IWorkspace.h"
 
 // Sets the data folder of the session data on its first item (the session workspace) from its
 // string data. The session data announces the new folder itself; the command adds no message

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/UIDList.h"
+#include "host/core/database/UIDList.h"
 #include "host/ui/actions/CActionComponent.h"
 
 #include <vector>

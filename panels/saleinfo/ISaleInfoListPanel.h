@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
+#include "host/core/objectmodel/IPMUnknown.h"
 #include "resources/VLID.h"
 
 // The sale information list panel's logic, on the panel's boss.

@@ -4,7 +4,7 @@
 #include "dataengine/tf/FormatSet.h"
 #include "dataengine/tf/SaleInfo.h"
 #include "dataengine/tf/TXPATH.h"
-#include "host/core/CPMUnknown.h"
+#include "host/core/objectmodel/CPMUnknown.h"
 #include "panels/saleinfo/ISaleInfoListViewDataModel.h"
 
 #include <vector>

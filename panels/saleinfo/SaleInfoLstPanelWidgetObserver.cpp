@@ -2,7 +2,7 @@
 #include "bases/vlBaseWidgetObserver.h"
 #include "common/VLFactoryList.h"
 #include "config/IvlDataRecordSetContena.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "panels/saleinfo/ISaleInfoListPanel.h"
 
 // The sale information list panel's observer: while the panel shows it hears the session data

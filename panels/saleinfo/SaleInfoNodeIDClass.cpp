@@ -1,7 +1,8 @@
 #include "panels/saleinfo/SaleInfoNodeIDClass.h"
 
 #include "common/HostStringConversion.h"
-#include "host/core/IPMStream.h"
+#include "host/core/streams/IPMStream.h"
+#include "host/core/strings/PMString.h"
 
 int32 SaleInfoNodeIDClass::Compare(const NodeIDClass* other) const
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dataengine/tf/TXPATH.h"
-#include "host/strings/PMString.h"
+#include "host/core/strings/PMString.h"
 #include "host/ui/treeview/NodeIDClass.h"
 #include "resources/VLID.h"
 

@@ -6,8 +6,8 @@
 #include "dataengine/tf/DataManager.h"
 #include "dataengine/tf/Field.h"
 #include "dataengine/tf/Record.h"
-#include "host/core/IWorkspace.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/session/IWorkspace.h"
 #include "reports/DiffColorIndex.h"
 
 #include <map>

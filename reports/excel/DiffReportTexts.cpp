@@ -1,6 +1,6 @@
 #include "reports/excel/DiffReportTexts.h"
 
-#include "host/strings/PMString.h"
+#include "host/core/strings/PMString.h"
 
 static std::string translate(const char* key)
 {

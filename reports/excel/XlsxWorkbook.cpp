@@ -2,7 +2,7 @@
 
 #include "reports/excel/DiffReportCell.h"
 
-#include "host/files/WholeFile.h"
+#include "host/core/files/WholeFile.h"
 
 #include <xlsxwriter.h>
 

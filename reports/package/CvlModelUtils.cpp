@@ -4,8 +4,8 @@
 #include "common/VLDocumentHelpers.h"
 #include "common/VLFactoryList.h"
 #include "config/IvlDataRecordSetContena.h"
-#include "host/core/CPMUnknown.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "reports/package/OutputPackage.h"
 
 // The output package operation: keeps one set of settings, at first the default report option

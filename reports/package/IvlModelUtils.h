@@ -1,8 +1,8 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
-#include "host/files/IDFile.h"
-#include "host/strings/PMString.h"
+#include "host/core/files/IDFile.h"
+#include "host/core/objectmodel/IPMUnknown.h"
+#include "host/core/strings/PMString.h"
 #include "reports/package/VLOutputPackageSettings.h"
 #include "resources/VLID.h"
 

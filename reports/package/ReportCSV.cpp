@@ -1,7 +1,7 @@
 #include "reports/package/ReportCSV.h"
 
 #include "dataengine/util/TraceLog.h"
-#include "host/files/WholeFile.h"
+#include "host/core/files/WholeFile.h"
 
 #include <boost/property_tree/ptree.hpp>
 #include <boost/property_tree/xml_parser.hpp>

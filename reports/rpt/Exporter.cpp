@@ -1,6 +1,6 @@
 #include "reports/rpt/Exporter.h"
 
-#include "host/files/WholeFile.h"
+#include "host/core/files/WholeFile.h"
 
 #include <sys/stat.h>
 

@@ -4,13 +4,13 @@
 #include "binding/elements/ManagedDataFieldsUtils.h"
 #include "common/VLDocumentHelpers.h"
 #include "dataengine/tf/TXPATH.h"
-#include "host/core/IDataBase.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/database/IDataBase.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/strings/PMString.h"
 #include "host/document/layout/IGeometry.h"
 #include "host/document/layout/ISpread.h"
 #include "host/document/layout/ISpreadList.h"
 #include "host/document/layout/PasteboardGeometry.h"
-#include "host/strings/PMString.h"
 #include "reports/rpt/PageInfo.h"
 
 namespace rpt {

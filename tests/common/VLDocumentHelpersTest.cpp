@@ -1,8 +1,8 @@
 #include "common/VLDocumentHelpers.h"
 
-#include "host/core/PlugIn.h"
+#include "host/core/files/IDFile.h"
+#include "host/core/objectmodel/PlugIn.h"
 #include "host/document/IDocument.h"
-#include "host/files/IDFile.h"
 #include "host/testkit/TestHost.h"
 
 #include <gtest/gtest.h>

@@ -6,9 +6,9 @@
 #include "dataengine/tf/FieldBase.h"
 #include "dataengine/tf/Record.h"
 #include "dataengine/tf/RecordSet.h"
+#include "host/core/files/FileUtils.h"
+#include "host/core/files/IDFile.h"
 #include "host/document/IDocument.h"
-#include "host/files/FileUtils.h"
-#include "host/files/IDFile.h"
 #include "tests/config/SessionDataTestSupport.h"
 
 #include <gtest/gtest.h>

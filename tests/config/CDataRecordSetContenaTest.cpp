@@ -10,7 +10,7 @@
 #include "dataengine/tf/Record.h"
 #include "dataengine/tf/RecordSet.h"
 #include "dataengine/tf/RecordSort.h"
-#include "host/files/IDFile.h"
+#include "host/core/files/IDFile.h"
 #include "tests/config/SessionDataTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "config/CsvFileReader.h"
 
 #include "dataengine/util/TraceLog.h"
-#include "host/files/HostEnvironment.h"
+#include "host/core/files/HostEnvironment.h"
 #include "host/testkit/TemporaryFolder.h"
 #include "tests/config/LoadTestSupport.h"
 

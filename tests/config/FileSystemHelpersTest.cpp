@@ -1,6 +1,6 @@
 #include "config/FileSystemHelpers.h"
 
-#include "host/strings/StringUtils.h"
+#include "host/core/strings/StringUtils.h"
 #include "tests/host/files/TemporaryFolder.h"
 
 #include <gtest/gtest.h>

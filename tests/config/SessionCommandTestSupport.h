@@ -1,13 +1,13 @@
 #pragma once
 
-#include "host/core/CmdUtils.h"
-#include "host/core/IBoolData.h"
-#include "host/core/ICommand.h"
-#include "host/core/IStringData.h"
-#include "host/core/InterfacePtr.h"
-#include "host/core/UIDList.h"
-#include "host/core/UIDRef.h"
-#include "host/strings/PMString.h"
+#include "host/core/commands/CmdUtils.h"
+#include "host/core/commands/ICommand.h"
+#include "host/core/data/IBoolData.h"
+#include "host/core/data/IStringData.h"
+#include "host/core/database/UIDList.h"
+#include "host/core/database/UIDRef.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/strings/PMString.h"
 #include "host/testkit/BroadcastRecorder.h"
 #include "host/testkit/TestHost.h"
 

@@ -2,14 +2,15 @@
 
 #include "binding/differences/NotDiffText.h"
 #include "config/cfg/INotDiffChar.h"
-#include "host/core/IWorkspace.h"
-#include "host/core/PlugIn.h"
-#include "host/files/FileUtils.h"
-#include "host/strings/StringUtils.h"
+#include "host/core/files/FileUtils.h"
+#include "host/core/objectmodel/PlugIn.h"
+#include "host/core/session/IWorkspace.h"
+#include "host/core/strings/StringUtils.h"
 #include "host/testkit/TestHost.h"
 
 #include <gtest/gtest.h>
 
+#include "host/core/objectmodel/InterfacePtr.h"
 #include <cstdlib>
 #include <fstream>
 #include <iterator>

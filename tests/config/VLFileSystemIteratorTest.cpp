@@ -1,6 +1,6 @@
 #include "config/VLFileSystemIterator.h"
 
-#include "host/files/FileUtils.h"
+#include "host/core/files/FileUtils.h"
 #include "tests/host/files/TemporaryFolder.h"
 
 #include <gtest/gtest.h>

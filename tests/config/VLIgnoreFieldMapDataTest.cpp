@@ -1,10 +1,10 @@
 #include "config/IVLIgnoreFieldMapData.h"
 
 #include "config/IFormatDefData.h"
-#include "host/core/IDataBase.h"
-#include "host/core/ISubject.h"
-#include "host/core/IWorkspace.h"
-#include "host/core/PlugIn.h"
+#include "host/core/database/IDataBase.h"
+#include "host/core/notification/ISubject.h"
+#include "host/core/objectmodel/PlugIn.h"
+#include "host/core/session/IWorkspace.h"
 #include "tests/config/LoadTestSupport.h"
 #include "tests/config/SessionCommandTestSupport.h"
 

@@ -1,8 +1,8 @@
 #include "reports/IVLMapData.h"
 
-#include "host/core/IActiveContext.h"
-#include "host/core/IApplication.h"
-#include "host/core/ISession.h"
+#include "host/core/session/IActiveContext.h"
+#include "host/core/session/IApplication.h"
+#include "host/core/session/ISession.h"
 #include "host/testkit/DialogRobot.h"
 #include "host/testkit/FileFaults.h"
 #include "host/testkit/TableActions.h"

@@ -5,11 +5,11 @@
 
 #include "binding/ui/PluginDialogs.h"
 #include "config/IvlDataRecordSetContena.h"
-#include "host/core/IActiveContext.h"
-#include "host/core/IApplication.h"
-#include "host/core/ISession.h"
-#include "host/core/IWorkspace.h"
-#include "host/core/PlugIn.h"
+#include "host/core/objectmodel/PlugIn.h"
+#include "host/core/session/IActiveContext.h"
+#include "host/core/session/IApplication.h"
+#include "host/core/session/ISession.h"
+#include "host/core/session/IWorkspace.h"
 #include "host/testkit/TestHost.h"
 #include "host/ui/ModalInteractions.h"
 #include "host/ui/actions/ActionStateList.h"
@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include "host/core/objectmodel/InterfacePtr.h"
 #include <cstdio>
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "host/core/geometry/PMRect.h"
 
-#include "host/core/MisuseReport.h"
+#include "host/core/objectmodel/MisuseReport.h"
 
 #include <algorithm>
 #include <string>

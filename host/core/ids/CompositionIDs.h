@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/TypedID.h"
+#include "host/core/base/TypedID.h"
 
 // IDs of the text attributes and composition area (host/document/text/attributes and
 // host/document/text/composition): attribute bosses and the attribute report, the command that

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/TypedID.h"
+#include "host/core/base/TypedID.h"
 
 // IDs of the object model, persistence and broadcasts. Numbers the plug-in's code uses are the
 // host's; interfaces the plug-in never names by number get numbers of the stand-in's own, from

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/TypedID.h"
+#include "host/core/base/TypedID.h"
 
 // IDs of dialogs: the dialog boss with its data, the dialog controller, the dialog observer and
 // the scripted users that answer modal dialogs. Numbers of the stand-in's own are 0x3D60 to

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/TypedID.h"
+#include "host/core/base/TypedID.h"
 
 // IDs of documents and the document list. Numbers of the stand-in's own are 0x3F60 to 0x3F7F.
 

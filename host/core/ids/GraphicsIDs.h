@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/TypedID.h"
+#include "host/core/base/TypedID.h"
 
 // IDs of the graphics area (host/document/graphics): swatches, graphic attributes of page
 // items, placing files into frames, and the links that placed files leave. Numbers of the

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/TypedID.h"
+#include "host/core/base/TypedID.h"
 
 // IDs of the layout area (host/document/layout): spreads, pages, layers, page items, their
 // geometry, and the layout commands and utilities. Numbers of the stand-in's own are 0x3FA0 to

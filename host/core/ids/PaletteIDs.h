@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/TypedID.h"
+#include "host/core/base/TypedID.h"
 
 // IDs of palettes and menus: the panel manager, palette panel views and their saved states,
 // the menu manager and dynamic menus, the active-selection observer's messages and the host's

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/TypedID.h"
+#include "host/core/base/TypedID.h"
 
 // IDs of the picture services (host/services/pictures): image decoding, import previews,
 // snapshots of spreads, the wait cursor, and what they reach (the session's service registry,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/TypedID.h"
+#include "host/core/base/TypedID.h"
 
 // IDs of the selection and the clipboard (host/selection): the selection manager (the abstract
 // selection boss), the concrete selection bosses, the suites, the layout views, the selection

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/TypedID.h"
+#include "host/core/base/TypedID.h"
 
 // IDs of services, responders and document signals. Numbers of the stand-in's own are 0x3F80
 // to 0x3F9F.

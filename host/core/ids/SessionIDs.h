@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/TypedID.h"
+#include "host/core/base/TypedID.h"
 
 // IDs of the session: the session itself, the application, workspaces, the utils boss and the
 // active context. Numbers of the stand-in's own are 0x3F40 to 0x3F5F.

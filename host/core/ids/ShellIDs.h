@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/TypedID.h"
+#include "host/core/base/TypedID.h"
 
 // IDs of the shell services of the user interface: actions and action components, the dialog
 // manager, panel look-up and the tracker registry. Numbers of the stand-in's own are 0x3DC0 to

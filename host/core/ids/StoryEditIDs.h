@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/TypedID.h"
+#include "host/core/base/TypedID.h"
 
 // IDs of the story-edit hook (host/document/text/IStoryEditHook.h) and of its one user, the
 // selection area's hook that keeps text selections in place. Numbers of the stand-in's own,

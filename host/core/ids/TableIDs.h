@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/TypedID.h"
+#include "host/core/base/TypedID.h"
 
 // IDs of the tables area (host/document/table): tables in stories, the table target of a text
 // selection, and the table commands. Numbers of the stand-in's own are 0x3CF0 to 0x3CFF in every

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/TypedID.h"
+#include "host/core/base/TypedID.h"
 
 // IDs of the stories area (host/document/text): stories and their text models, the text of
 // text frames, the text commands, and the XML elements over text. Numbers of the stand-in's own

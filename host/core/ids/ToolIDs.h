@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/TypedID.h"
+#include "host/core/base/TypedID.h"
 
 // IDs of tools, trackers and the layout view's tool support (host/ui/tools): the tool registry,
 // cursors, the layout control data, the layout utilities and the set-spread command. Numbers of

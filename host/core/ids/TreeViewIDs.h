@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/TypedID.h"
+#include "host/core/base/TypedID.h"
 
 // IDs of tree views, their rows, event handlers and drag and drop inside a list. Numbers of the
 // stand-in's own are 0x3D40 to 0x3D5F (of the user interface's block 0x3D00 to 0x3DFF); none of

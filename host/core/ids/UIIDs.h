@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/TypedID.h"
+#include "host/core/base/TypedID.h"
 
 // IDs of the user interface: widgets and their data, widget messages, view resources and
 // drawing. Numbers of the stand-in's own are 0x3D00 to 0x3DFF (0x3D00 to 0x3D3F for widgets and

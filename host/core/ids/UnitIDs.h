@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/TypedID.h"
+#include "host/core/base/TypedID.h"
 
 // IDs of measurement units (host/ui/units): the user's ruler units on the active context and
 // the session's unit list. Numbers of the stand-in's own are 0x3CE0 to 0x3CEF in every ID

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/TypedID.h"
+#include "host/core/base/TypedID.h"
 
 // IDs of the XML structure area (host/document/xml): elements, XML references on their content,
 // the XML utilities and the element commands. Numbers of the stand-in's own are 0x3FE0 to

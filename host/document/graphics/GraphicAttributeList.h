@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/core/InterfacePtr.h"
-#include "host/core/Types.h"
+#include "host/core/base/Types.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "host/core/TypedID.h"
-#include "host/core/Types.h"
-#include "host/core/UID.h"
+#include "host/core/base/TypedID.h"
+#include "host/core/base/Types.h"
+#include "host/core/base/UID.h"
 #include "host/core/ids/GraphicsIDs.h"
 
 // The graphic attributes of page items, each keyed by its class:

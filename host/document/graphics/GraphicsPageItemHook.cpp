@@ -1,11 +1,11 @@
-#include "host/core/CPMUnknown.h"
-#include "host/core/ErrorUtils.h"
-#include "host/core/HostFactoryList.h"
-#include "host/core/UIDList.h"
+#include "host/core/commands/ErrorUtils.h"
+#include "host/core/database/UIDList.h"
 #include "host/core/ids/GraphicsIDs.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/objectmodel/HostFactoryList.h"
+#include "host/core/services/CServiceProvider.h"
 #include "host/document/graphics/LinkEdits.h"
 #include "host/document/layout/IPageItemHook.h"
-#include "host/services/CServiceProvider.h"
 
 namespace host {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
 #include "host/core/ids/GraphicsIDs.h"
+#include "host/core/objectmodel/IPMUnknown.h"
 #include "host/document/graphics/GraphicAttributeList.h"
 
 // The data of the apply-attributes command (IID_IATTRIBUTELISTDATA): the attributes to set

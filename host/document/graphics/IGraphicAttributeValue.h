@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
+#include "host/core/objectmodel/IPMUnknown.h"
 #include "host/document/graphics/GraphicAttributeValue.h"
 
 // An attribute as an object (a non-persistent boss of an attribute class, see

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
-#include "host/core/UID.h"
+#include "host/core/base/UID.h"
 #include "host/core/ids/GraphicsIDs.h"
+#include "host/core/objectmodel/IPMUnknown.h"
 
 // A link (kLinkBoss, persistent): the object that shows a file and the resource naming it.
 class ILink : public IPMUnknown {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
-#include "host/core/UID.h"
-#include "host/core/UIDList.h"
+#include "host/core/base/UID.h"
+#include "host/core/database/UIDList.h"
 #include "host/core/ids/GraphicsIDs.h"
+#include "host/core/objectmodel/IPMUnknown.h"
 
 class ILinkResource;
 

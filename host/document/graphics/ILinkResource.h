@@ -1,10 +1,10 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
-#include "host/core/Types.h"
+#include "host/core/base/Types.h"
+#include "host/core/files/URI.h"
 #include "host/core/ids/GraphicsIDs.h"
-#include "host/files/URI.h"
-#include "host/strings/WideString.h"
+#include "host/core/objectmodel/IPMUnknown.h"
+#include "host/core/strings/WideString.h"
 
 // The file a link names (kLinkResourceBoss, persistent).
 class ILinkResource : public IPMUnknown {

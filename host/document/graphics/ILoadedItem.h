@@ -1,8 +1,8 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
-#include "host/core/UID.h"
+#include "host/core/base/UID.h"
 #include "host/core/ids/GraphicsIDs.h"
+#include "host/core/objectmodel/IPMUnknown.h"
 
 // On a document's root (its boss, 0x7302): the item the place-file command loaded last
 // (kInvalidUID before any). Not kept in the file, and not restored by undo.

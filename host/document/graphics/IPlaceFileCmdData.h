@@ -1,9 +1,9 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
-#include "host/core/Types.h"
+#include "host/core/base/Types.h"
+#include "host/core/files/URI.h"
 #include "host/core/ids/GraphicsIDs.h"
-#include "host/files/URI.h"
+#include "host/core/objectmodel/IPMUnknown.h"
 
 class IDataBase;
 

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
+#include "host/core/objectmodel/IPMUnknown.h"
 #include "host/document/graphics/IColorData.h"
-#include "host/strings/PMString.h"
+
+class PMString;
 
 // A named colour (kColorSwatchBoss, persistent in a document's database), made by the
 // new-colour command: its name, colour space and components (see IColorData). Graphic

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
-#include "host/core/UIDRef.h"
+#include "host/core/database/UIDRef.h"
 #include "host/core/ids/GraphicsIDs.h"
+#include "host/core/objectmodel/IPMUnknown.h"
 
 #include <vector>
 

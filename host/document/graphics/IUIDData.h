@@ -1,8 +1,8 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
-#include "host/core/UIDRef.h"
+#include "host/core/database/UIDRef.h"
 #include "host/core/ids/GraphicsIDs.h"
+#include "host/core/objectmodel/IPMUnknown.h"
 
 // An object reference as command data (IID_IUIDDATA): on the swatch commands, the swatch list
 // (the document workspace that carries it). UIDRef::gNull at first.

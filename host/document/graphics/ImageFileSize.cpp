@@ -1,8 +1,8 @@
 #include "host/document/graphics/ImageFileSize.h"
 
+#include "host/core/files/IDFile.h"
+#include "host/core/files/WholeFile.h"
 #include "host/document/graphics/ImageFormat.h"
-#include "host/files/IDFile.h"
-#include "host/files/WholeFile.h"
 
 #include <stb_image.h>
 // libtiff's old integer type names (int32, ...) would clash with the host's own.

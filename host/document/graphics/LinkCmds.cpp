@@ -1,9 +1,10 @@
-#include "host/core/CPMUnknown.h"
-#include "host/core/Command.h"
-#include "host/core/HostFactoryList.h"
-#include "host/core/IDataBase.h"
-#include "host/core/InterfacePtr.h"
-#include "host/core/UIDList.h"
+#include "host/core/commands/Command.h"
+#include "host/core/database/IDataBase.h"
+#include "host/core/database/UIDList.h"
+#include "host/core/files/IDFile.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/objectmodel/HostFactoryList.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/document/graphics/ILink.h"
 #include "host/document/graphics/ILinkResource.h"
 #include "host/document/graphics/ILinkedObject.h"
@@ -11,7 +12,6 @@
 #include "host/document/graphics/ImageFileSize.h"
 #include "host/document/layout/IGeometry.h"
 #include "host/document/layout/LayoutCommandSupport.h"
-#include "host/files/IDFile.h"
 
 // The update-link command and the URI utility.
 namespace host {

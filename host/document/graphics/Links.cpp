@@ -1,9 +1,11 @@
-#include "host/core/CPMUnknown.h"
-#include "host/core/CreateObject.h"
-#include "host/core/HostFactoryList.h"
-#include "host/core/IDataBase.h"
-#include "host/core/IPMStream.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/database/IDataBase.h"
+#include "host/core/files/IDFile.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/objectmodel/CreateObject.h"
+#include "host/core/objectmodel/HostFactoryList.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/streams/IPMStream.h"
+#include "host/core/strings/PMString.h"
 #include "host/document/graphics/ILink.h"
 #include "host/document/graphics/ILinkManager.h"
 #include "host/document/graphics/ILinkResource.h"
@@ -11,8 +13,6 @@
 #include "host/document/graphics/ILoadedItem.h"
 #include "host/document/graphics/LinkEdits.h"
 #include "host/document/layout/LayoutStreams.h"
-#include "host/files/IDFile.h"
-#include "host/strings/PMString.h"
 
 // Links: the link manager and the last loaded item on documents, links, their resources, and
 // the link list of placed items.

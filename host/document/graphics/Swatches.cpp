@@ -1,13 +1,14 @@
-#include "host/core/CPMUnknown.h"
-#include "host/core/HostFactoryList.h"
-#include "host/core/IPMStream.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/objectmodel/HostFactoryList.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/streams/IPMStream.h"
 #include "host/document/graphics/IColorData.h"
 #include "host/document/graphics/ISwatch.h"
 #include "host/document/graphics/ISwatchList.h"
 #include "host/document/graphics/IUIDData.h"
 #include "host/document/layout/LayoutStreams.h"
 
+#include "host/core/strings/PMString.h"
 #include <algorithm>
 
 // Swatches: the swatch list of document workspaces, the colours in it, and the data of the

@@ -1,8 +1,8 @@
-#include "host/core/Command.h"
-#include "host/core/HostFactoryList.h"
-#include "host/core/InterfacePtr.h"
-#include "host/core/UIDList.h"
+#include "host/core/commands/Command.h"
+#include "host/core/database/UIDList.h"
 #include "host/core/ids/LayoutIDs.h"
+#include "host/core/objectmodel/HostFactoryList.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/document/layout/LayoutCommandSupport.h"
 #include "host/document/layout/PageItemEdits.h"
 

@@ -1,8 +1,9 @@
 #include "host/document/layout/IDocumentLayer.h"
 
-#include "host/core/CPMUnknown.h"
-#include "host/core/HostFactoryList.h"
-#include "host/core/IPMStream.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/objectmodel/HostFactoryList.h"
+#include "host/core/streams/IPMStream.h"
+#include "host/core/strings/PMString.h"
 
 namespace host {
 

@@ -1,15 +1,16 @@
 #include "host/document/layout/IHierarchy.h"
 
-#include "host/core/CPMUnknown.h"
-#include "host/core/ChildList.h"
-#include "host/core/HostFactoryList.h"
-#include "host/core/IDataBase.h"
-#include "host/core/InterfacePtr.h"
-#include "host/core/UIDList.h"
+#include "host/core/base/ChildList.h"
+#include "host/core/database/IDataBase.h"
+#include "host/core/database/UIDList.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/objectmodel/HostFactoryList.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/document/layout/ISpread.h"
 #include "host/document/layout/ISpreadLayer.h"
 #include "host/document/layout/LayoutStreams.h"
 
+#include "host/core/strings/PMString.h"
 #include <algorithm>
 
 namespace host {

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
-#include "host/core/Types.h"
+#include "host/core/base/Types.h"
 #include "host/core/ids/LayoutIDs.h"
-#include "host/strings/PMString.h"
+#include "host/core/objectmodel/IPMUnknown.h"
 
 #include <vector>
+
+class PMString;
 
 // A document layer (kDocumentLayerBoss, persistent): its name, whether it shows and whether
 // it is locked. Page items of a locked layer cannot be moved, resized or deleted (the layout

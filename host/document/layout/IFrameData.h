@@ -1,8 +1,8 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
-#include "host/core/UID.h"
+#include "host/core/base/UID.h"
 #include "host/core/ids/LayoutIDs.h"
+#include "host/core/objectmodel/IPMUnknown.h"
 
 // The content item of a frame (on every frame): a text frame's multi-column item (which leads
 // to its story), a graphic frame's placed content (kInvalidUID while empty), none for a

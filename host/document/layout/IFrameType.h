@@ -1,8 +1,8 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
-#include "host/core/Types.h"
+#include "host/core/base/Types.h"
 #include "host/core/ids/LayoutIDs.h"
+#include "host/core/objectmodel/IPMUnknown.h"
 
 // What kind of frame a page item is, on every frame (graphic frames, text frames, rectangles;
 // also reached from a graphic frame's IGraphicFrame). A text frame answers true to the text

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
 #include "host/core/geometry/PMMatrix.h"
 #include "host/core/geometry/PMRect.h"
 #include "host/core/ids/LayoutIDs.h"
+#include "host/core/objectmodel/IPMUnknown.h"
 
 // The extent of a layout object in its own inner coordinates, and its bounds through a matrix.
 // Frames, rectangles, placed content, pages and text-frame parts keep their inner bounds

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
 #include "host/core/ids/LayoutIDs.h"
+#include "host/core/objectmodel/IPMUnknown.h"
 
 // Present on graphic frames only (with or without placed content); the frame's IFrameType is
 // reached from it. It has no operations of its own.

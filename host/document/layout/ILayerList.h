@@ -1,9 +1,9 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
-#include "host/core/Types.h"
-#include "host/core/UIDRef.h"
+#include "host/core/base/Types.h"
+#include "host/core/database/UIDRef.h"
 #include "host/core/ids/LayoutIDs.h"
+#include "host/core/objectmodel/IPMUnknown.h"
 
 class IDocumentLayer;
 class PMString;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
-#include "host/core/Types.h"
+#include "host/core/base/Types.h"
 #include "host/core/ids/LayoutIDs.h"
+#include "host/core/objectmodel/IPMUnknown.h"
 
 // A text frame's column layout, on its multi-column item (persistent): the number of columns
 // and the gutter between them. The columns (the item's children) share the frame's width

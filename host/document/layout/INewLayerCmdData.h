@@ -1,10 +1,11 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
-#include "host/core/Types.h"
-#include "host/core/UIDRef.h"
+#include "host/core/base/Types.h"
+#include "host/core/database/UIDRef.h"
 #include "host/core/ids/LayoutIDs.h"
-#include "host/strings/PMString.h"
+#include "host/core/objectmodel/IPMUnknown.h"
+
+class PMString;
 
 // The data of the new-layer command (kNewLayerCmdBoss), in the caller's order: the document
 // (its boss's UIDRef), the layer's name, whether it shows, whether it is locked, then five

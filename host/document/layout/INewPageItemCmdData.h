@@ -1,11 +1,11 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
-#include "host/core/Types.h"
-#include "host/core/UIDRef.h"
+#include "host/core/base/Types.h"
+#include "host/core/database/UIDRef.h"
 #include "host/core/geometry/PMMatrix.h"
 #include "host/core/geometry/PMRect.h"
 #include "host/core/ids/LayoutIDs.h"
+#include "host/core/objectmodel/IPMUnknown.h"
 
 // The data of the stand-in's new-page-item command (kNewPageItemCmdBoss): which page item to
 // make (a class derived from kPageItemBoss other than a group: graphic frame, text frame,

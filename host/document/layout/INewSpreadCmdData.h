@@ -1,9 +1,9 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
-#include "host/core/Types.h"
-#include "host/core/UIDRef.h"
+#include "host/core/base/Types.h"
+#include "host/core/database/UIDRef.h"
 #include "host/core/ids/LayoutIDs.h"
+#include "host/core/objectmodel/IPMUnknown.h"
 
 // The data of the stand-in's new-spread command (kNewSpreadCmdBoss): the document, how many
 // pages the new spread has, and their size. The spread is appended below the last one.

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
-#include "host/core/Types.h"
+#include "host/core/base/Types.h"
 #include "host/core/geometry/PMRect.h"
 #include "host/core/ids/LayoutIDs.h"
+#include "host/core/objectmodel/IPMUnknown.h"
 #include "host/document/layout/TransformRecords.h"
 
 // The data of the resize command (kResizeCmdBoss), in the caller's order:

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
-#include "host/core/Types.h"
-#include "host/core/UID.h"
+#include "host/core/base/Types.h"
+#include "host/core/base/UID.h"
 #include "host/core/geometry/PMRect.h"
 #include "host/core/ids/LayoutIDs.h"
+#include "host/core/objectmodel/IPMUnknown.h"
 #include "host/document/layout/TransformRecords.h"
 
 class IDocumentLayer;

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
-#include "host/core/Types.h"
-#include "host/core/UID.h"
+#include "host/core/base/Types.h"
+#include "host/core/base/UID.h"
 #include "host/core/ids/LayoutIDs.h"
-#include "host/strings/PMString.h"
+#include "host/core/objectmodel/IPMUnknown.h"
+
+class PMString;
 
 // A spread's layer for one document layer (kSpreadLayerBoss, persistent): the parent of that
 // layer's page items on the spread. Its name, visibility and lock are the document layer's.

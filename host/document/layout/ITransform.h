@@ -1,8 +1,8 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
 #include "host/core/geometry/PMMatrix.h"
 #include "host/core/ids/LayoutIDs.h"
+#include "host/core/objectmodel/IPMUnknown.h"
 
 // The placement of a layout object: the matrix from its inner coordinates to its parent's
 // (persistent; the identity for a new object). Pasteboard coordinates are the spreads'

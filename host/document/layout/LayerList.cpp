@@ -1,12 +1,13 @@
 #include "host/document/layout/ILayerList.h"
 
-#include "host/core/CPMUnknown.h"
-#include "host/core/HostFactoryList.h"
-#include "host/core/InterfacePtr.h"
-#include "host/core/UIDRef.h"
+#include "host/core/database/UIDRef.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/objectmodel/HostFactoryList.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/document/layout/IDocumentLayer.h"
 #include "host/document/layout/LayoutStreams.h"
 
+#include "host/core/strings/PMString.h"
 #include <algorithm>
 
 namespace host {

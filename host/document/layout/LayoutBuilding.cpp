@@ -1,8 +1,10 @@
 #include "host/document/layout/LayoutBuilding.h"
 
-#include "host/core/CreateObject.h"
-#include "host/core/IDataBase.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/database/IDataBase.h"
+#include "host/core/objectmodel/CreateObject.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/services/ServiceInterfaces.h"
+#include "host/core/strings/PMString.h"
 #include "host/document/layout/IDocumentLayer.h"
 #include "host/document/layout/IGeometry.h"
 #include "host/document/layout/IHierarchy.h"
@@ -14,8 +16,6 @@
 #include "host/document/layout/ISpreadList.h"
 #include "host/document/layout/ITransform.h"
 #include "host/document/layout/LayoutQueries.h"
-#include "host/services/ServiceInterfaces.h"
-#include "host/strings/PMString.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "host/core/CPMUnknown.h"
-#include "host/core/HostFactoryList.h"
-#include "host/core/ICommand.h"
-#include "host/core/InterfacePtr.h"
-#include "host/core/UIDList.h"
+#include "host/core/commands/ICommand.h"
+#include "host/core/database/UIDList.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/objectmodel/HostFactoryList.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/document/layout/IDuplicateCmdData.h"
 #include "host/document/layout/IListCmdData.h"
 #include "host/document/layout/INewLayerCmdData.h"
@@ -11,6 +11,7 @@
 #include "host/document/layout/IResizeCmdData.h"
 #include "host/document/layout/ITransformCmdData.h"
 
+#include "host/core/strings/PMString.h"
 #include <memory>
 
 // The data interfaces of the layout commands: plain holders of what the caller sets (see each

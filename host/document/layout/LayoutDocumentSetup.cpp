@@ -1,14 +1,14 @@
-#include "host/core/CPMUnknown.h"
-#include "host/core/HostFactoryList.h"
-#include "host/core/UIDRef.h"
+#include "host/core/database/UIDRef.h"
 #include "host/core/ids/DocumentIDs.h"
 #include "host/core/ids/LayoutIDs.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/objectmodel/HostFactoryList.h"
+#include "host/core/services/CServiceProvider.h"
+#include "host/core/strings/PMString.h"
 #include "host/document/IDocument.h"
 #include "host/document/IDocumentSetup.h"
 #include "host/document/layout/INewSpreadCmdData.h"
 #include "host/document/layout/LayoutBuilding.h"
-#include "host/services/CServiceProvider.h"
-#include "host/strings/PMString.h"
 
 namespace host {
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "host/core/InterfacePtr.h"
-#include "host/core/TypedID.h"
+#include "host/core/base/TypedID.h"
+#include "host/core/objectmodel/IPMUnknown.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 
 class IDocumentLayer;
 class IPMUnknown;

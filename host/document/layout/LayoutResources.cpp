@@ -1,10 +1,10 @@
-#include "host/core/HostResources.h"
 #include "host/core/ids/CommandIDs.h"
 #include "host/core/ids/CoreIDs.h"
 #include "host/core/ids/DocumentIDs.h"
 #include "host/core/ids/LayoutIDs.h"
 #include "host/core/ids/ServiceIDs.h"
 #include "host/core/ids/SessionIDs.h"
+#include "host/core/objectmodel/HostResources.h"
 
 namespace host {
 

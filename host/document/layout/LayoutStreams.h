@@ -1,9 +1,9 @@
 #pragma once
 
-#include "host/core/IPMStream.h"
-#include "host/core/UID.h"
+#include "host/core/base/UID.h"
 #include "host/core/geometry/PMMatrix.h"
 #include "host/core/geometry/PMRect.h"
+#include "host/core/streams/IPMStream.h"
 
 #include <vector>
 

@@ -1,18 +1,18 @@
 #include "host/document/layout/PageItemEdits.h"
 
-#include "host/core/Boss.h"
-#include "host/core/ErrorUtils.h"
-#include "host/core/IDataBase.h"
-#include "host/core/InterfacePtr.h"
-#include "host/core/MemoryStream.h"
-#include "host/core/PersistentData.h"
+#include "host/core/commands/ErrorUtils.h"
+#include "host/core/database/IDataBase.h"
+#include "host/core/database/PersistentData.h"
+#include "host/core/objectmodel/Boss.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/services/ServiceInterfaces.h"
+#include "host/core/streams/MemoryStream.h"
 #include "host/document/layout/IHierarchy.h"
 #include "host/document/layout/IPageItemHook.h"
 #include "host/document/layout/ITransform.h"
 #include "host/document/layout/LayoutCommandSupport.h"
 #include "host/document/layout/LayoutQueries.h"
 #include "host/document/layout/PasteboardGeometry.h"
-#include "host/services/ServiceInterfaces.h"
 
 #include <set>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/core/Types.h"
-#include "host/core/UIDList.h"
+#include "host/core/base/Types.h"
+#include "host/core/database/UIDList.h"
 #include "host/core/geometry/PMPoint.h"
 
 class IHierarchy;

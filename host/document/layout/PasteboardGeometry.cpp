@@ -1,7 +1,7 @@
 #include "host/document/layout/PasteboardGeometry.h"
 
-#include "host/core/InterfacePtr.h"
-#include "host/core/UIDRef.h"
+#include "host/core/database/UIDRef.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/document/layout/IGeometry.h"
 #include "host/document/layout/IHierarchy.h"
 #include "host/document/layout/ITransform.h"

@@ -1,10 +1,11 @@
 #include "host/document/layout/ISpreadLayer.h"
 
-#include "host/core/CPMUnknown.h"
-#include "host/core/HostFactoryList.h"
-#include "host/core/IPMStream.h"
-#include "host/core/InterfacePtr.h"
-#include "host/core/UIDRef.h"
+#include "host/core/database/UIDRef.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/objectmodel/HostFactoryList.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/streams/IPMStream.h"
+#include "host/core/strings/PMString.h"
 #include "host/document/layout/IDocumentLayer.h"
 
 namespace host {

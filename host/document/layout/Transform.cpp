@@ -1,8 +1,8 @@
 #include "host/document/layout/ITransform.h"
 
-#include "host/core/CPMUnknown.h"
-#include "host/core/HostFactoryList.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/objectmodel/HostFactoryList.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/document/layout/LayoutStreams.h"
 #include "host/document/layout/PasteboardGeometry.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
-#include "host/core/Types.h"
+#include "host/core/base/Types.h"
 #include "host/core/ids/TableIDs.h"
+#include "host/core/objectmodel/IPMUnknown.h"
 
 // The data of kInsertTableCmdBoss (not persistent): where the table goes in the story of the
 // command's item list, and its counts.

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
-#include "host/core/Types.h"
-#include "host/core/UID.h"
-#include "host/core/UIDRef.h"
+#include "host/core/base/Types.h"
+#include "host/core/base/UID.h"
+#include "host/core/database/UIDRef.h"
 #include "host/core/ids/TableIDs.h"
+#include "host/core/objectmodel/IPMUnknown.h"
+#include "host/core/strings/UTF32TextChar.h"
 #include "host/document/text/RangeData.h"
-#include "host/strings/UTF32TextChar.h"
 
 // A table in a story (on kTableBoss, persistent, in the story's database): R rows of C cells,
 // no merged cells. The table lives in its story's text as one block of table characters owned

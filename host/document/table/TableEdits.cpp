@@ -1,7 +1,7 @@
 #include "host/document/table/TableEdits.h"
 
-#include "host/core/IDataBase.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/database/IDataBase.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/document/table/ITableModel.h"
 #include "host/document/text/ITextModel.h"
 #include "host/document/text/StoryEdits.h"

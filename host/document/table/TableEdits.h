@@ -1,8 +1,8 @@
 #pragma once
 
-#include "host/core/Types.h"
-#include "host/core/UID.h"
-#include "host/core/UIDRef.h"
+#include "host/core/base/Types.h"
+#include "host/core/base/UID.h"
+#include "host/core/database/UIDRef.h"
 
 #include <map>
 #include <vector>

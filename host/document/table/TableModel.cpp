@@ -1,9 +1,9 @@
 #include "host/document/table/ITableModel.h"
 
-#include "host/core/CPMUnknown.h"
-#include "host/core/HostFactoryList.h"
-#include "host/core/IPMStream.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/objectmodel/HostFactoryList.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/streams/IPMStream.h"
 #include "host/document/table/TableEdits.h"
 #include "host/document/text/ITextModel.h"
 

@@ -1,8 +1,8 @@
-#include "host/core/HostResources.h"
 #include "host/core/ids/CommandIDs.h"
 #include "host/core/ids/CoreIDs.h"
 #include "host/core/ids/TableIDs.h"
 #include "host/core/ids/XMLIDs.h"
+#include "host/core/objectmodel/HostResources.h"
 
 namespace host {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
-#include "host/core/UID.h"
+#include "host/core/base/UID.h"
 #include "host/core/ids/TextIDs.h"
+#include "host/core/objectmodel/IPMUnknown.h"
 
 class ITextModel;
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
-#include "host/core/Types.h"
-#include "host/core/UID.h"
+#include "host/core/base/Types.h"
+#include "host/core/base/UID.h"
 #include "host/core/ids/TextIDs.h"
+#include "host/core/objectmodel/IPMUnknown.h"
+#include "host/core/strings/UTF32TextChar.h"
+#include "host/core/strings/WideString.h"
 #include "host/document/text/attributes/AttributeRuns.h"
-#include "host/strings/UTF32TextChar.h"
-#include "host/strings/WideString.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
-#include "host/core/Types.h"
+#include "host/core/base/Types.h"
 #include "host/core/ids/CompositionIDs.h"
 #include "host/core/ids/TextIDs.h"
+#include "host/core/objectmodel/IPMUnknown.h"
 
 #include <memory>
 

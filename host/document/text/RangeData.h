@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/Types.h"
+#include "host/core/base/Types.h"
 
 // A range of story indices [start, end) and the side it leans to (which neighbour a caret
 // belongs to when it matters; the stand-in keeps it only as a value).

@@ -1,14 +1,15 @@
 #include "host/document/text/StoryEdits.h"
 
-#include "host/core/Boss.h"
-#include "host/core/Command.h"
-#include "host/core/CreateObject.h"
-#include "host/core/IDataBase.h"
-#include "host/core/IDocumentNotifyUtils.h"
-#include "host/core/MemoryStream.h"
-#include "host/core/PersistentData.h"
-#include "host/core/UtilsBoss.h"
+#include "host/core/commands/Command.h"
+#include "host/core/commands/IDocumentNotifyUtils.h"
+#include "host/core/database/IDataBase.h"
+#include "host/core/database/PersistentData.h"
 #include "host/core/ids/DocumentIDs.h"
+#include "host/core/objectmodel/Boss.h"
+#include "host/core/objectmodel/CreateObject.h"
+#include "host/core/session/UtilsBoss.h"
+#include "host/core/streams/MemoryStream.h"
+#include "host/core/strings/WideString.h"
 #include "host/document/table/ITableModel.h"
 #include "host/document/table/TableEdits.h"
 #include "host/document/text/ITextFrameStory.h"
@@ -16,7 +17,6 @@
 #include "host/document/xml/IIDXMLElement.h"
 #include "host/document/xml/IXMLReferenceData.h"
 #include "host/document/xml/XMLStructureEdits.h"
-#include "host/strings/WideString.h"
 
 #include <algorithm>
 #include <map>

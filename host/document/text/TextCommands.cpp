@@ -1,18 +1,18 @@
 #include "host/document/text/ITextModelCmds.h"
 
-#include "host/core/CPMUnknown.h"
-#include "host/core/CmdUtils.h"
-#include "host/core/Command.h"
-#include "host/core/ErrorUtils.h"
-#include "host/core/HostFactoryList.h"
-#include "host/core/InterfacePtr.h"
-#include "host/core/UIDList.h"
+#include "host/core/commands/CmdUtils.h"
+#include "host/core/commands/Command.h"
+#include "host/core/commands/ErrorUtils.h"
+#include "host/core/database/UIDList.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/objectmodel/HostFactoryList.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/strings/WideString.h"
 #include "host/document/table/ITableCmdData.h"
 #include "host/document/text/ITextFrameStory.h"
 #include "host/document/text/ITextModel.h"
 #include "host/document/text/StoryEdits.h"
 #include "host/document/text/attributes/AttributeBossList.h"
-#include "host/strings/WideString.h"
 
 #include <algorithm>
 

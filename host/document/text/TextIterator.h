@@ -1,8 +1,8 @@
 #pragma once
 
-#include "host/core/Types.h"
-#include "host/core/UIDRef.h"
-#include "host/strings/UTF32TextChar.h"
+#include "host/core/base/Types.h"
+#include "host/core/database/UIDRef.h"
+#include "host/core/strings/UTF32TextChar.h"
 
 class ITextModel;
 

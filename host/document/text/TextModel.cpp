@@ -1,20 +1,20 @@
 #include "host/document/text/ITextModel.h"
 
-#include "host/core/CPMUnknown.h"
-#include "host/core/CreateObject.h"
-#include "host/core/HostFactoryList.h"
-#include "host/core/IPMStream.h"
-#include "host/core/InterfacePtr.h"
-#include "host/core/ObjectModel.h"
-#include "host/core/UIDRef.h"
+#include "host/core/database/UIDRef.h"
 #include "host/core/ids/CompositionIDs.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/objectmodel/CreateObject.h"
+#include "host/core/objectmodel/HostFactoryList.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/objectmodel/ObjectModel.h"
+#include "host/core/services/ServiceInterfaces.h"
+#include "host/core/streams/IPMStream.h"
 #include "host/document/layout/IHierarchy.h"
 #include "host/document/layout/LayoutStreams.h"
 #include "host/document/table/ITableModel.h"
 #include "host/document/text/IStoryEditHook.h"
 #include "host/document/text/ITextFrameStory.h"
 #include "host/document/xml/IXMLReferenceData.h"
-#include "host/services/ServiceInterfaces.h"
 
 #include <algorithm>
 

@@ -1,14 +1,14 @@
-#include "host/core/CPMUnknown.h"
-#include "host/core/ErrorUtils.h"
-#include "host/core/HostFactoryList.h"
-#include "host/core/InterfacePtr.h"
-#include "host/core/UIDList.h"
+#include "host/core/commands/ErrorUtils.h"
+#include "host/core/database/UIDList.h"
 #include "host/core/ids/LayoutIDs.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/objectmodel/HostFactoryList.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/services/CServiceProvider.h"
 #include "host/document/layout/IPageItemHook.h"
 #include "host/document/text/ITextFrameStory.h"
 #include "host/document/text/ITextModel.h"
 #include "host/document/text/StoryEdits.h"
-#include "host/services/CServiceProvider.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "host/document/text/TextRange.h"
 
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/document/text/ITextModel.h"
 
 namespace InDesign {

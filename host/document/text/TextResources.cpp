@@ -1,9 +1,9 @@
-#include "host/core/HostResources.h"
 #include "host/core/ids/CommandIDs.h"
 #include "host/core/ids/LayoutIDs.h"
 #include "host/core/ids/ServiceIDs.h"
 #include "host/core/ids/TextIDs.h"
 #include "host/core/ids/XMLIDs.h"
+#include "host/core/objectmodel/HostResources.h"
 
 namespace host {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
-#include "host/core/Types.h"
-#include "host/core/UID.h"
+#include "host/core/base/Types.h"
+#include "host/core/base/UID.h"
 #include "host/core/ids/XMLIDs.h"
+#include "host/core/objectmodel/IPMUnknown.h"
+#include "host/core/strings/WideString.h"
 #include "host/document/xml/XMLReference.h"
-#include "host/strings/WideString.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
-#include "host/core/Types.h"
+#include "host/core/base/Types.h"
 #include "host/core/ids/TextIDs.h"
+#include "host/core/objectmodel/IPMUnknown.h"
 #include "host/document/xml/XMLReference.h"
 
 #include <vector>

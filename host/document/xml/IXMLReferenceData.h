@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
 #include "host/core/ids/XMLIDs.h"
+#include "host/core/objectmodel/IPMUnknown.h"
 #include "host/document/xml/XMLReference.h"
 
 // The XML reference held by an object of a document: by a page item (and later a story) for

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
-#include "host/core/UID.h"
-#include "host/core/UIDRef.h"
+#include "host/core/base/UID.h"
+#include "host/core/database/UIDRef.h"
 #include "host/core/ids/XMLIDs.h"
+#include "host/core/objectmodel/IPMUnknown.h"
 #include "host/document/xml/XMLReference.h"
 
 #include <vector>

@@ -1,10 +1,10 @@
-#include "host/core/CPMUnknown.h"
-#include "host/core/HostFactoryList.h"
 #include "host/core/ids/DocumentIDs.h"
 #include "host/core/ids/XMLIDs.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/objectmodel/HostFactoryList.h"
+#include "host/core/services/CServiceProvider.h"
 #include "host/document/IDocumentSetup.h"
 #include "host/document/xml/XMLStructureEdits.h"
-#include "host/services/CServiceProvider.h"
 
 namespace host {
 

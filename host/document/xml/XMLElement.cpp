@@ -1,11 +1,11 @@
 #include "host/document/xml/IIDXMLElement.h"
 
-#include "host/core/CPMUnknown.h"
-#include "host/core/ChildList.h"
-#include "host/core/HostFactoryList.h"
-#include "host/core/IPMStream.h"
-#include "host/core/InterfacePtr.h"
-#include "host/core/UIDRef.h"
+#include "host/core/base/ChildList.h"
+#include "host/core/database/UIDRef.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/objectmodel/HostFactoryList.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/streams/IPMStream.h"
 #include "host/document/layout/LayoutStreams.h"
 #include "host/document/table/ITableModel.h"
 

@@ -1,7 +1,7 @@
 #include "host/document/xml/IXMLElementCmdData.h"
 
-#include "host/core/CPMUnknown.h"
-#include "host/core/HostFactoryList.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/objectmodel/HostFactoryList.h"
 
 namespace host {
 

@@ -1,15 +1,15 @@
 #include "host/document/xml/IXMLElementCommands.h"
 
-#include "host/core/CPMUnknown.h"
-#include "host/core/CmdUtils.h"
-#include "host/core/HostFactoryList.h"
-#include "host/core/ICommand.h"
-#include "host/core/InterfacePtr.h"
-#include "host/core/UIDList.h"
+#include "host/core/commands/CmdUtils.h"
+#include "host/core/commands/ICommand.h"
+#include "host/core/database/UIDList.h"
 #include "host/core/ids/TableIDs.h"
 #include "host/core/ids/TextIDs.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/objectmodel/HostFactoryList.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/strings/WideString.h"
 #include "host/document/xml/IXMLElementCmdData.h"
-#include "host/strings/WideString.h"
 
 namespace host {
 

@@ -1,6 +1,6 @@
 #include "host/document/xml/XMLNames.h"
 
-#include "host/strings/WideString.h"
+#include "host/core/strings/WideString.h"
 
 namespace host {
 

@@ -1,16 +1,16 @@
-#include "host/core/CPMUnknown.h"
-#include "host/core/ErrorUtils.h"
-#include "host/core/HostFactoryList.h"
-#include "host/core/IDataBase.h"
-#include "host/core/InterfacePtr.h"
-#include "host/core/UIDList.h"
+#include "host/core/commands/ErrorUtils.h"
+#include "host/core/database/IDataBase.h"
+#include "host/core/database/UIDList.h"
 #include "host/core/ids/LayoutIDs.h"
 #include "host/core/ids/XMLIDs.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/objectmodel/HostFactoryList.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/services/CServiceProvider.h"
 #include "host/document/layout/IPageItemHook.h"
 #include "host/document/xml/IIDXMLElement.h"
 #include "host/document/xml/IXMLReferenceData.h"
 #include "host/document/xml/XMLStructureEdits.h"
-#include "host/services/CServiceProvider.h"
 
 #include <map>
 

@@ -1,9 +1,9 @@
 #include "host/document/xml/XMLReference.h"
 
-#include "host/core/IDataBase.h"
-#include "host/core/IPMStream.h"
-#include "host/core/UIDRef.h"
+#include "host/core/database/IDataBase.h"
+#include "host/core/database/UIDRef.h"
 #include "host/core/ids/XMLIDs.h"
+#include "host/core/streams/IPMStream.h"
 #include "host/document/xml/IIDXMLElement.h"
 
 #include <functional>

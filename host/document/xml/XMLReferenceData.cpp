@@ -1,8 +1,8 @@
 #include "host/document/xml/IXMLReferenceData.h"
 
-#include "host/core/CPMUnknown.h"
-#include "host/core/HostFactoryList.h"
-#include "host/core/IPMStream.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/objectmodel/HostFactoryList.h"
+#include "host/core/streams/IPMStream.h"
 
 namespace host {
 

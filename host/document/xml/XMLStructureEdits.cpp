@@ -1,11 +1,12 @@
 #include "host/document/xml/XMLStructureEdits.h"
 
-#include "host/core/Boss.h"
-#include "host/core/IDataBase.h"
-#include "host/core/InterfacePtr.h"
-#include "host/core/MemoryStream.h"
-#include "host/core/PersistentData.h"
-#include "host/core/UIDRef.h"
+#include "host/core/database/IDataBase.h"
+#include "host/core/database/PersistentData.h"
+#include "host/core/database/UIDRef.h"
+#include "host/core/objectmodel/Boss.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/streams/MemoryStream.h"
+#include "host/core/strings/WideString.h"
 #include "host/document/IDocument.h"
 #include "host/document/layout/LayoutQueries.h"
 #include "host/document/table/ITableModel.h"
@@ -13,7 +14,6 @@
 #include "host/document/xml/IIDXMLElement.h"
 #include "host/document/xml/IXMLReferenceData.h"
 #include "host/document/xml/XMLNames.h"
-#include "host/strings/WideString.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/core/Types.h"
-#include "host/core/UID.h"
+#include "host/core/base/Types.h"
+#include "host/core/base/UID.h"
 #include "host/document/xml/XMLReference.h"
 
 class IDataBase;

@@ -1,14 +1,14 @@
 #include "host/document/xml/XMLTextEdits.h"
 
-#include "host/core/IDataBase.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/database/IDataBase.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/strings/WideString.h"
 #include "host/document/table/ITableModel.h"
 #include "host/document/text/ITextModel.h"
 #include "host/document/xml/IIDXMLElement.h"
 #include "host/document/xml/IXMLReferenceData.h"
 #include "host/document/xml/XMLNames.h"
 #include "host/document/xml/XMLStructureEdits.h"
-#include "host/strings/WideString.h"
 
 #include <map>
 

@@ -1,13 +1,13 @@
-#include "host/core/CPMUnknown.h"
-#include "host/core/HostFactoryList.h"
-#include "host/core/ISession.h"
-#include "host/core/InterfacePtr.h"
-#include "host/files/IDFile.h"
-#include "host/services/CServiceProvider.h"
+#include "host/core/files/IDFile.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/objectmodel/HostFactoryList.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/services/CServiceProvider.h"
+#include "host/core/session/ISession.h"
+#include "host/core/strings/PMString.h"
 #include "host/services/export/DocumentExport.h"
 #include "host/services/export/IExportLog.h"
 #include "host/services/export/IExportProvider.h"
-#include "host/strings/PMString.h"
 
 namespace host {
 

@@ -1,7 +1,7 @@
 #include "host/services/pictures/FittedImageDecoding.h"
 
+#include "host/core/files/IDFile.h"
 #include "host/document/graphics/ImageFormat.h"
-#include "host/files/IDFile.h"
 #include "host/services/pictures/ImageCompleteness.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
-#include "host/core/Types.h"
+#include "host/core/base/Types.h"
 #include "host/core/ids/PictureIDs.h"
+#include "host/core/objectmodel/IPMUnknown.h"
 #include "host/services/pictures/SnapshotParameters.h"
 
 #include <vector>

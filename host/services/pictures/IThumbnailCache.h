@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
 #include "host/core/ids/PictureIDs.h"
+#include "host/core/objectmodel/IPMUnknown.h"
 #include "host/services/pictures/ThumbnailCache.h"
 
 // The session's thumbnail cache, on the utils boss: thumbnail views keep the rasters they draw

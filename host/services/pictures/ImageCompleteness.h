@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/Types.h"
+#include "host/core/base/Types.h"
 #include "host/document/graphics/ImageFormat.h"
 
 #include <cstddef>

@@ -1,5 +1,5 @@
-#include "host/files/IDFile.h"
-#include "host/files/WholeFile.h"
+#include "host/core/files/IDFile.h"
+#include "host/core/files/WholeFile.h"
 #include "host/services/pictures/DecodedImage.h"
 #include "host/services/pictures/ImageCompleteness.h"
 

@@ -1,9 +1,11 @@
 #include "host/services/pictures/LayoutRendering.h"
 
-#include "host/core/IDataBase.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/database/IDataBase.h"
+#include "host/core/files/IDFile.h"
 #include "host/core/ids/CompositionIDs.h"
 #include "host/core/ids/LayoutIDs.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/strings/StringUtils.h"
 #include "host/document/graphics/IColorData.h"
 #include "host/document/graphics/IGraphicAttributes.h"
 #include "host/document/graphics/ILink.h"
@@ -19,14 +21,13 @@
 #include "host/document/text/composition/ComposedLineIterator.h"
 #include "host/document/text/composition/IComposedLine.h"
 #include "host/document/text/composition/IComposedLineStrand.h"
-#include "host/files/IDFile.h"
 #include "host/services/pictures/CairoPictures.h"
 #include "host/services/pictures/DecodedImage.h"
 #include "host/services/pictures/TableBorders.h"
-#include "host/strings/StringUtils.h"
 
 #include <fontconfig/fontconfig.h>
 
+#include "host/core/strings/PMString.h"
 #include <map>
 #include <optional>
 #include <set>

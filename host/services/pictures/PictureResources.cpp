@@ -1,6 +1,6 @@
-#include "host/core/HostResources.h"
 #include "host/core/ids/PictureIDs.h"
 #include "host/core/ids/SessionIDs.h"
+#include "host/core/objectmodel/HostResources.h"
 
 namespace host {
 

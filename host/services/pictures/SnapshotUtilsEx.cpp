@@ -1,7 +1,7 @@
 #include "host/services/pictures/SnapshotUtilsEx.h"
 
-#include "host/core/ISession.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/session/ISession.h"
 #include "host/document/layout/IGeometry.h"
 #include "host/document/layout/ISpread.h"
 #include "host/document/layout/PasteboardGeometry.h"

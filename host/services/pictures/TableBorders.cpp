@@ -2,6 +2,7 @@
 
 #include "host/core/geometry/PMMatrix.h"
 #include "host/core/geometry/PMPoint.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/document/text/composition/StoryComposition.h"
 
 namespace host {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
-#include "host/core/Types.h"
+#include "host/core/base/Types.h"
 #include "host/core/ids/ServiceIDs.h"
-#include "host/strings/PMString.h"
+#include "host/core/objectmodel/IPMUnknown.h"
+#include "host/core/strings/PMString.h"
 
 #include <vector>
 

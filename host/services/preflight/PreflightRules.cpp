@@ -1,6 +1,6 @@
 #include "host/services/preflight/PreflightRules.h"
 
-#include "host/services/ServiceInterfaces.h"
+#include "host/core/services/ServiceInterfaces.h"
 
 namespace host {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/services/preflight/IPreflightRuleData.h"
 #include "host/services/preflight/IPreflightRuleService.h"
 

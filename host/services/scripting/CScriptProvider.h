@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/CPMUnknown.h"
+#include "host/core/objectmodel/CPMUnknown.h"
 #include "host/services/scripting/IScriptProvider.h"
 
 // Base of script providers. Fallbacks: HandleMethod, AccessProperty, GetObject and

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
 #include "host/core/ids/ServiceIDs.h"
+#include "host/core/objectmodel/IPMUnknown.h"
 #include "host/services/scripting/ScriptID.h"
 
 #include <vector>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "host/core/Types.h"
+#include "host/core/base/Types.h"
+#include "host/core/strings/PMString.h"
 #include "host/services/scripting/ScriptID.h"
-#include "host/strings/PMString.h"
 
 #include <ostream>
 #include <variant>

@@ -1,5 +1,5 @@
-#include "host/core/CPMUnknown.h"
-#include "host/core/HostFactoryList.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/objectmodel/HostFactoryList.h"
 #include "host/services/scripting/IScript.h"
 #include "host/services/scripting/IScriptRequestData.h"
 

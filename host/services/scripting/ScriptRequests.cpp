@@ -1,8 +1,8 @@
 #include "host/services/scripting/ScriptRequests.h"
 
-#include "host/core/CreateObject.h"
-#include "host/core/ObjectModel.h"
-#include "host/services/ServiceInterfaces.h"
+#include "host/core/objectmodel/CreateObject.h"
+#include "host/core/objectmodel/ObjectModel.h"
+#include "host/core/services/ServiceInterfaces.h"
 #include "host/services/scripting/IScript.h"
 #include "host/services/scripting/IScriptProvider.h"
 #include "host/services/scripting/IScriptRequestData.h"

@@ -1,7 +1,7 @@
 #include "host/services/system/OpenWithApplication.h"
 
-#include "host/core/ISession.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/session/ISession.h"
 #include "host/services/system/IProcessRunner.h"
 
 #include <filesystem>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/files/IDFile.h"
+#include "host/core/files/IDFile.h"
 
 namespace host {
 

@@ -1,10 +1,10 @@
 #include "host/services/system/IProcessRunner.h"
 
-#include "host/core/CPMUnknown.h"
-#include "host/core/HostFactoryList.h"
-#include "host/core/ISession.h"
-#include "host/core/InterfacePtr.h"
-#include "host/files/HostEnvironment.h"
+#include "host/core/files/HostEnvironment.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/objectmodel/HostFactoryList.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/session/ISession.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/TypedID.h"
+#include "host/core/base/TypedID.h"
 
 // How the host decides whether an action can be chosen: always, or by asking the state
 // operation of the action's component (IActionComponent::UpdateActionStates).

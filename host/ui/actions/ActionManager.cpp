@@ -1,11 +1,12 @@
 #include "host/ui/actions/IActionManager.h"
 
-#include "host/core/CPMUnknown.h"
-#include "host/core/CreateObject.h"
-#include "host/core/HostFactoryList.h"
-#include "host/core/InterfacePtr.h"
-#include "host/core/ObjectModel.h"
-#include "host/strings/PMString.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/objectmodel/CreateObject.h"
+#include "host/core/objectmodel/HostFactoryList.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/objectmodel/ObjectModel.h"
+#include "host/core/strings/PMString.h"
+#include "host/ui/actions/ActionRegistry.h"
 #include "host/ui/actions/ActionStateList.h"
 
 #include <algorithm>
@@ -169,7 +170,8 @@ private:
             mCopied = true;
             const ObjectModel* model = ObjectModel::Current();
             for (const ActionDefinition* definition :
-                 model ? model->GetActions().GetAll() : std::vector<const ActionDefinition*>()) {
+                 model ? host::ActionRegistry::Of(*model).GetAll()
+                       : std::vector<const ActionDefinition*>()) {
                 Entry entry;
                 entry.mAction = definition->mAction;
                 entry.mDefinition = definition;

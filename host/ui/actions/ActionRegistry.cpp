@@ -1,7 +1,7 @@
 #include "host/ui/actions/ActionRegistry.h"
 
-#include "host/core/ClassTable.h"
 #include "host/core/ids/ShellIDs.h"
+#include "host/core/objectmodel/ClassTable.h"
 
 #include <set>
 #include <sstream>

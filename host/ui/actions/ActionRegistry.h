@@ -1,8 +1,8 @@
 #pragma once
 
-#include "host/core/TableRef.h"
-#include "host/core/TypedID.h"
-#include "host/core/Types.h"
+#include "host/core/base/TableRef.h"
+#include "host/core/base/TypedID.h"
+#include "host/core/base/Types.h"
 #include "host/ui/actions/ActionDefinition.h"
 
 #include <string>
@@ -10,6 +10,7 @@
 
 namespace host {
 
+class ObjectModel;
 class ClassTable;
 
 // The actions of the host and its plug-ins, in registration order. The tables are borrowed
@@ -19,6 +20,10 @@ class ClassTable;
 // lacks IActionComponent.
 class ActionRegistry {
 public:
+    // The actions registered with `model` (kept with the rest of the user interface's
+    // resources, host::UserInterfaceResources).
+    static const ActionRegistry& Of(const ObjectModel& model);
+
     void Add(PluginID plugIn, TableRef<ActionDefinition> actions);
     [[nodiscard]] ErrorCode Check(const ClassTable& classes);
 

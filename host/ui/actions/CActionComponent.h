@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/CPMUnknown.h"
+#include "host/core/objectmodel/CPMUnknown.h"
 #include "host/ui/actions/IActionComponent.h"
 
 // Base of action components: the state operation leaves every state as it is, performing does

@@ -1,7 +1,7 @@
 #include "host/ui/dialogs/CDialogController.h"
 
-#include "host/core/InterfacePtr.h"
-#include "host/strings/PMString.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/strings/PMString.h"
 #include "host/ui/widgets/IControlView.h"
 #include "host/ui/widgets/IPanelControlData.h"
 #include "host/ui/widgets/IStringListControlData.h"

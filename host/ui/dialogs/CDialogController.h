@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/CPMUnknown.h"
+#include "host/core/objectmodel/CPMUnknown.h"
 #include "host/ui/dialogs/IDialogController.h"
 
 // Base of dialog controllers: InitializeDialogFields does nothing, ValidateDialogFields accepts

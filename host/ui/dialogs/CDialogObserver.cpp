@@ -1,9 +1,9 @@
 #include "host/ui/dialogs/CDialogObserver.h"
 
-#include "host/core/HostFactoryList.h"
-#include "host/core/ISubject.h"
-#include "host/core/InterfacePtr.h"
 #include "host/core/ids/DialogIDs.h"
+#include "host/core/notification/ISubject.h"
+#include "host/core/objectmodel/HostFactoryList.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/ui/dialogs/IDialog.h"
 #include "host/ui/widgets/IControlView.h"
 #include "host/ui/widgets/IPanelControlData.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/CObserver.h"
+#include "host/core/notification/CObserver.h"
 
 class IPanelControlData;
 

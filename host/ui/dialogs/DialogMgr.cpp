@@ -1,11 +1,12 @@
 #include "host/ui/dialogs/IDialogMgr.h"
 
-#include "host/core/CPMUnknown.h"
-#include "host/core/HostFactoryList.h"
-#include "host/core/InterfacePtr.h"
-#include "host/core/ObjectModel.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/objectmodel/HostFactoryList.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/objectmodel/ObjectModel.h"
 #include "host/ui/dialogs/ResourceRef.h"
 #include "host/ui/views/ViewInstantiation.h"
+#include "host/ui/views/ViewRegistry.h"
 #include "host/ui/widgets/IControlView.h"
 
 #include <algorithm>
@@ -36,7 +37,7 @@ public:
     {
         ObjectModel* model = ObjectModel::Current();
         if (!model || resource.GetType() != kViewRsrcType ||
-            !model->GetViews().Find(resource.GetPluginID(), resource.GetRsrcID())) {
+            !host::ViewRegistry::Of(*model).Find(resource.GetPluginID(), resource.GetRsrcID())) {
             return nullptr;
         }
         std::string problem;

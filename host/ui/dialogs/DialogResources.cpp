@@ -1,9 +1,9 @@
-#include "host/core/HostResources.h"
 #include "host/core/ids/CommandIDs.h"
 #include "host/core/ids/CoreIDs.h"
 #include "host/core/ids/DialogIDs.h"
 #include "host/core/ids/SessionIDs.h"
 #include "host/core/ids/UIIDs.h"
+#include "host/core/objectmodel/HostResources.h"
 
 namespace host {
 

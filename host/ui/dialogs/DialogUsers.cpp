@@ -1,8 +1,8 @@
 #include "host/ui/dialogs/IDialogUsers.h"
 
-#include "host/core/CPMUnknown.h"
-#include "host/core/HostFactoryList.h"
-#include "host/core/ObjectModel.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/objectmodel/HostFactoryList.h"
+#include "host/core/objectmodel/ObjectModel.h"
 #include "host/ui/dialogs/IDialog.h"
 
 #include <sstream>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
 #include "host/core/ids/ShellIDs.h"
+#include "host/core/objectmodel/IPMUnknown.h"
 #include "host/ui/dialogs/IDialog.h"
 
 class ResourceRef;

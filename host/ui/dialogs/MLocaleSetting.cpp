@@ -1,7 +1,7 @@
 #include "host/ui/dialogs/MLocaleSetting.h"
 
-#include "host/files/HostEnvironment.h"
-#include "host/strings/StringTable.h"
+#include "host/core/files/HostEnvironment.h"
+#include "host/core/strings/StringTable.h"
 
 PMLocaleId MLocaleSetting::GetLocale()
 {

@@ -1,6 +1,6 @@
 #include "host/ui/dragdrop/CDragDropSource.h"
 
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/ui/widgets/IControlView.h"
 
 bool16 CDragDropSource::WillDrag(IEvent*) const

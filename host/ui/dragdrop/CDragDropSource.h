@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/CPMUnknown.h"
+#include "host/core/objectmodel/CPMUnknown.h"
 #include "host/ui/dragdrop/IDragDropSource.h"
 
 // The host's drag source base: a drag starts whenever asked, with the host's cursor (ID 0),

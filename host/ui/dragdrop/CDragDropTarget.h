@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/CPMUnknown.h"
+#include "host/core/objectmodel/CPMUnknown.h"
 #include "host/ui/dragdrop/IDragDropTarget.h"
 
 // The host's drop target base: it takes nothing outside its bounds, refuses every drag

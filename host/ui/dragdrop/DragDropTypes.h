@@ -1,8 +1,8 @@
 #pragma once
 
-#include "host/core/TypedID.h"
-#include "host/core/Types.h"
-#include "host/files/IDFile.h"
+#include "host/core/base/TypedID.h"
+#include "host/core/base/Types.h"
+#include "host/core/files/IDFile.h"
 
 // Values passed between a drag's source, its target and the host.
 

@@ -1,8 +1,8 @@
 #include "host/ui/dragdrop/ListDrag.h"
 
-#include "host/core/CreateObject.h"
-#include "host/core/InterfacePtr.h"
-#include "host/core/ObjectModel.h"
+#include "host/core/objectmodel/CreateObject.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/objectmodel/ObjectModel.h"
 #include "host/ui/dragdrop/IDragDropController.h"
 #include "host/ui/dragdrop/IDragDropSource.h"
 #include "host/ui/dragdrop/IDragDropTarget.h"

@@ -1,7 +1,7 @@
-#include "host/strings/StringUtils.h"
+#include "host/core/strings/StringUtils.h"
 
-#include "host/core/ISession.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/session/ISession.h"
 #include "host/ui/drawing/IGraphicsPort.h"
 #include "host/ui/drawing/IInterfaceColors.h"
 

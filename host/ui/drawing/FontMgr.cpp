@@ -1,12 +1,13 @@
 #include "host/ui/drawing/IFontMgr.h"
 
-#include "host/core/CPMUnknown.h"
-#include "host/core/CreateObject.h"
-#include "host/core/HostFactoryList.h"
-#include "host/core/InterfacePtr.h"
-#include "host/core/ObjectModel.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/objectmodel/CreateObject.h"
+#include "host/core/objectmodel/HostFactoryList.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/objectmodel/ObjectModel.h"
 #include "host/ui/drawing/IPMFont.h"
 
+#include "host/core/strings/PMString.h"
 #include <set>
 
 namespace host {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/IPMUnknown.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/ui/drawing/IGraphicsPort.h"
 
 class IControlView;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
 #include "host/core/ids/UIIDs.h"
+#include "host/core/objectmodel/IPMUnknown.h"
 #include "host/ui/drawing/RGBColor.h"
 
 // The session's interface colour table: colour index -> RGB. The host's table starts with the

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
 #include "host/core/ids/UIIDs.h"
-#include "host/strings/PMString.h"
+#include "host/core/objectmodel/IPMUnknown.h"
+
+class PMString;
 
 // A font the font manager found (IFontMgr::QueryFont).
 class IPMFont : public IPMUnknown {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/Types.h"
+#include "host/core/base/Types.h"
 
 // The pixel format of packed rows of red, green and blue bytes (24-bit RGB, 8 bits a
 // component).

@@ -1,7 +1,7 @@
 #include "host/ui/drawing/IInterfaceColors.h"
 
-#include "host/core/CPMUnknown.h"
-#include "host/core/HostFactoryList.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/objectmodel/HostFactoryList.h"
 
 #include <map>
 

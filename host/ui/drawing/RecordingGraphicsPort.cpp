@@ -1,8 +1,8 @@
 #include "host/ui/drawing/RecordingGraphicsPort.h"
 
-#include "host/core/HostFactoryList.h"
-#include "host/core/InterfacePtr.h"
-#include "host/strings/PMString.h"
+#include "host/core/objectmodel/HostFactoryList.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/strings/PMString.h"
 #include "host/ui/drawing/ImageRecord.h"
 
 #include <algorithm>

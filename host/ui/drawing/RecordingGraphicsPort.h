@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/CPMUnknown.h"
+#include "host/core/objectmodel/CPMUnknown.h"
 #include "host/ui/drawing/DrawingOperation.h"
 #include "host/ui/drawing/IGraphicsPort.h"
 

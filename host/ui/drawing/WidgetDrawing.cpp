@@ -1,7 +1,7 @@
 #include "host/ui/drawing/WidgetDrawing.h"
 
-#include "host/core/ISession.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/session/ISession.h"
 #include "host/ui/drawing/IGraphicsPort.h"
 #include "host/ui/drawing/IInterfaceColors.h"
 #include "host/ui/widgets/IControlView.h"

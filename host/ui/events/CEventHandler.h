@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/CPMUnknown.h"
+#include "host/core/objectmodel/CPMUnknown.h"
 #include "host/ui/events/IEventHandler.h"
 
 // The host's event handler base: it handles nothing (every operation answers false, the focus

@@ -1,6 +1,6 @@
 #include "host/ui/events/DVHostedWidgetEH.h"
 
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/ui/widgets/IControlView.h"
 
 bool16 DVHostedWidgetEH::LButtonDn(IEvent*)

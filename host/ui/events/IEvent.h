@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/Types.h"
+#include "host/core/base/Types.h"
 #include "host/core/geometry/PMPoint.h"
 
 // A user's input event as the host hands it to an event handler: its kind, where the mouse is

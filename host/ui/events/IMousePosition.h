@@ -1,8 +1,8 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
 #include "host/core/geometry/PMPoint.h"
 #include "host/core/ids/TreeViewIDs.h"
+#include "host/core/objectmodel/IPMUnknown.h"
 
 // Where the session's mouse is, in window coordinates (see IControlView::LocalToWindow); on the
 // session boss. The host's input handling moves it before it hands an event to a handler, and

@@ -1,7 +1,7 @@
 #include "host/ui/events/MouseInput.h"
 
-#include "host/core/ISession.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/session/ISession.h"
 #include "host/ui/events/IEventHandler.h"
 #include "host/ui/events/IMousePosition.h"
 #include "host/ui/events/InputEvent.h"

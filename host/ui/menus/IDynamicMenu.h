@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
 #include "host/core/ids/PaletteIDs.h"
+#include "host/core/objectmodel/IPMUnknown.h"
 
 // A menu whose items a plug-in builds while the host runs: on the component boss of an action
 // whose menu item is dynamic (MenuItemKind::kDynamic). The host calls RebuildMenu each time the

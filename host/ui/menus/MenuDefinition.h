@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/core/TypedID.h"
-#include "host/core/Types.h"
+#include "host/core/base/TypedID.h"
+#include "host/core/base/Types.h"
 
 // What the host does with a menu item before its menu shows.
 enum class MenuItemKind {

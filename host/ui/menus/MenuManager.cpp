@@ -1,13 +1,15 @@
 #include "host/ui/menus/IMenuManager.h"
 
-#include "host/core/CPMUnknown.h"
-#include "host/core/HostFactoryList.h"
-#include "host/core/IApplication.h"
-#include "host/core/ISession.h"
-#include "host/core/InterfacePtr.h"
-#include "host/core/ObjectModel.h"
-#include "host/strings/PMString.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/objectmodel/HostFactoryList.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/objectmodel/ObjectModel.h"
+#include "host/core/session/IApplication.h"
+#include "host/core/session/ISession.h"
+#include "host/core/strings/PMString.h"
+#include "host/ui/actions/ActionRegistry.h"
 #include "host/ui/menus/IDynamicMenu.h"
+#include "host/ui/menus/MenuRegistry.h"
 
 #include <algorithm>
 #include <set>
@@ -103,15 +105,15 @@ private:
         if (!mCopied) {
             mCopied = true;
             const ObjectModel* model = ObjectModel::Current();
-            for (const ActionDefinition* action :
-                 model ? model->GetActions().GetAll() : std::vector<const ActionDefinition*>()) {
+            for (const ActionDefinition* action : model ? host::ActionRegistry::Of(*model).GetAll()
+                                                        : std::vector<const ActionDefinition*>()) {
                 if (action->mMenuPath && *action->mMenuPath) {
                     mItems.push_back(
                         {action->mMenuPath, action->mAction, 0.0, MenuItemKind::kPlain});
                 }
             }
-            for (const MenuDefinition* item :
-                 model ? model->GetMenus().GetAll() : std::vector<const MenuDefinition*>()) {
+            for (const MenuDefinition* item : model ? host::MenuRegistry::Of(*model).GetAll()
+                                                    : std::vector<const MenuDefinition*>()) {
                 const bool known = std::any_of(mItems.begin(), mItems.end(), [item](const Item& i) {
                     return i.mPath == item->mPath && i.mAction == item->mAction;
                 });

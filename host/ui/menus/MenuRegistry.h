@@ -1,8 +1,8 @@
 #pragma once
 
-#include "host/core/TableRef.h"
-#include "host/core/TypedID.h"
-#include "host/core/Types.h"
+#include "host/core/base/TableRef.h"
+#include "host/core/base/TypedID.h"
+#include "host/core/base/Types.h"
 #include "host/ui/menus/MenuDefinition.h"
 
 #include <string>
@@ -10,6 +10,7 @@
 
 namespace host {
 
+class ObjectModel;
 class ActionRegistry;
 
 // The menu items of the host's and the plug-ins' resources, in registration order (the menu
@@ -18,6 +19,10 @@ class ActionRegistry;
 // the host's start: an empty menu path or an action that no resource defines.
 class MenuRegistry {
 public:
+    // The menu items registered with `model` (kept with the rest of the user interface's
+    // resources, host::UserInterfaceResources).
+    static const MenuRegistry& Of(const ObjectModel& model);
+
     void Add(PluginID plugIn, TableRef<MenuDefinition> items);
     [[nodiscard]] ErrorCode Check(const ActionRegistry& actions);
 

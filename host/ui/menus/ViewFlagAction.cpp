@@ -1,5 +1,5 @@
-#include "host/core/HostFactoryList.h"
 #include "host/core/ids/PaletteIDs.h"
+#include "host/core/objectmodel/HostFactoryList.h"
 #include "host/ui/actions/ActionStateList.h"
 #include "host/ui/actions/CActionComponent.h"
 

@@ -1,9 +1,9 @@
 #include "host/ui/palettes/ActiveSelectionObserver.h"
 
-#include "host/core/IActiveContext.h"
-#include "host/core/ISession.h"
-#include "host/core/ISubject.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/notification/ISubject.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/session/IActiveContext.h"
+#include "host/core/session/ISession.h"
 #include "host/selection/ISelectionManager.h"
 
 static IActiveContext* activeContext()

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/core/CObserver.h"
-#include "host/core/TypedID.h"
+#include "host/core/base/TypedID.h"
+#include "host/core/notification/CObserver.h"
 
 class ISelectionManager;
 class ISubject;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
 #include "host/core/ids/PaletteIDs.h"
+#include "host/core/objectmodel/IPMUnknown.h"
 
 #include <string>
 #include <vector>

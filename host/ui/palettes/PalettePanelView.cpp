@@ -1,8 +1,8 @@
 #include "host/ui/palettes/PalettePanelView.h"
 
-#include "host/core/HostFactoryList.h"
-#include "host/core/IPMStream.h"
 #include "host/core/ids/PaletteIDs.h"
+#include "host/core/objectmodel/HostFactoryList.h"
+#include "host/core/streams/IPMStream.h"
 
 void PalettePanelView::ReadWrite(IPMStream& stream, ImplementationID)
 {

@@ -1,8 +1,9 @@
-#include "host/core/HostResources.h"
 #include "host/core/ids/PaletteIDs.h"
 #include "host/core/ids/SessionIDs.h"
 #include "host/core/ids/ShellIDs.h"
 #include "host/core/ids/UIIDs.h"
+#include "host/core/objectmodel/HostResources.h"
+#include "host/ui/actions/ActionDefinition.h"
 
 namespace host {
 

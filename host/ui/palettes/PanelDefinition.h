@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/TypedID.h"
+#include "host/core/base/TypedID.h"
 
 // A palette panel of a plug-in's (or the host's) resources: the view resource it is made from,
 // defined by the same plug-in, whose root widget is the panel (a class derived from

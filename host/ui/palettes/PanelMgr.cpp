@@ -1,15 +1,16 @@
 #include "host/ui/palettes/IPanelMgr.h"
 
-#include "host/core/Boss.h"
-#include "host/core/CPMUnknown.h"
-#include "host/core/HostFactoryList.h"
-#include "host/core/ISession.h"
-#include "host/core/IWorkspace.h"
-#include "host/core/InterfacePtr.h"
-#include "host/core/ObjectModel.h"
-#include "host/core/PersistentData.h"
+#include "host/core/database/PersistentData.h"
+#include "host/core/objectmodel/Boss.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/objectmodel/HostFactoryList.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/objectmodel/ObjectModel.h"
+#include "host/core/session/ISession.h"
+#include "host/core/session/IWorkspace.h"
 #include "host/ui/palettes/IPanelViewStates.h"
 #include "host/ui/palettes/PanelObservers.h"
+#include "host/ui/palettes/PanelRegistry.h"
 #include "host/ui/panels/IPanelList.h"
 #include "host/ui/views/ViewInstantiation.h"
 #include "host/ui/widgets/IControlView.h"
@@ -177,7 +178,8 @@ private:
             return known;
         }
         ObjectModel* model = ObjectModel::Current();
-        const PanelRegistry::Entry* entry = model ? model->GetPanels().Find(widgetID) : nullptr;
+        const PanelRegistry::Entry* entry =
+            model ? host::PanelRegistry::Of(*model).Find(widgetID) : nullptr;
         if (!entry) {
             return nullptr;
         }

@@ -1,6 +1,7 @@
 #include "host/ui/palettes/PanelObservers.h"
 
-#include "host/core/Boss.h"
+#include "host/core/objectmodel/Boss.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/ui/widgets/IControlView.h"
 #include "host/ui/widgets/IPanelControlData.h"
 

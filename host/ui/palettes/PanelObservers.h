@@ -1,9 +1,11 @@
 #pragma once
 
-#include "host/core/IObserver.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/notification/IObserver.h"
 
 #include <vector>
+
+template <class T>
+class InterfacePtr;
 
 class IControlView;
 

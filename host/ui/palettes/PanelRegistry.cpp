@@ -1,7 +1,7 @@
 #include "host/ui/palettes/PanelRegistry.h"
 
-#include "host/core/ClassTable.h"
 #include "host/core/ids/PaletteIDs.h"
+#include "host/core/objectmodel/ClassTable.h"
 #include "host/ui/views/ViewRegistry.h"
 
 #include <sstream>

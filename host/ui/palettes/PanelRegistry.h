@@ -1,8 +1,8 @@
 #pragma once
 
-#include "host/core/TableRef.h"
-#include "host/core/TypedID.h"
-#include "host/core/Types.h"
+#include "host/core/base/TableRef.h"
+#include "host/core/base/TypedID.h"
+#include "host/core/base/Types.h"
 #include "host/ui/palettes/PanelDefinition.h"
 
 #include <string>
@@ -10,6 +10,7 @@
 
 namespace host {
 
+class ObjectModel;
 class ClassTable;
 class ViewRegistry;
 
@@ -21,6 +22,10 @@ class ViewRegistry;
 // panels by it).
 class PanelRegistry {
 public:
+    // The palette panels registered with `model` (kept with the rest of the user interface's
+    // resources, host::UserInterfaceResources).
+    static const PanelRegistry& Of(const ObjectModel& model);
+
     struct Entry {
         PluginID mPlugIn;
         const PanelDefinition* mPanel;

@@ -1,8 +1,8 @@
 #include "host/ui/palettes/IPanelViewStates.h"
 
-#include "host/core/CPMUnknown.h"
-#include "host/core/HostFactoryList.h"
-#include "host/core/IPMStream.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/objectmodel/HostFactoryList.h"
+#include "host/core/streams/IPMStream.h"
 
 #include <map>
 

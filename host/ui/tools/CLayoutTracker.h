@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/UIDRef.h"
+#include "host/core/database/UIDRef.h"
 #include "host/ui/tools/CTracker.h"
 
 // The host's base of trackers in layout views. Initialize (called by a tracker once it has

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "host/core/CPMUnknown.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/strings/PMString.h"
 #include "host/ui/tools/ITool.h"
 
 // The host's tool base: it keeps the name, the tool-box widget and the values it is

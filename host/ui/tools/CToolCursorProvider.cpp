@@ -1,8 +1,8 @@
 #include "host/ui/tools/CToolCursorProvider.h"
 
-#include "host/core/HostFactoryList.h"
-#include "host/core/ISession.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/HostFactoryList.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/session/ISession.h"
 #include "host/ui/tools/ICursorMgr.h"
 
 CursorChoice CToolCursorProvider::GetCursor(const PMPoint& /*globalWhere*/,

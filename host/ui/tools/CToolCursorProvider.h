@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/CPMUnknown.h"
+#include "host/core/objectmodel/CPMUnknown.h"
 #include "host/ui/tools/ICursorProvider.h"
 
 // The host's cursor provider of tools (kToolCursorProviderImpl, on kToolBoss): it answers the

@@ -1,7 +1,7 @@
 #include "host/ui/tools/CTracker.h"
 
-#include "host/core/InterfacePtr.h"
-#include "host/core/UtilsBoss.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/session/UtilsBoss.h"
 #include "host/ui/events/IEvent.h"
 #include "host/ui/tools/ILayoutControlData.h"
 #include "host/ui/tools/ILayoutUIUtils.h"

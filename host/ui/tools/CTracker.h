@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/CPMUnknown.h"
+#include "host/core/objectmodel/CPMUnknown.h"
 #include "host/ui/tools/ITracker.h"
 
 // The host's tracker base: BeginTracking keeps the press's point as the start point (in

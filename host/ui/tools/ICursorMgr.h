@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
 #include "host/core/ids/ToolIDs.h"
+#include "host/core/objectmodel/IPMUnknown.h"
 #include "host/ui/tools/CursorChoice.h"
 
 // The session's cursor (on the session boss): the one last asked of the active tool over a

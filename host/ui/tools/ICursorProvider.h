@@ -1,8 +1,8 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
 #include "host/core/geometry/PMPoint.h"
 #include "host/core/ids/ToolIDs.h"
+#include "host/core/objectmodel/IPMUnknown.h"
 #include "host/ui/tools/CursorChoice.h"
 
 class IControlView;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
-#include "host/core/Types.h"
-#include "host/core/UID.h"
-#include "host/core/UIDRef.h"
+#include "host/core/base/Types.h"
+#include "host/core/base/UID.h"
+#include "host/core/database/UIDRef.h"
 #include "host/core/geometry/PMPoint.h"
 #include "host/core/ids/ToolIDs.h"
+#include "host/core/objectmodel/IPMUnknown.h"
 
 #include <vector>
 

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
-#include "host/core/Types.h"
+#include "host/core/base/Types.h"
 #include "host/core/geometry/PMRect.h"
 #include "host/core/ids/ToolIDs.h"
-#include "host/strings/PMString.h"
+#include "host/core/objectmodel/IPMUnknown.h"
+
+class PMString;
 
 // A four-character code, as tool types are written ("none").
 constexpr uint32 FourCharCode(const char (&code)[5])

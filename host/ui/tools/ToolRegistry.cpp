@@ -1,13 +1,14 @@
 #include "host/ui/tools/IToolRegistry.h"
 
-#include "host/core/Boss.h"
-#include "host/core/CPMUnknown.h"
-#include "host/core/HostFactoryList.h"
-#include "host/core/InterfacePtr.h"
-#include "host/services/CServiceProvider.h"
-#include "host/services/ServiceInterfaces.h"
+#include "host/core/objectmodel/Boss.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/objectmodel/HostFactoryList.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/services/CServiceProvider.h"
+#include "host/core/services/ServiceInterfaces.h"
 #include "host/ui/tools/ITool.h"
 
+#include "host/core/strings/PMString.h"
 #include <vector>
 
 namespace host {

@@ -1,9 +1,9 @@
-#include "host/core/HostResources.h"
 #include "host/core/ids/CommandIDs.h"
 #include "host/core/ids/SelectionIDs.h"
 #include "host/core/ids/SessionIDs.h"
 #include "host/core/ids/ToolIDs.h"
 #include "host/core/ids/TreeViewIDs.h"
+#include "host/core/objectmodel/HostResources.h"
 
 namespace host {
 

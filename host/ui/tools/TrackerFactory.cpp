@@ -1,10 +1,11 @@
 #include "host/ui/tools/ITrackerFactory.h"
 
-#include "host/core/CPMUnknown.h"
-#include "host/core/CreateObject.h"
-#include "host/core/HostFactoryList.h"
-#include "host/core/ObjectModel.h"
-#include "host/services/ServiceInterfaces.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/objectmodel/CreateObject.h"
+#include "host/core/objectmodel/HostFactoryList.h"
+#include "host/core/objectmodel/ObjectModel.h"
+#include "host/core/services/ServiceInterfaces.h"
+#include "host/core/session/HostState.h"
 #include "host/ui/tools/ITrackerRegister.h"
 
 #include <algorithm>
@@ -70,7 +71,7 @@ private:
         }
         const auto registrations =
             QueryServiceInterfaces<ITrackerRegister>(kTrackerRegisterService);
-        const Host* host = Host::FindCurrent();
+        const HostState* host = HostState::FindCurrent();
         if (!host || !host->IsRunning()) {
             return;
         }

@@ -1,14 +1,15 @@
 #include "host/ui/treeview/CTreeViewWidgetMgr.h"
 
-#include "host/core/HostFactoryList.h"
-#include "host/core/InterfacePtr.h"
-#include "host/core/ObjectModel.h"
+#include "host/core/objectmodel/HostFactoryList.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/objectmodel/ObjectModel.h"
 #include "host/ui/views/ViewDefinition.h"
 #include "host/ui/views/ViewRegistry.h"
 #include "host/ui/widgets/IControlView.h"
 #include "host/ui/widgets/IPanelControlData.h"
 #include "host/ui/widgets/ITextControlData.h"
 
+#include "host/core/strings/PMString.h"
 #include <algorithm>
 
 CTreeViewWidgetMgr::CTreeViewWidgetMgr(IPMUnknown* boss, int32 options)
@@ -73,7 +74,7 @@ void CTreeViewWidgetMgr::RegisterStyles()
     if (!model || !definition) {
         return;
     }
-    const PluginID plugIn = model->GetViews().FindPlugInOf(definition);
+    const PluginID plugIn = host::ViewRegistry::Of(*model).FindPlugInOf(definition);
     for (const RowStyleDefinition& style : definition->mRowStyles) {
         RegisterStyleWidget(style.mStyle, style.mRowView, plugIn);
     }
@@ -87,7 +88,7 @@ PMReal CTreeViewWidgetMgr::GetNodeWidgetHeight(const NodeID&) const
     if (!model || !FindStyleWidget(GetStyle(), rowView, plugIn)) {
         return kDefaultRowHeight;
     }
-    const ViewDefinition* view = model->GetViews().Find(plugIn, rowView);
+    const ViewDefinition* view = host::ViewRegistry::Of(*model).Find(plugIn, rowView);
     if (!view || view->mWidgets.empty()) {
         return kDefaultRowHeight;
     }

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "host/core/CPMUnknown.h"
+#include "host/core/objectmodel/CPMUnknown.h"
 #include "host/ui/treeview/ITreeViewWidgetMgr.h"
 
+#include "host/core/strings/PMString.h"
 #include <vector>
 
 // The host's tree widget manager, and the base of the plug-in's. By default it registers the

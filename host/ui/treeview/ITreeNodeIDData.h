@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
 #include "host/core/ids/TreeViewIDs.h"
+#include "host/core/objectmodel/IPMUnknown.h"
 #include "host/ui/treeview/NodeIDClass.h"
 
 // The node of a row, on the row's root widget: set by the tree view when it makes the row,

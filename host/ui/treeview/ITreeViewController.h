@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
 #include "host/core/ids/TreeViewIDs.h"
+#include "host/core/objectmodel/IPMUnknown.h"
 #include "host/ui/treeview/NodeIDClass.h"
 
 // The selection of a tree view, on the tree widget's boss: an ordered list of nodes that have

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
 #include "host/core/ids/TreeViewIDs.h"
+#include "host/core/objectmodel/IPMUnknown.h"
+#include "host/core/strings/PMString.h"
 #include "host/ui/treeview/NodeIDClass.h"
 
 // The plug-in's description of the nodes of a tree view, on the tree widget's boss. The host

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
-#include "host/core/TypedID.h"
+#include "host/core/base/TypedID.h"
 #include "host/core/ids/TreeViewIDs.h"
+#include "host/core/objectmodel/IPMUnknown.h"
+#include "host/core/strings/PMString.h"
 #include "host/ui/treeview/NodeIDClass.h"
 
 class IPanelControlData;

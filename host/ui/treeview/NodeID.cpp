@@ -1,8 +1,14 @@
 #include "host/ui/treeview/NodeIDClass.h"
 
+#include "host/core/strings/PMString.h"
 #include "host/ui/treeview/HashedNode.h"
 
 #include <ostream>
+
+PMString NodeID::GetDescription() const
+{
+    return mNode ? mNode->GetDescription() : PMString();
+}
 
 bool operator==(const NodeID& a, const NodeID& b)
 {

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "host/core/Types.h"
+#include "host/core/base/Types.h"
 #include "host/core/ids/TreeViewIDs.h"
-#include "host/strings/PMString.h"
 
 #include <iosfwd>
 #include <memory>
 #include <vector>
+
+class PMString;
 
 class IPMStream;
 
@@ -53,7 +54,8 @@ public:
     const NodeIDClass* Get() const { return mNode.get(); }
     const NodeIDClass* operator->() const { return mNode.get(); }
     NodeType GetNodeType() const { return mNode ? mNode->GetNodeType() : NodeType(); }
-    PMString GetDescription() const { return mNode ? mNode->GetDescription() : PMString(); }
+    // Empty for the invalid node.
+    PMString GetDescription() const;
 
     friend bool operator==(const NodeID& a, const NodeID& b);
     friend bool operator!=(const NodeID& a, const NodeID& b) { return !(a == b); }

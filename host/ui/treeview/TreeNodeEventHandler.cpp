@@ -1,5 +1,5 @@
-#include "host/core/HostFactoryList.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/HostFactoryList.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/ui/events/CEventHandler.h"
 #include "host/ui/events/IEvent.h"
 #include "host/ui/treeview/ITreeNodeIDData.h"

@@ -1,4 +1,4 @@
-#include "host/core/HostResources.h"
+#include "host/core/objectmodel/HostResources.h"
 
 #include "host/core/ids/SessionIDs.h"
 #include "host/core/ids/TreeViewIDs.h"

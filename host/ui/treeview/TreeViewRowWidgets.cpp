@@ -1,13 +1,14 @@
 // The row widgets of TreeViewRows: making, placing and removing them.
 #include "host/ui/treeview/TreeViewRows.h"
 
-#include "host/core/IObserver.h"
-#include "host/core/ObjectModel.h"
+#include "host/core/notification/IObserver.h"
+#include "host/core/objectmodel/ObjectModel.h"
 #include "host/ui/treeview/CTreeViewWidgetMgr.h"
 #include "host/ui/treeview/ITreeNodeIDData.h"
 #include "host/ui/views/ViewInstantiation.h"
 #include "host/ui/widgets/IPanelControlData.h"
 
+#include "host/core/strings/PMString.h"
 #include <algorithm>
 #include <sstream>
 #include <utility>

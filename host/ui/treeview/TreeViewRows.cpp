@@ -1,8 +1,8 @@
 #include "host/ui/treeview/TreeViewRows.h"
 
-#include "host/core/ISession.h"
-#include "host/core/InterfacePtr.h"
-#include "host/core/ObjectModel.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/objectmodel/ObjectModel.h"
+#include "host/core/session/ISession.h"
 #include "host/ui/dialogs/IDialogUsers.h"
 #include "host/ui/treeview/HashedNode.h"
 #include "host/ui/treeview/ITreeViewHierarchyAdapter.h"
@@ -10,6 +10,7 @@
 #include "host/ui/views/ViewDefinition.h"
 #include "host/ui/widgets/IPanelControlData.h"
 
+#include "host/core/strings/PMString.h"
 #include <algorithm>
 #include <sstream>
 #include <utility>

@@ -1,10 +1,11 @@
 // The selection half of TreeViewRows (see ITreeViewController for the rules).
 #include "host/ui/treeview/TreeViewRows.h"
 
-#include "host/core/ISubject.h"
+#include "host/core/notification/ISubject.h"
 #include "host/ui/treeview/HashedNode.h"
 #include "host/ui/treeview/ITreeViewController.h"
 
+#include "host/core/strings/PMString.h"
 #include <algorithm>
 
 namespace host {

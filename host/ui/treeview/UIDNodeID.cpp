@@ -1,7 +1,8 @@
 #include "host/ui/treeview/UIDNodeID.h"
 
-#include "host/core/IPMStream.h"
+#include "host/core/streams/IPMStream.h"
 
+#include "host/core/strings/PMString.h"
 #include <string>
 
 int32 UIDNodeID::Compare(const NodeIDClass* other) const

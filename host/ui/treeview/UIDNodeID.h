@@ -1,6 +1,7 @@
 #pragma once
 
-#include "host/core/UID.h"
+#include "host/core/base/UID.h"
+#include "host/core/strings/PMString.h"
 #include "host/ui/treeview/NodeIDClass.h"
 
 // The host's node that names a persistent object by its UID (node type kUIDNodeIDNodeType).

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
-#include "host/core/Types.h"
+#include "host/core/base/Types.h"
 #include "host/core/ids/UnitIDs.h"
+#include "host/core/objectmodel/IPMUnknown.h"
 
 // The user's ruler units (on the active context): an index into the session's unit list
 // (IUnitList) for horizontal and for vertical measures, points (0) for both at start. Kept

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "host/core/Types.h"
-#include "host/strings/PMString.h"
+#include "host/core/base/Types.h"
 
 #include <string>
 #include <utility>
+
+class PMString;
 
 // One measurement unit of the session's unit list (IUnitList): its name and how many points
 // one unit is. A plain value, owned by the list and valid as long as the session.

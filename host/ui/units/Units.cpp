@@ -1,12 +1,13 @@
-#include "host/core/CPMUnknown.h"
-#include "host/core/HostFactoryList.h"
-#include "host/core/HostResources.h"
 #include "host/core/ids/SessionIDs.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/objectmodel/HostFactoryList.h"
+#include "host/core/objectmodel/HostResources.h"
 #include "host/ui/units/IUnitList.h"
 #include "host/ui/units/IUnitPreferences.h"
 #include "host/ui/units/UnitOfMeasure.h"
 #include "host/ui/widgets/NumberText.h"
 
+#include "host/core/strings/PMString.h"
 #include <vector>
 
 PMString UnitOfMeasure::FormatValue(PMReal value, int32 /*option*/) const

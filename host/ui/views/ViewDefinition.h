@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/core/TableRef.h"
-#include "host/core/TypedID.h"
+#include "host/core/base/TableRef.h"
+#include "host/core/base/TypedID.h"
 #include "host/core/geometry/PMRect.h"
 #include "host/ui/widgets/WidgetKind.h"
 

@@ -1,7 +1,7 @@
 #include "host/ui/views/ViewInstantiation.h"
 
-#include "host/core/InterfacePtr.h"
-#include "host/core/ObjectModel.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/objectmodel/ObjectModel.h"
 #include "host/ui/views/ViewDefinition.h"
 #include "host/ui/views/ViewRegistry.h"
 #include "host/ui/views/WidgetClasses.h"
@@ -14,6 +14,7 @@
 #include "host/ui/widgets/ITriStateControlData.h"
 #include "host/ui/widgets/TriStateControlData.h"
 
+#include "host/core/strings/PMString.h"
 #include <sstream>
 #include <vector>
 
@@ -102,7 +103,7 @@ IControlView* InstantiateView(PluginID plugIn, RsrcID resourceID, std::string* p
         fail(problem, "no host runs");
         return nullptr;
     }
-    const ViewDefinition* view = model->GetViews().Find(plugIn, resourceID);
+    const ViewDefinition* view = host::ViewRegistry::Of(*model).Find(plugIn, resourceID);
     if (!view) {
         std::ostringstream why;
         why << "plug-in 0x" << std::hex << plugIn.Get() << " defines no view 0x"

@@ -1,8 +1,8 @@
 #include "host/ui/views/ViewRegistry.h"
 
-#include "host/core/ClassTable.h"
 #include "host/core/ids/TreeViewIDs.h"
 #include "host/core/ids/UIIDs.h"
+#include "host/core/objectmodel/ClassTable.h"
 #include "host/ui/views/WidgetClasses.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/core/TableRef.h"
-#include "host/core/TypedID.h"
+#include "host/core/base/TableRef.h"
+#include "host/core/base/TypedID.h"
 #include "host/ui/views/ViewDefinition.h"
 
 #include <string>
@@ -9,6 +9,7 @@
 
 namespace host {
 
+class ObjectModel;
 class ClassTable;
 
 // The view resources of the host and its plug-ins, by (plug-in, resource ID). The tables are
@@ -17,6 +18,10 @@ class ClassTable;
 // host's start instead of failing when the view is opened.
 class ViewRegistry {
 public:
+    // The view resources registered with `model` (kept with the rest of the user interface's
+    // resources, host::UserInterfaceResources).
+    static const ViewRegistry& Of(const ObjectModel& model);
+
     void Add(PluginID plugIn, TableRef<ViewDefinition> views);
 
     // Checks every view: the resource ID is not defined twice by one plug-in; the rows form one

@@ -1,7 +1,7 @@
 #include "host/ui/widgets/DVControlView.h"
 
-#include "host/core/HostFactoryList.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/HostFactoryList.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/ui/views/ViewDefinition.h"
 #include "host/ui/widgets/IPanelControlData.h"
 #include "host/ui/widgets/IWidgetParent.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/CPMUnknown.h"
+#include "host/core/objectmodel/CPMUnknown.h"
 #include "host/ui/widgets/IControlView.h"
 
 // The host's control view, and the base of the views of owner-drawn widgets: a plug-in view

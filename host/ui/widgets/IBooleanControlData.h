@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
 #include "host/core/ids/UIIDs.h"
+#include "host/core/objectmodel/IPMUnknown.h"
 
 // The on/off state of an icon check box or a button. A notified set broadcasts on the widget's
 // subject (protocol IID_IBOOLEANCONTROLDATA, changed by this interface) kTurnedOnMessage when

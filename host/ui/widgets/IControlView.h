@@ -1,8 +1,8 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
 #include "host/core/geometry/PMRect.h"
 #include "host/core/ids/UIIDs.h"
+#include "host/core/objectmodel/IPMUnknown.h"
 #include "host/ui/widgets/WidgetKind.h"
 
 struct WidgetDefinition;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
 #include "host/core/ids/UIIDs.h"
+#include "host/core/objectmodel/IPMUnknown.h"
 
 // The selected entry of a drop-down or combo box (see IStringListControlData), -1 for none. A
 // notified selection broadcasts kListSelectionChangedMessage on the widget's subject (protocol

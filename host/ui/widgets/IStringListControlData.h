@@ -1,8 +1,9 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
 #include "host/core/ids/UIIDs.h"
-#include "host/strings/PMString.h"
+#include "host/core/objectmodel/IPMUnknown.h"
+
+class PMString;
 
 // The entries of a drop-down or combo box. Changing the entries broadcasts nothing, whatever
 // the notify flag; the selection (IDropDownListController) follows silently: clearing resets

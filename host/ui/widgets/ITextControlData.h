@@ -1,8 +1,9 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
 #include "host/core/ids/UIIDs.h"
-#include "host/strings/PMString.h"
+#include "host/core/objectmodel/IPMUnknown.h"
+
+class PMString;
 
 // The text of a widget (static text, edit box, combo box, the label of a button). The text
 // keeps its translatable flag: a translatable text is a localisation key, shown translated.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
 #include "host/core/ids/UIIDs.h"
+#include "host/core/objectmodel/IPMUnknown.h"
 
 // The number in the text of a number or measurement box (see WidgetKind): setting a value sets
 // the text (ITextControlData) to its form in that box (see NumberText), so a notified set

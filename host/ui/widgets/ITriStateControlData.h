@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
 #include "host/core/ids/UIIDs.h"
+#include "host/core/objectmodel/IPMUnknown.h"
 
 // The state of a check box, radio button or button. A notified set broadcasts on the widget's
 // subject (protocol IID_ITRISTATECONTROLDATA, changed by this interface) kTurnedOnMessage for

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
+#include "host/core/files/IDFile.h"
 #include "host/core/ids/UIIDs.h"
-#include "host/files/IDFile.h"
+#include "host/core/objectmodel/IPMUnknown.h"
 
 // The file a widget shows (a preview); the empty IDFile at first. Broadcasts nothing.
 class IWidgetFileData : public IPMUnknown {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
 #include "host/core/ids/UIIDs.h"
+#include "host/core/objectmodel/IPMUnknown.h"
 #include "host/ui/widgets/IWidgetColorData.h"
 
 // The interface font of a widget that draws itself, per state (normal, highlighted), as an ID

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
 #include "host/core/ids/UIIDs.h"
+#include "host/core/objectmodel/IPMUnknown.h"
 
 // The container that holds a widget (see IPanelControlData). The link is weak: a widget whose
 // container has gone has no parent.

@@ -1,5 +1,6 @@
-#include "host/core/HostFactoryList.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/HostFactoryList.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/strings/PMString.h"
 #include "host/ui/drawing/GraphicsContext.h"
 #include "host/ui/drawing/IInterfaceColors.h"
 #include "host/ui/drawing/WidgetDrawing.h"

@@ -1,6 +1,7 @@
 #include "host/ui/widgets/StringListControlData.h"
 
-#include "host/core/HostFactoryList.h"
+#include "host/core/objectmodel/HostFactoryList.h"
+#include "host/core/strings/PMString.h"
 #include "host/ui/widgets/WidgetChange.h"
 
 namespace host {

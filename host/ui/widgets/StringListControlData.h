@@ -1,8 +1,9 @@
 #pragma once
 
-#include "host/core/CPMUnknown.h"
+#include "host/core/objectmodel/CPMUnknown.h"
 #include "host/ui/widgets/IStringListControlData.h"
 
+#include "host/core/strings/PMString.h"
 #include <vector>
 
 namespace host {

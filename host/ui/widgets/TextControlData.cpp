@@ -1,7 +1,8 @@
 #include "host/ui/widgets/ITextControlData.h"
 
-#include "host/core/CPMUnknown.h"
-#include "host/core/HostFactoryList.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/objectmodel/HostFactoryList.h"
+#include "host/core/strings/PMString.h"
 #include "host/ui/widgets/WidgetChange.h"
 
 namespace host {

@@ -1,7 +1,7 @@
 #include "host/ui/widgets/TriStateControlData.h"
 
-#include "host/core/HostFactoryList.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/HostFactoryList.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/ui/widgets/WidgetChange.h"
 
 namespace host {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/core/Boss.h"
-#include "host/core/CPMUnknown.h"
+#include "host/core/objectmodel/Boss.h"
+#include "host/core/objectmodel/CPMUnknown.h"
 #include "host/ui/widgets/ITriStateControlData.h"
 
 #include <vector>

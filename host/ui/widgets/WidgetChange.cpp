@@ -1,7 +1,7 @@
 #include "host/ui/widgets/WidgetChange.h"
 
-#include "host/core/ISubject.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/notification/ISubject.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/ui/widgets/IControlView.h"
 
 namespace host {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
-#include "host/core/TypedID.h"
+#include "host/core/base/TypedID.h"
+#include "host/core/objectmodel/IPMUnknown.h"
 
 namespace host {
 

@@ -1,6 +1,6 @@
 #include "host/ui/widgets/WidgetInput.h"
 
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/ui/widgets/IBooleanControlData.h"
 #include "host/ui/widgets/IControlView.h"
 #include "host/ui/widgets/IDropDownListController.h"
@@ -10,6 +10,7 @@
 #include "host/ui/widgets/IWidgetParent.h"
 #include "host/ui/widgets/WidgetChange.h"
 
+#include "host/core/strings/PMString.h"
 #include <sstream>
 
 namespace host {

@@ -1,9 +1,9 @@
 #include "host/ui/widgets/IWidgetParent.h"
 
-#include "host/core/Boss.h"
-#include "host/core/CPMUnknown.h"
-#include "host/core/HostFactoryList.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/Boss.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/objectmodel/HostFactoryList.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 
 namespace host {
 

@@ -1,9 +1,9 @@
 #include "bases/CvlBaseDialogController.h"
 #include "common/VLDocumentHelpers.h"
 #include "common/VLFactoryList.h"
-#include "host/core/IBoolData.h"
-#include "host/core/InterfacePtr.h"
-#include "host/strings/WideString.h"
+#include "host/core/data/IBoolData.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/strings/WideString.h"
 #include "layouttools/images/IImageListOptionData.h"
 
 #include <vector>

@@ -1,11 +1,11 @@
 #include "bases/CvlBaseDialogController.h"
 #include "common/VLDocumentHelpers.h"
 #include "common/VLFactoryList.h"
-#include "host/core/CmdUtils.h"
-#include "host/core/ICommand.h"
-#include "host/core/IWorkspace.h"
-#include "host/core/InterfacePtr.h"
-#include "host/core/UIDList.h"
+#include "host/core/commands/CmdUtils.h"
+#include "host/core/commands/ICommand.h"
+#include "host/core/database/UIDList.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/session/IWorkspace.h"
 #include "layouttools/images/IImageListOptionData.h"
 
 #include <cmath>

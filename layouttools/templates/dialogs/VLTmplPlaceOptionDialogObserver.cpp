@@ -1,8 +1,8 @@
 #include "bases/CvlBaseDialogObserver.h"
 #include "common/VLFactoryList.h"
-#include "host/core/ISubject.h"
-#include "host/core/InterfacePtr.h"
 #include "host/core/ids/UIIDs.h"
+#include "host/core/notification/ISubject.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/ui/widgets/IControlView.h"
 #include "layouttools/templates/dialogs/TmplPlaceOptionBoxes.h"
 

@@ -1,7 +1,7 @@
 #include "binding/elements/IvlFieldMapData.h"
 #include "binding/elements/IvlFormatMapData.h"
 #include "dataengine/tf/Format.h"
-#include "host/core/ISubject.h"
+#include "host/core/notification/ISubject.h"
 #include "host/document/layout/IGeometry.h"
 #include "host/document/layout/IHierarchy.h"
 #include "host/document/layout/ITransform.h"

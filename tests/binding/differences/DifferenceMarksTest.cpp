@@ -2,7 +2,7 @@
 
 #include "binding/document/LayerAndSwatchHelpers.h"
 #include "dataengine/tf/DifferenceState.h"
-#include "host/core/ErrorUtils.h"
+#include "host/core/commands/ErrorUtils.h"
 #include "host/document/layout/IDocumentLayer.h"
 #include "host/document/layout/IHierarchy.h"
 #include "host/document/layout/ISpread.h"

@@ -1,7 +1,7 @@
 #include "binding/differences/NotDiffText.h"
 
 #include "config/cfg/NotDiffChar.h"
-#include "host/strings/StringUtils.h"
+#include "host/core/strings/StringUtils.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "binding/document/LayerAndSwatchHelpers.h"
 
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/document/IDocument.h"
 #include "host/document/layout/IDocumentLayer.h"
 #include "host/document/layout/ILayerList.h"

@@ -4,7 +4,7 @@
 #include "dataengine/tf/Field.h"
 #include "dataengine/tf/LoadFileXMLProc.h"
 #include "dataengine/tf/Record.h"
-#include "host/core/ICommand.h"
+#include "host/core/commands/ICommand.h"
 #include "tests/binding/ElementDataTestSupport.h"
 
 #include <cstdlib>

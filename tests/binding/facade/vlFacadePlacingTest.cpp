@@ -3,7 +3,7 @@
 #include "binding/selection/SelectionHelpers.h"
 #include "binding/text/IVLDataFieldUtils.h"
 #include "dataengine/tf/Format.h"
-#include "host/core/UIDList.h"
+#include "host/core/database/UIDList.h"
 #include "host/document/layout/IHierarchy.h"
 #include "host/document/text/ITextModel.h"
 #include "host/testkit/SelectionActions.h"

@@ -1,4 +1,4 @@
-#include "host/core/UIDList.h"
+#include "host/core/database/UIDList.h"
 #include "tests/binding/DataFieldTestSupport.h"
 
 class vlFacadeTest : public DataFieldTest {

@@ -3,7 +3,7 @@
 
 #include "binding/frames/FrameOverset.h"
 #include "binding/frames/FrameResizeHelpers.h"
-#include "host/core/ErrorUtils.h"
+#include "host/core/commands/ErrorUtils.h"
 #include "host/core/ids/CompositionIDs.h"
 #include "tests/binding/frames/FrameTestSupport.h"
 

@@ -1,7 +1,7 @@
 #include "binding/frames/TextAttributeHelpers.h"
 
 #include "binding/frames/FrameOverset.h"
-#include "host/core/ErrorUtils.h"
+#include "host/core/commands/ErrorUtils.h"
 #include "host/core/ids/CompositionIDs.h"
 #include "tests/binding/frames/FrameTestSupport.h"
 

@@ -1,5 +1,5 @@
 #include "binding/groups/vlDataFieldsRcSet.h"
-#include "host/core/UIDList.h"
+#include "host/core/database/UIDList.h"
 #include "tests/binding/BoundStoryTestSupport.h"
 
 #include <string>

@@ -1,8 +1,8 @@
 #include "tests/binding/suites/SuiteTestSupport.h"
 
-#include "host/core/IActiveContext.h"
-#include "host/core/IApplication.h"
-#include "host/core/ISession.h"
+#include "host/core/session/IActiveContext.h"
+#include "host/core/session/IApplication.h"
+#include "host/core/session/ISession.h"
 #include "host/document/layout/IDocumentLayer.h"
 #include "host/document/layout/IHierarchy.h"
 #include "host/document/layout/ISpreadLayer.h"

@@ -1,6 +1,6 @@
 #include "binding/selection/SpreadSelectionHelpers.h"
 
-#include "host/core/PlugIn.h"
+#include "host/core/objectmodel/PlugIn.h"
 #include "host/selection/ILayoutView.h"
 #include "host/selection/ILayoutViewList.h"
 #include "host/testkit/LayoutBuilder.h"

@@ -2,12 +2,12 @@
 
 #include "binding/suites/IvlTmplFmtDefSuite.h"
 #include "binding/suites/vlSuiteCSB.h"
-#include "host/core/CPMUnknown.h"
-#include "host/core/ClassDefinition.h"
-#include "host/core/CreateObject.h"
-#include "host/core/FactoryRecord.h"
-#include "host/core/ObjectModel.h"
-#include "host/core/PlugIn.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/objectmodel/ClassDefinition.h"
+#include "host/core/objectmodel/CreateObject.h"
+#include "host/core/objectmodel/FactoryRecord.h"
+#include "host/core/objectmodel/ObjectModel.h"
+#include "host/core/objectmodel/PlugIn.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "binding/framedefs/IvlTmplFmtDefCmds.h"
 #include "binding/suites/IvlSuite.h"
 #include "binding/suites/IvlTmplFmtDefSuite.h"
-#include "host/core/UIDList.h"
+#include "host/core/database/UIDList.h"
 #include "host/selection/ISelectionManager.h"
 #include "host/testkit/SelectionActions.h"
 #include "tests/binding/ImageFileTestSupport.h"

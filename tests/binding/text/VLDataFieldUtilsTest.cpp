@@ -1,5 +1,5 @@
 #include "binding/text/IVLDataFieldUtils.h"
-#include "host/core/ICommandSequence.h"
+#include "host/core/commands/ICommandSequence.h"
 #include "host/document/text/ITextModel.h"
 #include "tests/binding/BoundStoryTestSupport.h"
 

@@ -1,9 +1,9 @@
 #include "binding/ui/PluginDialogs.h"
 
-#include "host/core/FactoryRecord.h"
-#include "host/core/InterfacePtr.h"
-#include "host/core/PlugIn.h"
 #include "host/core/ids/DialogIDs.h"
+#include "host/core/objectmodel/FactoryRecord.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/objectmodel/PlugIn.h"
 #include "host/testkit/TestHost.h"
 #include "host/ui/dialogs/ResourceRef.h"
 #include "host/ui/views/ViewDefinition.h"

@@ -5,9 +5,9 @@
 #include "dataengine/tf/FieldBase.h"
 #include "dataengine/tf/LoadFileXMLProc.h"
 #include "dataengine/tf/TXPATH.h"
-#include "host/core/PlugIn.h"
+#include "host/core/objectmodel/PlugIn.h"
+#include "host/core/strings/StringUtils.h"
 #include "host/document/IDocument.h"
-#include "host/strings/StringUtils.h"
 #include "tests/config/LoadTestSupport.h"
 #include "tests/config/SessionCommandTestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "host/core/ChildList.h"
+#include "host/core/base/ChildList.h"
 
 #include <gtest/gtest.h>
 

@@ -1,19 +1,20 @@
-#include "host/core/CmdUtils.h"
-#include "host/core/CreateObject.h"
-#include "host/core/ErrorUtils.h"
-#include "host/core/IBoolData.h"
-#include "host/core/ICommand.h"
-#include "host/core/IDocumentNotifyUtils.h"
-#include "host/core/IIntData.h"
-#include "host/core/IStringData.h"
-#include "host/core/ISubject.h"
-#include "host/core/LazyNotificationData.h"
-#include "host/core/UIDList.h"
+#include "host/core/commands/CmdUtils.h"
+#include "host/core/commands/ErrorUtils.h"
+#include "host/core/commands/ICommand.h"
+#include "host/core/commands/IDocumentNotifyUtils.h"
+#include "host/core/data/IBoolData.h"
+#include "host/core/data/IIntData.h"
+#include "host/core/data/IStringData.h"
+#include "host/core/database/UIDList.h"
 #include "host/core/ids/DocumentIDs.h"
+#include "host/core/notification/ISubject.h"
+#include "host/core/notification/LazyNotificationData.h"
+#include "host/core/objectmodel/CreateObject.h"
 #include "tests/host/core/CoreTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include "host/core/strings/PMString.h"
 #include <sstream>
 
 constexpr PMIID kProtocol{0x7D0100};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/TypedID.h"
+#include "host/core/base/TypedID.h"
 
 // IDs of the implementations and classes the core tests build their bosses from.
 constexpr uint32 kCoreTestPrefix = 0x7D0000;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "host/core/CObserver.h"
-#include "host/core/FactoryRecord.h"
-#include "host/core/IDataBase.h"
-#include "host/core/InterfacePtr.h"
-#include "host/core/ObjectModel.h"
-#include "host/core/UIDList.h"
+#include "host/core/database/IDataBase.h"
+#include "host/core/database/UIDList.h"
+#include "host/core/notification/CObserver.h"
+#include "host/core/objectmodel/FactoryRecord.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/objectmodel/ObjectModel.h"
 #include "tests/host/core/CoreTestIDs.h"
 #include "tests/host/core/ITestValue.h"
 

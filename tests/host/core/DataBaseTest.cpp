@@ -1,10 +1,10 @@
-#include "host/core/Boss.h"
-#include "host/core/CreateObject.h"
-#include "host/core/IDataBase.h"
-#include "host/core/MemoryStream.h"
-#include "host/core/PersistentData.h"
-#include "host/core/UIDList.h"
-#include "host/core/UIDRef.h"
+#include "host/core/database/IDataBase.h"
+#include "host/core/database/PersistentData.h"
+#include "host/core/database/UIDList.h"
+#include "host/core/database/UIDRef.h"
+#include "host/core/objectmodel/Boss.h"
+#include "host/core/objectmodel/CreateObject.h"
+#include "host/core/streams/MemoryStream.h"
 #include "tests/host/core/CoreTestSupport.h"
 
 #include <gtest/gtest.h>

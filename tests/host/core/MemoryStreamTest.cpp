@@ -1,4 +1,4 @@
-#include "host/core/MemoryStream.h"
+#include "host/core/streams/MemoryStream.h"
 
 #include <gtest/gtest.h>
 

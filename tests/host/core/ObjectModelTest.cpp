@@ -1,17 +1,22 @@
-#include "host/core/ObjectModel.h"
-#include "host/core/Boss.h"
-#include "host/core/ClassTable.h"
-#include "host/core/CreateObject.h"
-#include "host/core/FactoryRecord.h"
-#include "host/core/ImplementationRegistry.h"
-#include "host/core/InterfacePtr.h"
-#include "host/core/K2Memory.h"
+#include "host/core/objectmodel/ObjectModel.h"
+#include "host/core/base/K2Memory.h"
+#include "host/core/objectmodel/Boss.h"
+#include "host/core/objectmodel/ClassTable.h"
+#include "host/core/objectmodel/CreateObject.h"
+#include "host/core/objectmodel/FactoryRecord.h"
+#include "host/core/objectmodel/ImplementationRegistry.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/objectmodel/PluginResources.h"
+#include "host/core/objectmodel/ResourceRegistry.h"
 #include "tests/host/core/CoreTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
+#include <string>
 #include <type_traits>
+#include <vector>
 
 static_assert(!std::is_convertible_v<ClassID, PMIID>, "ID spaces must not mix");
 static_assert(!std::is_convertible_v<uint32, ClassID>, "IDs are made explicitly");
@@ -245,4 +250,66 @@ TEST(K2Memory, AllocatesAndFreesAndIgnoresNull)
     static_cast<char*>(memory)[63] = 1;
     K2Memory::RTDelete(memory);
     K2Memory::RTDelete(nullptr);
+}
+
+// A resource registry of this test's own, made for every object model of this program: it keeps
+// the plug-ins whose resources it was handed and refuses, at Check, the plug-in kRefusedPlugIn.
+static constexpr PluginID kRefusedPlugIn{0x7FEE0001};
+
+class RecordingRegistry final : public host::ResourceRegistry {
+public:
+    void Add(PluginID plugIn, const PluginResources&) override { mPlugIns.push_back(plugIn); }
+    ErrorCode Check(const host::ClassTable&) override
+    {
+        mProblems.clear();
+        for (const PluginID plugIn : mPlugIns) {
+            if (plugIn == kRefusedPlugIn) {
+                mProblems.push_back("refused plug-in");
+            }
+        }
+        return mProblems.empty() ? kSuccess : kFailure;
+    }
+    void AppendProblems(std::vector<std::string>& problems) const override
+    {
+        problems.insert(problems.end(), mProblems.begin(), mProblems.end());
+    }
+
+    std::vector<PluginID> mPlugIns;
+    std::vector<std::string> mProblems;
+};
+
+static const bool sRecordingRegistryAdded =
+    (host::AddResourceRegistryMaker([] {
+         return std::unique_ptr<host::ResourceRegistry>(std::make_unique<RecordingRegistry>());
+     }),
+     true);
+
+TEST(ResourceRegistry, EachObjectModelHandsItsOwnTheResourcesAndTakesItsVerdict)
+{
+    ASSERT_TRUE(sRecordingRegistryAdded);
+    constexpr PluginID kFirst{0x7FEE0002};
+    constexpr PluginID kSecond{0x7FEE0003};
+    struct Case {
+        const char* name;
+        std::vector<PluginID> registered;
+        ErrorCode built;
+        std::vector<std::string> problems;
+    };
+    const Case cases[] = {
+        {"nothing registered", {}, kSuccess, {}},
+        {"in registration order, one plug-in twice", {kFirst, kSecond, kFirst}, kSuccess, {}},
+        {"a refusal fails the build", {kFirst, kRefusedPlugIn}, kFailure, {"refused plug-in"}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        host::ObjectModel model;
+        const auto* registry = model.FindResourceRegistry<RecordingRegistry>();
+        ASSERT_NE(registry, nullptr);
+        for (const PluginID plugIn : test.registered) {
+            model.AddResources(plugIn, PluginResources());
+        }
+        EXPECT_EQ(registry->mPlugIns, test.registered);
+        EXPECT_EQ(model.BuildClassTable(), test.built);
+        EXPECT_EQ(model.GetProblems(), test.problems);
+    }
 }

@@ -1,8 +1,8 @@
-#include "host/core/IDocumentNotifyUtils.h"
-#include "host/core/ISession.h"
-#include "host/core/ISubject.h"
-#include "host/core/IWorkspace.h"
-#include "host/core/UtilsBoss.h"
+#include "host/core/commands/IDocumentNotifyUtils.h"
+#include "host/core/notification/ISubject.h"
+#include "host/core/session/ISession.h"
+#include "host/core/session/IWorkspace.h"
+#include "host/core/session/UtilsBoss.h"
 #include "host/testkit/BroadcastRecorder.h"
 #include "host/testkit/TestHost.h"
 

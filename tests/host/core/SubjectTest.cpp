@@ -1,7 +1,7 @@
-#include "host/core/CreateObject.h"
-#include "host/core/HostCallScope.h"
-#include "host/core/ISubject.h"
-#include "host/core/LazyNotificationData.h"
+#include "host/core/notification/ISubject.h"
+#include "host/core/notification/LazyNotificationData.h"
+#include "host/core/objectmodel/CreateObject.h"
+#include "host/core/objectmodel/HostCallScope.h"
 #include "tests/host/core/CoreTestSupport.h"
 
 #include <gtest/gtest.h>

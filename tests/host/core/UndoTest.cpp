@@ -1,10 +1,10 @@
-#include "host/core/CmdUtils.h"
-#include "host/core/CommandProcessor.h"
-#include "host/core/ErrorUtils.h"
-#include "host/core/ICommand.h"
-#include "host/core/IDataBase.h"
-#include "host/core/UIDList.h"
-#include "host/strings/PMString.h"
+#include "host/core/commands/CmdUtils.h"
+#include "host/core/commands/CommandProcessor.h"
+#include "host/core/commands/ErrorUtils.h"
+#include "host/core/commands/ICommand.h"
+#include "host/core/database/IDataBase.h"
+#include "host/core/database/UIDList.h"
+#include "host/core/strings/PMString.h"
 #include "tests/host/core/CoreTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/TypedID.h"
+#include "host/core/base/TypedID.h"
 
 // IDs of the dialog plug-in module: the "Ask" action, which opens the name dialog (a name box,
 // OK and Cancel; an empty name is refused) and, when it is confirmed, greets the name given.

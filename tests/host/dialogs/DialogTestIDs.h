@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/TypedID.h"
+#include "host/core/base/TypedID.h"
 
 // IDs of the dialog test plug-in: a name dialog with its own controller and observer and OK and
 // Cancel buttons, a plain dialog with the host's observer and no buttons, and a view that is no

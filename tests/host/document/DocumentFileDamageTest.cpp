@@ -1,14 +1,15 @@
 #include "host/document/IDocumentList.h"
 
+#include "host/core/files/IDFile.h"
 #include "host/document/DocumentFile.h"
 #include "host/document/IDocument.h"
-#include "host/files/IDFile.h"
 #include "host/testkit/TestHost.h"
 #include "tests/host/testkit/ITestNote.h"
 #include "tests/host/testkit/SessionTestPlugIn.h"
 
 #include <gtest/gtest.h>
 
+#include "host/core/objectmodel/InterfacePtr.h"
 #include <fstream>
 #include <iterator>
 #include <string>

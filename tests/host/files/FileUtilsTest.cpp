@@ -1,6 +1,6 @@
-#include "host/files/FileUtils.h"
+#include "host/core/files/FileUtils.h"
 
-#include "host/files/HostEnvironment.h"
+#include "host/core/files/HostEnvironment.h"
 
 #include <gtest/gtest.h>
 

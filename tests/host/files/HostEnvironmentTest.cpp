@@ -1,8 +1,8 @@
-#include "host/files/HostEnvironment.h"
+#include "host/core/files/HostEnvironment.h"
 
-#include "host/files/HostFolders.h"
-#include "host/files/IDBaseResourceShell.h"
-#include "host/strings/PMString.h"
+#include "host/core/files/HostFolders.h"
+#include "host/core/files/IDBaseResourceShell.h"
+#include "host/core/strings/PMString.h"
 #include "tests/host/files/TemporaryFolder.h"
 
 #include <gtest/gtest.h>

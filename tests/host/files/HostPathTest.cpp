@@ -1,4 +1,4 @@
-#include "host/files/HostPath.h"
+#include "host/core/files/HostPath.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "host/files/IDFile.h"
+#include "host/core/files/IDFile.h"
 
-#include "host/files/HostEnvironment.h"
-#include "host/strings/PMString.h"
+#include "host/core/files/HostEnvironment.h"
+#include "host/core/strings/PMString.h"
 #include "tests/host/files/TemporaryFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "host/files/IDPath.h"
+#include "host/core/files/IDPath.h"
 
-#include "host/files/FileUtils.h"
-#include "host/files/afl/CorePathUtils.h"
-#include "host/files/afl/MacFileUtils.h"
-#include "host/strings/StringUtils.h"
+#include "host/core/files/FileUtils.h"
+#include "host/core/files/afl/CorePathUtils.h"
+#include "host/core/files/afl/MacFileUtils.h"
+#include "host/core/strings/StringUtils.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "host/files/SDKFileHelper.h"
+#include "host/core/files/SDKFileHelper.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "host/files/WholeFile.h"
+#include "host/core/files/WholeFile.h"
 
-#include "host/files/HostEnvironment.h"
-#include "host/files/HostSettings.h"
+#include "host/core/files/HostEnvironment.h"
+#include "host/core/files/HostSettings.h"
 #include "host/testkit/FileFaults.h"
 #include "host/testkit/TemporaryFolder.h"
 

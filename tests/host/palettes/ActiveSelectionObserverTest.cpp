@@ -1,5 +1,5 @@
-#include "host/core/IActiveContext.h"
-#include "host/core/ISession.h"
+#include "host/core/session/IActiveContext.h"
+#include "host/core/session/ISession.h"
 #include "host/selection/ISelectionManager.h"
 #include "host/testkit/LayoutBuilder.h"
 #include "tests/host/palettes/PaletteTestSupport.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/TypedID.h"
+#include "host/core/base/TypedID.h"
 
 // IDs of the panel plug-in module: a palette ("Notes", with a status text, a check box that
 // runs the host's view-flag action and a button with an observer of its own), a panel menu

@@ -1,4 +1,4 @@
-#include "host/core/IPMStream.h"
+#include "host/core/streams/IPMStream.h"
 #include "host/ui/palettes/PalettePanelView.h"
 #include "tests/host/panelplugin/PanelPlugInFactoryList.h"
 #include "tests/host/panelplugin/PanelPlugInIDs.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
-#include "host/core/Types.h"
+#include "host/core/base/Types.h"
+#include "host/core/objectmodel/IPMUnknown.h"
 #include "tests/host/plugin/TestPlugInIDs.h"
 
 // Persistent data the test plug-in adds to the session workspace: one number, 0 at first

@@ -1,7 +1,8 @@
-#include "host/core/ClassDefinition.h"
-#include "host/core/PlugIn.h"
 #include "host/core/ids/SessionIDs.h"
 #include "host/core/ids/ShellIDs.h"
+#include "host/core/objectmodel/ClassDefinition.h"
+#include "host/core/objectmodel/PlugIn.h"
+#include "host/ui/actions/ActionDefinition.h"
 #include "tests/host/plugin/TestPlugInFactoryList.h"
 #include "tests/host/plugin/TestPlugInIDs.h"
 

@@ -1,5 +1,5 @@
-#include "host/core/IActiveContext.h"
-#include "host/strings/PMString.h"
+#include "host/core/session/IActiveContext.h"
+#include "host/core/strings/PMString.h"
 #include "host/ui/CAlert.h"
 #include "host/ui/actions/ActionStateList.h"
 #include "host/ui/actions/CActionComponent.h"

@@ -1,5 +1,5 @@
-#include "host/core/CPMUnknown.h"
-#include "host/core/IPMStream.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/streams/IPMStream.h"
 #include "tests/host/plugin/ITestPlugInData.h"
 #include "tests/host/plugin/TestPlugInFactoryList.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/FactoryRecord.h"
+#include "host/core/objectmodel/FactoryRecord.h"
 
 // The factory records of the test plug-in.
 extern FactoryList gTestPlugInFactoryList;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/TypedID.h"
+#include "host/core/base/TypedID.h"
 
 // IDs of the test plug-in, which proves registration through both plug-in forms and gives the
 // runner actions to list and choose.

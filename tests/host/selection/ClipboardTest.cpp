@@ -1,5 +1,5 @@
-#include "host/core/IApplication.h"
-#include "host/core/ISession.h"
+#include "host/core/session/IApplication.h"
+#include "host/core/session/ISession.h"
 #include "host/document/layout/IHierarchy.h"
 #include "host/document/layout/PasteboardGeometry.h"
 #include "host/document/xml/IIDXMLElement.h"

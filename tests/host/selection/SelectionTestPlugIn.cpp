@@ -1,10 +1,10 @@
 #include "tests/host/selection/SelectionTestPlugIn.h"
 
-#include "host/core/Boss.h"
-#include "host/core/CPMUnknown.h"
-#include "host/core/ClassDefinition.h"
-#include "host/core/PlugIn.h"
 #include "host/core/ids/SelectionIDs.h"
+#include "host/core/objectmodel/Boss.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/objectmodel/ClassDefinition.h"
+#include "host/core/objectmodel/PlugIn.h"
 #include "host/selection/IIntegratorTarget.h"
 
 #include <memory>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
-#include "host/core/TypedID.h"
-#include "host/core/Types.h"
+#include "host/core/base/TypedID.h"
+#include "host/core/base/Types.h"
+#include "host/core/objectmodel/IPMUnknown.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
 #include "host/services/pictures/FittedImageDecoding.h"
-#include "host/files/IDFile.h"
+#include "host/core/files/IDFile.h"
 #include "host/testkit/TemporaryFolder.h"
 #include "host/testkit/TestImages.h"
 #include "tests/host/services/PictureTestFiles.h"

@@ -1,4 +1,4 @@
-#include "host/files/IDFile.h"
+#include "host/core/files/IDFile.h"
 #include "host/services/pictures/DecodedImage.h"
 #include "host/services/pictures/ImageRendering.h"
 #include "host/testkit/TemporaryFolder.h"

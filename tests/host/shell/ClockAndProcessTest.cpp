@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "host/core/objectmodel/InterfacePtr.h"
 #include <csignal>
 #include <filesystem>
 #include <fstream>

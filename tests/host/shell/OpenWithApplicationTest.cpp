@@ -1,12 +1,13 @@
 #include "host/services/system/OpenWithApplication.h"
-#include "host/files/HostSettings.h"
-#include "host/files/IDFile.h"
+#include "host/core/files/HostSettings.h"
+#include "host/core/files/IDFile.h"
 #include "host/services/system/IProcessRunner.h"
 #include "host/testkit/TemporaryFolder.h"
 #include "host/testkit/TestHost.h"
 
 #include <gtest/gtest.h>
 
+#include "host/core/objectmodel/InterfacePtr.h"
 #include <cerrno>
 #include <chrono>
 #include <filesystem>

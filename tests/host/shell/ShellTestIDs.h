@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/TypedID.h"
+#include "host/core/base/TypedID.h"
 #include "host/services/scripting/ScriptID.h"
 
 // IDs of the shell-services test plug-in: its actions and their components, a tracker

@@ -1,12 +1,12 @@
 #include "tests/host/shell/ShellTestPlugIn.h"
 
-#include "host/core/ClassDefinition.h"
-#include "host/core/CreateObject.h"
-#include "host/core/IApplication.h"
-#include "host/core/ISession.h"
-#include "host/core/InterfacePtr.h"
-#include "host/core/PlugIn.h"
-#include "host/services/CServiceProvider.h"
+#include "host/core/objectmodel/ClassDefinition.h"
+#include "host/core/objectmodel/CreateObject.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/objectmodel/PlugIn.h"
+#include "host/core/services/CServiceProvider.h"
+#include "host/core/session/IApplication.h"
+#include "host/core/session/ISession.h"
 #include "host/services/preflight/IPreflightRuleData.h"
 #include "host/services/preflight/IPreflightRuleService.h"
 #include "host/services/scripting/CScriptProvider.h"
@@ -18,6 +18,7 @@
 #include "host/ui/tools/ITrackerRegister.h"
 #include "tests/host/shell/ShellTestIDs.h"
 
+#include "host/ui/actions/ActionDefinition.h"
 #include <algorithm>
 #include <sstream>
 

@@ -1,4 +1,4 @@
-#include "host/strings/EncodingConverter.h"
+#include "host/core/strings/EncodingConverter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "host/strings/PMString.h"
+#include "host/core/strings/PMString.h"
 
-#include "host/core/MemoryStream.h"
-#include "host/strings/StringEnvironment.h"
-#include "host/strings/StringUtils.h"
-#include "host/strings/WideString.h"
+#include "host/core/streams/MemoryStream.h"
+#include "host/core/strings/StringEnvironment.h"
+#include "host/core/strings/StringUtils.h"
+#include "host/core/strings/WideString.h"
 
 #include <gtest/gtest.h>
 

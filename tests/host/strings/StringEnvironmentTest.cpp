@@ -1,4 +1,4 @@
-#include "host/strings/StringEnvironment.h"
+#include "host/core/strings/StringEnvironment.h"
 
 #include <gtest/gtest.h>
 

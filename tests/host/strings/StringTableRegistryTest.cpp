@@ -1,4 +1,4 @@
-#include "host/strings/StringTableRegistry.h"
+#include "host/core/strings/StringTableRegistry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "host/strings/StringUtils.h"
+#include "host/core/strings/StringUtils.h"
 
-#include "host/strings/PMString.h"
-#include "host/strings/StringFilter.h"
-#include "host/strings/WideString.h"
+#include "host/core/strings/PMString.h"
+#include "host/core/strings/StringFilter.h"
+#include "host/core/strings/WideString.h"
 
 #include <gtest/gtest.h>
 

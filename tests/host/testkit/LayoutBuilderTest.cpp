@@ -1,6 +1,6 @@
 #include "host/testkit/LayoutBuilder.h"
 
-#include "host/core/IDataBase.h"
+#include "host/core/database/IDataBase.h"
 #include "host/testkit/LayoutReadBack.h"
 #include "host/testkit/TestHost.h"
 

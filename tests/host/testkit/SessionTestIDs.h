@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/TypedID.h"
+#include "host/core/base/TypedID.h"
 
 // IDs of the session test plug-in: responders to document signals, a persistent note on
 // documents and their workspaces, and a command that sets the test plug-in's number.

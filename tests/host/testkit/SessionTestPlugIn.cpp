@@ -1,10 +1,10 @@
 #include "tests/host/testkit/SessionTestPlugIn.h"
 
-#include "host/core/ClassDefinition.h"
-#include "host/core/PlugIn.h"
 #include "host/core/ids/CommandIDs.h"
 #include "host/core/ids/DocumentIDs.h"
 #include "host/core/ids/ServiceIDs.h"
+#include "host/core/objectmodel/ClassDefinition.h"
+#include "host/core/objectmodel/PlugIn.h"
 #include "tests/host/testkit/SessionTestIDs.h"
 
 FactoryList gSessionTestFactoryList;

@@ -1,7 +1,7 @@
 #include "host/ui/CAlert.h"
 
-#include "host/strings/PMString.h"
-#include "host/strings/StringEnvironment.h"
+#include "host/core/strings/PMString.h"
+#include "host/core/strings/StringEnvironment.h"
 #include "host/testkit/TestHost.h"
 #include "host/ui/ModalInteractions.h"
 

@@ -1,6 +1,6 @@
-#include "host/core/CreateObject.h"
-#include "host/core/ISession.h"
-#include "host/core/ObjectModel.h"
+#include "host/core/objectmodel/CreateObject.h"
+#include "host/core/objectmodel/ObjectModel.h"
+#include "host/core/session/ISession.h"
 #include "host/testkit/TemporaryFolder.h"
 #include "host/ui/drawing/GraphicsContext.h"
 #include "host/ui/drawing/IFontMgr.h"
@@ -14,6 +14,7 @@
 
 #include <cairo.h>
 
+#include "host/core/strings/PMString.h"
 #include <functional>
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "host/ui/SDKFileDialog.h"
 
-#include "host/strings/StringEnvironment.h"
+#include "host/core/strings/StringEnvironment.h"
 #include "host/testkit/TestHost.h"
 #include "host/ui/ModalInteractions.h"
 #include "host/ui/SDKFileOpenChooser.h"

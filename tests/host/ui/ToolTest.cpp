@@ -1,12 +1,12 @@
-#include "host/core/CmdUtils.h"
-#include "host/core/CreateObject.h"
-#include "host/core/ErrorUtils.h"
-#include "host/core/ICommand.h"
-#include "host/core/IDataBase.h"
-#include "host/core/InterfacePtr.h"
-#include "host/core/ObjectModel.h"
-#include "host/core/UIDList.h"
-#include "host/core/UtilsBoss.h"
+#include "host/core/commands/CmdUtils.h"
+#include "host/core/commands/ErrorUtils.h"
+#include "host/core/commands/ICommand.h"
+#include "host/core/database/IDataBase.h"
+#include "host/core/database/UIDList.h"
+#include "host/core/objectmodel/CreateObject.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/objectmodel/ObjectModel.h"
+#include "host/core/session/UtilsBoss.h"
 #include "host/document/layout/IHierarchy.h"
 #include "host/document/layout/PasteboardGeometry.h"
 #include "host/selection/ILayoutView.h"
@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include "host/core/strings/PMString.h"
 #include <algorithm>
 #include <string>
 #include <vector>

@@ -1,4 +1,5 @@
 #include "host/core/geometry/PMPoint.h"
+#include "host/core/strings/PMString.h"
 #include "host/ui/events/IMousePosition.h"
 #include "tests/host/ui/TreeTestSupport.h"
 

@@ -1,5 +1,6 @@
 #include "tests/host/ui/TreeTestSupport.h"
 
+#include "host/core/strings/PMString.h"
 #include <algorithm>
 
 TEST_F(TreeTest, ClicksSelectInSelectionOrderAndEachChangeIsHeardOnce)

@@ -1,6 +1,6 @@
 // Drag and drop in the test trees: the row's drag source and the tree's drop target, written
 // the way the plug-in's item list writes them.
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/ui/dragdrop/CDragDropSource.h"
 #include "host/ui/dragdrop/CDragDropTarget.h"
 #include "host/ui/dragdrop/IDragDropController.h"
@@ -14,6 +14,7 @@
 #include "tests/host/ui/TreeTestModel.h"
 #include "tests/host/ui/TreeTestPlugIn.h"
 
+#include "host/core/strings/PMString.h"
 #include <sstream>
 
 // Drags a test node as a promise of text.

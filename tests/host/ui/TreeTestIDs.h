@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/TypedID.h"
+#include "host/core/base/TypedID.h"
 #include "host/core/ids/TreeViewIDs.h"
 
 // IDs of the tree-view test plug-in: its views, widgets, classes and implementations.

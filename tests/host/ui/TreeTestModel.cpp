@@ -1,13 +1,14 @@
 #include "tests/host/ui/TreeTestModel.h"
 
-#include "host/core/CPMUnknown.h"
-#include "host/core/IPMStream.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/streams/IPMStream.h"
 #include "host/ui/treeview/ITreeNodeIDData.h"
 #include "host/ui/treeview/ITreeViewHierarchyAdapter.h"
 #include "host/ui/widgets/IWidgetParent.h"
 #include "tests/host/ui/TreeTestPlugIn.h"
 
+#include "host/core/strings/PMString.h"
 #include <sstream>
 
 int32 TestTreeNode::Compare(const NodeIDClass* other) const

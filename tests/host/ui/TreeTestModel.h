@@ -1,11 +1,12 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
 #include "host/core/geometry/PMRect.h"
+#include "host/core/objectmodel/IPMUnknown.h"
 #include "host/ui/treeview/HashedNode.h"
 #include "host/ui/treeview/NodeIDClass.h"
 #include "tests/host/ui/TreeTestIDs.h"
 
+#include "host/core/strings/PMString.h"
 #include <functional>
 #include <map>
 #include <set>

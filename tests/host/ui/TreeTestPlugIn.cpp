@@ -1,9 +1,9 @@
 #include "tests/host/ui/TreeTestPlugIn.h"
 
-#include "host/core/ClassDefinition.h"
-#include "host/core/PlugIn.h"
 #include "host/core/ids/CoreIDs.h"
 #include "host/core/ids/UIIDs.h"
+#include "host/core/objectmodel/ClassDefinition.h"
+#include "host/core/objectmodel/PlugIn.h"
 #include "host/ui/views/ViewDefinition.h"
 #include "tests/host/ui/TreeTestIDs.h"
 

@@ -1,8 +1,9 @@
 // The test trees' rows: the widget manager, the row observer, the row's own event handler
 // (wrapping the ordinary one) and the event handler of the row's icon check box.
-#include "host/core/CObserver.h"
-#include "host/core/ISubject.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/notification/CObserver.h"
+#include "host/core/notification/ISubject.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/strings/PMString.h"
 #include "host/ui/events/CEventHandler.h"
 #include "host/ui/events/DVHostedWidgetEH.h"
 #include "host/ui/treeview/CTreeViewWidgetMgr.h"

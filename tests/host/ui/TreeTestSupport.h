@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/core/ISubject.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/notification/ISubject.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/testkit/BroadcastRecorder.h"
 #include "host/testkit/TestHost.h"
 #include "host/testkit/TreeRobot.h"
@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "host/core/strings/PMString.h"
 #include <memory>
 #include <string>
 

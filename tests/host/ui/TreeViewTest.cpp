@@ -1,9 +1,10 @@
-#include "host/core/MemoryStream.h"
+#include "host/core/streams/MemoryStream.h"
 #include "host/ui/treeview/ITreeViewWidgetMgr.h"
 #include "host/ui/treeview/UIDNodeID.h"
 #include "host/ui/widgets/IPanelControlData.h"
 #include "tests/host/ui/TreeTestSupport.h"
 
+#include "host/core/strings/PMString.h"
 #include <algorithm>
 
 TEST_F(TreeTest, RowsShowTheRootsChildrenAndEachExpandedLevel)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/core/TypedID.h"
+#include "host/core/base/TypedID.h"
 
 // IDs of the user-interface test plug-in: its view resources, their widgets, a panel class of
 // its own and an owner-drawn view.

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "host/core/Boss.h"
-#include "host/core/ISubject.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/notification/ISubject.h"
+#include "host/core/objectmodel/Boss.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/testkit/BroadcastRecorder.h"
 #include "host/testkit/TestHost.h"
 #include "host/testkit/WidgetRobot.h"

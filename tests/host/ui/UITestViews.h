@@ -2,7 +2,7 @@
 
 #include "host/core/ids/TreeViewIDs.h"
 #include "host/core/ids/UIIDs.h"
-#include "host/strings/StringTable.h"
+#include "host/core/strings/StringTable.h"
 #include "host/ui/views/ViewDefinition.h"
 #include "tests/host/ui/UITestIDs.h"
 

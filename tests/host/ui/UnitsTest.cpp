@@ -1,11 +1,12 @@
-#include "host/core/IActiveContext.h"
-#include "host/core/ISession.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/session/IActiveContext.h"
+#include "host/core/session/ISession.h"
 #include "host/testkit/TestHost.h"
 #include "host/ui/units/IUnitList.h"
 #include "host/ui/units/IUnitPreferences.h"
 #include "host/ui/units/UnitOfMeasure.h"
 
+#include "host/core/strings/PMString.h"
 #include <gtest/gtest.h>
 
 namespace {

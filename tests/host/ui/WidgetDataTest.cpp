@@ -10,6 +10,7 @@
 #include "host/ui/widgets/IWidgetFontData.h"
 #include "tests/host/ui/UITestSupport.h"
 
+#include "host/core/strings/PMString.h"
 #include <functional>
 
 TEST_F(PanelTest, NotifiedSettersBroadcastEvenWithoutAChangeAndSilentOnesNever)

@@ -5,6 +5,7 @@
 #include "host/ui/widgets/ITriStateControlData.h"
 #include "tests/host/ui/UITestSupport.h"
 
+#include "host/core/strings/PMString.h"
 #include <gtest/gtest-spi.h>
 
 using host::WidgetState;

@@ -1,4 +1,4 @@
-#include "host/core/UtilsBoss.h"
+#include "host/core/session/UtilsBoss.h"
 #include "host/ui/widgets/IControlView.h"
 #include "host/ui/widgets/IPanelControlData.h"
 #include "host/ui/widgets/IWidgetParent.h"

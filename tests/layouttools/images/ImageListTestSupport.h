@@ -2,9 +2,9 @@
 
 #include "config/IvlDataRecordSetContena.h"
 #include "config/IvlImageData.h"
-#include "host/core/IWorkspace.h"
-#include "host/core/InterfacePtr.h"
-#include "host/core/PlugIn.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/objectmodel/PlugIn.h"
+#include "host/core/session/IWorkspace.h"
 #include "host/testkit/PaletteActions.h"
 #include "host/testkit/TestHost.h"
 #include "host/testkit/TestImages.h"

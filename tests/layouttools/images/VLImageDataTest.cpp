@@ -8,7 +8,7 @@
 #include "dataengine/tf/FormatInfo.h"
 #include "dataengine/tf/ImageFileField.h"
 #include "dataengine/tf/Record.h"
-#include "host/core/ISession.h"
+#include "host/core/session/ISession.h"
 #include "host/document/IDocument.h"
 #include "layouttools/images/IImageListOptionData.h"
 #include "tests/config/LoadTestSupport.h"

@@ -1,14 +1,15 @@
 #include "layouttools/images/IvlImgEditAppListData.h"
 
-#include "host/core/ClassDefinition.h"
-#include "host/core/CreateObject.h"
-#include "host/core/ObjectModel.h"
-#include "host/core/PlugIn.h"
+#include "host/core/objectmodel/ClassDefinition.h"
+#include "host/core/objectmodel/CreateObject.h"
+#include "host/core/objectmodel/ObjectModel.h"
+#include "host/core/objectmodel/PlugIn.h"
 #include "host/testkit/TestHost.h"
 #include "tests/config/LoadTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include "host/core/objectmodel/InterfacePtr.h"
 #include <algorithm>
 #include <filesystem>
 #include <string>

@@ -1,6 +1,6 @@
 #include "layouttools/images/IImageListOptionData.h"
 
-#include "host/core/ICommand.h"
+#include "host/core/commands/ICommand.h"
 #include "tests/config/SessionCommandTestSupport.h"
 #include "tests/layouttools/WorkspaceTestSupport.h"
 

@@ -1,6 +1,6 @@
 #include "tests/layouttools/overset/OversetOptionTestSupport.h"
 
-#include "host/core/ISubject.h"
+#include "host/core/notification/ISubject.h"
 #include "host/testkit/BroadcastRecorder.h"
 #include "layouttools/overset/vlOversetOptionNodeIDClass.h"
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "host/core/IDataBase.h"
-#include "host/core/IWorkspace.h"
-#include "host/core/InterfacePtr.h"
-#include "host/core/PlugIn.h"
-#include "host/core/UIDList.h"
-#include "host/core/UtilsBoss.h"
+#include "host/core/database/IDataBase.h"
+#include "host/core/database/UIDList.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/objectmodel/PlugIn.h"
+#include "host/core/session/IWorkspace.h"
+#include "host/core/session/UtilsBoss.h"
 #include "host/document/IDocument.h"
 #include "host/document/IDocumentList.h"
 #include "host/document/layout/IHierarchy.h"

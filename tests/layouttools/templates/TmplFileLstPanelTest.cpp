@@ -1,5 +1,5 @@
-#include "host/core/IApplication.h"
-#include "host/core/ISession.h"
+#include "host/core/session/IApplication.h"
+#include "host/core/session/ISession.h"
 #include "host/testkit/PaletteActions.h"
 #include "host/testkit/TreeRobot.h"
 #include "host/testkit/WidgetRobot.h"

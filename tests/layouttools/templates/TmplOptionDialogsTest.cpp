@@ -1,4 +1,4 @@
-#include "host/core/IBoolData.h"
+#include "host/core/data/IBoolData.h"
 #include "host/testkit/DialogRobot.h"
 #include "host/testkit/PaletteActions.h"
 #include "host/testkit/ToolActions.h"

@@ -1,13 +1,15 @@
 #include "layouttools/templates/TmplPlaceOptionFile.h"
 
 #include "dataengine/util/TraceLog.h"
-#include "host/core/PlugIn.h"
+#include "host/core/objectmodel/PlugIn.h"
 #include "tests/layouttools/templates/TmplPlaceOptionTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
+#include "host/core/base/UID.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include <filesystem>
 #include <optional>
 #include <string>

@@ -3,6 +3,7 @@
 #include "host/testkit/TestHost.h"
 #include "tests/config/LoadTestSupport.h"
 
+#include "host/core/objectmodel/InterfacePtr.h"
 #include <filesystem>
 #include <optional>
 #include <string>

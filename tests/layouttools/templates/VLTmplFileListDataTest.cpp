@@ -1,6 +1,6 @@
 #include "layouttools/templates/ITmplFileListData.h"
 
-#include "host/core/ICommand.h"
+#include "host/core/commands/ICommand.h"
 #include "tests/config/SessionCommandTestSupport.h"
 #include "tests/layouttools/WorkspaceTestSupport.h"
 

@@ -1,7 +1,7 @@
 #include "layouttools/templates/IVLTmplPlaceOptionData.h"
 
-#include "host/core/ICommand.h"
-#include "host/core/IIntData.h"
+#include "host/core/commands/ICommand.h"
+#include "host/core/data/IIntData.h"
 #include "host/testkit/FileFaults.h"
 #include "layouttools/templates/TmplPlaceOptionFile.h"
 #include "tests/config/SessionCommandTestSupport.h"

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "host/core/strings/PMString.h"
+#include "host/ui/views/ViewDefinition.h"
 #include <chrono>
 #include <filesystem>
 

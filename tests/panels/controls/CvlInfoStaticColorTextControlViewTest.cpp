@@ -3,6 +3,8 @@
 #include "resources/VLID.h"
 #include "tests/panels/controls/PictureControlTestSupport.h"
 
+#include "host/core/strings/PMString.h"
+#include "host/ui/views/ViewDefinition.h"
 #include <gtest/gtest.h>
 
 using panelstest::Describe;

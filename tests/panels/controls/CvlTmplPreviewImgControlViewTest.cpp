@@ -1,5 +1,5 @@
+#include "host/core/files/IDFile.h"
 #include "host/document/IDocumentList.h"
-#include "host/files/IDFile.h"
 #include "host/testkit/LayoutBuilder.h"
 #include "host/testkit/PictureActions.h"
 #include "host/ui/widgets/IWidgetFileData.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "host/core/CreateObject.h"
-#include "host/core/ISession.h"
-#include "host/core/InterfacePtr.h"
-#include "host/core/ObjectModel.h"
-#include "host/core/PlugIn.h"
+#include "host/core/objectmodel/CreateObject.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/objectmodel/ObjectModel.h"
+#include "host/core/objectmodel/PlugIn.h"
+#include "host/core/session/ISession.h"
 #include "host/testkit/TestHost.h"
 #include "host/testkit/WidgetRobot.h"
 #include "host/ui/drawing/DrawingOperation.h"
@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include "host/ui/views/ViewDefinition.h"
 #include <memory>
 #include <string>
 #include <vector>

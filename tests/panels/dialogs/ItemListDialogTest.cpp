@@ -1,5 +1,5 @@
 #include "binding/ui/PluginDialogs.h"
-#include "host/core/IBoolData.h"
+#include "host/core/data/IBoolData.h"
 #include "host/testkit/TreeRobot.h"
 #include "host/ui/dialogs/IStringListData.h"
 #include "panels/dialogs/IVLItemListDialogData.h"

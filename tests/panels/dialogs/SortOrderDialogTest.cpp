@@ -1,4 +1,4 @@
-#include "host/core/ISubject.h"
+#include "host/core/notification/ISubject.h"
 #include "host/ui/widgets/ITriStateControlData.h"
 #include "tests/panels/dialogs/RecordDialogTestSupport.h"
 

@@ -1,3 +1,4 @@
+#include "host/core/strings/PMString.h"
 #include "panels/formats/IFmtFldLstViewDataModel.h"
 #include "panels/formats/VLFmtFldNodeIDClass.h"
 #include "tests/dataengine/tf/TreeBuilder.h"

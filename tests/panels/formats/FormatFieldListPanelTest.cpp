@@ -1,5 +1,6 @@
 #include "binding/elements/DataFieldElement.h"
-#include "host/core/ISubject.h"
+#include "host/core/notification/ISubject.h"
+#include "host/core/strings/PMString.h"
 #include "host/testkit/BroadcastRecorder.h"
 #include "host/testkit/FileFaults.h"
 #include "host/testkit/WidgetState.h"

@@ -1,5 +1,5 @@
 #include "binding/framedefs/IvlTmplFmtDefData.h"
-#include "host/core/ISubject.h"
+#include "host/core/notification/ISubject.h"
 #include "host/document/IDocument.h"
 #include "host/testkit/BroadcastRecorder.h"
 #include "host/testkit/PaletteActions.h"

@@ -1,7 +1,7 @@
 #include "bases/vlBaseWidgetObserver.h"
 #include "config/IvlIgnoreDataUtils.h"
-#include "host/core/ISubject.h"
 #include "host/core/ids/PaletteIDs.h"
+#include "host/core/notification/ISubject.h"
 #include "host/testkit/BroadcastRecorder.h"
 #include "host/testkit/GraphicsReadBack.h"
 #include "host/testkit/SelectionActions.h"

@@ -1,7 +1,7 @@
 #include "reports/package/OutputPackage.h"
 
-#include "host/core/UtilsBoss.h"
-#include "host/files/IDFile.h"
+#include "host/core/files/IDFile.h"
+#include "host/core/session/UtilsBoss.h"
 #include "host/services/pictures/DecodedImage.h"
 #include "host/testkit/ExportActions.h"
 #include "host/testkit/FileFaults.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/core/TypedID.h"
-#include "host/core/Types.h"
+#include "host/core/base/TypedID.h"
+#include "host/core/base/Types.h"
 #include "host/document/text/attributes/TextAttributes.h"
 
 class IPMUnknown;

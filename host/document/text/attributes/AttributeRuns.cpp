@@ -1,6 +1,6 @@
 #include "host/document/text/attributes/AttributeRuns.h"
 
-#include "host/core/IPMStream.h"
+#include "host/core/streams/IPMStream.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
-#include "host/core/Types.h"
+#include "host/core/base/Types.h"
 #include "host/core/ids/CompositionIDs.h"
+#include "host/core/objectmodel/IPMUnknown.h"
 
 // The interfaces of a text-attribute boss (classes 0x1B03, 0x1B06, 0x1B0B, 0x1B15, 0x1B1A,
 // 0x1B1B; not persistent, made with CreateObject on the object model): the attribute as

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
-#include "host/core/Types.h"
+#include "host/core/base/Types.h"
 #include "host/core/ids/CompositionIDs.h"
+#include "host/core/objectmodel/IPMUnknown.h"
 #include "host/document/text/RangeData.h"
 
 // The attribute report of a story (0x233, on kTextStoryBoss): the value of one attribute

@@ -2,12 +2,12 @@
 #include "host/document/text/attributes/ITextAttribute.h"
 #include "host/document/text/attributes/ITextAttributeReport.h"
 
-#include "host/core/Boss.h"
-#include "host/core/CPMUnknown.h"
-#include "host/core/CreateObject.h"
-#include "host/core/HostFactoryList.h"
-#include "host/core/InterfacePtr.h"
-#include "host/core/ObjectModel.h"
+#include "host/core/objectmodel/Boss.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/objectmodel/CreateObject.h"
+#include "host/core/objectmodel/HostFactoryList.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/objectmodel/ObjectModel.h"
 #include "host/document/text/ITextModel.h"
 
 // The attribute bosses' interfaces, the attribute report of stories and attribute lists.

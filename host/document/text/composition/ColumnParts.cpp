@@ -1,9 +1,9 @@
 #include "host/document/text/composition/IFrameList.h"
 #include "host/document/text/composition/ITextColumn.h"
 
-#include "host/core/CPMUnknown.h"
-#include "host/core/HostFactoryList.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/objectmodel/HostFactoryList.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/document/layout/IHierarchy.h"
 #include "host/document/text/ITextModel.h"
 #include "host/document/text/composition/StoryComposition.h"

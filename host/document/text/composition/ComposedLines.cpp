@@ -2,11 +2,11 @@
 #include "host/document/text/composition/IComposedLine.h"
 #include "host/document/text/composition/IComposedLineStrand.h"
 
-#include "host/core/CPMUnknown.h"
-#include "host/core/CreateObject.h"
-#include "host/core/HostFactoryList.h"
-#include "host/core/InterfacePtr.h"
-#include "host/core/ObjectModel.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/objectmodel/CreateObject.h"
+#include "host/core/objectmodel/HostFactoryList.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/objectmodel/ObjectModel.h"
 #include "host/document/text/ITextModel.h"
 
 // The strand of composed lines, its iterator, and the line and run bosses it answers.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/core/Types.h"
-#include "host/strings/UTF32TextChar.h"
+#include "host/core/base/Types.h"
+#include "host/core/strings/UTF32TextChar.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
-#include "host/core/HostResources.h"
 #include "host/core/ids/CommandIDs.h"
 #include "host/core/ids/CompositionIDs.h"
 #include "host/core/ids/LayoutIDs.h"
 #include "host/core/ids/TextIDs.h"
+#include "host/core/objectmodel/HostResources.h"
 
 namespace host {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "host/core/IPMUnknown.h"
-#include "host/core/Types.h"
-#include "host/core/UID.h"
+#include "host/core/base/Types.h"
+#include "host/core/base/UID.h"
 #include "host/core/ids/CompositionIDs.h"
+#include "host/core/objectmodel/IPMUnknown.h"
 
 class ITextModel;
 

@@ -1,6 +1,6 @@
 #include "host/document/text/composition/StoryComposition.h"
 
-#include "host/core/IDataBase.h"
+#include "host/core/database/IDataBase.h"
 #include "host/document/layout/IGeometry.h"
 #include "host/document/layout/IHierarchy.h"
 #include "host/document/layout/ITransform.h"

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "host/core/InterfacePtr.h"
-#include "host/core/UID.h"
-#include "host/core/UIDRef.h"
+#include "host/core/base/UID.h"
+#include "host/core/database/UIDRef.h"
 #include "host/core/geometry/PMMatrix.h"
 #include "host/core/geometry/PMRect.h"
 #include "host/document/text/composition/Composer.h"
 
+#include "host/core/objectmodel/IPMUnknown.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include <vector>
 
 class IPMUnknown;

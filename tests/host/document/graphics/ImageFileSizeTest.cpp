@@ -1,5 +1,5 @@
 #include "host/document/graphics/ImageFileSize.h"
-#include "host/files/IDFile.h"
+#include "host/core/files/IDFile.h"
 #include "host/testkit/TemporaryFolder.h"
 #include "host/testkit/TestImages.h"
 

@@ -1,8 +1,8 @@
-#include "host/core/CmdUtils.h"
-#include "host/core/IBoolData.h"
-#include "host/core/ICommand.h"
-#include "host/core/IStringData.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/commands/CmdUtils.h"
+#include "host/core/commands/ICommand.h"
+#include "host/core/data/IBoolData.h"
+#include "host/core/data/IStringData.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/document/IDocument.h"
 #include "host/document/graphics/IColorData.h"
 #include "host/document/graphics/ISwatch.h"
@@ -12,6 +12,7 @@
 #include "host/testkit/GraphicsReadBack.h"
 #include "tests/host/document/layout/LayoutTestSupport.h"
 
+#include "host/core/strings/PMString.h"
 #include <cmath>
 #include <limits>
 

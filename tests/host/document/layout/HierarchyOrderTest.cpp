@@ -1,6 +1,6 @@
-#include "host/core/InterfacePtr.h"
-#include "host/core/UIDList.h"
+#include "host/core/database/UIDList.h"
 #include "host/core/ids/SelectionIDs.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/document/layout/IHierarchy.h"
 #include "host/testkit/LayoutActions.h"
 #include "tests/host/document/layout/LayoutTestSupport.h"

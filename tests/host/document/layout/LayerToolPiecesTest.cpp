@@ -1,9 +1,9 @@
-#include "host/core/CmdUtils.h"
-#include "host/core/IBoolData.h"
-#include "host/core/ICommand.h"
-#include "host/core/InterfacePtr.h"
-#include "host/core/UndoHistory.h"
+#include "host/core/commands/CmdUtils.h"
+#include "host/core/commands/ICommand.h"
+#include "host/core/data/IBoolData.h"
+#include "host/core/database/UndoHistory.h"
 #include "host/core/ids/LayoutIDs.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/document/graphics/IUIDData.h"
 #include "host/document/layout/IDocumentLayer.h"
 #include "host/document/layout/IHierarchy.h"
@@ -16,6 +16,7 @@
 #include "host/ui/tools/ILayoutControlData.h"
 #include "tests/host/document/layout/LayoutTestSupport.h"
 
+#include "host/core/strings/PMString.h"
 #include <vector>
 
 namespace {

@@ -1,15 +1,15 @@
 #include "tests/host/document/layout/LayoutTestPlugIn.h"
 
-#include "host/core/CPMUnknown.h"
-#include "host/core/ClassDefinition.h"
-#include "host/core/ErrorUtils.h"
-#include "host/core/IPMStream.h"
-#include "host/core/PlugIn.h"
-#include "host/core/UIDList.h"
+#include "host/core/commands/ErrorUtils.h"
+#include "host/core/database/UIDList.h"
 #include "host/core/ids/LayoutIDs.h"
 #include "host/core/ids/ServiceIDs.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/objectmodel/ClassDefinition.h"
+#include "host/core/objectmodel/PlugIn.h"
+#include "host/core/services/CServiceProvider.h"
+#include "host/core/streams/IPMStream.h"
 #include "host/document/layout/IPageItemHook.h"
-#include "host/services/CServiceProvider.h"
 
 FactoryList gLayoutTestFactoryList;
 std::string gPageItemHookLog;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "host/core/IDataBase.h"
-#include "host/core/UIDList.h"
-#include "host/core/UIDRef.h"
+#include "host/core/database/IDataBase.h"
+#include "host/core/database/UIDList.h"
+#include "host/core/database/UIDRef.h"
 #include "host/testkit/LayoutBuilder.h"
 #include "host/testkit/TestHost.h"
 #include "tests/host/document/layout/LayoutTestPlugIn.h"

@@ -1,4 +1,4 @@
-#include "host/core/UtilsBoss.h"
+#include "host/core/session/UtilsBoss.h"
 #include "host/document/IDocument.h"
 #include "host/document/table/ITableModel.h"
 #include "host/document/text/composition/StoryComposition.h"

@@ -1,8 +1,8 @@
 #include "host/document/text/composition/Composer.h"
 
+#include "host/core/strings/StringUtils.h"
+#include "host/core/strings/WideString.h"
 #include "host/document/text/attributes/AttributeRuns.h"
-#include "host/strings/StringUtils.h"
-#include "host/strings/WideString.h"
 
 #include <gtest/gtest.h>
 

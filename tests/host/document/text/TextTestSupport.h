@@ -1,8 +1,8 @@
 #pragma once
 
-#include "host/core/InterfacePtr.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/strings/StringUtils.h"
 #include "host/document/text/ITextModel.h"
-#include "host/strings/StringUtils.h"
 #include "host/testkit/TextActions.h"
 #include "tests/host/document/xml/XMLTestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "host/core/CmdUtils.h"
+#include "host/core/commands/CmdUtils.h"
 #include "host/document/xml/XMLStructureEdits.h"
 #include "tests/host/document/xml/XMLTestSupport.h"
 

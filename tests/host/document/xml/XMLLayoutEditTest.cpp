@@ -1,5 +1,5 @@
-#include "host/core/CmdUtils.h"
-#include "host/core/UIDList.h"
+#include "host/core/commands/CmdUtils.h"
+#include "host/core/database/UIDList.h"
 #include "host/document/layout/IHierarchy.h"
 #include "host/document/xml/IXMLReferenceData.h"
 #include "host/testkit/LayoutActions.h"

@@ -1,5 +1,5 @@
-#include "host/core/MemoryStream.h"
 #include "host/core/ids/CoreIDs.h"
+#include "host/core/streams/MemoryStream.h"
 #include "host/document/IDocument.h"
 #include "tests/host/document/xml/XMLTestSupport.h"
 

@@ -1,10 +1,10 @@
 #include "tests/host/document/xml/XMLTestPlugIn.h"
 
-#include "host/core/CPMUnknown.h"
-#include "host/core/ClassDefinition.h"
-#include "host/core/IPMStream.h"
-#include "host/core/PlugIn.h"
 #include "host/core/ids/XMLIDs.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/objectmodel/ClassDefinition.h"
+#include "host/core/objectmodel/PlugIn.h"
+#include "host/core/streams/IPMStream.h"
 
 FactoryList gXMLTestFactoryList;
 

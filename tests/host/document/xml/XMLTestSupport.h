@@ -1,8 +1,8 @@
 #pragma once
 
-#include "host/core/IDataBase.h"
-#include "host/core/InterfacePtr.h"
-#include "host/core/UIDRef.h"
+#include "host/core/database/IDataBase.h"
+#include "host/core/database/UIDRef.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/document/xml/IIDXMLElement.h"
 #include "host/document/xml/XMLReference.h"
 #include "host/testkit/LayoutBuilder.h"

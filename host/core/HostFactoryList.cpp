@@ -1,9 +1,0 @@
-#include "host/core/HostFactoryList.h"
-
-namespace host {
-
-FactoryList gHostFactoryList;
-
-void KeepFactoryRecord(const FactoryRecord&) {}
-
-}  // namespace host

@@ -1,0 +1,232 @@
+#include "host/core/base/ChildList.h"
+
+#include "host/core/database/IDataBase.h"
+#include "host/core/objectmodel/Boss.h"
+
+#include <algorithm>
+#include <cassert>
+#include <iterator>
+
+namespace host {
+
+UID ChildList::At(int32 index) const
+{
+    if (index < 0 || index >= mCount) {
+        return kInvalidUID;
+    }
+    const Chunk& chunk = *mChunks[ChunkAt(index)];
+    return chunk.mChildren[static_cast<std::size_t>(index - chunk.mStart)];
+}
+
+int32 ChildList::IndexOf(UID child) const
+{
+    if (mHasDuplicates) {
+        return ScanFor(child);
+    }
+    const auto found = mChunkOf.find(child);
+    if (found == mChunkOf.end()) {
+        return -1;
+    }
+    Renumber();
+    const Chunk& chunk = *found->second;
+    const auto at = std::find(chunk.mChildren.begin(), chunk.mChildren.end(), child);
+    assert(at != chunk.mChildren.end() && "a mapped child lies in its chunk");
+    return chunk.mStart + static_cast<int32>(at - chunk.mChildren.begin());
+}
+
+std::vector<UID> ChildList::ToVector() const
+{
+    std::vector<UID> children;
+    children.reserve(static_cast<std::size_t>(mCount));
+    for (const auto& chunk : mChunks) {
+        children.insert(children.end(), chunk->mChildren.begin(), chunk->mChildren.end());
+    }
+    return children;
+}
+
+void ChildList::Assign(const std::vector<UID>& children)
+{
+    mChunks.clear();
+    mChunkOf.clear();
+    mCount = 0;
+    mHasDuplicates = false;
+    mFirstStale = 0;
+    // Half-full chunks, so that the first insertions into a list just read split nothing.
+    const std::size_t fill = kChunkSize / 2;
+    for (std::size_t first = 0; first < children.size(); first += fill) {
+        auto chunk = std::make_unique<Chunk>();
+        const std::size_t last = std::min(children.size(), first + fill);
+        chunk->mChildren.assign(children.begin() + static_cast<std::ptrdiff_t>(first),
+                                children.begin() + static_cast<std::ptrdiff_t>(last));
+        for (UID child : chunk->mChildren) {
+            mHasDuplicates = !mChunkOf.emplace(child, chunk.get()).second || mHasDuplicates;
+        }
+        mChunks.push_back(std::move(chunk));
+    }
+    mCount = static_cast<int32>(children.size());
+}
+
+int32 ChildList::Insert(int32 index, UID child)
+{
+    if (index < 0 || index >= mCount) {
+        Append(child);
+        return mCount - 1;
+    }
+    const std::size_t at = ChunkAt(index);
+    Chunk& chunk = *mChunks[at];
+    chunk.mChildren.insert(chunk.mChildren.begin() + (index - chunk.mStart), child);
+    mHasDuplicates = !mChunkOf.emplace(child, &chunk).second || mHasDuplicates;
+    ++mCount;
+    MarkStaleFrom(at + 1);
+    SplitIfFull(at);
+    return index;
+}
+
+int32 ChildList::Remove(UID child)
+{
+    const int32 index = IndexOf(child);
+    if (index >= 0) {
+        RemoveAt(index);
+    }
+    return index;
+}
+
+ChildListEdit ChildList::Apply(const ChildListEdit& edit)
+{
+    switch (edit.mKind) {
+    case ChildListEdit::Kind::kNone:
+        return ChildListEdit();
+    case ChildListEdit::Kind::kInsert:
+        return {ChildListEdit::Kind::kRemove, Insert(edit.mIndex, edit.mChild), edit.mChild};
+    case ChildListEdit::Kind::kRemove: {
+        // The recorded place first, so that a list holding the child twice loses the same one.
+        const bool atRecorded =
+            edit.mIndex >= 0 && edit.mIndex < mCount && At(edit.mIndex) == edit.mChild;
+        const int32 index = atRecorded ? edit.mIndex : IndexOf(edit.mChild);
+        if (index < 0) {
+            return ChildListEdit();
+        }
+        RemoveAt(index);
+        return {ChildListEdit::Kind::kInsert, index, edit.mChild};
+    }
+    }
+    return ChildListEdit();
+}
+
+void ChildList::Renumber() const
+{
+    for (std::size_t i = mFirstStale; i < mChunks.size(); ++i) {
+        const Chunk* before = i == 0 ? nullptr : mChunks[i - 1].get();
+        mChunks[i]->mStart =
+            before ? before->mStart + static_cast<int32>(before->mChildren.size()) : 0;
+    }
+    mFirstStale = mChunks.size();
+}
+
+std::size_t ChildList::ChunkAt(int32 index) const
+{
+    Renumber();
+    const auto after = std::upper_bound(
+        mChunks.begin(), mChunks.end(), index,
+        [](int32 wanted, const std::unique_ptr<Chunk>& chunk) { return wanted < chunk->mStart; });
+    return static_cast<std::size_t>(std::distance(mChunks.begin(), after)) - 1;
+}
+
+void ChildList::MarkStaleFrom(std::size_t chunk) const
+{
+    mFirstStale = std::min(mFirstStale, chunk);
+}
+
+void ChildList::Append(UID child)
+{
+    if (mChunks.empty() || mChunks.back()->mChildren.size() >= kChunkSize) {
+        auto chunk = std::make_unique<Chunk>();
+        chunk->mStart = mCount;
+        const bool fresh = mFirstStale == mChunks.size();
+        mChunks.push_back(std::move(chunk));
+        if (fresh) {
+            mFirstStale = mChunks.size();
+        }
+    }
+    Chunk& last = *mChunks.back();
+    last.mChildren.push_back(child);
+    mHasDuplicates = !mChunkOf.emplace(child, &last).second || mHasDuplicates;
+    ++mCount;
+}
+
+void ChildList::SplitIfFull(std::size_t at)
+{
+    Chunk& full = *mChunks[at];
+    if (full.mChildren.size() <= kChunkSize) {
+        return;
+    }
+    auto second = std::make_unique<Chunk>();
+    const auto middle = full.mChildren.begin() + static_cast<std::ptrdiff_t>(kChunkSize / 2);
+    second->mChildren.assign(middle, full.mChildren.end());
+    full.mChildren.erase(middle, full.mChildren.end());
+    if (!mHasDuplicates) {
+        for (UID moved : second->mChildren) {
+            mChunkOf[moved] = second.get();
+        }
+    }
+    mChunks.insert(mChunks.begin() + static_cast<std::ptrdiff_t>(at + 1), std::move(second));
+    MarkStaleFrom(at + 1);
+}
+
+void ChildList::RemoveAt(int32 index)
+{
+    const std::size_t at = ChunkAt(index);
+    Chunk& chunk = *mChunks[at];
+    const auto position = chunk.mChildren.begin() + (index - chunk.mStart);
+    if (!mHasDuplicates) {
+        mChunkOf.erase(*position);
+    }
+    chunk.mChildren.erase(position);
+    --mCount;
+    if (chunk.mChildren.empty()) {
+        mChunks.erase(mChunks.begin() + static_cast<std::ptrdiff_t>(at));
+        MarkStaleFrom(at);
+    } else {
+        MarkStaleFrom(at + 1);
+    }
+}
+
+int32 ChildList::ScanFor(UID child) const
+{
+    int32 index = 0;
+    for (const auto& chunk : mChunks) {
+        const auto found = std::find(chunk->mChildren.begin(), chunk->mChildren.end(), child);
+        if (found != chunk->mChildren.end()) {
+            return index + static_cast<int32>(found - chunk->mChildren.begin());
+        }
+        index += static_cast<int32>(chunk->mChildren.size());
+    }
+    return -1;
+}
+
+// The edit that reverts `edit` once it is applied.
+static ChildListEdit RevertingEdit(const ChildListEdit& edit)
+{
+    switch (edit.mKind) {
+    case ChildListEdit::Kind::kNone:
+        return ChildListEdit();
+    case ChildListEdit::Kind::kInsert:
+        return {ChildListEdit::Kind::kRemove, edit.mIndex, edit.mChild};
+    case ChildListEdit::Kind::kRemove:
+        return {ChildListEdit::Kind::kInsert, edit.mIndex, edit.mChild};
+    }
+    return ChildListEdit();
+}
+
+void PreDirtyChildList(const IPMUnknown* boss, const IPMUnknown* implementation,
+                       const ChildListEdit& edit)
+{
+    const Boss* owner = Boss::FromInterface(boss);
+    IDataBase* db = owner ? owner->GetDataBase() : nullptr;
+    const Boss::Part* part = db ? owner->FindPart(implementation) : nullptr;
+    if (part) {
+        db->PreDirtyChildList(*owner, *part, RevertingEdit(edit));
+    }
+}
+
+}  // namespace host

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "host/core/base/Types.h"
+#include "host/core/base/UID.h"
+
+#include <cstddef>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+class IPMUnknown;
+
+namespace host {
+
+// One change to a child list, as undo keeps it: `mChild` inserted at `mIndex` or removed from
+// there. kNone changes nothing.
+struct ChildListEdit {
+    enum class Kind { kNone, kInsert, kRemove };
+
+    Kind mKind = Kind::kNone;
+    int32 mIndex = -1;
+    UID mChild;
+};
+
+// The ordered children of a persistent object (a page item's hierarchy, an XML element), as
+// UIDs. It reads like a vector of UIDs, and costs what pasting thousands of items into one
+// parent needs: an append takes constant amortised time, an insertion or removal elsewhere
+// touches one chunk of at most kChunkSize children plus one number per chunk, and the index of
+// a child is found through a map from child to chunk, not by a scan.
+//
+// The children are kept in chunks; each chunk knows the index of its first child, renumbered
+// lazily from the first chunk whose number an edit made stale, at the next look-up by index.
+// A list that holds a UID twice (read from a damaged file) keeps both and answers the first,
+// as a vector would, by scanning.
+class ChildList {
+public:
+    ChildList() = default;
+    ChildList(const ChildList&) = delete;
+    ChildList& operator=(const ChildList&) = delete;
+
+    int32 Count() const { return mCount; }
+    // The child at `index`; kInvalidUID out of range.
+    UID At(int32 index) const;
+    // The index of `child`; -1 when it is none of the children.
+    int32 IndexOf(UID child) const;
+    std::vector<UID> ToVector() const;
+
+    // Replaces every child.
+    void Assign(const std::vector<UID>& children);
+    // Inserts `child` at `index` (appended for an index out of range or negative); answers the
+    // index it took.
+    int32 Insert(int32 index, UID child);
+    // Removes `child` (its first place); answers the index it had, or -1 when it is not there.
+    int32 Remove(UID child);
+    // Applies an edit; answers the edit that reverts it (kNone when it changed nothing).
+    ChildListEdit Apply(const ChildListEdit& edit);
+
+private:
+    static constexpr std::size_t kChunkSize = 256;
+
+    struct Chunk {
+        std::vector<UID> mChildren;
+        int32 mStart = 0;  // index of the chunk's first child, when the chunk's number is fresh
+    };
+
+    // Renumbers the chunks whose start is stale.
+    void Renumber() const;
+    // The chunk holding `index` (0 <= index < mCount), once renumbered.
+    std::size_t ChunkAt(int32 index) const;
+    void MarkStaleFrom(std::size_t chunk) const;
+    void Append(UID child);
+    void SplitIfFull(std::size_t chunk);
+    void RemoveAt(int32 index);
+    int32 ScanFor(UID child) const;
+
+    std::vector<std::unique_ptr<Chunk>> mChunks;
+    std::unordered_map<UID, Chunk*> mChunkOf;
+    int32 mCount = 0;
+    bool mHasDuplicates = false;
+    mutable std::size_t mFirstStale = 0;  // chunks from here on have a stale mStart
+};
+
+// An implementation whose persistent data holds a ChildList and that records the list's edits
+// for undo one by one (PreDirtyChildList) instead of its whole state.
+class ChildListHolder {
+public:
+    virtual ChildList& GetUndoableChildList() = 0;
+
+protected:
+    ~ChildListHolder() = default;
+};
+
+// What PreDirty does for an implementation that is a ChildListHolder about to apply `edit` to
+// its child list: marks the database dirty and counts the call, and records the edit that
+// reverts it in the open undo step (unless the step already holds the implementation's whole
+// state since the innermost running command began).
+void PreDirtyChildList(const IPMUnknown* boss, const IPMUnknown* implementation,
+                       const ChildListEdit& edit);
+
+}  // namespace host

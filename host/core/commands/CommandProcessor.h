@@ -1,0 +1,77 @@
+#pragma once
+
+#include "host/core/base/DataBaseHandle.h"
+#include "host/core/base/Types.h"
+#include "host/core/commands/ICommandSequence.h"
+#include "host/core/database/ChangeRecorder.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class ICommand;
+class IDataBase;
+
+namespace host {
+
+class ObjectModel;
+
+// Runs commands and command sequences and decides what becomes an undo step. Everything
+// processed inside one outermost command or sequence is one step per database it changed,
+// named after the outermost sequence (or the first command when the sequence has no name).
+//
+// Process: resets the global error code; when the item list lies in a database with an owner
+// (a document), broadcasts the command on the owner's subject on IID_IDOCUMENTCOMMANDPROTOCOL
+// with state kNotDone; runs Do; when the error code is still 0, runs DoNotify, sets kDone and
+// broadcasts again; otherwise reverts what the command changed. Answers the global error code.
+// Commands may be processed from Do, DoNotify and observers (re-entrant).
+//
+// An outermost sequence that ends while the global error code is set is reverted whole; an
+// aborted sequence reverts what happened since it began (inner sequences included) and ends.
+// Ending a sequence also ends any still open inside it.
+class CommandProcessor final : public ChangeRecorder {
+public:
+    explicit CommandProcessor(ObjectModel& model);
+    ~CommandProcessor();
+    CommandProcessor(const CommandProcessor&) = delete;
+    CommandProcessor& operator=(const CommandProcessor&) = delete;
+
+    ErrorCode GetErrorCode() const { return mErrorCode; }
+    void SetErrorCode(ErrorCode code) { mErrorCode = code; }
+
+    [[nodiscard]] ErrorCode Process(ICommand* command);
+
+    IAbortableCmdSeq* BeginSequence();
+    // Answers the global error code at the end.
+    ErrorCode EndSequence(ICommandSequence* sequence);
+    void AbortSequence(ICommandSequence* sequence);
+
+    // Nesting of commands and sequences now running (0: none).
+    int32 GetDepth() const override { return mDepth; }
+
+    // Called by databases (see ChangeRecorder).
+    bool IsRecording() const override { return mDepth > 0 && !mReverting; }
+    uint64 NextRecordSerial() override { return ++mRecordSerial; }
+    uint64 GetMark() const override { return mMarks.empty() ? 0 : mMarks.back(); }
+    void Touch(IDataBase& db) override;
+
+private:
+    class Sequence;
+
+    void Enter();
+    void Leave(const std::string& stepName);
+    // Reverts, in every database with an open step, the records from `fromSerial` on.
+    void RevertFrom(uint64 fromSerial);
+
+    ObjectModel& mModel;
+    ErrorCode mErrorCode = kSuccess;
+    int32 mDepth = 0;
+    bool mReverting = false;
+    uint64 mRecordSerial = 0;
+    std::string mFirstCommandName;
+    std::vector<uint64> mMarks;
+    std::vector<std::unique_ptr<Sequence>> mSequences;
+    std::vector<DataBaseHandlePtr> mTouched;
+};
+
+}  // namespace host

@@ -1,0 +1,42 @@
+// The object model's entry points that reach a boss's database: InstantiateObject (behind
+// InterfacePtr's UIDRef constructors), CreateObject of a persistent boss, and the record of a
+// part before it changes (CPMUnknown::PreDirty). They are declared with the object model and
+// defined here, with the database, so that the object model's files include nothing of it.
+#include "host/core/database/IDataBase.h"
+#include "host/core/database/UIDRef.h"
+#include "host/core/objectmodel/Boss.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "host/core/objectmodel/CreateObject.h"
+#include "host/core/objectmodel/Instantiate.h"
+
+IPMUnknown* InstantiateObject(IDataBase* db, UID uid, PMIID interfaceID)
+{
+    return db ? db->Instantiate(uid, interfaceID) : nullptr;
+}
+
+IPMUnknown* InstantiateObject(const UIDRef& ref, PMIID interfaceID)
+{
+    return InstantiateObject(ref.GetDataBase(), ref.GetUID(), interfaceID);
+}
+
+IPMUnknown* CreateObject(IDataBase* db, ClassID classID, PMIID interfaceID)
+{
+    return db ? db->CreateObject(classID, interfaceID) : nullptr;
+}
+
+namespace host {
+
+void PreDirtyImplementation(const IPMUnknown* boss, const IPMUnknown* implementation)
+{
+    const Boss* owner = Boss::FromInterface(boss);
+    IDataBase* db = owner ? owner->GetDataBase() : nullptr;
+    if (!db) {
+        return;
+    }
+    const Boss::Part* part = owner->FindPart(implementation);
+    if (part) {
+        db->PreDirty(*owner, *part);
+    }
+}
+
+}  // namespace host

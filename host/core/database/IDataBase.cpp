@@ -1,0 +1,306 @@
+#include "host/core/database/IDataBase.h"
+
+#include "host/core/database/ChangeRecorder.h"
+#include "host/core/database/PersistentData.h"
+#include "host/core/files/IDFile.h"
+#include "host/core/objectmodel/ClassTable.h"
+#include "host/core/objectmodel/ObjectModel.h"
+#include "host/core/streams/IPMStream.h"
+#include "host/core/streams/MemoryStream.h"
+
+#include <iterator>
+#include <sstream>
+
+using host::Boss;
+
+// The next UID once every UID has been handed out: it is never handed out itself, so the next
+// UID always fits its 32 bits (and a database that used them all still reads back).
+static constexpr uint32 kNoMoreUIDs = 0xFFFFFFFF;
+
+IDataBase::IDataBase(host::ObjectModel& model, std::string name)
+    : mModel(model),
+      mName(std::move(name)),
+      mHandle(std::make_shared<host::DataBaseHandle>(this)),
+      mUndo(*this)
+{}
+
+IDataBase::~IDataBase()
+{
+    // References from outside see a closed database from here on, also from the destructors
+    // of the bosses released below.
+    mHandle->Clear();
+    RemoveAll();
+}
+
+IPMUnknown* IDataBase::CreateObject(ClassID classID, PMIID interfaceID)
+{
+    const host::ResolvedClass* definition = mModel.GetClasses().Find(classID);
+    if (!definition || mNextUID == kNoMoreUIDs) {
+        return nullptr;
+    }
+    if (interfaceID != IID_IPMUNKNOWN && interfaceID != IID_IPMPERSIST &&
+        definition->FindIndex(interfaceID) < 0) {
+        return nullptr;
+    }
+    const UID uid(mNextUID++);
+    Boss* boss = AddBoss(uid, classID);
+    mModified = true;
+    RecordChange({host::UndoRecord::Kind::kCreated, 0, uid, classID, kInvalidInterfaceID, {}, {}});
+    return boss->QueryInterface(interfaceID);
+}
+
+IPMUnknown* IDataBase::Instantiate(UID uid, PMIID interfaceID) const
+{
+    const Boss* boss = FindBoss(uid);
+    return boss ? boss->QueryInterface(interfaceID) : nullptr;
+}
+
+ClassID IDataBase::GetClass(UID uid) const
+{
+    const Boss* boss = FindBoss(uid);
+    return boss ? boss->GetClass() : kInvalidClass;
+}
+
+ErrorCode IDataBase::DeleteUID(UID uid)
+{
+    const Boss* boss = FindBoss(uid);
+    if (!boss) {
+        return kFailure;
+    }
+    if (mModel.GetChangeRecorder().IsRecording()) {
+        host::MemoryStream writer = host::MemoryStream::Writer();
+        host::WritePersistentData(*boss, writer);
+        RecordChange({host::UndoRecord::Kind::kDeleted,
+                      0,
+                      uid,
+                      boss->GetClass(),
+                      kInvalidInterfaceID,
+                      writer.TakeBytes(),
+                      {}});
+    }
+    mModified = true;
+    RemoveBoss(uid);
+    return kSuccess;
+}
+
+std::vector<UID> IDataBase::GetUIDs() const
+{
+    std::vector<UID> uids;
+    uids.reserve(mObjects.size());
+    for (const auto& entry : mObjects) {
+        uids.emplace_back(entry.first);
+    }
+    return uids;
+}
+
+void IDataBase::SetSysFile(const IDFile& file)
+{
+    mSysFile = file.IsEmpty() ? nullptr : std::make_unique<IDFile>(file);
+}
+
+int32 IDataBase::GetDirtyCount(UID uid) const
+{
+    const auto it = mDirtyCountByUID.find(uid);
+    return it == mDirtyCountByUID.end() ? 0 : it->second;
+}
+
+void IDataBase::ResetDirtyCounts()
+{
+    mDirtyCount = 0;
+    mDirtyCountOutsideCommands = 0;
+    mDirtyCountByUID.clear();
+}
+
+void IDataBase::Write(IPMStream& stream) const
+{
+    uint32 nextUID = mNextUID;
+    UID root = mRootUID;
+    UID owner = mOwnerUID;
+    int32 count = static_cast<int32>(mObjects.size());
+    stream.XferInt32(nextUID);
+    stream.XferID(root);
+    stream.XferID(owner);
+    stream.XferInt32(count);
+    for (UID uid : GetUIDs()) {
+        const Boss* boss = FindBoss(uid);
+        ClassID classID = boss->GetClass();
+        host::MemoryStream writer = host::MemoryStream::Writer();
+        host::WritePersistentData(*boss, writer);
+        const std::vector<uchar>& bytes = writer.Bytes();
+        std::string block(bytes.begin(), bytes.end());
+        stream.XferID(uid);
+        stream.XferID(classID);
+        stream.XferString(block);
+    }
+}
+
+ErrorCode IDataBase::Read(IPMStream& stream, std::string& error)
+{
+    if (!mObjects.empty()) {
+        error = "database \"" + mName + "\" is not empty";
+        return kFailure;
+    }
+    uint32 nextUID = 0;
+    UID root;
+    UID owner;
+    int32 count = 0;
+    stream.XferInt32(nextUID);
+    stream.XferID(root);
+    stream.XferID(owner);
+    stream.XferInt32(count);
+    struct Entry {
+        UID mUID;
+        ClassID mClassID;
+        std::string mBlock;
+    };
+    std::vector<Entry> entries;
+    // Each entry takes at least a UID, a class and a length.
+    if (count < 0 || static_cast<std::size_t>(count) > stream.Available() / 12) {
+        stream.SetBad();
+    }
+    for (int32 i = 0; i < count && !stream.IsBad(); ++i) {
+        Entry entry;
+        stream.XferID(entry.mUID);
+        stream.XferID(entry.mClassID);
+        stream.XferString(entry.mBlock);
+        if (stream.IsBad()) {
+            break;  // reported as truncated below, not as the zeros read past the end
+        }
+        if (!entry.mUID.IsValid() || entry.mUID.Get() >= nextUID ||
+            (!entries.empty() && !(entries.back().mUID < entry.mUID))) {
+            std::ostringstream message;
+            message << "database \"" << mName << "\": bad object number " << entry.mUID;
+            error = message.str();
+            return kFailure;
+        }
+        entries.push_back(std::move(entry));
+    }
+    if (stream.IsBad()) {
+        error = "database \"" + mName + "\": the data is truncated";
+        return kFailure;
+    }
+    if (nextUID == 0) {
+        // UID 0 is "no object": the next UID to hand out is never it.
+        error = "database \"" + mName + "\": bad next object number 0";
+        return kFailure;
+    }
+    mNextUID = nextUID;
+    mRootUID = root;
+    mOwnerUID = owner;
+    for (const Entry& entry : entries) {
+        if (mModel.GetClasses().Find(entry.mClassID)) {
+            AddBoss(entry.mUID, entry.mClassID);
+        }
+    }
+    for (const Entry& entry : entries) {
+        const Boss* boss = FindBoss(entry.mUID);
+        if (!boss) {
+            continue;
+        }
+        std::vector<uchar> bytes(entry.mBlock.begin(), entry.mBlock.end());
+        host::MemoryStream reader = host::MemoryStream::Reader(std::move(bytes));
+        if (host::ReadPersistentData(*boss, reader) != kSuccess) {
+            std::ostringstream message;
+            message << "database \"" << mName << "\": bad data for " << entry.mUID;
+            error = message.str();
+            RemoveAll();
+            return kFailure;
+        }
+    }
+    mModified = false;
+    return kSuccess;
+}
+
+void IDataBase::PreDirty(const Boss& boss, const Boss::Part& part)
+{
+    if (CountDirtyAndCheckUndo(boss, part)) {
+        RecordChange({host::UndoRecord::Kind::kSnapshot,
+                      0,
+                      boss.GetUID(),
+                      boss.GetClass(),
+                      part.mInterfaceID,
+                      host::WritePart(part),
+                      {}});
+    }
+}
+
+void IDataBase::PreDirtyChildList(const Boss& boss, const Boss::Part& part,
+                                  const host::ChildListEdit& edit)
+{
+    if (CountDirtyAndCheckUndo(boss, part)) {
+        RecordChange({host::UndoRecord::Kind::kChildListEdit,
+                      0,
+                      boss.GetUID(),
+                      boss.GetClass(),
+                      part.mInterfaceID,
+                      {},
+                      edit});
+    }
+}
+
+bool IDataBase::CountDirtyAndCheckUndo(const Boss& boss, const Boss::Part& part)
+{
+    ++mDirtyCount;
+    ++mDirtyCountByUID[boss.GetUID()];
+    mModified = true;
+    const host::ChangeRecorder& commands = mModel.GetChangeRecorder();
+    if (commands.GetDepth() == 0) {
+        ++mDirtyCountOutsideCommands;
+    }
+    return commands.IsRecording() && part.mRecord->IsPersistent() &&
+           mUndo.NeedsSnapshot(boss.GetUID(), part.mInterfaceID, commands.GetMark());
+}
+
+Boss* IDataBase::FindBoss(UID uid) const
+{
+    const auto found = mObjects.find(uid.Get());
+    return found != mObjects.end() ? found->second.get() : nullptr;
+}
+
+Boss* IDataBase::RestoreBoss(UID uid, ClassID classID)
+{
+    if (!uid.IsValid() || FindBoss(uid) || !mModel.GetClasses().Find(classID)) {
+        return nullptr;
+    }
+    return AddBoss(uid, classID);
+}
+
+void IDataBase::RemoveBoss(UID uid)
+{
+    const auto found = mObjects.find(uid.Get());
+    if (found == mObjects.end()) {
+        return;
+    }
+    InterfacePtr<Boss> boss = std::move(found->second);
+    mObjects.erase(found);
+    boss->MarkDeleted();
+}
+
+Boss* IDataBase::AddBoss(UID uid, ClassID classID)
+{
+    const host::ResolvedClass* definition = mModel.GetClasses().Find(classID);
+    InterfacePtr<Boss> boss(Boss::Create(mModel, *definition, mHandle, uid));
+    Boss* created = boss.get();
+    mObjects[uid.Get()] = std::move(boss);
+    return created;
+}
+
+void IDataBase::RecordChange(host::UndoRecord record)
+{
+    host::ChangeRecorder& commands = mModel.GetChangeRecorder();
+    if (!commands.IsRecording()) {
+        return;
+    }
+    record.mSerial = commands.NextRecordSerial();
+    if (mUndo.Record(std::move(record))) {
+        commands.Touch(*this);
+    }
+}
+
+void IDataBase::RemoveAll()
+{
+    // Highest UID first, as the bosses were made in the other order.
+    while (!mObjects.empty()) {
+        RemoveBoss(UID(std::prev(mObjects.end())->first));
+    }
+}

@@ -1,0 +1,106 @@
+#include "host/core/database/PersistentData.h"
+
+#include "host/core/database/IDataBase.h"
+#include "host/core/objectmodel/FactoryRecord.h"
+#include "host/core/objectmodel/ObjectModel.h"
+#include "host/core/streams/MemoryStream.h"
+
+#include <sstream>
+
+namespace host {
+
+// Each entry is at least an interface ID, an implementation ID and a length.
+static constexpr std::size_t kMinimumEntrySize = 12;
+
+std::vector<uchar> WritePart(const Boss::Part& part)
+{
+    if (!part.mRecord->IsPersistent()) {
+        return {};
+    }
+    MemoryStream writer = MemoryStream::Writer();
+    part.mRecord->mReadWrite(part.mImplementation, writer, part.mRecord->mImplementationID);
+    return writer.TakeBytes();
+}
+
+static void ReportBlockSize(const Boss& boss, const Boss::Part& part, std::size_t size,
+                            std::size_t read, bool pastEnd)
+{
+    ObjectModel* model = ObjectModel::Current();
+    if (!model) {
+        return;
+    }
+    const IDataBase* db = boss.GetDataBase();
+    std::ostringstream problem;
+    problem << "database \"" << (db ? db->GetName() : std::string("none")) << "\", "
+            << boss.GetUID() << " of " << boss.GetClass() << ": " << part.mRecord->mImplementationID
+            << " ";
+    if (pastEnd) {
+        problem << "read past the end of its " << size << "-byte block";
+    } else {
+        problem << "read " << read << " of its " << size << " bytes";
+    }
+    model->ReportProblem(problem.str());
+}
+
+void ReadPart(const Boss& boss, const Boss::Part& part, const std::vector<uchar>& bytes)
+{
+    if (!part.mRecord->IsPersistent()) {
+        return;
+    }
+    MemoryStream reader = MemoryStream::Reader(bytes);
+    reader.SetDataBase(boss.GetDataBaseHandle());
+    part.mRecord->mReadWrite(part.mImplementation, reader, part.mRecord->mImplementationID);
+    if (reader.IsBad() || reader.Position() != bytes.size()) {
+        ReportBlockSize(boss, part, bytes.size(), reader.Position(), reader.IsBad());
+    }
+}
+
+void WritePersistentData(const Boss& boss, IPMStream& stream)
+{
+    int32 count = 0;
+    for (const Boss::Part& part : boss.GetParts()) {
+        count += part.mRecord->IsPersistent() ? 1 : 0;
+    }
+    stream.XferInt32(count);
+    for (const Boss::Part& part : boss.GetParts()) {
+        if (!part.mRecord->IsPersistent()) {
+            continue;
+        }
+        PMIID interfaceID = part.mInterfaceID;
+        ImplementationID implementationID = part.mRecord->mImplementationID;
+        const std::vector<uchar> bytes = WritePart(part);
+        std::string block(bytes.begin(), bytes.end());
+        stream.XferID(interfaceID);
+        stream.XferID(implementationID);
+        stream.XferString(block);
+    }
+}
+
+ErrorCode ReadPersistentData(const Boss& boss, IPMStream& stream)
+{
+    int32 count = 0;
+    stream.XferInt32(count);
+    if (count < 0 || static_cast<std::size_t>(count) > stream.Available() / kMinimumEntrySize) {
+        stream.SetBad();
+        return kFailure;
+    }
+    for (int32 i = 0; i < count; ++i) {
+        PMIID interfaceID;
+        ImplementationID implementationID;
+        std::string block;
+        stream.XferID(interfaceID);
+        stream.XferID(implementationID);
+        stream.XferString(block);
+        if (stream.IsBad()) {
+            return kFailure;
+        }
+        const Boss::Part* part = boss.FindPart(interfaceID);
+        if (!part || part->mRecord->mImplementationID != implementationID) {
+            continue;
+        }
+        ReadPart(boss, *part, std::vector<uchar>(block.begin(), block.end()));
+    }
+    return kSuccess;
+}
+
+}  // namespace host

@@ -1,0 +1,177 @@
+#include "host/core/database/UndoHistory.h"
+
+#include "host/core/database/IDataBase.h"
+#include "host/core/database/PersistentData.h"
+#include "host/core/ids/CommandIDs.h"
+#include "host/core/ids/DocumentIDs.h"
+#include "host/core/ids/SessionIDs.h"
+#include "host/core/notification/ISubject.h"
+#include "host/core/objectmodel/Boss.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/streams/MemoryStream.h"
+
+namespace host {
+
+bool UndoHistory::NeedsSnapshot(UID uid, PMIID interfaceID, uint64 mark) const
+{
+    const auto found = mSnapshotted.find({uid, interfaceID});
+    return found == mSnapshotted.end() || found->second < mark;
+}
+
+bool UndoHistory::Record(UndoRecord record)
+{
+    const bool opened = !mHasOpenStep;
+    mHasOpenStep = true;
+    if (record.mKind == UndoRecord::Kind::kSnapshot) {
+        mSnapshotted[{record.mUID, record.mInterfaceID}] = record.mSerial;
+    }
+    mOpen.mRecords.push_back(std::move(record));
+    return opened;
+}
+
+void UndoHistory::RollBack(uint64 fromSerial)
+{
+    std::vector<UndoRecord> tail;
+    auto& records = mOpen.mRecords;
+    while (!records.empty() && records.back().mSerial >= fromSerial) {
+        tail.insert(tail.begin(), std::move(records.back()));
+        records.pop_back();
+    }
+    Apply(tail);
+    mSnapshotted.clear();
+    for (const UndoRecord& record : records) {
+        if (record.mKind == UndoRecord::Kind::kSnapshot) {
+            mSnapshotted[{record.mUID, record.mInterfaceID}] = record.mSerial;
+        }
+    }
+}
+
+void UndoHistory::Close(const std::string& name)
+{
+    if (!mHasOpenStep) {
+        return;
+    }
+    mHasOpenStep = false;
+    mSnapshotted.clear();
+    if (!mOpen.mRecords.empty()) {
+        mOpen.mName = name;
+        mUndo.push_back(std::move(mOpen));
+        mRedo.clear();
+    }
+    mOpen = UndoStep();
+}
+
+ErrorCode UndoHistory::Undo()
+{
+    if (mHasOpenStep || mUndo.empty()) {
+        return kFailure;
+    }
+    UndoStep step = std::move(mUndo.back());
+    mUndo.pop_back();
+    mRedo.push_back({step.mName, Apply(step.mRecords)});
+    mDataBase.SetModified(true);
+    Broadcast(kUndoneMessage);
+    return kSuccess;
+}
+
+ErrorCode UndoHistory::Redo()
+{
+    if (mHasOpenStep || mRedo.empty()) {
+        return kFailure;
+    }
+    UndoStep step = std::move(mRedo.back());
+    mRedo.pop_back();
+    mUndo.push_back({step.mName, Apply(step.mRecords)});
+    mDataBase.SetModified(true);
+    Broadcast(kRedoneMessage);
+    return kSuccess;
+}
+
+std::string UndoHistory::GetUndoName(int32 index) const
+{
+    if (index < 0 || index >= GetUndoCount()) {
+        return {};
+    }
+    return mUndo[mUndo.size() - 1 - static_cast<std::size_t>(index)].mName;
+}
+
+std::string UndoHistory::GetRedoName(int32 index) const
+{
+    if (index < 0 || index >= GetRedoCount()) {
+        return {};
+    }
+    return mRedo[mRedo.size() - 1 - static_cast<std::size_t>(index)].mName;
+}
+
+void UndoHistory::Clear()
+{
+    mUndo.clear();
+    mRedo.clear();
+}
+
+void UndoHistory::Broadcast(ClassID message) const
+{
+    const bool hasOwner = mDataBase.GetOwnerUID().IsValid();
+    const UID broadcaster = hasOwner ? mDataBase.GetOwnerUID() : mDataBase.GetRootUID();
+    const PMIID protocol = hasOwner ? IID_IDOCUMENT : IID_IWORKSPACE;
+    InterfacePtr<ISubject> subject(&mDataBase, broadcaster, IID_ISUBJECT);
+    if (subject) {
+        subject->Change(message, protocol, protocol);
+    }
+}
+
+std::vector<UndoRecord> UndoHistory::Apply(const std::vector<UndoRecord>& records)
+{
+    std::vector<UndoRecord> inverse;
+    inverse.reserve(records.size());
+    for (auto record = records.rbegin(); record != records.rend(); ++record) {
+        inverse.push_back(ApplyOne(*record));
+    }
+    return inverse;
+}
+
+UndoRecord UndoHistory::ApplyOne(const UndoRecord& record)
+{
+    UndoRecord inverse = record;
+    inverse.mBytes.clear();
+    switch (record.mKind) {
+    case UndoRecord::Kind::kSnapshot: {
+        const Boss* boss = mDataBase.FindBoss(record.mUID);
+        const Boss::Part* part = boss ? boss->FindPart(record.mInterfaceID) : nullptr;
+        if (part) {
+            inverse.mBytes = WritePart(*part);
+            ReadPart(*boss, *part, record.mBytes);
+        }
+        break;
+    }
+    case UndoRecord::Kind::kCreated: {
+        inverse.mKind = UndoRecord::Kind::kDeleted;
+        if (const Boss* boss = mDataBase.FindBoss(record.mUID)) {
+            MemoryStream writer = MemoryStream::Writer();
+            WritePersistentData(*boss, writer);
+            inverse.mBytes = writer.TakeBytes();
+        }
+        mDataBase.RemoveBoss(record.mUID);
+        break;
+    }
+    case UndoRecord::Kind::kDeleted: {
+        inverse.mKind = UndoRecord::Kind::kCreated;
+        if (const Boss* boss = mDataBase.RestoreBoss(record.mUID, record.mClassID)) {
+            MemoryStream reader = MemoryStream::Reader(record.mBytes);
+            static_cast<void>(ReadPersistentData(*boss, reader));
+        }
+        break;
+    }
+    case UndoRecord::Kind::kChildListEdit: {
+        const Boss* boss = mDataBase.FindBoss(record.mUID);
+        const Boss::Part* part = boss ? boss->FindPart(record.mInterfaceID) : nullptr;
+        auto* holder = part ? dynamic_cast<ChildListHolder*>(part->mImplementation) : nullptr;
+        inverse.mEdit =
+            holder ? holder->GetUndoableChildList().Apply(record.mEdit) : ChildListEdit();
+        break;
+    }
+    }
+    return inverse;
+}
+
+}  // namespace host

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "host/core/base/ChildList.h"
+#include "host/core/base/TypedID.h"
+#include "host/core/base/Types.h"
+#include "host/core/base/UID.h"
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+class IDataBase;
+
+namespace host {
+
+// One change as undo knows it: the bytes of an implementation before a change, a boss that
+// was created, a boss that was deleted (with its class and all its persistent bytes), or the
+// edit that reverts one edit of the child list of an implementation that is a ChildListHolder
+// (mEdit), so that adding one child to a long list does not record the whole list.
+struct UndoRecord {
+    enum class Kind { kSnapshot, kCreated, kDeleted, kChildListEdit };
+
+    Kind mKind;
+    uint64 mSerial;
+    UID mUID;
+    ClassID mClassID;
+    PMIID mInterfaceID;
+    std::vector<uchar> mBytes;
+    ChildListEdit mEdit;
+};
+
+// A step: what one outermost command or command sequence changed in one database.
+struct UndoStep {
+    std::string mName;
+    std::vector<UndoRecord> mRecords;
+};
+
+// The undo and redo history of one database. While commands run, the database records into
+// the open step (an implementation's bytes once per step and per running command or sequence,
+// creations, deletions); the command
+// processor closes the step when the outermost command or sequence ends, or rolls it back
+// (wholly, or from a serial number on, for an aborted sequence). Undo applies the latest step
+// backwards and turns it into a redo step; redo does the reverse; a new step clears the redo
+// steps. Undo and redo are refused while a step is open.
+//
+// Undo and redo broadcast, once the step is applied, on the subject of the database's owner
+// (a document's own boss, on protocol IID_IDOCUMENT) or, for a database without an owner, of its
+// root (the session workspace, on protocol IID_IWORKSPACE): message kUndoneMessage or
+// kRedoneMessage, changed-by the interface ID of that protocol. Regular observers hear it at
+// once, lazy ones at the end of the outermost host call, so that panels following a document
+// or the workspace refresh.
+class UndoHistory {
+public:
+    explicit UndoHistory(IDataBase& db) : mDataBase(db) {}
+
+    bool HasOpenStep() const { return mHasOpenStep; }
+    // Whether the open step lacks the bytes of this implementation as they were at the start
+    // of the innermost running command or sequence (whose first record serial is `mark`), so
+    // that each of them can be reverted on its own.
+    bool NeedsSnapshot(UID uid, PMIID interfaceID, uint64 mark) const;
+    // Appends a record to the open step, opening it if needed; answers whether it opened.
+    bool Record(UndoRecord record);
+    // Reverts and drops the open step's records whose serial is `fromSerial` or later.
+    void RollBack(uint64 fromSerial);
+    // Ends the open step; a step with records goes onto the undo list.
+    void Close(const std::string& name);
+
+    [[nodiscard]] ErrorCode Undo();
+    [[nodiscard]] ErrorCode Redo();
+    int32 GetUndoCount() const { return static_cast<int32>(mUndo.size()); }
+    int32 GetRedoCount() const { return static_cast<int32>(mRedo.size()); }
+    // Name of an undo step, 0 the latest; empty for an index out of range.
+    std::string GetUndoName(int32 index) const;
+    std::string GetRedoName(int32 index) const;
+    void Clear();
+
+private:
+    // Applies the records backwards; answers the records that reverse what it did.
+    std::vector<UndoRecord> Apply(const std::vector<UndoRecord>& records);
+    UndoRecord ApplyOne(const UndoRecord& record);
+    void Broadcast(ClassID message) const;
+
+    IDataBase& mDataBase;
+    bool mHasOpenStep = false;
+    UndoStep mOpen;
+    std::map<std::pair<UID, PMIID>, uint64> mSnapshotted;  // latest serial per implementation
+    std::vector<UndoStep> mUndo;
+    std::vector<UndoStep> mRedo;
+};
+
+}  // namespace host

@@ -1,0 +1,47 @@
+#include "host/core/files/FileSystemCalls.h"
+
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace host {
+
+int FileSystemCalls::Open(const char* path, int flags, mode_t mode)
+{
+    return ::open(path, flags, mode);
+}
+
+ssize_t FileSystemCalls::Write(int descriptor, const void* bytes, std::size_t count)
+{
+    return ::write(descriptor, bytes, count);
+}
+
+int FileSystemCalls::Sync(int descriptor)
+{
+    return ::fsync(descriptor);
+}
+
+int FileSystemCalls::Close(int descriptor)
+{
+    return ::close(descriptor);
+}
+
+int FileSystemCalls::Rename(const char* from, const char* to)
+{
+    return std::rename(from, to);
+}
+
+int FileSystemCalls::Unlink(const char* path)
+{
+    return ::unlink(path);
+}
+
+FileSystemCalls& FileSystemCalls::GetPOSIXCalls()
+{
+    // Stateless: one object serves every host. Never destroyed, so that a host that stops while
+    // the process exits (a static one) still finds it.
+    static FileSystemCalls* const calls = new FileSystemCalls;
+    return *calls;
+}
+
+}  // namespace host

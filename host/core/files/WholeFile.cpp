@@ -1,0 +1,328 @@
+#include "host/core/files/WholeFile.h"
+
+#include "host/core/files/FileSystemCalls.h"
+#include "host/core/files/HostEnvironment.h"
+#include "host/core/objectmodel/ObjectModel.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <iostream>
+
+namespace host {
+
+static std::string quoted(const std::string& path)
+{
+    return "\"" + path + "\"";
+}
+
+static FileSystemCalls& calls()
+{
+    HostEnvironment* environment = HostEnvironment::FindActive();
+    return environment != nullptr ? environment->GetFileSystemCalls()
+                                  : FileSystemCalls::GetPOSIXCalls();
+}
+
+static std::string folderOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) {
+        return ".";
+    }
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string GetSavingPathFor(const std::string& path)
+{
+    return path + ".saving";
+}
+
+namespace {
+
+// One whole-file write in progress: owns the temporary file until it has been renamed over the
+// target, and removes it on every other way out.
+class FileReplacement {
+public:
+    explicit FileReplacement(const std::string& path)
+        : mCalls(calls()), mPath(path), mTemporary(GetSavingPathFor(path))
+    {}
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+    ~FileReplacement()
+    {
+        if (mDescriptor >= 0) {
+            (void)mCalls.Close(mDescriptor);
+        }
+        if (!mRenamed) {
+            (void)mCalls.Unlink(mTemporary.c_str());
+        }
+    }
+
+    const std::string& GetTemporaryPath() const { return mTemporary; }
+
+    // Removes what an interrupted earlier write left behind.
+    bool RemoveLeftOver(std::string& error)
+    {
+        // No left-over, or no folder to hold one (the write reports that).
+        if (mCalls.Unlink(mTemporary.c_str()) != 0 && errno != ENOENT && errno != ENOTDIR) {
+            return Fail("cannot remove the left-over " + quoted(mTemporary), error);
+        }
+        return true;
+    }
+
+    bool Create(std::string& error)
+    {
+        mDescriptor = mCalls.Open(mTemporary.c_str(),
+                                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (mDescriptor < 0) {
+            return Fail("", error);
+        }
+        KeepPermissions();
+        return true;
+    }
+
+    bool Write(std::string_view bytes, std::string& error)
+    {
+        while (!bytes.empty()) {
+            const ssize_t written = mCalls.Write(mDescriptor, bytes.data(), bytes.size());
+            if (written < 0 && errno == EINTR) {
+                continue;
+            }
+            if (written <= 0) {
+                return Fail("", error);
+            }
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+        }
+        return true;
+    }
+
+    bool CloseEmpty(std::string& error)
+    {
+        const int descriptor = mDescriptor;
+        mDescriptor = -1;
+        if (mCalls.Close(descriptor) != 0) {
+            return Fail("", error);
+        }
+        return true;
+    }
+
+    // Opens a file that a library has written at the temporary path, to sync it.
+    bool Reopen(std::string& error)
+    {
+        mDescriptor = mCalls.Open(mTemporary.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC, 0);
+        if (mDescriptor < 0) {
+            return Fail("", error);
+        }
+        KeepPermissions();
+        return true;
+    }
+
+    bool SyncAndClose(std::string& error)
+    {
+        if (mCalls.Sync(mDescriptor) != 0) {
+            return Fail("", error);
+        }
+        const int descriptor = mDescriptor;
+        mDescriptor = -1;
+        if (mCalls.Close(descriptor) != 0) {
+            return Fail("", error);
+        }
+        return true;
+    }
+
+    bool RenameOverTarget(std::string& error)
+    {
+        if (mCalls.Rename(mTemporary.c_str(), mPath.c_str()) != 0) {
+            return Fail("", error);
+        }
+        mRenamed = true;
+        return SyncFolder(error);
+    }
+
+    bool Fail(const std::string& what, std::string& error) const
+    {
+        const int reason = errno;
+        error = "cannot write " + quoted(mPath) + ": " + (what.empty() ? "" : what + ": ") +
+                std::strerror(reason);
+        return false;
+    }
+
+private:
+    // The rename is only durable once the folder's entry is on the disk. A file system that
+    // cannot sync folders (EINVAL) has nothing to sync.
+    bool SyncFolder(std::string& error)
+    {
+        const int folder =
+            mCalls.Open(folderOf(mPath).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+        if (folder < 0) {
+            return Fail("the file is replaced but its folder cannot be synced", error);
+        }
+        const int synced = mCalls.Sync(folder);
+        const int reason = errno;
+        (void)mCalls.Close(folder);
+        if (synced != 0 && reason != EINVAL) {
+            errno = reason;
+            return Fail("the file is replaced but its folder cannot be synced", error);
+        }
+        return true;
+    }
+
+    void KeepPermissions() const
+    {
+        struct stat previous {};
+        if (::stat(mPath.c_str(), &previous) == 0 && S_ISREG(previous.st_mode)) {
+            (void)::fchmod(mDescriptor, previous.st_mode & 07777);
+        }
+    }
+
+    FileSystemCalls& mCalls;
+    std::string mPath;
+    std::string mTemporary;
+    int mDescriptor = -1;
+    bool mRenamed = false;
+};
+
+}  // namespace
+
+ErrorCode WriteWholeFile(const std::string& path, std::string_view bytes, std::string& error)
+{
+    FileReplacement replacement(path);
+    if (!replacement.RemoveLeftOver(error) || !replacement.Create(error) ||
+        !replacement.Write(bytes, error) || !replacement.SyncAndClose(error) ||
+        !replacement.RenameOverTarget(error)) {
+        return kFailure;
+    }
+    return kSuccess;
+}
+
+ErrorCode WriteWholeFileWith(const std::string& path, const ProduceFile& produce,
+                             std::string& error)
+{
+    FileReplacement replacement(path);
+    // Made empty first, so that a folder that cannot take it is reported with the system's
+    // reason rather than the library's.
+    if (!replacement.RemoveLeftOver(error) || !replacement.Create(error) ||
+        !replacement.CloseEmpty(error)) {
+        return kFailure;
+    }
+    std::string reason;
+    if (!produce(replacement.GetTemporaryPath(), reason)) {
+        error = "cannot write " + quoted(path) + ": " + reason;
+        return kFailure;
+    }
+    if (!replacement.Reopen(error) || !replacement.SyncAndClose(error) ||
+        !replacement.RenameOverTarget(error)) {
+        return kFailure;
+    }
+    return kSuccess;
+}
+
+static std::string describeKind(const std::string& path, mode_t mode)
+{
+    if (S_ISREG(mode)) {
+        return "";
+    }
+    if (S_ISDIR(mode)) {
+        return quoted(path) + " is a folder, not a file";
+    }
+    return quoted(path) + " is not a regular file (a device, fifo or socket)";
+}
+
+std::string DescribeNotRegularFile(const std::string& path)
+{
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) {
+        return quoted(path) + ": " + std::strerror(errno);
+    }
+    return describeKind(path, status.st_mode);
+}
+
+bool IsRegularFile(const std::string& path)
+{
+    return !path.empty() && DescribeNotRegularFile(path).empty();
+}
+
+ErrorCode ReadWholeFile(const std::string& path, std::string& bytes, std::string& error)
+{
+    bytes.clear();
+    // Non-blocking, so that opening a fifo does not wait for a writer; the kind is checked on
+    // what was opened, so nothing can be swapped in between.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        error = "cannot read " + quoted(path) + ": " + std::strerror(errno);
+        return kFailure;
+    }
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0) {
+        error = "cannot read " + quoted(path) + ": " + std::strerror(errno);
+        ::close(descriptor);
+        return kFailure;
+    }
+    error = describeKind(path, status.st_mode);
+    if (!error.empty()) {
+        ::close(descriptor);
+        return kFailure;
+    }
+    bytes.reserve(static_cast<std::size_t>(status.st_size));
+    char block[65536];
+    for (;;) {
+        const ssize_t count = ::read(descriptor, block, sizeof block);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count < 0) {
+            error = "cannot read " + quoted(path) + ": " + std::strerror(errno);
+            ::close(descriptor);
+            bytes.clear();
+            return kFailure;
+        }
+        if (count == 0) {
+            break;
+        }
+        bytes.append(block, static_cast<std::size_t>(count));
+    }
+    ::close(descriptor);
+    return kSuccess;
+}
+
+std::FILE* OpenRegularFileForReading(const std::string& path, std::string& error)
+{
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        error = "cannot read " + quoted(path) + ": " + std::strerror(errno);
+        return nullptr;
+    }
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0) {
+        error = "cannot read " + quoted(path) + ": " + std::strerror(errno);
+        ::close(descriptor);
+        return nullptr;
+    }
+    error = describeKind(path, status.st_mode);
+    if (!error.empty()) {
+        ::close(descriptor);
+        return nullptr;
+    }
+    // Reads of a regular file never wait, but the stream should not see the flag.
+    (void)::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+    std::FILE* file = ::fdopen(descriptor, "rb");
+    if (file == nullptr) {
+        error = "cannot read " + quoted(path) + ": " + std::strerror(errno);
+        ::close(descriptor);
+    }
+    return file;
+}
+
+void ReportFileProblem(const std::string& problem)
+{
+    if (ObjectModel* model = ObjectModel::Current()) {
+        model->ReportProblem(problem);
+    } else {
+        std::cerr << "vlhost: " << problem << "\n";
+    }
+}
+
+}  // namespace host

@@ -1,0 +1,193 @@
+#include "host/core/objectmodel/ObjectModel.h"
+
+// The object model makes and owns the command processor: the one include of commands here.
+#include "host/core/commands/CommandProcessor.h"
+#include "host/core/objectmodel/Boss.h"
+#include "host/core/objectmodel/PlugInModule.h"
+
+#include <algorithm>
+#include <cassert>
+#include <iostream>
+#include <sstream>
+
+namespace host {
+
+static ObjectModel* sCurrent = nullptr;
+
+static std::vector<ResourceRegistryMaker>& resourceRegistryMakers()
+{
+    static std::vector<ResourceRegistryMaker> makers;
+    return makers;
+}
+
+void AddResourceRegistryMaker(ResourceRegistryMaker maker)
+{
+    resourceRegistryMakers().push_back(maker);
+}
+
+const std::vector<ResourceRegistryMaker>& GetResourceRegistryMakers()
+{
+    return resourceRegistryMakers();
+}
+
+ObjectModel::ObjectModel() : mCommands(std::make_unique<CommandProcessor>(*this))
+{
+    for (const ResourceRegistryMaker make : GetResourceRegistryMakers()) {
+        mResourceRegistries.push_back(make());
+    }
+    assert(!sCurrent && "one object model at a time");
+    sCurrent = this;
+}
+
+ObjectModel::~ObjectModel()
+{
+    mDeferred.Flush();
+    mCommands.reset();
+    if (!mLiveBosses.empty()) {
+        // A leaked boss may still run code of a module: keep the modules loaded.
+        for (Boss* boss : mLiveBosses) {
+            boss->DetachFromModel();
+        }
+        for (auto& module : mModules) {
+            static_cast<void>(module.release());
+        }
+    }
+    mModules.clear();
+    if (sCurrent == this) {
+        sCurrent = nullptr;
+    }
+}
+
+ChangeRecorder& ObjectModel::GetChangeRecorder()
+{
+    return *mCommands;
+}
+
+ObjectModel* ObjectModel::Current()
+{
+    return sCurrent;
+}
+
+void ObjectModel::AddImplementations(const FactoryList& records)
+{
+    mImplementations.AddAll(records);
+}
+
+void ObjectModel::AddImplementation(const FactoryRecord& record)
+{
+    mImplementations.Add(record);
+}
+
+void ObjectModel::AddResources(PluginID plugIn, const PluginResources& resources)
+{
+    // The host registers each of its areas under its one ID.
+    if (std::find(mPlugIns.begin(), mPlugIns.end(), plugIn) == mPlugIns.end()) {
+        mPlugIns.push_back(plugIn);
+    }
+    mClasses.AddDefinitions(resources);
+    for (const std::unique_ptr<ResourceRegistry>& registry : mResourceRegistries) {
+        registry->Add(plugIn, resources);
+    }
+    for (const StringTable& table : resources.GetStringTables()) {
+        mStringTables.push_back(table);
+    }
+}
+
+void ObjectModel::RegisterPlugIn(const PlugIn& plugIn)
+{
+    plugIn.Register(*this);
+}
+
+ErrorCode ObjectModel::LoadPlugIn(const std::string& path, std::string& error)
+{
+    std::unique_ptr<PlugInModule> module = PlugInModule::Open(path, error);
+    if (!module) {
+        mLoadProblems.push_back(error);
+        return kFailure;
+    }
+    RegisterPlugIn(*module->GetPlugIn());
+    mModules.push_back(std::move(module));
+    return kSuccess;
+}
+
+ErrorCode ObjectModel::BuildClassTable()
+{
+    const ErrorCode built = mClasses.Build(mImplementations);
+    bool registriesChecked = true;
+    for (const std::unique_ptr<ResourceRegistry>& registry : mResourceRegistries) {
+        registriesChecked = registry->Check(mClasses) == kSuccess && registriesChecked;
+    }
+    if (built != kSuccess || !registriesChecked || !mImplementations.Problems().empty() ||
+        !mLoadProblems.empty()) {
+        return kFailure;
+    }
+    return kSuccess;
+}
+
+std::vector<std::string> ObjectModel::GetProblems() const
+{
+    std::vector<std::string> problems = mLoadProblems;
+    const auto& implementations = mImplementations.Problems();
+    problems.insert(problems.end(), implementations.begin(), implementations.end());
+    const auto& classes = mClasses.Problems();
+    problems.insert(problems.end(), classes.begin(), classes.end());
+    for (const std::unique_ptr<ResourceRegistry>& registry : mResourceRegistries) {
+        registry->AppendProblems(problems);
+    }
+    return problems;
+}
+
+Boss* ObjectModel::CreateBoss(ClassID classID)
+{
+    const ResolvedClass* definition = mClasses.Find(classID);
+    if (!definition) {
+        return nullptr;
+    }
+    return Boss::Create(*this, *definition);
+}
+
+std::vector<std::string> ObjectModel::DescribeLiveBosses() const
+{
+    std::vector<std::string> lines;
+    for (const Boss* boss : mLiveBosses) {
+        std::ostringstream line;
+        line << boss->GetClass() << " " << boss->GetUID() << " references " << boss->GetRefCount();
+        lines.push_back(line.str());
+    }
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+void ObjectModel::LeaveHostCall()
+{
+    --mHostCallDepth;
+    if (mHostCallDepth == 0) {
+        mDeferred.Flush();
+    }
+}
+
+void ObjectModel::ReportProblem(std::string problem)
+{
+    if (mProblemSink) {
+        mProblemSink(std::move(problem));
+        return;
+    }
+    std::cerr << "vlhost: " << problem << "\n";
+}
+
+void ObjectModel::BossCreated(Boss& boss)
+{
+    mLiveBosses.insert(&boss);
+}
+
+void ObjectModel::BossDestroyed(Boss& boss)
+{
+    mLiveBosses.erase(&boss);
+}
+
+}  // namespace host
+
+IObjectModel* GetObjectModelInstance()
+{
+    return host::ObjectModel::Current();
+}

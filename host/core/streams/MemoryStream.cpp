@@ -1,0 +1,46 @@
+#include "host/core/streams/MemoryStream.h"
+
+#include <cstring>
+
+namespace host {
+
+MemoryStream MemoryStream::Writer()
+{
+    return MemoryStream(false, {});
+}
+
+MemoryStream MemoryStream::Reader(std::vector<uchar> bytes)
+{
+    return MemoryStream(true, std::move(bytes));
+}
+
+MemoryStream::MemoryStream(bool reading, std::vector<uchar> bytes)
+    : mReading(reading), mBytes(std::move(bytes))
+{}
+
+void MemoryStream::XferByte(uchar* bytes, std::size_t count)
+{
+    if (count == 0) {
+        return;
+    }
+    if (!mReading) {
+        mBytes.insert(mBytes.end(), bytes, bytes + count);
+        mPosition = mBytes.size();
+        return;
+    }
+    if (mBad || count > Available()) {
+        mBad = true;
+        mPosition = mBytes.size();
+        std::memset(bytes, 0, count);
+        return;
+    }
+    std::memcpy(bytes, mBytes.data() + mPosition, count);
+    mPosition += count;
+}
+
+std::size_t MemoryStream::Available() const
+{
+    return mReading ? mBytes.size() - mPosition : 0;
+}
+
+}  // namespace host

@@ -1,0 +1,117 @@
+#include "host/core/strings/WideString.h"
+
+#include "host/core/streams/IPMStream.h"
+#include "host/core/strings/PMString.h"
+#include "host/core/strings/StringUtils.h"
+
+#include <algorithm>
+#include <cassert>
+#include <ostream>
+
+WideString::WideString(const char* platformText)
+{
+    if (platformText != nullptr) {
+        mCodePoints = StringUtils::ConvertPlatformToWideString(platformText).mCodePoints;
+    }
+}
+
+WideString::WideString(const PMString& text)
+{
+    StringUtils::AppendCodePoints(text.GetUTF8Ref(), mCodePoints);
+}
+
+WideString::WideString(std::u32string codePoints) : mCodePoints(std::move(codePoints)) {}
+
+// A position clamped into [0, size].
+static std::size_t clampPosition(int32 position, std::size_t size)
+{
+    if (position <= 0) {
+        return 0;
+    }
+    return std::min(static_cast<std::size_t>(position), size);
+}
+
+UTF32TextChar WideString::operator[](int32 position) const
+{
+    assert(position >= 0 && position < Length() && "position inside the text");
+    return mCodePoints[static_cast<std::size_t>(position)];
+}
+
+int32 WideString::compare(const WideString& other) const
+{
+    const int result = mCodePoints.compare(other.mCodePoints);
+    return result < 0 ? -1 : (result > 0 ? 1 : 0);
+}
+
+int32 WideString::IndexOf(const WideString& text, int32 from) const
+{
+    if (from < 0) {
+        from = 0;
+    }
+    if (static_cast<std::size_t>(from) > mCodePoints.size()) {
+        return -1;
+    }
+    const std::size_t found = mCodePoints.find(text.mCodePoints, static_cast<std::size_t>(from));
+    return found == std::u32string::npos ? -1 : static_cast<int32>(found);
+}
+
+int32 WideString::IndexOf(UTF32TextChar character, int32 from) const
+{
+    return IndexOf(WideString(std::u32string(1, character)), from);
+}
+
+WideString WideString::Substring(int32 position, int32 count) const
+{
+    const std::size_t start = clampPosition(position, mCodePoints.size());
+    const std::size_t length = count <= 0 ? 0 : static_cast<std::size_t>(count);
+    return WideString(mCodePoints.substr(start, length));
+}
+
+void WideString::Append(const WideString& text)
+{
+    mCodePoints += text.mCodePoints;
+}
+
+void WideString::Append(UTF32TextChar character)
+{
+    mCodePoints.push_back(character);
+}
+
+void WideString::Insert(const WideString& text, int32 position)
+{
+    mCodePoints.insert(clampPosition(position, mCodePoints.size()), text.mCodePoints);
+}
+
+void WideString::Remove(int32 position, int32 count)
+{
+    if (count <= 0) {
+        return;
+    }
+    mCodePoints.erase(clampPosition(position, mCodePoints.size()), static_cast<std::size_t>(count));
+}
+
+void WideString::ReadWrite(IPMStream& stream)
+{
+    int32 count = Length();
+    stream.XferInt32(count);
+    if (stream.IsReading()) {
+        mCodePoints.clear();
+        constexpr std::size_t kBytesPerCodePoint = 4;
+        const std::size_t available = stream.Available() / kBytesPerCodePoint;
+        if (count < 0 || static_cast<std::size_t>(count) > available) {
+            stream.SetBad();
+            return;
+        }
+        mCodePoints.resize(static_cast<std::size_t>(count));
+    }
+    for (char32_t& codePoint : mCodePoints) {
+        uint32 value = codePoint;
+        stream.XferInt32(value);
+        codePoint = value;
+    }
+}
+
+std::ostream& operator<<(std::ostream& out, const WideString& text)
+{
+    return out << '"' << StringUtils::ConvertWideStringToUTF8(text) << '"';
+}

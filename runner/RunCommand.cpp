@@ -1,0 +1,47 @@
+#include "runner/RunCommand.h"
+
+#include "host/core/files/HostSettings.h"
+#include "host/testkit/FailureSink.h"
+#include "host/testkit/TestHost.h"
+#include "runner/ProfileFolder.h"
+#include "runner/ScriptRunner.h"
+
+#include <unistd.h>
+
+#include "host/core/objectmodel/InterfacePtr.h"
+#include <filesystem>
+#include <system_error>
+
+namespace vlhost {
+
+int RunScriptCommand(const RunOptions& options, std::ostream& out, std::ostream& err)
+{
+    const std::string home = options.mScratchFolder + "/home";
+    std::error_code error;
+    std::filesystem::create_directories(home, error);
+    if (error) {
+        err << "vlhost: cannot make the folder \"" << home << "\": " << error.message() << "\n";
+        return 1;
+    }
+    host::StreamFailureSink failures(err);
+    host::TestHostOptions hostOptions;
+    hostOptions.ReportTo(failures).UseSettings(
+        ProfileFolder(options.mProfileFolder).GetHostSettings(home));
+    if (!options.mPlugInModule.empty()) {
+        hostOptions.LoadPlugInModule(options.mPlugInModule);
+    }
+    int status = 1;
+    {
+        host::TestHost testHost(hostOptions);
+        if (testHost.Start()) {
+            ScriptRunner runner(testHost, out, err, options.mOutputFolder);
+            if (isatty(STDERR_FILENO)) {
+                runner.ShowProgressOn(err);
+            }
+            status = runner.Run(options.mScriptPath);
+        }
+    }
+    return failures.GetFailureCount() > 0 ? 1 : status;
+}
+
+}  // namespace vlhost

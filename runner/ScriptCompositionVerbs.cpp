@@ -1,0 +1,104 @@
+#include "runner/ScriptRunner.h"
+
+#include "host/core/ids/CompositionIDs.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/testkit/CompositionActions.h"
+#include "host/testkit/TestHost.h"
+#include "runner/ScriptWords.h"
+
+namespace vlhost {
+
+namespace CompositionActions = host::CompositionActions;
+
+// A text attribute as the runner names it, and the factor from the user's unit to the
+// attribute's stored unit (percent and thousandths of an em become fractions and ems).
+struct AttributeName {
+    const char* mName;
+    ClassID mClass;
+    PMReal mFactor;
+};
+static constexpr AttributeName kAttributeNames[] = {
+    {"point-size", kTextAttrPointSizeBoss, 1.0},
+    {"horizontal-scale", kTextAttrHorizontalScaleBoss, 0.01},
+    {"vertical-scale", kTextAttrVerticalScaleBoss, 0.01},
+    {"tracking", kTextAttrTrackingBoss, 0.001},
+    {"leading", kTextAttrLeadingBoss, 1.0},
+    {"auto-leading", kTextAttrAutoLeadingBoss, 0.01},
+};
+
+// The attribute and its stored value from a NAME and a VALUE word ("auto" for leading).
+static bool ReadAttribute(const std::string& name, const std::string& word, ClassID& attribute,
+                          PMReal& value, std::string& problem)
+{
+    for (const AttributeName& known : kAttributeNames) {
+        if (name != known.mName) {
+            continue;
+        }
+        attribute = known.mClass;
+        if (attribute == kTextAttrLeadingBoss && word == "auto") {
+            value = -1.0;
+            return true;
+        }
+        if (!ReadNumber(word, value, problem)) {
+            return false;
+        }
+        value *= known.mFactor;
+        return true;
+    }
+    problem = "no text attribute \"" + name +
+              "\" (point-size, horizontal-scale, "
+              "vertical-scale, tracking, leading, auto-leading)";
+    return false;
+}
+
+// link ITEM NEXT | columns ITEM COUNT | text-attribute ITEM START LENGTH NAME VALUE |
+// print-columns ITEM
+bool ScriptRunner::RunCompositionVerb(const Line& line, std::string& problem)
+{
+    const std::vector<std::string>& words = line.mWords;
+    const std::size_t wanted = line.mVerb == "print-columns" ? 1
+                               : line.mVerb == "link"        ? 2
+                               : line.mVerb == "columns"     ? 2
+                                                             : 5;
+    if (words.size() != wanted) {
+        problem = "expected " + std::to_string(wanted) + " words (see the runner's verbs)";
+        return false;
+    }
+    UIDRef frame;
+    UIDRef story;
+    if (!FindTextFrame(words[0], frame, story, problem)) {
+        return false;
+    }
+    if (line.mVerb == "print-columns") {
+        mOut << words[0] << ": " << CompositionActions::DescribeColumns(frame) << "\n";
+        return true;
+    }
+    ErrorCode result = kFailure;
+    if (line.mVerb == "link") {
+        UIDRef next;
+        if (!FindItem(words[1], next, problem)) {
+            return false;
+        }
+        result = CompositionActions::Link(mHost, frame, next);
+    } else if (line.mVerb == "columns") {
+        int32 count = 0;
+        if (!ReadCount(words[1], count, problem)) {
+            return false;
+        }
+        result = CompositionActions::SetColumns(mHost, frame, count);
+    } else {
+        int32 start = 0;
+        int32 length = 0;
+        ClassID attribute;
+        PMReal value = 0.0;
+        if (!ReadCount(words[1], start, problem) || !ReadCount(words[2], length, problem) ||
+            !ReadAttribute(words[3], words[4], attribute, value, problem)) {
+            return false;
+        }
+        result = CompositionActions::ApplyAttribute(mHost, story, start, length, attribute, value);
+    }
+    problem = "the host refused it (error " + std::to_string(result) + ")";
+    return result == kSuccess;
+}
+
+}  // namespace vlhost

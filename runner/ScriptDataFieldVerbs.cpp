@@ -1,0 +1,261 @@
+#include "runner/ScriptRunner.h"
+
+#include "binding/commands/IVLDataFieldCommands.h"
+#include "binding/elements/DataFieldElement.h"
+#include "binding/elements/DataFieldSessionQueries.h"
+#include "binding/facade/IvlFacade.h"
+#include "binding/text/IVLDataFieldUtils.h"
+#include "config/IvlDataRecordSetContena.h"
+#include "dataengine/tf/Field.h"
+#include "dataengine/tf/ImageFileField.h"
+#include "host/core/session/IWorkspace.h"
+#include "host/core/session/UtilsBoss.h"
+#include "host/core/strings/PMString.h"
+#include "host/document/IDocument.h"
+#include "host/document/text/ITextModel.h"
+#include "host/document/text/TextRange.h"
+#include "host/document/xml/IIDXMLElement.h"
+#include "host/testkit/TestHost.h"
+#include "host/testkit/TextActions.h"
+#include "runner/ScriptWords.h"
+
+#include <filesystem>
+#include <ostream>
+
+namespace vlhost {
+
+namespace {
+
+std::string Utf8(const WideString& text)
+{
+    return PMString(text).GetUTF8String();
+}
+
+TF::Field* FindSessionField(const std::string& path, std::string& problem)
+{
+    TF::Field* field = dynamic_cast<TF::Field*>(FindFieldByPathText(WideString(PMString(path))));
+    if (field == nullptr) {
+        problem = "no field \"" + path + "\" in the session's data";
+    }
+    return field;
+}
+
+}  // namespace
+
+// One data-field element: its tag, format code, data path, record key and the text it shows,
+// with its story range for a text element.
+std::string DescribeDataField(const XMLReference& reference)
+{
+    const VL::DataFieldElement field(reference);
+    InterfacePtr<IIDXMLElement> element(reference.Instantiate());
+    std::string line = element ? Utf8(element->GetTagString()) : "?";
+    line += " code=\"" + Utf8(field.GetCode()) + "\" data-path=\"" + Utf8(field.GetDataPath()) +
+            "\" record-key=\"" + Utf8(field.GetRecordKey()) + "\" text=\"" +
+            Utf8(field.GetContentText()) + "\"";
+    if (field.IsTextElement()) {
+        line += " [" + std::to_string(field.GetTextStart()) + ", " +
+                std::to_string(field.GetTextEnd()) + ")";
+    }
+    return line;
+}
+
+// insert-text-field ITEM AT DATA-PATH | update-text-field ITEM N DATA-PATH: a text data field
+// typed at a caret of the item's story (the format's name as placeholder until the field is
+// written), or the item's N-th data field (as print-fields numbers them) given another field.
+bool ScriptRunner::RunTextFieldVerb(const Line& line, UIDRef item, std::string& problem)
+{
+    const std::vector<std::string>& words = line.mWords;
+    const bool inserting = line.mVerb == "insert-text-field";
+    int32 number = 0;
+    if (words.size() != 3 || !ReadCount(words[1], number, problem)) {
+        problem = problem.empty()
+                      ? "give the item, " +
+                            std::string(inserting ? "the caret" : "the field's number") +
+                            " and the data path"
+                      : problem;
+        return false;
+    }
+    TF::Field* field = FindSessionField(words[2], problem);
+    if (field == nullptr) {
+        return false;
+    }
+    InterfacePtr<IVLDataFieldUtils> utils(UtilsBoss::QueryUtils<IVLDataFieldUtils>());
+    if (!utils) {
+        problem = "the plug-in's text data-field utilities are not there";
+        return false;
+    }
+    ErrorCode result = kFailure;
+    if (inserting) {
+        result = mHost.Call([&] {
+            InDesign::TextRange caret(host::TextActions::StoryOf(item), number, 0);
+            return utils->InsertTextFieldElement(caret, WideString(), GetFormatOfField(field),
+                                                 field, nullptr);
+        });
+    } else {
+        std::vector<XMLReference> elements;
+        mHost.Call([&] { VL::DataFieldElement::CollectItemElements(item, elements); });
+        if (number < 1 || static_cast<std::size_t>(number) > elements.size()) {
+            problem = words[0] + " has " + std::to_string(elements.size()) + " data field(s)";
+            return false;
+        }
+        result = mHost.Call([&] {
+            return utils->UpdateTextFieldElement(elements[static_cast<std::size_t>(number - 1)],
+                                                 WideString(), GetFormatOfField(field), field);
+        });
+    }
+    problem = "the host refused it (error " + std::to_string(result) + ")";
+    return result == kSuccess;
+}
+
+// insert-fields ITEM INDEX DATA-PATH... | place-field FRAME DATA-PATH [FILE]
+bool ScriptRunner::RunPlacingVerb(const Line& line, const UIDRef& item, std::string& problem)
+{
+    const std::vector<std::string>& words = line.mWords;
+    InterfacePtr<IvlFacade> facade(UtilsBoss::QueryUtils<IvlFacade>());
+    if (!facade) {
+        problem = "the plug-in's facade is not there";
+        return false;
+    }
+    ErrorCode result = kFailure;
+    if (line.mVerb == "insert-fields") {
+        int32 index = 0;
+        if (words.size() < 3 || !ReadCount(words[1], index, problem)) {
+            problem =
+                problem.empty() ? "give the item, the caret's index and the data paths" : problem;
+            return false;
+        }
+        std::vector<TF::FieldBase*> fields;
+        for (std::size_t i = 2; i < words.size(); ++i) {
+            fields.push_back(FindSessionField(words[i], problem));
+            if (fields.back() == nullptr) {
+                return false;
+            }
+        }
+        result = mHost.Call([&] {
+            InterfacePtr<ITextModel> model(host::TextActions::StoryOf(item), UseDefaultIID());
+            return facade->InsertDataFieldsInText(model.get(), index, 0, &fields);
+        });
+    } else {
+        if (words.size() < 2) {
+            problem = "give the frame, the data path and, for an image, its file";
+            return false;
+        }
+        TF::Field* field = FindSessionField(words[1], problem);
+        if (field == nullptr) {
+            return false;
+        }
+        // A file makes the field an image file standing for the field, as an image record has.
+        TF::ImageFileField image("IMAGE_FILE");
+        const bool withFile = words.size() > 2;
+        if (withFile) {
+            (void)image.setAttribute("path", PathOf(RestOf(words, 2)));
+            (void)image.setAttribute("xpath", field->getPathString());
+        }
+        result =
+            mHost.Call([&] { return facade->PlaceFieldInFrame(item, withFile ? &image : field); });
+    }
+    problem = "the host refused it (error " + std::to_string(result) + ")";
+    return result == kSuccess;
+}
+
+// session-data PATH | bind ITEM DATA-PATH | bind-text ITEM START END DATA-PATH |
+// fit ITEM proportionally|fill|frame | print-fields ITEM | insert-text-field | update-text-field |
+// insert-fields | place-field
+bool ScriptRunner::RunDataFieldVerb(const Line& line, std::string& problem)
+{
+    const std::vector<std::string>& words = line.mWords;
+    const std::string& verb = line.mVerb;
+    if (verb == "session-data") {
+        if (words.empty()) {
+            problem = "give the data file";
+            return false;
+        }
+        const std::filesystem::path path(PathOf(RestOf(words, 0)));
+        InterfacePtr<IWorkspace> workspace = mHost.QueryWorkspace();
+        InterfacePtr<IvlDataRecordSetContena> data(workspace, UseDefaultIID());
+        if (!data) {
+            problem = "the session has no data";
+            return false;
+        }
+        mHost.Call([&] { data->SetDataFile(PMString(path.string())); });
+        // Loaded says only that a load ran; the failure says whether it worked.
+        const DataLoadFailure failure = data->GetLoadFailure();
+        if (!data->IsLoaded() || failure.isFailure()) {
+            problem = "cannot load \"" + path.string() + "\"" +
+                      (failure.isFailure() ? ": " + failure.describe() : "");
+            return false;
+        }
+        return true;
+    }
+    if (FrontDocument(problem) == nullptr) {
+        return false;
+    }
+    UIDRef item;
+    if (words.empty() || !FindItem(words[0], item, problem)) {
+        problem = words.empty() ? "give the item" : problem;
+        return false;
+    }
+    if (verb == "print-fields") {
+        std::vector<XMLReference> elements;
+        mHost.Call([&] { VL::DataFieldElement::CollectItemElements(item, elements); });
+        mOut << words[0] << ": " << elements.size() << " element(s)\n";
+        for (const XMLReference& element : elements) {
+            mOut << "  " << mHost.Call([&] { return DescribeDataField(element); }) << "\n";
+        }
+        return true;
+    }
+    if (verb == "insert-fields" || verb == "place-field") {
+        return RunPlacingVerb(line, item, problem);
+    }
+    if (verb == "insert-text-field" || verb == "update-text-field") {
+        return RunTextFieldVerb(line, item, problem);
+    }
+    InterfacePtr<IVLDataFieldCommands> commands(UtilsBoss::QueryUtils<IVLDataFieldCommands>());
+    if (!commands) {
+        problem = "the plug-in's data-field commands are not there";
+        return false;
+    }
+    ErrorCode result = kFailure;
+    if (verb == "fit") {
+        const std::string mode = words.size() == 2 ? words[1] : "";
+        if (mode != "proportionally" && mode != "fill" && mode != "frame") {
+            problem = "give the mode: proportionally, fill or frame";
+            return false;
+        }
+        result = mHost.Call([&] {
+            return mode == "proportionally" ? commands->FitContentProportionally(item)
+                   : mode == "fill"         ? commands->FillFrameProportionally(item)
+                                            : commands->FitContentToFrame(item);
+        });
+    } else {
+        const bool overText = verb == "bind-text";
+        int32 start = 0;
+        int32 end = 0;
+        if (words.size() != (overText ? 4u : 2u) ||
+            (overText &&
+             (!ReadCount(words[1], start, problem) || !ReadCount(words[2], end, problem)))) {
+            problem = problem.empty()
+                          ? "give the item, " + std::string(overText ? "the range, " : "") +
+                                "and the data path"
+                          : problem;
+            return false;
+        }
+        TF::Field* field = FindSessionField(words.back(), problem);
+        if (field == nullptr) {
+            return false;
+        }
+        result = mHost.Call([&] {
+            const TF::FormatBase* format = GetFormatOfField(field);
+            if (overText) {
+                const InDesign::TextRange range(host::TextActions::StoryOf(item), start,
+                                                end - start);
+                return commands->CreateTextElement(range, WideString(), format, field, nullptr);
+            }
+            return commands->CreateItemElement(item, WideString(), format, field, nullptr);
+        });
+    }
+    problem = "the host refused it (error " + std::to_string(result) + ")";
+    return result == kSuccess;
+}
+
+}  // namespace vlhost

@@ -1,0 +1,174 @@
+#include "runner/ScriptRunner.h"
+
+#include "binding/framedefs/IvlTmplFmtDefCmds.h"
+#include "binding/framedefs/IvlTmplFmtDefData.h"
+#include "binding/frames/FrameFitting.h"
+#include "binding/frames/FrameResizeHelpers.h"
+#include "binding/frames/TextAttributeHelpers.h"
+#include "binding/overset/VLOversetOptionItem.h"
+#include "host/core/ids/CompositionIDs.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/session/UtilsBoss.h"
+#include "host/core/strings/PMString.h"
+#include "host/core/strings/WideString.h"
+#include "host/document/xml/IIDXMLElement.h"
+#include "host/testkit/TestHost.h"
+#include "runner/ScriptWords.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+namespace vlhost {
+
+// A resize word, decimal or "0x" hexadecimal.
+static bool ReadResizeWord(const std::string& word, int32& value, std::string& problem)
+{
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long number = std::strtoul(word.c_str(), &end, 0);
+    if (word.empty() || *end != '\0' || errno != 0 || number > 0xFFFFFFFFul) {
+        problem = "\"" + word + "\" is no resize word";
+        return false;
+    }
+    value = static_cast<int32>(static_cast<uint32>(number));
+    return true;
+}
+
+// The story's text attributes at its start, in the runner's units.
+static std::string DescribeStoryAttributes(const UIDRef& frame)
+{
+    const PMReal leading = VL::GetStoryRealAttribute(kTextAttrLeadingBoss, frame);
+    std::ostringstream out;
+    out << "point-size " << VL::GetStoryRealAttribute(kTextAttrPointSizeBoss, frame)
+        << ", horizontal-scale "
+        << VL::GetStoryRealAttribute(kTextAttrHorizontalScaleBoss, frame) * 100
+        << ", vertical-scale " << VL::GetStoryRealAttribute(kTextAttrVerticalScaleBoss, frame) * 100
+        << ", tracking " << VL::GetStoryRealAttribute(kTextAttrTrackingBoss, frame) * 1000
+        << ", leading ";
+    if (leading < 0) {
+        out << "auto";
+    } else {
+        out << leading;
+    }
+    return out.str();
+}
+
+// One frame definition as print-frame-definition prints it: "delete-blank-item yes,
+// append-line-feed no, delete-blank-line no, place-index 4, scale-type 1, resize 0x1000".
+static std::string DescribeFrameDefinition(const IvlTmplFmtDefData& data)
+{
+    char word[16];
+    std::snprintf(word, sizeof word, "0x%x", static_cast<unsigned>(data.GetFrameResizeOption()));
+    std::ostringstream out;
+    out << "delete-blank-item " << (data.GetDeleteBlankItemFlag() ? "yes" : "no")
+        << ", append-line-feed " << (data.GetAutoAppendLF() ? "yes" : "no")
+        << ", delete-blank-line " << (data.GetDeleteBlankLineFlag() ? "yes" : "no")
+        << ", place-index " << data.GetImgPlaceIndex() << ", scale-type " << data.GetImgScaleType()
+        << ", resize " << word;
+    return out.str();
+}
+
+// print-frame-definition ITEM...: each item's element's frame definition (read through to the
+// frame that holds the element), one line an item.
+bool ScriptRunner::PrintFrameDefinitions(const Line& line, std::string& problem)
+{
+    if (line.mWords.empty()) {
+        problem = "give the items";
+        return false;
+    }
+    for (const std::string& name : line.mWords) {
+        XMLReference element;
+        if (!FindElement(name, element, problem)) {
+            return false;
+        }
+        const std::string text = mHost.Call([&] {
+            InterfacePtr<IIDXMLElement> instance(element.Instantiate());
+            InterfacePtr<IvlTmplFmtDefData> data(instance, UseDefaultIID());
+            return data ? DescribeFrameDefinition(*data) : std::string();
+        });
+        if (text.empty()) {
+            problem = "the element of " + name + " has no frame definition";
+            return false;
+        }
+        mOut << name << ": " << text << "\n";
+    }
+    return true;
+}
+
+// overset-option ITEM KIND LIMIT STEP [rollback] | resolve-overset ITEM |
+// resize-option ITEM WORD | fit-frame ITEM | delete-blank ITEM | print-frame-definition ITEM...
+bool ScriptRunner::RunFrameVerb(const Line& line, std::string& problem)
+{
+    if (line.mVerb == "print-frame-definition") {
+        return PrintFrameDefinitions(line, problem);
+    }
+    const std::vector<std::string>& words = line.mWords;
+    const bool option = line.mVerb == "overset-option";
+    const bool wordCountOk = option ? words.size() == 4 || words.size() == 5
+                             : line.mVerb == "resize-option" ? words.size() == 2
+                                                             : words.size() == 1;
+    if (!wordCountOk) {
+        problem = "wrong number of words (see the runner's verbs)";
+        return false;
+    }
+    UIDRef frame;
+    if (!FindItem(words[0], frame, problem)) {
+        return false;
+    }
+    ErrorCode result = kFailure;
+    if (option) {
+        int32 kind = 0;
+        PMReal limit = 0.0;
+        PMReal step = 0.0;
+        if (!ReadCount(words[1], kind, problem) || !ReadNumber(words[2], limit, problem) ||
+            !ReadNumber(words[3], step, problem)) {
+            return false;
+        }
+        if (words.size() == 5 && words[4] != "rollback") {
+            problem = "\"" + words[4] + "\": expected rollback";
+            return false;
+        }
+        const VLOversetOptionItem item(kind, limit, step, words.size() == 5 ? kTrue : kFalse,
+                                       WideString(PMString(RestOf(words, 1))));
+        result = mHost.Call([&] {
+            InterfacePtr<IvlTmplFmtDefCmds> cmds(UtilsBoss::QueryUtils<IvlTmplFmtDefCmds>());
+            return cmds ? cmds->AddOversetOptionItem(frame, item) : kFailure;
+        });
+    } else if (line.mVerb == "resize-option") {
+        XMLReference element;
+        int32 word = 0;
+        if (!FindElement(words[0], element, problem) || !ReadResizeWord(words[1], word, problem)) {
+            return false;
+        }
+        result = mHost.Call([&] {
+            InterfacePtr<IvlTmplFmtDefCmds> cmds(UtilsBoss::QueryUtils<IvlTmplFmtDefCmds>());
+            return cmds ? cmds->SetFrameResizeOption(element, word) : kFailure;
+        });
+    } else {
+        // The operation's own answer is printed, not judged: 1 often means "nothing to do".
+        if (line.mVerb == "resolve-overset") {
+            mHost.Call([&] {
+                const ErrorCode resolved = VL::ResolveOverset(frame);
+                mOut << words[0] << ": resolve-overset " << DescribeResult(resolved) << " ("
+                     << DescribeStoryAttributes(frame) << ")\n";
+            });
+        } else if (line.mVerb == "fit-frame") {
+            mHost.Call([&] {
+                const ErrorCode fitted = VL::ApplyFrameResizeFlags(frame);
+                mOut << words[0] << ": fit-frame " << DescribeResult(fitted) << " "
+                     << VL::GetFramePasteboardBounds(frame) << "\n";
+            });
+        } else {
+            const ErrorCode deleted = mHost.Call([&] { return VL::DeleteBlankTextFrame(frame); });
+            mOut << words[0] << ": delete-blank " << (deleted == kSuccess ? "deleted" : "kept")
+                 << "\n";
+        }
+        return true;
+    }
+    problem = "the host refused it (error " + std::to_string(result) + ")";
+    return result == kSuccess;
+}
+
+}  // namespace vlhost

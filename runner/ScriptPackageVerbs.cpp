@@ -1,0 +1,91 @@
+#include "runner/ScriptRunner.h"
+
+#include "host/core/files/IDFile.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/session/UtilsBoss.h"
+#include "host/core/strings/PMString.h"
+#include "host/testkit/TestHost.h"
+#include "reports/package/IvlModelUtils.h"
+#include "runner/ScriptWords.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <ostream>
+#include <system_error>
+#include <utility>
+
+namespace vlhost {
+
+namespace {
+
+using Settings = VLOutputPackageSettings;
+
+const std::pair<const char*, Settings::Switch> kSwitchWords[] = {
+    {"xml", Settings::kWriteXMLReport},      {"csv", Settings::kWriteCSV},
+    {"csv-all-data", Settings::kCSVAllData}, {"pdf", Settings::kExportPDF},
+    {"jpeg", Settings::kExportJPEG},         {"zip", Settings::kMakeZip},
+};
+
+// The names in the folder, sorted.
+std::vector<std::string> Listing(const std::string& folder)
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+        names.push_back(it->path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
+// output-package FOLDER NAME [xml] [csv] [csv-all-data] [pdf] [jpeg] [zip]
+bool ScriptRunner::RunPackageVerb(const Line& line, std::string& problem)
+{
+    const std::vector<std::string>& words = line.mWords;
+    if (words.size() < 2) {
+        problem = "give the folder, the base name and the switches";
+        return false;
+    }
+    Settings settings;
+    for (std::size_t i = 2; i < words.size(); ++i) {
+        const auto found = std::find_if(std::begin(kSwitchWords), std::end(kSwitchWords),
+                                        [&](const auto& entry) { return words[i] == entry.first; });
+        if (found == std::end(kSwitchWords)) {
+            problem = "no switch \"" + words[i] + "\" (xml, csv, csv-all-data, pdf, jpeg, zip)";
+            return false;
+        }
+        settings.set(found->second, true);
+    }
+    // A folder the script writes into (made here, since the package wants it to exist).
+    std::string folder = WritePathOf(words[0] + "/");
+    while (folder.size() > 1 && folder.back() == '/') {
+        folder.pop_back();
+    }
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        problem = "cannot make the folder \"" + folder + "\": " + error.message();
+        return false;
+    }
+    const std::int32_t result = mHost.Call([&] {
+        InterfacePtr<IvlModelUtils> utils(UtilsBoss::QueryUtils<IvlModelUtils>());
+        return utils ? utils->WriteOutputPackage(settings, IDFile::FromPOSIXPath(folder),
+                                                 PMString(words[1]))
+                     : -1;
+    });
+    if (result < 0) {
+        problem = "the plug-in offers no output package";
+        return false;
+    }
+    mOut << "output-package " << words[1] << ": " << DescribeResult(result) << "\n";
+    for (const std::string& name : Listing(folder)) {
+        mOut << "  " << name << "\n";
+        mPaths.NoteWritten(folder + "/" + name);
+    }
+    return true;
+}
+
+}  // namespace vlhost

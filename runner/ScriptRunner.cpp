@@ -1,0 +1,478 @@
+#include "runner/ScriptRunner.h"
+
+#include "host/core/database/IDataBase.h"
+#include "host/core/database/UIDRef.h"
+#include "host/core/files/WholeFile.h"
+#include "host/core/strings/PMString.h"
+#include "host/document/IDocument.h"
+#include "host/testkit/FailureSink.h"
+#include "host/testkit/LayoutBuilder.h"
+#include "host/testkit/LayoutReadBack.h"
+#include "host/testkit/TestHost.h"
+#include "host/ui/ModalInteractions.h"
+#include "runner/ScriptProgress.h"
+#include "runner/ScriptWords.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <ostream>
+#include <sstream>
+
+namespace vlhost {
+
+namespace {
+
+// While it lives, the failures the test face reports are held instead of going to the sink the
+// host reports to, so that a refused line can give them as its reason.
+class HeldFailures final : public host::FailureSink {
+public:
+    explicit HeldFailures(host::TestHost& host) : mHost(host), mPrevious(host.ReportTo(*this)) {}
+    HeldFailures(const HeldFailures&) = delete;
+    HeldFailures& operator=(const HeldFailures&) = delete;
+    ~HeldFailures() { Forward(); }
+
+    void Fail(const std::string& message) override { mHeld.push_back(message); }
+
+    // The failures held, joined with "; ", and none held any more.
+    std::string Take()
+    {
+        std::string joined;
+        for (const std::string& message : mHeld) {
+            joined += (joined.empty() ? "" : "; ") + message;
+        }
+        mHeld.clear();
+        return joined;
+    }
+
+private:
+    // What was not taken goes where failures went before.
+    void Forward()
+    {
+        mHost.ReportTo(mPrevious);
+        for (const std::string& message : mHeld) {
+            mPrevious.Fail(message);
+        }
+    }
+
+    host::TestHost& mHost;
+    host::FailureSink& mPrevious;
+    std::vector<std::string> mHeld;
+};
+
+const char* alertKindWord(host::ModalKind kind)
+{
+    switch (kind) {
+    case host::ModalKind::kInformationAlert:
+        return "information";
+    case host::ModalKind::kWarningAlert:
+        return "warning";
+    case host::ModalKind::kErrorAlert:
+        return "error";
+    case host::ModalKind::kModalAlert:
+        return "modal";
+    case host::ModalKind::kFileOpenChooser:
+    case host::ModalKind::kFileSaveChooser:
+    case host::ModalKind::kFolderChooser:
+        return nullptr;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(host::TestHost& host, std::ostream& out, std::ostream& err,
+                           const std::string& outputFolder)
+    : mHost(host), mOut(out), mErr(err), mOutputFolder(outputFolder)
+{
+    mHost.GetModals().SetShowListener(
+        [this](const host::ModalRecord& record) { PrintModal(record); });
+}
+
+ScriptRunner::~ScriptRunner()
+{
+    if (mHost.IsRunning()) {
+        mHost.GetModals().SetShowListener({});
+    }
+}
+
+void ScriptRunner::PrintModal(const host::ModalRecord& record)
+{
+    const char* alertKind = alertKindWord(record.mKind);
+    if (alertKind == nullptr) {
+        mOut << "  " << record.mKind << " \"" << record.mText << "\"\n";
+        return;
+    }
+    mOut << "alert: " << alertKind << ": " << record.mText;
+    if (record.mAnsweredFromQueue) {
+        const int16 button = record.mAnswer.mButton;
+        const bool named =
+            button >= 1 && static_cast<std::size_t>(button) <= record.mButtons.size();
+        mOut << " (answered "
+             << (named ? "\"" + record.mButtons[button - 1] + "\""
+                       : "button " + std::to_string(button))
+             << ")";
+    }
+    mOut << "\n";
+}
+
+void ScriptRunner::PrintNewProblems()
+{
+    const std::vector<std::string>& problems = mHost.GetHost().GetProblems();
+    for (; mPrintedProblems < problems.size(); ++mPrintedProblems) {
+        mOut << "warning: " << problems[mPrintedProblems] << "\n";
+    }
+}
+
+// The run's last line: how far it got, what it saved and wrote, and how long it took.
+static std::string DescribeRun(int status, std::size_t stoppedAt, std::size_t linesRun,
+                               int32 documentsSaved, std::size_t filesWritten, double seconds)
+{
+    char time[32];
+    std::snprintf(time, sizeof time, "%.2f s", seconds);
+    const auto counted = [](std::size_t count, const char* one, const char* many) {
+        return std::to_string(count) + " " + (count == 1 ? one : many);
+    };
+    return (status == 0 ? std::string("done: ")
+                        : "stopped at line " + std::to_string(stoppedAt) + ": ") +
+           counted(linesRun, "line run", "lines run") + ", " +
+           counted(static_cast<std::size_t>(documentsSaved), "document saved", "documents saved") +
+           ", " + counted(filesWritten, "file written", "files written") + ", " + time;
+}
+
+int ScriptRunner::Run(const std::string& scriptPath)
+{
+    // What the host met while starting (a workspace file put aside) comes first.
+    PrintNewProblems();
+    std::string scriptError;
+    std::string scriptText;
+    if (host::ReadWholeFile(scriptPath, scriptText, scriptError) != kSuccess) {
+        mErr << "vlhost: " << scriptError << "\n";
+        return 1;
+    }
+    std::istringstream script(scriptText);
+    mScriptFolder = std::filesystem::absolute(scriptPath).parent_path();
+    mPaths = ScriptPaths(mScriptFolder.string(), mOutputFolder);
+    std::vector<std::string> texts;
+    for (std::string text; std::getline(script, text);) {
+        texts.push_back(text);
+    }
+    int status = 0;
+    std::size_t number = 0;
+    std::size_t linesRun = 0;
+    ScriptProgress progress(mProgress, texts.size());
+    for (const std::string& text : texts) {
+        progress.At(++number);
+        std::vector<std::string> words;
+        std::string problem;
+        if (!SplitLine(text, words, problem)) {
+            mErr << scriptPath << ":" << number << ": " << problem << "\n";
+            status = 1;
+            break;
+        }
+        if (words.empty()) {
+            continue;
+        }
+        ++linesRun;
+        Line line{words.front(), std::vector<std::string>(words.begin() + 1, words.end())};
+        HeldFailures failures(mHost);
+        const bool ran = RunLine(line, problem);
+        PrintNewProblems();
+        if (!ran) {
+            // The test face's own report is the reason when the verb gave none.
+            const std::string reported = failures.Take();
+            if (problem.empty()) {
+                problem = reported.empty() ? "refused" : reported;
+            } else if (!reported.empty()) {
+                problem += "; " + reported;
+            }
+            mErr << scriptPath << ":" << number << ": " << line.mVerb << ": " << problem << "\n";
+            status = 1;
+            break;
+        }
+    }
+    const double seconds = progress.GetSeconds();
+    mOut << DescribeRun(status, number, linesRun, mDocumentsSaved, mPaths.CountFilesWritten(),
+                        seconds)
+         << "\n";
+    return status;
+}
+
+bool ScriptRunner::RunLine(const Line& line, std::string& problem)
+{
+    static const char* const kDocumentVerbs[] = {
+        "new", "open", "save", "close", "undo", "redo", "undo-history", "print", "spread", "layer"};
+    static const char* const kItemVerbs[] = {"graphic-frame", "text-frame", "rectangle"};
+    static const char* const kXMLVerbs[] = {"tag", "retag", "untag", "attribute",
+                                            "print-structure"};
+    static const char* const kTextVerbs[] = {"type", "replace", "mark", "fill", "print-story"};
+    static const char* const kCompositionVerbs[] = {"link", "columns", "text-attribute",
+                                                    "print-columns"};
+    static const char* const kGraphicsVerbs[] = {
+        "swatch",      "graphic-attribute", "image",       "place",
+        "update-link", "print-swatches",    "print-links", "print-attributes"};
+    for (const char* verb : kGraphicsVerbs) {
+        if (line.mVerb == verb) {
+            return RunGraphicsVerb(line, problem);
+        }
+    }
+    static const char* const kSelectionVerbs[] = {
+        "select", "select-add", "deselect", "select-none",  "select-all",      "select-text",
+        "copy",   "cut",        "paste",    "send-to-back", "print-selection", "name-selected"};
+    for (const char* verb : kDocumentVerbs) {
+        if (line.mVerb == verb) {
+            return RunDocumentVerb(line, problem);
+        }
+    }
+    if (line.mVerb == "actions" || line.mVerb == "action") {
+        return RunActionVerb(line, problem);
+    }
+    if (line.mVerb == "dialog" || line.mVerb == "chooser-out") {
+        return RunDialogVerb(line, problem);
+    }
+    if (line.mVerb == "chooser") {
+        return RunChooserVerb(line, problem);
+    }
+    static const char* const kToolVerbs[] = {"tools",      "tool",     "mouse-down",
+                                             "mouse-drag", "mouse-up", "tool-options"};
+    for (const char* verb : kToolVerbs) {
+        if (line.mVerb == verb) {
+            return RunToolVerb(line, problem);
+        }
+    }
+    static const char* const kPaletteVerbs[] = {
+        "panels",      "show-panel",   "hide-panel",       "resize-panel", "print-panel",   "click",
+        "select-rows", "choose-entry", "double-click-row", "choose",       "chooser-answer"};
+    for (const char* verb : kPaletteVerbs) {
+        if (line.mVerb == verb) {
+            return RunPaletteVerb(line, problem);
+        }
+    }
+    static const char* const kViewVerbs[] = {"type-in", "units", "active-layer", "print-texts"};
+    for (const char* verb : kViewVerbs) {
+        if (line.mVerb == verb) {
+            return RunViewVerb(line, problem);
+        }
+    }
+    if (line.mVerb == "click-in-row") {
+        return RunRowVerb(line, problem);
+    }
+    if (line.mVerb == "menus" || line.mVerb == "menu" || line.mVerb == "choose-menu") {
+        return RunMenuVerb(line, problem);
+    }
+    if (line.mVerb == "preflight-rules" || line.mVerb == "script-method" ||
+        line.mVerb == "script-property") {
+        return RunServiceVerb(line, problem);
+    }
+    if (line.mVerb == "decode-image" || line.mVerb == "snapshot") {
+        return RunPictureVerb(line, problem);
+    }
+    if (line.mVerb == "thumbnail" || line.mVerb == "template-preview") {
+        return RunPictureControlVerb(line, problem);
+    }
+    if (line.mVerb == "draw-panel") {
+        return RunPanelDrawingVerb(line, problem);
+    }
+    static const char* const kFrameVerbs[] = {"overset-option", "resolve-overset",
+                                              "resize-option",  "fit-frame",
+                                              "delete-blank",   "print-frame-definition"};
+    for (const char* verb : kFrameVerbs) {
+        if (line.mVerb == verb) {
+            return RunFrameVerb(line, problem);
+        }
+    }
+    static const char* const kDataFieldVerbs[] = {"session-data",      "bind",
+                                                  "bind-text",         "fit",
+                                                  "print-fields",      "insert-text-field",
+                                                  "update-text-field", "insert-fields",
+                                                  "place-field"};
+    for (const char* verb : kDataFieldVerbs) {
+        if (line.mVerb == verb) {
+            return RunDataFieldVerb(line, problem);
+        }
+    }
+    static const char* const kDifferenceVerbs[] = {"check-document", "draw-marks", "select-element",
+                                                   "print-marks"};
+    for (const char* verb : kDifferenceVerbs) {
+        if (line.mVerb == verb) {
+            return RunDifferenceVerb(line, problem);
+        }
+    }
+    if (line.mVerb == "output-package") {
+        return RunPackageVerb(line, problem);
+    }
+    if (line.mVerb == "excel-report") {
+        return RunReportVerb(line, problem);
+    }
+    static const char* const kSuiteVerbs[] = {"apply-fields", "print-selected-fields",
+                                              "delete-links", "selection-resize-option"};
+    for (const char* verb : kSuiteVerbs) {
+        if (line.mVerb == verb) {
+            return RunSuiteVerb(line, problem);
+        }
+    }
+    for (const char* verb : kItemVerbs) {
+        if (line.mVerb == verb) {
+            return RunItemVerb(line, problem);
+        }
+    }
+    for (const char* verb : kTextVerbs) {
+        if (line.mVerb == verb) {
+            return RunTextVerb(line, problem);
+        }
+    }
+    static const char* const kTableVerbs[] = {"table", "type-cell", "select-cell", "tag-table"};
+    for (const char* verb : kTableVerbs) {
+        if (line.mVerb == verb) {
+            return RunTableVerb(line, problem);
+        }
+    }
+    for (const char* verb : kCompositionVerbs) {
+        if (line.mVerb == verb) {
+            return RunCompositionVerb(line, problem);
+        }
+    }
+    for (const char* verb : kSelectionVerbs) {
+        if (line.mVerb == verb) {
+            return RunSelectionVerb(line, problem);
+        }
+    }
+    for (const char* verb : kXMLVerbs) {
+        if (line.mVerb == verb) {
+            return RunXMLVerb(line, problem);
+        }
+    }
+    return RunEditVerb(line, problem);
+}
+
+// A step's name as the undo menu shows it (translated), followed by the name as stored when
+// that is a localisation key: "Paste Without Record Links" (0x3b7c00kVLPaste...Key).
+static std::string DescribeStepName(const std::string& name)
+{
+    const std::string shown = PMString(name).GetTranslatedString().GetUTF8String();
+    return "\"" + shown + "\"" + (shown == name ? "" : " (" + name + ")");
+}
+
+std::string DescribeUndoHistory(const host::UndoHistory& history)
+{
+    std::string text = "undo: " + std::to_string(history.GetUndoCount()) + " step(s)\n";
+    for (int32 i = 0; i < history.GetUndoCount(); ++i) {
+        text += "  " + DescribeStepName(history.GetUndoName(i)) + "\n";
+    }
+    text += "redo: " + std::to_string(history.GetRedoCount()) + " step(s)\n";
+    for (int32 i = 0; i < history.GetRedoCount(); ++i) {
+        text += "  " + DescribeStepName(history.GetRedoName(i)) + "\n";
+    }
+    return text;
+}
+
+bool ScriptRunner::RunDocumentVerb(const Line& line, std::string& problem)
+{
+    const std::vector<std::string>& words = line.mWords;
+    if (line.mVerb == "new") {
+        return mHost.NewDocument() != nullptr;
+    }
+    if (line.mVerb == "open") {
+        if (words.empty()) {
+            problem = "give the document's path";
+            return false;
+        }
+        return mHost.OpenDocument(PathOf(RestOf(words, 0))) != nullptr;
+    }
+    IDocument* document = FrontDocument(problem);
+    if (!document) {
+        return false;
+    }
+    host::LayoutBuilder layout(mHost, document);
+    if (line.mVerb == "save") {
+        // The folder of a new path is made first, as a save dialog would let the user do.
+        const bool saved = words.empty()
+                               ? mHost.SaveDocument(document)
+                               : mHost.SaveDocumentAs(document, WritePathOf(RestOf(words, 0)));
+        mDocumentsSaved += saved ? 1 : 0;
+        return saved;
+    }
+    if (line.mVerb == "close") {
+        return mHost.CloseDocument(document);
+    }
+    if (line.mVerb == "undo" || line.mVerb == "redo") {
+        IDataBase* db = ::GetDataBase(document);
+        const bool done = line.mVerb == "undo" ? mHost.Undo(db) : mHost.Redo(db);
+        problem = "nothing to " + line.mVerb;
+        return done;
+    }
+    if (line.mVerb == "undo-history") {
+        if (!words.empty()) {
+            problem = "takes no words";
+            return false;
+        }
+        mOut << DescribeUndoHistory(::GetDataBase(document)->GetUndoHistory());
+        return true;
+    }
+    if (line.mVerb == "print") {
+        mOut << host::DescribeLayout(document, [this](UID uid) { return NameOf(uid); });
+        return true;
+    }
+    if (line.mVerb == "spread") {
+        int32 pages = 1;
+        if (!words.empty() && !ReadCount(words[0], pages, problem)) {
+            return false;
+        }
+        problem = "the host made no spread";
+        return layout.AddSpread(pages).GetUID().IsValid();
+    }
+    // layer NAME [locked]
+    if (words.empty() || (words.size() == 2 && words[1] != "locked") || words.size() > 2) {
+        problem = "give the layer's name, and \"locked\" for a locked layer";
+        return false;
+    }
+    const host::LayerLock lock =
+        words.size() == 2 ? host::LayerLock::kLocked : host::LayerLock::kUnlocked;
+    problem = "the host made no layer";
+    return layout.AddLayer(words[0], lock).GetUID().IsValid();
+}
+
+IDocument* ScriptRunner::FrontDocument(std::string& problem) const
+{
+    IDocument* document = mHost.GetFrontDocument();
+    if (!document) {
+        problem = "no document is open";
+    }
+    return document;
+}
+
+std::string ScriptRunner::PathOf(const std::string& word) const
+{
+    return mPaths.ForReading(word);
+}
+
+std::string ScriptRunner::WritePathOf(const std::string& word)
+{
+    return mPaths.ForWriting(word);
+}
+
+std::string ScriptRunner::ChooserPathOf(const std::string& word)
+{
+    return mPaths.ForChooser(word);
+}
+
+std::string ScriptRunner::NameOf(UID uid) const
+{
+    std::string latest = "#" + std::to_string(uid.Get());
+    int32 latestAt = -1;
+    for (const auto& [name, item] : mItems) {
+        const int32 at = mNamedAt.at(name);
+        if (item == uid && at > latestAt) {
+            latest = name;
+            latestAt = at;
+        }
+    }
+    return latest;
+}
+
+void ScriptRunner::Name(const std::string& name, UID uid)
+{
+    mItems[name] = uid;
+    mNamedAt[name] = ++mNameCount;
+}
+
+}  // namespace vlhost

@@ -1,0 +1,101 @@
+#include "runner/ScriptRunner.h"
+
+#include "binding/elements/DataFieldSessionQueries.h"
+#include "binding/suites/IvlSuite.h"
+#include "binding/suites/IvlTmplFmtDefSuite.h"
+#include "dataengine/tf/FieldBase.h"
+#include "host/core/strings/PMString.h"
+#include "host/core/strings/WideString.h"
+#include "host/selection/ISelectionManager.h"
+#include "host/testkit/TestHost.h"
+#include "runner/ScriptWords.h"
+
+#include <cstdio>
+#include <ostream>
+
+namespace vlhost {
+
+// apply-fields DATA-PATH... | print-selected-fields | delete-links record|mapping |
+// selection-resize-option WORD: the plug-in's selection suites on the front document's
+// selection.
+bool ScriptRunner::RunSuiteVerb(const Line& line, std::string& problem)
+{
+    const std::vector<std::string>& words = line.mWords;
+    const std::string& verb = line.mVerb;
+    if (FrontDocument(problem) == nullptr) {
+        return false;
+    }
+    InterfacePtr<IvlSuite> suite(host::GetActiveSelectionManager(), UseDefaultIID());
+    InterfacePtr<IvlTmplFmtDefSuite> definition(host::GetActiveSelectionManager(), UseDefaultIID());
+    if (!suite || !definition) {
+        problem = "the plug-in's selection suites are not there";
+        return false;
+    }
+    ErrorCode result = kFailure;
+    if (verb == "apply-fields") {
+        if (words.empty()) {
+            problem = "give the data paths";
+            return false;
+        }
+        std::vector<TF::FieldBase*> fields;
+        for (const std::string& path : words) {
+            fields.push_back(FindFieldByPathText(WideString(PMString(path))));
+            if (fields.back() == nullptr) {
+                problem = "no field \"" + path + "\" in the session's data";
+                return false;
+            }
+        }
+        result = mHost.Call([&] {
+            return suite->CanApplyDataFields(&fields) ? suite->ApplyDataFields(&fields, kTrue)
+                                                      : kFailure;
+        });
+    } else if (verb == "print-selected-fields") {
+        const std::vector<std::string> described = mHost.Call([&] {
+            std::vector<VL::DataFieldElement> elements;
+            suite->GetSelectedDataFieldElements(elements);
+            std::vector<std::string> lines;
+            for (const VL::DataFieldElement& element : elements) {
+                lines.push_back(element.GetXMLReference() == XMLReference()
+                                    ? std::string("nil")
+                                    : DescribeDataField(element.GetXMLReference()));
+            }
+            return lines;
+        });
+        mOut << "selected fields: " << described.size() << "\n";
+        for (const std::string& text : described) {
+            mOut << "  " << text << "\n";
+        }
+        return true;
+    } else if (verb == "delete-links") {
+        const std::string kind = words.size() == 1 ? words[0] : "";
+        if (kind != "record" && kind != "mapping") {
+            problem = "give record or mapping";
+            return false;
+        }
+        result = mHost.Call([&] {
+            if (!suite->CanDeleteLinks()) {
+                return kFailure;
+            }
+            return kind == "record" ? suite->DeleteRecordLinks() : suite->DeleteMappingLinks();
+        });
+    } else {
+        uint32 word = 0;
+        if (words.size() != 1 || !ReadID(words[0], word)) {
+            problem = "give the resize word";
+            return false;
+        }
+        int32 readBack = 0;
+        result = mHost.Call([&] {
+            const ErrorCode set = definition->SetFrameResizeOption(static_cast<int32>(word));
+            definition->GetFrameResizeOption(readBack);
+            return set;
+        });
+        char text[16];
+        std::snprintf(text, sizeof text, "0x%x", static_cast<unsigned>(readBack));
+        mOut << "selection-resize-option: " << DescribeResult(result) << " " << text << "\n";
+    }
+    problem = "the host refused it (error " + std::to_string(result) + ")";
+    return result == kSuccess;
+}
+
+}  // namespace vlhost

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "host/core/base/Types.h"
+#include "host/core/geometry/PMRect.h"
+
+#include <string>
+#include <vector>
+
+// Reading the words of a runner script line. Each answers false for a word that is not what
+// it should be, and sets `problem` to say which and why.
+namespace vlhost {
+
+bool ReadNumber(const std::string& word, PMReal& number, std::string& problem);
+bool ReadCount(const std::string& word, int32& count, std::string& problem);
+// An ID written in decimal or as 0x...; false (no problem set) for anything else or 0.
+bool ReadID(const std::string& word, uint32& id);
+// Four numbers from `words` at `first`: left, top, right, bottom.
+bool ReadRect(const std::vector<std::string>& words, std::size_t first, PMRect& rect,
+              std::string& problem);
+// The words from `first` on, joined by single spaces (a text or a path at a line's end).
+std::string RestOf(const std::vector<std::string>& words, std::size_t first);
+// A name as the user sees it (translated), followed by the stored name when that is a
+// localisation key: "Template Tool (0x3b7c00kVLTmplLstToolTitleKey)".
+std::string ShownName(const std::string& name);
+// The line's words split at spaces and tabs, without the comment from '#' on. A word that
+// starts with '"' runs to the next '"' and may hold spaces, tabs and '#' ("chair detail.png");
+// inside it, \" stands for a quote and \\ for a backslash. False, with `problem` set, for a
+// quote left open or a closing quote with text right after it.
+bool SplitLine(const std::string& line, std::vector<std::string>& words, std::string& problem);
+// An operation's result code as words: "done" for 0, else "not done (error N)".
+std::string DescribeResult(int32 code);
+
+}  // namespace vlhost

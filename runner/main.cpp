@@ -1,0 +1,140 @@
+#include "runner/DataCommand.h"
+#include "runner/GuardedRun.h"
+#include "runner/ProfileFolder.h"
+#include "runner/RunCommand.h"
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+// vlhost: the headless runner. Options may stand anywhere on the line.
+static const char* const kUsage =
+    "usage: vlhost data FILE [--fields] [--profile DIR]\n"
+    "       vlhost run SCRIPT [--out DIR] [--plugin MODULE | --no-plugin] [--profile DIR]\n"
+    "  data FILE      load an edition XML data file, or a CSV data file (converted with the\n"
+    "                 settings files of its folder), and print its records\n"
+    "  --fields       also print each record's field tree\n"
+    "  run SCRIPT     run a session script on a host, one user action per line; a relative\n"
+    "                 path in the script names a file beside the script\n"
+    "  --out DIR      what the script writes goes into DIR instead (made when missing); what it\n"
+    "                 reads is looked for there first\n"
+    "  --plugin MODULE, --no-plugin\n"
+    "                 the plug-in module the host loads, or none\n"
+    "  --profile DIR  the folder of the runner's preferences, plug-in configuration and\n"
+    "                 scratch files (default $HOME/.vlhost; nothing else in HOME is written)\n"
+    "  --help         print this text\n";
+
+// A standard descriptor that is closed gets /dev/null, so that no file the runner opens can
+// take its number and receive what is meant for the stream.
+static void keepStandardDescriptorsOpen()
+{
+    for (int descriptor = 0; descriptor <= 2; ++descriptor) {
+        if (fcntl(descriptor, F_GETFD) == -1 && errno == EBADF) {
+            (void)open("/dev/null", O_RDWR);
+        }
+    }
+}
+
+static int usageError(const std::string& problem)
+{
+    if (!problem.empty()) {
+        std::cerr << "vlhost: " << problem << '\n';
+    }
+    std::cerr << kUsage;
+    return 2;
+}
+
+// Runs `command` with the profile made and a scratch folder of this run in it, which is gone
+// when the command ends, however it ends. The scratch folder is the temporary folder of
+// everything the command runs (TMPDIR) and holds its HOME ("home").
+template <class Command>
+static int runInProfile(const std::string& profilePath, Command command)
+{
+    const vlhost::ProfileFolder profile(profilePath);
+    std::string problem;
+    const std::string scratch = profile.Make(problem) ? profile.MakeScratchFolder(problem) : "";
+    if (scratch.empty()) {
+        std::cerr << "vlhost: " << problem << "\n";
+        return 1;
+    }
+    return vlhost::RunGuarded(scratch, [&] {
+        setenv("TMPDIR", scratch.c_str(), 1);
+        return command(profile, scratch);
+    });
+}
+
+int main(int argc, char** argv)
+{
+    keepStandardDescriptorsOpen();
+    std::vector<std::string> words;
+    bool withFields = false;
+    vlhost::RunOptions runOptions;
+    bool hasRunOption = false;
+    std::string profilePath;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (argument == "--help") {
+            std::cout << kUsage;
+            return 0;
+        }
+        if (argument == "--fields") {
+            withFields = true;
+        } else if (argument == "--no-plugin") {
+            runOptions.mPlugInModule.clear();
+            hasRunOption = true;
+        } else if (argument == "--plugin" && hasValue) {
+            runOptions.mPlugInModule = argv[++i];
+            hasRunOption = true;
+        } else if (argument == "--out" && hasValue && *argv[i + 1]) {
+            runOptions.mOutputFolder = argv[++i];
+            hasRunOption = true;
+        } else if (argument == "--profile" && hasValue && *argv[i + 1]) {
+            profilePath = argv[++i];
+        } else if (argument.rfind("--", 0) == 0) {
+            const bool takesValue =
+                argument == "--plugin" || argument == "--out" || argument == "--profile";
+            return usageError(takesValue ? "give a value after " + argument
+                                         : "unknown option " + argument);
+        } else {
+            words.push_back(argument);
+        }
+    }
+    const std::string verb = words.empty() ? std::string() : words.front();
+    const bool data = verb == "data" && words.size() == 2 && !hasRunOption;
+    const bool run = verb == "run" && words.size() == 2 && !withFields;
+    if (!data && !run) {
+        return usageError(std::string());
+    }
+    if (profilePath.empty()) {
+        profilePath = vlhost::ProfileFolder::DefaultPath();
+        if (profilePath.empty()) {
+            return usageError("HOME is not set: give the profile folder with --profile DIR");
+        }
+    }
+    if (data) {
+        return runInProfile(
+            profilePath, [&](const vlhost::ProfileFolder&, const std::string& scratch) {
+                // A CSV file is converted in a temporary folder under HOME.
+                const std::string home = scratch + "/home";
+                std::error_code ignored;
+                std::filesystem::create_directories(home, ignored);
+                setenv("HOME", home.c_str(), 1);
+                return vlhost::RunDataCommand(words[1], withFields, std::cout, std::cerr);
+            });
+    }
+    runOptions.mScriptPath = words[1];
+    return runInProfile(profilePath,
+                        [&](const vlhost::ProfileFolder& profile, const std::string& scratch) {
+                            runOptions.mProfileFolder = profile.GetPath();
+                            runOptions.mScratchFolder = scratch;
+                            return vlhost::RunScriptCommand(runOptions, std::cout, std::cerr);
+                        });
+}

@@ -1,0 +1,97 @@
+// The runner's reading of a script line (quoted words) and its rule for a script's paths.
+
+#include "runner/ScriptWords.h"
+#include "runner/ScriptPaths.h"
+#include "host/testkit/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(SplitLine, ReadsPlainAndQuotedWordsAndStopsAtAComment)
+{
+    struct Case {
+        const char* mLine;
+        std::vector<std::string> mWords;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"   # only a comment", {}},
+        {"place photo chair.png", {"place", "photo", "chair.png"}},
+        {"place\tphoto  chair.png  # the chair", {"place", "photo", "chair.png"}},
+        {"image 1 1 \"chair detail.png\"", {"image", "1", "1", "chair detail.png"}},
+        {"type t 0 \"a # not a comment\" b", {"type", "t", "0", "a # not a comment", "b"}},
+        {"type t 0 \"say \\\"hi\\\" \\\\ there\"", {"type", "t", "0", "say \"hi\" \\ there"}},
+        {"type t 0 \"\"", {"type", "t", "0", ""}},
+        {"fill f Price: [vl-field-price|4980]", {"fill", "f", "Price:", "[vl-field-price|4980]"}},
+        {"type t 0 He said\"so\"", {"type", "t", "0", "He", "said\"so\""}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> words{"left over"};
+        std::string problem;
+        EXPECT_TRUE(vlhost::SplitLine(c.mLine, words, problem)) << c.mLine << ": " << problem;
+        EXPECT_EQ(words, c.mWords) << c.mLine;
+    }
+}
+
+TEST(SplitLine, RefusesAnOpenQuoteAndTextGluedToAClosingOne)
+{
+    struct Case {
+        const char* mLine;
+        const char* mProblem;
+    };
+    const Case cases[] = {
+        {"image 1 1 \"open.png", "the quote at column 11 is not closed"},
+        {"image 1 1 \"a\\\"", "the quote at column 11 is not closed"},
+        {"image 1 1 \"a\"b.png", "a space must follow the closing quote at column 13"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> words;
+        std::string problem;
+        EXPECT_FALSE(vlhost::SplitLine(c.mLine, words, problem)) << c.mLine;
+        EXPECT_EQ(problem, c.mProblem) << c.mLine;
+    }
+}
+
+// A script in "scripts", an output folder "out": reads look in the output folder first, writes
+// go there (their folders made), choosers read what exists and write anything else.
+TEST(ScriptPaths, ReadsAndWritesFollowTheOneRule)
+{
+    const host::TemporaryFolder root;
+    const std::string scripts = root.Path() + "/scripts";
+    const std::string out = root.Path() + "/out";
+    fs::create_directories(scripts);
+    fs::create_directories(out);
+    std::ofstream(scripts + "/data.xml") << "x";
+    std::ofstream(scripts + "/both.png") << "x";
+    std::ofstream(out + "/both.png") << "x";
+
+    vlhost::ScriptPaths beside(scripts, "");
+    EXPECT_EQ(beside.ForReading("data.xml"), scripts + "/data.xml");
+    EXPECT_EQ(beside.ForWriting("new/doc.indd"), scripts + "/new/doc.indd");
+    EXPECT_TRUE(fs::is_directory(scripts + "/new"));
+    EXPECT_EQ(beside.ForReading("/abs/file"), "/abs/file");
+    EXPECT_EQ(beside.ForReading("../shared/a.xml"), root.Path() + "/shared/a.xml");
+
+    vlhost::ScriptPaths into(scripts, out);
+    EXPECT_EQ(into.ForReading("data.xml"), scripts + "/data.xml");
+    EXPECT_EQ(into.ForReading("both.png"), out + "/both.png");
+    EXPECT_EQ(into.ForWriting("doc.indd"), out + "/doc.indd");
+    EXPECT_EQ(into.ForChooser("data.xml"), scripts + "/data.xml");
+    EXPECT_EQ(into.ForChooser("report/r.xlsx"), out + "/report/r.xlsx");
+    EXPECT_TRUE(fs::is_directory(out + "/report"));
+
+    // Only files that exist count as written.
+    EXPECT_EQ(into.CountFilesWritten(), 0u);
+    std::ofstream(out + "/doc.indd") << "x";
+    EXPECT_EQ(into.CountFilesWritten(), 1u);
+}
+
+}  // namespace

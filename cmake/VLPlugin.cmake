@@ -13,6 +13,7 @@ function(vl_add_plugin)
     add_library(${ARG_NAME}_objects OBJECT ${ARG_SOURCES})
     set_target_properties(${ARG_NAME}_objects PROPERTIES
         CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+    vl_precompile_host_headers(${ARG_NAME}_objects SHARED_AS plugin_objects)
     target_link_libraries(${ARG_NAME}_objects PRIVATE vlhost ${ARG_LIBRARIES})
 
     add_library(${ARG_NAME} STATIC $<TARGET_OBJECTS:${ARG_NAME}_objects>)

@@ -8,10 +8,12 @@ set(VL_HOST_PRECOMPILED_HEADERS
     "${PROJECT_SOURCE_DIR}/host/core/InterfacePtr.h"
     "${PROJECT_SOURCE_DIR}/host/strings/PMString.h"
     <algorithm>
+    <filesystem>
     <functional>
     <map>
     <memory>
     <optional>
+    <sstream>
     <string>
     <vector>)
 

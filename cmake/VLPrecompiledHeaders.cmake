@@ -1,21 +1,8 @@
 # Precompiled headers: the host's core headers that most objects include, and the standard
-# headers most used, compiled once per target (or once per group of targets) instead of once
-# per object. CMAKE_DISABLE_PRECOMPILE_HEADERS=ON turns them off, to see that every file still
-# includes what it uses.
-set(VL_HOST_PRECOMPILED_HEADERS
-    "${PROJECT_SOURCE_DIR}/host/core/Types.h"
-    "${PROJECT_SOURCE_DIR}/host/core/TypedID.h"
-    "${PROJECT_SOURCE_DIR}/host/core/InterfacePtr.h"
-    "${PROJECT_SOURCE_DIR}/host/strings/PMString.h"
-    <algorithm>
-    <filesystem>
-    <functional>
-    <map>
-    <memory>
-    <optional>
-    <sstream>
-    <string>
-    <vector>)
+# headers most used (the list: cmake/PrecompiledHostHeaders.h), compiled once per target (or
+# once per group of targets) instead of once per object. CMAKE_DISABLE_PRECOMPILE_HEADERS=ON
+# turns them off, to see that every file still includes what it uses.
+set(VL_HOST_PRECOMPILED_HEADERS "${PROJECT_SOURCE_DIR}/cmake/PrecompiledHostHeaders.h")
 
 # vl_precompile_host_headers(target [SHARED_AS group] [TESTS]): target compiles with those
 # headers precompiled (with TESTS, GoogleTest's too). Targets given the same group share the

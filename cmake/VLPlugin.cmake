@@ -17,6 +17,7 @@ function(vl_add_plugin_layer)
     add_library(${ARG_NAME} OBJECT)
     set_target_properties(${ARG_NAME} PROPERTIES
         CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+    vl_precompile_host_headers(${ARG_NAME} SHARED_AS plugin_objects)
     target_link_libraries(${ARG_NAME} PUBLIC vlhost ${ARG_BELOW} ${ARG_LIBRARIES})
 endfunction()
 

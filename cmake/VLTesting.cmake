@@ -9,6 +9,7 @@ function(vl_add_test)
     add_executable(${ARG_NAME} ${ARG_SOURCES})
     target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBRARIES} GTest::gtest GTest::gmock
                           GTest::gtest_main)
+    vl_precompile_host_headers(${ARG_NAME} SHARED_AS test_programs TESTS)
     # Test names are the suite, the test and the name its generator gives a parameter, never
     # the parameter's printed value: a value printed as raw bytes (pointers among them) would
     # change the name from build to build, and ctest -R could not select it.
@@ -21,4 +22,5 @@ function(vl_add_benchmark)
     cmake_parse_arguments(ARG "" "NAME" "SOURCES;LIBRARIES" ${ARGN})
     add_executable(${ARG_NAME} ${ARG_SOURCES})
     target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBRARIES} benchmark::benchmark)
+    vl_precompile_host_headers(${ARG_NAME} SHARED_AS benchmark_programs)
 endfunction()

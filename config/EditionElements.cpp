@@ -26,7 +26,7 @@ const std::string kId = "id";
 const std::string kSeq = "seq";
 const std::string kImage = "image";
 const std::string kEmpty;
-const std::string kTrue = "true";
+const std::string kTrueText = "true";
 // The form every converted record uses, and its display name.
 const std::string kConvertedFormId = "item";
 const std::string kConvertedFormName =
@@ -81,7 +81,7 @@ static void emitForm(const CsvRow& header, const std::vector<std::string>& colum
         const Attribute field[4] = {{&kId, &header[c]},
                                     {&kName, &header[c]},
                                     {&kSeq, &columnNumbers[c]},
-                                    {&kImage, &kTrue}};
+                                    {&kImage, &kTrueText}};
         const std::size_t count = imageFieldNames.count(header[c]) != 0 ? 4 : 3;
         sink.startElement(kField, field, count, /*empty=*/true, 3);
     }

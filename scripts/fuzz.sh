@@ -7,14 +7,14 @@
 # With --runs, each target runs COUNT inputs from a fixed seed and a fresh working corpus
 # instead, so the run is the same on every machine however fast it is (the smoke run of
 # scripts/test.sh: what it finds here it finds on a fresh clone too).
-# Installs clang when missing and builds the targets with it in build/fuzz (warnings are the
-# gcc build's business there, so they do not stop this one). A target's working
-# corpus grows in build/fuzz/work/<target>, seeded from fuzz/corpus/<target> and
-# fuzz/crashes/<target>, so the corpora in the repository stay as they are. Every crash, leak,
-# time-out or out-of-memory input is kept in fuzz/crashes/<target>/, where scripts/test.sh
-# replays it. The log of a run is build/fuzz/logs/<target>.log; one summary line per target
-# gives its run time, its coverage (libFuzzer's cov and ft) and what it found. Exit status 1
-# when any target found something.
+# Installs clang when missing and builds the targets in the sanitizer build of the tests,
+# build/test (scripts/sanitizer-build.sh), so after scripts/test.sh nothing is left to build.
+# A target's working corpus grows in build/test/fuzz-work/<target>, seeded from
+# fuzz/corpus/<target> and fuzz/crashes/<target>, so the corpora in the repository stay as they
+# are. Every crash, leak, time-out or out-of-memory input is kept in fuzz/crashes/<target>/,
+# where scripts/test.sh replays it. The log of a run is build/test/fuzz-logs/<target>.log; one
+# summary line per target gives its run time, its coverage (libFuzzer's cov and ft) and what it
+# found. Exit status 1 when any target found something.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -39,9 +39,7 @@ fi
 
 scripts/install-deps.sh --fuzz
 
-build_dir=build/fuzz
-CC=clang CXX=clang++ cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DVL_FUZZ=ON -DVL_WERROR=OFF >/dev/null
+build_dir=build/test
 programs=()
 for target in "${targets[@]}"; do
     if [ ! -d "fuzz/corpus/$target" ]; then
@@ -50,14 +48,14 @@ for target in "${targets[@]}"; do
     fi
     programs+=("vlfuzz_$target")
 done
-cmake --build "$build_dir" -j "$jobs" --target "${programs[@]}"
+scripts/sanitizer-build.sh --jobs "$jobs" "${programs[@]}"
 
 # Leaks are findings too; a sanitizer report ends the run with the input kept.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The targets' scratch folders go here, so that one a crash left behind is easy to find.
-export TMPDIR="$PWD/$build_dir/tmp"
-mkdir -p "$TMPDIR" "$build_dir/logs"
+export TMPDIR="$PWD/$build_dir/fuzz-tmp"
+mkdir -p "$TMPDIR" "$build_dir/fuzz-logs"
 
 dictionary_of() {
     case "$1" in
@@ -69,13 +67,13 @@ dictionary_of() {
 
 found=0
 for target in "${targets[@]}"; do
-    work="$build_dir/work/$target"
+    work="$build_dir/fuzz-work/$target"
     if [ -n "$runs" ]; then
-        work="$build_dir/work-fixed/$target"
+        work="$build_dir/fuzz-work-fixed/$target"
         rm -rf "$work"
     fi
     crashes="fuzz/crashes/$target"
-    log="$build_dir/logs/$target.log"
+    log="$build_dir/fuzz-logs/$target.log"
     mkdir -p "$work" "$crashes"
     if [ -n "$runs" ]; then
         limit=(-runs="$runs" -seed=1)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, asking apt only when one is missing.
-# With --fuzz also clang and its runtime libraries (libFuzzer), which only fuzzing needs.
+# With --fuzz also clang and its runtime libraries (libFuzzer), which the sanitizer build of the
+# tests and fuzzing need (scripts/test.sh, scripts/fuzz.sh).
 set -euo pipefail
 
 packages=(

@@ -402,26 +402,26 @@ private:
         }
         const RecordFilter filter = data->GetFilter();
         const uint32 mask = filter.stateMask;
-        if ((mask & 2) != 0) {
+        if ((mask & kStateMaskDataOnly) != 0) {
             Check(kVLRcLstDataOnlyBoxWidgetID);
             if (!IsChecked(kVLRcLstFilterGroupBWidgetID)) {
                 Check(kVLRcLstFilterGroupBWidgetID);
             }
         }
-        if ((mask & 8) != 0) {
+        if ((mask & kStateMaskDifferent) != 0) {
             Check(kVLRcLstDifferBoxWidgetID);
             if (!IsChecked(kVLRcLstFilterGroupAWidgetID) &&
                 !IsChecked(kVLRcLstFilterGroupBWidgetID)) {
                 Check(kVLRcLstFilterGroupAWidgetID);
             }
         }
-        if ((mask & 1) != 0) {
+        if ((mask & kStateMaskEqual) != 0) {
             Check(kVLRcLstEqualBoxWidgetID);
             if (!IsChecked(kVLRcLstFilterGroupAWidgetID)) {
                 Check(kVLRcLstFilterGroupAWidgetID);
             }
         }
-        if ((mask & 4) != 0) {
+        if ((mask & kStateMaskDocumentOnly) != 0) {
             Check(kVLRcLstDocumentOnlyBoxWidgetID);
             if (!IsChecked(kVLRcLstFilterGroupAWidgetID)) {
                 Check(kVLRcLstFilterGroupAWidgetID);

@@ -6,6 +6,7 @@
 #include "config/IConfigData.h"
 #include "config/IVLDataDiff.h"
 #include "config/IvlDataRecordSetContena.h"
+#include "dataengine/tf/DifferenceState.h"
 #include "dataengine/tf/Record.h"
 #include "host/core/objectmodel/InterfacePtr.h"
 #include "host/core/session/IWorkspace.h"
@@ -44,16 +45,17 @@ InterfacePtr<IWidgetColorData> QueryRowNameColors(IPanelControlData* rowWidgets,
 
 RecordRowState RecordRowStateOf(uint32 flags, bool hasElementsInDocument)
 {
-    if ((flags & 8) != 0 || ((flags & 1) != 0 && (flags & 4) != 0)) {
+    if ((flags & TF::kDiffDifferent) != 0 ||
+        ((flags & TF::kDiffEqual) != 0 && (flags & TF::kDiffDocumentOnly) != 0)) {
         return {"DIFFER_DATA", {0, 0, 1}};
     }
-    if ((flags & 1) != 0) {
+    if ((flags & TF::kDiffEqual) != 0) {
         return {"DATA_EQUALITY", {0, 0, 0}};
     }
-    if ((flags & 4) != 0) {
+    if ((flags & TF::kDiffDocumentOnly) != 0) {
         return {"DOCUMENT_ONLY", {0, 0.6, 0}};
     }
-    if ((flags & 2) != 0) {
+    if ((flags & TF::kDiffDataOnly) != 0) {
         if (hasElementsInDocument) {
             return {"OBJ_EXISTS", {0.8, 0.6, 0.4}};
         }

@@ -92,27 +92,26 @@ void VLDtRcLstPnlActionComponent::UpdateActionStates(IActiveContext* context, Ac
     const bool formats = HasDataFormats();
     const bool selected = HasSelectedRecords();
     for (int32 i = 0; i < list->Length(); ++i) {
-        const uint32 offset = list->GetNthAction(i).Get() - kVLPrefix;
         bool enabled = false;
-        switch (offset) {
-        case 0x40:
-        case 0x41:
-        case 0x47:
-        case 0x4D:
-        case 0x4E:
-        case 0x4F:
+        switch (list->GetNthAction(i).Get()) {
+        case kVLExportIgnoreFileActionID.Get():
+        case kVLImportIgnoreFileActionID.Get():
+        case kVLRecordFilterActionID.Get():
+        case kVLFindNextRecordActionID.Get():
+        case kVLToggleSelectAllRecordsActionID.Get():
+        case kVLSortOrderActionID.Get():
             enabled = formats;
             break;
-        case 0x46:
-        case 0x4B:
+        case kVLDifferenceCheckActionID.Get():
+        case kVLSelectRecordsOfSelectionActionID.Get():
             enabled = document && formats;
             break;
-        case 0x48:
-        case 0x49:
-        case 0x4A:
+        case kVLPlaceRecordsActionID.Get():
+        case kVLUpdateRecordFieldsActionID.Get():
+        case kVLSelectLinkedItemsActionID.Get():
             enabled = document && formats && selected;
             break;
-        case 0x4C:
+        case kVLToggleRecordIgnoreActionID.Get():
             enabled = formats && selected;
             break;
         default:

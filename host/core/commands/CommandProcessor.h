@@ -63,7 +63,7 @@ private:
     // Reverts, in every database with an open step, the records from `fromSerial` on.
     void RevertFrom(uint64 fromSerial);
 
-    ObjectModel& mModel;
+    [[maybe_unused]] ObjectModel& mModel;  // the model it was made for; nothing reads it yet
     ErrorCode mErrorCode = kSuccess;
     int32 mDepth = 0;
     bool mReverting = false;

@@ -14,7 +14,7 @@
 
 namespace host {
 
-static std::string quoted(const std::string& path)
+static std::string quotedPath(const std::string& path)
 {
     return "\"" + path + "\"";
 }
@@ -68,7 +68,7 @@ public:
     {
         // No left-over, or no folder to hold one (the write reports that).
         if (mCalls.Unlink(mTemporary.c_str()) != 0 && errno != ENOENT && errno != ENOTDIR) {
-            return Fail("cannot remove the left-over " + quoted(mTemporary), error);
+            return Fail("cannot remove the left-over " + quotedPath(mTemporary), error);
         }
         return true;
     }
@@ -145,7 +145,7 @@ public:
     bool Fail(const std::string& what, std::string& error) const
     {
         const int reason = errno;
-        error = "cannot write " + quoted(mPath) + ": " + (what.empty() ? "" : what + ": ") +
+        error = "cannot write " + quotedPath(mPath) + ": " + (what.empty() ? "" : what + ": ") +
                 std::strerror(reason);
         return false;
     }
@@ -210,7 +210,7 @@ ErrorCode WriteWholeFileWith(const std::string& path, const ProduceFile& produce
     }
     std::string reason;
     if (!produce(replacement.GetTemporaryPath(), reason)) {
-        error = "cannot write " + quoted(path) + ": " + reason;
+        error = "cannot write " + quotedPath(path) + ": " + reason;
         return kFailure;
     }
     if (!replacement.Reopen(error) || !replacement.SyncAndClose(error) ||
@@ -226,16 +226,16 @@ static std::string describeKind(const std::string& path, mode_t mode)
         return "";
     }
     if (S_ISDIR(mode)) {
-        return quoted(path) + " is a folder, not a file";
+        return quotedPath(path) + " is a folder, not a file";
     }
-    return quoted(path) + " is not a regular file (a device, fifo or socket)";
+    return quotedPath(path) + " is not a regular file (a device, fifo or socket)";
 }
 
 std::string DescribeNotRegularFile(const std::string& path)
 {
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0) {
-        return quoted(path) + ": " + std::strerror(errno);
+        return quotedPath(path) + ": " + std::strerror(errno);
     }
     return describeKind(path, status.st_mode);
 }
@@ -252,12 +252,12 @@ ErrorCode ReadWholeFile(const std::string& path, std::string& bytes, std::string
     // what was opened, so nothing can be swapped in between.
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) {
-        error = "cannot read " + quoted(path) + ": " + std::strerror(errno);
+        error = "cannot read " + quotedPath(path) + ": " + std::strerror(errno);
         return kFailure;
     }
     struct stat status {};
     if (::fstat(descriptor, &status) != 0) {
-        error = "cannot read " + quoted(path) + ": " + std::strerror(errno);
+        error = "cannot read " + quotedPath(path) + ": " + std::strerror(errno);
         ::close(descriptor);
         return kFailure;
     }
@@ -274,7 +274,7 @@ ErrorCode ReadWholeFile(const std::string& path, std::string& bytes, std::string
             continue;
         }
         if (count < 0) {
-            error = "cannot read " + quoted(path) + ": " + std::strerror(errno);
+            error = "cannot read " + quotedPath(path) + ": " + std::strerror(errno);
             ::close(descriptor);
             bytes.clear();
             return kFailure;
@@ -292,12 +292,12 @@ std::FILE* OpenRegularFileForReading(const std::string& path, std::string& error
 {
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) {
-        error = "cannot read " + quoted(path) + ": " + std::strerror(errno);
+        error = "cannot read " + quotedPath(path) + ": " + std::strerror(errno);
         return nullptr;
     }
     struct stat status {};
     if (::fstat(descriptor, &status) != 0) {
-        error = "cannot read " + quoted(path) + ": " + std::strerror(errno);
+        error = "cannot read " + quotedPath(path) + ": " + std::strerror(errno);
         ::close(descriptor);
         return nullptr;
     }
@@ -310,7 +310,7 @@ std::FILE* OpenRegularFileForReading(const std::string& path, std::string& error
     (void)::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
     std::FILE* file = ::fdopen(descriptor, "rb");
     if (file == nullptr) {
-        error = "cannot read " + quoted(path) + ": " + std::strerror(errno);
+        error = "cannot read " + quotedPath(path) + ": " + std::strerror(errno);
         ::close(descriptor);
     }
     return file;

@@ -127,7 +127,8 @@ TEST_F(ObjectModelTest, InterfacePtrCopiesAddAndMovesKeepTheReferenceCount)
     EXPECT_EQ(raw->GetRefCount(), 2);
     copy = moved;
     EXPECT_EQ(raw->GetRefCount(), 3);
-    copy = copy;
+    const InterfacePtr<IPMUnknown>& sameAsCopy = copy;  // self-assignment, through an alias
+    copy = sameAsCopy;
     EXPECT_EQ(raw->GetRefCount(), 3);
     IPMUnknown* forgotten = copy.forget();
     EXPECT_EQ(raw->GetRefCount(), 3);

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Configures and builds the one sanitizer build of the tree in build/test: clang with
+# AddressSanitizer and UBSan, every library also instrumented for libFuzzer
+# (-fsanitize=fuzzer-no-link), so that the same objects make the tests, the replay programs and
+# the libFuzzer programs. scripts/test.sh and scripts/fuzz.sh both build here.
+#
+#   scripts/sanitizer-build.sh [--jobs N] [TARGET...]    (default: every target, nproc jobs)
+#
+# Expects clang and libFuzzer installed (scripts/install-deps.sh --fuzz).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+jobs=$(nproc)
+targets=()
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --jobs) jobs="$2"; shift 2 ;;
+        -*) echo "usage: scripts/sanitizer-build.sh [--jobs N] [TARGET...]" >&2; exit 2 ;;
+        *) targets+=("$1"); shift ;;
+    esac
+done
+
+build_dir=build/test
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVL_FUZZ=ON >/dev/null
+if [ ${#targets[@]} -eq 0 ]; then
+    cmake --build "$build_dir" -j "$jobs"
+else
+    cmake --build "$build_dir" -j "$jobs" --target "${targets[@]}"
+fi

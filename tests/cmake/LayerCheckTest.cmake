@@ -1,0 +1,89 @@
+# Runs cmake/CheckLayers.cmake with the project's layer table on small trees made here, one a
+# case, and checks whether it passes or what it prints.
+#   cmake -DVL_SOURCE_DIR=<top of the project> -DWORK_DIR=<scratch folder>
+#         -P tests/cmake/LayerCheckTest.cmake
+cmake_minimum_required(VERSION 3.25)
+
+# A case: its name | "pass" or a pattern the failing check prints | its files, each "path" (an
+# empty file) or "path>name" (a file with the one line #include "name").
+set(tree_cases
+    "a layer includes the one below it|pass|binding/Session.cpp>config/Config.h|config/Config.h"
+    "a layer includes one further down|pass|panels/List.cpp>dataengine/tf/Record.h|dataengine/tf/Record.h"
+    "a sub-folder includes its own folder relatively|pass|binding/suites/Suite.cpp>Suite.h|binding/suites/Suite.h|binding/suites/Other.cpp>../Facade.h|binding/Facade.h"
+    "headers from outside the tree are left alone|pass|binding/Session.cpp>gtest/gtest.h|binding/Other.cpp>expat.h"
+    "tests include any layer|pass|tests/PanelTest.cpp>panels/Panel.h|panels/Panel.h"
+    "a layer includes one above it|^binding/Session.cpp includes panels/Panel.h: binding may include only config, common, dataengine, resources, host/|binding/Session.cpp>config/Config.h|binding/Session.cpp>panels/Panel.h|panels/Panel.h|config/Config.h"
+    "a relative include climbs into a higher layer|binding/suites/Suite.cpp includes panels/Panel.h: binding may|binding/suites/Suite.cpp>../../panels/Panel.h|panels/Panel.h"
+    "the bottom of the host includes the plug-in|host/core/Types.h includes binding/Facade.h: host/core may include no other folder|host/core/Types.h>binding/Facade.h|binding/Facade.h"
+    "the data engine includes the host|dataengine/tf/Record.cpp includes host/core/Types.h: dataengine may include no other folder|dataengine/tf/Record.cpp>host/core/Types.h|host/core/Types.h"
+    "the host's user interface includes its test face|host/ui/Button.cpp includes host/testkit/TestHost.h: host/ui may include only|host/ui/Button.cpp>host/testkit/TestHost.h|host/testkit/TestHost.h"
+    "a layer includes the tests|binding/Session.cpp includes tests/Support.h: binding may include only|binding/Session.cpp>tests/Support.h|tests/Support.h"
+    "every wrong include is reported|config/A.cpp includes binding/B.h.*reports/C.cpp includes panels/D.h.*layers: 2 problem|config/A.cpp>binding/B.h|binding/B.h|reports/C.cpp>panels/D.h|panels/D.h"
+    "a folder that is no row|host/gadgets/Thing.cpp is in no layer: give host/gadgets a row|host/gadgets/Thing.cpp"
+)
+
+# A table case: its name | its rows, separated by "," | the pattern the check prints.
+set(table_cases
+    "a row names a row below it|a:,b: c,c: a|the row of b names c, which is not a row above it"
+    "a row names itself|a: a|the row of a names a, which is not a row above it"
+)
+
+set(failures "")
+
+# run_check(tree out_status out_output [extra arguments]): the check run over tree.
+function(run_check tree out_status out_output)
+    execute_process(
+        COMMAND ${CMAKE_COMMAND} -DVL_SOURCE_DIR=${tree} -DVL_STAMP=${tree}/layers.stamp ${ARGN}
+                -P ${VL_SOURCE_DIR}/cmake/CheckLayers.cmake
+        RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    set(${out_status} "${status}" PARENT_SCOPE)
+    string(SUBSTRING "${output}" 0 2000 output)
+    set(${out_output} "${output}" PARENT_SCOPE)
+endfunction()
+
+set(index 0)
+foreach(case IN LISTS tree_cases)
+    string(REPLACE "|" ";" fields "${case}")
+    list(POP_FRONT fields name expected)
+    math(EXPR index "${index} + 1")
+    set(tree ${WORK_DIR}/tree-${index})
+    file(REMOVE_RECURSE ${tree})
+    foreach(spec IN LISTS fields)
+        if(spec MATCHES "^([^>]+)>(.+)$")
+            file(WRITE ${tree}/${CMAKE_MATCH_1} "#include \"${CMAKE_MATCH_2}\"\n")
+        elseif(NOT EXISTS ${tree}/${spec})
+            file(WRITE ${tree}/${spec} "")
+        endif()
+    endforeach()
+
+    run_check(${tree} status output)
+    if(expected STREQUAL "pass")
+        if(NOT status EQUAL 0 OR NOT EXISTS ${tree}/layers.stamp)
+            list(APPEND failures "${name}: expected to pass, got status ${status}:\n${output}")
+        endif()
+    elseif(status EQUAL 0 OR EXISTS ${tree}/layers.stamp)
+        list(APPEND failures "${name}: expected to fail, but it passed")
+    elseif(NOT output MATCHES "${expected}")
+        list(APPEND failures "${name}: expected \"${expected}\" in:\n${output}")
+    endif()
+endforeach()
+
+foreach(case IN LISTS table_cases)
+    string(REPLACE "|" ";" fields "${case}")
+    list(POP_FRONT fields name rows expected)
+    math(EXPR index "${index} + 1")
+    set(tree ${WORK_DIR}/tree-${index})
+    file(REMOVE_RECURSE ${tree})
+    string(REPLACE "," "\" \"" rows "${rows}")
+    file(WRITE ${tree}/layers.cmake "set(VL_LAYERS \"${rows}\")\n")
+    run_check(${tree} status output -DVL_LAYERS_FILE=${tree}/layers.cmake)
+    if(status EQUAL 0 OR NOT output MATCHES "${expected}")
+        list(APPEND failures "${name}: expected \"${expected}\", got status ${status}:\n${output}")
+    endif()
+endforeach()
+
+if(failures)
+    list(JOIN failures "\n" text)
+    message(FATAL_ERROR "${text}")
+endif()
+message(STATUS "layer check: ${index} cases")

@@ -25,7 +25,8 @@ protected:
 CREATE_PMINTERFACE(VLDataField, kVLDataFieldImpl);
 
 // The same link kept with the document: its stored form is the reference alone, read into the
-// database of the boss that carries it.
+// database of the boss that carries it. Registered, but no boss carries it: nothing reads the
+// link from a stored boss.
 class VLDataFieldPersist : public VLDataField {
 public:
     explicit VLDataFieldPersist(IPMUnknown* boss) : VLDataField(boss) {}

@@ -66,7 +66,10 @@ const PasteWithoutLinks* FindPaste(ActionID action)
 
 // The main menu's action component: the about box, the plug-in's dialogs, the paste actions
 // that drop the data links of what they paste, the debug alerts and the data-folder chooser.
-// Every action it does not know does nothing.
+// Every action it does not know does nothing. The dialogs of views 250 (modeless), 4100 and
+// 3400 (modal, waited for) open only when a view resource defines them: 3400 is the difference
+// check dialog, the other two open nothing. The data-folder chooser needs the data file list
+// panel (IDataFileListPanel) and does nothing without it.
 class vlActionComponent : public CActionComponent {
 public:
     explicit vlActionComponent(IPMUnknown* boss) : CActionComponent(boss) {}

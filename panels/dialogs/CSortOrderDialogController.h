@@ -15,7 +15,10 @@ class Format;
 // that names no field of the current list shows the blank entry) and selects the sort order's
 // button; OK writes the keys, then the order, into the session data, each of which broadcasts
 // the sort message, so the record list rebuilds twice. Without session data or records the
-// rows hold only the blank entry and nothing is stored.
+// rows hold only the blank entry and nothing is stored. Stored forms: the keys as one text of
+// three names joined by "," with "[DESC]" after a descending one ("PRICE[DESC],CATEGORY,"),
+// the order as kSortByFieldValues, kSortUnchanged (data order) or kSortBySortIndex; a stored
+// kSortByItemId shows as, and is written back as, "by sort index".
 class CSortOrderDialogController : public CvlBaseDialogController {
 public:
     explicit CSortOrderDialogController(IPMUnknown* boss) : CvlBaseDialogController(boss) {}

@@ -68,7 +68,9 @@ public:
     // A global point in pasteboard coordinates, adjusted (ComputeAdjustedPoint) and, while the
     // shift key is held, constrained.
     PMPoint ConvertToPasteboardConstrained(const PMPoint& global) const;
+    // Whether the pointer moved at least kMinimumDistance from the start on either axis.
     bool16 MovedMinimumDistance(const PMPoint& end) const;
+    // Whether the first two points span at least kMinimumSize on both axes.
     bool16 SufficientSize(const std::vector<PMPoint>& points) const;
 
     // The spread layer kept at the press; kInvalidUID when the view had no active layer there.

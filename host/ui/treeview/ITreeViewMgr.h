@@ -24,7 +24,12 @@ class IControlView;
 // among the new children of the node that took its parent's place (the roots take each other's
 // place), so selection and expansion follow nodes that still exist, silently. A node equal to
 // one of its ancestors gets a row but is never expanded, so a loop in the plug-in's data cannot
-// make the walk recurse. Tree state is not persisted.
+// make the walk recurse. Two children of one parent that compare equal name one row twice (the
+// selection, expansion and the plug-in's look-ups cannot tell them apart): each walk reports the
+// first such pair of a parent to the session's failure handler (IDialogUsers::ReportFailure),
+// else as a problem of the object model, and makes the rows all the same. Up to 500 children
+// are compared pair by pair, more each with the next one only, so long lists stay linear. Tree
+// state is not persisted.
 //
 // Calls that change rows are ignored while the tree is making rows (from ApplyDataToWidget or
 // an observer's AutoAttach).

@@ -248,6 +248,8 @@ TEST(DataManager, LoadOfATreeFromElsewhereLeavesOutTheFileReaders)
         std::string* mLog;
     };
     int live = 0;
+    // The tree from elsewhere counts here; declared before the manager, which deletes that tree.
+    int sourceLive = 0;
     std::string log;
     TF::DataManager manager;
     manager.addLoadProcessor(std::make_unique<Reader>(&live));
@@ -256,7 +258,6 @@ TEST(DataManager, LoadOfATreeFromElsewhereLeavesOutTheFileReaders)
     EXPECT_EQ(log, "tree 1 0 a.xml");
 
     log.clear();
-    int sourceLive = 0;
     CountedLoadProc made(&sourceLive);  // builds "tree 1" of its own count
     const TF::TreeSource source = [&made](XF::ParseProblem& /*problem*/) {
         std::unique_ptr<TF::DocumentRoot> tree;

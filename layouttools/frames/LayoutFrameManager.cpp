@@ -91,8 +91,8 @@ public:
         for (const auto& frame : mFrames) {
             sorted.push_back(frame.get());
         }
-        // Stable, so frames of equal numbers keep the order they were found in.
-        std::stable_sort(sorted.begin(), sorted.end(), CompareLayoutFrameNumbers);
+        // Frames of equal numbers keep the order they were found in.
+        SortLayoutFramesByNumber(sorted);
         return sorted;
     }
 

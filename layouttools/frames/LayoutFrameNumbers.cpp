@@ -2,17 +2,28 @@
 
 #include "panels/layout/ILayoutFrame.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <utility>
 
 long ReadLayoutFrameNumber(const std::string& text)
 {
     return std::atol(text.c_str());
 }
 
-bool CompareLayoutFrameNumbers(const ILayoutFrame* a, const ILayoutFrame* b)
+void SortLayoutFramesByNumber(std::vector<ILayoutFrame*>& frames)
 {
-    return ReadLayoutFrameNumber(a->GetNumberText()) < ReadLayoutFrameNumber(b->GetNumberText());
+    std::vector<std::pair<long, ILayoutFrame*>> keyed;
+    keyed.reserve(frames.size());
+    for (ILayoutFrame* frame : frames) {
+        keyed.emplace_back(ReadLayoutFrameNumber(frame->GetNumberText()), frame);
+    }
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < keyed.size(); ++i) {
+        frames[i] = keyed[i].second;
+    }
 }
 
 std::optional<int32> ReadLayoutFrameNumberInRange(const std::string& text, long minimum,

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class ILayoutFrame;
 
@@ -13,8 +14,9 @@ class ILayoutFrame;
 // reading stops at the first character that is no digit, and a text without leading digits
 // reads as 0 ("12ab" is 12, "007" is 7, "abc" and "" are 0).
 long ReadLayoutFrameNumber(const std::string& text);
-// Whether a's number reads smaller than b's (the sort order of the frames).
-bool CompareLayoutFrameNumbers(const ILayoutFrame* a, const ILayoutFrame* b);
+// Sorts the frames by the numbers they read as, smallest first; frames of equal numbers keep
+// their order. Each number is read once, not at every comparison.
+void SortLayoutFramesByNumber(std::vector<ILayoutFrame*>& frames);
 // The number a user typed for a frame, read like ReadLayoutFrameNumber but over the whole
 // value: nullopt when it lies outside [minimum, maximum], also when the digits overflow a
 // long (so "4294967297" is never taken for 1).

@@ -28,14 +28,6 @@
 
 namespace {
 
-// Where the step-through stands: the field whose places it walks and the number of places it
-// selected so far (0: start with the first field that has a place).
-struct StepThrough {
-    std::string mFieldPath;
-    int32 mCounter = 0;
-};
-StepThrough sStepThrough;
-
 InterfacePtr<IvlDataRecordSetContena> querySessionData()
 {
     return InterfacePtr<IvlDataRecordSetContena>(QuerySessionWorkspace(), UseDefaultIID());
@@ -164,35 +156,35 @@ void VLDataFldActionComponent::SelectNextPlace(IActiveContext* context)
     }
     bool remembered = false;
     for (const TF::Field* field : fields) {
-        remembered = remembered || field->getPathString() == sStepThrough.mFieldPath;
+        remembered = remembered || field->getPathString() == mStepThrough.mFieldPath;
     }
     if (!remembered) {
-        sStepThrough.mCounter = 0;
+        mStepThrough.mCounter = 0;
     }
     VL::ManagedDataFieldsUtils document;
     for (TF::Field* field : fields) {
-        if (sStepThrough.mCounter > 0 && field->getPathString() != sStepThrough.mFieldPath) {
+        if (mStepThrough.mCounter > 0 && field->getPathString() != mStepThrough.mFieldPath) {
             continue;
         }
         const std::vector<VL::DataFieldElement> places = document.FindElementsByDataObject(*field);
-        if (sStepThrough.mCounter == 0) {
+        if (mStepThrough.mCounter == 0) {
             if (places.empty()) {
                 continue;
             }
             places.front().SelectInDocument(selection);
-            sStepThrough.mFieldPath = field->getPathString();
-            sStepThrough.mCounter = 1;
+            mStepThrough.mFieldPath = field->getPathString();
+            mStepThrough.mCounter = 1;
             return;
         }
-        if (static_cast<std::size_t>(sStepThrough.mCounter) < places.size()) {
-            places[static_cast<std::size_t>(sStepThrough.mCounter)].SelectInDocument(selection);
-            ++sStepThrough.mCounter;
+        if (static_cast<std::size_t>(mStepThrough.mCounter) < places.size()) {
+            places[static_cast<std::size_t>(mStepThrough.mCounter)].SelectInDocument(selection);
+            ++mStepThrough.mCounter;
             return;
         }
         // Past the last place of the remembered field: the next field with a place follows.
-        sStepThrough.mCounter = 0;
+        mStepThrough.mCounter = 0;
     }
-    sStepThrough.mCounter = 0;
+    mStepThrough.mCounter = 0;
 }
 
 void VLDataFldActionComponent::ShowSelectionData(IActiveContext* context)

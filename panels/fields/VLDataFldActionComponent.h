@@ -17,7 +17,8 @@ class FieldBase;
 // states, so a panel button runs its action even while the menu shows it disabled.
 //
 // The step-through remembers the field whose places it walks and how far it went, for as long
-// as the plug-in is loaded and for every document and panel alike.
+// as the plug-in is loaded and for every document and panel alike. The host makes one action
+// component per session, so a new session starts from the first place again.
 class VLDataFldActionComponent : public CActionComponent {
 public:
     explicit VLDataFldActionComponent(IPMUnknown* boss) : CActionComponent(boss) {}
@@ -33,7 +34,15 @@ public:
 private:
     static void ApplySelectedFields(IActiveContext* context);
     static void WriteSelectedFieldValues();
-    static void SelectNextPlace(IActiveContext* context);
+    void SelectNextPlace(IActiveContext* context);
     static void ShowSelectionData(IActiveContext* context);
     static void ToggleSelectedFieldsIgnore();
+
+    // Where the step-through stands: the field whose places it walks and the number of places
+    // it selected so far (0: start with the first field that has a place).
+    struct StepThrough {
+        std::string mFieldPath;
+        int32 mCounter = 0;
+    };
+    StepThrough mStepThrough;
 };

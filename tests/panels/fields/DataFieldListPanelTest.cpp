@@ -193,6 +193,25 @@ TEST_F(DataFieldListTest, NextPlaceAndUpdateReachAFieldInATableCellLikeAnyTextFi
     EXPECT_EQ(StoryText(frame), "Sizes{\u00A6[vl-field-price|4980]}");
 }
 
+// The step-through is the session's: a new session walks a field's places from the first, even
+// after the last one stopped part-way along a field of the same path.
+TEST_F(DataFieldListTest, NextPlaceStartsFromTheFirstPlaceInEachSession)
+{
+    for (int session = 0; session < 2; ++session) {
+        SCOPED_TRACE("session " + std::to_string(session));
+        if (session > 0) {
+            StartNewSession();
+        }
+        ASSERT_TRUE(mTree->Click(0));
+        const UIDRef first = BindText("//Lights/A-100/price", "4980", PMRect(10, 10, 200, 60));
+        (void)BindText("//Lights/A-100/price", "4980", PMRect(10, 70, 200, 120));
+        ASSERT_TRUE(mFields->Click(FieldRow("Price : 4980")));
+        ASSERT_TRUE(mFieldPanel->Click(kVLDtFldLstNextPlaceButtonWidgetID));
+        EXPECT_EQ(SelectedText(),
+                  std::to_string(host::TextActions::StoryOf(first).GetUID().Get()) + " [1, 5)");
+    }
+}
+
 TEST_F(DataFieldListTest, ShowSelectionDataSelectsTheRecordsAndOfOneRecordItsFields)
 {
     const UIDRef price = BindText("//Lights/A-100/price", "4980", PMRect(10, 10, 200, 60));

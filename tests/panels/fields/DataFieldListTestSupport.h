@@ -29,11 +29,32 @@ protected:
         RecordListTest::SetUp();
         std::filesystem::copy_file(recordlisttest::FixturePath("lights.xml"),
                                    mFolder + "/lights.xml");
+        OpenLights();
+    }
+
+    // Shows both panels and opens the lamp records from the data folder.
+    void OpenLights()
+    {
         ShowPanel();
         mHost.QueueChooserAnswer(mFolder);
         ASSERT_TRUE(mPanel->Click(kVLRcLstDataFolderButtonWidgetID));
         ASSERT_TRUE(mPanel->Choose(kVLRcLstDataFileWidgetID, std::string("lights.xml")));
         ShowFieldPanel();
+    }
+
+    // Ends the session and starts a new one over the same folders, with the lamp records open.
+    void StartNewSession()
+    {
+        mFields.reset();
+        mFieldPanel.reset();
+        mTree.reset();
+        mPanel.reset();
+        mData.reset();
+        mLayout.reset();
+        ASSERT_TRUE(mHost.Restart());
+        mData = InterfacePtr<IvlDataRecordSetContena>(mHost.QueryWorkspace(), UseDefaultIID());
+        ASSERT_NE(mData, nullptr);
+        OpenLights();
     }
 
     void TearDown() override

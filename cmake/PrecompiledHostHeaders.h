@@ -4,9 +4,9 @@
 // file of its own, a change to the list rebuilds the precompiled headers.
 #pragma once
 
-#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/core/base/TypedID.h"
 #include "host/core/base/Types.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/core/strings/PMString.h"
 
 #include <algorithm>

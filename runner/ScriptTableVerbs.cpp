@@ -2,12 +2,12 @@
 
 #include "binding/suites/IvlSuite.h"
 #include "dataengine/tf/FieldBase.h"
-#include "runner/ScriptWords.h"
 #include "host/document/xml/XMLStructureEdits.h"
 #include "host/selection/IIntegratorTarget.h"
 #include "host/selection/ISelectionManager.h"
 #include "host/testkit/TableActions.h"
 #include "host/testkit/TestHost.h"
+#include "runner/ScriptWords.h"
 
 namespace vlhost {
 

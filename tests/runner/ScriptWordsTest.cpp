@@ -1,8 +1,8 @@
 // The runner's reading of a script line (quoted words) and its rule for a script's paths.
 
 #include "runner/ScriptWords.h"
-#include "runner/ScriptPaths.h"
 #include "host/testkit/TemporaryFolder.h"
+#include "runner/ScriptPaths.h"
 
 #include <gtest/gtest.h>
 

@@ -32,3 +32,10 @@ WideString RebuildWideStringWithOption(const WideString& text, const std::string
 {
     return WideString(PMString(text));
 }
+
+PMString TranslatedTitle(const char* key)
+{
+    PMString title(key, PMString::kTranslateDuringCall);
+    title.SetTranslatable(kFalse);
+    return title;
+}

@@ -17,6 +17,10 @@ void CopyToUtf8String(const PMString& text, std::string& out);
 
 PMString ConvertToPMString(const std::string& utf8);
 
+// The text of a localisation key, translated now and marked not translatable (a title shown as
+// it is, never taken for a key again).
+PMString TranslatedTitle(const char* key);
+
 // The text rebuilt through a PMString. The further texts are taken for the callers' sake and not
 // used: both functions answer the same.
 WideString RebuildWideString(const WideString& text, const std::string& unused);

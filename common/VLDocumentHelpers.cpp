@@ -12,10 +12,15 @@ InterfacePtr<IWorkspace> QuerySessionWorkspace()
     return InterfacePtr<IWorkspace>(session != nullptr ? session->QueryWorkspace() : nullptr);
 }
 
-IDocument* GetFrontDocument()
+IActiveContext* GetSessionActiveContext()
 {
     const ISession* session = GetExecutionContextSession();
-    const IActiveContext* context = session != nullptr ? session->GetActiveContext() : nullptr;
+    return session != nullptr ? session->GetActiveContext() : nullptr;
+}
+
+IDocument* GetFrontDocument()
+{
+    const IActiveContext* context = GetSessionActiveContext();
     return context != nullptr ? context->GetContextDocument() : nullptr;
 }
 

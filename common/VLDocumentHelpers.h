@@ -5,6 +5,7 @@
 #include "host/core/session/IWorkspace.h"
 #include "host/core/strings/PMString.h"
 
+class IActiveContext;
 class IDFile;
 class IDocument;
 class IPMUnknown;
@@ -19,6 +20,9 @@ InterfacePtr<IWorkspace> QuerySessionWorkspace();
 // The document of the session's active context, without a reference for the caller; nil when
 // no document is in front (or no host runs).
 IDocument* GetFrontDocument();
+
+// The active context of the session running now; null when no session runs.
+IActiveContext* GetSessionActiveContext();
 
 // The UIDRef of the front document (its boss in its database); UIDRef::gNull without one.
 UIDRef GetFrontDocumentRef();

@@ -261,3 +261,10 @@ std::string CDataRecordSetContena::GetSortKeys(const PMString& formatName) const
 }
 
 CREATE_PMINTERFACE(CDataRecordSetContena, kCDataRecordSetContenaImpl);
+
+InterfacePtr<IvlDataRecordSetContena> QuerySessionData()
+{
+    InterfacePtr<IWorkspace> workspace = QuerySessionWorkspace();
+    return workspace ? InterfacePtr<IvlDataRecordSetContena>(workspace, UseDefaultIID())
+                     : InterfacePtr<IvlDataRecordSetContena>();
+}

@@ -3,6 +3,7 @@
 #include "config/DataLoadFailure.h"
 #include "dataengine/tf/RecordFilter.h"
 #include "host/core/objectmodel/IPMUnknown.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/core/strings/PMString.h"
 #include "resources/VLID.h"
 
@@ -105,3 +106,6 @@ public:
     // folder or file until the next load.
     virtual DataLoadFailure GetLoadFailure() const = 0;
 };
+
+// The session's data (on the session workspace); null when no session runs.
+InterfacePtr<IvlDataRecordSetContena> QuerySessionData();

@@ -2,17 +2,13 @@
 
 #include "dataengine/tf/DataEntry.h"
 #include "dataengine/tf/DifferenceCheckProcess.h"
-
-static bool hasFlag(std::uint32_t flags, std::int32_t flag)
-{
-    return (flags & static_cast<std::uint32_t>(flag)) != 0;
-}
+#include "dataengine/tf/DifferenceState.h"
 
 std::int32_t GetDiffColorIndex(std::uint32_t flags)
 {
-    const bool equal = hasFlag(flags, TF::kDiffEqual);
-    const bool documentOnly = hasFlag(flags, TF::kDiffDocumentOnly);
-    if (hasFlag(flags, TF::kDiffDifferent) || (equal && documentOnly)) {
+    const bool equal = TF::HasDiffFlag(flags, TF::kDiffEqual);
+    const bool documentOnly = TF::HasDiffFlag(flags, TF::kDiffDocumentOnly);
+    if (TF::HasDiffFlag(flags, TF::kDiffDifferent) || (equal && documentOnly)) {
         return kDiffColorDifferent;
     }
     if (equal) {
@@ -21,7 +17,7 @@ std::int32_t GetDiffColorIndex(std::uint32_t flags)
     if (documentOnly) {
         return kDiffColorDocumentOnly;
     }
-    if (hasFlag(flags, TF::kNoDifferenceState)) {
+    if (TF::HasDiffFlag(flags, TF::kNoDifferenceState)) {
         return kDiffColorDataOnly;
     }
     return kDiffColorEqual;

@@ -21,7 +21,6 @@
 static constexpr const char* kSourceEntryName = "!";
 static constexpr const char* kSourceLoadOption = "0";
 // The records of a set in the order of the data file.
-static constexpr std::int32_t kDataOrder = static_cast<std::int32_t>(kSortUnchanged);
 
 VLDataDiff::VLDataDiff(IPMUnknown* boss) : CPMUnknown<IVLDataDiff>(boss) {}
 
@@ -123,8 +122,8 @@ void VLDataDiff::BuildDifference()
             continue;
         }
         const std::string& setName = set->getName();
-        for (TF::Record* record :
-             source->getRecords(setName, /*withManaged=*/false, kDataOrder, std::string())) {
+        for (TF::Record* record : source->getRecords(setName, /*withManaged=*/false,
+                                                     kRecordsInDataOrder, std::string())) {
             const bool shared = destination->findRecord(setName, record->getName(),
                                                         /*withManaged=*/false) != nullptr;
             InsertState(record->getPathString(), shared ? kVLDiffBoth : kVLDiffSourceOnly);

@@ -77,11 +77,6 @@ public:
     }
 
 private:
-    static InterfacePtr<IvlDataRecordSetContena> QuerySessionData()
-    {
-        return InterfacePtr<IvlDataRecordSetContena>(QuerySessionWorkspace(), UseDefaultIID());
-    }
-
     // The marker layer of the front document made anew (a layer of the translated marker
     // name is deleted with its marks first), then the marks of the selection drawn on it.
     static void DrawDifferenceMarks(int32 selection)

@@ -17,11 +17,6 @@
 
 #include <vector>
 
-static InterfacePtr<IvlDataRecordSetContena> QuerySessionData()
-{
-    return InterfacePtr<IvlDataRecordSetContena>(QuerySessionWorkspace(), UseDefaultIID());
-}
-
 ErrorCode CheckFrontDocument()
 {
     InterfacePtr<IvlDataRecordSetContena> data = QuerySessionData();

@@ -10,13 +10,6 @@
 
 namespace {
 
-InterfacePtr<IvlDataRecordSetContena> QuerySessionData()
-{
-    InterfacePtr<IWorkspace> workspace = QuerySessionWorkspace();
-    return workspace ? InterfacePtr<IvlDataRecordSetContena>(workspace, UseDefaultIID())
-                     : InterfacePtr<IvlDataRecordSetContena>();
-}
-
 TF::DataManager* SessionDataManager(const InterfacePtr<IvlDataRecordSetContena>& data)
 {
     return data ? data->GetDataManager() : nullptr;

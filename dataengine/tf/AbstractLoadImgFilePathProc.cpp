@@ -33,7 +33,7 @@ static bool isAttributeSet(const XF::DataObject& object, const std::string& name
 
 // Hands a new node to its parent; the node when adopted, else null (the node is then deleted).
 template <typename T>
-static T* adopt(XF::DataObject& parent, std::unique_ptr<T> node)
+static T* adoptImageNode(XF::DataObject& parent, std::unique_ptr<T> node)
 {
     T* const raw = node.get();
     std::unique_ptr<XF::DataObject> child = std::move(node);
@@ -92,7 +92,7 @@ Record* AbstractLoadImgFilePathProc::buildImageRecord(DocumentRoot* root,
     } else {
         auto made = std::make_unique<ManagedRecord>(kTagManagedImageRecord);
         made->setName(recordName);
-        imageRecord = adopt(*imageSet, std::move(made));
+        imageRecord = adoptImageNode(*imageSet, std::move(made));
         if (imageRecord == nullptr) {
             return nullptr;
         }
@@ -109,7 +109,7 @@ void AbstractLoadImgFilePathProc::fillImageRecord(Record* imageRecord, const For
         auto made = std::make_unique<FolderPathFieldSet>(kTagFolderPathFieldSet);
         made->setName(IntToString(static_cast<std::int32_t>(i)));
         made->setFolderPath(folders[i]);
-        if (FolderPathFieldSet* folderSet = adopt(*imageRecord, std::move(made))) {
+        if (FolderPathFieldSet* folderSet = adoptImageNode(*imageRecord, std::move(made))) {
             fillFolderSet(folderSet, form, dataRecord);
         }
     }
@@ -130,7 +130,7 @@ void AbstractLoadImgFilePathProc::fillFolderSet(FieldSet* target, const FormatSe
                     auto made = std::make_unique<ImageFileFieldSet>(kTagManagedFieldSet);
                     made->setName(subFormats->getId());
                     (void)made->setAttribute("label", subFormats->getName());
-                    level = adopt(*target, std::move(made));
+                    level = adoptImageNode(*target, std::move(made));
                 }
                 const auto* childSet = dynamic_cast<const FieldSet*>(child);
                 if (level != nullptr && childSet != nullptr) {
@@ -147,7 +147,7 @@ void AbstractLoadImgFilePathProc::fillFolderSet(FieldSet* target, const FormatSe
             if (isAttributeSet(*format, "image-id")) {
                 auto made = std::make_unique<ImageFileFieldSet>(kTagManagedFieldSet);
                 (void)made->setAttribute("name", field->getValue());
-                filesTarget = adopt(*target, std::move(made));
+                filesTarget = adoptImageNode(*target, std::move(made));
                 if (filesTarget == nullptr) {
                     continue;
                 }

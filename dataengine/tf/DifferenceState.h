@@ -18,6 +18,12 @@ constexpr std::int32_t kNoDifferenceState = kDiffDataOnly;
 // The same as an unsigned flag word, as records are asked for their flags.
 constexpr std::uint32_t kNoDifferenceFlags = kDiffDataOnly;
 
+// Whether a flag word holds the given difference bit.
+constexpr bool HasDiffFlag(std::uint32_t flags, std::int32_t flag)
+{
+    return (flags & static_cast<std::uint32_t>(flag)) != 0;
+}
+
 // The state the difference check recorded on a managed item. It counts only while its run is the
 // edition's current one (DataEntry::getStateRun): clearing the states starts another run, which
 // makes every recorded state void at once. Before it compares the items of a run, the check marks

@@ -16,6 +16,8 @@ constexpr std::uint32_t kSortByItemId = 2;
 constexpr std::uint32_t kSortBySortIndex = 3;
 constexpr std::uint32_t kSortByLayoutIndex = 4;
 // Any mode above kSortByLayoutIndex also leaves the list as given.
+// kSortUnchanged as the signed order argument of DataManager::getRecords: records in data order.
+constexpr std::int32_t kRecordsInDataOrder = static_cast<std::int32_t>(kSortUnchanged);
 
 // Directions of a field key.
 constexpr std::int32_t kSortAscending = 0;

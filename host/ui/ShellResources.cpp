@@ -9,21 +9,21 @@ namespace host {
 // The shell services of the user interface: the action and dialog managers on the
 // application, the panel list and the tracker factory on the session, panel look-up among the
 // utilities.
-static constexpr InterfaceEntry kApplicationInterfaces[] = {
+static constexpr InterfaceEntry kShellApplicationInterfaces[] = {
     {IID_IACTIONMANAGER, kActionManagerImpl},
     {IID_IDIALOGMGR, kDialogMgrImpl},
 };
-static constexpr InterfaceEntry kSessionInterfaces[] = {
+static constexpr InterfaceEntry kShellSessionInterfaces[] = {
     {IID_IPANELLIST, kPanelListImpl},
     {IID_ITRACKERFACTORY, kTrackerFactoryImpl},
 };
-static constexpr InterfaceEntry kUtilsInterfaces[] = {
+static constexpr InterfaceEntry kShellUtilsInterfaces[] = {
     {IID_IPANELUTILS, kPanelUtilsImpl},
 };
 static constexpr AddInDefinition kShellAddIns[] = {
-    {kApplicationBoss, kApplicationInterfaces},
-    {kSessionBoss, kSessionInterfaces},
-    {kUtilsBoss, kUtilsInterfaces},
+    {kApplicationBoss, kShellApplicationInterfaces},
+    {kSessionBoss, kShellSessionInterfaces},
+    {kUtilsBoss, kShellUtilsInterfaces},
 };
 
 static constexpr InterfaceEntry kPasteActionComponentInterfaces[] = {

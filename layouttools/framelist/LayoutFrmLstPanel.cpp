@@ -1,6 +1,7 @@
 #include "bases/vlBaseWidgetObserver.h"
 #include "binding/facade/IvlFacade.h"
 #include "binding/suites/IvlSuite.h"
+#include "common/VLDocumentHelpers.h"
 #include "common/VLFactoryList.h"
 #include "host/core/commands/CmdUtils.h"
 #include "host/core/commands/ICommand.h"
@@ -10,7 +11,6 @@
 #include "host/core/objectmodel/CPMUnknown.h"
 #include "host/core/objectmodel/InterfacePtr.h"
 #include "host/core/session/IActiveContext.h"
-#include "host/core/session/ISession.h"
 #include "host/core/session/UtilsBoss.h"
 #include "host/document/layout/IDocumentLayer.h"
 #include "host/document/layout/IGeometryUtils.h"
@@ -39,12 +39,6 @@
 // The numbers a user may give a frame.
 static constexpr long kLowestFrameNumber = 1;
 static constexpr long kHighestFrameNumber = 999999;
-
-static IActiveContext* activeContext()
-{
-    ISession* session = GetExecutionContextSession();
-    return session ? session->GetActiveContext() : nullptr;
-}
 
 static InterfacePtr<ILayoutFrameManager> queryManager()
 {
@@ -146,7 +140,7 @@ void LayoutFrmLstPanel::UpdateList()
 
 UIDRef LayoutFrmLstPanel::FindSelectedLabel() const
 {
-    IActiveContext* context = activeContext();
+    IActiveContext* context = GetSessionActiveContext();
     InterfacePtr<IvlSuite> suite(context ? context->GetContextSelection() : nullptr,
                                  UseDefaultIID());
     InterfacePtr<IPageItemTypeUtils> types(UtilsBoss::QueryUtils<IPageItemTypeUtils>());
@@ -201,7 +195,7 @@ UIDList LayoutFrmLstPanel::SelectedLabels(IDataBase* db) const
 
 void LayoutFrmLstPanel::SelectFrameInLayout()
 {
-    IActiveContext* context = activeContext();
+    IActiveContext* context = GetSessionActiveContext();
     InterfacePtr<ILayoutSelectionSuite> selection(
         context ? context->GetContextSelection() : nullptr, UseDefaultIID());
     InterfacePtr<ILayoutFrameManager> manager = queryManager();
@@ -262,7 +256,7 @@ void LayoutFrmLstPanel::ApplyFrameEdits()
         CAlert::WarningAlert(PMString("0x3b7c00kVLLayoutFrameNoRangeErrorMsgKey"));
         return;
     }
-    IActiveContext* context = activeContext();
+    IActiveContext* context = GetSessionActiveContext();
     InterfacePtr<ILayoutSelectionSuite> selection(
         context ? context->GetContextSelection() : nullptr, UseDefaultIID());
     InterfacePtr<ILayoutFrameManager> manager = queryManager();

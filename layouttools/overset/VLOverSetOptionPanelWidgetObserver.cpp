@@ -1,21 +1,15 @@
 #include "bases/vlBaseWidgetObserver.h"
+#include "common/VLDocumentHelpers.h"
 #include "common/VLFactoryList.h"
 #include "host/core/ids/SessionIDs.h"
 #include "host/core/ids/UIIDs.h"
 #include "host/core/notification/ISubject.h"
 #include "host/core/objectmodel/InterfacePtr.h"
 #include "host/core/session/IActiveContext.h"
-#include "host/core/session/ISession.h"
 #include "host/document/IDocument.h"
 #include "host/ui/widgets/IControlView.h"
 #include "layouttools/overset/OversetOptionActions.h"
 #include "resources/VLID.h"
-
-static IActiveContext* activeContext()
-{
-    ISession* session = GetExecutionContextSession();
-    return session ? session->GetActiveContext() : nullptr;
-}
 
 // The overset option panel's observer. While the panel shows it hears its two buttons, the
 // layout selection and the front document (the document's own changes and, lazily, the overset
@@ -35,7 +29,7 @@ public:
             RefreshOversetOptionPanel(this);
         } else if (protocol == IID_IACTIVECONTEXT) {
             if (changedBy.GetInterfaceID() == IID_IDOCUMENT) {
-                SwitchDocumentSubject(activeContext());
+                SwitchDocumentSubject(GetSessionActiveContext());
             }
         } else if (message == kTurnedOnMessage) {
             InterfacePtr<IControlView> widget(subject, UseDefaultIID());
@@ -56,7 +50,7 @@ public:
         }
         RefreshOversetOptionPanel(this);
         // The base has attached to the active context for its document changes already.
-        SwitchDocumentSubject(activeContext());
+        SwitchDocumentSubject(GetSessionActiveContext());
     }
 
     void AutoDetach() override

@@ -14,13 +14,13 @@
 
 namespace {
 
-struct WidgetAttachment {
+struct DataFileListWidgetAttachment {
     WidgetID mWidget;
     PMIID mProtocol;
 };
 
 // The panel's widgets and the protocol each is observed for, in attaching order.
-const WidgetAttachment kWidgetAttachments[] = {
+const DataFileListWidgetAttachment kDataFileListWidgetAttachments[] = {
     {kVLDtFlLstCompareBoxWidgetID, IID_ITRISTATECONTROLDATA},
     {kVLDtFlLstCompareFolderButtonWidgetID, IID_ITRISTATECONTROLDATA},
     {kVLDtFlLstDataFolderButtonWidgetID, IID_ITRISTATECONTROLDATA},
@@ -47,7 +47,7 @@ public:
         if (InterfacePtr<IDataFileListPanel> panel = QueryPanel()) {
             panel->UpdatePanel();
         }
-        for (const WidgetAttachment& widget : kWidgetAttachments) {
+        for (const DataFileListWidgetAttachment& widget : kDataFileListWidgetAttachments) {
             AttachToWidget(this, widget.mWidget, widget.mProtocol, IID_IOBSERVER);
         }
         AttachToWorkspaceSubject(this, IID_IVLDATARECORDSETCONTENA);
@@ -55,7 +55,7 @@ public:
 
     void AutoDetach() override
     {
-        for (const WidgetAttachment& widget : kWidgetAttachments) {
+        for (const DataFileListWidgetAttachment& widget : kDataFileListWidgetAttachments) {
             DetachFromWidget(this, widget.mWidget, widget.mProtocol, IID_IOBSERVER);
         }
         DetachFromWorkspaceSubject(this, IID_IVLDATARECORDSETCONTENA);

@@ -33,11 +33,6 @@ static constexpr SortKeyRowWidgets kSortKeyRows[kSortKeyRowCount] = {
     {kVLSortKey3FieldWidgetID, kVLSortKey3AscendingWidgetID, kVLSortKey3DescendingWidgetID},
 };
 
-static InterfacePtr<IvlDataRecordSetContena> querySessionData()
-{
-    return InterfacePtr<IvlDataRecordSetContena>(QuerySessionWorkspace(), UseDefaultIID());
-}
-
 std::vector<TF::Format*> CSortOrderDialogController::SortFieldList()
 {
     InterfacePtr<IWorkspace> workspace = QuerySessionWorkspace();
@@ -56,13 +51,13 @@ std::vector<TF::Format*> CSortOrderDialogController::SortFieldList()
 
 int32 CSortOrderDialogController::GetSortOrderOfFormat()
 {
-    InterfacePtr<IvlDataRecordSetContena> data = querySessionData();
+    InterfacePtr<IvlDataRecordSetContena> data = QuerySessionData();
     return data ? data->GetSortOrder(data->GetFormatName()) : kSortUnchanged;
 }
 
 std::string CSortOrderDialogController::GetSortKeysOfFormat()
 {
-    InterfacePtr<IvlDataRecordSetContena> data = querySessionData();
+    InterfacePtr<IvlDataRecordSetContena> data = QuerySessionData();
     return data ? data->GetSortKeys(data->GetFormatName()) : std::string();
 }
 
@@ -167,7 +162,7 @@ void CSortOrderDialogController::ApplyDialogFields(IActiveContext*, const Widget
             keys += kDescendingSuffix;
         }
     }
-    InterfacePtr<IvlDataRecordSetContena> data = querySessionData();
+    InterfacePtr<IvlDataRecordSetContena> data = QuerySessionData();
     if (!data) {
         return;
     }

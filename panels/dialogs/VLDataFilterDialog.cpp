@@ -61,14 +61,9 @@ private:
     std::string mFormatName;
 };
 
-static InterfacePtr<IvlDataRecordSetContena> querySessionData()
-{
-    return InterfacePtr<IvlDataRecordSetContena>(QuerySessionWorkspace(), UseDefaultIID());
-}
-
 std::vector<TF::Record*> VLDataFilterDialog::formatRecords() const
 {
-    InterfacePtr<IvlDataRecordSetContena> data = querySessionData();
+    InterfacePtr<IvlDataRecordSetContena> data = QuerySessionData();
     TF::DataManager* manager = data ? data->GetDataManager() : nullptr;
     if (!manager) {
         return {};
@@ -93,7 +88,7 @@ int32 VLDataFilterDialog::selectedField(IDialogController& controller, int32 row
 
 void VLDataFilterDialog::LoadFilter()
 {
-    InterfacePtr<IvlDataRecordSetContena> data = querySessionData();
+    InterfacePtr<IvlDataRecordSetContena> data = QuerySessionData();
     InterfacePtr<IDialogController> controller(this, UseDefaultIID());
     if (!data || !controller) {
         return;
@@ -124,7 +119,7 @@ void VLDataFilterDialog::LoadFilter()
 
 void VLDataFilterDialog::StoreFilter()
 {
-    InterfacePtr<IvlDataRecordSetContena> data = querySessionData();
+    InterfacePtr<IvlDataRecordSetContena> data = QuerySessionData();
     InterfacePtr<IDialogController> controller(this, UseDefaultIID());
     if (!data || !controller) {
         return;

@@ -23,15 +23,9 @@
 
 // The text of rows left out of the comparison, and the background of ignored rows.
 static constexpr RGBColor kLeftOutText{0.3, 0.3, 0.3};
-static constexpr RGBColor kIgnoredBackground{0.75, 0.75, 0.75};
 // The low four bits of a field set's flags when the set exists in the data only.
 static constexpr uint32 kSetFlagsMask = 0xF;
 static constexpr uint32 kDataOnlyFlag = 2;
-
-static RGBColor toRGB(const VLRGBColor& color)
-{
-    return RGBColor{color.red, color.green, color.blue};
-}
 
 // The background state name of a data-to-data difference state; empty for every other state.
 static std::string fieldDifferenceStateName(uint32 state)
@@ -133,7 +127,7 @@ private:
         }
         const RecordRowState state = RecordRowStateOf(flags, hasElements);
         const RGBColor stateText =
-            toRGB(config->GetStateTextColor(state.mName, state.mDefaultText));
+            ToWidgetColor(config->GetStateTextColor(state.mName, state.mDefaultText));
         colors.SetTextRGBColor(IWidgetColorData::kNormalState, stateText);
         colors.SetTextRGBColor(IWidgetColorData::kHighlightedState, stateText);
 
@@ -148,7 +142,7 @@ private:
             if (!name.empty()) {
                 colors.SetBackgroundRGBColor(
                     IWidgetColorData::kNormalState,
-                    toRGB(config->GetStateBackgroundColor(name, VLRGBColor{})));
+                    ToWidgetColor(config->GetStateBackgroundColor(name, VLRGBColor{})));
             }
         }
         if (field != nullptr) {
@@ -158,7 +152,7 @@ private:
             }
         }
         if (object.isIgnoreInherited()) {
-            colors.SetBackgroundRGBColor(IWidgetColorData::kNormalState, kIgnoredBackground);
+            colors.SetBackgroundRGBColor(IWidgetColorData::kNormalState, kIgnoredRowBackground);
         }
     }
 

@@ -19,11 +19,11 @@
 namespace {
 
 // The panel's buttons and the action each press runs.
-struct ButtonAction {
+struct FieldListButtonAction {
     WidgetID mWidget;
     ActionID mAction;
 };
-const ButtonAction kButtonActions[] = {
+const FieldListButtonAction kFieldListButtonActions[] = {
     {kVLDtFldLstApplyButtonWidgetID, kVLApplyDataFieldsActionID},
     {kVLDtFldLstUpdateButtonWidgetID, kVLUpdateDataFieldValuesActionID},
     {kVLDtFldLstNextPlaceButtonWidgetID, kVLSelectNextFieldPlaceActionID},
@@ -32,7 +32,7 @@ const ButtonAction kButtonActions[] = {
 };
 
 // The workspace protocols the panel listens to, in attaching order.
-const PMIID kWorkspaceProtocols[] = {
+const PMIID kFieldListWorkspaceProtocols[] = {
     IID_IVLDATARECORDSETCONTENA,
     IID_IVLIGNOREFIELDMAPDATA,
     IID_IVLDATADIFF,
@@ -72,11 +72,11 @@ public:
 
     void AutoAttach() override
     {
-        for (const ButtonAction& button : kButtonActions) {
+        for (const FieldListButtonAction& button : kFieldListButtonActions) {
             AttachToWidget(this, button.mWidget, IID_ITRISTATECONTROLDATA, IID_IOBSERVER);
         }
         if (InterfacePtr<ISubject> workspace = queryWorkspaceSubject()) {
-            for (PMIID protocol : kWorkspaceProtocols) {
+            for (PMIID protocol : kFieldListWorkspaceProtocols) {
                 if (!workspace->IsAttached(ISubject::kBothAttachments, this, protocol,
                                            IID_IOBSERVER)) {
                     workspace->AttachObserver(ISubject::kBothAttachments, this, protocol,
@@ -96,11 +96,11 @@ public:
 
     void AutoDetach() override
     {
-        for (const ButtonAction& button : kButtonActions) {
+        for (const FieldListButtonAction& button : kFieldListButtonActions) {
             DetachFromWidget(this, button.mWidget, IID_ITRISTATECONTROLDATA, IID_IOBSERVER);
         }
         if (InterfacePtr<ISubject> workspace = queryWorkspaceSubject()) {
-            for (PMIID protocol : kWorkspaceProtocols) {
+            for (PMIID protocol : kFieldListWorkspaceProtocols) {
                 if (workspace->IsAttached(ISubject::kBothAttachments, this, protocol,
                                           IID_IOBSERVER)) {
                     workspace->DetachObserver(ISubject::kBothAttachments, this, protocol,
@@ -163,7 +163,7 @@ public:
             }
         } else if (protocol != IID_ISELECTIONMANAGER && message == kTurnedOnMessage) {
             InterfacePtr<IControlView> widget(subject, UseDefaultIID());
-            for (const ButtonAction& button : kButtonActions) {
+            for (const FieldListButtonAction& button : kFieldListButtonActions) {
                 if (widget && button.mWidget == widget->GetWidgetID()) {
                     DoAction(button.mAction);
                     return;

@@ -28,11 +28,6 @@
 
 namespace {
 
-InterfacePtr<IvlDataRecordSetContena> querySessionData()
-{
-    return InterfacePtr<IvlDataRecordSetContena>(QuerySessionWorkspace(), UseDefaultIID());
-}
-
 InterfacePtr<IControlView> queryPanel(WidgetID panel)
 {
     InterfacePtr<IPanelUtils> panels(UtilsBoss::QueryUtils<IPanelUtils>());
@@ -52,7 +47,7 @@ std::vector<TF::FieldBase*> VLDataFldActionComponent::GetSelectedDataObjects()
 {
     InterfacePtr<IControlView> panel = queryPanel(kVLDataFieldListPanelWidgetID);
     DataFieldTree tree(panel.get());
-    InterfacePtr<IvlDataRecordSetContena> data = querySessionData();
+    InterfacePtr<IvlDataRecordSetContena> data = QuerySessionData();
     if (!tree.mController || !data) {
         return {};
     }

@@ -32,14 +32,6 @@ static constexpr const char* kNotDiffListExtension = "ndc";
 static constexpr const char* kNotDiffListFilter = "VERSO-LIN NotDiff Config file(*.ndc)";
 static constexpr const char* kNotDiffListNotWrittenKey = "0x3b7c00kvlNotDiffFileNotWrittenAlertKey";
 
-// A chooser title: the key translated now and not again.
-static PMString translatedTitle(const char* key)
-{
-    PMString title(key, PMString::kTranslateDuringCall);
-    title.SetTranslatable(kFalse);
-    return title;
-}
-
 // The command of the boss with the workspace as its item, and its string data set to `text`
 // when it has one; processed. Nothing without the boss or the workspace.
 static void processOnWorkspace(ClassID commandBoss, const PMString* text = nullptr)
@@ -118,7 +110,7 @@ std::string VLFmtFldActionComponent::NotDiffListPath(const IDFile& file)
 void VLFmtFldActionComponent::ChooseFormatFile()
 {
     SDKFileOpenChooser chooser;
-    chooser.SetTitle(translatedTitle("0x3b7c00kvlFmtFileOpenMessageKey"));
+    chooser.SetTitle(TranslatedTitle("0x3b7c00kvlFmtFileOpenMessageKey"));
     chooser.AddFilter(kDataFileTypeInfo, PMString("DATA file(*.csv;*.xml)"));
     chooser.ShowDialog();
     if (chooser.IsChosen()) {
@@ -144,7 +136,7 @@ void VLFmtFldActionComponent::UpdateTextDataFields(IActiveContext* context)
 void VLFmtFldActionComponent::ImportNotDiffList()
 {
     SDKFileOpenChooser chooser;
-    chooser.SetTitle(translatedTitle("0x3b7c00kvlNotDiffFmtFileOpenMessageKey"));
+    chooser.SetTitle(TranslatedTitle("0x3b7c00kvlNotDiffFmtFileOpenMessageKey"));
     chooser.AddFilter(0, kTextFileType, PMString(kNotDiffListExtension),
                       PMString(kNotDiffListFilter));
     chooser.ShowDialog();

@@ -16,7 +16,7 @@
 #include "panels/formats/FormatFieldTree.h"
 
 // The workspace protocols the panel listens to, in attaching order.
-static const PMIID kWorkspaceProtocols[] = {
+static const PMIID kFormatListWorkspaceProtocols[] = {
     IID_IFORMATDEFDATA,
     IID_IVLDATARECORDSETCONTENA,
     IID_IVLIGNOREFIELDMAPDATA,
@@ -55,7 +55,7 @@ public:
                        IID_IVLFMTFLDPANELOBSERVER);
         AttachToWidget(this, kVLFmtFldUpdateButtonWidgetID, IID_IBOOLEANCONTROLDATA,
                        IID_IVLFMTFLDPANELOBSERVER);
-        for (PMIID protocol : kWorkspaceProtocols) {
+        for (PMIID protocol : kFormatListWorkspaceProtocols) {
             AttachToWorkspaceSubject(this, protocol);
         }
         if (InterfacePtr<ISubject> panel{QueryPanelSubject()}) {
@@ -73,7 +73,7 @@ public:
                          IID_IVLFMTFLDPANELOBSERVER);
         DetachFromWidget(this, kVLFmtFldUpdateButtonWidgetID, IID_IBOOLEANCONTROLDATA,
                          IID_IVLFMTFLDPANELOBSERVER);
-        for (PMIID protocol : kWorkspaceProtocols) {
+        for (PMIID protocol : kFormatListWorkspaceProtocols) {
             DetachFromWorkspaceSubject(this, protocol);
         }
         if (InterfacePtr<ISubject> panel{QueryPanelSubject()}) {

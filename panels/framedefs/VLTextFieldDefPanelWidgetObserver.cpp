@@ -9,8 +9,8 @@
 #include "resources/VLID.h"
 
 // The panel's boxes, disabled and enabled together.
-static const std::vector<WidgetID> kBoxes = {kVLTextFieldDeleteBlankItemWidgetID,
-                                             kVLTextFieldAutoAppendLFWidgetID};
+static const std::vector<WidgetID> kTextFieldFlagBoxes = {kVLTextFieldDeleteBlankItemWidgetID,
+                                                          kVLTextFieldAutoAppendLFWidgetID};
 
 // The text field panel's observer: the delete-blank-item and append-line-feed flags of the
 // data field at the text selection. It applies only to text inside a story (no text or graphic
@@ -31,7 +31,7 @@ protected:
 
     void Refresh() override
     {
-        EnableWidgets(kBoxes, kFalse);
+        EnableWidgets(kTextFieldFlagBoxes, kFalse);
         InterfacePtr<IvlSuite> suite = QuerySelectionSuite();
         if (!suite || suite->SelectionHasElementItems() || suite->SelectionElementItemsState()) {
             return;
@@ -41,7 +41,7 @@ protected:
         if (element == XMLReference() || VL::DataFieldElement(element).GetCode().empty()) {
             return;
         }
-        EnableWidgets(kBoxes, kTrue);
+        EnableWidgets(kTextFieldFlagBoxes, kTrue);
         InterfacePtr<IIDXMLElement> instance(element.Instantiate());
         InterfacePtr<IvlTmplFmtDefData> data(instance, UseDefaultIID());
         if (data) {

@@ -7,8 +7,8 @@
 #include "resources/VLID.h"
 
 // The panel's boxes, disabled and enabled together.
-static const std::vector<WidgetID> kBoxes = {kVLFrmDefDeleteBlankItemWidgetID,
-                                             kVLTextFrmDeleteBlankLineWidgetID};
+static const std::vector<WidgetID> kTextFrameFlagBoxes = {kVLFrmDefDeleteBlankItemWidgetID,
+                                                          kVLTextFrmDeleteBlankLineWidgetID};
 
 // The text frame panel's observer: the delete-blank-item and delete-blank-line flags of the
 // selected text frames' data fields (the suite's text-frame getters: the last frame read
@@ -34,13 +34,13 @@ protected:
 
     void Refresh() override
     {
-        EnableWidgets(kBoxes, kFalse);
+        EnableWidgets(kTextFrameFlagBoxes, kFalse);
         InterfacePtr<IvlSuite> suite = QuerySelectionSuite();
         InterfacePtr<IvlTmplFmtDefSuite> definition = QueryDefinitionSuite();
         if (!suite || !definition || !SelectionHasBoundFrames(*suite, FrameKind::kText)) {
             return;
         }
-        EnableWidgets(kBoxes, kTrue);
+        EnableWidgets(kTextFrameFlagBoxes, kTrue);
         // The suite reads the text frames' delete-blank-item flag under this name.
         ShowBox(kVLFrmDefDeleteBlankItemWidgetID, definition->GetAutoAppendLF());
         ShowBox(kVLTextFrmDeleteBlankLineWidgetID, definition->GetDeleteBlankLineFlag());

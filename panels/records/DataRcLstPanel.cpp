@@ -35,11 +35,6 @@
 
 using W = CvlBaseWidgetObserver;
 
-static InterfacePtr<IvlDataRecordSetContena> querySessionData()
-{
-    return InterfacePtr<IvlDataRecordSetContena>(QuerySessionWorkspace(), UseDefaultIID());
-}
-
 // The record tree's parts that the panel works with; any may be null.
 struct RecordTree {
     IControlView* mTree = nullptr;
@@ -99,7 +94,7 @@ public:
     {
         InterfacePtr<IStringListControlData> list(W::FindWidget(this, kVLRcLstDataFileWidgetID),
                                                   UseDefaultIID());
-        InterfacePtr<IvlDataRecordSetContena> data = querySessionData();
+        InterfacePtr<IvlDataRecordSetContena> data = QuerySessionData();
         if (!list || !data) {
             return;
         }
@@ -118,7 +113,7 @@ public:
     {
         InterfacePtr<IStringListControlData> list(W::FindWidget(this, kVLRcLstDataFileWidgetID),
                                                   UseDefaultIID());
-        InterfacePtr<IvlDataRecordSetContena> data = querySessionData();
+        InterfacePtr<IvlDataRecordSetContena> data = QuerySessionData();
         const int32 index = W::GetDropDownSelection(this, kVLRcLstDataFileWidgetID);
         if (list && data && index >= 0) {
             data->SetDataFileName(list->GetString(index));
@@ -154,7 +149,7 @@ public:
 
     void SelectFormat() override
     {
-        InterfacePtr<IvlDataRecordSetContena> data = querySessionData();
+        InterfacePtr<IvlDataRecordSetContena> data = QuerySessionData();
         if (!data) {
             return;
         }
@@ -173,7 +168,7 @@ public:
             fieldUtils->ClearDataFieldsSet();
         }
         RecordTree tree(this);
-        InterfacePtr<IvlDataRecordSetContena> data = querySessionData();
+        InterfacePtr<IvlDataRecordSetContena> data = QuerySessionData();
         if (data && tree.mModel) {
             tree.mModel->SetRecords(data->GetFormatName(), data->GetRecords());
         }
@@ -189,7 +184,7 @@ public:
     void StoreSelectedRecords() override
     {
         RecordTree tree(this);
-        InterfacePtr<IvlDataRecordSetContena> data = querySessionData();
+        InterfacePtr<IvlDataRecordSetContena> data = QuerySessionData();
         if (!tree.mController || !data) {
             return;
         }
@@ -205,7 +200,7 @@ public:
 
     void ApplyFilterCheckBoxes() override
     {
-        InterfacePtr<IvlDataRecordSetContena> data = querySessionData();
+        InterfacePtr<IvlDataRecordSetContena> data = QuerySessionData();
         if (!data) {
             return;
         }
@@ -334,7 +329,7 @@ public:
         if (SetAttribute(*attributes, mark, items) != kSuccess || !mark) {
             return;
         }
-        InterfacePtr<IvlDataRecordSetContena> data = querySessionData();
+        InterfacePtr<IvlDataRecordSetContena> data = QuerySessionData();
         if (!data) {
             return;
         }
@@ -396,7 +391,7 @@ private:
     // The filter boxes from the stored options; it only ever checks, except the ignore box.
     void SyncFilterCheckBoxes()
     {
-        InterfacePtr<IvlDataRecordSetContena> data = querySessionData();
+        InterfacePtr<IvlDataRecordSetContena> data = QuerySessionData();
         if (!data) {
             return;
         }

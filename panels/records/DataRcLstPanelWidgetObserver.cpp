@@ -20,13 +20,13 @@
 
 namespace {
 
-struct WidgetAttachment {
+struct RecordListWidgetAttachment {
     WidgetID mWidget;
     PMIID mProtocol;
 };
 
 // The panel's widgets and the protocol each is observed for, in attaching order.
-const WidgetAttachment kWidgetAttachments[] = {
+const RecordListWidgetAttachment kRecordListWidgetAttachments[] = {
     {kVLRcLstDataFileWidgetID, IID_ISTRINGLISTCONTROLDATA},
     {kVLRcLstFormatWidgetID, IID_ISTRINGLISTCONTROLDATA},
     {kVLRcLstTreeWidgetID, IID_ITREEVIEWCONTROLLER},
@@ -52,18 +52,18 @@ const WidgetAttachment kWidgetAttachments[] = {
 };
 
 // The workspace protocols the panel listens to, in attaching order.
-const PMIID kWorkspaceProtocols[] = {
+const PMIID kRecordListWorkspaceProtocols[] = {
     IID_IVLDATARECORDSETCONTENA,
     IID_IVLIGNOREFIELDMAPDATA,
     IID_IVLDATADIFF,
 };
 
 // The buttons whose press runs one of the panel's actions.
-struct ButtonAction {
+struct RecordListButtonAction {
     WidgetID mWidget;
     ActionID mAction;
 };
-const ButtonAction kButtonActions[] = {
+const RecordListButtonAction kRecordListButtonActions[] = {
     {kVLRcLstDataFolderButtonWidgetID, kVLChooseDataFolderActionID},
     {kVLRcLstCheckButtonWidgetID, kVLDifferenceCheckActionID},
     {kVLRcLstFilterButtonWidgetID, kVLRecordFilterActionID},
@@ -100,11 +100,11 @@ public:
 
     void AutoAttach() override
     {
-        for (const WidgetAttachment& widget : kWidgetAttachments) {
+        for (const RecordListWidgetAttachment& widget : kRecordListWidgetAttachments) {
             AttachToWidget(this, widget.mWidget, widget.mProtocol, IID_IOBSERVER);
         }
         if (InterfacePtr<ISubject> workspace = queryWorkspaceSubject()) {
-            for (PMIID protocol : kWorkspaceProtocols) {
+            for (PMIID protocol : kRecordListWorkspaceProtocols) {
                 if (!workspace->IsAttached(ISubject::kBothAttachments, this, protocol,
                                            IID_IOBSERVER)) {
                     workspace->AttachObserver(ISubject::kBothAttachments, this, protocol,
@@ -124,11 +124,11 @@ public:
 
     void AutoDetach() override
     {
-        for (const WidgetAttachment& widget : kWidgetAttachments) {
+        for (const RecordListWidgetAttachment& widget : kRecordListWidgetAttachments) {
             DetachFromWidget(this, widget.mWidget, widget.mProtocol, IID_IOBSERVER);
         }
         if (InterfacePtr<ISubject> workspace = queryWorkspaceSubject()) {
-            for (PMIID protocol : kWorkspaceProtocols) {
+            for (PMIID protocol : kRecordListWorkspaceProtocols) {
                 if (workspace->IsAttached(ISubject::kBothAttachments, this, protocol,
                                           IID_IOBSERVER)) {
                     workspace->DetachObserver(ISubject::kBothAttachments, this, protocol,
@@ -289,7 +289,7 @@ private:
         } else if (widget == kVLRcLstTreeWidgetID && message == kTreeSelectionChangedMessage) {
             panel.StoreSelectedRecords();
         } else if (message == kTurnedOnMessage) {
-            for (const ButtonAction& button : kButtonActions) {
+            for (const RecordListButtonAction& button : kRecordListButtonActions) {
                 if (button.mWidget == widget) {
                     DoAction(button.mAction);
                     return;

@@ -22,7 +22,6 @@
 // The interface colour the name widget's background starts from in the normal state.
 static constexpr int32 kRowBackgroundIndex = 3;
 // The background of a record whose ignore mark is its own or an ancestor's.
-static constexpr RGBColor kIgnoredBackground{0.75, 0.75, 0.75};
 
 InterfacePtr<IWidgetColorData> QueryRowNameColors(IPanelControlData* rowWidgets,
                                                   const RGBColor& textColor,
@@ -76,11 +75,6 @@ std::string RecordDifferenceStateName(uint32 state)
     default:
         return "DDF_COMPETE";
     }
-}
-
-static RGBColor toRGB(const VLRGBColor& color)
-{
-    return RGBColor{color.red, color.green, color.blue};
 }
 
 // Fills the rows of the record list: "● " or "○ " (an ignore mark on the record or below it),
@@ -155,7 +149,8 @@ private:
             hasElements = !elements.FindElementsByRecordKey(record).empty();
         }
         const RecordRowState state = RecordRowStateOf(flags, hasElements);
-        const RGBColor text = toRGB(config->GetStateTextColor(state.mName, state.mDefaultText));
+        const RGBColor text =
+            ToWidgetColor(config->GetStateTextColor(state.mName, state.mDefaultText));
         colors.SetTextRGBColor(IWidgetColorData::kNormalState, text);
         colors.SetTextRGBColor(IWidgetColorData::kHighlightedState, text);
 
@@ -165,11 +160,11 @@ private:
             if (!name.empty()) {
                 colors.SetBackgroundRGBColor(
                     IWidgetColorData::kNormalState,
-                    toRGB(config->GetStateBackgroundColor(name, VLRGBColor{})));
+                    ToWidgetColor(config->GetStateBackgroundColor(name, VLRGBColor{})));
             }
         }
         if (record.isIgnoreInherited()) {
-            colors.SetBackgroundRGBColor(IWidgetColorData::kNormalState, kIgnoredBackground);
+            colors.SetBackgroundRGBColor(IWidgetColorData::kNormalState, kIgnoredRowBackground);
         }
     }
 };

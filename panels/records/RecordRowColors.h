@@ -10,6 +10,15 @@
 class IControlView;
 class IPanelControlData;
 
+// The background of a row whose record or field the user marked as ignored.
+inline constexpr RGBColor kIgnoredRowBackground{0.75, 0.75, 0.75};
+
+// A configured colour as the host's widgets take it.
+inline RGBColor ToWidgetColor(const VLRGBColor& color)
+{
+    return RGBColor{color.red, color.green, color.blue};
+}
+
 // How the record list names a record's document-check state and which colour it shows when the
 // configuration has no "state-color" entry for that name.
 struct RecordRowState {

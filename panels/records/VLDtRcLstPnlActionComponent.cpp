@@ -8,6 +8,7 @@
 #include "binding/facade/IvlFacade.h"
 #include "binding/suites/IvlSuite.h"
 #include "binding/ui/PluginDialogs.h"
+#include "common/HostStringConversion.h"
 #include "common/VLDocumentHelpers.h"
 #include "common/VLFactoryList.h"
 #include "config/IvlDataRecordSetContena.h"
@@ -36,19 +37,6 @@
 static constexpr uint32 kXMLFileTypeInfo = 0x116;
 static constexpr uint32 kCSVFileTypeInfo = 0x121;
 
-static InterfacePtr<IvlDataRecordSetContena> querySessionData()
-{
-    return InterfacePtr<IvlDataRecordSetContena>(QuerySessionWorkspace(), UseDefaultIID());
-}
-
-// A chooser title: the key translated now and not again.
-static PMString translatedTitle(const char* key)
-{
-    PMString title(key, PMString::kTranslateDuringCall);
-    title.SetTranslatable(kFalse);
-    return title;
-}
-
 static InterfacePtr<IDataRcLstPanel> queryRecordListPanel()
 {
     InterfacePtr<IPanelUtils> panels(UtilsBoss::QueryUtils<IPanelUtils>());
@@ -59,7 +47,7 @@ static InterfacePtr<IDataRcLstPanel> queryRecordListPanel()
 
 bool VLDtRcLstPnlActionComponent::HasSelectedRecords()
 {
-    InterfacePtr<IvlDataRecordSetContena> data = querySessionData();
+    InterfacePtr<IvlDataRecordSetContena> data = QuerySessionData();
     return data && !data->GetSelectedRecords().empty();
 }
 
@@ -143,7 +131,7 @@ void VLDtRcLstPnlActionComponent::DoAction(IActiveContext* context, ActionID act
     } else if (action == kVLPlaceRecordsActionID) {
         PlaceRecords(context);
     } else if (action == kVLUpdateRecordFieldsActionID) {
-        InterfacePtr<IvlDataRecordSetContena> data = querySessionData();
+        InterfacePtr<IvlDataRecordSetContena> data = QuerySessionData();
         if (!data) {
             return;
         }
@@ -173,11 +161,11 @@ void VLDtRcLstPnlActionComponent::DoAction(IActiveContext* context, ActionID act
 void VLDtRcLstPnlActionComponent::ChooseDataFile()
 {
     SDKFileOpenChooser chooser;
-    chooser.SetTitle(translatedTitle("0x3b7c00kvlDataFileOpenMessageKey"));
+    chooser.SetTitle(TranslatedTitle("0x3b7c00kvlDataFileOpenMessageKey"));
     chooser.AddFilter(kXMLFileTypeInfo, PMString("XML file(*.xml)"));
     chooser.AddFilter(kCSVFileTypeInfo, PMString("CSV file(*.csv)"));
     chooser.ShowDialog();
-    InterfacePtr<IvlDataRecordSetContena> data = querySessionData();
+    InterfacePtr<IvlDataRecordSetContena> data = QuerySessionData();
     if (chooser.IsChosen() && data) {
         data->SetDataFile(chooser.GetPath());
     }
@@ -186,7 +174,7 @@ void VLDtRcLstPnlActionComponent::ChooseDataFile()
 void VLDtRcLstPnlActionComponent::ChooseDataFolder()
 {
     SDKFolderChooser chooser;
-    chooser.SetTitle(translatedTitle("0x3b7c00kvlDataFolderOpenMessageKey"));
+    chooser.SetTitle(TranslatedTitle("0x3b7c00kvlDataFolderOpenMessageKey"));
     chooser.ShowDialog();
     const PMString path = chooser.GetPath();
     if (!chooser.IsChosen() || path.empty()) {
@@ -205,7 +193,7 @@ void VLDtRcLstPnlActionComponent::ChooseDataFolder()
 
 void VLDtRcLstPnlActionComponent::RunDifferenceCheck()
 {
-    InterfacePtr<IvlDataRecordSetContena> data = querySessionData();
+    InterfacePtr<IvlDataRecordSetContena> data = QuerySessionData();
     if (!data) {
         return;
     }
@@ -252,7 +240,7 @@ void VLDtRcLstPnlActionComponent::SelectLinkedItems(IActiveContext* context)
 {
     ISelectionManager* selection = context ? context->GetContextSelection() : nullptr;
     InterfacePtr<ILayoutSelectionSuite> layout(selection, UseDefaultIID());
-    InterfacePtr<IvlDataRecordSetContena> data = querySessionData();
+    InterfacePtr<IvlDataRecordSetContena> data = QuerySessionData();
     if (!selection || !layout || !data) {
         return;
     }
@@ -287,7 +275,7 @@ void VLDtRcLstPnlActionComponent::SelectRecordsOfSelection(IActiveContext* conte
 
 void VLDtRcLstPnlActionComponent::ToggleRecordIgnore()
 {
-    InterfacePtr<IvlDataRecordSetContena> data = querySessionData();
+    InterfacePtr<IvlDataRecordSetContena> data = QuerySessionData();
     InterfacePtr<IvlIgnoreDataUtils> ignore(UtilsBoss::QueryUtils<IvlIgnoreDataUtils>());
     if (!data || !ignore) {
         return;

@@ -2,6 +2,7 @@
 
 #include "dataengine/tf/DataEntry.h"
 #include "dataengine/tf/DifferenceCheckProcess.h"
+#include "dataengine/tf/DifferenceState.h"
 
 BorderLineKind MakeThinBorderSide()
 {
@@ -33,27 +34,22 @@ CellBorder MakeDottedTopBorder()
     return border;
 }
 
-static bool hasFlag(std::uint32_t flags, std::int32_t flag)
-{
-    return (flags & static_cast<std::uint32_t>(flag)) != 0;
-}
-
 std::optional<RgbColor> GetDiffReportFillColor(std::uint32_t flags, bool excluded)
 {
     if (excluded) {
         return kDiffReportExcludedFill;
     }
-    if (hasFlag(flags, TF::kDiffDifferent)) {
+    if (TF::HasDiffFlag(flags, TF::kDiffDifferent)) {
         return kDiffReportDifferentFill;
     }
-    const bool equal = hasFlag(flags, TF::kDiffEqual);
-    if (!equal && hasFlag(flags, TF::kDiffDocumentOnly)) {
+    const bool equal = TF::HasDiffFlag(flags, TF::kDiffEqual);
+    if (!equal && TF::HasDiffFlag(flags, TF::kDiffDocumentOnly)) {
         return kDiffReportDocumentOnlyFill;
     }
-    if (!equal && hasFlag(flags, TF::kNoDifferenceState)) {
+    if (!equal && TF::HasDiffFlag(flags, TF::kNoDifferenceState)) {
         return kDiffReportDataOnlyFill;
     }
-    if (equal && hasFlag(flags, TF::kDiffDocumentOnly)) {
+    if (equal && TF::HasDiffFlag(flags, TF::kDiffDocumentOnly)) {
         return kDiffReportDifferentFill;
     }
     return std::nullopt;

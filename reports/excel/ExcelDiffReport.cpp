@@ -17,7 +17,6 @@
 #include <vector>
 
 // The records of a set in the order of the data file.
-static constexpr std::int32_t kDataOrder = static_cast<std::int32_t>(kSortUnchanged);
 
 static bool fail(std::string text, std::string* errorText)
 {
@@ -37,14 +36,14 @@ bool WriteExcelDiffReport(const std::string& path, const std::string& recordSetN
     if (manager == nullptr) {
         return fail("no session data", errorText);
     }
-    const std::vector<TF::Record*> dataRecords =
-        manager->getRecords(recordSetName, /*withManaged=*/false, kDataOrder, std::string());
+    const std::vector<TF::Record*> dataRecords = manager->getRecords(
+        recordSetName, /*withManaged=*/false, kRecordsInDataOrder, std::string());
     if (dataRecords.empty()) {
         return fail("no record in the set \"" + recordSetName + "\"", errorText);
     }
     const std::vector<TF::Record*> documentRecords =
         manager->getRecords(TF::kManagedRecordSetPrefix + recordSetName, /*withManaged=*/true,
-                            kDataOrder, std::string());
+                            kRecordsInDataOrder, std::string());
     const DiffReportTable data = BuildDiffReportTable(dataRecords, /*markExcluded=*/true);
     const DiffReportTable document = BuildDiffReportTable(documentRecords, /*markExcluded=*/true);
     const std::vector<DiffReportSheet> sheets =

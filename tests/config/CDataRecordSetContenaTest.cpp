@@ -22,11 +22,11 @@
 
 namespace {
 
-const char* const kItemsCsv = "\xEF\xBB\xBFID,NAME,PRICE,SIZE,PHOTO\r\n"
-                              "A1,\"Lamp, desk\",30,\"12\"\" LED\",a.jpg\r\n"
-                              "B2,Chair,120,\"40\"\" seat\",b.jpg\r\n"
-                              "\r\n"
-                              "C3,\"Table, oak\",250,,c.jpg\r\n";
+const char* const kCDataRecordSetContenaItemsCsv = "\xEF\xBB\xBFID,NAME,PRICE,SIZE,PHOTO\r\n"
+                                                   "A1,\"Lamp, desk\",30,\"12\"\" LED\",a.jpg\r\n"
+                                                   "B2,Chair,120,\"40\"\" seat\",b.jpg\r\n"
+                                                   "\r\n"
+                                                   "C3,\"Table, oak\",250,,c.jpg\r\n";
 
 const char* const kCatalogueXml =
     "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<edition>\n"
@@ -45,7 +45,7 @@ const char* const kCatalogueXml =
 void putDataFolder(SessionDataTest& test)
 {
     test.put("catalogue.xml", kCatalogueXml);
-    test.put("items.csv", kItemsCsv);
+    test.put("items.csv", kCDataRecordSetContenaItemsCsv);
     test.put("vlEncodeDef.conf", "# encoding of the CSV files\nUTF-8\n");
     test.put("vlImageDef.conf", "PHOTO\n");
     test.put("vlTemplateDef.conf", "TEMPLATE\n");
@@ -303,7 +303,7 @@ TEST_F(SessionDataTest, FailedLoadTellsWhyAndLeavesTheSessionConsistent)
         EXPECT_TRUE(mData->GetRecords().empty());
         EXPECT_TRUE(holdsNoFile(temporaryFolder()));
         // Not retried until the file changes.
-        put(row.fileName, kItemsCsv);
+        put(row.fileName, kCDataRecordSetContenaItemsCsv);
         EXPECT_TRUE(mData->GetFormats().empty());
     }
     mHost.Call([&] { mData->SetDataFileName(PMString("catalogue.xml")); });

@@ -46,12 +46,12 @@ protected:
 
 }  // namespace
 
-static const char* const kItemsCsv = "\xEF\xBB\xBFID,NAME,SIZE,PHOTO\r\n"
-                                     "A1,\"Lamp, desk\",\"12\"\" LED\",a.jpg\r\n"
-                                     "\r\n"
-                                     "B2,Chair,,b.jpg\r\n";
+static const char* const kDataFileLoadItemsCsv = "\xEF\xBB\xBFID,NAME,SIZE,PHOTO\r\n"
+                                                 "A1,\"Lamp, desk\",\"12\"\" LED\",a.jpg\r\n"
+                                                 "\r\n"
+                                                 "B2,Chair,,b.jpg\r\n";
 
-static const char* const kCatalogueXml =
+static const char* const kDataFileLoadCatalogueXml =
     "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<edition>\n"
     "  <sale-items name=\"Furniture\">\n"
     "    <sale-item item-id=\"F-1\" item-name=\"Table\" format-ref=\"furniture\">\n"
@@ -62,7 +62,7 @@ static const char* const kCatalogueXml =
 
 TEST_F(DataFileLoadTest, ConvertsCsvWithItsSettingsAndLeavesNothingUnderHome)
 {
-    put("items.csv", kItemsCsv);
+    put("items.csv", kDataFileLoadItemsCsv);
     put("vlEncodeDef.conf", "# the CSV text\nutf-8\n");
     put("vlImageDef.conf", "PHOTO\n");
     put("vlTemplateDef.conf", "TEMPLATE\n");
@@ -85,7 +85,7 @@ TEST_F(DataFileLoadTest, ConvertsCsvWithItsSettingsAndLeavesNothingUnderHome)
 
 TEST_F(DataFileLoadTest, ConvertsCsvNamedInCapitals)
 {
-    put("Items.CSV", kItemsCsv);
+    put("Items.CSV", kDataFileLoadItemsCsv);
     const DataLoadFailure failure = LoadDataFileInto(*mManager, folder(), "Items.CSV", "", kNow);
     EXPECT_FALSE(failure.isFailure()) << failure;
     EXPECT_EQ(mManager->getRecordSets(false).size(), 1U);
@@ -94,7 +94,7 @@ TEST_F(DataFileLoadTest, ConvertsCsvNamedInCapitals)
 
 TEST_F(DataFileLoadTest, LoadsXmlFromItsPathWithoutReadingSettings)
 {
-    put("catalogue.xml", kCatalogueXml);
+    put("catalogue.xml", kDataFileLoadCatalogueXml);
     put("vlTemplateDef.conf", "TEMPLATE\n");
 
     const DataLoadFailure failure =
@@ -139,7 +139,7 @@ TEST_F(DataFileLoadTest, FailedLoadNamesTheReasonAndKeepsTheLoadedData)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        put("good.xml", kCatalogueXml);
+        put("good.xml", kDataFileLoadCatalogueXml);
         ASSERT_FALSE(LoadDataFileInto(*mManager, folder(), "good.xml", "doc", kNow).isFailure());
         std::filesystem::remove(folder() + "/" + row.fileName);
         if (!row.content.empty()) {
@@ -168,8 +168,8 @@ TEST_F(DataFileLoadTest, LoadsNeedNoTemporaryFolder)
 {
     // A file where the temporary folder's parent would be: neither load writes anything there.
     WriteTestFile(mRoot.Path() + "/home/Library", "not a folder");
-    put("items.csv", kItemsCsv);
-    put("catalogue.xml", kCatalogueXml);
+    put("items.csv", kDataFileLoadItemsCsv);
+    put("catalogue.xml", kDataFileLoadCatalogueXml);
 
     const DataLoadFailure csv = LoadDataFileInto(*mManager, folder(), "items.csv", "doc", kNow);
     EXPECT_FALSE(csv.isFailure()) << csv;

@@ -34,7 +34,7 @@ static std::string joinNames(const std::map<std::string, std::string>& names)
     return joined;
 }
 
-static const char* const kBOM = "\xEF\xBB\xBF";
+static const char* const kTemplateDefReadersBOM = "\xEF\xBB\xBF";
 
 TEST(TemplateDefReaders, ReadEachSettingsFileByItsOwnRule)
 {
@@ -43,14 +43,16 @@ TEST(TemplateDefReaders, ReadEachSettingsFileByItsOwnRule)
         {"encoding after a comment", K::Encode, "# CSV encoding\nShift_JIS\n", "Shift_JIS"},
         {"a comment after the name skips the line", K::Encode, "Shift_JIS # legacy\n", "UTF-8"},
         {"an empty first line is the name", K::Encode, "\nShift_JIS\n", ""},
-        {"byte order mark", K::Encode, std::string(kBOM) + "Shift_JIS", "Shift_JIS"},
+        {"byte order mark", K::Encode, std::string(kTemplateDefReadersBOM) + "Shift_JIS",
+         "Shift_JIS"},
         {"carriage returns go, blanks stay", K::Encode, " Shift_JIS \r\nEUC-JP\r\n", " Shift_JIS "},
         {"only comments", K::Encode, "# one\n#\n", "UTF-8"},
         {"empty encoding file", K::Encode, "", "UTF-8"},
         {"no encoding file", K::Encode, std::nullopt, "UTF-8"},
         {"image names, once each", K::Image, "PHOTO\n#PHOTO2\nPHOTO\n", "#PHOTO2|PHOTO"},
         {"empty line and last line without line end", K::Image, "A\r\n\r\nB", "|A|B"},
-        {"image names after a byte order mark", K::Image, std::string(kBOM) + "IMG\n", "IMG"},
+        {"image names after a byte order mark", K::Image,
+         std::string(kTemplateDefReadersBOM) + "IMG\n", "IMG"},
         // Two bytes of a mark are no mark: they are text.
         {"a file shorter than a mark", K::Image, "\xEF\xBB", "\xEF\xBB"},
         {"no image file", K::Image, std::nullopt, ""},

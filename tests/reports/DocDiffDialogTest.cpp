@@ -27,7 +27,7 @@
 namespace {
 
 // Three record sets: one labelled, one the configuration names, one with neither.
-const char* const kConfig = R"(<?xml version="1.0" encoding="UTF-8"?>
+const char* const kDocDiffDialogConfig = R"(<?xml version="1.0" encoding="UTF-8"?>
 <plugin-config>
   <data-domain name="Lighting" label="Lamps and lights"/>
 </plugin-config>
@@ -54,7 +54,7 @@ protected:
     {
         std::ofstream(mHost.GetSettings().mPluginBundleFolder + "/Resources/VERSOLIN_Config.xml",
                       std::ios::binary)
-            << kConfig;
+            << kDocDiffDialogConfig;
         ASSERT_TRUE(mHost.Start());
         WriteTestFile(mHost.PathOf("catalogue.xml"), kData);
         InterfacePtr<IvlDataRecordSetContena> data(mHost.QueryWorkspace(), UseDefaultIID());

@@ -20,7 +20,7 @@
 
 namespace {
 
-const char* const kMarkerLayer = "Difference Marks";
+const char* const kReportActionsMarkerLayer = "Difference Marks";
 
 // The report menu on the shop document (one record whose title, price, category and photo are
 // bound): the marks of each selection and the Excel report written through the dialog and the
@@ -40,7 +40,7 @@ protected:
 
     std::vector<std::string> SortedMarks()
     {
-        std::vector<std::string> marks = MarksOn(kMarkerLayer);
+        std::vector<std::string> marks = MarksOn(kReportActionsMarkerLayer);
         std::sort(marks.begin(), marks.end());
         return marks;
     }
@@ -107,13 +107,13 @@ TEST_F(ReportActionsTest, BeforeTheDocumentCheckEveryBoundFieldIsMarkedDataOnly)
 {
     Edit(mPrice, "99.00");
     Choose(kVLMarkDifferencesActionID);
-    const std::vector<std::string> marks = MarksOn(kMarkerLayer);
+    const std::vector<std::string> marks = MarksOn(kReportActionsMarkerLayer);
     EXPECT_EQ(marks.size(), 5U);
     for (const std::string& mark : marks) {
         EXPECT_NE(mark.find(Look("VERSOLIN_DIFFMARK_DATAONLY")), std::string::npos) << mark;
     }
     Choose(kVLMarkAgreementsActionID);
-    EXPECT_TRUE(MarksOn(kMarkerLayer).empty());
+    EXPECT_TRUE(MarksOn(kReportActionsMarkerLayer).empty());
 }
 
 TEST_F(ReportActionsTest, TheReportOfTheChosenRecordSetIsWrittenWhereTheUserSaysAndAnnounced)

@@ -22,7 +22,7 @@ namespace {
 
 const char* const kBrokenEdition = "<edition>\n  <sale-items name=\"S\">\n</edition>\n";
 
-std::string readFile(const std::string& path)
+std::string readFileDataCommand(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -78,7 +78,7 @@ TEST(RunnerStreams, ClosedStandardErrorLeavesTheDataFileAsItWas)
     const std::string file = folder.Path() + "/broken.xml";
     writeFile(file, kBrokenEdition);
     EXPECT_EQ(runDataVerb(file, ""), 1);
-    EXPECT_EQ(readFile(file), kBrokenEdition);
+    EXPECT_EQ(readFileDataCommand(file), kBrokenEdition);
 }
 
 TEST(RunnerStreams, StandardErrorInAFileKeepsEveryMessageWhole)
@@ -88,7 +88,7 @@ TEST(RunnerStreams, StandardErrorInAFileKeepsEveryMessageWhole)
     const std::string errors = folder.Path() + "/err.txt";
     writeFile(file, kBrokenEdition);
     EXPECT_EQ(runDataVerb(file, errors), 1);
-    const std::string written = readFile(errors);
+    const std::string written = readFileDataCommand(errors);
     const std::string parseError =
         "[ERROR] XMLParser:\"" + file + "\": line 3, column 3: mismatched tag\n";
     const std::string finalLine =
@@ -128,5 +128,5 @@ TEST(DataCommand, FieldsOfDeeplyNestedSetsPrintInLinearTime)
         leafPath += "/s[1]";
     }
     leafPath += "/leaf[1] = \"v\"\n";
-    EXPECT_NE(readFile(output).find(leafPath), std::string::npos);
+    EXPECT_NE(readFileDataCommand(output).find(leafPath), std::string::npos);
 }

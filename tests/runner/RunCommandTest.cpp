@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string readFile(const std::string& path)
+std::string readFileRunCommand(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -117,7 +117,7 @@ protected:
         Runner runner(Path("home"), Path("output.txt"), words);
         return runner.Wait();
     }
-    std::string Output() const { return readFile(Path("output.txt")); }
+    std::string Output() const { return readFileRunCommand(Path("output.txt")); }
 
     host::TemporaryFolder mRoot;
 };
@@ -215,7 +215,7 @@ TEST_F(RunCommandTest, AnInterruptedRunLeavesNoScratchFolder)
         // Once the run has its scratch folder and its host has started.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (std::chrono::steady_clock::now() < deadline &&
-               readFile(Path("output.txt")).find("spread 1") == std::string::npos) {
+               readFileRunCommand(Path("output.txt")).find("spread 1") == std::string::npos) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         ASSERT_FALSE(fs::is_empty(Path("profile/scratch")));

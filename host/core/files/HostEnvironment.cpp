@@ -8,7 +8,7 @@
 namespace host {
 
 // The innermost live environment; each one remembers the one it hides.
-static HostEnvironment* sActive = nullptr;
+static HostEnvironment* sActiveHostEnvironment = nullptr;
 
 static std::optional<std::string> findHome()
 {
@@ -23,18 +23,19 @@ HostEnvironment::HostEnvironment(HostSettings settings)
     : mSettings(std::move(settings)),
       mStrings(mSettings.mLocale, mSettings.mPlatformEncoding),
       mPreviousHome(findHome()),
-      mPrevious(sActive)
+      mPrevious(sActiveHostEnvironment)
 {
     if (!mSettings.mHomeFolder.empty()) {
         setenv("HOME", mSettings.mHomeFolder.c_str(), /*overwrite=*/1);
     }
-    sActive = this;
+    sActiveHostEnvironment = this;
 }
 
 HostEnvironment::~HostEnvironment()
 {
-    assert(sActive == this && "host environments end in the reverse order of their start");
-    sActive = mPrevious;
+    assert(sActiveHostEnvironment == this &&
+           "host environments end in the reverse order of their start");
+    sActiveHostEnvironment = mPrevious;
     if (mSettings.mHomeFolder.empty()) {
         return;
     }
@@ -52,13 +53,13 @@ FileSystemCalls& HostEnvironment::GetFileSystemCalls() const
 
 HostEnvironment* HostEnvironment::FindActive()
 {
-    return sActive;
+    return sActiveHostEnvironment;
 }
 
 HostSettings HostEnvironment::GetActiveSettings()
 {
-    if (sActive != nullptr) {
-        return sActive->mSettings;
+    if (sActiveHostEnvironment != nullptr) {
+        return sActiveHostEnvironment->mSettings;
     }
     const std::optional<std::string> home = findHome();
     return home ? HostSettings::DefaultsUnder(*home) : HostSettings();
@@ -66,8 +67,8 @@ HostSettings HostEnvironment::GetActiveSettings()
 
 std::string HostEnvironment::GetActiveBootVolumeName()
 {
-    if (sActive != nullptr) {
-        return sActive->mSettings.mBootVolumeName;
+    if (sActiveHostEnvironment != nullptr) {
+        return sActiveHostEnvironment->mSettings.mBootVolumeName;
     }
     return HostPath::kDefaultBootVolume;
 }

@@ -12,7 +12,7 @@
 
 namespace host {
 
-static ObjectModel* sCurrent = nullptr;
+static ObjectModel* sCurrentObjectModel = nullptr;
 
 static std::vector<ResourceRegistryMaker>& resourceRegistryMakers()
 {
@@ -35,8 +35,8 @@ ObjectModel::ObjectModel() : mCommands(std::make_unique<CommandProcessor>(*this)
     for (const ResourceRegistryMaker make : GetResourceRegistryMakers()) {
         mResourceRegistries.push_back(make());
     }
-    assert(!sCurrent && "one object model at a time");
-    sCurrent = this;
+    assert(!sCurrentObjectModel && "one object model at a time");
+    sCurrentObjectModel = this;
 }
 
 ObjectModel::~ObjectModel()
@@ -53,8 +53,8 @@ ObjectModel::~ObjectModel()
         }
     }
     mModules.clear();
-    if (sCurrent == this) {
-        sCurrent = nullptr;
+    if (sCurrentObjectModel == this) {
+        sCurrentObjectModel = nullptr;
     }
 }
 
@@ -65,7 +65,7 @@ ChangeRecorder& ObjectModel::GetChangeRecorder()
 
 ObjectModel* ObjectModel::Current()
 {
-    return sCurrent;
+    return sCurrentObjectModel;
 }
 
 void ObjectModel::AddImplementations(const FactoryList& records)

@@ -27,16 +27,16 @@ static constexpr ClassDefinition kServiceClasses[] = {
 };
 
 // The session's clock and process runner; the reference-conversion utility.
-static constexpr InterfaceEntry kSessionInterfaces[] = {
+static constexpr InterfaceEntry kServiceSessionInterfaces[] = {
     {IID_IHOSTCLOCK, kHostClockImpl},
     {IID_IPROCESSRUNNER, kProcessRunnerImpl},
 };
-static constexpr InterfaceEntry kUtilsInterfaces[] = {
+static constexpr InterfaceEntry kServiceUtilsInterfaces[] = {
     {IID_IREFCONVERSIONUTILS, kRefConversionUtilsImpl},
 };
 static constexpr AddInDefinition kServiceAddIns[] = {
-    {kSessionBoss, kSessionInterfaces},
-    {kUtilsBoss, kUtilsInterfaces},
+    {kSessionBoss, kServiceSessionInterfaces},
+    {kUtilsBoss, kServiceUtilsInterfaces},
 };
 
 static constexpr PluginResources kServiceResources =

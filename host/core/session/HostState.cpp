@@ -2,16 +2,16 @@
 
 namespace host {
 
-static HostState* sCurrent = nullptr;
+static HostState* sCurrentHostState = nullptr;
 
 HostState* HostState::FindCurrent()
 {
-    return sCurrent;
+    return sCurrentHostState;
 }
 
 void HostState::SetCurrent(HostState* host)
 {
-    sCurrent = host;
+    sCurrentHostState = host;
 }
 
 }  // namespace host

@@ -8,11 +8,6 @@
 #include "host/core/strings/StringEnvironment.h"
 #include "host/core/strings/WideString.h"
 
-static bool isScalarValue(char32_t codePoint)
-{
-    return codePoint <= kLastCodePoint && (codePoint < 0xD800 || codePoint > 0xDFFF);
-}
-
 PMString::PMString(const WideString& text) : mText(StringUtils::ConvertWideStringToUTF8(text)) {}
 
 void PMString::Append(const WideString& text)
@@ -77,7 +72,7 @@ std::u16string StringUtils::ConvertWideStringToUTF16(const WideString& text)
     std::u16string result;
     result.reserve(text.GetCodePoints().size());
     for (char32_t codePoint : text) {
-        if (!isScalarValue(codePoint)) {
+        if (!IsUnicodeScalarValue(codePoint)) {
             codePoint = kReplacementCharacter;
         }
         if (codePoint < 0x10000) {

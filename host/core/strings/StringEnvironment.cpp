@@ -8,30 +8,31 @@
 namespace host {
 
 // The innermost live environment; each one remembers the one it hides.
-static StringEnvironment* sActive = nullptr;
+static StringEnvironment* sActiveStringEnvironment = nullptr;
 
 StringEnvironment::StringEnvironment(std::string locale, std::string platformEncoding)
     : mLocale(std::move(locale)),
       mPlatformEncoding(std::move(platformEncoding)),
       mPlatformIsUTF8(EncodingConverter::IsUTF8Name(mPlatformEncoding)),
-      mPrevious(sActive)
+      mPrevious(sActiveStringEnvironment)
 {
     if (!mPlatformIsUTF8) {
         mFromPlatform = EncodingConverter::Open(mPlatformEncoding, "UTF-8");
         mToPlatform = EncodingConverter::Open("UTF-8", mPlatformEncoding);
     }
-    sActive = this;
+    sActiveStringEnvironment = this;
 }
 
 StringEnvironment::~StringEnvironment()
 {
-    assert(sActive == this && "string environments end in the reverse order of their start");
-    sActive = mPrevious;
+    assert(sActiveStringEnvironment == this &&
+           "string environments end in the reverse order of their start");
+    sActiveStringEnvironment = mPrevious;
 }
 
 StringEnvironment* StringEnvironment::FindActive()
 {
-    return sActive;
+    return sActiveStringEnvironment;
 }
 
 std::string StringEnvironment::TranslateKey(std::string_view key) const

@@ -2,16 +2,11 @@
 
 #include <cstdint>
 
-static bool isScalarValue(char32_t codePoint)
-{
-    return codePoint <= kLastCodePoint && (codePoint < 0xD800 || codePoint > 0xDFFF);
-}
-
 void StringUtils::AppendUTF8(std::u32string_view codePoints, std::string& result)
 {
     result.reserve(result.size() + codePoints.size());
     for (char32_t codePoint : codePoints) {
-        if (!isScalarValue(codePoint)) {
+        if (!IsUnicodeScalarValue(codePoint)) {
             codePoint = kReplacementCharacter;
         }
         if (codePoint < 0x80) {

@@ -19,11 +19,11 @@ static constexpr InterfaceEntry kDialogInterfaces[] = {
 static constexpr ClassDefinition kDialogClasses[] = {
     {kDialogBoss, kPanelWidgetBoss, kDialogInterfaces},
 };
-static constexpr InterfaceEntry kSessionInterfaces[] = {
+static constexpr InterfaceEntry kDialogSessionInterfaces[] = {
     {IID_IDIALOGUSERS, kDialogUsersImpl},
 };
 static constexpr AddInDefinition kDialogAddIns[] = {
-    {kSessionBoss, kSessionInterfaces},
+    {kSessionBoss, kDialogSessionInterfaces},
 };
 
 static constexpr PluginResources kDialogResources =

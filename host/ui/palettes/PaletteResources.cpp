@@ -21,7 +21,7 @@ static constexpr ClassDefinition kPaletteClasses[] = {
     {kViewFlagActionComponentBoss, kInvalidClass, kViewFlagActionInterfaces},
 };
 
-static constexpr InterfaceEntry kApplicationInterfaces[] = {
+static constexpr InterfaceEntry kPaletteApplicationInterfaces[] = {
     {IID_IPANELMGR, kPanelMgrImpl},
     {IID_IMENUMANAGER, kMenuManagerImpl},
 };
@@ -29,7 +29,7 @@ static constexpr InterfaceEntry kWorkspaceInterfaces[] = {
     {IID_IPANELVIEWSTATES, kPanelViewStatesImpl},
 };
 static constexpr AddInDefinition kPaletteAddIns[] = {
-    {kApplicationBoss, kApplicationInterfaces},
+    {kApplicationBoss, kPaletteApplicationInterfaces},
     {kSessionWorkspaceBoss, kWorkspaceInterfaces},
 };
 

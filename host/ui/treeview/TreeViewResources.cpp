@@ -26,11 +26,11 @@ static constexpr ClassDefinition kTreeViewClasses[] = {
     {kDragDropControllerBoss, kInvalidClass, kDragDropControllerInterfaces},
 };
 
-static constexpr InterfaceEntry kSessionInterfaces[] = {
+static constexpr InterfaceEntry kTreeViewSessionInterfaces[] = {
     {IID_IMOUSEPOSITION, kMousePositionImpl},
 };
 static constexpr AddInDefinition kTreeViewAddIns[] = {
-    {kSessionBoss, kSessionInterfaces},
+    {kSessionBoss, kTreeViewSessionInterfaces},
 };
 
 static constexpr PluginResources kTreeViewResources =

@@ -9,14 +9,14 @@ namespace {
 using FrameResizeHelpersTest = FrameTest;
 
 // 100 x's: overset in any frame these tests grow.
-constexpr int32 kNeverFits = 100;
+constexpr int32 kFrameResizeHelpersNeverFits = 100;
 // 37 x's: 3 lines of 16 at 12 pt; 2 lines (fitting 30 points) from 114 points wide.
 constexpr int32 kFitsAt114 = 37;
 
 TEST_F(FrameResizeHelpersTest, TheSpreadIsTheLimitOnlyForItemsWithLayoutFrameData)
 {
     // Every page item carries the layout-frame data; a page does not.
-    const UIDRef frame = AddTextFrame(PMRect(500, 5, 600, 35), kNeverFits);
+    const UIDRef frame = AddTextFrame(PMRect(500, 5, 600, 35), kFrameResizeHelpersNeverFits);
     mLayout->Finish();
     const UIDRef page = Run([&] {
         InterfacePtr<ISpread> spread(mLayout->GetSpread(0), UseDefaultIID());
@@ -75,7 +75,7 @@ TEST_F(FrameResizeHelpersTest, GrowthsOnALockedLayerAnswerTheResizeError)
     mLayout->AddLayer("Locked", host::LayerLock::kLocked);
     const UIDRef frame = mLayout->OnLayer("Locked").AddTextFrame(PMRect(300, 300, 400, 330));
     ASSERT_EQ(host::TextActions::Type(*mHost, host::TextActions::StoryOf(frame), 0,
-                                      std::string(kNeverFits, 'x')),
+                                      std::string(kFrameResizeHelpersNeverFits, 'x')),
               kSuccess);
     mLayout->Finish();
     using Growth = ErrorCode (*)(const UIDRef&);

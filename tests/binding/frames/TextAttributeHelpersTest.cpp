@@ -14,12 +14,12 @@ using TextAttributeHelpersTest = FrameTest;
 // 37 x's in a 100 x 30 frame: 3 lines at 12 and 11 pt, 2 lines (fitting) from 10 pt down.
 constexpr int32 kFitsAtTen = 37;
 // 100 x's: overset even at 9.5 pt.
-constexpr int32 kNeverFits = 100;
-const PMRect kFrameBounds(10, 10, 110, 40);
+constexpr int32 kTextAttributeHelpersNeverFits = 100;
+const PMRect kTextAttributeHelpersFrameBounds(10, 10, 110, 40);
 
 TEST_F(TextAttributeHelpersTest, ShrinksStepByStepUntilTheTextFits)
 {
-    const UIDRef frame = AddTextFrame(kFrameBounds, kFitsAtTen);
+    const UIDRef frame = AddTextFrame(kTextAttributeHelpersFrameBounds, kFitsAtTen);
     mLayout->Finish();
     const ErrorCode result =
         Run([&] { return VL::ShrinkPointSize(frame, 1.0, 9.5, /*rollback=*/kFalse); });
@@ -33,7 +33,8 @@ TEST_F(TextAttributeHelpersTest, ShrinksStepByStepUntilTheTextFits)
 
 TEST_F(TextAttributeHelpersTest, StopsAtTheLimitWhenTheTextNeverFits)
 {
-    const UIDRef frame = AddTextFrame(kFrameBounds, kNeverFits);
+    const UIDRef frame =
+        AddTextFrame(kTextAttributeHelpersFrameBounds, kTextAttributeHelpersNeverFits);
     mLayout->Finish();
     EXPECT_EQ(Run([&] { return VL::ShrinkPointSize(frame, 1.0, 9.5, kFalse); }), kSuccess);
     EXPECT_EQ(AttributeAt(frame, kTextAttrPointSizeBoss), 9.5);
@@ -43,7 +44,8 @@ TEST_F(TextAttributeHelpersTest, StopsAtTheLimitWhenTheTextNeverFits)
 
 TEST_F(TextAttributeHelpersTest, RollbackLeavesTheStoryAsItWasWhenTheTextStillDoesNotFit)
 {
-    const UIDRef frame = AddTextFrame(kFrameBounds, kNeverFits);
+    const UIDRef frame =
+        AddTextFrame(kTextAttributeHelpersFrameBounds, kTextAttributeHelpersNeverFits);
     mLayout->Finish();
     EXPECT_EQ(Run([&] { return VL::ShrinkPointSize(frame, 1.0, 9.5, /*rollback=*/kTrue); }),
               kSuccess);
@@ -60,7 +62,7 @@ TEST_F(TextAttributeHelpersTest, RollbackLeavesTheStoryAsItWasWhenTheTextStillDo
 
 TEST_F(TextAttributeHelpersTest, StepsTheToleranceSwallowsAnswerFailureWithoutACommand)
 {
-    const UIDRef frame = AddTextFrame(kFrameBounds, kFitsAtTen);
+    const UIDRef frame = AddTextFrame(kTextAttributeHelpersFrameBounds, kFitsAtTen);
     mLayout->Finish();
     const PMReal steps[] = {0.0, 1e-9, -1.0, std::numeric_limits<PMReal>::quiet_NaN()};
     for (PMReal step : steps) {
@@ -73,7 +75,7 @@ TEST_F(TextAttributeHelpersTest, StepsTheToleranceSwallowsAnswerFailureWithoutAC
 
 TEST_F(TextAttributeHelpersTest, ChangesNothingWhenTheTextFitsOrTheFrameHasNoStory)
 {
-    const UIDRef fits = AddTextFrame(kFrameBounds, 10);
+    const UIDRef fits = AddTextFrame(kTextAttributeHelpersFrameBounds, 10);
     const UIDRef graphic = mLayout->AddGraphicFrame(PMRect(10, 100, 110, 150));
     mLayout->Finish();
     EXPECT_EQ(Run([&] { return VL::ShrinkPointSize(fits, 0.0, 9.5, kFalse); }), kSuccess);
@@ -84,7 +86,8 @@ TEST_F(TextAttributeHelpersTest, ChangesNothingWhenTheTextFitsOrTheFrameHasNoSto
 
 TEST_F(TextAttributeHelpersTest, AValueAlreadyAtTheLimitAnswersFailureAndStays)
 {
-    const UIDRef frame = AddTextFrame(kFrameBounds, kNeverFits);
+    const UIDRef frame =
+        AddTextFrame(kTextAttributeHelpersFrameBounds, kTextAttributeHelpersNeverFits);
     mLayout->Finish();
     EXPECT_EQ(Run([&] { return VL::ShrinkPointSize(frame, 1.0, 12.0, kFalse); }), kFailure);
     EXPECT_EQ(AttributeAt(frame, kTextAttrPointSizeBoss), 12.0);
@@ -94,7 +97,7 @@ TEST_F(TextAttributeHelpersTest, AValueAlreadyAtTheLimitAnswersFailureAndStays)
 // The value at the story's start is lowered and applied over the whole story.
 TEST_F(TextAttributeHelpersTest, MixedSizesComeOutInOneSize)
 {
-    const UIDRef frame = AddTextFrame(kFrameBounds, kFitsAtTen);
+    const UIDRef frame = AddTextFrame(kTextAttributeHelpersFrameBounds, kFitsAtTen);
     const UIDRef story = host::TextActions::StoryOf(frame);
     ASSERT_EQ(host::CompositionActions::ApplyAttribute(*mHost, story, 20, 17,
                                                        kTextAttrPointSizeBoss, 14.0),
@@ -108,7 +111,7 @@ TEST_F(TextAttributeHelpersTest, MixedSizesComeOutInOneSize)
 
 TEST_F(TextAttributeHelpersTest, ReadsTheStoryValueAndZeroWithoutOne)
 {
-    const UIDRef frame = AddTextFrame(kFrameBounds, 5);
+    const UIDRef frame = AddTextFrame(kTextAttributeHelpersFrameBounds, 5);
     const UIDRef empty = AddTextFrame(PMRect(10, 100, 110, 130), 0);
     ASSERT_EQ(host::CompositionActions::ApplyAttribute(*mHost, host::TextActions::StoryOf(frame), 0,
                                                        5, kTextAttrTrackingBoss, -0.05),
@@ -125,7 +128,7 @@ TEST_F(TextAttributeHelpersTest, ReadsTheStoryValueAndZeroWithoutOne)
 // set.
 TEST_F(TextAttributeHelpersTest, TheDefaultFormStartsFromTheDefaultWhileTheValueIsAuto)
 {
-    const UIDRef autoLeading = AddTextFrame(kFrameBounds, kFitsAtTen);
+    const UIDRef autoLeading = AddTextFrame(kTextAttributeHelpersFrameBounds, kFitsAtTen);
     const UIDRef setLeading = AddTextFrame(PMRect(10, 100, 110, 130), kFitsAtTen);
     ASSERT_EQ(host::CompositionActions::ApplyAttribute(*mHost,
                                                        host::TextActions::StoryOf(setLeading), 0,

@@ -135,11 +135,12 @@ constexpr InterfaceEntry kBossBInterfaces[] = {
     {IID_IVLSUITE, kSuiteBImpl},
     {IID_IVLTMPLFMTDEFSUITE, kFmtSuiteBImpl},
 };
-constexpr ClassDefinition kClasses[] = {
+constexpr ClassDefinition kScriptedSuitesClasses[] = {
     {kBossA, kInvalidClass, kBossAInterfaces},
     {kBossB, kInvalidClass, kBossBInterfaces},
 };
-constexpr PluginResources kResources = PluginResources().Classes(kClasses);
+constexpr PluginResources kScriptedSuitesResources =
+    PluginResources().Classes(kScriptedSuitesClasses);
 
 // Never set: the keep function refers to the records without doing anything.
 volatile int16 sKeepFlag = 0;
@@ -154,7 +155,8 @@ void KeepScriptedRecords()
     }
 }
 
-PlugIn sPlugIn(kScriptedPluginID, gScriptedFactoryList, kResources, &KeepScriptedRecords);
+PlugIn sPlugIn(kScriptedPluginID, gScriptedFactoryList, kScriptedSuitesResources,
+               &KeepScriptedRecords);
 
 }  // namespace
 

@@ -18,7 +18,7 @@
 
 namespace {
 
-const char* const kGoods = R"(<edition>
+const char* const kLoadStatusFromInDeDocProcGoods = R"(<edition>
   <sale-items name="Goods">
     <sale-item item-id="G-1" item-name="Lamp"><property name="title" value="Lamp"/></sale-item>
     <sale-item item-id="G-2" item-name="Chair"><property name="title" value="Chair"/></sale-item>
@@ -34,7 +34,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(mHost.Start());
-        WriteTestFile(mHost.PathOf("goods.xml"), kGoods);
+        WriteTestFile(mHost.PathOf("goods.xml"), kLoadStatusFromInDeDocProcGoods);
         // A status file beside the data that the document-side step must not read.
         WriteTestFile(mHost.PathOf("goods.ign"), "##IGNORE/2.0\n//Goods/G-1\n");
         mRoot = TF::LoadFileXMLProc().parseFile(mHost.PathOf("goods.xml"));

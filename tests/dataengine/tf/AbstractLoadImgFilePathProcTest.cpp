@@ -52,7 +52,7 @@ private:
 
 // One line per node of an image record, in the order the nodes were made: path, tag, and what
 // the builder set on it.
-static void describe(const TF::FieldBase& node, std::string& text)
+static void describeAbstractLoadImgFilePathProc(const TF::FieldBase& node, std::string& text)
 {
     text += node.getPathString() + " " + node.getTagName();
     if (const auto* folder = dynamic_cast<const TF::FolderPathFieldSet*>(&node)) {
@@ -67,16 +67,16 @@ static void describe(const TF::FieldBase& node, std::string& text)
     text += "\n";
     if (const auto* set = dynamic_cast<const TF::FieldSet*>(&node)) {
         for (const TF::FieldBase* child : set->getChildrenInOrder()) {
-            describe(*child, text);
+            describeAbstractLoadImgFilePathProc(*child, text);
         }
     }
 }
 
-static std::string describe(const TF::Record* imageRecord)
+static std::string describeAbstractLoadImgFilePathProc(const TF::Record* imageRecord)
 {
     std::string text;
     if (imageRecord != nullptr) {
-        describe(*imageRecord, text);
+        describeAbstractLoadImgFilePathProc(*imageRecord, text);
     }
     return text;
 }
@@ -124,6 +124,8 @@ static std::string expectedFolder(const std::string& position, const std::string
            "/GALLERY[1]/g[1] IMAGE_FILE from PIC\n" + set + "/t[1] IMAGE_FILE from THUMB\n";
 }
 
+namespace {
+
 class ImageRecords : public ::testing::Test {
 protected:
     void SetUp() override
@@ -142,14 +144,15 @@ protected:
     TF::DataManager mManager;
     ListedImages* mBuilder = nullptr;
 };
+}  // namespace
 
 TEST_F(ImageRecords, MirrorTheRecordsImageFieldsOncePerFolder)
 {
     TF::Record* imageRecord = mManager.getImageRecords("S", "R1", false);
 
-    EXPECT_EQ(describe(imageRecord), "//_!_IMG_!_S/R1 MANAGED_IMAGE_RECORD\n" +
-                                         expectedFolder("0", "/images/a") +
-                                         expectedFolder("1", "/images/b"));
+    EXPECT_EQ(describeAbstractLoadImgFilePathProc(imageRecord),
+              "//_!_IMG_!_S/R1 MANAGED_IMAGE_RECORD\n" + expectedFolder("0", "/images/a") +
+                  expectedFolder("1", "/images/b"));
     // The image record set is made on demand, so it is not among the file's sets.
     EXPECT_EQ(mManager.getRecordSets(false).size(), 1u);
     EXPECT_EQ(mManager.getRecordSet("_!_IMG_!_S")->getRecordCount(), 1u);
@@ -158,15 +161,16 @@ TEST_F(ImageRecords, MirrorTheRecordsImageFieldsOncePerFolder)
 TEST_F(ImageRecords, ForcedRebuildHoldsEachFolderOnce)
 {
     TF::Record* first = mManager.getImageRecords("S", "R1", false);
-    const std::string built = describe(first);
+    const std::string built = describeAbstractLoadImgFilePathProc(first);
     mBuilder->setFolders({"/images/c"});
 
     EXPECT_EQ(mManager.getImageRecords("S", "R1", false), first);
-    EXPECT_EQ(describe(first), built) << "an existing image record is not built again";
+    EXPECT_EQ(describeAbstractLoadImgFilePathProc(first), built)
+        << "an existing image record is not built again";
 
     TF::Record* rebuilt = mManager.getImageRecords("S", "R1", true);
     EXPECT_EQ(rebuilt, first);
-    EXPECT_EQ(describe(rebuilt),
+    EXPECT_EQ(describeAbstractLoadImgFilePathProc(rebuilt),
               "//_!_IMG_!_S/R1 MANAGED_IMAGE_RECORD\n" + expectedFolder("0", "/images/c"));
     EXPECT_EQ(mManager.getRecordSet("_!_IMG_!_S")->getRecordCount(), 1u);
 }

@@ -152,7 +152,7 @@ private:
 
 }  // namespace
 
-static std::string describe(const TF::FieldSet& set)
+static std::string describeDataFactory(const TF::FieldSet& set)
 {
     std::string text;
     for (const TF::FieldBase* node : set.getDescendants()) {
@@ -171,7 +171,7 @@ TEST(ManagedNodes, AddManagedFieldBuildsThePathOnceBelowTheRecord)
     TF::addManagedField(record.get(), DocumentField("//S/R/specs[1]/size[1]", "10"));
     TF::addManagedField(record.get(), DocumentField("//S/R/specs[1]/size[1]", "99"));
     TF::addManagedField(record.get(), DocumentField("//S/R/specs[1]/size[2]", "20"));
-    EXPECT_EQ(describe(*record),
+    EXPECT_EQ(describeDataFactory(*record),
               "specs[1] (MANAGED_FIELDSET); specs[1]/size[1]=10 (MANAGED_FIELD); "
               "specs[1]/size[2]=20 (MANAGED_FIELD); ");
 
@@ -196,10 +196,11 @@ TEST(ManagedNodes, AddManagedFieldFollowsTheLowestIndexOrMakesTheIndexAsked)
     // An index no child carries: a new set with that index.
     TF::addManagedField(record.get(), DocumentField("//S/R/specs[3]/c[1]", "c"));
     // Children of one name are listed in order of addition.
-    EXPECT_EQ(describe(*record), "specs[4] (MANAGED_FIELDSET); specs[4]/a[1]=in 4 (MANAGED_FIELD); "
-                                 "specs[2] (MANAGED_FIELDSET); specs[2]/a[1]=in 2 (MANAGED_FIELD); "
-                                 "specs[2]/b[1]=b (MANAGED_FIELD); specs[3] (MANAGED_FIELDSET); "
-                                 "specs[3]/c[1]=c (MANAGED_FIELD); ");
+    EXPECT_EQ(describeDataFactory(*record),
+              "specs[4] (MANAGED_FIELDSET); specs[4]/a[1]=in 4 (MANAGED_FIELD); "
+              "specs[2] (MANAGED_FIELDSET); specs[2]/a[1]=in 2 (MANAGED_FIELD); "
+              "specs[2]/b[1]=b (MANAGED_FIELD); specs[3] (MANAGED_FIELDSET); "
+              "specs[3]/c[1]=c (MANAGED_FIELD); ");
 }
 
 TEST(ManagedNodes, AddManagedFieldStopsAtAFieldOnTheWay)
@@ -209,7 +210,7 @@ TEST(ManagedNodes, AddManagedFieldStopsAtAFieldOnTheWay)
     TF::addManagedField(record.get(), DocumentField("//S/R/price[1]/cents[1]", "50"));
     TF::addManagedField(record.get(), DocumentField("//S/R", "record only"));
     TF::addManagedField(nullptr, DocumentField("//S/R/x[1]", "no record"));
-    EXPECT_EQ(describe(*record), "price[1]=5 (MANAGED_FIELD); ");
+    EXPECT_EQ(describeDataFactory(*record), "price[1]=5 (MANAGED_FIELD); ");
 }
 
 TEST(ManagedNodes, AManagedFieldKeepsItsPreviousValueWhateverHappensToItsValue)

@@ -97,7 +97,7 @@ struct CountedManager {
 };
 
 // A record with a field set holding one field, for the loads that carry ignore marks.
-const char* const kEdition = R"(
+const char* const kSaleEdition = R"(
 <edition>
   <sale-items name="S">
     <sale-item item-id="R1">
@@ -107,11 +107,11 @@ const char* const kEdition = R"(
 </edition>)";
 
 // A manager that reads the edition above from "data.xml".
-struct TextManager {
-    std::map<std::string, std::string> files = {{"data.xml", kEdition}};
+struct SaleManager {
+    std::map<std::string, std::string> files = {{"data.xml", kSaleEdition}};
     TF::DataManager manager;
 
-    TextManager()
+    SaleManager()
     {
         manager.addLoadProcessor(std::make_unique<TextLoadProc>(&files));
         EXPECT_TRUE(manager.execLoadProc("doc", "data.xml", "0", false));
@@ -291,7 +291,7 @@ TEST(DataManager, LoadKeepingOverridesCarriesTheIgnoreMarksIntoTheNewTree)
 {
     for (const bool keep : {false, true}) {
         SCOPED_TRACE(keep ? "keeping overrides" : "without overrides");
-        TextManager text;
+        SaleManager text;
         TF::DataManager& manager = text.manager;
         manager.setRecordSetFlag(TF::TXPATH("//S/R1/specs[1]"), true);
         ASSERT_TRUE(manager.execLoadProc("doc", "data.xml", "0", keep));
@@ -338,7 +338,7 @@ TEST(DataManager, SelectDataLeavesNoCurrentTreeWhenTheReadFails)
     manager.selectData("anything");  // without current data nothing happens
     EXPECT_TRUE(manager.getEntryNames().empty());
 
-    std::map<std::string, std::string> files = {{"data.xml", kEdition}};
+    std::map<std::string, std::string> files = {{"data.xml", kSaleEdition}};
     manager.addLoadProcessor(std::make_unique<TextLoadProc>(&files));
     ASSERT_TRUE(manager.execLoadProc("doc A", "data.xml", "0", false));
     const TF::DocumentRoot* first = manager.getCurrentData();

@@ -119,7 +119,7 @@ static std::string describeStates(const TF::DocumentRoot& root, const std::strin
     return text;
 }
 
-static const char* const kCatalogue = R"(<edition>
+static const char* const kDifferenceCheckProcessCatalogue = R"(<edition>
     <sale-items name="S">
         <sale-item item-id="R1" update-date="2024-05-01">
             <property name="a" value="A"/>
@@ -136,11 +136,13 @@ static const char* const kCatalogue = R"(<edition>
     </sale-items>
 </edition>)";
 
+namespace {
+
 class DifferenceCheck : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        mRoot = editiontest::parseEdition(kCatalogue);
+        mRoot = editiontest::parseEdition(kDifferenceCheckProcessCatalogue);
         ASSERT_NE(mRoot, nullptr);
         mRoot->setLoadOption("opt");
     }
@@ -159,6 +161,7 @@ protected:
     std::unique_ptr<TF::DocumentRoot> mRoot;
     DocumentCheck mCheck;
 };
+}  // namespace
 
 TEST_F(DifferenceCheck, RecordsTheStateOfEveryManagedPathAndOrsItIntoItsAncestors)
 {
@@ -257,7 +260,7 @@ TEST_F(DifferenceCheck, IgnoredDifferencesStayOnTheirItemUnlessAResetRuleClearsT
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        auto root = editiontest::parseEdition(kCatalogue);
+        auto root = editiontest::parseEdition(kDifferenceCheckProcessCatalogue);
         ASSERT_NE(root, nullptr);
         root->findNode(TF::TXPATH(row.marked))->setIgnore(true);
         DocumentCheck check;
@@ -277,7 +280,7 @@ TEST_F(DifferenceCheck, IgnoredDifferencesStayOnTheirItemUnlessAResetRuleClearsT
 TEST_F(DifferenceCheck, AMarkClearedForOneFieldCountsForTheFieldsAfterIt)
 {
     // The record's mark hides b's difference until the equal field a, compared first, clears it.
-    auto root = editiontest::parseEdition(kCatalogue);
+    auto root = editiontest::parseEdition(kDifferenceCheckProcessCatalogue);
     ASSERT_NE(root, nullptr);
     root->findNode(TF::TXPATH("//S/R1"))->setIgnore(true);
     DocumentCheck check;
@@ -370,7 +373,7 @@ TEST_F(DifferenceCheck, AnotherRunKeepsItsManagedRecordsUpToDate)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        auto repeated = editiontest::parseEdition(kCatalogue);
+        auto repeated = editiontest::parseEdition(kDifferenceCheckProcessCatalogue);
         DocumentCheck firstCheck;
         for (const Shown& shown : first) {
             firstCheck.add(std::make_unique<DocumentField>(shown.path, shown.value, "D", "P"));
@@ -385,7 +388,7 @@ TEST_F(DifferenceCheck, AnotherRunKeepsItsManagedRecordsUpToDate)
             freshCheck.add(std::make_unique<DocumentField>(shown.path, shown.value, "D2", "P2"));
         }
         ASSERT_TRUE(secondCheck.exec(repeated.get()));
-        auto fresh = editiontest::parseEdition(kCatalogue);
+        auto fresh = editiontest::parseEdition(kDifferenceCheckProcessCatalogue);
         ASSERT_TRUE(freshCheck.exec(fresh.get()));
 
         EXPECT_EQ(describeManaged(*repeated), describeManaged(*fresh));
@@ -420,7 +423,7 @@ TEST_F(DifferenceCheck, WithoutDocumentFieldsEveryPathReadsDataOnly)
 
 TEST(DifferenceCheckThroughTheDataManager, StatesAreReadByManagedPath)
 {
-    std::map<std::string, std::string> files = {{"catalog.xml", kCatalogue}};
+    std::map<std::string, std::string> files = {{"catalog.xml", kDifferenceCheckProcessCatalogue}};
     TF::DataManager manager;
     manager.addLoadProcessor(std::make_unique<editiontest::TextLoadProc>(&files));
     ASSERT_TRUE(manager.execLoadProc("doc", "catalog.xml", "0", false));

@@ -11,7 +11,7 @@ using treetest::adopt;
 using treetest::make;
 
 template <typename T>
-static std::string ids(const std::vector<T*>& entries)
+static std::string idsFormatSet(const std::vector<T*>& entries)
 {
     std::string text;
     for (const T* entry : entries) {
@@ -83,7 +83,7 @@ TEST(FormatSet, ListsEntriesInSequenceOrderStably)
     adopt(form, format("none1"));
     adopt(form, format("b", "2"));
     adopt(form, format("none2"));
-    EXPECT_EQ("none1 none2 a b c", ids(form.getFormats()));
+    EXPECT_EQ("none1 none2 a b c", idsFormatSet(form.getFormats()));
     EXPECT_EQ(nullptr, adopt(form, treetest::field("f", "1")));
 }
 
@@ -96,8 +96,8 @@ TEST(FormatSet, AllFormatsReplaceGroupsByTheirEntries)
     adopt(*specs, format("price", "2"));
     TF::FormatSet* inner = adopt(*specs, group("inner", "0"));
     adopt(*inner, format("deep", "3"));
-    EXPECT_EQ("price deep weight z", ids(form.getAllFormats()));
-    EXPECT_EQ("inner price weight", ids(specs->getFormats()));
+    EXPECT_EQ("price deep weight z", idsFormatSet(form.getAllFormats()));
+    EXPECT_EQ("inner price weight", idsFormatSet(specs->getFormats()));
 }
 
 TEST(FormatSet, FindsEntriesByIdNotByName)

@@ -14,7 +14,7 @@
 #include <string>
 
 // Inside "specs" the fields come in the file as w, h (the walk's order) but by name as h, w.
-static const char* const kCatalogue = R"(<edition>
+static const char* const kGetIgnoreDataVisitorCatalogue = R"(<edition>
     <format-def><form id="F"><field id="title"/></form></format-def>
     <sale-items name="S">
         <sale-item item-id="B2"><property name="price" value="10"/></sale-item>
@@ -27,7 +27,7 @@ static const char* const kCatalogue = R"(<edition>
 
 TEST(GetIgnoreDataVisitor, ListsOwnMarksOfEveryRecordSetInWalkOrder)
 {
-    std::map<std::string, std::string> files = {{"catalog.xml", kCatalogue}};
+    std::map<std::string, std::string> files = {{"catalog.xml", kGetIgnoreDataVisitorCatalogue}};
     TF::DataManager manager;
     manager.addLoadProcessor(std::make_unique<editiontest::TextLoadProc>(&files));
     ASSERT_TRUE(manager.execLoadProc("doc", "catalog.xml", "0", false));

@@ -25,7 +25,7 @@ using Keys = std::vector<std::string>;
 
 // Records A (name Lamp, price 10), B (name Lamp shade, price 12 labelled EUR 12) and C (name
 // Table), in that document order but not in key order.
-const char* const kEdition = R"(
+const char* const kGetRecordVisitorEdition = R"(
 <edition>
   <sale-items name="S">
     <sale-item item-id="C"><property name="name" value="Table"/></sale-item>
@@ -73,7 +73,7 @@ public:
 };
 
 struct Loaded {
-    std::map<std::string, std::string> files = {{"data.xml", kEdition}};
+    std::map<std::string, std::string> files = {{"data.xml", kGetRecordVisitorEdition}};
     TF::DataManager manager;
 
     Loaded()

@@ -8,7 +8,7 @@
 
 #include <sstream>
 
-static const char* const kCatalogue = R"(<edition>
+static const char* const kLoadStatusFileProcCatalogue = R"(<edition>
     <sale-items name="S">
         <sale-item item-id="A1">
             <property name="title" value="t"/>
@@ -22,7 +22,7 @@ static const char* const kCatalogue = R"(<edition>
 
 static std::unique_ptr<TF::DocumentRoot> parseCatalogue()
 {
-    auto root = editiontest::parseEdition(kCatalogue);
+    auto root = editiontest::parseEdition(kLoadStatusFileProcCatalogue);
     EXPECT_NE(root, nullptr);
     return root;
 }

@@ -16,7 +16,7 @@
 
 // B2 comes first in the file (record number 1) but after A1 by key; inside "specs" the fields
 // come in the file as w, h but by name as h, w.
-static const char* const kCatalogue = R"(<edition>
+static const char* const kSaveStatusFileProcCatalogue = R"(<edition>
     <sale-items name="S">
         <sale-item item-id="B2"><property name="price" value="10"/></sale-item>
         <sale-item item-id="A1">
@@ -55,7 +55,7 @@ class SaveStatusFileProcFiles : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        mRoot = editiontest::parseEdition(kCatalogue);
+        mRoot = editiontest::parseEdition(kSaveStatusFileProcCatalogue);
         ASSERT_NE(mRoot, nullptr);
         mRoot->setDataFilePath(mFolder.file("catalog.v2.xml"));
     }
@@ -88,7 +88,7 @@ TEST_F(SaveStatusFileProcFiles, WritesOwnMarksOfDataRecordsInRecordNumberAndName
 
 TEST_F(SaveStatusFileProcFiles, ExportToAChosenFileImportsBackThroughTheDataManager)
 {
-    std::map<std::string, std::string> files = {{"catalog.xml", kCatalogue}};
+    std::map<std::string, std::string> files = {{"catalog.xml", kSaveStatusFileProcCatalogue}};
     const auto loadedManager = [&files]() {
         auto manager = std::make_unique<TF::DataManager>();
         manager->addLoadProcessor(std::make_unique<editiontest::TextLoadProc>(&files));

@@ -27,7 +27,7 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-const char* const kEdition = R"(
+const char* const kTreeVisitorsEdition = R"(
 <edition>
   <sale-items name="S">
     <sale-item item-id="R2" format-ref="none">
@@ -58,11 +58,11 @@ const char* const kEdition = R"(
   <sale-header><sale-info pattern-id="P1"/></sale-header>
 </edition>)";
 
-struct Loaded {
-    std::map<std::string, std::string> files = {{"data.xml", kEdition}};
+struct TreeVisitorsLoaded {
+    std::map<std::string, std::string> files = {{"data.xml", kTreeVisitorsEdition}};
     TF::DataManager manager;
 
-    Loaded()
+    TreeVisitorsLoaded()
     {
         manager.addLoadProcessor(std::make_unique<editiontest::TextLoadProc>(&files));
         EXPECT_TRUE(manager.execLoadProc("doc", "data.xml", "0", false));
@@ -135,7 +135,7 @@ Texts pathsOf(const std::vector<TF::FieldBase*>& nodes)
 
 TEST(DataManagerWalk, VisitsTheFormatDefinitionThenEveryRecordSetButNotTheSaleHeader)
 {
-    Loaded loaded;
+    TreeVisitorsLoaded loaded;
     RecordingVisitor visitor;
     EXPECT_EQ(loaded.manager.accept(visitor), TF::kSkipChildren);  // the last set has no records
     EXPECT_EQ(visitor.log,
@@ -172,7 +172,7 @@ TEST(DataManagerWalk, FollowsTheWalkResultsOfTheVisits)
          "field size[1]; fieldset inner[1]; field x[1]; field loose[1]; record R2; "
          "field price[1]; record R3; field price[1]; set T"},
     };
-    Loaded loaded;
+    TreeVisitorsLoaded loaded;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const std::string answering = row.answering;
@@ -198,7 +198,7 @@ TEST(FindFormatVisitor, FindsTheFieldEntryOfAPathInTheFormatDefinition)
         {"//f/specs/inner/x", true}, {"//f/price", true},  {"//g/gx", true},
         {"//g/price", false},        {"//f/specs", false}, {"//f/x", false},
     };
-    Loaded loaded;
+    TreeVisitorsLoaded loaded;
     TF::FormatDef* formatDef = loaded.manager.getFormatDef();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.path);
@@ -213,7 +213,7 @@ TEST(FindFormatVisitor, FindsTheFieldEntryOfAPathInTheFormatDefinition)
 
 TEST(FindFormatVisitor, FindsNothingWhenRunOnTheDataManager)
 {
-    Loaded loaded;
+    TreeVisitorsLoaded loaded;
     TF::visitor::FindFormatVisitor visitor{TF::TXPATH("//f/price")};
     EXPECT_EQ(loaded.manager.accept(visitor), TF::kStopLevel);
     EXPECT_EQ(visitor.getFormat(), nullptr);
@@ -230,7 +230,7 @@ static std::vector<TF::FormatBase*> formatsOf(const TF::FormatInfo* form)
 
 TEST(FindFieldsByFormatVisitor, CollectsNodesNamedByFieldEntriesAndEntersEverySet)
 {
-    Loaded loaded;
+    TreeVisitorsLoaded loaded;
     const TF::FormatInfo* form = loaded.manager.getFormatInfo("f");
     std::vector<TF::FormatBase*> formats = formatsOf(form);
     formats.push_back(form->findFormat("specs", false));  // a group entry contributes nothing
@@ -242,7 +242,7 @@ TEST(FindFieldsByFormatVisitor, CollectsNodesNamedByFieldEntriesAndEntersEverySe
 
 TEST(FindFieldsByFormatVisitor, CollectsAMatchingFieldSetAndWhatItHolds)
 {
-    Loaded loaded;
+    TreeVisitorsLoaded loaded;
     TF::DataFactory factory;
     std::unique_ptr<XF::DataObject> inner = factory.create("field");
     (void)inner->setAttribute("id", "inner");
@@ -259,7 +259,7 @@ TEST(FindFieldsByFormatVisitor, CollectsAMatchingFieldSetAndWhatItHolds)
 // and the nodes of a record whose form is missing, or that no entry describes, are left out.
 TEST(FindFieldsByFormatVisitor, OverTheManagerListsEachNodeTextOnceAndOnlyDescribedNodes)
 {
-    Loaded loaded;
+    TreeVisitorsLoaded loaded;
     TF::FindFieldsByFormatVisitor visitor(formatsOf(loaded.manager.getFormatInfo("f")));
     (void)loaded.manager.accept(visitor);
     EXPECT_EQ(pathsOf(visitor.getFields()), (Texts{"//S/R1/price[1]", "//S/R1/specs[1]/size[1]",
@@ -268,7 +268,7 @@ TEST(FindFieldsByFormatVisitor, OverTheManagerListsEachNodeTextOnceAndOnlyDescri
 
 TEST(FindNestFieldsVisitor, CollectsTheNodesOfTheGivenPathsThatAFormatDescribes)
 {
-    Loaded loaded;
+    TreeVisitorsLoaded loaded;
     TF::FindNestFieldsVisitor visitor({"//S/R3/price[1]", "//S/R2/price[1]", "//S/R1/loose[1]",
                                        "//S/R1/specs[1]", "//S/R1/specs[1]/inner[1]/x[1]"});
     (void)loaded.manager.accept(visitor);
@@ -289,7 +289,7 @@ TEST(GetChildFieldsVisitor, CollectsTheDirectChildrenOfTheTarget)
         {"//S/R1/specs/inner", {"//S/R1/specs[1]/inner[1]/x[1]"}},
         {"//S/R3", {"//S/R3/price[1]"}},
     };
-    Loaded loaded;
+    TreeVisitorsLoaded loaded;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.target);
         TF::GetChildFieldsVisitor visitor(loaded.manager.findField(TF::TXPATH(row.target)));

@@ -151,7 +151,7 @@ static constexpr InterfaceEntry kDerivedAddIns[] = {
 static constexpr InterfaceEntry kUtilsInterfaces[] = {
     {IID_IDOCUMENTNOTIFYUTILS, kDocumentNotifyUtilsImpl},
 };
-static constexpr ClassDefinition kClasses[] = {
+static constexpr ClassDefinition kCoreTestSupportClasses[] = {
     {kTestUtilsBoss, kInvalidClass, kUtilsInterfaces},
     {kTestItemBoss, kInvalidClass, kItemInterfaces},
     {kOtherItemBoss, kInvalidClass, kOtherItemInterfaces},
@@ -165,7 +165,8 @@ static constexpr ClassDefinition kClasses[] = {
 static constexpr AddInDefinition kAddIns[] = {
     {kDerivedItemBoss, kDerivedAddIns},
 };
-static constexpr PluginResources kResources = PluginResources().Classes(kClasses).AddIns(kAddIns);
+static constexpr PluginResources kCoreTestSupportResources =
+    PluginResources().Classes(kCoreTestSupportClasses).AddIns(kAddIns);
 
 CoreTest::CoreTest() : mModel(std::make_unique<host::ObjectModel>())
 {
@@ -174,7 +175,7 @@ CoreTest::CoreTest() : mModel(std::make_unique<host::ObjectModel>())
     gTestCommandDoNotify = nullptr;
     mModel->AddImplementations(host::gHostFactoryList);
     mModel->AddImplementations(gCoreTestFactoryList);
-    mModel->AddResources(PluginID{kCoreTestPrefix}, kResources);
+    mModel->AddResources(PluginID{kCoreTestPrefix}, kCoreTestSupportResources);
     EXPECT_EQ(mModel->BuildClassTable(), kSuccess);
     EXPECT_TRUE(mModel->GetProblems().empty());
     mDataBase = std::make_unique<IDataBase>(*mModel, "test");

@@ -115,7 +115,7 @@ static constexpr InterfaceEntry kNameDialogInterfaces[] = {
 static constexpr InterfaceEntry kPlainDialogInterfaces[] = {
     {IID_IDIALOGCONTROLLER, kPlainControllerImpl},
 };
-static constexpr ClassDefinition kClasses[] = {
+static constexpr ClassDefinition kDialogTestPlugInClasses[] = {
     {kNameDialogBoss, kDialogBoss, kNameDialogInterfaces},
     {kPlainDialogBoss, kDialogBoss, kPlainDialogInterfaces},
 };
@@ -151,10 +151,11 @@ static constexpr StringTable kStringTables[] = {
     {kEnglishLocale, kEnglishStrings},
 };
 
-static constexpr PluginResources kResources =
-    PluginResources().Classes(kClasses).Views(kViews).StringTables(kStringTables);
+static constexpr PluginResources kDialogTestPlugInResources =
+    PluginResources().Classes(kDialogTestPlugInClasses).Views(kViews).StringTables(kStringTables);
 
-static PlugIn sDialogTestPlugIn(kDialogTestPluginID, gDialogTestFactoryList, kResources, nullptr);
+static PlugIn sDialogTestPlugIn(kDialogTestPluginID, gDialogTestFactoryList,
+                                kDialogTestPlugInResources, nullptr);
 
 const PlugIn* GetDialogTestPlugIn()
 {

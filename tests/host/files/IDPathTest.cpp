@@ -9,7 +9,7 @@
 
 namespace {
 
-WideString wide(const char* utf8)
+WideString wideText(const char* utf8)
 {
     return StringUtils::ConvertUTF8ToWideString(utf8);
 }
@@ -32,12 +32,12 @@ TEST(IDPath, ReadsItsTextByItsType)
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
-        const IDPath path(wide(row.text), row.type);
+        const IDPath path(wideText(row.text), row.type);
         EXPECT_EQ(path.GetPOSIXPath(), row.posixPath);
         EXPECT_EQ(adobe::afl::CorePathUtils::APathToUTF8(path), row.posixPath);
     }
-    EXPECT_EQ(IDPath(wide("x"), 1), IDPath(wide("x"), IDPath::kHostPathType));
-    EXPECT_NE(IDPath(wide("x"), 0), IDPath(wide("x"), 1));
+    EXPECT_EQ(IDPath(wideText("x"), 1), IDPath(wideText("x"), IDPath::kHostPathType));
+    EXPECT_NE(IDPath(wideText("x"), 0), IDPath(wideText("x"), 1));
 }
 
 TEST(MacFileUtils, TurnsPOSIXNamesIntoHostNamesAndLeavesPathsOpenable)

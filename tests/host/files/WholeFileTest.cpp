@@ -16,7 +16,7 @@
 
 using host::FileFaults;
 
-static std::string readFile(const std::string& path)
+static std::string readFileWholeFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -44,7 +44,7 @@ TEST_F(WholeFileTest, ReplacesTheFileAndLeavesNothingBeside)
 {
     std::string error;
     ASSERT_EQ(host::WriteWholeFile(mPath, std::string("new\0bytes", 9), error), kSuccess) << error;
-    EXPECT_EQ(readFile(mPath), std::string("new\0bytes", 9));
+    EXPECT_EQ(readFileWholeFile(mPath), std::string("new\0bytes", 9));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mFolder.Path()),
                             std::filesystem::directory_iterator()),
               1);
@@ -73,7 +73,7 @@ TEST_F(WholeFileTest, AFailureAtAnyStepLeavesThePreviousFileAndNamesItWithTheRea
         std::string error;
         EXPECT_EQ(host::WriteWholeFile(mPath, "new content", error), kFailure);
         EXPECT_EQ(error, "cannot write \"" + mPath + "\": " + row.reason);
-        EXPECT_EQ(readFile(mPath), kPrevious);
+        EXPECT_EQ(readFileWholeFile(mPath), kPrevious);
         EXPECT_FALSE(std::filesystem::exists(host::GetSavingPathFor(mPath)));
     }
     EXPECT_EQ(mFaults.GetFailedCount(), 5);
@@ -85,7 +85,7 @@ TEST_F(WholeFileTest, AWriteCutShortEarlierIsClearedByTheNextOne)
     std::ofstream(host::GetSavingPathFor(mPath), std::ios::binary) << "new cont";
     std::string error;
     ASSERT_EQ(host::WriteWholeFile(mPath, "new content", error), kSuccess) << error;
-    EXPECT_EQ(readFile(mPath), "new content");
+    EXPECT_EQ(readFileWholeFile(mPath), "new content");
     EXPECT_FALSE(std::filesystem::exists(host::GetSavingPathFor(mPath)));
 }
 
@@ -118,11 +118,11 @@ TEST_F(WholeFileTest, AFileMadeByALibraryIsSyncedAndRenamedTheSameWay)
         return true;
     };
     ASSERT_EQ(host::WriteWholeFileWith(mPath, produce, error), kSuccess) << error;
-    EXPECT_EQ(readFile(mPath), "made by name");
+    EXPECT_EQ(readFileWholeFile(mPath), "made by name");
 
     mFaults.Fail(FileFaults::CallKind::kSync, "list.txt", ENOSPC);
     EXPECT_EQ(host::WriteWholeFileWith(mPath, produce, error), kFailure);
-    EXPECT_EQ(readFile(mPath), "made by name");
+    EXPECT_EQ(readFileWholeFile(mPath), "made by name");
 
     const auto refuse = [](const std::string& temporary, std::string& reason) {
         std::ofstream(temporary, std::ios::binary) << "half";
@@ -131,7 +131,7 @@ TEST_F(WholeFileTest, AFileMadeByALibraryIsSyncedAndRenamedTheSameWay)
     };
     EXPECT_EQ(host::WriteWholeFileWith(mPath, refuse, error), kFailure);
     EXPECT_EQ(error, "cannot write \"" + mPath + "\": the library gave up");
-    EXPECT_EQ(readFile(mPath), "made by name");
+    EXPECT_EQ(readFileWholeFile(mPath), "made by name");
     EXPECT_FALSE(std::filesystem::exists(host::GetSavingPathFor(mPath)));
 }
 

@@ -60,33 +60,34 @@ static constexpr InterfaceEntry kAbstractInterfaces[] = {
 static constexpr InterfaceEntry kConcreteInterfaces[] = {
     {IID_ITESTSUITE, kTestSuiteCSBImpl},
 };
-static constexpr ClassDefinition kClasses[] = {
+static constexpr ClassDefinition kSelectionTestPlugInClasses[] = {
     {kTestSuiteBossA, kInvalidClass, kConcreteInterfaces},
     {kTestSuiteBossB, kInvalidClass, kConcreteInterfaces},
 };
-static constexpr AddInDefinition kAddIns[] = {
+static constexpr AddInDefinition kSelectionTestPlugInAddIns[] = {
     {kAbstractSelectionBoss, kAbstractInterfaces},
     {kLayoutSelectionBoss, kConcreteInterfaces},
     {kTextSelectionBoss, kConcreteInterfaces},
     {kDefaultsSelectionBoss, kConcreteInterfaces},
 };
-static constexpr PluginResources kResources = PluginResources().Classes(kClasses).AddIns(kAddIns);
+static constexpr PluginResources kSelectionTestPlugInResources =
+    PluginResources().Classes(kSelectionTestPlugInClasses).AddIns(kSelectionTestPlugInAddIns);
 
 // Never set: the keep function refers to every record without doing anything.
-static volatile int16 sKeepFlag = 0;
+static volatile int16 sSelectionTestPlugInKeepFlag = 0;
 
 static void KeepSelectionTestRecords()
 {
-    if (sKeepFlag != 0) {
+    if (sSelectionTestPlugInKeepFlag != 0) {
         host::KeepFactoryRecord(VL_FACTORY_RECORD_NAME(TestSuiteASB));
         host::KeepFactoryRecord(VL_FACTORY_RECORD_NAME(TestSuiteCSB));
     }
 }
 
-static PlugIn sPlugIn(kSelectionTestPluginID, gSelectionTestFactoryList, kResources,
-                      &KeepSelectionTestRecords);
+static PlugIn sSelectionTestPlugInPlugIn(kSelectionTestPluginID, gSelectionTestFactoryList,
+                                         kSelectionTestPlugInResources, &KeepSelectionTestRecords);
 
 const PlugIn* GetSelectionTestPlugIn()
 {
-    return &sPlugIn;
+    return &sSelectionTestPlugInPlugIn;
 }

@@ -94,14 +94,15 @@ static constexpr InterfaceEntry kDrawingInterfaces[] = {
     {IID_IIMPORTPREVIEW, kDrawingPreviewImpl},
     {IID_IPREVIEWDRAWER, kPreviewDrawerImpl},
 };
-static constexpr ClassDefinition kClasses[] = {
+static constexpr ClassDefinition kPictureTestPlugInClasses[] = {
     {kRefusingPreviewBoss, kInvalidClass, kRefusingInterfaces},
     {kDrawingPreviewBoss, kInvalidClass, kDrawingInterfaces},
 };
-static constexpr PluginResources kResources = PluginResources().Classes(kClasses);
+static constexpr PluginResources kPictureTestPlugInResources =
+    PluginResources().Classes(kPictureTestPlugInClasses);
 
-static PlugIn sPictureTestPlugIn(kPictureTestPluginID, gPictureTestFactoryList, kResources,
-                                 nullptr);
+static PlugIn sPictureTestPlugIn(kPictureTestPluginID, gPictureTestFactoryList,
+                                 kPictureTestPlugInResources, nullptr);
 
 const PlugIn* GetPictureTestPlugIn()
 {

@@ -29,7 +29,7 @@ static FactoryList gShellTestFactoryList;
 
 namespace {
 
-std::string describe(ActionID action, IActiveContext* context)
+std::string describeShellTestPlugIn(ActionID action, IActiveContext* context)
 {
     std::ostringstream out;
     out << action
@@ -57,7 +57,7 @@ public:
 
     void DoAction(IActiveContext* context, ActionID action, GSysPoint, IPMUnknown*) override
     {
-        gShellTestLog += "do " + describe(action, context) + "; ";
+        gShellTestLog += "do " + describeShellTestPlugIn(action, context) + "; ";
         if (action != kShellTestRelayAction) {
             return;
         }
@@ -81,7 +81,7 @@ public:
     void DoAction(IActiveContext* context, ActionID action, GSysPoint mousePoint,
                   IPMUnknown* widget) override
     {
-        gShellTestLog += "other " + describe(action, context) +
+        gShellTestLog += "other " + describeShellTestPlugIn(action, context) +
                          (mousePoint == kInvalidMousePoint ? " no-point" : " point") +
                          (widget ? " widget" : " no-widget") + "; ";
     }
@@ -226,7 +226,7 @@ static constexpr InterfaceEntry kScriptProviderInterfaces[] = {
     {IID_IK2SERVICEPROVIDER, kShellTestScriptServiceImpl},
     {IID_ISCRIPTPROVIDER, kShellTestScriptProviderImpl},
 };
-static constexpr ClassDefinition kClasses[] = {
+static constexpr ClassDefinition kShellTestPlugInClasses[] = {
     {kShellTestComponentBoss, kInvalidClass, kComponentInterfaces},
     {kShellTestOtherComponentBoss, kInvalidClass, kOtherComponentInterfaces},
     {kShellTestTrackerRegisterBoss, kInvalidClass, kTrackerRegisterInterfaces},
@@ -248,9 +248,11 @@ static constexpr ActionDefinition kActions[] = {
      ActionEnabling::kCustomEnabling},
 };
 
-static constexpr PluginResources kResources = PluginResources().Classes(kClasses).Actions(kActions);
+static constexpr PluginResources kShellTestPlugInResources =
+    PluginResources().Classes(kShellTestPlugInClasses).Actions(kActions);
 
-static PlugIn sShellTestPlugIn(kShellTestPluginID, gShellTestFactoryList, kResources, nullptr);
+static PlugIn sShellTestPlugIn(kShellTestPluginID, gShellTestFactoryList, kShellTestPlugInResources,
+                               nullptr);
 
 const PlugIn* GetShellTestPlugIn()
 {

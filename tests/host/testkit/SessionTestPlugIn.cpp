@@ -31,23 +31,24 @@ static constexpr InterfaceEntry kSetTestNumberInterfaces[] = {
     {IID_ICOMMAND, kSetTestNumberCmdImpl},
     {IID_IINTDATA, kIntDataImpl},
 };
-static constexpr ClassDefinition kClasses[] = {
+static constexpr ClassDefinition kSessionTestPlugInClasses[] = {
     {kAllSignalsResponderBoss, kInvalidClass, kAllSignalsInterfaces},
     {kCloseSignalResponderBoss, kInvalidClass, kCloseSignalInterfaces},
     {kSetTestNumberCmdBoss, kInvalidClass, kSetTestNumberInterfaces},
 };
-static constexpr AddInDefinition kAddIns[] = {
+static constexpr AddInDefinition kSessionTestPlugInAddIns[] = {
     {kDocBoss, kNoteInterfaces},
     {kDocWorkspaceBoss, kNoteInterfaces},
 };
-static constexpr PluginResources kResources = PluginResources().Classes(kClasses).AddIns(kAddIns);
+static constexpr PluginResources kSessionTestPlugInResources =
+    PluginResources().Classes(kSessionTestPlugInClasses).AddIns(kSessionTestPlugInAddIns);
 
 // Never set: the keep function refers to every record without doing anything.
-static volatile int16 sKeepFlag = 0;
+static volatile int16 sSessionTestPlugInKeepFlag = 0;
 
 static void KeepSessionTestRecords()
 {
-    if (sKeepFlag != 0) {
+    if (sSessionTestPlugInKeepFlag != 0) {
         host::KeepFactoryRecord(VL_FACTORY_RECORD_NAME(TestNote));
         host::KeepFactoryRecord(VL_FACTORY_RECORD_NAME(AllSignalsProvider));
         host::KeepFactoryRecord(VL_FACTORY_RECORD_NAME(CloseSignalProvider));
@@ -56,10 +57,10 @@ static void KeepSessionTestRecords()
     }
 }
 
-static PlugIn sPlugIn(kSessionTestPluginID, gSessionTestFactoryList, kResources,
-                      &KeepSessionTestRecords);
+static PlugIn sSessionTestPlugInPlugIn(kSessionTestPluginID, gSessionTestFactoryList,
+                                       kSessionTestPlugInResources, &KeepSessionTestRecords);
 
 const PlugIn* GetSessionTestPlugIn()
 {
-    return &sPlugIn;
+    return &sSessionTestPlugInPlugIn;
 }

@@ -20,7 +20,7 @@
 
 using host::RecordingGraphicsPort;
 
-static std::string describe(const std::vector<DrawingOperation>& operations)
+static std::string describeDrawing(const std::vector<DrawingOperation>& operations)
 {
     std::string text;
     for (const DrawingOperation& operation : operations) {
@@ -121,7 +121,7 @@ TEST_F(PanelTest, AnOwnerDrawnViewFillsItsFrameAndDrawsItsTextInItsColoursAndFon
             mHost, host::WidgetRobot::MakeView(mHost, kUITestPlugInID, kTestPanelView));
         row.setup(panel);
 
-        EXPECT_EQ(describe(panel.Draw(kColorTextWidgetID)), row.drawn);
+        EXPECT_EQ(describeDrawing(panel.Draw(kColorTextWidgetID)), row.drawn);
 
         InterfacePtr<IFontMgr> fonts(GetExecutionContextSession(), UseDefaultIID());
         fonts->AddFont("DejaVu Sans");
@@ -155,12 +155,12 @@ TEST_F(PanelTest, HostWidgetsDrawTheirStateAndSkipWhatIsHidden)
 {
     ASSERT_TRUE(mPanel->Click(kCheckBoxWidgetID));
 
-    EXPECT_EQ(describe(mPanel->Draw(kCheckBoxWidgetID)),
+    EXPECT_EQ(describeDrawing(mPanel->Draw(kCheckBoxWidgetID)),
               "fill (0, 4, 12, 16) rgb(1, 1, 1)\n"
               "frame (0, 4, 12, 16) rgb(0.55, 0.55, 0.55) width 1\n"
               "fill (3, 7, 9, 13) rgb(0, 0, 0)\n"
               "text \"Show all\" at (16, 14) in DejaVu Sans 11 rgb(0, 0, 0) anti-aliased\n");
-    const std::string panel = describe(mPanel->Draw(kPanelWidgetID));
+    const std::string panel = describeDrawing(mPanel->Draw(kPanelWidgetID));
     // Each widget at its place in the panel; the box of the disabled group greyed.
     EXPECT_NE(panel.find("text \"Show all\" at (26, 24)"), std::string::npos) << panel;
     EXPECT_NE(panel.find("text \"grouped\" at (31, 209) in DejaVu Sans 11 rgb(0.6, 0.6, 0.6)"),

@@ -45,7 +45,7 @@ static constexpr WidgetDefinition kTallRowWidgets[] = {
     Widget(0, WidgetKind::kPanel, kTreeRowWidgetID, {0, 0, 150, 40}).Class(kTestRowBoss),
     Widget(1, WidgetKind::kStaticText, kTreeNodeNameWidgetID, {20, 0, 150, 40}),
 };
-static constexpr ViewDefinition kViews[] = {
+static constexpr ViewDefinition kTreeTestPlugInViews[] = {
     {kTreePanelView, kPanelWidgets, {}},
     {kTreeRowView, kRowWidgets, {}},
     {kTreeTallRowView, kTallRowWidgets, {}},
@@ -70,20 +70,21 @@ static constexpr InterfaceEntry kRowInterfaces[] = {
 static constexpr InterfaceEntry kIconBoxInterfaces[] = {
     {IID_IEVENTHANDLER, kTestIconBoxEventHandlerImpl},
 };
-static constexpr ClassDefinition kClasses[] = {
+static constexpr ClassDefinition kTreeTestPlugInClasses[] = {
     {kTestTreeBoss, kTreeViewWidgetBoss, kTreeInterfaces},
     {kTestPlainTreeBoss, kTreeViewWidgetBoss, kPlainTreeInterfaces},
     {kTestRowBoss, kTreeNodeWidgetBoss, kRowInterfaces},
     {kTestIconBoxBoss, kIconCheckBoxWidgetBoss, kIconBoxInterfaces},
 };
-static constexpr PluginResources kResources = PluginResources().Classes(kClasses).Views(kViews);
+static constexpr PluginResources kTreeTestPlugInResources =
+    PluginResources().Classes(kTreeTestPlugInClasses).Views(kTreeTestPlugInViews);
 
 // Never set: the keep function refers to every record without doing anything.
-static volatile int16 sKeepFlag = 0;
+static volatile int16 sTreeTestPlugInKeepFlag = 0;
 
 static void KeepTreeTestRecords()
 {
-    if (sKeepFlag != 0) {
+    if (sTreeTestPlugInKeepFlag != 0) {
         host::KeepFactoryRecord(VL_FACTORY_RECORD_NAME(TestTreeModel));
         host::KeepFactoryRecord(VL_FACTORY_RECORD_NAME(TestTreeAdapter));
         host::KeepFactoryRecord(VL_FACTORY_RECORD_NAME(TestTreeWidgetMgr));
@@ -95,9 +96,10 @@ static void KeepTreeTestRecords()
     }
 }
 
-static PlugIn sPlugIn(kTreeTestPlugInID, gTreeTestFactoryList, kResources, &KeepTreeTestRecords);
+static PlugIn sTreeTestPlugInPlugIn(kTreeTestPlugInID, gTreeTestFactoryList,
+                                    kTreeTestPlugInResources, &KeepTreeTestRecords);
 
 const PlugIn* GetTreeTestPlugIn()
 {
-    return &sPlugIn;
+    return &sTreeTestPlugInPlugIn;
 }

@@ -89,26 +89,29 @@ static constexpr InterfaceEntry kTestPanelInterfaces[] = {
 static constexpr InterfaceEntry kTestColorTextInterfaces[] = {
     {IID_ICONTROLVIEW, kTestColorTextViewImpl},
 };
-static constexpr ClassDefinition kClasses[] = {
+static constexpr ClassDefinition kUITestPlugInClasses[] = {
     {kTestPanelBoss, kPanelWidgetBoss, kTestPanelInterfaces},
     {kTestColorTextWidgetBoss, kHostedWidgetBoss, kTestColorTextInterfaces},
 };
-static constexpr PluginResources kResources =
-    PluginResources().Classes(kClasses).StringTables(kUITestStringTables).Views(kUITestViews);
+static constexpr PluginResources kUITestPlugInResources = PluginResources()
+                                                              .Classes(kUITestPlugInClasses)
+                                                              .StringTables(kUITestStringTables)
+                                                              .Views(kUITestViews);
 
 // Never set: the keep function refers to every record without doing anything.
-static volatile int16 sKeepFlag = 0;
+static volatile int16 sUITestPlugInKeepFlag = 0;
 
 static void KeepUITestRecords()
 {
-    if (sKeepFlag != 0) {
+    if (sUITestPlugInKeepFlag != 0) {
         host::KeepFactoryRecord(VL_FACTORY_RECORD_NAME(TestColorTextView));
     }
 }
 
-static PlugIn sPlugIn(kUITestPlugInID, gUITestFactoryList, kResources, &KeepUITestRecords);
+static PlugIn sUITestPlugInPlugIn(kUITestPlugInID, gUITestFactoryList, kUITestPlugInResources,
+                                  &KeepUITestRecords);
 
 const PlugIn* GetUITestPlugIn()
 {
-    return &sPlugIn;
+    return &sUITestPlugInPlugIn;
 }

@@ -33,7 +33,7 @@ protected:
 };
 
 // Every value of the options: "thumbnails 1 size 64 bits 0x0 data 1 document 0 folders []".
-std::string describe(const IImageListOptionData& options)
+std::string describeVLImgLstOptionData(const IImageListOptionData& options)
 {
     std::string folders;
     for (const WideString& folder : options.GetFolderList()) {
@@ -62,7 +62,7 @@ std::vector<WideString> wide(const std::vector<std::string>& texts)
 
 TEST_F(ImageListOptions, AFreshWorkspaceHasTheDefaults)
 {
-    EXPECT_EQ(describe(*mOptions), kDefaults);
+    EXPECT_EQ(describeVLImgLstOptionData(*mOptions), kDefaults);
 }
 
 TEST_F(ImageListOptions, OnlyAChangedDisplayValueMarksTheWorkspace)
@@ -133,12 +133,12 @@ TEST_F(ImageListOptions, CommandStoresTheDisplayOptionsAndUndoRestoresThem)
     ASSERT_EQ(ProcessCommandOn(mHost, kSetImgLstPanelOptionCmdBoss, mWorkspace.get(), fill),
               kSuccess);
     // The folder settings are not carried over.
-    EXPECT_EQ(describe(*mOptions),
+    EXPECT_EQ(describeVLImgLstOptionData(*mOptions),
               "thumbnails 0 size 96.000000 bits 0x1 data 1 document 0 folders []");
     EXPECT_EQ(TakeBroadcasts(*mRecorder), "ClassID(0x3b7c83) by ClassID(0x3b7c88); ");
 
     ASSERT_TRUE(mHost.Undo(WorkspaceDataBase()));
-    EXPECT_EQ(describe(*mOptions), kDefaults);
+    EXPECT_EQ(describeVLImgLstOptionData(*mOptions), kDefaults);
     ASSERT_TRUE(mHost.Redo(WorkspaceDataBase()));
     EXPECT_EQ(mOptions->GetThumbnailSize(), 96.0);
 
@@ -160,7 +160,7 @@ TEST_F(ImageListOptions, DisplayOptionsSurviveARestartAndFolderSettingsStartAtTh
     RestartHost();
     mOptions = QueryWorkspaceData<IImageListOptionData>();
     ASSERT_NE(mOptions, nullptr);
-    EXPECT_EQ(describe(*mOptions),
+    EXPECT_EQ(describeVLImgLstOptionData(*mOptions),
               "thumbnails 0 size 128.500000 bits 0x1 data 1 document 0 folders []");
     EXPECT_EQ(DirtyCount(), 0);
 }

@@ -11,7 +11,7 @@ using panelstest::Describe;
 
 namespace {
 
-constexpr RGBColor kRed{1.0, 0.0, 0.0};
+constexpr RGBColor kCvlInfoStaticColorTextControlViewRed{1.0, 0.0, 0.0};
 constexpr RGBColor kBlue{0.0, 0.0, 1.0};
 constexpr RGBColor kPaleGreen{0.8, 1.0, 0.8};
 
@@ -53,7 +53,8 @@ TEST_F(ColorTextTest, PaintsItsBackgroundAndItsTextInTheColoursOfItsState)
          "fill (0, 0, 100, 50) rgb(0.8, 1, 0.8)\n"},
     };
     Colors()->SetBackgroundRGBColor(IWidgetColorData::kNormalState, kPaleGreen);
-    Colors()->SetTextRGBColor(IWidgetColorData::kNormalState, kRed);
+    Colors()->SetTextRGBColor(IWidgetColorData::kNormalState,
+                              kCvlInfoStaticColorTextControlViewRed);
     Colors()->SetTextColorIndex(IWidgetColorData::kHighlightedState, 5);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

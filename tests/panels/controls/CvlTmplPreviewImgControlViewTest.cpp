@@ -16,8 +16,9 @@ namespace PictureActions = host::PictureActions;
 namespace {
 
 // What a failed preview of a 120 × 90 widget shows: colour 3 and the red diagonal.
-constexpr const char* kFailedPreview = "fill (0, 0, 120, 90) rgb(0.85, 0.85, 0.85)\n"
-                                       "line (2, 88) to (118, 2) rgb(1, 0, 0) width 2\n";
+constexpr const char* kCvlTmplPreviewImgControlViewFailedPreview =
+    "fill (0, 0, 120, 90) rgb(0.85, 0.85, 0.85)\n"
+    "line (2, 88) to (118, 2) rgb(1, 0, 0) width 2\n";
 
 class TemplatePreviewTest : public panelstest::PictureControlTest {
 protected:
@@ -136,7 +137,8 @@ TEST_F(TemplatePreviewTest, ASnapshotWithoutAnImageFailsThePreviewAndIsTriedAgai
 {
     const std::string path = WriteTemplate("catalogue.indd");
     PictureActions::SetSnapshotsYieldNoImage(mHost, true);
-    EXPECT_EQ(Describe(DrawFile(path, "snapshot-without-image")), kFailedPreview);
+    EXPECT_EQ(Describe(DrawFile(path, "snapshot-without-image")),
+              kCvlTmplPreviewImgControlViewFailedPreview);
     EXPECT_EQ(PictureActions::GetSnapshots(mHost).size(), 1u);
     EXPECT_EQ(OpenDocumentCount(), 0);
 
@@ -158,8 +160,8 @@ TEST_F(TemplatePreviewTest, NoFileShowsColourZeroAndWhatCannotBeOpenedFails)
     };
     const Row rows[] = {
         {"no-file", "", "fill (0, 0, 120, 90) rgb(1, 1, 1)\n"},
-        {"missing-file", mHost.PathOf("missing.indd"), kFailedPreview},
-        {"not-a-document", notADocument, kFailedPreview},
+        {"missing-file", mHost.PathOf("missing.indd"), kCvlTmplPreviewImgControlViewFailedPreview},
+        {"not-a-document", notADocument, kCvlTmplPreviewImgControlViewFailedPreview},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -34,7 +34,7 @@ const WidgetID kComparisonWidgets[] = {
     kVLDtFlLstStateFilterWidgetID,
 };
 
-std::string readFile(const std::string& path)
+std::string readFileDataFileListPanel(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
@@ -89,7 +89,7 @@ protected:
         return folder;
     }
 
-    static std::string Garden() { return readFile(FixturePath("garden.xml")); }
+    static std::string Garden() { return readFileDataFileListPanel(FixturePath("garden.xml")); }
 
     void ShowPanel()
     {
@@ -154,13 +154,14 @@ protected:
 TEST_F(DataFileListTest, TheFolderButtonListsTheFolderAtOnceAndAChoiceLoadsFromIt)
 {
     const std::string old = MakeFolder("old", {{"a.xml", "<edition/>"}});
-    const std::string folder = MakeFolder("data", {{"b.xml", Garden()},
-                                                   {"format.xml", Garden()},
-                                                   {".hidden.xml", Garden()},
-                                                   {"c.csv", readFile(FixturePath("garden.csv"))},
-                                                   {"a.xml", Garden()},
-                                                   {"x.XML", Garden()},
-                                                   {"d.xml.bak", Garden()}});
+    const std::string folder =
+        MakeFolder("data", {{"b.xml", Garden()},
+                            {"format.xml", Garden()},
+                            {".hidden.xml", Garden()},
+                            {"c.csv", readFileDataFileListPanel(FixturePath("garden.csv"))},
+                            {"a.xml", Garden()},
+                            {"x.XML", Garden()},
+                            {"d.xml.bak", Garden()}});
     ShowPanel();
     ChooseSessionFolder(old);
     ASSERT_TRUE(mPanel->Choose(kVLDtFlLstDataFileWidgetID, std::string("a.xml")));

@@ -9,15 +9,15 @@ namespace {
 
 // Drop-down positions of the shop's fields: the blank entry first, then the form's fields.
 constexpr int32 kBlank = 0;
-constexpr int32 kPrice = 1;
-constexpr int32 kCategory = 2;
+constexpr int32 kSortOrderDialogPrice = 1;
+constexpr int32 kSortOrderDialogCategory = 2;
 
 struct KeyRow {
     WidgetID mField;
     WidgetID mAscending;
     WidgetID mDescending;
 };
-const KeyRow kRows[] = {
+const KeyRow kSortOrderDialogRows[] = {
     {kVLSortKey1FieldWidgetID, kVLSortKey1AscendingWidgetID, kVLSortKey1DescendingWidgetID},
     {kVLSortKey2FieldWidgetID, kVLSortKey2AscendingWidgetID, kVLSortKey2DescendingWidgetID},
     {kVLSortKey3FieldWidgetID, kVLSortKey3AscendingWidgetID, kVLSortKey3DescendingWidgetID},
@@ -29,7 +29,7 @@ struct ShownKey {
     bool mDescending;
 };
 
-bool isOn(const DialogRobot& dialog, WidgetID widget)
+bool isOnSortOrderDialog(const DialogRobot& dialog, WidgetID widget)
 {
     return dialog.Read(widget).mTriState == ITriStateControlData::kSelected;
 }
@@ -39,13 +39,15 @@ void expectShown(const DialogRobot& dialog, const std::vector<ShownKey>& keys, W
 {
     for (std::size_t n = 0; n < keys.size(); ++n) {
         SCOPED_TRACE("row " + std::to_string(n + 1));
-        EXPECT_EQ(dialog.Read(kRows[n].mField).mSelected, keys[n].mPosition);
-        EXPECT_EQ(isOn(dialog, kRows[n].mDescending), keys[n].mDescending);
-        EXPECT_NE(isOn(dialog, kRows[n].mAscending), keys[n].mDescending);
+        EXPECT_EQ(dialog.Read(kSortOrderDialogRows[n].mField).mSelected, keys[n].mPosition);
+        EXPECT_EQ(isOnSortOrderDialog(dialog, kSortOrderDialogRows[n].mDescending),
+                  keys[n].mDescending);
+        EXPECT_NE(isOnSortOrderDialog(dialog, kSortOrderDialogRows[n].mAscending),
+                  keys[n].mDescending);
     }
     for (WidgetID button :
          {kVLSortInDataOrderWidgetID, kVLSortBySortIndexWidgetID, kVLSortByKeysWidgetID}) {
-        EXPECT_EQ(isOn(dialog, button), button == order) << button;
+        EXPECT_EQ(isOnSortOrderDialog(dialog, button), button == order) << button;
     }
     EXPECT_EQ(dialog.Read(kVLSortKeyGroupWidgetID).mEnabled, order == kVLSortByKeysWidgetID);
 }
@@ -55,8 +57,9 @@ void setKeys(DialogRobot& dialog, const std::vector<ShownKey>& keys, WidgetID or
 {
     EXPECT_TRUE(dialog.Click(kVLSortByKeysWidgetID));
     for (std::size_t n = 0; n < keys.size(); ++n) {
-        EXPECT_TRUE(dialog.Choose(kRows[n].mField, keys[n].mPosition));
-        EXPECT_TRUE(dialog.Click(keys[n].mDescending ? kRows[n].mDescending : kRows[n].mAscending));
+        EXPECT_TRUE(dialog.Choose(kSortOrderDialogRows[n].mField, keys[n].mPosition));
+        EXPECT_TRUE(dialog.Click(keys[n].mDescending ? kSortOrderDialogRows[n].mDescending
+                                                     : kSortOrderDialogRows[n].mAscending));
     }
     EXPECT_TRUE(dialog.Click(order));
 }
@@ -89,11 +92,11 @@ TEST_F(SortOrderDialogTest, SortingByADescendingKeyOrdersTheListAndReopensAsStor
     EXPECT_EQ(CountOf(heard.GetBroadcasts(), kVLSortChangedMessage), 2) << heard.Describe();
 
     OpenSortOrder([](DialogRobot& dialog) {
-        expectShown(dialog, {{kPrice, true}, {kBlank, false}, {kBlank, false}},
+        expectShown(dialog, {{kSortOrderDialogPrice, true}, {kBlank, false}, {kBlank, false}},
                     kVLSortByKeysWidgetID);
         // Data order turns "by keys" off, which disables the key rows.
         EXPECT_TRUE(dialog.Click(kVLSortInDataOrderWidgetID));
-        EXPECT_FALSE(isOn(dialog, kVLSortByKeysWidgetID));
+        EXPECT_FALSE(isOnSortOrderDialog(dialog, kVLSortByKeysWidgetID));
         EXPECT_FALSE(dialog.Read(kVLSortKeyGroupWidgetID).mEnabled);
         EXPECT_FALSE(dialog.Read(kVLSortKey1FieldWidgetID).mEnabled);
         EXPECT_EQ(dialog.Ok(), WidgetID());
@@ -115,14 +118,14 @@ TEST_F(SortOrderDialogTest, SortSettingsRoundTripThroughTheDialog)
     };
     const Row rows[] = {
         {"price ascending, category descending",
-         {{kPrice, false}, {kCategory, true}, {kBlank, false}},
+         {{kSortOrderDialogPrice, false}, {kSortOrderDialogCategory, true}, {kBlank, false}},
          kVLSortByKeysWidgetID,
          "PRICE,CATEGORY[DESC],",
          0,
          {kP3, kP1, kP2}},
         // An empty row keeps its place.
         {"price, blank, category descending",
-         {{kPrice, false}, {kBlank, false}, {kCategory, true}},
+         {{kSortOrderDialogPrice, false}, {kBlank, false}, {kSortOrderDialogCategory, true}},
          kVLSortByKeysWidgetID,
          "PRICE,,CATEGORY[DESC]",
          0,
@@ -134,7 +137,7 @@ TEST_F(SortOrderDialogTest, SortSettingsRoundTripThroughTheDialog)
          0,
          {kP1, kP2, kP3}},
         {"by sort index",
-         {{kCategory, false}, {kBlank, false}, {kBlank, false}},
+         {{kSortOrderDialogCategory, false}, {kBlank, false}, {kBlank, false}},
          kVLSortBySortIndexWidgetID,
          "CATEGORY,,",
          3,
@@ -176,35 +179,35 @@ TEST_F(SortOrderDialogTest, StoredSortSettingsTheDialogDoesNotWriteShowAsTheNear
         {"a blank after a comma",
          "PRICE, CATEGORY",
          0,
-         {{kPrice, false}, {kBlank, false}, {kBlank, false}},
+         {{kSortOrderDialogPrice, false}, {kBlank, false}, {kBlank, false}},
          kVLSortByKeysWidgetID,
          "PRICE,,",
          0},
         {"an unknown direction",
          "PRICE[XYZ]",
          0,
-         {{kPrice, false}, {kBlank, false}, {kBlank, false}},
+         {{kSortOrderDialogPrice, false}, {kBlank, false}, {kBlank, false}},
          kVLSortByKeysWidgetID,
          "PRICE,,",
          0},
         {"a key that names no field",
          "NOPE,CATEGORY[DESC]",
          0,
-         {{kBlank, false}, {kCategory, true}, {kBlank, false}},
+         {{kBlank, false}, {kSortOrderDialogCategory, true}, {kBlank, false}},
          kVLSortByKeysWidgetID,
          ",CATEGORY[DESC],",
          0},
         {"order 2",
          "PRICE",
          2,
-         {{kPrice, false}, {kBlank, false}, {kBlank, false}},
+         {{kSortOrderDialogPrice, false}, {kBlank, false}, {kBlank, false}},
          kVLSortBySortIndexWidgetID,
          "PRICE,,",
          3},
         {"order 4",
          "PRICE",
          4,
-         {{kPrice, false}, {kBlank, false}, {kBlank, false}},
+         {{kSortOrderDialogPrice, false}, {kBlank, false}, {kBlank, false}},
          kVLSortByKeysWidgetID,
          "PRICE,,",
          0},

@@ -16,7 +16,7 @@ using namespace formatlisttest;
 
 namespace {
 
-std::string readFile(const std::string& path)
+std::string readFileFormatFieldListPanel(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -144,7 +144,7 @@ TEST_F(FormatFieldListTest, TheNotDifferenceListIsExportedAndImportedAgain)
     std::filesystem::create_directories(mHost.PathOf("lists"));
     mHost.QueueChooserAnswer(path);
     ASSERT_EQ(Choose(kVLExportNotDiffListActionID), IActionManager::ChooseResult::kPerformed);
-    EXPECT_EQ(readFile(path), "## not-diff config file 1.0\nCATEGORY\n");
+    EXPECT_EQ(readFileFormatFieldListPanel(path), "## not-diff config file 1.0\nCATEGORY\n");
 
     ASSERT_TRUE(mFormats->ClickInRow(FormatRow(" Category"), kVLFmtFldRowBoxWidgetID));
     ASSERT_FALSE(IsMarked("CATEGORY"));
@@ -180,7 +180,7 @@ TEST_F(FormatFieldListTest, TheNotDifferenceListIsExportedAndImportedAgain)
     mHost.QueueChooserAnswer(path);
     ASSERT_EQ(Choose(kVLExportNotDiffListActionID), IActionManager::ChooseResult::kPerformed);
     mHost.UseFileSystemCalls(nullptr);
-    EXPECT_EQ(readFile(path), "## not-diff config file 1.0\nCATEGORY\n");
+    EXPECT_EQ(readFileFormatFieldListPanel(path), "## not-diff config file 1.0\nCATEGORY\n");
     EXPECT_FALSE(std::filesystem::exists(path + ".saving"));
     EXPECT_EQ(modals.back().mKind, host::ModalKind::kWarningAlert);
     EXPECT_NE(modals.back().mText.find("\"" + path + "\": No space left on device"),

@@ -15,7 +15,7 @@
 
 namespace {
 
-const char* const kCatalogue = R"(<edition>
+const char* const kDiffReportTableBuilderCatalogue = R"(<edition>
   <sale-items name="Furniture">
     <sale-item item-id="F-1" item-name="Table">
       <property name="ID" value="A-77"/>
@@ -45,7 +45,7 @@ protected:
         ShownFieldsCheck check;
         check.Show("//Furniture/F-1/colour[1]", "teak", "Table");
         check.Show("//Furniture/F-1/blank[1]", "", "Table");
-        loadAndCheck(kCatalogue, check);
+        loadAndCheck(kDiffReportTableBuilderCatalogue, check);
         mRecords = mData->GetDataManager()->getRecords("Furniture", false, 1, "");
         ASSERT_EQ(mRecords.size(), 2U);
     }
@@ -58,7 +58,7 @@ protected:
     std::vector<TF::Record*> mRecords;
 };
 
-std::string describe(const DiffReportTable& table)
+std::string describeDiffReportTableBuilder(const DiffReportTable& table)
 {
     std::ostringstream text;
     for (const DiffReportColumn& column : table.GetColumns()) {
@@ -83,7 +83,7 @@ std::string describe(const DiffReportTable& table)
 TEST_F(DiffReportTableTest, OneRowPerRecordWithTheFirstValueOfEveryFieldName)
 {
     const DiffReportTable table = BuildDiffReportTable(mRecords, /*markExcluded=*/false);
-    EXPECT_EQ(describe(table),
+    EXPECT_EQ(describeDiffReportTableBuilder(table),
               "(ID) (Name) ID colour finish size note blank code price \n"
               // A field set has no value; of two sizes the one of the lowest index.
               "\"F-1\" \"Table\" \"A-77\" \"oak\" \"\" \"S\" \"\" \"\" \"X1\" \"\" \n"
@@ -129,7 +129,7 @@ TEST_F(DiffReportTableTest, ExcludedValuesFollowTheMapTheIgnoreMarksAndTheDocume
 
     // The table asks with each record's own colour: F-2 is only in the data.
     const DiffReportTable table = BuildDiffReportTable(mRecords, /*markExcluded=*/true);
-    EXPECT_EQ(describe(table),
+    EXPECT_EQ(describeDiffReportTableBuilder(table),
               "(ID) (Name) ID colour finish size note blank code price \n"
               "\"F-1\" \"Table\" \"A-77\" \"oak\" \"\" \"S\" \"\" excluded \"\" \"X1\" excluded "
               "\"\" \n"

@@ -12,7 +12,7 @@ namespace {
 
 // F-1 and F-2 in the data; the document shows F-1 with another price and F-9, which the data
 // lacks; F-1's empty note is not in the document.
-const char* const kCatalogue = R"(<edition>
+const char* const kExcelDiffReportCatalogue = R"(<edition>
   <sale-items name="Furniture">
     <sale-item item-id="F-1" item-name="Table">
       <property name="colour" value="oak"/>
@@ -36,7 +36,7 @@ protected:
         check.Show("//Furniture/F-1/price[1]", "125", "Table");
         check.Show("//Furniture/F-9/colour[1]", "teak", "Bench");
         check.Show("//Furniture/F-9/width[1]", "90", "Bench");
-        loadAndCheck(kCatalogue, check);
+        loadAndCheck(kExcelDiffReportCatalogue, check);
     }
 
     std::string reportPath() const { return mHost.PathOf("report.xlsx"); }

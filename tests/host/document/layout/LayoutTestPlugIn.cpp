@@ -85,13 +85,14 @@ static constexpr InterfaceEntry kHookInterfaces[] = {
     {IID_IK2SERVICEPROVIDER, kRecordingHookProviderImpl},
     {IID_IPAGEITEMHOOK, kRecordingHookImpl},
 };
-static constexpr ClassDefinition kClasses[] = {
+static constexpr ClassDefinition kLayoutTestPlugInClasses[] = {
     {kRecordingHookBoss, kInvalidClass, kHookInterfaces},
 };
-static constexpr AddInDefinition kAddIns[] = {
+static constexpr AddInDefinition kLayoutTestPlugInAddIns[] = {
     {kPageItemBoss, kPageItemInterfaces},
 };
-static constexpr PluginResources kResources = PluginResources().Classes(kClasses).AddIns(kAddIns);
+static constexpr PluginResources kLayoutTestPlugInResources =
+    PluginResources().Classes(kLayoutTestPlugInClasses).AddIns(kLayoutTestPlugInAddIns);
 
 // Never set: the keep function refers to every record without doing anything.
 static volatile int16 sKeepFlag = 0;
@@ -105,7 +106,7 @@ static void KeepLayoutTestRecords()
     }
 }
 
-static PlugIn sPlugIn(kLayoutTestPluginID, gLayoutTestFactoryList, kResources,
+static PlugIn sPlugIn(kLayoutTestPluginID, gLayoutTestFactoryList, kLayoutTestPlugInResources,
                       &KeepLayoutTestRecords);
 
 const PlugIn* GetLayoutTestPlugIn()

@@ -53,7 +53,7 @@ protected:
     UIDRef mLocked;
 };
 
-static bool SameBits(const PMMatrix& a, const PMMatrix& b)
+static bool TransformSameBits(const PMMatrix& a, const PMMatrix& b)
 {
     const PMReal left[] = {a.A(), a.B(), a.C(), a.D(), a.Tx(), a.Ty()};
     const PMReal right[] = {b.A(), b.B(), b.C(), b.D(), b.Tx(), b.Ty()};
@@ -103,7 +103,7 @@ TEST_F(TransformTest, TransformRecordsAsThePlugInPassesThem)
         EXPECT_EQ(UndoCount(), 1);
         // Undo restores the very bits of the matrix.
         ASSERT_TRUE(mHost.Undo(db()));
-        EXPECT_TRUE(SameBits(host::MatrixOf(mItem), before));
+        EXPECT_TRUE(TransformSameBits(host::MatrixOf(mItem), before));
         db()->GetUndoHistory().Clear();
     }
 }
@@ -151,7 +151,7 @@ TEST_F(TransformTest, MovingAndMovingBackLeavesNoDrift)
     EXPECT_EQ(host::MatrixOf(mItem), start);
     ASSERT_EQ(host::LayoutActions::MoveBy(mHost, UIDList(mItem), 10.25, -3.5), kSuccess);
     ASSERT_EQ(host::LayoutActions::MoveBy(mHost, UIDList(mItem), -10.25, 3.5), kSuccess);
-    EXPECT_TRUE(SameBits(host::MatrixOf(mItem), start));
+    EXPECT_TRUE(TransformSameBits(host::MatrixOf(mItem), start));
 }
 
 TEST_F(TransformTest, ResizeKeepsTheReferencePointAsOneUndoStep)

@@ -30,24 +30,26 @@ VL_REGISTER_PERSISTENT_IMPLEMENTATION(gXMLTestFactoryList, TestElementValue, kTe
 static constexpr InterfaceEntry kElementInterfaces[] = {
     {IID_ITESTELEMENTVALUE, kTestElementValueImpl},
 };
-static constexpr AddInDefinition kAddIns[] = {
+static constexpr AddInDefinition kXMLTestPlugInAddIns[] = {
     {kXMLElementBoss, kElementInterfaces},
 };
-static constexpr PluginResources kResources = PluginResources().AddIns(kAddIns);
+static constexpr PluginResources kXMLTestPlugInResources =
+    PluginResources().AddIns(kXMLTestPlugInAddIns);
 
 // Never set: the keep function refers to every record without doing anything.
-static volatile int16 sKeepFlag = 0;
+static volatile int16 sXMLTestPlugInKeepFlag = 0;
 
 static void KeepXMLTestRecords()
 {
-    if (sKeepFlag != 0) {
+    if (sXMLTestPlugInKeepFlag != 0) {
         host::KeepFactoryRecord(VL_FACTORY_RECORD_NAME(TestElementValue));
     }
 }
 
-static PlugIn sPlugIn(kXMLTestPluginID, gXMLTestFactoryList, kResources, &KeepXMLTestRecords);
+static PlugIn sXMLTestPlugInPlugIn(kXMLTestPluginID, gXMLTestFactoryList, kXMLTestPlugInResources,
+                                   &KeepXMLTestRecords);
 
 const PlugIn* GetXMLTestPlugIn()
 {
-    return &sPlugIn;
+    return &sXMLTestPlugInPlugIn;
 }

@@ -124,8 +124,6 @@ static std::string expectedFolder(const std::string& position, const std::string
            "/GALLERY[1]/g[1] IMAGE_FILE from PIC\n" + set + "/t[1] IMAGE_FILE from THUMB\n";
 }
 
-namespace {
-
 class ImageRecords : public ::testing::Test {
 protected:
     void SetUp() override
@@ -144,7 +142,6 @@ protected:
     TF::DataManager mManager;
     ListedImages* mBuilder = nullptr;
 };
-}  // namespace
 
 TEST_F(ImageRecords, MirrorTheRecordsImageFieldsOncePerFolder)
 {

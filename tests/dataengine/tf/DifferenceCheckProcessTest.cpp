@@ -136,8 +136,6 @@ static const char* const kDifferenceCheckProcessCatalogue = R"(<edition>
     </sale-items>
 </edition>)";
 
-namespace {
-
 class DifferenceCheck : public ::testing::Test {
 protected:
     void SetUp() override
@@ -161,7 +159,6 @@ protected:
     std::unique_ptr<TF::DocumentRoot> mRoot;
     DocumentCheck mCheck;
 };
-}  // namespace
 
 TEST_F(DifferenceCheck, RecordsTheStateOfEveryManagedPathAndOrsItIntoItsAncestors)
 {

@@ -28,7 +28,7 @@ constexpr ClassID kFollowerBoss{kFollowerPrefix + 0x01};
 constexpr ImplementationID kFollowerImpl{kFollowerPrefix + 0x01};
 constexpr ClassID kFrameDefinitionMessage{kVLPrefix + 0x150};
 
-std::vector<std::string> gHeard;
+std::vector<std::string> gObserverHeard;
 FactoryList gFollowerFactoryList;
 
 class DocumentFollower final : public vlBaseWidgetObserver {
@@ -52,7 +52,7 @@ public:
             SwitchDocumentSubject(GetExecutionContextSession()->GetActiveContext());
         } else if (protocol == IID_IVLTMPLFMTDEFDATA && message == kFrameDefinitionMessage) {
             InterfacePtr<IDocument> document(subject, UseDefaultIID());
-            gHeard.push_back(host::TestHost::GetDocumentName(document));
+            gObserverHeard.push_back(host::TestHost::GetDocumentName(document));
         }
     }
 };
@@ -74,7 +74,7 @@ protected:
     {}
     void SetUp() override
     {
-        gHeard.clear();
+        gObserverHeard.clear();
         ASSERT_TRUE(mHost.Start());
         mFollower = InterfacePtr<IObserver>(static_cast<IObserver*>(mHost.Call(
             [] { return CreateObject(GetObjectModelInstance(), kFollowerBoss, IID_IOBSERVER); })));
@@ -145,11 +145,11 @@ TEST_F(DocumentFollowerTest, FollowsTheFrontDocumentAndLetsGoOfTheOthers)
     }
     Broadcast(a);
     Broadcast(b);
-    EXPECT_EQ(gHeard, std::vector<std::string>{host::TestHost::GetDocumentName(b)});
+    EXPECT_EQ(gObserverHeard, std::vector<std::string>{host::TestHost::GetDocumentName(b)});
 
     // No document in front: the active context has none (as while a window of no document is
     // in front); the follower lets go of B.
-    gHeard.clear();
+    gObserverHeard.clear();
     mHost.Call(
         [] { GetExecutionContextSession()->GetActiveContext()->SetContextDocument(nullptr); });
     EXPECT_EQ(Observed(), nullptr);
@@ -158,5 +158,5 @@ TEST_F(DocumentFollowerTest, FollowsTheFrontDocumentAndLetsGoOfTheOthers)
     }
     Broadcast(a);
     Broadcast(b);
-    EXPECT_TRUE(gHeard.empty());
+    EXPECT_TRUE(gObserverHeard.empty());
 }

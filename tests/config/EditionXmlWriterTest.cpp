@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-static const std::map<std::string, std::string> kPhotoImage = {{"PHOTO", "PHOTO"}};
+static const std::map<std::string, std::string> kWriterPhotoImage = {{"PHOTO", "PHOTO"}};
 static const char* const kFormName = "\xE5\x95\x86\xE5\x93\x81\xE6\x83\x85\xE5\xA0\xB1";
 
 TEST(EditionXmlWriter, WritesRecordsAndTheFormOfTheHeader)
@@ -67,7 +67,7 @@ TEST(EditionXmlWriter, WritesRecordsAndTheFormOfTheHeader)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         std::string errorText;
-        ASSERT_TRUE(WriteEditionXml(path, row.rows, kPhotoImage, errorText)) << errorText;
+        ASSERT_TRUE(WriteEditionXml(path, row.rows, kWriterPhotoImage, errorText)) << errorText;
         EXPECT_EQ(ReadTestFile(path), std::optional<std::string>(row.expected));
     }
 }
@@ -76,11 +76,11 @@ TEST(EditionXmlWriter, WritesNothingWithoutRowsOrWritableFolder)
 {
     host::TemporaryFolder folder;
     std::string errorText;
-    EXPECT_FALSE(WriteEditionXml(folder.Path() + "/vlTemp.xml", {}, kPhotoImage, errorText));
+    EXPECT_FALSE(WriteEditionXml(folder.Path() + "/vlTemp.xml", {}, kWriterPhotoImage, errorText));
     EXPECT_FALSE(ReadTestFile(folder.Path() + "/vlTemp.xml").has_value());
 
     const std::string unwritable = folder.Path() + "/no-folder/vlTemp.xml";
-    EXPECT_FALSE(WriteEditionXml(unwritable, {{"ID", "NAME"}}, kPhotoImage, errorText));
+    EXPECT_FALSE(WriteEditionXml(unwritable, {{"ID", "NAME"}}, kWriterPhotoImage, errorText));
     EXPECT_NE(errorText.find("\"" + unwritable + "\" cannot be made"), std::string::npos)
         << errorText;
 }

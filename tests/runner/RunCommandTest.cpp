@@ -32,7 +32,7 @@ std::string readFileRunCommand(const std::string& path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-void writeFile(const std::string& path, const std::string& bytes)
+void writeFileRunCommand(const std::string& path, const std::string& bytes)
 {
     fs::create_directories(fs::path(path).parent_path());
     std::ofstream(path, std::ios::binary) << bytes;
@@ -109,7 +109,7 @@ protected:
 
     int Run(const std::string& script, std::vector<std::string> extra = {})
     {
-        writeFile(Path("scripts/script.vls"), script);
+        writeFileRunCommand(Path("scripts/script.vls"), script);
         fs::create_directories(Path("home"));
         std::vector<std::string> words{"run", Path("scripts/script.vls"), "--no-plugin",
                                        "--profile", Path("profile")};
@@ -207,7 +207,7 @@ TEST_F(RunCommandTest, AnInterruptedRunLeavesNoScratchFolder)
         for (int i = 0; i < 200000; ++i) {
             script += "print\n";
         }
-        writeFile(Path("scripts/long.vls"), script);
+        writeFileRunCommand(Path("scripts/long.vls"), script);
         fs::create_directories(Path("home"));
         Runner runner(
             Path("home"), Path("output.txt"),
@@ -234,8 +234,8 @@ TEST_F(RunCommandTest, TheNextRunRemovesTheScratchFolderOfAKilledOne)
     ASSERT_EQ(gone.Wait(), 0);
     const std::string abandoned = Path("profile/scratch/run-" + std::to_string(deadPid) + "-x");
     const std::string unrelated = Path("profile/scratch/notes");
-    writeFile(abandoned + "/home/file", "left");
-    writeFile(unrelated + "/file", "kept");
+    writeFileRunCommand(abandoned + "/home/file", "left");
+    writeFileRunCommand(unrelated + "/file", "kept");
     ASSERT_EQ(Run("new\n"), 0) << Output();
     EXPECT_FALSE(fs::exists(abandoned));
     EXPECT_TRUE(fs::exists(unrelated + "/file"));

@@ -8,9 +8,9 @@
 
 #include <sstream>
 
-constexpr PMIID kProtocol{0x7D0100};
+constexpr PMIID kSubjectProtocol{0x7D0100};
 constexpr PMIID kOtherProtocol{0x7D0101};
-constexpr ClassID kMessage{0x7D0200};
+constexpr ClassID kSubjectMessage{0x7D0200};
 constexpr ClassID kSecondMessage{0x7D0201};
 
 class SubjectTest : public CoreTest {
@@ -53,12 +53,12 @@ TEST_F(SubjectTest, DeliversToObserversOfTheProtocolInAttachOrder)
     InterfacePtr<IObserver> first = Observer("first");
     InterfacePtr<IObserver> second = Observer("second");
     InterfacePtr<IObserver> elsewhere = Observer("elsewhere");
-    mSubject->AttachObserver(second, kProtocol);
-    mSubject->AttachObserver(first, kProtocol);
+    mSubject->AttachObserver(second, kSubjectProtocol);
+    mSubject->AttachObserver(first, kSubjectProtocol);
     mSubject->AttachObserver(elsewhere, kOtherProtocol);
-    mSubject->Change(kMessage, kProtocol, mItem.get());
+    mSubject->Change(kSubjectMessage, kSubjectProtocol, mItem.get());
     EXPECT_EQ(TakeLog(), "second:7d0200 first:7d0200 ");
-    EXPECT_EQ(mSubject->CountAttachments(kProtocol), 2);
+    EXPECT_EQ(mSubject->CountAttachments(kSubjectProtocol), 2);
 }
 
 TEST_F(SubjectTest, PassesSubjectProtocolAndChangedBy)
@@ -70,31 +70,31 @@ TEST_F(SubjectTest, PassesSubjectProtocolAndChangedBy)
         seen << (subject == mSubject.get()) << " " << protocol << " "
              << (changedBy.GetObject() == mItem.get()) << "; ";
     };
-    mSubject->AttachObserver(observer, kProtocol);
-    mSubject->Change(kMessage, kProtocol, mItem.get());
-    mSubject->Change(kMessage, kProtocol, IID_ITESTVALUE);
+    mSubject->AttachObserver(observer, kSubjectProtocol);
+    mSubject->Change(kSubjectMessage, kSubjectProtocol, mItem.get());
+    mSubject->Change(kSubjectMessage, kSubjectProtocol, IID_ITESTVALUE);
     EXPECT_EQ(seen.str(), "1 PMIID(0x7d0100) 1; 1 PMIID(0x7d0100) 0; ");
 }
 
 TEST_F(SubjectTest, AttachingTwiceMakesOneAttachmentAndIsAttachedTellsTheKind)
 {
     InterfacePtr<IObserver> observer = Observer("o");
-    EXPECT_FALSE(mSubject->IsAttached(ISubject::kRegularAttachment, observer, kProtocol));
-    mSubject->AttachObserver(observer, kProtocol);
-    mSubject->AttachObserver(observer, kProtocol);
-    EXPECT_TRUE(mSubject->IsAttached(ISubject::kRegularAttachment, observer, kProtocol));
-    EXPECT_FALSE(mSubject->IsAttached(ISubject::kLazyAttachment, observer, kProtocol));
-    EXPECT_FALSE(mSubject->IsAttached(ISubject::kRegularAttachment, observer, kProtocol,
+    EXPECT_FALSE(mSubject->IsAttached(ISubject::kRegularAttachment, observer, kSubjectProtocol));
+    mSubject->AttachObserver(observer, kSubjectProtocol);
+    mSubject->AttachObserver(observer, kSubjectProtocol);
+    EXPECT_TRUE(mSubject->IsAttached(ISubject::kRegularAttachment, observer, kSubjectProtocol));
+    EXPECT_FALSE(mSubject->IsAttached(ISubject::kLazyAttachment, observer, kSubjectProtocol));
+    EXPECT_FALSE(mSubject->IsAttached(ISubject::kRegularAttachment, observer, kSubjectProtocol,
                                       IID_ISECONDOBSERVER));
-    mSubject->AttachObserver(ISubject::kLazyAttachment, observer, kProtocol);
-    EXPECT_TRUE(mSubject->IsAttached(ISubject::kBothAttachments, observer, kProtocol));
-    EXPECT_EQ(mSubject->CountAttachments(kProtocol), 1);
-    mSubject->Change(kMessage, kProtocol);
+    mSubject->AttachObserver(ISubject::kLazyAttachment, observer, kSubjectProtocol);
+    EXPECT_TRUE(mSubject->IsAttached(ISubject::kBothAttachments, observer, kSubjectProtocol));
+    EXPECT_EQ(mSubject->CountAttachments(kSubjectProtocol), 1);
+    mSubject->Change(kSubjectMessage, kSubjectProtocol);
     EXPECT_EQ(TakeLog(), "o:7d0200 ");
-    mSubject->DetachObserver(ISubject::kRegularAttachment, observer, kProtocol);
-    EXPECT_TRUE(mSubject->IsAttached(ISubject::kLazyAttachment, observer, kProtocol));
-    mSubject->DetachObserver(observer, kProtocol);
-    EXPECT_EQ(mSubject->CountAttachments(kProtocol), 0);
+    mSubject->DetachObserver(ISubject::kRegularAttachment, observer, kSubjectProtocol);
+    EXPECT_TRUE(mSubject->IsAttached(ISubject::kLazyAttachment, observer, kSubjectProtocol));
+    mSubject->DetachObserver(observer, kSubjectProtocol);
+    EXPECT_EQ(mSubject->CountAttachments(kSubjectProtocol), 0);
     mModel->Idle();
     EXPECT_EQ(TakeLog(), "");
 }
@@ -105,9 +105,9 @@ TEST_F(SubjectTest, OneBossCanObserveUnderTwoInterfaces)
     InterfacePtr<IObserver> second(observer, IID_ISECONDOBSERVER);
     RecordingObserver::From(second.get())->mOnUpdate = [this](ClassID, ISubject*, PMIID,
                                                               ChangedBy) { mLog << "second "; };
-    mSubject->AttachObserver(observer, kProtocol);
-    mSubject->AttachObserver(second, kProtocol, IID_ISECONDOBSERVER);
-    mSubject->Change(kMessage, kProtocol);
+    mSubject->AttachObserver(observer, kSubjectProtocol);
+    mSubject->AttachObserver(second, kSubjectProtocol, IID_ISECONDOBSERVER);
+    mSubject->Change(kSubjectMessage, kSubjectProtocol);
     EXPECT_EQ(TakeLog(), "first:7d0200 second ");
 }
 
@@ -119,14 +119,14 @@ TEST_F(SubjectTest, SkipsObserversDetachedDuringABroadcastAndDefersThoseAttached
     RecordingObserver::From(first.get())->mOnUpdate = [&](ClassID, ISubject* subject, PMIID,
                                                           ChangedBy) {
         mLog << "first ";
-        subject->DetachObserver(second, kProtocol);
-        subject->AttachObserver(late, kProtocol);
+        subject->DetachObserver(second, kSubjectProtocol);
+        subject->AttachObserver(late, kSubjectProtocol);
     };
-    mSubject->AttachObserver(first, kProtocol);
-    mSubject->AttachObserver(second, kProtocol);
-    mSubject->Change(kMessage, kProtocol);
+    mSubject->AttachObserver(first, kSubjectProtocol);
+    mSubject->AttachObserver(second, kSubjectProtocol);
+    mSubject->Change(kSubjectMessage, kSubjectProtocol);
     EXPECT_EQ(TakeLog(), "first ");
-    mSubject->Change(kMessage, kProtocol);
+    mSubject->Change(kSubjectMessage, kSubjectProtocol);
     EXPECT_EQ(TakeLog(), "first late:7d0200 ");
 }
 
@@ -138,11 +138,11 @@ TEST_F(SubjectTest, NeverCallsAnObserverDestroyedDuringABroadcast)
         mLog << "first ";
         victim.reset();
     };
-    mSubject->AttachObserver(first, kProtocol);
-    mSubject->AttachObserver(victim, kProtocol);
-    mSubject->Change(kMessage, kProtocol);
+    mSubject->AttachObserver(first, kSubjectProtocol);
+    mSubject->AttachObserver(victim, kSubjectProtocol);
+    mSubject->Change(kSubjectMessage, kSubjectProtocol);
     EXPECT_EQ(TakeLog(), "first ");
-    mSubject->Change(kMessage, kProtocol);
+    mSubject->Change(kSubjectMessage, kSubjectProtocol);
     EXPECT_EQ(TakeLog(), "first ");
 }
 
@@ -157,9 +157,9 @@ TEST_F(SubjectTest, NeverCallsAnObserverDeletedFromItsDatabaseDuringABroadcast)
         mLog << "first ";
         EXPECT_EQ(mDataBase->DeleteUID(GetUID(persistent.get())), kSuccess);
     };
-    mSubject->AttachObserver(first, kProtocol);
-    mSubject->AttachObserver(persistent, kProtocol);
-    mSubject->Change(kMessage, kProtocol);
+    mSubject->AttachObserver(first, kSubjectProtocol);
+    mSubject->AttachObserver(persistent, kSubjectProtocol);
+    mSubject->Change(kSubjectMessage, kSubjectProtocol);
     EXPECT_EQ(TakeLog(), "first ");
 }
 
@@ -170,13 +170,13 @@ TEST_F(SubjectTest, ObserversMayBroadcastAgainFromUpdate)
     RecordingObserver::From(first.get())->mOnUpdate = [&](ClassID message, ISubject* subject, PMIID,
                                                           ChangedBy) {
         mLog << "first:" << std::hex << message.Get() << " ";
-        if (message == kMessage) {
-            subject->Change(kSecondMessage, kProtocol);
+        if (message == kSubjectMessage) {
+            subject->Change(kSecondMessage, kSubjectProtocol);
         }
     };
-    mSubject->AttachObserver(first, kProtocol);
-    mSubject->AttachObserver(second, kProtocol);
-    mSubject->Change(kMessage, kProtocol);
+    mSubject->AttachObserver(first, kSubjectProtocol);
+    mSubject->AttachObserver(second, kSubjectProtocol);
+    mSubject->Change(kSubjectMessage, kSubjectProtocol);
     EXPECT_EQ(TakeLog(), "first:7d0200 first:7d0201 second:7d0201 second:7d0200 ");
 }
 
@@ -191,18 +191,18 @@ TEST_F(SubjectTest, KeepsBroadcastingWhenAnObserverReleasesTheSubjectsLastRefere
         mLog << "first ";
         loose.reset();
     };
-    raw->AttachObserver(first, kProtocol);
-    raw->AttachObserver(second, kProtocol);
-    raw->Change(kMessage, kProtocol);
+    raw->AttachObserver(first, kSubjectProtocol);
+    raw->AttachObserver(second, kSubjectProtocol);
+    raw->Change(kSubjectMessage, kSubjectProtocol);
     EXPECT_EQ(TakeLog(), "first second:7d0200 ");
 }
 
 TEST_F(SubjectTest, DisabledObserversHearNothing)
 {
     InterfacePtr<IObserver> observer = Observer("o");
-    mSubject->AttachObserver(ISubject::kBothAttachments, observer, kProtocol);
+    mSubject->AttachObserver(ISubject::kBothAttachments, observer, kSubjectProtocol);
     observer->SetEnabled(kFalse);
-    mSubject->Change(kMessage, kProtocol);
+    mSubject->Change(kSubjectMessage, kSubjectProtocol);
     mModel->Idle();
     EXPECT_EQ(TakeLog(), "");
     EXPECT_EQ(observer->GetAttachIID(), IID_IOBSERVER);
@@ -213,10 +213,10 @@ TEST_F(SubjectTest, DeliversByAttachmentKind)
     InterfacePtr<IObserver> regular = Observer("regular");
     InterfacePtr<IObserver> lazy = Observer("lazy");
     InterfacePtr<IObserver> both = Observer("both");
-    mSubject->AttachObserver(ISubject::kRegularAttachment, regular, kProtocol);
-    mSubject->AttachObserver(ISubject::kLazyAttachment, lazy, kProtocol);
-    mSubject->AttachObserver(ISubject::kBothAttachments, both, kProtocol);
-    mSubject->Change(kMessage, kProtocol);
+    mSubject->AttachObserver(ISubject::kRegularAttachment, regular, kSubjectProtocol);
+    mSubject->AttachObserver(ISubject::kLazyAttachment, lazy, kSubjectProtocol);
+    mSubject->AttachObserver(ISubject::kBothAttachments, both, kSubjectProtocol);
+    mSubject->Change(kSubjectMessage, kSubjectProtocol);
     EXPECT_EQ(TakeLog(), "regular:7d0200 both:7d0200 ");
     mModel->Idle();
     EXPECT_EQ(TakeLog(), "lazy:lazy(7d0200,) both:lazy(7d0200,) ");
@@ -225,14 +225,14 @@ TEST_F(SubjectTest, DeliversByAttachmentKind)
 TEST_F(SubjectTest, LazyUpdatesArriveOnceWhenTheOutermostHostCallReturns)
 {
     InterfacePtr<IObserver> lazy = Observer("lazy");
-    mSubject->AttachObserver(ISubject::kLazyAttachment, lazy, kProtocol);
+    mSubject->AttachObserver(ISubject::kLazyAttachment, lazy, kSubjectProtocol);
     {
         host::HostCallScope outer(*mModel);
         {
             host::HostCallScope inner(*mModel);
-            mSubject->Change(kMessage, kProtocol);
+            mSubject->Change(kSubjectMessage, kSubjectProtocol);
         }
-        mSubject->Change(kSecondMessage, kProtocol);
+        mSubject->Change(kSecondMessage, kSubjectProtocol);
         EXPECT_EQ(TakeLog(), "");
     }
     EXPECT_EQ(TakeLog(), "lazy:lazy(7d0200,7d0201,) ");
@@ -244,10 +244,10 @@ TEST_F(SubjectTest, DropsLazyUpdatesForObserversGoneBeforeDelivery)
 {
     InterfacePtr<IObserver> detached = Observer("detached");
     InterfacePtr<IObserver> released = Observer("released");
-    mSubject->AttachObserver(ISubject::kLazyAttachment, detached, kProtocol);
-    mSubject->AttachObserver(ISubject::kLazyAttachment, released, kProtocol);
-    mSubject->Change(kMessage, kProtocol);
-    mSubject->DetachObserver(ISubject::kLazyAttachment, detached, kProtocol);
+    mSubject->AttachObserver(ISubject::kLazyAttachment, detached, kSubjectProtocol);
+    mSubject->AttachObserver(ISubject::kLazyAttachment, released, kSubjectProtocol);
+    mSubject->Change(kSubjectMessage, kSubjectProtocol);
+    mSubject->DetachObserver(ISubject::kLazyAttachment, detached, kSubjectProtocol);
     released.reset();
     mModel->Idle();
     EXPECT_EQ(TakeLog(), "");
@@ -256,8 +256,8 @@ TEST_F(SubjectTest, DropsLazyUpdatesForObserversGoneBeforeDelivery)
 TEST_F(SubjectTest, DropsLazyUpdatesOfASubjectGoneBeforeDelivery)
 {
     InterfacePtr<IObserver> lazy = Observer("lazy");
-    mSubject->AttachObserver(ISubject::kLazyAttachment, lazy, kProtocol);
-    mSubject->Change(kMessage, kProtocol);
+    mSubject->AttachObserver(ISubject::kLazyAttachment, lazy, kSubjectProtocol);
+    mSubject->Change(kSubjectMessage, kSubjectProtocol);
     mSubject.reset();
     mItem.reset();
     mDataBase.reset();

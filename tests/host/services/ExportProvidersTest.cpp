@@ -14,6 +14,7 @@
 #include "host/testkit/TestHost.h"
 #include "host/testkit/TestImages.h"
 #include "host/testkit/TextActions.h"
+#include "tests/host/services/PictureTestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -113,14 +114,6 @@ std::string PdfInfo(const std::string& path)
 {
     const host::ProcessResult result = host::SpawnProcess({"pdfinfo", path});
     return result.mExitCode == 0 ? result.mOutput : "pdfinfo failed: " + result.mError;
-}
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
 }
 
 TEST_F(ExportProvidersTest, PDFThenJPEGEachExportOnlyItsOwnFormatOfADocument)
@@ -227,7 +220,7 @@ TEST_F(ExportProvidersTest, AFailedExportLeavesTheOldFileAndNoPartFile)
     ASSERT_TRUE(ExportActions::AddFailingExportProvider(mHost));
     EXPECT_EQ(Providers(Document()), "Adobe PDF+JPEG+PNG, Adobe PDF, JPEG");
     EXPECT_EQ(Export("Adobe PDF", path), kFailure);
-    EXPECT_EQ(ReadFile(path), "old");
+    EXPECT_EQ(picturetest::ReadFile(path), "old");
     EXPECT_EQ(PartFiles(), "");
 
     // Without providers nothing can be exported.

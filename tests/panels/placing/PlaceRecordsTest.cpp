@@ -19,7 +19,7 @@ double valueOf(const DialogRobot& dialog, WidgetID box)
     return value ? static_cast<double>(*value) : -1.0;
 }
 
-bool isOn(const DialogRobot& dialog, WidgetID button)
+bool isButtonOn(const DialogRobot& dialog, WidgetID button)
 {
     return dialog.Read(button).mTriState == ITriStateControlData::kSelected;
 }
@@ -54,7 +54,7 @@ TEST_P(PlaceInGridTest, CopiesTheFrameRowByRowFromItsTopLeftCorner)
         EXPECT_EQ(valueOf(dialog, kVLItemHeightWidgetID), 50.0);
         EXPECT_EQ(valueOf(dialog, kVLColumnCountWidgetID), 5.0);
         EXPECT_EQ(valueOf(dialog, kVLRowCountWidgetID), 1.0);
-        EXPECT_TRUE(isOn(dialog, kVLPlaceInGridWidgetID));
+        EXPECT_TRUE(isButtonOn(dialog, kVLPlaceInGridWidgetID));
         EXPECT_FALSE(dialog.Read(kVLPlaceIntoFramesWidgetID).mEnabled);
         EXPECT_TRUE(dialog.Type(kVLSpacingXWidgetID, "0"));
         EXPECT_TRUE(dialog.Type(kVLSpacingYWidgetID, "0"));

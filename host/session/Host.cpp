@@ -25,10 +25,12 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 namespace host {
 
@@ -120,7 +122,18 @@ std::string Host::GetWorkspaceFilePath() const
 ErrorCode Host::Register()
 {
     mModel->AddImplementations(gHostFactoryList);
+    // The areas link themselves in as the static objects of the host's files are initialised,
+    // an order that the linker and the build's batching decide: registered by area name, the
+    // host's actions, menus and panels come in the same order from every build.
+    std::vector<const HostAreaResources*> areas;
     for (const HostAreaResources* area = HostAreaResources::First(); area; area = area->GetNext()) {
+        areas.push_back(area);
+    }
+    std::sort(areas.begin(), areas.end(),
+              [](const HostAreaResources* a, const HostAreaResources* b) {
+                  return std::strcmp(a->GetArea(), b->GetArea()) < 0;
+              });
+    for (const HostAreaResources* area : areas) {
         mModel->AddResources(kHostPluginID, area->GetResources());
     }
     for (const std::string& path : mOptions.mPlugInModules) {

@@ -13,7 +13,7 @@ namespace XF {
 // The arena of the innermost scope; objects are built on one thread at a time.
 static thread_local ObjectArena* tCurrent = nullptr;
 
-static constexpr std::size_t kAlignment = alignof(std::max_align_t);
+static constexpr std::size_t kAlignment = kObjectAlignment;
 // How many long texts ahead the destructor asks for the memory of the next ones.
 static constexpr std::size_t kTextsAhead = 16;
 
@@ -78,6 +78,15 @@ void* ObjectArena::allocate(std::size_t bytes)
     void* memory = mNext;
     mNext += rounded;
     return memory;
+}
+
+void ObjectArena::giveBack(void* memory, std::size_t bytes)
+{
+    const std::size_t rounded = (bytes + kAlignment - 1) & ~(kAlignment - 1);
+    char* const start = static_cast<char*>(memory);
+    if (start + rounded == mNext) {
+        mNext = start;
+    }
 }
 
 ObjectArena& ObjectArena::of(const void* memory)

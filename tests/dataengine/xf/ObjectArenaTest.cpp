@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -86,4 +87,37 @@ TEST(ObjectArena, ANewArenaReusesTheChunksOfTheLastOne)
     EXPECT_EQ(second.internText("kept"), "kept");
     XF::releaseSpareHugePages();
     EXPECT_EQ(XF::getSpareHugePageBytes(), 0u);
+}
+
+// What the arena hands out is aligned to kObjectAlignment and packed that tight; memory given
+// back is taken again only when it was the last handed out, so that nothing given back twice or
+// still in use is handed out again.
+TEST(ObjectArena, MemoryGivenBackServesTheNextRequestOnlyWhenItWasTheLast)
+{
+    struct Case {
+        const char* what;
+        std::size_t first;
+        std::size_t second;
+        bool giveBackFirst;  // else the second, the last handed out
+        bool reused;
+    };
+    const Case cases[] = {
+        {"the last one, of an aligned size", 64, 64, false, true},
+        {"the last one, of a size rounded up", 64, 13, false, true},
+        {"an earlier one", 64, 64, true, false},
+        {"an earlier one of the size asked for next", 24, 24, true, false},
+    };
+    for (const Case& c : cases) {
+        XF::ObjectArena arena;
+        char* const first = static_cast<char*>(arena.allocate(c.first));
+        char* const second = static_cast<char*>(arena.allocate(c.second));
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(first) % XF::kObjectAlignment, 0u) << c.what;
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(second) % XF::kObjectAlignment, 0u) << c.what;
+        EXPECT_EQ(second, first + c.first) << c.what << ": packed at the object alignment";
+        char* const givenBack = c.giveBackFirst ? first : second;
+        arena.giveBack(givenBack, c.giveBackFirst ? c.first : c.second);
+        char* const next = static_cast<char*>(arena.allocate(c.second));
+        EXPECT_EQ(next == givenBack, c.reused) << c.what;
+        EXPECT_NE(next, c.giveBackFirst ? second : first) << c.what << ": still in use";
+    }
 }

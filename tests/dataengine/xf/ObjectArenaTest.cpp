@@ -4,6 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define VL_ARENA_POISONED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VL_ARENA_POISONED 1
+#endif
+#endif
+#ifdef VL_ARENA_POISONED
+#include <sanitizer/asan_interface.h>
+#endif
+
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -121,3 +132,22 @@ TEST(ObjectArena, MemoryGivenBackServesTheNextRequestOnlyWhenItWasTheLast)
         EXPECT_NE(next, c.giveBackFirst ? second : first) << c.what << ": still in use";
     }
 }
+
+#ifdef VL_ARENA_POISONED
+// Under the address sanitizer, memory given back cannot be used until it is handed out again: a
+// use of an object after its delete is reported although the arena reuses the memory.
+TEST(ObjectArena, MemoryGivenBackIsPoisonedUntilHandedOutAgain)
+{
+    XF::ObjectArena arena;
+    char* const kept = static_cast<char*>(arena.allocate(32));
+    char* const given = static_cast<char*>(arena.allocate(40));
+    arena.giveBack(given, 40);
+    EXPECT_TRUE(__asan_address_is_poisoned(given));
+    EXPECT_TRUE(__asan_address_is_poisoned(given + 39));
+    EXPECT_FALSE(__asan_address_is_poisoned(kept + 31));
+    char* const again = static_cast<char*>(arena.allocate(16));
+    ASSERT_EQ(again, given);
+    EXPECT_FALSE(__asan_address_is_poisoned(again + 15));
+    EXPECT_TRUE(__asan_address_is_poisoned(again + 16)) << "the rest still given back";
+}
+#endif

@@ -22,8 +22,8 @@ constexpr std::size_t kObjectAlignment = alignof(void*);
 // file's tree holds millions of small nodes, and one allocation (and one free) each would cost
 // more than reading the file. Equal texts given to internText share one string, kept as long as
 // the arena. An object made in an arena is still destroyed as usual (its destructor releases what
-// it holds elsewhere); its memory stays in the arena until the arena goes, so every object of an
-// arena must be gone before it.
+// it holds elsewhere); its memory stays in the arena until the arena goes (unless it was the last
+// handed out, see giveBack), so every object of an arena must be gone before it.
 //
 // DataObject::operator new takes its memory from the arena made current by an ArenaScope (the
 // parser binding makes the arena of the tree it builds current), otherwise from the heap.

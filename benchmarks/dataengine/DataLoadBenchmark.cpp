@@ -3,7 +3,8 @@
 // file, and in the same run parses the same file with bare expat (no handlers), read in the
 // loader's blocks of 64 KiB. For each size it
 // reports the load time, the bare parse time, their ratio, the time to free the tree (each the
-// processor time of the thread) and the peak memory of the load per field; the three sizes show
+// processor time of the thread), the part of the load spent in the system (sys_ms: faults and
+// zeroing of new memory) and the peak memory of the load per field; the three sizes show
 // whether the load grows linearly with the file. Run by hand: build/<dir>/benchmarks/dataengine/dataengine_load_benchmark
 
 #include "dataengine/tf/DocumentRoot.h"
@@ -186,6 +187,7 @@ struct Round {
     double free = 0.0;
     long peakKilobytes = 0;
     long pageFaults = 0;
+    double loadSystem = 0.0;
     bool ok = false;
 };
 
@@ -194,6 +196,17 @@ long minorPageFaults()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_minflt;
+}
+
+// The processor time this thread spent in the system: for a load, mostly the faults that give it
+// new memory and the zeroing of that memory, which on a virtual machine costs what the host takes
+// to provide memory no process used lately and varies with it far more than the load's own work.
+double systemSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return static_cast<double>(usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_stime.tv_usec) * 1e-6;
 }
 
 Round loadOnce(const GeneratedFile& file, bool releaseFreedMemory)
@@ -213,9 +226,11 @@ Round loadOnce(const GeneratedFile& file, bool releaseFreedMemory)
     const long before = statusKilobytes("VmRSS");
     const long faultsBefore = minorPageFaults();
     TF::LoadFileXMLProc loader;
+    const double systemStart = systemSeconds();
     const double start = cpuSeconds();
     std::unique_ptr<TF::DocumentRoot> root = loader.parseFile(file.path);
     round.load = secondsSince(start);
+    round.loadSystem = systemSeconds() - systemStart;
     round.pageFaults = minorPageFaults() - faultsBefore;
     round.peakKilobytes = statusKilobytes("VmHWM") - before;
     round.ok = root != nullptr;
@@ -252,6 +267,7 @@ void runLoads(benchmark::State& state, bool warm)
         total.load += round.load;
         total.free += round.free;
         total.pageFaults += round.pageFaults;
+        total.loadSystem += round.loadSystem;
         peakKilobytes = std::max(peakKilobytes, round.peakKilobytes);
     }
     const double runs = static_cast<double>(state.iterations());
@@ -263,6 +279,7 @@ void runLoads(benchmark::State& state, bool warm)
     state.counters["free_ms"] = total.free / runs * 1e3;
     state.counters["ns/field"] = total.load / runs / fields * 1e9;
     state.counters["page_faults"] = static_cast<double>(total.pageFaults) / runs;
+    state.counters["sys_ms"] = total.loadSystem / runs * 1e3;
     if (!warm) {
         state.counters["peak_B/field"] = static_cast<double>(peakKilobytes) * 1024.0 / fields;
     }

@@ -33,11 +33,14 @@ void* DataObject::operator new(std::size_t bytes)
     return ::operator new(bytes);
 }
 
-void DataObject::operator delete(void* memory)
+void DataObject::operator delete(void* memory, std::size_t bytes)
 {
     if (tDeleteInArena) {
         tDeleteInArena = false;
-        return;  // the arena gives it back with all the others
+        // Most often an object made and deleted at once (a text its parent merged), whose
+        // memory the next object takes; otherwise the arena gives it back with all the others.
+        ObjectArena::of(memory).giveBack(memory, bytes);
+        return;
     }
     ::operator delete(memory);
 }

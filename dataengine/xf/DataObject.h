@@ -40,9 +40,10 @@ public:
     virtual ~DataObject();
 
     // Memory from the current arena, if any, else from the heap; delete gives heap memory back
-    // and leaves arena memory to its arena.
+    // and arena memory to its arena, which reuses it only when it was the last it handed out
+    // (see ObjectArena::giveBack).
     static void* operator new(std::size_t bytes);
-    static void operator delete(void* memory);
+    static void operator delete(void* memory, std::size_t bytes);
 
     // Empties the tag name, the attributes and the tracer; the parent link stays. Overrides
     // empty their own members instead and do not call this version.

@@ -8,12 +8,30 @@
 #include <functional>
 #include <new>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define VL_ARENA_POISONED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VL_ARENA_POISONED 1
+#endif
+#endif
+#ifdef VL_ARENA_POISONED
+#include <sanitizer/asan_interface.h>
+// Memory given back stays unusable until it is handed out again, so that the address sanitizer
+// reports a use of an object after its delete even though the arena reuses its memory.
+#define VL_POISON_ARENA_MEMORY(memory, bytes)   ASAN_POISON_MEMORY_REGION(memory, bytes)
+#define VL_UNPOISON_ARENA_MEMORY(memory, bytes) ASAN_UNPOISON_MEMORY_REGION(memory, bytes)
+#else
+#define VL_POISON_ARENA_MEMORY(memory, bytes)   ((void)(memory), (void)(bytes))
+#define VL_UNPOISON_ARENA_MEMORY(memory, bytes) ((void)(memory), (void)(bytes))
+#endif
+
 namespace XF {
 
 // The arena of the innermost scope; objects are built on one thread at a time.
 static thread_local ObjectArena* tCurrent = nullptr;
 
-static constexpr std::size_t kAlignment = alignof(std::max_align_t);
+static constexpr std::size_t kAlignment = kObjectAlignment;
 // How many long texts ahead the destructor asks for the memory of the next ones.
 static constexpr std::size_t kTextsAhead = 16;
 
@@ -36,6 +54,7 @@ ObjectArena::~ObjectArena()
     }
     // The next tree (most often the same file loaded again) takes the chunks over.
     for (const Chunk& chunk : mChunks) {
+        VL_UNPOISON_ARENA_MEMORY(chunk.memory, chunk.bytes);
         keepSpareHugePages(chunk.memory, chunk.bytes);
     }
 }
@@ -77,7 +96,18 @@ void* ObjectArena::allocate(std::size_t bytes)
     }
     void* memory = mNext;
     mNext += rounded;
+    VL_UNPOISON_ARENA_MEMORY(memory, rounded);
     return memory;
+}
+
+void ObjectArena::giveBack(void* memory, std::size_t bytes)
+{
+    const std::size_t rounded = (bytes + kAlignment - 1) & ~(kAlignment - 1);
+    char* const start = static_cast<char*>(memory);
+    if (start + rounded == mNext) {
+        mNext = start;
+        VL_POISON_ARENA_MEMORY(start, rounded);
+    }
 }
 
 ObjectArena& ObjectArena::of(const void* memory)

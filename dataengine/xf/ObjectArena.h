@@ -12,13 +12,18 @@ namespace XF {
 
 class DataObject;
 
+// The alignment of what an arena hands out: that of a pointer, which is all that the objects of a
+// tree and their texts need (none holds a member of larger alignment). The sixteen bytes that the
+// heap aligns to would round most nodes up by eight bytes, a tenth of a field's memory.
+constexpr std::size_t kObjectAlignment = alignof(void*);
+
 // Memory for the objects of one tree and the texts they share. Objects are carved one after the
 // other out of large blocks, and the blocks go back all at once when the arena goes: a data
 // file's tree holds millions of small nodes, and one allocation (and one free) each would cost
 // more than reading the file. Equal texts given to internText share one string, kept as long as
 // the arena. An object made in an arena is still destroyed as usual (its destructor releases what
-// it holds elsewhere); its memory stays in the arena until the arena goes, so every object of an
-// arena must be gone before it.
+// it holds elsewhere); its memory stays in the arena until the arena goes (unless it was the last
+// handed out, see giveBack), so every object of an arena must be gone before it.
 //
 // DataObject::operator new takes its memory from the arena made current by an ArenaScope (the
 // parser binding makes the arena of the tree it builds current), otherwise from the heap.
@@ -36,8 +41,13 @@ public:
     ObjectArena& operator=(const ObjectArena&) = delete;
     virtual ~ObjectArena();
 
-    // `bytes` of memory aligned for any object; never null (std::bad_alloc when out of memory).
+    // `bytes` of memory aligned to kObjectAlignment; never null (std::bad_alloc when out of
+    // memory).
     void* allocate(std::size_t bytes);
+    // Takes back `bytes` that allocate() answered last, for the next allocation: an object made
+    // and deleted at once (a text merged into its parent, a child refused) then leaves nothing
+    // behind. Memory answered earlier stays where it is, until the arena goes.
+    void giveBack(void* memory, std::size_t bytes);
     // The text equal to `text`, the same string for every equal text.
     const std::string& internText(std::string_view text);
     // The same for the tag name of an object: a tree has a handful of them, each asked for by

@@ -1,5 +1,6 @@
 #include "dataengine/xf/DataObject.h"
 
+#include "dataengine/xf/ObjectArena.h"
 #include "dataengine/xf/TextContents.h"
 #include "dataengine/xf/UnknownObject.h"
 
@@ -119,4 +120,33 @@ TEST(DataObject, TakeAsLeavesAChildOfAnotherKindWithItsHolder)
     std::unique_ptr<Probe> probe = XF::takeAs<Probe>(child);
     EXPECT_EQ(child, nullptr);
     EXPECT_EQ(probe->getTagName(), "p");
+}
+
+// An object made in an arena and deleted before anything else was made there (a child merged
+// into its parent, as a text is, or refused) leaves its memory to the next object; one deleted
+// after another object was made leaves its memory where it is, so that the later object is never
+// overwritten.
+TEST(DataObject, DeletedObjectInAnArenaLeavesItsMemoryOnlyWhenItWasTheLastMade)
+{
+    XF::ObjectArena arena;
+    const XF::ArenaScope scope(&arena);
+    auto parent = std::make_unique<Probe>("parent");
+
+    (void)arena.internText("take");  // a tag name seen before, as in a parse
+    std::unique_ptr<XF::DataObject> merged = std::make_unique<XF::UnknownObject>("take");
+    const void* const mergedPlace = merged.get();
+    ASSERT_EQ(XF::kChildMerged, parent->addChild(merged));
+    merged.reset();
+    std::unique_ptr<XF::DataObject> kept = std::make_unique<XF::UnknownObject>("keep");
+    EXPECT_EQ(mergedPlace, kept.get()) << "the merged text's memory, taken again";
+    ASSERT_EQ(XF::kChildAdopted, parent->addChild(kept));
+
+    auto earlier = std::make_unique<XF::UnknownObject>("earlier");
+    auto later = std::make_unique<XF::UnknownObject>("later");
+    const void* const earlierPlace = earlier.get();
+    earlier.reset();
+    auto next = std::make_unique<XF::UnknownObject>("next");
+    EXPECT_NE(earlierPlace, next.get());
+    EXPECT_EQ("later", later->getTagName()) << "the later object untouched";
+    EXPECT_EQ("keep", parent->kept.at(0)->getTagName());
 }

@@ -4,6 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define VL_ARENA_POISONED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VL_ARENA_POISONED 1
+#endif
+#endif
+#ifdef VL_ARENA_POISONED
+#include <sanitizer/asan_interface.h>
+#endif
+
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -87,3 +99,55 @@ TEST(ObjectArena, ANewArenaReusesTheChunksOfTheLastOne)
     XF::releaseSpareHugePages();
     EXPECT_EQ(XF::getSpareHugePageBytes(), 0u);
 }
+
+// What the arena hands out is aligned to kObjectAlignment and packed that tight; memory given
+// back is taken again only when it was the last handed out, so that nothing given back twice or
+// still in use is handed out again.
+TEST(ObjectArena, MemoryGivenBackServesTheNextRequestOnlyWhenItWasTheLast)
+{
+    struct Case {
+        const char* what;
+        std::size_t first;
+        std::size_t second;
+        bool giveBackFirst;  // else the second, the last handed out
+        bool reused;
+    };
+    const Case cases[] = {
+        {"the last one, of an aligned size", 64, 64, false, true},
+        {"the last one, of a size rounded up", 64, 13, false, true},
+        {"an earlier one", 64, 64, true, false},
+        {"an earlier one of the size asked for next", 24, 24, true, false},
+    };
+    for (const Case& c : cases) {
+        XF::ObjectArena arena;
+        char* const first = static_cast<char*>(arena.allocate(c.first));
+        char* const second = static_cast<char*>(arena.allocate(c.second));
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(first) % XF::kObjectAlignment, 0u) << c.what;
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(second) % XF::kObjectAlignment, 0u) << c.what;
+        EXPECT_EQ(second, first + c.first) << c.what << ": packed at the object alignment";
+        char* const givenBack = c.giveBackFirst ? first : second;
+        arena.giveBack(givenBack, c.giveBackFirst ? c.first : c.second);
+        char* const next = static_cast<char*>(arena.allocate(c.second));
+        EXPECT_EQ(next == givenBack, c.reused) << c.what;
+        EXPECT_NE(next, c.giveBackFirst ? second : first) << c.what << ": still in use";
+    }
+}
+
+#ifdef VL_ARENA_POISONED
+// Under the address sanitizer, memory given back cannot be used until it is handed out again: a
+// use of an object after its delete is reported although the arena reuses the memory.
+TEST(ObjectArena, MemoryGivenBackIsPoisonedUntilHandedOutAgain)
+{
+    XF::ObjectArena arena;
+    char* const kept = static_cast<char*>(arena.allocate(32));
+    char* const given = static_cast<char*>(arena.allocate(40));
+    arena.giveBack(given, 40);
+    EXPECT_TRUE(__asan_address_is_poisoned(given));
+    EXPECT_TRUE(__asan_address_is_poisoned(given + 39));
+    EXPECT_FALSE(__asan_address_is_poisoned(kept + 31));
+    char* const again = static_cast<char*>(arena.allocate(16));
+    ASSERT_EQ(again, given);
+    EXPECT_FALSE(__asan_address_is_poisoned(again + 15));
+    EXPECT_TRUE(__asan_address_is_poisoned(again + 16)) << "the rest still given back";
+}
+#endif

@@ -43,8 +43,12 @@ std::string IDGetRecordVisitor::convertValue(const std::string& text)
 
 bool IDGetRecordVisitor::isDifferenceFilterOn()
 {
-    InterfacePtr<IVLDataDiff> diff(QuerySessionWorkspace(), UseDefaultIID());
-    return diff != nullptr && diff->GetSourceMode() != 0;
+    // Asked for every record; the mode cannot change while the records are collected.
+    if (!mDifferenceFilterOn) {
+        InterfacePtr<IVLDataDiff> diff(QuerySessionWorkspace(), UseDefaultIID());
+        mDifferenceFilterOn = diff != nullptr && diff->GetSourceMode() != 0;
+    }
+    return *mDifferenceFilterOn;
 }
 
 bool IDGetRecordVisitor::isExcludedByDifference(const Record* record)

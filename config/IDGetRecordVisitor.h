@@ -2,11 +2,13 @@
 
 #include "dataengine/tf/GetRecordVisitor.h"
 
+#include <optional>
+
 namespace TF {
 
 // The record collector of the session: takes each record's difference flags from the session
 // data and the difference view's filter from the difference model, both found on the session
-// workspace anew at every call. Without a workspace or session data a record's flags are
+// workspace anew at every call (whether the difference filter is on, once per collector). Without a workspace or session data a record's flags are
 // kNoDifferenceFlags; without a difference model no record is excluded by it. A filter that lets
 // every difference state through needs no record's flags: each record then gets
 // kNoDifferenceFlags, which the filter keeps as it keeps any other state.
@@ -28,6 +30,8 @@ public:
 private:
     // Whether the state filter keeps records of every difference state.
     bool mKeepsEveryState;
+    // Whether the difference model's source mode is on, once asked.
+    std::optional<bool> mDifferenceFilterOn;
 };
 
 }  // namespace TF

@@ -15,10 +15,23 @@ static constexpr uint32 kKeepCombinedOnly = 5;
 
 namespace TF {
 
+// The state filter's bits of the four difference states (equal, data only, document only,
+// different).
+static constexpr std::uint32_t kEveryStateMask = 0xF;
+
+IDGetRecordVisitor::IDGetRecordVisitor(const std::string& recordSetName, const RecordFilter& filter)
+    : GetRecordVisitor(recordSetName, filter),
+      mKeepsEveryState((filter.stateMask & kEveryStateMask) == kEveryStateMask)
+{}
+
 IDGetRecordVisitor::~IDGetRecordVisitor() = default;
 
 std::uint32_t IDGetRecordVisitor::getRecordFlags(const Record* record)
 {
+    // Finding a record's flags walks every field below it; the answer cannot drop the record.
+    if (mKeepsEveryState) {
+        return kNoDifferenceFlags;
+    }
     InterfacePtr<IvlDataRecordSetContena> data(QuerySessionWorkspace(), UseDefaultIID());
     return data != nullptr ? data->GetRecordDiffFlags(record) : kNoDifferenceFlags;
 }
@@ -30,8 +43,12 @@ std::string IDGetRecordVisitor::convertValue(const std::string& text)
 
 bool IDGetRecordVisitor::isDifferenceFilterOn()
 {
-    InterfacePtr<IVLDataDiff> diff(QuerySessionWorkspace(), UseDefaultIID());
-    return diff != nullptr && diff->GetSourceMode() != 0;
+    // Asked for every record; the mode cannot change while the records are collected.
+    if (!mDifferenceFilterOn) {
+        InterfacePtr<IVLDataDiff> diff(QuerySessionWorkspace(), UseDefaultIID());
+        mDifferenceFilterOn = diff != nullptr && diff->GetSourceMode() != 0;
+    }
+    return *mDifferenceFilterOn;
 }
 
 bool IDGetRecordVisitor::isExcludedByDifference(const Record* record)

@@ -1,14 +1,18 @@
-// The record list panel over many records: RebuildRecordList (the model refilled, every row
-// walked again and the widgets of the rows in view made) over 1,000 to 100,000 records, and the
-// panel's select-all (one change of selection, stored in the session, then one rebuild when the
-// host delivers its deferred updates) over as many rows. Prints the time per rebuild and per
-// select-all, each also per record. Run by hand:
+// The record list panel over many records: RebuildRecordList over 1,000 to 100,000 records,
+// once with the tree's rows cleared first (the model refilled, every row walked again and the
+// widgets of the rows in view made, as when the records changed) and once over the rows it
+// already shows (the model refilled, the rows keep their nodes and only the rows in view are
+// made anew, as after a check), and the panel's select-all (one change of selection, stored in
+// the session) over as many rows. Prints the time per rebuild and per select-all, each also per
+// record. Run by hand:
 // build/<dir>/benchmarks/panels/panels_record_list_benchmark
 
 #include "benchmarks/panels/PluginSessionBenchmark.h"
 #include "host/core/objectmodel/InterfacePtr.h"
 #include "host/testkit/PaletteActions.h"
+#include "host/ui/treeview/ITreeViewMgr.h"
 #include "host/ui/widgets/IControlView.h"
+#include "host/ui/widgets/IPanelControlData.h"
 #include "panels/records/IDataRcLstPanel.h"
 #include "resources/VLID.h"
 
@@ -39,6 +43,16 @@ public:
     }
 
     bool IsReady() const { return mPanel != nullptr; }
+    // Removes every row of the list's tree, so that the next rebuild walks every record.
+    void ClearRows()
+    {
+        InterfacePtr<IPanelControlData> widgets(mPanel, UseDefaultIID());
+        InterfacePtr<ITreeViewMgr> rows(
+            widgets ? widgets->FindWidget(kVLRcLstTreeWidgetID) : nullptr, UseDefaultIID());
+        if (rows) {
+            mSession.Host().Call([&] { rows->ClearTree(kFalse); });
+        }
+    }
     template <class Operation>
     void Call(Operation&& operation)
     {
@@ -58,6 +72,9 @@ void BM_RebuildRecordList(benchmark::State& state)
         return;
     }
     for (auto _ : state) {
+        state.PauseTiming();
+        list.ClearRows();
+        state.ResumeTiming();
         list.Call([](IDataRcLstPanel& panel) { panel.RebuildRecordList(); });
     }
     state.counters["per record"] = panelbench::TimePerItem(state, state.range(0));
@@ -67,7 +84,26 @@ BENCHMARK(BM_RebuildRecordList)
     ->Arg(10000)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+    ->Iterations(3);
+
+void BM_RebuildSameRecordList(benchmark::State& state)
+{
+    RecordListOf list(static_cast<int>(state.range(0)));
+    if (!list.IsReady()) {
+        state.SkipWithError("no record list");
+        return;
+    }
+    for (auto _ : state) {
+        list.Call([](IDataRcLstPanel& panel) { panel.RebuildRecordList(); });
+    }
+    state.counters["per record"] = panelbench::TimePerItem(state, state.range(0));
+}
+BENCHMARK(BM_RebuildSameRecordList)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 void BM_ToggleSelectAllRecords(benchmark::State& state)
 {

@@ -5,6 +5,7 @@
 #include "host/core/strings/PMString.h"
 #include "resources/VLDialogIDs.h"
 
+#include <string>
 #include <vector>
 
 class ILayoutFrame;
@@ -37,6 +38,11 @@ public:
     virtual int32 GetRowCount() const = 0;
     // `index` within 0 .. GetRowCount() - 1.
     virtual VLItemListRow* GetRowAt(int32 index) const = 0;
+    // The number of the row's frame as it was when the row was made (rows keep their frames,
+    // and a frame's number does not change while the list shows), and the same as UTF-8; empty
+    // for a row without a frame. `index` within 0 .. GetRowCount() - 1.
+    virtual const PMString& GetRowFrameNumber(int32 index) const = 0;
+    virtual const std::string& GetRowFrameNumberText(int32 index) const = 0;
     // The first row with exactly this frame number (an empty number: a row without a frame)
     // and this record key (an empty key: a row without a record); -1 when none.
     virtual int32 FindRowIndex(const PMString& frameNumber, const PMString& recordKey) const = 0;

@@ -32,6 +32,14 @@ public:
     {
         return mRows[static_cast<std::size_t>(index)].get();
     }
+    const PMString& GetRowFrameNumber(int32 index) const override
+    {
+        return mFrameNumbers[static_cast<std::size_t>(index)];
+    }
+    const std::string& GetRowFrameNumberText(int32 index) const override
+    {
+        return mNumbers[static_cast<std::size_t>(index)];
+    }
     int32 FindRowIndex(const PMString& frameNumber, const PMString& recordKey) const override;
     void SetRowFlag(const PMString& frameNumber, const PMString& recordKey,
                     bool16 unchecked) override
@@ -46,6 +54,7 @@ public:
     void Clear() override
     {
         mRows.clear();
+        mFrameNumbers.clear();
         mNumbers.clear();
         mFirstRowOfNumber.clear();
         mFirstFreeRow = 0;
@@ -62,7 +71,10 @@ private:
         row->frame = frame;
         row->record = record;
         mRows.push_back(std::move(row));
-        mNumbers.push_back(frame != nullptr ? frame->GetNumberText() : std::string());
+        mFrameNumbers.push_back(frame != nullptr ? frame->GetNumber() : PMString());
+        // As ILayoutFrame::GetNumberText, without asking the frame again.
+        mNumbers.push_back(frame != nullptr ? ConvertToUtf8String(mFrameNumbers.back())
+                                            : std::string());
         RowsChanged();
     }
     void PlaceRecord(TF::Record* record);
@@ -79,8 +91,9 @@ private:
     std::vector<TF::Record*> mRecords;
     std::vector<ILayoutFrame*> mFrames;
     std::vector<std::unique_ptr<VLItemListRow>> mRows;
-    // Each row's frame number as UTF-8 (empty without a frame), read once when the row is
+    // Each row's frame number, and as UTF-8 (empty without a frame), read once when the row is
     // made: rows keep their frames, and a frame's number is looked up for every row shown.
+    std::vector<PMString> mFrameNumbers;
     std::vector<std::string> mNumbers;
     // While filling: the first frame row of each number, and the first row that may still lack
     // a record (rows only ever gain records then, so it only moves down).
@@ -102,6 +115,9 @@ void VLItemLstViewDataModel::SetItems(const std::vector<PMString>& keys)
         manager->ReloadLayoutFrames();
         mFrames = manager->GetSortedLayoutFrames();
     }
+    mRows.reserve(mFrames.size() + mKeys.size());
+    mFrameNumbers.reserve(mRows.capacity());
+    mNumbers.reserve(mRows.capacity());
     for (ILayoutFrame* frame : mFrames) {
         AppendRow(frame, nullptr);
         mFirstRowOfNumber.emplace(mNumbers.back(), mRows.size() - 1);

@@ -12,10 +12,10 @@
 
 // The row's label: "[number] " ("[X] " without a frame), "(layout index) " when the record has
 // one, then the record's key, a space and its item name (both empty without a record).
-static PMString rowLabel(const VLItemListRow& row)
+static PMString rowLabel(const VLItemListRow& row, const std::string& frameNumber)
 {
     std::string label = "[";
-    label += row.frame != nullptr ? row.frame->GetNumberText() : std::string("X");
+    label += row.frame != nullptr ? frameNumber : std::string("X");
     label += "] ";
     if (row.record != nullptr) {
         const std::string layoutIndex = row.record->getLayoutIndex();
@@ -69,10 +69,10 @@ public:
             return kInvalidNodeID;
         }
         const VLItemListRow& row = *model->GetRowAt(n);
-        PMString number = row.frame != nullptr ? row.frame->GetNumber() : PMString();
         PMString key =
             row.record != nullptr ? ConvertToPMString(row.record->getName()) : PMString();
-        return NodeID(new ItemListNodeIDClass(number, key, rowLabel(row)));
+        return NodeID(new ItemListNodeIDClass(model->GetRowFrameNumber(n), key,
+                                              rowLabel(row, model->GetRowFrameNumberText(n))));
     }
 
     int32 GetChildIndex(const NodeID&, const NodeID& child) const override

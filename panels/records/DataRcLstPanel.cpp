@@ -29,8 +29,10 @@
 #include "panels/records/DataRecordNodeIDClass.h"
 #include "panels/records/IDataRcLstPanel.h"
 #include "panels/records/IDataRecordListViewDataModel.h"
+#include "panels/records/RecordRowNodes.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 using W = CvlBaseWidgetObserver;
@@ -55,6 +57,14 @@ struct RecordTree {
     NodeID RowAt(int32 index) const
     {
         return mAdapter->GetNthChild(mAdapter->GetRootNode(), index);
+    }
+    // Whether the rows are the model's records, row n record n, as the last rebuild made them
+    // (not after the model was emptied, nor with a row left out for a missing record).
+    bool RowsAreTheRecords() const
+    {
+        const int32 records = mModel->GetRecordCount();
+        return mManager->GetRowCount() == records &&
+               mAdapter->GetNumChildren(mAdapter->GetRootNode()) == records;
     }
 };
 
@@ -173,8 +183,16 @@ public:
             tree.mModel->SetRecords(data->GetFormatName(), data->GetRecords());
         }
         if (tree.mTree && tree.mModel && tree.mManager) {
-            tree.mManager->ClearTree(kFalse);
-            tree.mManager->ChangeRoot(kTrue);
+            // Rows of the same records (a reload, a check) keep their nodes: walking every
+            // record again would change none of them, only how the rows look.
+            RecordRowNodes nodes = RecordRowNodes::Of(*tree.mModel);
+            if (nodes == mRowNodes && nodes.GetRowCount() > 0 && tree.mManager->GetRowCount() > 0) {
+                tree.mManager->RemakeRows(kTrue);
+            } else {
+                tree.mManager->ClearTree(kFalse);
+                tree.mManager->ChangeRoot(kTrue);
+            }
+            mRowNodes = std::move(nodes);
         }
         if (IsChecked(kVLRcLstMarkUnlistedBoxWidgetID)) {
             MarkUnlistedRecordItems();
@@ -189,6 +207,18 @@ public:
             return;
         }
         std::vector<PMString> keys;
+        if (tree.IsWhole() && tree.RowsAreTheRecords()) {
+            // A row's key is its record's: no copy of every selected node.
+            const std::vector<int32> rows = tree.mController->GetSelectedRows();
+            keys.reserve(rows.size());
+            for (int32 row : rows) {
+                if (const TF::Record* record = tree.mModel->GetRecordAt(row)) {
+                    keys.push_back(ConvertToPMString(record->getName()));
+                }
+            }
+            data->SetSelectedRecords(keys);
+            return;
+        }
         for (const NodeID& node : tree.mController->GetSelectedItems()) {
             TreeNodePtr<DataRecordNodeIDClass> row(node);
             if (row) {
@@ -283,6 +313,11 @@ public:
         // root's children, all shown: every row is selected when as many nodes are.
         if (tree.mController->CountSelected() == rows) {
             tree.mController->DeselectAll(kTrue, kTrue);
+            return;
+        }
+        // Rows of distinct nodes are selected as they are, without a node made for each.
+        if (tree.RowsAreTheRecords() && tree.mModel->HasDistinctKeys()) {
+            tree.mController->SelectAll(kTrue, kTrue);
             return;
         }
         NodeIDList nodes;
@@ -450,6 +485,8 @@ private:
 
     // The list shows records older than the session's: rebuilt at the next UpdateRecordList.
     bool mStale = false;
+    // What the tree's row nodes were made of at the last rebuild.
+    RecordRowNodes mRowNodes;
 };
 
 CREATE_PMINTERFACE(DataRcLstPanel, kDataRcLstPanelImpl);

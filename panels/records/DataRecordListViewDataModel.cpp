@@ -25,9 +25,11 @@ public:
         mFormatName = formatName;
         mIndexByKey.clear();
         mIndexByKey.reserve(mRecords.size());
+        mDistinctKeys = true;
         for (std::size_t i = 0; i < mRecords.size(); ++i) {
-            if (mRecords[i] != nullptr) {
-                mIndexByKey.emplace(mRecords[i]->getName(), static_cast<int32>(i));
+            if (mRecords[i] != nullptr &&
+                !mIndexByKey.emplace(mRecords[i]->getName(), static_cast<int32>(i)).second) {
+                mDistinctKeys = false;
             }
         }
     }
@@ -46,11 +48,13 @@ public:
     {
         return GetRecordAt(IndexOfKey(key));
     }
+    bool HasDistinctKeys() const override { return mDistinctKeys; }
     std::vector<TF::Record*> GetRecords() const override { return mRecords; }
     void Clear() override
     {
         mRecords.clear();
         mIndexByKey.clear();
+        mDistinctKeys = true;
         mFormatName = PMString();
     }
 
@@ -59,6 +63,7 @@ private:
     std::vector<TF::Record*> mRecords;
     // Keys viewed in the records' own names, which live as long as the records.
     std::unordered_map<std::string_view, int32> mIndexByKey;
+    bool mDistinctKeys = true;
 };
 
 CREATE_PMINTERFACE(DataRecordListViewDataModel, kDataRecordListViewDataModelImpl);

@@ -30,6 +30,8 @@ public:
     virtual int32 IndexOfKey(const PMString& key) const = 0;
     // Null when no record has the key.
     virtual TF::Record* GetRecordByKey(const PMString& key) const = 0;
+    // Whether no two records share a key, so that no two rows have equal nodes.
+    virtual bool HasDistinctKeys() const = 0;
     virtual std::vector<TF::Record*> GetRecords() const = 0;
     // Forgets every record and the format name.
     virtual void Clear() = 0;

@@ -409,3 +409,47 @@ TEST_F(SessionDataTest, RecordFlagsCombineTheCheckedStatesOfTheRecordAndItsField
         EXPECT_EQ(mData->GetObjectDiffState(record), static_cast<uint32>(row.recordState));
     }
 }
+
+// The state filter lists a record by its flags; a filter that keeps every state lists every
+// record without finding any record's flags.
+TEST_F(SessionDataTest, TheStateFilterListsRecordsByTheirCheckedFlags)
+{
+    putDataFolder(*this);
+    mHost.Call([&] { mData->SetDataFile(PMString(folder() + "/items.csv")); });
+    TF::DataEntry* entry = mData->GetDataManager()->getCurrentData()->getDataEntry();
+    ASSERT_NE(entry, nullptr);
+    const std::vector<TF::Record*> records = mData->GetRecords();
+    ASSERT_EQ(recordNames(records), "A1 B2 C3");
+    // A1 equal, B2 different, C3 unchecked (data only), as the check records them.
+    const auto setStates = [&](const TF::Record* record, std::int32_t state) {
+        std::vector<const TF::FieldBase*> nodes = {record};
+        for (const TF::FieldBase* field : record->getDescendants()) {
+            nodes.push_back(field);
+        }
+        for (const TF::FieldBase* node : nodes) {
+            TF::TXPATH path = node->getPath();
+            path.setRoot(std::string(TF::kManagedRecordSetPrefix) + path.getRoot());
+            entry->setState(path, state);
+        }
+    };
+    setStates(records[0], TF::kDiffEqual);
+    setStates(records[1], TF::kDiffDifferent);
+    ASSERT_EQ(mData->GetRecordDiffFlags(records[2]), static_cast<uint32>(TF::kDiffDataOnly));
+    struct Row {
+        const char* name;
+        uint32 mask;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"every state", kStateMaskAll, "A1 B2 C3"},
+        {"all but the different", kStateMaskAll & ~kStateMaskDifferent, "A1 C3"},
+        {"the different only", kStateMaskDifferent, "B2"},
+        {"equal and data only", kStateMaskEqual | kStateMaskDataOnly, "A1 C3"},
+        {"document only", kStateMaskDocumentOnly, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        mHost.Call([&] { mData->SetFilterOptions({row.mask, true, true}); });
+        EXPECT_EQ(recordNames(mData->GetRecords()), row.expected);
+    }
+}

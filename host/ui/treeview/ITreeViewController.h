@@ -4,6 +4,8 @@
 #include "host/core/objectmodel/IPMUnknown.h"
 #include "host/ui/treeview/NodeIDClass.h"
 
+#include <vector>
+
 // The selection of a tree view, on the tree widget's boss: an ordered list of nodes that have
 // rows (or had them before ITreeViewMgr::ClearTree), in the order they were selected. A
 // selected row is highlighted (IControlView::SetHighlighted).
@@ -19,6 +21,10 @@ public:
 
     // The selected nodes in selection order.
     virtual NodeIDList GetSelectedItems() const = 0;
+    // The rows of the selected nodes in selection order, numbered as ITreeViewMgr numbers its
+    // rows (the rows before a ClearTree while the tree is cleared): for a plug-in that finds a
+    // row's data by its place, without a copy of every selected node.
+    virtual std::vector<int32> GetSelectedRows() const = 0;
     virtual int32 CountSelected() const = 0;
     virtual bool16 IsSelected(const NodeID& node) const = 0;
 
@@ -35,4 +41,7 @@ public:
     // counts once): one change, broadcast at most once, however many nodes it selects.
     virtual void SetSelectedItems(const NodeIDList& nodes, bool16 invalidate = kTrue,
                                   bool16 notify = kTrue) = 0;
+    // Makes every row the selection, in display order: one change, as SetSelectedItems of every
+    // row's node. Nothing while the tree is cleared.
+    virtual void SelectAll(bool16 invalidate = kTrue, bool16 notify = kTrue) = 0;
 };

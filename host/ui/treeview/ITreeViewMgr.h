@@ -43,6 +43,11 @@ public:
     // Rebuilds every row from the adapter's current root (see above); selected and expanded
     // nodes that still exist stay so, others are dropped, and nothing is broadcast.
     virtual void ChangeRoot(bool16 invalidate = kTrue) = 0;
+    // Makes the rows' widgets anew over the nodes the tree holds, as ChangeRoot would when every
+    // node stayed: the made rows are removed, the rows in view made and filled again; nodes,
+    // selection and expansion stay, and nothing is broadcast. For a plug-in whose nodes are the
+    // same but whose rows look different. Nothing while the tree is cleared.
+    virtual void RemakeRows(bool16 invalidate = kTrue) = 0;
 
     // Shows the node's children below its row, collapsed (one level). Nothing for a node
     // without a row, one already expanded or one equal to an ancestor. While the tree is cleared

@@ -17,6 +17,11 @@ public:
         const TreeViewRows* rows = FindTreeViewRows(this);
         return rows ? rows->GetSelectedItems() : NodeIDList();
     }
+    std::vector<int32> GetSelectedRows() const override
+    {
+        const TreeViewRows* rows = FindTreeViewRows(this);
+        return rows ? rows->GetSelectedRows() : std::vector<int32>();
+    }
     int32 CountSelected() const override
     {
         const TreeViewRows* rows = FindTreeViewRows(this);
@@ -55,6 +60,12 @@ public:
     {
         if (TreeViewRows* rows = FindTreeViewRows(this)) {
             rows->SetSelectedItems(nodes, invalidate, notify);
+        }
+    }
+    void SelectAll(bool16 invalidate, bool16 notify) override
+    {
+        if (TreeViewRows* rows = FindTreeViewRows(this)) {
+            rows->SelectAll(invalidate, notify);
         }
     }
 };

@@ -14,6 +14,7 @@ public:
 
     void ClearTree(bool16 invalidate) override { mRows.ClearTree(invalidate); }
     void ChangeRoot(bool16 invalidate) override { mRows.ChangeRoot(invalidate); }
+    void RemakeRows(bool16 invalidate) override { mRows.RemakeRows(invalidate); }
     void ExpandNode(const NodeID& node) override { mRows.ExpandNode(node); }
     void CollapseNode(const NodeID& node) override { mRows.CollapseNode(node); }
     bool16 IsExpanded(const NodeID& node) const override

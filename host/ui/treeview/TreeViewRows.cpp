@@ -177,6 +177,19 @@ void TreeViewRows::ChangeRoot(bool16 invalidate)
     }
 }
 
+void TreeViewRows::RemakeRows(bool16 invalidate)
+{
+    if (mBuilding || mCleared) {
+        return;
+    }
+    RemoveRows(0, static_cast<int32>(mEntries.size()));
+    MakeRows(FirstShown(), static_cast<int32>(mEntries.size()));
+    InterfacePtr<IControlView> tree(mTree, UseDefaultIID());
+    if (invalidate && tree) {
+        tree->Invalidate();
+    }
+}
+
 void TreeViewRows::Walk(int32 parent, int32 oldParent, const ITreeViewHierarchyAdapter& adapter,
                         OldEntries& old)
 {

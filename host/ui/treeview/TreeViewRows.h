@@ -31,6 +31,7 @@ public:
     // Rows (ITreeViewMgr).
     void ClearTree(bool16 invalidate);
     void ChangeRoot(bool16 invalidate);
+    void RemakeRows(bool16 invalidate);
     void ExpandNode(const NodeID& node);
     void CollapseNode(const NodeID& node);
     bool IsExpanded(const NodeID& node) const;
@@ -49,6 +50,7 @@ public:
     // Selection (ITreeViewController); each answers whether the selection changed, and
     // broadcasts only when asked to and it did.
     NodeIDList GetSelectedItems() const;
+    std::vector<int32> GetSelectedRows() const;
     int32 CountSelected() const { return static_cast<int32>(mSelection.size()); }
     bool IsSelected(const NodeID& node) const;
     bool Select(const NodeID& node, bool16 invalidate, bool16 notify);
@@ -56,6 +58,7 @@ public:
     bool DeselectAll(bool16 invalidate, bool16 notify);
     bool SelectOnly(const NodeID& node, bool16 invalidate, bool16 notify);
     bool SetSelectedItems(const NodeIDList& nodes, bool16 invalidate, bool16 notify);
+    bool SelectAll(bool16 invalidate, bool16 notify);
 
 private:
     struct Entry {
@@ -118,6 +121,8 @@ private:
     PMReal GetRowWidth(const IControlView* row, const ITreeViewWidgetMgr& widgets) const;
 
     void SetHighlighted(int32 entry, bool highlighted);
+    // Makes the entries the selection, in their order, when it is not already.
+    bool ReplaceSelection(std::vector<int32> selection, bool16 invalidate, bool16 notify);
     void Notify(bool16 invalidate, bool16 notify);
 
     IPMUnknown* mTree;

@@ -7,6 +7,7 @@
 
 #include "host/core/strings/PMString.h"
 #include <algorithm>
+#include <utility>
 
 namespace host {
 
@@ -18,6 +19,16 @@ NodeIDList TreeViewRows::GetSelectedItems() const
         nodes.push_back(mEntries[entry].mNode);
     }
     return nodes;
+}
+
+std::vector<int32> TreeViewRows::GetSelectedRows() const
+{
+    std::vector<int32> rows;
+    rows.reserve(mSelection.size());
+    for (int32 entry : mSelection) {
+        rows.push_back(entry - FirstShown());
+    }
+    return rows;
 }
 
 bool TreeViewRows::IsSelected(const NodeID& node) const
@@ -110,6 +121,25 @@ bool TreeViewRows::SetSelectedItems(const NodeIDList& nodes, bool16 invalidate, 
             selection.push_back(entry);
         }
     }
+    return ReplaceSelection(std::move(selection), invalidate, notify);
+}
+
+bool TreeViewRows::SelectAll(bool16 invalidate, bool16 notify)
+{
+    if (mCleared) {
+        return false;
+    }
+    std::vector<int32> selection;
+    const auto count = static_cast<int32>(mEntries.size());
+    selection.reserve(static_cast<std::size_t>(std::max(count - FirstShown(), 0)));
+    for (int32 entry = FirstShown(); entry < count; ++entry) {
+        selection.push_back(entry);
+    }
+    return ReplaceSelection(std::move(selection), invalidate, notify);
+}
+
+bool TreeViewRows::ReplaceSelection(std::vector<int32> selection, bool16 invalidate, bool16 notify)
+{
     if (selection == mSelection) {
         return false;
     }

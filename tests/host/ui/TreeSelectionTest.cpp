@@ -188,3 +188,69 @@ TEST_F(TreeTest, CollapsingDeselectsTheRowsItHidesWithOneChange)
     EXPECT_EQ(Data().TakeLog(), "detach a/1; detach a/2; ");
     EXPECT_FALSE(mTree->Rows()[0].mExpanded);
 }
+
+TEST_F(TreeTest, SelectAllIsOneChangeOverEveryRowAndTheSelectedRowsFollowTheSelectionOrder)
+{
+    Rebuild();
+    Expand("a");
+    InterfacePtr<ITreeViewController> controller = Controller();
+    ASSERT_TRUE(mTree->Click(3));
+    ASSERT_TRUE(mTree->ShiftClick(1));
+    EXPECT_EQ(controller->GetSelectedRows(), (std::vector<int32>{3, 1}));
+    host::BroadcastRecorder& heard = ListenToSelection();
+
+    mHost.Call([&] {
+        controller->SelectAll();
+        controller->SelectAll();
+    });
+    EXPECT_EQ(heard.GetBroadcasts().size(), 1u);
+    EXPECT_EQ(Selected(), "a a/1 a/2 b c");
+    EXPECT_EQ(controller->GetSelectedRows(), (std::vector<int32>{0, 1, 2, 3, 4}));
+    for (const host::TreeRowState& row : mTree->Rows()) {
+        EXPECT_TRUE(row.mWidgets[0].mHighlighted) << row.mName;
+    }
+
+    // A cleared tree has no rows to select.
+    mHost.Call([&] {
+        controller->DeselectAll();
+        Manager()->ClearTree();
+        controller->SelectAll();
+    });
+    EXPECT_EQ(Selected(), "");
+    EXPECT_EQ(heard.GetBroadcasts().size(), 2u);
+}
+
+TEST_F(TreeTest, RemakingTheRowsFillsThemAgainOverTheSameNodesSilently)
+{
+    Rebuild();
+    Expand("a");
+    ASSERT_TRUE(mTree->Click(2));
+    host::BroadcastRecorder& heard = ListenToSelection();
+    InterfacePtr<IControlView> tree(mPanel->Find(kTestTreeWidgetID), UseDefaultIID());
+    const int32 invalidations = tree->GetInvalidationCount();
+    Data().mCalls.clear();
+    Data().TakeLog();
+
+    mHost.Call([&] { Manager()->RemakeRows(); });
+
+    EXPECT_EQ(Shown(), "a a/1:1 a/2:1 b c");
+    EXPECT_EQ(Selected(), "a/2");
+    EXPECT_TRUE(mTree->Rows()[2].mWidgets[0].mHighlighted);
+    EXPECT_TRUE(mTree->Rows()[0].mExpanded);
+    EXPECT_TRUE(heard.GetBroadcasts().empty());
+    EXPECT_EQ(tree->GetInvalidationCount() - invalidations, 1);
+    // No node asked for again; every row taken down and filled anew.
+    EXPECT_EQ(Data().mCalls["nth child"], 0);
+    const std::string log = Data().TakeLog();
+    for (const char* row : {"a", "a/1", "a/2", "b", "c"}) {
+        EXPECT_NE(log.find(std::string("detach ") + row + ";"), std::string::npos) << log;
+        EXPECT_NE(log.find(std::string("apply ") + row + ";"), std::string::npos) << log;
+    }
+
+    // Nothing while the tree is cleared.
+    mHost.Call([&] {
+        Manager()->ClearTree();
+        Manager()->RemakeRows();
+    });
+    EXPECT_EQ(Shown(), "");
+}

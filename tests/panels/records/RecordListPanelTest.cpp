@@ -5,12 +5,16 @@
 #include "host/testkit/BroadcastRecorder.h"
 #include "host/testkit/GraphicsReadBack.h"
 #include "host/testkit/SelectionActions.h"
+#include "host/testkit/WidgetState.h"
+#include "host/ui/treeview/ITreeViewMgr.h"
 #include "host/ui/widgets/ITriStateControlData.h"
 #include "resources/VLActions.h"
 #include "tests/panels/records/RecordListTestSupport.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <sstream>
 
 using namespace recordlisttest;
 using host::WidgetStateColors;
@@ -400,4 +404,72 @@ TEST_F(RecordListTest, AHiddenPanelSelectsNothingAfterTheDataChanged)
 
     ShowPanel();
     EXPECT_EQ(Rows().size(), 3u);
+}
+
+namespace {
+
+// Everything the rows show: each row's text, selection and frame, and every widget in it with
+// its colours.
+std::string describeRows(const std::vector<host::TreeRowState>& rows)
+{
+    std::ostringstream out;
+    for (const host::TreeRowState& row : rows) {
+        out << row.mName << (row.mSelected ? " selected " : " ") << row.mFrame << "\n";
+        for (const host::WidgetState& widget : row.mWidgets) {
+            out << "  " << host::DescribeWidgetState(widget);
+            for (int state = 0; widget.mHasColors && state < 2; ++state) {
+                const WidgetStateColors& colors = widget.mColors[state];
+                out << " | text " << colors.mTextIndex << " " << colors.mText.mRed << " "
+                    << colors.mText.mGreen << " " << colors.mText.mBlue << " background "
+                    << colors.mBackgroundIndex << " " << colors.mBackground.mRed << " "
+                    << colors.mBackground.mGreen << " " << colors.mBackground.mBlue;
+            }
+            out << "\n";
+        }
+    }
+    return out.str();
+}
+
+}  // namespace
+
+// The changes that keep the listed records (the check, an ignore mark, a reload of the same
+// data) make the rows' widgets anew over the nodes they had: the rows must show what a walk over
+// every record shows, their colours and selection included, after one invalidation.
+TEST_F(RecordListTest, RowsOfTheSameRecordsShowWhatAWalkOverEveryRecordShows)
+{
+    ShowGarden();
+    BindText("//Garden/S-300/title", "Garden bench", PMRect(10, 10, 200, 60));
+    BindText("//Garden/S-100/title", "Desk lamp", PMRect(10, 70, 200, 120));
+    ASSERT_TRUE(mTree->Click(1));
+    struct Change {
+        const char* name;
+        std::function<bool()> make;
+    };
+    const Change changes[] = {
+        {"the check", [&] { return mPanel->Click(kVLRcLstCheckButtonWidgetID); }},
+        {"an ignore mark", [&] { return mPanel->Click(kVLRcLstToggleIgnoreButtonWidgetID); }},
+        {"the same data reloaded",
+         [&] {
+             mHost.Call([&] { mData->ReloadData(); });
+             return true;
+         }},
+        {"the ignore mark taken back",
+         [&] { return mPanel->Click(kVLRcLstToggleIgnoreButtonWidgetID); }},
+    };
+    IControlView* tree = mPanel->Find(kVLRcLstTreeWidgetID);
+    InterfacePtr<ITreeViewMgr> manager(tree, UseDefaultIID());
+    ASSERT_NE(manager, nullptr);
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        const int32 before = tree->GetInvalidationCount();
+        ASSERT_TRUE(change.make());
+        EXPECT_EQ(tree->GetInvalidationCount() - before, 1);
+        const std::string kept = describeRows(mTree->Rows());
+        EXPECT_EQ(mTree->SelectedRows(), std::vector<int32>{1});
+        mHost.Call([&] {
+            manager->ClearTree(kFalse);
+            manager->ChangeRoot(kTrue);
+        });
+        EXPECT_EQ(describeRows(mTree->Rows()), kept);
+    }
 }

@@ -64,7 +64,7 @@ vl_add_test(NAME plugin_tests
         config/cfg/NotDiffCharTest.cpp
         config/cfg/PluginConfigLoaderTest.cpp
         config/cfg/PluginConfigTest.cpp
-        host/services/PictureTestPlugIn.cpp
+        host/services/pictures/PictureTestPlugIn.cpp
         layouttools/framelist/LayoutFrameListPanelTest.cpp
         layouttools/frames/LayoutFrameManagerTest.cpp
         layouttools/frames/MakeLayoutFrameToolTest.cpp

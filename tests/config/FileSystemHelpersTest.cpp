@@ -1,7 +1,7 @@
 #include "config/FileSystemHelpers.h"
 
 #include "host/core/strings/StringUtils.h"
-#include "tests/host/files/TemporaryFolder.h"
+#include "tests/host/core/files/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "config/TemplateDefReaders.h"
 
-#include "tests/host/files/TemporaryFolder.h"
+#include "tests/host/core/files/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 

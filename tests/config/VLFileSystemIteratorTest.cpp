@@ -1,7 +1,7 @@
 #include "config/VLFileSystemIterator.h"
 
 #include "host/core/files/FileUtils.h"
-#include "tests/host/files/TemporaryFolder.h"
+#include "tests/host/core/files/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 

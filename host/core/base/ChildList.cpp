@@ -1,8 +1,5 @@
 #include "host/core/base/ChildList.h"
 
-#include "host/core/database/IDataBase.h"
-#include "host/core/objectmodel/Boss.h"
-
 #include <algorithm>
 #include <cassert>
 #include <iterator>
@@ -202,31 +199,6 @@ int32 ChildList::ScanFor(UID child) const
         index += static_cast<int32>(chunk->mChildren.size());
     }
     return -1;
-}
-
-// The edit that reverts `edit` once it is applied.
-static ChildListEdit RevertingEdit(const ChildListEdit& edit)
-{
-    switch (edit.mKind) {
-    case ChildListEdit::Kind::kNone:
-        return ChildListEdit();
-    case ChildListEdit::Kind::kInsert:
-        return {ChildListEdit::Kind::kRemove, edit.mIndex, edit.mChild};
-    case ChildListEdit::Kind::kRemove:
-        return {ChildListEdit::Kind::kInsert, edit.mIndex, edit.mChild};
-    }
-    return ChildListEdit();
-}
-
-void PreDirtyChildList(const IPMUnknown* boss, const IPMUnknown* implementation,
-                       const ChildListEdit& edit)
-{
-    const Boss* owner = Boss::FromInterface(boss);
-    IDataBase* db = owner ? owner->GetDataBase() : nullptr;
-    const Boss::Part* part = db ? owner->FindPart(implementation) : nullptr;
-    if (part) {
-        db->PreDirtyChildList(*owner, *part, RevertingEdit(edit));
-    }
 }
 
 }  // namespace host

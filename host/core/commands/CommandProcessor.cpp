@@ -1,5 +1,6 @@
 #include "host/core/commands/CommandProcessor.h"
 
+#include "host/core/base/ChangeRecorder.h"
 #include "host/core/commands/ICommand.h"
 #include "host/core/database/IDataBase.h"
 #include "host/core/notification/ISubject.h"
@@ -20,7 +21,7 @@ public:
     std::string mName;
 };
 
-CommandProcessor::CommandProcessor(ObjectModel& model) : mModel(model) {}
+CommandProcessor::CommandProcessor(ChangeRecorder& changes) : mChanges(changes) {}
 
 CommandProcessor::~CommandProcessor() = default;
 
@@ -46,9 +47,9 @@ ErrorCode CommandProcessor::Process(ICommand* command)
         return kFailure;
     }
     InterfacePtr<ICommand> keepAlive(command, IID_ICOMMAND);
-    const bool outermost = mDepth == 0;
+    const bool outermost = GetDepth() == 0;
     Enter();
-    const uint64 firstSerial = GetMark();
+    const uint64 firstSerial = mChanges.GetMark();
     if (mFirstCommandName.empty()) {
         mFirstCommandName = command->GetName().GetUTF8String();
     }
@@ -79,7 +80,7 @@ ErrorCode CommandProcessor::Process(ICommand* command)
 IAbortableCmdSeq* CommandProcessor::BeginSequence()
 {
     Enter();
-    mSequences.push_back(std::make_unique<Sequence>(GetMark()));
+    mSequences.push_back(std::make_unique<Sequence>(mChanges.GetMark()));
     return mSequences.back().get();
 }
 
@@ -117,33 +118,29 @@ void CommandProcessor::AbortSequence(ICommandSequence* sequence)
     static_cast<void>(EndSequence(sequence));
 }
 
-void CommandProcessor::Touch(IDataBase& db)
+int32 CommandProcessor::GetDepth() const
 {
-    mTouched.push_back(db.GetHandle());
+    return mChanges.GetDepth();
 }
 
 void CommandProcessor::Enter()
 {
-    if (mDepth == 0) {
+    if (GetDepth() == 0) {
         mFirstCommandName.clear();
     }
-    ++mDepth;
-    mMarks.push_back(mRecordSerial + 1);
+    mChanges.Enter();
 }
 
 void CommandProcessor::Leave(const std::string& stepName)
 {
-    --mDepth;
-    mMarks.pop_back();
-    if (mDepth > 0) {
+    mChanges.Leave();
+    if (GetDepth() > 0) {
         return;
     }
     if (mErrorCode != kSuccess) {
         RevertFrom(0);
     }
-    std::vector<DataBaseHandlePtr> touched = std::move(mTouched);
-    mTouched.clear();
-    for (const DataBaseHandlePtr& handle : touched) {
+    for (const DataBaseHandlePtr& handle : mChanges.TakeTouched()) {
         if (IDataBase* db = handle->Get()) {
             db->GetUndoHistory().Close(stepName);
         }
@@ -153,13 +150,14 @@ void CommandProcessor::Leave(const std::string& stepName)
 
 void CommandProcessor::RevertFrom(uint64 fromSerial)
 {
-    mReverting = true;
-    for (auto handle = mTouched.rbegin(); handle != mTouched.rend(); ++handle) {
+    mChanges.SetReverting(true);
+    const std::vector<DataBaseHandlePtr>& touched = mChanges.GetTouched();
+    for (auto handle = touched.rbegin(); handle != touched.rend(); ++handle) {
         if (IDataBase* db = (*handle)->Get()) {
             db->GetUndoHistory().RollBack(fromSerial);
         }
     }
-    mReverting = false;
+    mChanges.SetReverting(false);
 }
 
 }  // namespace host

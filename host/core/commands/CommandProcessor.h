@@ -1,20 +1,17 @@
 #pragma once
 
-#include "host/core/base/DataBaseHandle.h"
 #include "host/core/base/Types.h"
 #include "host/core/commands/ICommandSequence.h"
-#include "host/core/database/ChangeRecorder.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
 class ICommand;
-class IDataBase;
 
 namespace host {
 
-class ObjectModel;
+class ChangeRecorder;
 
 // Runs commands and command sequences and decides what becomes an undo step. Everything
 // processed inside one outermost command or sequence is one step per database it changed,
@@ -29,9 +26,11 @@ class ObjectModel;
 // An outermost sequence that ends while the global error code is set is reverted whole; an
 // aborted sequence reverts what happened since it began (inner sequences included) and ends.
 // Ending a sequence also ends any still open inside it.
-class CommandProcessor final : public ChangeRecorder {
+//
+// The databases record their changes through `changes`, which this processor drives.
+class CommandProcessor final {
 public:
-    explicit CommandProcessor(ObjectModel& model);
+    explicit CommandProcessor(ChangeRecorder& changes);
     ~CommandProcessor();
     CommandProcessor(const CommandProcessor&) = delete;
     CommandProcessor& operator=(const CommandProcessor&) = delete;
@@ -47,13 +46,7 @@ public:
     void AbortSequence(ICommandSequence* sequence);
 
     // Nesting of commands and sequences now running (0: none).
-    int32 GetDepth() const override { return mDepth; }
-
-    // Called by databases (see ChangeRecorder).
-    bool IsRecording() const override { return mDepth > 0 && !mReverting; }
-    uint64 NextRecordSerial() override { return ++mRecordSerial; }
-    uint64 GetMark() const override { return mMarks.empty() ? 0 : mMarks.back(); }
-    void Touch(IDataBase& db) override;
+    int32 GetDepth() const;
 
 private:
     class Sequence;
@@ -63,15 +56,10 @@ private:
     // Reverts, in every database with an open step, the records from `fromSerial` on.
     void RevertFrom(uint64 fromSerial);
 
-    [[maybe_unused]] ObjectModel& mModel;  // the model it was made for; nothing reads it yet
+    ChangeRecorder& mChanges;
     ErrorCode mErrorCode = kSuccess;
-    int32 mDepth = 0;
-    bool mReverting = false;
-    uint64 mRecordSerial = 0;
     std::string mFirstCommandName;
-    std::vector<uint64> mMarks;
     std::vector<std::unique_ptr<Sequence>> mSequences;
-    std::vector<DataBaseHandlePtr> mTouched;
 };
 
 }  // namespace host

@@ -1,7 +1,9 @@
 // The object model's entry points that reach a boss's database: InstantiateObject (behind
 // InterfacePtr's UIDRef constructors), CreateObject of a persistent boss, and the record of a
-// part before it changes (CPMUnknown::PreDirty). They are declared with the object model and
-// defined here, with the database, so that the object model's files include nothing of it.
+// part before it changes (CPMUnknown::PreDirty, and PreDirtyChildList for one edit of a child
+// list). They are declared with the object model and the child list and defined here, with the
+// database, so that the object model's and the child list's files include nothing of it.
+#include "host/core/base/ChildList.h"
 #include "host/core/database/IDataBase.h"
 #include "host/core/database/UIDRef.h"
 #include "host/core/objectmodel/Boss.h"
@@ -36,6 +38,31 @@ void PreDirtyImplementation(const IPMUnknown* boss, const IPMUnknown* implementa
     const Boss::Part* part = owner->FindPart(implementation);
     if (part) {
         db->PreDirty(*owner, *part);
+    }
+}
+
+// The edit that reverts `edit` once it is applied.
+static ChildListEdit RevertingEdit(const ChildListEdit& edit)
+{
+    switch (edit.mKind) {
+    case ChildListEdit::Kind::kNone:
+        return ChildListEdit();
+    case ChildListEdit::Kind::kInsert:
+        return {ChildListEdit::Kind::kRemove, edit.mIndex, edit.mChild};
+    case ChildListEdit::Kind::kRemove:
+        return {ChildListEdit::Kind::kInsert, edit.mIndex, edit.mChild};
+    }
+    return ChildListEdit();
+}
+
+void PreDirtyChildList(const IPMUnknown* boss, const IPMUnknown* implementation,
+                       const ChildListEdit& edit)
+{
+    const Boss* owner = Boss::FromInterface(boss);
+    IDataBase* db = owner ? owner->GetDataBase() : nullptr;
+    const Boss::Part* part = db ? owner->FindPart(implementation) : nullptr;
+    if (part) {
+        db->PreDirtyChildList(*owner, *part, RevertingEdit(edit));
     }
 }
 

@@ -1,6 +1,6 @@
 #include "host/core/database/IDataBase.h"
 
-#include "host/core/database/ChangeRecorder.h"
+#include "host/core/base/ChangeRecorder.h"
 #include "host/core/database/PersistentData.h"
 #include "host/core/files/IDFile.h"
 #include "host/core/objectmodel/ClassTable.h"
@@ -243,12 +243,12 @@ bool IDataBase::CountDirtyAndCheckUndo(const Boss& boss, const Boss::Part& part)
     ++mDirtyCount;
     ++mDirtyCountByUID[boss.GetUID()];
     mModified = true;
-    const host::ChangeRecorder& commands = mModel.GetChangeRecorder();
-    if (commands.GetDepth() == 0) {
+    const host::ChangeRecorder& changes = mModel.GetChangeRecorder();
+    if (changes.GetDepth() == 0) {
         ++mDirtyCountOutsideCommands;
     }
-    return commands.IsRecording() && part.mRecord->IsPersistent() &&
-           mUndo.NeedsSnapshot(boss.GetUID(), part.mInterfaceID, commands.GetMark());
+    return changes.IsRecording() && part.mRecord->IsPersistent() &&
+           mUndo.NeedsSnapshot(boss.GetUID(), part.mInterfaceID, changes.GetMark());
 }
 
 Boss* IDataBase::FindBoss(UID uid) const
@@ -287,13 +287,13 @@ Boss* IDataBase::AddBoss(UID uid, ClassID classID)
 
 void IDataBase::RecordChange(host::UndoRecord record)
 {
-    host::ChangeRecorder& commands = mModel.GetChangeRecorder();
-    if (!commands.IsRecording()) {
+    host::ChangeRecorder& changes = mModel.GetChangeRecorder();
+    if (!changes.IsRecording()) {
         return;
     }
-    record.mSerial = commands.NextRecordSerial();
+    record.mSerial = changes.NextRecordSerial();
     if (mUndo.Record(std::move(record))) {
-        commands.Touch(*this);
+        changes.Touch(mHandle);
     }
 }
 

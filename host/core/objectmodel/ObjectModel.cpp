@@ -30,7 +30,7 @@ const std::vector<ResourceRegistryMaker>& GetResourceRegistryMakers()
     return resourceRegistryMakers();
 }
 
-ObjectModel::ObjectModel() : mCommands(std::make_unique<CommandProcessor>(*this))
+ObjectModel::ObjectModel() : mCommands(std::make_unique<CommandProcessor>(mChanges))
 {
     for (const ResourceRegistryMaker make : GetResourceRegistryMakers()) {
         mResourceRegistries.push_back(make());
@@ -56,11 +56,6 @@ ObjectModel::~ObjectModel()
     if (sCurrentObjectModel == this) {
         sCurrentObjectModel = nullptr;
     }
-}
-
-ChangeRecorder& ObjectModel::GetChangeRecorder()
-{
-    return *mCommands;
 }
 
 ObjectModel* ObjectModel::Current()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/core/base/ChangeRecorder.h"
 #include "host/core/objectmodel/ClassTable.h"
 #include "host/core/objectmodel/DeferredQueue.h"
 #include "host/core/objectmodel/ImplementationRegistry.h"
@@ -16,17 +17,16 @@
 namespace host {
 
 class Boss;
-class ChangeRecorder;
 class CommandProcessor;
 class PlugInModule;
 
-// The object model of one running host: the implementation registry, the class table, the
-// loaded plug-in modules, every live boss, the command processor and the deferred queue. The
-// session owns it; while it exists it is the one that GetObjectModelInstance answers (one at a
-// time). Registration comes first (the host's factory lists and resources, then each plug-in,
-// loaded with dlopen or linked statically), then BuildClassTable, then bosses can be made.
-// Bosses still alive when it goes are reported by DescribeLiveBosses beforehand; then the
-// modules they need stay loaded, so a leaked boss never points into an unloaded library.
+// The object model of one running host: the implementation registry, the class table, the loaded
+// plug-in modules, every live boss, the command processor, its change recorder and the deferred
+// queue. The session owns it; while it exists it is the one that GetObjectModelInstance answers
+// (one at a time). Registration comes first (the host's factory lists and resources, then each
+// plug-in, loaded with dlopen or linked statically), then BuildClassTable, then bosses can be made.
+// Bosses still alive when it goes are reported by DescribeLiveBosses beforehand; then the modules
+// they need stay loaded, so a leaked boss never points into an unloaded library.
 class ObjectModel final : public IPlugInRegistrar {
 public:
     ObjectModel();
@@ -74,8 +74,8 @@ public:
     std::vector<std::string> DescribeLiveBosses() const;
 
     CommandProcessor& GetCommandProcessor() { return *mCommands; }
-    // The command processor as the databases see it.
-    ChangeRecorder& GetChangeRecorder();
+    // What the databases record their changes through; the command processor drives it.
+    ChangeRecorder& GetChangeRecorder() { return mChanges; }
     DeferredQueue& GetDeferredQueue() { return mDeferred; }
 
     // Calls into the host from outside (the test face, the runner) are bracketed by these;
@@ -109,6 +109,7 @@ private:
     std::vector<std::string> mLoadProblems;
     std::vector<std::unique_ptr<PlugInModule>> mModules;
     std::unordered_set<Boss*> mLiveBosses;
+    ChangeRecorder mChanges;  // before the command processor, which drives it
     std::unique_ptr<CommandProcessor> mCommands;
     DeferredQueue mDeferred;
     int32 mHostCallDepth = 0;

@@ -1,7 +1,8 @@
-// StringUtils' conversions that need WideString or the session's platform encoding, and
-// PMString's from WideString. StringUtils.cpp keeps the conversions of plain code points and
-// bytes, which PMString, WideString and the string environment use; so those three know
-// nothing of each other's insides beyond their headers.
+// Where the string forms meet: StringUtils' conversions that need WideString or the session's
+// platform encoding, PMString's from WideString and WideString's from PMString and platform
+// text. StringUtils.cpp keeps the conversions of plain code points and bytes, which PMString,
+// WideString and the string environment use; so PMString.cpp and WideString.cpp know nothing
+// of each other, and the conversions between them use both from here.
 #include "host/core/strings/StringUtils.h"
 
 #include "host/core/strings/PMString.h"
@@ -13,6 +14,17 @@ PMString::PMString(const WideString& text) : mText(StringUtils::ConvertWideStrin
 void PMString::Append(const WideString& text)
 {
     StringUtils::AppendUTF8(text.GetCodePoints(), mText);
+}
+
+WideString::WideString(const PMString& text)
+    : WideString(StringUtils::ConvertUTF8ToWideString(text.GetUTF8Ref()))
+{}
+
+WideString::WideString(const char* platformText)
+{
+    if (platformText != nullptr) {
+        *this = StringUtils::ConvertPlatformToWideString(platformText);
+    }
 }
 
 void StringUtils::ConvertWideStringToUTF8(const WideString& text, std::string& result)

@@ -1,24 +1,14 @@
 #include "host/core/strings/WideString.h"
 
 #include "host/core/streams/IPMStream.h"
-#include "host/core/strings/PMString.h"
 #include "host/core/strings/StringUtils.h"
 
 #include <algorithm>
 #include <cassert>
 #include <ostream>
 
-WideString::WideString(const char* platformText)
-{
-    if (platformText != nullptr) {
-        mCodePoints = StringUtils::ConvertPlatformToWideString(platformText).mCodePoints;
-    }
-}
-
-WideString::WideString(const PMString& text)
-{
-    StringUtils::AppendCodePoints(text.GetUTF8Ref(), mCodePoints);
-}
+// The constructors from PMString and from platform text live in StringConversions.cpp, with the
+// other conversions between the string forms: this file knows code points only.
 
 WideString::WideString(std::u32string codePoints) : mCodePoints(std::move(codePoints)) {}
 
@@ -113,5 +103,7 @@ void WideString::ReadWrite(IPMStream& stream)
 
 std::ostream& operator<<(std::ostream& out, const WideString& text)
 {
-    return out << '"' << StringUtils::ConvertWideStringToUTF8(text) << '"';
+    std::string utf8;
+    StringUtils::AppendUTF8(text.GetCodePoints(), utf8);
+    return out << '"' << utf8 << '"';
 }

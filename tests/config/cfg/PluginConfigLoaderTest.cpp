@@ -1,7 +1,7 @@
 #include "config/cfg/PluginConfigLoader.h"
 
 #include "dataengine/util/TraceLog.h"
-#include "tests/host/files/TemporaryFolder.h"
+#include "tests/host/core/files/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -11,8 +11,8 @@
 #include "host/ui/drawing/IInterfaceColors.h"
 #include "host/ui/drawing/PNGRendering.h"
 #include "host/ui/widgets/IControlView.h"
-#include "tests/host/services/PictureTestFiles.h"
-#include "tests/host/services/PictureTestPlugIn.h"
+#include "tests/host/services/pictures/PictureTestFiles.h"
+#include "tests/host/services/pictures/PictureTestPlugIn.h"
 
 #include <gtest/gtest.h>
 

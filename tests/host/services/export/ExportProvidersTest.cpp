@@ -14,7 +14,7 @@
 #include "host/testkit/TestHost.h"
 #include "host/testkit/TestImages.h"
 #include "host/testkit/TextActions.h"
-#include "tests/host/services/PictureTestFiles.h"
+#include "tests/host/services/pictures/PictureTestFiles.h"
 
 #include <gtest/gtest.h>
 

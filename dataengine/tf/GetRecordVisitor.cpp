@@ -48,6 +48,8 @@ Visitor::VisitResult GetRecordVisitor::visitDataManager(DataManager* manager)
     const std::vector<Record*> records =
         manager->getRecords(mRecordSetName, /*withManaged=*/true,
                             static_cast<std::int32_t>(kSortUnchanged), std::string());
+    mRecords.reserve(records.size());
+    mKeys.reserve(records.size());
     for (Record* record : records) {
         (void)record->accept(*this);
     }

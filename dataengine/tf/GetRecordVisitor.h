@@ -5,8 +5,9 @@
 #include "dataengine/tf/Visitor.h"
 
 #include <cstdint>
-#include <set>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace TF {
@@ -58,7 +59,9 @@ private:
     std::string mRecordSetName;
     RecordFilter mFilter;
     std::vector<Record*> mRecords;
-    std::set<std::string> mKeys;
+    // The item ids of the records collected, viewed in the records' own names (the records
+    // outlive the collection, as mRecords' pointers do).
+    std::unordered_set<std::string_view> mKeys;
     DataManager* mDataManager = nullptr;
 };
 

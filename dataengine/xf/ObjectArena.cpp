@@ -1,5 +1,6 @@
 #include "dataengine/xf/ObjectArena.h"
 
+#include "dataengine/xf/ArenaPoisoning.h"
 #include "dataengine/xf/DataObject.h"
 #include "dataengine/xf/TextCompare.h"
 
@@ -7,24 +8,6 @@
 #include <cstdint>
 #include <functional>
 #include <new>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define VL_ARENA_POISONED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VL_ARENA_POISONED 1
-#endif
-#endif
-#ifdef VL_ARENA_POISONED
-#include <sanitizer/asan_interface.h>
-// Memory given back stays unusable until it is handed out again, so that the address sanitizer
-// reports a use of an object after its delete even though the arena reuses its memory.
-#define VL_POISON_ARENA_MEMORY(memory, bytes)   ASAN_POISON_MEMORY_REGION(memory, bytes)
-#define VL_UNPOISON_ARENA_MEMORY(memory, bytes) ASAN_UNPOISON_MEMORY_REGION(memory, bytes)
-#else
-#define VL_POISON_ARENA_MEMORY(memory, bytes)   ((void)(memory), (void)(bytes))
-#define VL_UNPOISON_ARENA_MEMORY(memory, bytes) ((void)(memory), (void)(bytes))
-#endif
 
 namespace XF {
 

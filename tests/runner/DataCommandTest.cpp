@@ -3,6 +3,7 @@
 // the field tree of a deeply nested file prints in time linear in its size.
 
 #include "host/testkit/TemporaryFolder.h"
+#include "tests/runner/RunnerTestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -21,17 +22,6 @@ extern char** environ;
 namespace {
 
 const char* const kBrokenEdition = "<edition>\n  <sale-items name=\"S\">\n</edition>\n";
-
-std::string readFileDataCommand(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void writeFile(const std::string& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 // Runs "vlhost data <file>" and the extra arguments with standard output written to
 // `outputPath` (/dev/null when empty) and standard error closed (empty `errorPath`) or written to
@@ -76,9 +66,9 @@ TEST(RunnerStreams, ClosedStandardErrorLeavesTheDataFileAsItWas)
 {
     const host::TemporaryFolder folder;
     const std::string file = folder.Path() + "/broken.xml";
-    writeFile(file, kBrokenEdition);
+    runnertest::WriteFile(file, kBrokenEdition);
     EXPECT_EQ(runDataVerb(file, ""), 1);
-    EXPECT_EQ(readFileDataCommand(file), kBrokenEdition);
+    EXPECT_EQ(runnertest::ReadFile(file), kBrokenEdition);
 }
 
 TEST(RunnerStreams, StandardErrorInAFileKeepsEveryMessageWhole)
@@ -86,9 +76,9 @@ TEST(RunnerStreams, StandardErrorInAFileKeepsEveryMessageWhole)
     const host::TemporaryFolder folder;
     const std::string file = folder.Path() + "/broken.xml";
     const std::string errors = folder.Path() + "/err.txt";
-    writeFile(file, kBrokenEdition);
+    runnertest::WriteFile(file, kBrokenEdition);
     EXPECT_EQ(runDataVerb(file, errors), 1);
-    const std::string written = readFileDataCommand(errors);
+    const std::string written = runnertest::ReadFile(errors);
     const std::string parseError =
         "[ERROR] XMLParser:\"" + file + "\": line 3, column 3: mismatched tag\n";
     const std::string finalLine =
@@ -116,7 +106,7 @@ TEST(DataCommand, FieldsOfDeeplyNestedSetsPrintInLinearTime)
     const host::TemporaryFolder folder;
     const std::string file = folder.Path() + "/deep.xml";
     const std::string output = folder.Path() + "/out.txt";
-    writeFile(file, xml);
+    runnertest::WriteFile(file, xml);
 
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(runDataVerb(file, folder.Path() + "/err.txt", output, {"--fields"}), 0);
@@ -128,5 +118,5 @@ TEST(DataCommand, FieldsOfDeeplyNestedSetsPrintInLinearTime)
         leafPath += "/s[1]";
     }
     leafPath += "/leaf[1] = \"v\"\n";
-    EXPECT_NE(readFileDataCommand(output).find(leafPath), std::string::npos);
+    EXPECT_NE(runnertest::ReadFile(output).find(leafPath), std::string::npos);
 }

@@ -4,6 +4,7 @@
 // words, and the summary line.
 
 #include "host/testkit/TemporaryFolder.h"
+#include "tests/runner/RunnerTestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -25,18 +26,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string readFileRunCommand(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void writeFileRunCommand(const std::string& path, const std::string& bytes)
-{
-    fs::create_directories(fs::path(path).parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 // Every file below `folder`, as paths relative to it.
 std::set<std::string> filesIn(const std::string& folder)
@@ -109,7 +98,7 @@ protected:
 
     int Run(const std::string& script, std::vector<std::string> extra = {})
     {
-        writeFileRunCommand(Path("scripts/script.vls"), script);
+        runnertest::WriteFile(Path("scripts/script.vls"), script);
         fs::create_directories(Path("home"));
         std::vector<std::string> words{"run", Path("scripts/script.vls"), "--no-plugin",
                                        "--profile", Path("profile")};
@@ -117,7 +106,7 @@ protected:
         Runner runner(Path("home"), Path("output.txt"), words);
         return runner.Wait();
     }
-    std::string Output() const { return readFileRunCommand(Path("output.txt")); }
+    std::string Output() const { return runnertest::ReadFile(Path("output.txt")); }
 
     host::TemporaryFolder mRoot;
 };
@@ -207,7 +196,7 @@ TEST_F(RunCommandTest, AnInterruptedRunLeavesNoScratchFolder)
         for (int i = 0; i < 200000; ++i) {
             script += "print\n";
         }
-        writeFileRunCommand(Path("scripts/long.vls"), script);
+        runnertest::WriteFile(Path("scripts/long.vls"), script);
         fs::create_directories(Path("home"));
         Runner runner(
             Path("home"), Path("output.txt"),
@@ -215,7 +204,7 @@ TEST_F(RunCommandTest, AnInterruptedRunLeavesNoScratchFolder)
         // Once the run has its scratch folder and its host has started.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (std::chrono::steady_clock::now() < deadline &&
-               readFileRunCommand(Path("output.txt")).find("spread 1") == std::string::npos) {
+               runnertest::ReadFile(Path("output.txt")).find("spread 1") == std::string::npos) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         ASSERT_FALSE(fs::is_empty(Path("profile/scratch")));
@@ -234,8 +223,8 @@ TEST_F(RunCommandTest, TheNextRunRemovesTheScratchFolderOfAKilledOne)
     ASSERT_EQ(gone.Wait(), 0);
     const std::string abandoned = Path("profile/scratch/run-" + std::to_string(deadPid) + "-x");
     const std::string unrelated = Path("profile/scratch/notes");
-    writeFileRunCommand(abandoned + "/home/file", "left");
-    writeFileRunCommand(unrelated + "/file", "kept");
+    runnertest::WriteFile(abandoned + "/home/file", "left");
+    runnertest::WriteFile(unrelated + "/file", "kept");
     ASSERT_EQ(Run("new\n"), 0) << Output();
     EXPECT_FALSE(fs::exists(abandoned));
     EXPECT_TRUE(fs::exists(unrelated + "/file"));

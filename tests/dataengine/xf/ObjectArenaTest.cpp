@@ -1,19 +1,9 @@
 #include "dataengine/xf/ObjectArena.h"
 
+#include "dataengine/xf/ArenaPoisoning.h"
 #include "dataengine/xf/LargeTable.h"
 
 #include <gtest/gtest.h>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define VL_ARENA_POISONED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VL_ARENA_POISONED 1
-#endif
-#endif
-#ifdef VL_ARENA_POISONED
-#include <sanitizer/asan_interface.h>
-#endif
 
 #include <cstdint>
 #include <cstring>

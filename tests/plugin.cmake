@@ -105,6 +105,7 @@ vl_add_test(NAME plugin_tests
         panels/placing/PlaceRecordsTest.cpp
         panels/placing/PlaceRecordsIntoFramesTest.cpp
         panels/records/RecordListPanelTest.cpp
+        panels/records/RecordListFrontDocumentTest.cpp
         panels/saleinfo/SaleInfoListPanelTest.cpp
         reports/DocDiffDialogTest.cpp
         reports/ReportActionsTest.cpp

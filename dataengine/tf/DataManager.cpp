@@ -4,8 +4,10 @@
 #include "dataengine/tf/DiffCheckProc.h"
 #include "dataengine/tf/DocumentRoot.h"
 #include "dataengine/tf/FieldSet.h"
+#include "dataengine/tf/FileStamp.h"
 #include "dataengine/tf/FormatDef.h"
 #include "dataengine/tf/FormatInfo.h"
+#include "dataengine/tf/GetIgnoreDataVisitor.h"
 #include "dataengine/tf/ImageRecordMgr.h"
 #include "dataengine/tf/LoadProcessor.h"
 #include "dataengine/tf/Record.h"
@@ -17,6 +19,7 @@
 #include "dataengine/util/TraceLog.h"
 
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace TF {
@@ -49,6 +52,9 @@ void DataManager::runSaveChain()
 
 DataManager::EntryMap::iterator DataManager::findCurrentEntry()
 {
+    if (mCurrentData == nullptr) {
+        return mEntries.end();  // not the entry whose tree was handed on
+    }
     for (auto entry = mEntries.begin(); entry != mEntries.end(); ++entry) {
         if (entry->second.get() == mCurrentData) {
             return entry;
@@ -404,6 +410,9 @@ bool DataManager::runLoadChain(const std::string& entryName, const std::string& 
     }
     mLoadProblem = XF::ParseProblem();
     std::unique_ptr<DocumentRoot> loaded;
+    // Taken before the file is read: a file rewritten during the read then no longer matches it.
+    const std::optional<FileStamp> readStamp =
+        source == nullptr ? FileStamp::of(filePath) : std::optional<FileStamp>();
     if (source != nullptr) {
         XF::ParseProblem problem;
         loaded = (*source)(problem);
@@ -430,6 +439,9 @@ bool DataManager::runLoadChain(const std::string& entryName, const std::string& 
         return false;
     }
     loaded->setLoadOption(option);
+    if (source == nullptr) {
+        loaded->setReadFileStamp(readStamp);
+    }
     if (mCurrentData != nullptr) {
         if (keepOverrides) {
             for (const auto& [pathText, flag] : mCurrentData->ignoreOverrides()) {
@@ -459,10 +471,47 @@ void DataManager::selectData(const std::string& entryName)
     const std::string filePath = mCurrentData->getDataFilePath();
     const std::string option = mCurrentData->loadOption();
     const FileReference reference = mCurrentData->fileReference();
+    std::unique_ptr<DocumentRoot> blankAsRead = takeBlankTreeAsRead();
     mCurrentData = nullptr;  // the old tree stays stored under its own name
-    if (execLoadProc(name, filePath, option, /*keepOverrides=*/true) && mCurrentData != nullptr) {
+    bool loaded = false;
+    if (blankAsRead != nullptr) {
+        // The blank tree is what reading the file again would give: it goes through the rest of
+        // the load chain (the steps that read no data file) as the tree read under the new name.
+        const TreeSource handOver = [&blankAsRead](XF::ParseProblem&) {
+            return std::move(blankAsRead);
+        };
+        loaded = execLoadTree(name, filePath, option, /*keepOverrides=*/true, handOver);
+    } else {
+        loaded = execLoadProc(name, filePath, option, /*keepOverrides=*/true);
+    }
+    if (loaded && mCurrentData != nullptr) {
         mCurrentData->setFileReference(reference);
     }
+}
+
+std::unique_ptr<DocumentRoot> DataManager::takeBlankTreeAsRead()
+{
+    const auto blank = mEntries.find(kBlankEntryName);
+    if (mCurrentData == nullptr || blank == mEntries.end() || blank->second.get() != mCurrentData) {
+        return nullptr;
+    }
+    DocumentRoot& tree = *mCurrentData;
+    DataEntry* entry = tree.getDataEntry();
+    const std::optional<FileStamp>& readStamp = tree.readFileStamp();
+    if (entry == nullptr || !readStamp.has_value() ||
+        FileStamp::of(tree.getDataFilePath()) != readStamp || !tree.ignoreOverrides().empty() ||
+        entry->getRecordSets(/*includeCustom=*/true).size() !=
+            entry->getRecordSets(/*includeCustom=*/false).size()) {
+        return nullptr;
+    }
+    GetIgnoreDataVisitor marks;
+    (void)accept(marks);
+    if (marks.foundMarks()) {
+        return nullptr;
+    }
+    // A new reading has recorded no differences yet.
+    entry->clearStates();
+    return std::move(blank->second);
 }
 
 SaleInfo* DataManager::getSaleInfoAt(std::int32_t index) const

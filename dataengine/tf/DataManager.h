@@ -41,7 +41,8 @@ inline constexpr const char* kBlankEntryName = "BLANK";
 // that tree is replaced or released (clear, the destructor, a load that replaces it).
 //
 // Every tree is owned by exactly one entry, and the current tree is always one of them, so no
-// entry can point to a deleted tree and no replaced tree is left without owner.
+// entry can point to a deleted tree and no replaced tree is left without owner. The one entry
+// that may hold no tree is the blank entry after selectData handed its tree on.
 class DataManager {
 public:
     DataManager();
@@ -126,7 +127,11 @@ public:
                                     const TreeSource& source);
     // Makes the named tree current. A name without tree, while a tree is current, reads the
     // current tree's file again under that name (the old tree stays under its own name); when
-    // that fails, no tree is current.
+    // that fails, no tree is current. Reading again is spared when the current tree is the blank
+    // entry's and is still what a reading would give (its file unchanged since it was read, no
+    // ignore marks or overrides, no image or managed records): that tree then goes through the
+    // rest of the load chain as the new name's, and the blank entry stays without tree until it
+    // is selected again, which reads the file then.
     void selectData(const std::string& entryName);
     // The sale information record at that position; std::out_of_range when there is none.
     SaleInfo* getSaleInfoAt(std::int32_t index) const;
@@ -141,7 +146,8 @@ public:
     DocumentRoot* getCurrentData() const { return mCurrentData; }
     // The entry names, in byte-wise order.
     std::vector<std::string> getEntryNames() const;
-    // The tree stored under the name, or null.
+    // The tree stored under the name, or null (also for the blank entry whose tree was handed
+    // on, see selectData).
     DocumentRoot* findEntry(const std::string& entryName) const;
 
 private:
@@ -152,6 +158,9 @@ private:
     EntryMap::iterator findCurrentEntry();
     // Deletes the current tree and the entry that holds it.
     void dropCurrentTree();
+    // The blank entry's tree, taken out of its entry, when it is current and still what reading
+    // its file again would give (see selectData); null, and nothing taken, otherwise.
+    std::unique_ptr<DocumentRoot> takeBlankTreeAsRead();
     void logLoadFailure(std::int32_t code) const;
     // getFormat through the node's path: for nodes whose steps do not read back one to one.
     FormatBase* getFormatByPath(const FieldBase* node) const;

@@ -37,6 +37,7 @@ void DocumentRoot::clear()
     mDataFilePath.clear();
     mStatusFileRead = false;
     mIgnoreOverrides.clear();
+    mReadFileStamp.reset();
 }
 
 std::int32_t DocumentRoot::onAddChild(std::unique_ptr<XF::DataObject>& child)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dataengine/tf/FileReference.h"
+#include "dataengine/tf/FileStamp.h"
 #include "dataengine/tf/TXPATH.h"
 #include "dataengine/tf/TreeStorage.h"
 #include "dataengine/xf/DataObject.h"
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,8 +34,9 @@ public:
     explicit DocumentRoot(const std::string& tagName = XF::kRootTagName);
     ~DocumentRoot() override;
 
-    // Deletes the entry, empties the data file path and the ignore overrides and resets the
-    // status-file mark; the load option and the file reference stay.
+    // Deletes the entry, empties the data file path and the ignore overrides, resets the
+    // status-file mark and forgets the stamp of the file read; the load option and the file
+    // reference stay.
     void clear() override;
     // Adopts the first DataEntry; refuses a second one and everything else.
     std::int32_t onAddChild(std::unique_ptr<XF::DataObject>& child) override;
@@ -75,6 +78,10 @@ public:
     void setStatusFileRead(bool read) { mStatusFileRead = read; }
     const std::string& loadOption() const { return mLoadOption; }
     void setLoadOption(const std::string& option) { mLoadOption = option; }
+    // The stamp of the data file as it was when the tree was read from it; none for a tree that
+    // was not read from its data file (built from a converted file, say).
+    const std::optional<FileStamp>& readFileStamp() const { return mReadFileStamp; }
+    void setReadFileStamp(const std::optional<FileStamp>& stamp) { mReadFileStamp = stamp; }
 
     // By record number, a number below 1 counting as 268435455; ties by item id.
     static bool lessByRecordNumber(const Record* a, const Record* b);
@@ -88,6 +95,7 @@ private:
     std::unique_ptr<DataEntry> mEntry;
     std::map<std::string, bool> mIgnoreOverrides;
     std::string mLoadOption;
+    std::optional<FileStamp> mReadFileStamp;
 };
 
 }  // namespace TF

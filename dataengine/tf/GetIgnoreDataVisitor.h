@@ -26,6 +26,8 @@ public:
 
     // The text of what was collected, in the written form of the ".ign" file.
     std::string getIgnoreText() const { return mText.getText(); }
+    // Whether any node carried a mark of its own.
+    bool foundMarks() const { return !mText.isEmpty(); }
 
 private:
     IgnoreStatusText mText;

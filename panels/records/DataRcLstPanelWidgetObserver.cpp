@@ -85,7 +85,8 @@ InterfacePtr<ISubject> queryWorkspaceSubject()
 
 // The record list panel's observer. While the panel shows it hears the panel's widgets, the
 // session data, the not-difference map and the difference model on the workspace, and the
-// active context (a new front document reloads the data and checks it). It does not follow the
+// active context (a new front document reloads the data and checks it, with the deferred
+// updates, before the list is rebuilt). It does not follow the
 // front document's own subject. Hidden, it hears nothing, so the list it showed is emptied:
 // its records belong to data that may go while the panel cannot hear it.
 //
@@ -142,6 +143,7 @@ public:
         }
         ActiveSelectionObserver::AutoDetach();
         mWaitedForOthers = false;
+        mFrontDocumentChanged = false;
         if (InterfacePtr<IDataRcLstPanel> panel = QueryPanel()) {
             panel->ForgetRecords();
         }
@@ -151,6 +153,10 @@ public:
     {
         if (protocol != IID_IDATARCLSTPANEL) {
             return;
+        }
+        if (mFrontDocumentChanged) {
+            mFrontDocumentChanged = false;
+            ShowFrontDocumentData();
         }
         // The first delivery only asks again: the deferred work queued meanwhile (a new front
         // document's selection notice, ...) comes first and may change the records once more,
@@ -175,12 +181,11 @@ public:
         }
         if (protocol == IID_IACTIVECONTEXT) {
             if (changedBy.GetInterfaceID() == IID_IDOCUMENT) {
-                InterfacePtr<IvlDataRecordSetContena> data(QuerySessionWorkspace(),
-                                                           UseDefaultIID());
-                if (data) {
-                    data->ReloadData();
-                }
-                DoAction(kVLDifferenceCheckActionID);
+                // Done with the deferred updates: documents opened or closed one after another
+                // in one command load and check the data once, and documents closed as the
+                // panel goes (when the application quits) not at all.
+                mFrontDocumentChanged = true;
+                panel->InvalidateRecordList();
             }
         } else if (protocol == IID_IVLIGNOREFIELDMAPDATA) {
             if (message == kVLNotDiffFieldChangedMessage ||
@@ -214,6 +219,17 @@ protected:
     void HandleActiveSelectionChanged() override { (void)QueryPanel(); }
 
 private:
+    // The front document's tree of the data becomes current, and the check compares it with
+    // that document.
+    void ShowFrontDocumentData()
+    {
+        InterfacePtr<IvlDataRecordSetContena> data(QuerySessionWorkspace(), UseDefaultIID());
+        if (data) {
+            data->ReloadData();
+        }
+        DoAction(kVLDifferenceCheckActionID);
+    }
+
     InterfacePtr<IDataRcLstPanel> QueryPanel() const
     {
         return InterfacePtr<IDataRcLstPanel>(this, UseDefaultIID());
@@ -300,6 +316,8 @@ private:
 
     // Whether the stale list's deferred update was put back once behind the work queued before.
     bool mWaitedForOthers = false;
+    // Whether another document came to the front since the last deferred update.
+    bool mFrontDocumentChanged = false;
 };
 
 CREATE_PMINTERFACE(DataRcLstPanelWidgetObserver, kDataRcLstPanelWidgetObserverImpl);

@@ -1,0 +1,53 @@
+// The record list and the documents that come to the front: each document gets its tree of the
+// data once the host delivers its deferred updates.
+#include "dataengine/tf/DataManager.h"
+#include "dataengine/tf/DocumentRoot.h"
+#include "tests/panels/records/RecordListTestSupport.h"
+
+#include <string>
+#include <vector>
+
+using namespace recordlisttest;
+
+namespace {
+
+using EntryNames = std::vector<std::string>;
+
+const std::vector<std::string> kGardenListRows = {
+    "\u25CF [ ]S-300 Garden bench",
+    "\u25CF [ ]S-100 Table lamp",
+    "\u25CF [ ]S-200 Swing chair, teak",
+};
+
+}  // namespace
+
+TEST_F(RecordListTest, DocumentsOpenedInOneCommandGiveTheLastOneItsTreeOnce)
+{
+    ShowGarden();  // no document open: the data is the blank entry's
+    TF::DataManager* manager = mHost.Call([&] { return mData->GetDataManager(); });
+    ASSERT_NE(manager, nullptr);
+    ASSERT_EQ(manager->getEntryNames(), EntryNames{"BLANK"});
+    TF::DocumentRoot* blank = manager->getCurrentData();
+
+    IDocument* second = nullptr;
+    mHost.Call([&] {
+        (void)mHost.NewDocument();
+        second = mHost.NewDocument();
+        // Nothing changes before the deferred updates.
+        EXPECT_EQ(manager->getCurrentData(), blank);
+    });
+    const std::string secondName = host::TestHost::GetDocumentName(second);
+    EXPECT_EQ(manager->getEntryNames(), (EntryNames{"BLANK", secondName}));
+    // The data was read for no document yet: the blank tree is the front document's now.
+    EXPECT_EQ(manager->findEntry(secondName), blank);
+    EXPECT_EQ(manager->getCurrentData(), blank);
+    EXPECT_EQ(Rows(), kGardenListRows);
+
+    // The first document comes to the front when the second closes: its tree is read.
+    ASSERT_TRUE(mHost.CloseDocument(second));
+    const std::string firstName = host::TestHost::GetDocumentName(mHost.GetFrontDocument());
+    EXPECT_EQ(manager->getEntryNames(), (EntryNames{"BLANK", firstName, secondName}));
+    EXPECT_EQ(manager->getCurrentData(), manager->findEntry(firstName));
+    EXPECT_NE(manager->getCurrentData(), blank);
+    EXPECT_EQ(Rows(), kGardenListRows);
+}

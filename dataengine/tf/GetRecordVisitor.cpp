@@ -48,8 +48,17 @@ Visitor::VisitResult GetRecordVisitor::visitDataManager(DataManager* manager)
     const std::vector<Record*> records =
         manager->getRecords(mRecordSetName, /*withManaged=*/true,
                             static_cast<std::int32_t>(kSortUnchanged), std::string());
-    mRecords.reserve(records.size());
-    mKeys.reserve(records.size());
+    // One manager's records have distinct item ids (a record set refuses a second record of an
+    // id, and the managed records come only for ids the set lacks): the ids need comparing from
+    // the second manager on, against every record collected so far.
+    if (!mRecords.empty() && !mComparingKeys) {
+        mComparingKeys = true;
+        mKeys.reserve(mRecords.size() + records.size());
+        for (std::size_t i = 0; i < mRecords.size(); ++i) {
+            (void)mKeys.insert(mRecords[i]->getName(), static_cast<std::int32_t>(i));
+        }
+    }
+    mRecords.reserve(mRecords.size() + records.size());
     for (Record* record : records) {
         (void)record->accept(*this);
     }
@@ -73,16 +82,19 @@ Visitor::VisitResult GetRecordVisitor::visitRecordSet(RecordSet* recordSet)
 
 Visitor::VisitResult GetRecordVisitor::visitRecord(Record* record)
 {
-    if (record == nullptr || mKeys.count(record->getName()) != 0) {
+    if (record == nullptr || (mComparingKeys && mKeys.contains(record->getName()))) {
         return kSkipChildren;
     }
     const std::uint32_t category = getCategory(getRecordFlags(record));
     if ((mFilter.stateMask & (1u << category)) == 0) {
         return kSkipChildren;
     }
-    const bool hasIgnored = record->hasIgnoredDescendant();
-    if (mFilter.passIgnoreMark != hasIgnored && mFilter.dropIgnoreMark == hasIgnored) {
-        return kSkipChildren;
+    // Only a filter whose two ignore-mark flags differ can drop a record for its marks.
+    if (mFilter.passIgnoreMark != mFilter.dropIgnoreMark) {
+        const bool hasIgnored = record->hasIgnoredDescendant();
+        if (mFilter.passIgnoreMark != hasIgnored && mFilter.dropIgnoreMark == hasIgnored) {
+            return kSkipChildren;
+        }
     }
     if (!passesConditions(*record)) {
         return kSkipChildren;
@@ -90,8 +102,10 @@ Visitor::VisitResult GetRecordVisitor::visitRecord(Record* record)
     if (isDifferenceFilterOn() && isExcludedByDifference(record)) {
         return kSkipChildren;
     }
+    if (mComparingKeys) {
+        (void)mKeys.insert(record->getName(), static_cast<std::int32_t>(mRecords.size()));
+    }
     mRecords.push_back(record);
-    mKeys.insert(record->getName());
     return kSkipChildren;
 }
 

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "dataengine/tf/DifferenceState.h"
+#include "dataengine/tf/KeyIndex.h"
 #include "dataengine/tf/RecordFilter.h"
 #include "dataengine/tf/Visitor.h"
 
 #include <cstdint>
 #include <string>
-#include <string_view>
-#include <unordered_set>
 #include <vector>
 
 namespace TF {
@@ -61,7 +60,9 @@ private:
     std::vector<Record*> mRecords;
     // The item ids of the records collected, viewed in the records' own names (the records
     // outlive the collection, as mRecords' pointers do).
-    std::unordered_set<std::string_view> mKeys;
+    KeyIndex mKeys;
+    // Whether the ids are compared (see visitDataManager); until then mKeys stays empty.
+    bool mComparingKeys = false;
     DataManager* mDataManager = nullptr;
 };
 

@@ -1,11 +1,11 @@
 #include "common/VLFactoryList.h"
+#include "dataengine/tf/KeyIndex.h"
 #include "dataengine/tf/Record.h"
 #include "host/core/objectmodel/CPMUnknown.h"
 #include "panels/records/IDataRecordListViewDataModel.h"
 
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 // The record list's model: the format name and the records in list order, borrowed from the
@@ -19,16 +19,16 @@ public:
 
     void SetRecords(const PMString& formatName, const std::vector<TF::Record*>& records) override
     {
+        mFormatName = formatName;
         if (&records != &mRecords) {
             mRecords = records;
         }
-        mFormatName = formatName;
         mIndexByKey.clear();
         mIndexByKey.reserve(mRecords.size());
         mDistinctKeys = true;
         for (std::size_t i = 0; i < mRecords.size(); ++i) {
             if (mRecords[i] != nullptr &&
-                !mIndexByKey.emplace(mRecords[i]->getName(), static_cast<int32>(i)).second) {
+                !mIndexByKey.insert(mRecords[i]->getName(), static_cast<int32>(i))) {
                 mDistinctKeys = false;
             }
         }
@@ -41,8 +41,8 @@ public:
     }
     int32 IndexOfKey(const PMString& key) const override
     {
-        const auto found = mIndexByKey.find(std::string_view(key.GetUTF8Ref()));
-        return found != mIndexByKey.end() ? found->second : -1;
+        const int32 index = mIndexByKey.find(std::string_view(key.GetUTF8Ref()));
+        return index != TF::KeyIndex::kAbsent ? index : -1;
     }
     TF::Record* GetRecordByKey(const PMString& key) const override
     {
@@ -62,7 +62,7 @@ private:
     PMString mFormatName;
     std::vector<TF::Record*> mRecords;
     // Keys viewed in the records' own names, which live as long as the records.
-    std::unordered_map<std::string_view, int32> mIndexByKey;
+    TF::KeyIndex mIndexByKey;
     bool mDistinctKeys = true;
 };
 

@@ -1,5 +1,6 @@
 #include "dataengine/tf/KeyIndex.h"
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -20,8 +21,11 @@ void KeyIndex::reserve(std::size_t count)
 
 void KeyIndex::clear()
 {
-    mSlots.clear();
-    mCount = 0;
+    // The table stays for the next filling (an index rebuilt for a list of the same size).
+    if (mCount != 0) {
+        std::fill(mSlots.begin(), mSlots.end(), Slot());
+        mCount = 0;
+    }
 }
 
 bool KeyIndex::insert(std::string_view text, std::int32_t position)

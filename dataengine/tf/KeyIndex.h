@@ -16,6 +16,7 @@ public:
 
     // Room for `count` texts without growing.
     void reserve(std::size_t count);
+    // Forgets every text; the table's memory stays for the next filling.
     void clear();
     std::size_t size() const { return mCount; }
 

@@ -8,6 +8,7 @@
 #include "host/core/streams/IPMStream.h"
 #include "host/core/streams/MemoryStream.h"
 
+#include <algorithm>
 #include <iterator>
 #include <sstream>
 
@@ -85,12 +86,13 @@ ErrorCode IDataBase::DeleteUID(UID uid)
 
 std::vector<UID> IDataBase::GetUIDs() const
 {
-    std::vector<UID> uids;
-    uids.reserve(mObjects.size());
+    std::vector<uint32> numbers;
+    numbers.reserve(mObjects.size());
     for (const auto& entry : mObjects) {
-        uids.emplace_back(entry.first);
+        numbers.push_back(entry.first);
     }
-    return uids;
+    std::sort(numbers.begin(), numbers.end());
+    return std::vector<UID>(numbers.begin(), numbers.end());
 }
 
 void IDataBase::SetSysFile(const IDFile& file)
@@ -299,8 +301,13 @@ void IDataBase::RecordChange(host::UndoRecord record)
 
 void IDataBase::RemoveAll()
 {
-    // Highest UID first, as the bosses were made in the other order.
+    // Highest UID first, as the bosses were made in the other order. Removing one may remove
+    // others (a boss's release can delete what it owns): each UID is looked up again.
+    const std::vector<UID> uids = GetUIDs();
+    for (auto uid = uids.rbegin(); uid != uids.rend(); ++uid) {
+        RemoveBoss(*uid);
+    }
     while (!mObjects.empty()) {
-        RemoveBoss(UID(std::prev(mObjects.end())->first));
+        RemoveBoss(GetUIDs().back());  // made while the others went
     }
 }

@@ -111,7 +111,9 @@ private:
     host::ObjectModel& mModel;
     std::string mName;
     host::DataBaseHandlePtr mHandle;
-    std::map<uint32, InterfacePtr<host::Boss>> mObjects;  // live bosses by UID
+    // Live bosses by UID: every interface of a document is found through here, so a look-up
+    // must not grow with the document.
+    std::unordered_map<uint32, InterfacePtr<host::Boss>> mObjects;
     uint32 mNextUID = 1;
     UID mRootUID;
     UID mOwnerUID;

@@ -1,6 +1,5 @@
 #include "dataengine/tf/KeyIndex.h"
 
-#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -21,11 +20,8 @@ void KeyIndex::reserve(std::size_t count)
 
 void KeyIndex::clear()
 {
-    // The table stays for the next filling (an index rebuilt for a list of the same size).
-    if (mCount != 0) {
-        std::fill(mSlots.begin(), mSlots.end(), Slot());
-        mCount = 0;
-    }
+    XF::LargeTable<Slot>().swap(mSlots);
+    mCount = 0;
 }
 
 bool KeyIndex::insert(std::string_view text, std::int32_t position)
@@ -75,7 +71,7 @@ std::size_t KeyIndex::slotOf(std::string_view text, std::uint32_t hash) const
 
 void KeyIndex::rehash(std::size_t slots)
 {
-    std::vector<Slot> old(slots);
+    XF::LargeTable<Slot> old(slots);
     old.swap(mSlots);
     const std::size_t mask = mSlots.size() - 1;
     for (const Slot& taken : old) {

@@ -1,22 +1,23 @@
 #pragma once
 
+#include "dataengine/xf/LargeTable.h"
+
 #include <cstdint>
 #include <string_view>
-#include <vector>
 
 namespace TF {
 
 // Texts (record keys, most often) mapped to positions, for lists of hundreds of thousands: the
 // texts are viewed, not copied (their strings must outlive the index), and kept in one table
 // probed in order, so that filling and asking cost no allocation per text and touch one slot
-// each. The first position given for a text stays.
+// each (the low bits of each text's hash, kept in its slot, tell most other texts apart without
+// reading them). The first position given for a text stays.
 class KeyIndex {
 public:
     static constexpr std::int32_t kAbsent = -1;
 
     // Room for `count` texts without growing.
     void reserve(std::size_t count);
-    // Forgets every text; the table's memory stays for the next filling.
     void clear();
     std::size_t size() const { return mCount; }
 
@@ -39,7 +40,9 @@ private:
     std::size_t slotOf(std::string_view text, std::uint32_t hash) const;
     void rehash(std::size_t slots);
 
-    std::vector<Slot> mSlots;  // a power of two, at most half full
+    // A power of two of slots, at most half full; one allocation however many texts, from huge
+    // pages once large (see XF::LargeTable).
+    XF::LargeTable<Slot> mSlots;
     std::size_t mCount = 0;
 };
 

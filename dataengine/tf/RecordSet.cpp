@@ -20,7 +20,7 @@ RecordSet::~RecordSet()
 
 void RecordSet::deleteRecords()
 {
-    mIdSlots.clear();
+    mIndex.clear();
     mKeyOrder.clear();
     if (isInArena() && XF::ObjectArena::of(this).isReleasing()) {
         // The tree is let go: the records that must be destroyed were kept by the arena.
@@ -59,16 +59,9 @@ std::int32_t RecordSet::onAddChild(std::unique_ptr<XF::DataObject>& child)
     }
     // The key index finds a duplicate item id; the first record of an id stays. The key is a
     // view of the record's name, which its interned step keeps as long as the record lives.
-    const std::string& key = record->getName();
-    if ((mRecords.size() + 1) * 2 > mIdSlots.size()) {
-        growIndex();
-    }
-    const std::uint32_t hash = hashKey(key);
-    IdSlot& slot = mIdSlots[findSlot(key, hash)];
-    if (slot.record != nullptr) {
+    if (!mIndex.insert(record->getName(), static_cast<std::int32_t>(mRecords.size()))) {
         return XF::kChildRefused;
     }
-    slot = IdSlot{key.data(), static_cast<std::uint32_t>(key.size()), hash, record};
     // A record that letting the tree go would leave undone: one from the heap, or one of a class
     // with members of its own (records keep for release what they hold).
     if (keepsForRelease() && (!record->isInArena() || (typeid(*record) != typeid(Record) &&
@@ -133,45 +126,11 @@ std::vector<Record*> RecordSet::getRecordsInArrivalOrder() const
     return records;
 }
 
-std::uint32_t RecordSet::hashKey(std::string_view key)
-{
-    return static_cast<std::uint32_t>(std::hash<std::string_view>()(key));
-}
-
-std::size_t RecordSet::findSlot(std::string_view key, std::uint32_t hash) const
-{
-    const std::size_t mask = mIdSlots.size() - 1;
-    std::size_t slot = hash & mask;
-    for (;;) {
-        const IdSlot& filed = mIdSlots[slot];
-        if (filed.record == nullptr ||
-            (filed.keyHash == hash && filed.keySize == key.size() && filed.key() == key)) {
-            return slot;
-        }
-        slot = (slot + 1) & mask;
-    }
-}
-
-void RecordSet::growIndex()
-{
-    XF::LargeTable<IdSlot> old(mIdSlots.empty() ? 64 : mIdSlots.size() * 2);
-    old.swap(mIdSlots);
-    const std::size_t mask = mIdSlots.size() - 1;
-    for (const IdSlot& filed : old) {
-        if (filed.record == nullptr) {
-            continue;
-        }
-        std::size_t slot = filed.keyHash & mask;  // keys are unique: the first free slot
-        while (mIdSlots[slot].record != nullptr) {
-            slot = (slot + 1) & mask;
-        }
-        mIdSlots[slot] = filed;
-    }
-}
-
 Record* RecordSet::findRecord(const std::string& key) const
 {
-    return mIdSlots.empty() ? nullptr : mIdSlots[findSlot(key, hashKey(key))].record;
+    const std::int32_t position = mIndex.find(key);
+    return position != KeyIndex::kAbsent ? mRecords[static_cast<std::size_t>(position)].get()
+                                         : nullptr;
 }
 
 const std::string& RecordSet::getExtraText() const

@@ -2,11 +2,11 @@
 
 #include "dataengine/tf/DataDomain.h"
 #include "dataengine/tf/DataFileTags.h"
+#include "dataengine/tf/KeyIndex.h"
 #include "dataengine/xf/LargeTable.h"
 
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace TF {
@@ -50,36 +50,16 @@ public:
     std::size_t getRecordCount() const { return mRecords.size(); }
 
 private:
-    // One slot of the item-id index: the key (a view of the record's interned name, which
-    // lives as long as the record) and its record; a null record is a free slot.
-    // A filed record: its key (a view of its name) and the low bits of the key's hash, which
-    // place the slot and tell most other keys apart without reading their texts.
-    struct IdSlot {
-        const char* keyText = nullptr;
-        std::uint32_t keySize = 0;
-        std::uint32_t keyHash = 0;
-        Record* record = nullptr;
-
-        std::string_view key() const { return std::string_view(keyText, keySize); }
-    };
-
     // The records in key order, made when missing.
     const std::vector<Record*>& getKeyOrder() const;
-    // The low bits of the hash of a key (enough for any index that fits in memory).
-    static std::uint32_t hashKey(std::string_view key);
-    // The place of `key` (with hashKey `hash`) in a non-empty index: the slot that holds it, or
-    // the free one where it would go.
-    std::size_t findSlot(std::string_view key, std::uint32_t hash) const;
     // Deletes every record, or drops them all when the tree is let go (see XF::TreeRelease).
     void deleteRecords();
-    // Doubles the index (from 64 slots) and files every record again.
-    void growIndex();
 
     std::string mSaleInfoRef;
     XF::LargeTable<std::unique_ptr<Record>> mRecords;  // in order of arrival
-    // Item id to record: open addressing in one array (one allocation however many records,
-    // freed at once), at most half full.
-    XF::LargeTable<IdSlot> mIdSlots;
+    // Item id (a view of the record's name, which its interned step keeps as long as the record
+    // lives) to the record's place in mRecords.
+    KeyIndex mIndex;
     mutable std::vector<Record*> mKeyOrder;  // empty when it must be made again
     std::string mExtraText;
 };

@@ -13,6 +13,7 @@
 #include "host/core/notification/ISubject.h"
 
 #include <set>
+#include <utility>
 
 // The names of data files: what ListDataFiles lists.
 static constexpr const char* kXmlSuffix = ".xml";
@@ -171,12 +172,12 @@ void CDataRecordSetContena::SetFilter(const RecordFilter& filter)
     broadcast(kVLRecordFilterChangedMessage);
 }
 
-void CDataRecordSetContena::SetSelectedRecords(const std::vector<PMString>& keys)
+void CDataRecordSetContena::SetSelectedRecords(std::vector<PMString> keys)
 {
     if (keys == mSelectedKeys) {
         return;
     }
-    mSelectedKeys = keys;
+    mSelectedKeys = std::move(keys);
     broadcast(kVLRecordSelectionChangedMessage);
 }
 

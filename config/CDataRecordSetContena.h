@@ -41,7 +41,7 @@ public:
     void SetFilter(const RecordFilter& filter) override;
     RecordFilter GetFilter() const override { return mFilter; }
     std::vector<TF::Record*> GetRecords() override;
-    void SetSelectedRecords(const std::vector<PMString>& keys) override;
+    void SetSelectedRecords(std::vector<PMString> keys) override;
     std::vector<PMString> GetSelectedRecords() const override { return mSelectedKeys; }
     std::vector<TF::Record*> GetSelectedRecordObjects() override;
     std::vector<TF::FieldBase*> GetChildFields(const TF::FieldBase* object, int32 mode) override;

@@ -82,7 +82,7 @@ public:
     virtual RecordFilter GetFilter() const = 0;
     // The selected format's records that pass the filter, sorted by the format's settings.
     virtual std::vector<TF::Record*> GetRecords() = 0;
-    virtual void SetSelectedRecords(const std::vector<PMString>& keys) = 0;
+    virtual void SetSelectedRecords(std::vector<PMString> keys) = 0;
     virtual std::vector<PMString> GetSelectedRecords() const = 0;
     virtual std::vector<TF::Record*> GetSelectedRecordObjects() = 0;
     // The direct children of a record or field set; mode 1 collects nothing.

@@ -126,7 +126,7 @@ BENCHMARK(BM_ToggleSelectAllRecords)
     ->Arg(10000)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+    ->Iterations(5);
 
 }  // namespace
 

@@ -216,7 +216,7 @@ public:
                     keys.push_back(ConvertToPMString(record->getName()));
                 }
             }
-            data->SetSelectedRecords(keys);
+            data->SetSelectedRecords(std::move(keys));
             return;
         }
         for (const NodeID& node : tree.mController->GetSelectedItems()) {
@@ -225,7 +225,7 @@ public:
                 keys.push_back(row->GetRecordKey());
             }
         }
-        data->SetSelectedRecords(keys);
+        data->SetSelectedRecords(std::move(keys));
     }
 
     void ApplyFilterCheckBoxes() override

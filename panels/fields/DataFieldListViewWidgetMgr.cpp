@@ -80,7 +80,7 @@ public:
         if (!row || !model) {
             return kTrue;
         }
-        TF::FieldBase* object = model->FindNode(row->GetPath());
+        TF::FieldBase* object = model->FindRowObject(*row.get());
         const auto* field = dynamic_cast<const TF::Field*>(object);
         PMString text(field != nullptr ? (IsBoundTwice(*field) ? "[!]" : "[ ]") : "");
         text.Append(" ");

@@ -23,9 +23,10 @@
 // children of each field set (the record's at SetRoot), which are kept with the set: a child's
 // path text is then the set's path text, a slash and the child's step, where the set's step
 // reads back as one step; rows are made without walking their ancestors again. A look-up by path
-// goes down through the parents the path names; each set's children are indexed by path text on
-// the first such look-up among them. A row's object is found again through the listing in its
-// node.
+// goes down through the parents the path names (a child whose path names no parent, for a slash
+// in a step, is looked for among the lists that may hold such children); each list's children
+// are indexed by path text on the first look-up among them. A row's object is found again
+// through the listing in its node, without a look-up by path.
 class DataFieldListViewDataModel : public CPMUnknown<IDataFieldListViewDataModel> {
 public:
     explicit DataFieldListViewDataModel(IPMUnknown* boss)
@@ -257,11 +258,11 @@ private:
     // The children of the set, asked of the session data on the first call until SetRoot.
     ChildList& FetchList(TF::FieldSet& set)
     {
-        const auto [entry, isNew] = mLists.try_emplace(&set);
-        ChildList& list = entry->second;
-        if (!isNew) {
-            return list;
+        const auto known = mLists.find(&set);
+        if (known != mLists.end()) {
+            return known->second;
         }
+        ChildList list;
         list.mParent = &set;
         list.mParentPath = set.getPathString();
         list.mPathsExtend = set.getParentField() != nullptr && ReadsBackAsOneStep(set);
@@ -273,8 +274,9 @@ private:
         for (const TF::FieldBase* child : list.mChildren) {
             list.mHoldsStrays = list.mHoldsStrays || !ReadsBackAsOneStep(*child);
         }
-        mListsInOrder.push_back(&list);
-        return list;
+        ChildList& kept = mLists.emplace(&set, std::move(list)).first->second;
+        mListsInOrder.push_back(&kept);
+        return kept;
     }
 
     // The children of the object at the path: the record's for an empty or the root path, a

@@ -24,9 +24,9 @@ struct DataFieldListing {
 // One node of the data field list: the root (the record's path, no text), the generic node (no
 // path, no text) or the row of a field or field set (its path and display text). Nodes are the
 // same node when path and text are equal (case-sensitive); the colour, the number and the
-// listing ride along (black, 0 and none in every node the list makes but its rows, whose
-// listing is where the model found them: the rows' colours go to the row's widget). The stream
-// carries path, text, colour and number; a node read back has no listing.
+// listing ride along. Every node the list makes is black and numbered 0 (the rows' colours go
+// to the row's widget); a row's node carries its listing, the others none. The stream carries
+// path, text, colour and number; a node read back has no listing.
 class DataFieldNodeIDClass final : public NodeIDClass, public HashedNode {
 public:
     DataFieldNodeIDClass() = default;

@@ -343,6 +343,21 @@ TEST_F(DataFieldListTest, ShowSelectionDataAfterANewFileWithTheRecordListHiddenS
     EXPECT_TRUE(mFields->SelectedRows().empty());
 }
 
+// A rebuild expands again a set of the first level that the user collapsed, between sets it
+// leaves expanded.
+TEST_F(DataFieldListTest, ARebuildExpandsACollapsedSetOfTheFirstLevelAgain)
+{
+    ASSERT_TRUE(mTree->Click(0));
+    ASSERT_TRUE(mFields->DoubleClick(FieldRow(" Details")));
+    ASSERT_EQ(FieldRows().size(), kLampRows.size() - 1);
+    IControlView* tree = mFieldPanel->Find(kVLDtFldLstTreeWidgetID);
+    const int32 before = tree->GetInvalidationCount();
+    ASSERT_TRUE(mPanel->Click(kVLRcLstCheckButtonWidgetID));
+    ASSERT_GT(tree->GetInvalidationCount(), before) << "rebuilt";
+    EXPECT_EQ(FieldRows(), kLampRows) << mFields->Dump();
+    EXPECT_TRUE(mFields->Rows().at(1).mExpanded);
+}
+
 // Nothing of one record's rows (their parents, places and paths) carries over to the next: each
 // record shows the rows it shows in a new session, whichever record came before.
 TEST_F(DataFieldListTest, ARecordsRowsDoNotDependOnTheRecordShownBefore)

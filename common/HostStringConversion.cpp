@@ -2,6 +2,8 @@
 
 #include "host/core/strings/StringUtils.h"
 
+#include <utility>
+
 std::string ConvertToUtf8String(const PMString& text)
 {
     return StringUtils::ConvertWideStringToUTF8(WideString(text));
@@ -13,11 +15,33 @@ void CopyToUtf8String(const PMString& text, std::string& out)
     out = ConvertToUtf8String(text);
 }
 
-PMString ConvertToPMString(const std::string& utf8)
+// Well-formed UTF-8 decodes and encodes back to the same bytes: only ill-formed parts change
+// (each into U+FFFD), so only such text takes the way through the code points.
+static PMString convertIllFormedUTF8(const std::string& utf8)
 {
     WideString wide;
     StringUtils::ConvertUTF8RangeToWideString(utf8.data(), utf8.data() + utf8.size(), wide);
     PMString result(wide);
+    result.SetTranslatable(false);
+    return result;
+}
+
+PMString ConvertToPMString(const std::string& utf8)
+{
+    if (!StringUtils::IsValidUTF8(utf8)) {
+        return convertIllFormedUTF8(utf8);
+    }
+    PMString result(utf8);
+    result.SetTranslatable(false);
+    return result;
+}
+
+PMString ConvertToPMString(std::string&& utf8)
+{
+    if (!StringUtils::IsValidUTF8(utf8)) {
+        return convertIllFormedUTF8(utf8);
+    }
+    PMString result(std::move(utf8));
     result.SetTranslatable(false);
     return result;
 }

@@ -16,6 +16,8 @@ std::string ConvertToUtf8String(const PMString& text);
 void CopyToUtf8String(const PMString& text, std::string& out);
 
 PMString ConvertToPMString(const std::string& utf8);
+// The same for a text the caller is done with: well-formed UTF-8 moves into the string.
+PMString ConvertToPMString(std::string&& utf8);
 
 // The text of a localisation key, translated now and marked not translatable (a title shown as
 // it is, never taken for a key again).

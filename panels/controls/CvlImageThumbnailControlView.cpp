@@ -98,9 +98,14 @@ void CvlImageThumbnailControlView::DrawImageFile(IGraphicsPort* port, const std:
                                    static_cast<int32>(frame.Height()), background};
     InterfacePtr<IThumbnailCache> cache(UtilsBoss::QueryUtils<IThumbnailCache>());
     const host::RGBRaster* cached = cache ? cache->GetThumbnails().Find(slot, stamp) : nullptr;
-    host::RGBRaster raster = cached ? *cached : RenderThumbnail(slot);
-    if (cache && !cached) {
-        cache->GetThumbnails().Store(slot, stamp, raster);
+    host::RGBRaster raster;
+    if (cached) {
+        raster = *cached;
+    } else {
+        raster = RenderThumbnail(slot);
+        if (cache) {
+            cache->GetThumbnails().Store(slot, stamp, raster);
+        }
     }
     if (raster.mPixels.empty()) {
         return;

@@ -13,14 +13,20 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 // The data field list's model. The host asks for counts, children and indexes many times per
-// row, so every answer is cached until the next SetRoot: the children of each path (the session
-// data is asked once per field set; child n is read from them), and each child handed out, with
-// its index, by its path.
+// row, so every answer is cached until the next SetRoot. The session data is asked once for the
+// children of each field set (the record's at SetRoot), which are kept with the set: a child's
+// path text is then the set's path text, a slash and the child's step, where the set's step
+// reads back as one step; rows are made without walking their ancestors again. A look-up by path
+// goes down through the parents the path names (a child whose path names no parent, for a slash
+// in a step, is looked for among the lists that may hold such children); each list's children
+// are indexed by path text on the first look-up among them. A row's object is found again
+// through the listing in its node, without a look-up by path.
 class DataFieldListViewDataModel : public CPMUnknown<IDataFieldListViewDataModel> {
 public:
     explicit DataFieldListViewDataModel(IPMUnknown* boss)
@@ -34,62 +40,58 @@ public:
         mFormat = format;
         mMode = mode;
         mRootPath = PMString();
-        mRootChildren.clear();
-        mByPath.clear();
-        mChildrenByPath.clear();
+        mRootList = nullptr;
+        mLastAsked = nullptr;
+        mLastAskedPath.clear();
+        mListsInOrder.clear();
+        mListByPath.clear();
+        mLists.clear();
         mNamesakes.clear();
         mFormatOfSet.clear();
         if (record == nullptr) {
             return;
         }
-        mRootPath = ConvertToPMString(record->getPathString());
+        const std::string recordPath = record->getPathString();
+        mRootPath = ConvertToPMString(recordPath);
         mRootPath.SetTranslatable(kFalse);
-        const TF::TXPATH rootPath(record->getPathString());
+        const TF::TXPATH rootPath(recordPath);
         mRecordIsOneStep = rootPath.getNodes().size() == 1 &&
                            rootPath.getNodes().front().getName() == record->getStepName();
-        InterfacePtr<IvlDataRecordSetContena> data(QuerySessionWorkspace(), UseDefaultIID());
-        if (data) {
-            mRootChildren = data->GetChildFields(record, mode);
-        }
+        mRootList = &FetchList(*record);
     }
 
     const PMString& GetRootPath() const override { return mRootPath; }
 
     int32 GetChildCount(const PMString& path) override
     {
-        const auto cached = mByPath.find(path.GetUTF8String());
-        if (cached != mByPath.end() &&
-            dynamic_cast<TF::FieldSet*>(cached->second.mNode) == nullptr) {
-            return 0;
-        }
-        return static_cast<int32>(ChildrenOf(path.GetUTF8String()).size());
+        const ChildList* list = FindList(path.GetUTF8Ref());
+        return list != nullptr ? static_cast<int32>(list->mChildren.size()) : 0;
     }
 
-    TF::FieldBase* GetNthChild(const PMString& parentPath, int32 n) override
+    DataFieldRow GetNthChild(const PMString& parentPath, int32 n) override
     {
-        const std::vector<TF::FieldBase*>& children = ChildrenOf(parentPath.GetUTF8String());
-        if (n < 0 || static_cast<std::size_t>(n) >= children.size()) {
-            return nullptr;
+        DataFieldRow row;
+        const ChildList* list = FindList(parentPath.GetUTF8Ref());
+        if (list == nullptr || n < 0 || static_cast<std::size_t>(n) >= list->mChildren.size()) {
+            return row;
         }
-        TF::FieldBase* child = children[static_cast<std::size_t>(n)];
-        mByPath.emplace(child->getPathString(), Listed{child, n});
-        return child;
+        TF::FieldBase* child = list->mChildren[static_cast<std::size_t>(n)];
+        row.mObject = child;
+        row.mPath = ConvertToPMString(PathTextOf(*list, *child));
+        row.mListing = DataFieldListing{list->mParent, n};
+        return row;
     }
 
     int32 GetChildIndex(const PMString& parentPath, const PMString& childPath) override
     {
-        const std::string child = childPath.GetUTF8String();
-        const auto cached = mByPath.find(child);
-        if (cached != mByPath.end()) {
-            return cached->second.mIndex;
-        }
-        const std::vector<TF::FieldBase*>& children = ChildrenOf(parentPath.GetUTF8String());
-        for (std::size_t i = 0; i < children.size(); ++i) {
-            if (children[i]->getPathString() == child) {
-                return static_cast<int32>(i);
+        if (ChildList* list = FindList(parentPath.GetUTF8Ref())) {
+            const int32 index = IndexOf(*list, childPath.GetUTF8Ref());
+            if (index >= 0) {
+                return index;
             }
         }
-        return -1;
+        // A child listed under a parent other than the one asked about keeps its own place.
+        return Locate(childPath).mIndex;
     }
 
     TF::FieldBase* GetParent(const PMString& path) override
@@ -97,30 +99,35 @@ public:
         if (path == mRootPath) {
             return nullptr;
         }
-        const std::string parent = TF::TXPATH(path.GetUTF8String()).getParentPath().getText();
+        const std::string parent = TF::TXPATH(path.GetUTF8Ref()).getParentPath().getText();
         return parent.empty() ? nullptr : FindNode(ConvertToPMString(parent));
     }
 
     TF::FieldBase* FindNode(const PMString& path) override
     {
-        const std::string text = path.GetUTF8String();
-        const auto cached = mByPath.find(text);
-        if (cached != mByPath.end()) {
-            return cached->second.mNode;
-        }
         if (mRecord != nullptr && path == mRootPath) {
             return mRecord;
         }
-        auto* parent = dynamic_cast<TF::FieldSet*>(GetParent(path));
-        if (parent == nullptr) {
-            return nullptr;
-        }
-        for (TF::FieldBase* child : ChildrenOf(parent->getPathString())) {
-            if (child->getPathString() == text) {
+        const Located found = Locate(path);
+        return found.mList != nullptr ? found.mList->mChildren[found.mIndex] : nullptr;
+    }
+
+    TF::FieldBase* FindRowObject(const DataFieldNodeIDClass& row) override
+    {
+        // The listing is trusted only where FindNode reads the same parent and place out of the
+        // path: the path must be the parent's, a slash and one step that reads back.
+        const DataFieldListing& listing = row.GetListing();
+        const auto found = mLists.find(listing.mParent);
+        if (found != mLists.end() && found->second.mPathsExtend && listing.mIndex >= 0 &&
+            static_cast<std::size_t>(listing.mIndex) < found->second.mChildren.size()) {
+            const ChildList& list = found->second;
+            TF::FieldBase* child = list.mChildren[static_cast<std::size_t>(listing.mIndex)];
+            if (ReadsBackAsOneStep(*child) &&
+                PathTextOf(list, *child) == row.GetPath().GetUTF8Ref()) {
                 return child;
             }
         }
-        return nullptr;
+        return FindNode(row.GetPath());
     }
 
     TF::FormatBase* GetFormat(const PMString& path) override
@@ -166,7 +173,9 @@ public:
     {
         auto counted = mNamesakes.find(&set);
         if (counted == mNamesakes.end()) {
-            std::unordered_map<std::string, int32> byName;
+            // The names are the children's own texts, which live as long as the data.
+            std::unordered_map<std::string_view, int32> byName;
+            byName.reserve(set.getChildCount());
             for (const TF::FieldBase* child : set.getChildrenInOrder()) {
                 ++byName[child->getName()];
             }
@@ -180,6 +189,27 @@ public:
     bool IsStale() const override { return mStale; }
 
 private:
+    // The children of one object as the session data lists them.
+    struct ChildList {
+        const TF::FieldBase* mParent = nullptr;
+        // The parent's path text, and whether its step reads back as one step below a parent of
+        // its own: then every child's path text is this text, a slash and the child's step.
+        std::string mParentPath;
+        bool mPathsExtend = false;
+        // Whether a child's path may not lead back here (see Locate).
+        bool mHoldsStrays = false;
+        std::vector<TF::FieldBase*> mChildren;
+        // The first child of each path text, made on the first look-up by path.
+        std::unordered_map<std::string, int32> mIndexByPath;
+        bool mIndexed = false;
+    };
+
+    // A child found by its path: its list and place, or no list.
+    struct Located {
+        ChildList* mList = nullptr;
+        int32 mIndex = -1;
+    };
+
     // Whether an object's step stands for one step of its path text (a slash would split it, a
     // bracket begin an index): then the entries along the ancestors are those along the path.
     static bool ReadsBackAsOneStep(const TF::FieldBase& object)
@@ -189,28 +219,120 @@ private:
                object.getIndexText().find_first_of("/[]") == std::string::npos;
     }
 
-    // The children of the object at the path: the record's for an empty or the root path, a
-    // field set's from the session data, none for anything else.
-    const std::vector<TF::FieldBase*>& ChildrenOf(const std::string& path)
+    // The child's getPathString, built from the parent's path text where it extends.
+    static std::string PathTextOf(const ChildList& list, const TF::FieldBase& child)
     {
-        static const std::vector<TF::FieldBase*> kNone;
-        if (mRecord == nullptr) {
-            return kNone;
+        if (!list.mPathsExtend) {
+            return child.getPathString();
         }
-        if (path.empty() || path == mRootPath.GetUTF8String()) {
-            return mRootChildren;
+        const std::string& name = child.getStepName();
+        const std::string& index = child.getIndexText();
+        std::string path;
+        path.reserve(list.mParentPath.size() + name.size() + index.size() + 3);
+        path += list.mParentPath;
+        path += '/';
+        path += name;
+        if (!index.empty()) {
+            path += '[';
+            path += index;
+            path += ']';
         }
-        const auto cached = mChildrenByPath.find(path);
-        if (cached != mChildrenByPath.end()) {
-            return cached->second;
+        return path;
+    }
+
+    // The place of the first child whose path text is `path`, or -1.
+    static int32 IndexOf(ChildList& list, const std::string& path)
+    {
+        if (!list.mIndexed) {
+            list.mIndexByPath.reserve(list.mChildren.size());
+            for (std::size_t i = 0; i < list.mChildren.size(); ++i) {
+                list.mIndexByPath.emplace(PathTextOf(list, *list.mChildren[i]),
+                                          static_cast<int32>(i));
+            }
+            list.mIndexed = true;
         }
-        std::vector<TF::FieldBase*> children;
-        TF::FieldBase* node = FindNode(ConvertToPMString(path));
+        const auto found = list.mIndexByPath.find(path);
+        return found != list.mIndexByPath.end() ? found->second : -1;
+    }
+
+    // The children of the set, asked of the session data on the first call until SetRoot.
+    ChildList& FetchList(TF::FieldSet& set)
+    {
+        const auto known = mLists.find(&set);
+        if (known != mLists.end()) {
+            return known->second;
+        }
+        ChildList list;
+        list.mParent = &set;
+        list.mParentPath = set.getPathString();
+        list.mPathsExtend = set.getParentField() != nullptr && ReadsBackAsOneStep(set);
         InterfacePtr<IvlDataRecordSetContena> data(QuerySessionWorkspace(), UseDefaultIID());
-        if (dynamic_cast<TF::FieldSet*>(node) != nullptr && data) {
-            children = data->GetChildFields(node, mMode);
+        if (data) {
+            list.mChildren = data->GetChildFields(&set, mMode);
         }
-        return mChildrenByPath.emplace(path, std::move(children)).first->second;
+        list.mHoldsStrays = !list.mPathsExtend;
+        for (const TF::FieldBase* child : list.mChildren) {
+            list.mHoldsStrays = list.mHoldsStrays || !ReadsBackAsOneStep(*child);
+        }
+        ChildList& kept = mLists.emplace(&set, std::move(list)).first->second;
+        mListsInOrder.push_back(&kept);
+        return kept;
+    }
+
+    // The children of the object at the path: the record's for an empty or the root path, a
+    // field set's; null for anything else. The host asks for the children of one parent one
+    // after another, so the last answer is kept at hand.
+    ChildList* FindList(const std::string& path)
+    {
+        if (mRecord == nullptr) {
+            return nullptr;
+        }
+        if (path.empty() || path == mRootPath.GetUTF8Ref()) {
+            return mRootList;
+        }
+        if (mLastAsked != nullptr && path == mLastAskedPath) {
+            return mLastAsked;
+        }
+        ChildList* list = nullptr;
+        const auto known = mListByPath.find(path);
+        if (known != mListByPath.end()) {
+            list = known->second;
+        } else {
+            auto* set = dynamic_cast<TF::FieldSet*>(FindNode(ConvertToPMString(path)));
+            if (set == nullptr) {
+                return nullptr;
+            }
+            list = &FetchList(*set);
+            mListByPath.emplace(path, list);
+        }
+        mLastAskedPath = path;
+        mLastAsked = list;
+        return list;
+    }
+
+    // The child at the path below the record: among the children of the parent its path names,
+    // else among the lists whose children's paths may not name their parent, in the order they
+    // were fetched.
+    Located Locate(const PMString& path)
+    {
+        if (mRecord == nullptr) {
+            return {};
+        }
+        const std::string& text = path.GetUTF8Ref();
+        if (auto* parent = dynamic_cast<TF::FieldSet*>(GetParent(path))) {
+            ChildList& list = FetchList(*parent);
+            const int32 index = IndexOf(list, text);
+            if (index >= 0) {
+                return {&list, index};
+            }
+        }
+        for (ChildList* list : mListsInOrder) {
+            const int32 index = list->mHoldsStrays ? IndexOf(*list, text) : -1;
+            if (index >= 0) {
+                return {list, index};
+            }
+        }
+        return {};
     }
 
     TF::Record* mRecord = nullptr;
@@ -220,16 +342,16 @@ private:
     // Whether the record's path text reads back as its record set and its own step alone.
     bool mRecordIsOneStep = false;
     PMString mRootPath;
-    std::vector<TF::FieldBase*> mRootChildren;
-    // A child handed out by GetNthChild and its place among its parent's children.
-    struct Listed {
-        TF::FieldBase* mNode;
-        int32 mIndex;
-    };
-    std::unordered_map<std::string, Listed> mByPath;
-    std::unordered_map<std::string, std::vector<TF::FieldBase*>> mChildrenByPath;
+    // The lists fetched so far by parent (the record's at mRootList), and in the order fetched.
+    std::unordered_map<const TF::FieldBase*, ChildList> mLists;
+    std::vector<ChildList*> mListsInOrder;
+    ChildList* mRootList = nullptr;
+    // The lists asked for by path, and the last of them.
+    std::unordered_map<std::string, ChildList*> mListByPath;
+    std::string mLastAskedPath;
+    ChildList* mLastAsked = nullptr;
     // The number of children of each set counted so far, by node text.
-    std::unordered_map<const TF::FieldSet*, std::unordered_map<std::string, int32>> mNamesakes;
+    std::unordered_map<const TF::FieldSet*, std::unordered_map<std::string_view, int32>> mNamesakes;
     // The format entry of each field set asked for by GetFormatOf, null for none.
     std::unordered_map<const TF::FieldBase*, TF::FormatBase*> mFormatOfSet;
 };

@@ -8,6 +8,8 @@
 #include "panels/fields/DataFieldRowText.h"
 #include "panels/fields/IDataFieldListViewDataModel.h"
 
+#include <utility>
+
 // The data field list as a tree for the host: the record's node at the root, its fields and
 // field sets below it as the data nests them. Every answer comes from the model on the
 // adapter's own boss; nodes of other types have no children and no place.
@@ -58,12 +60,13 @@ public:
         if (!row || !model) {
             return kInvalidNodeID;
         }
-        TF::FieldBase* child = model->GetNthChild(PathAsParent(*model, *row.get()), n);
-        if (child == nullptr) {
+        DataFieldRow child = model->GetNthChild(PathAsParent(*model, *row.get()), n);
+        if (child.mObject == nullptr) {
             return kInvalidNodeID;
         }
-        return NodeID(new DataFieldNodeIDClass(ConvertToPMString(child->getPathString()),
-                                               DataFieldRowText(*model, *child)));
+        PMString text = DataFieldRowText(*model, *child.mObject);
+        return NodeID(
+            new DataFieldNodeIDClass(std::move(child.mPath), std::move(text), child.mListing));
     }
 
     int32 GetChildIndex(const NodeID& parent, const NodeID& child) const override
@@ -81,10 +84,11 @@ public:
 
 private:
     // The root node asks for the record's children by the empty path.
-    static PMString PathAsParent(IDataFieldListViewDataModel& model,
-                                 const DataFieldNodeIDClass& row)
+    static const PMString& PathAsParent(IDataFieldListViewDataModel& model,
+                                        const DataFieldNodeIDClass& row)
     {
-        return row.GetPath() == model.GetRootPath() ? PMString() : row.GetPath();
+        static const PMString kRecordPath;
+        return row.GetPath() == model.GetRootPath() ? kRecordPath : row.GetPath();
     }
 };
 

@@ -80,7 +80,7 @@ public:
         if (!row || !model) {
             return kTrue;
         }
-        TF::FieldBase* object = model->FindNode(row->GetPath());
+        TF::FieldBase* object = model->FindRowObject(*row.get());
         const auto* field = dynamic_cast<const TF::Field*>(object);
         PMString text(field != nullptr ? (IsBoundTwice(*field) ? "[!]" : "[ ]") : "");
         text.Append(" ");
@@ -158,21 +158,21 @@ private:
 
     // Whether the comparison leaves the object out: it is named in the not-difference map, or
     // it is a data-only field without value; never below a set that exists in the data only.
+    // The parent is asked last: below the record, its flags take a walk over the whole record.
     static bool IsLeftOut(IvlDataRecordSetContena& data, IVLIgnoreFieldMapData& notDiffMap,
                           IDataFieldListViewDataModel& model, const TF::FieldBase& object,
                           uint32 flags)
     {
-        const auto* parent = dynamic_cast<const TF::FieldSet*>(
-            model.GetParent(ConvertToPMString(object.getPathString())));
-        if (parent == nullptr || (diffFlagsOf(data, parent) & kSetFlagsMask) == kDataOnlyFlag) {
+        const auto* field = dynamic_cast<const TF::Field*>(&object);
+        const bool leftOut = notDiffMap.GetNotDiffFlag(object.getName()) ||
+                             (field != nullptr && (flags & kDataOnlyFlag) != 0 &&
+                              (flags & (1 | 4 | 8)) == 0 && field->getValue().empty());
+        if (!leftOut) {
             return false;
         }
-        if (notDiffMap.GetNotDiffFlag(object.getName())) {
-            return true;
-        }
-        const auto* field = dynamic_cast<const TF::Field*>(&object);
-        return field != nullptr && (flags & kDataOnlyFlag) != 0 && (flags & (1 | 4 | 8)) == 0 &&
-               field->getValue().empty();
+        const auto* parent = dynamic_cast<const TF::FieldSet*>(
+            model.GetParent(ConvertToPMString(object.getPathString())));
+        return parent != nullptr && (diffFlagsOf(data, parent) & kSetFlagsMask) != kDataOnlyFlag;
     }
 };
 

@@ -26,6 +26,7 @@ std::size_t DataFieldNodeIDClass::Hash() const
 
 void DataFieldNodeIDClass::Read(IPMStream* stream)
 {
+    mListing = DataFieldListing();
     mPath.ReadWrite(*stream);
     mText.ReadWrite(*stream);
     for (PMReal& component : mColor) {

@@ -6,14 +6,33 @@
 #include "host/ui/treeview/NodeIDClass.h"
 #include "resources/VLID.h"
 
+#include <utility>
+
+namespace TF {
+class FieldBase;
+}
+
+// Where the data field list's model listed a row's object when the row's node was made: the
+// parent whose children it was taken from and its place among them. The model finds the object
+// again through it without a search by path, after checking it against the node's path (a
+// node may outlive the listing); a default listing names nothing.
+struct DataFieldListing {
+    const TF::FieldBase* mParent = nullptr;
+    int32 mIndex = -1;
+};
+
 // One node of the data field list: the root (the record's path, no text), the generic node (no
 // path, no text) or the row of a field or field set (its path and display text). Nodes are the
-// same node when path and text are equal (case-sensitive); the colour and the number ride
-// along (black and 0 in every node the list makes: the rows' colours go to the row's widget).
+// same node when path and text are equal (case-sensitive); the colour, the number and the
+// listing ride along. Every node the list makes is black and numbered 0 (the rows' colours go
+// to the row's widget); a row's node carries its listing, the others none. The stream carries
+// path, text, colour and number; a node read back has no listing.
 class DataFieldNodeIDClass final : public NodeIDClass, public HashedNode {
 public:
     DataFieldNodeIDClass() = default;
-    DataFieldNodeIDClass(const PMString& path, const PMString& text) : mPath(path), mText(text) {}
+    DataFieldNodeIDClass(PMString path, PMString text, const DataFieldListing& listing = {})
+        : mPath(std::move(path)), mText(std::move(text)), mListing(listing)
+    {}
 
     NodeType GetNodeType() const override { return kDataFieldNodeType; }
     int32 Compare(const NodeIDClass* other) const override;
@@ -26,6 +45,7 @@ public:
 
     const PMString& GetPath() const { return mPath; }
     const PMString& GetText() const { return mText; }
+    const DataFieldListing& GetListing() const { return mListing; }
 
     // Red, green, blue; 0 to 1.
     PMReal mColor[3] = {0.0, 0.0, 0.0};
@@ -34,4 +54,5 @@ public:
 private:
     PMString mPath;
     PMString mText;
+    DataFieldListing mListing;
 };

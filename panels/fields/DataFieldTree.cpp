@@ -56,6 +56,39 @@ NodeID DataFieldTree::FindNodeOfPath(const PMString& path) const
     return node;
 }
 
+// Expands every set of the first level that has children. The tree keeps the expansion of the
+// rows it walked again, so the sets are first looked for along the rows (each first-level row
+// in the order of the root's children): a set whose children are shown below it is left as it
+// is, as asking the tree about a node would make it index every row.
+static void expandFirstLevel(DataFieldTree& tree)
+{
+    ITreeViewMgr& manager = *tree.mManager;
+    const NodeID root = tree.mAdapter->GetRootNode();
+    int32 rows = manager.GetRowCount();
+    const bool rootShown = rows > 0 && manager.GetRowNode(0) == root;
+    const int32 firstLevel = rows > 0 ? manager.GetRowDepth(0) + (rootShown ? 1 : 0) : 0;
+    int32 row = rootShown ? 1 : 0;
+    const int32 count = tree.mAdapter->GetNumChildren(root);
+    for (int32 i = 0; i < count; ++i) {
+        const NodeID child = tree.mAdapter->GetNthChild(root, i);
+        if (!child.IsValid()) {
+            continue;
+        }
+        while (row < rows && manager.GetRowDepth(row) != firstLevel) {
+            ++row;
+        }
+        const bool found = row < rows && manager.GetRowNode(row) == child;
+        const bool expanded = found && row + 1 < rows && manager.GetRowDepth(row + 1) > firstLevel;
+        if (!expanded && tree.mAdapter->GetNumChildren(child) > 0) {
+            manager.ExpandNode(child);
+            rows = manager.GetRowCount();
+        }
+        if (found) {
+            ++row;
+        }
+    }
+}
+
 void RebuildDataFieldList(const IPMUnknown* owner)
 {
     InterfacePtr<IVLDataFieldUtils> fieldUtils(UtilsBoss::QueryUtils<IVLDataFieldUtils>());
@@ -85,14 +118,7 @@ void RebuildDataFieldList(const IPMUnknown* owner)
     }
     tree.mManager->ClearTree(/*invalidate=*/kFalse);
     tree.mManager->ChangeRoot(/*invalidate=*/kTrue);
-    const NodeID root = tree.mAdapter->GetRootNode();
-    const int32 count = tree.mAdapter->GetNumChildren(root);
-    for (int32 i = 0; i < count; ++i) {
-        const NodeID child = tree.mAdapter->GetNthChild(root, i);
-        if (child.IsValid() && tree.mAdapter->GetNumChildren(child) > 0) {
-            tree.mManager->ExpandNode(child);
-        }
-    }
+    expandFirstLevel(tree);
 }
 
 void ForgetDataFieldList(const IPMUnknown* owner)

@@ -2,6 +2,7 @@
 
 #include "host/core/objectmodel/IPMUnknown.h"
 #include "host/core/strings/PMString.h"
+#include "panels/fields/DataFieldNodeIDClass.h"
 #include "resources/VLID.h"
 
 #include <string>
@@ -12,6 +13,14 @@ class FieldSet;
 class FormatBase;
 class Record;
 }  // namespace TF
+
+// A child as the model hands it out for a row: the object (null outside the children), its path
+// text and where it was listed (see DataFieldListing).
+struct DataFieldRow {
+    TF::FieldBase* mObject = nullptr;
+    PMString mPath;
+    DataFieldListing mListing;
+};
 
 // The field tree of one record that the data field list shows, on the boss of the list's tree.
 // Rows are named by the path text of their data object, so a row outlives a rebuild as long as
@@ -32,9 +41,10 @@ public:
     // The children of the object at the path; an empty path or the root path stands for the
     // record. 0 for a field and for a path that names nothing.
     virtual int32 GetChildCount(const PMString& path) = 0;
-    // Child n of the object at the parent path (an empty path: the record); null outside the
-    // children.
-    virtual TF::FieldBase* GetNthChild(const PMString& parentPath, int32 n) = 0;
+    // Child n of the object at the parent path (an empty path: the record), with its path text
+    // (what ConvertToPMString makes of the object's getPathString) and its listing; no object
+    // outside the children.
+    virtual DataFieldRow GetNthChild(const PMString& parentPath, int32 n) = 0;
     // The place of the child among the parent's children; -1 when it is none of them.
     virtual int32 GetChildIndex(const PMString& parentPath, const PMString& childPath) = 0;
     // The object above the one at the path: null for the root path and for a path without one.
@@ -42,6 +52,9 @@ public:
     // The object at the path: the record for the root path, a field or field set below it, or
     // null.
     virtual TF::FieldBase* FindNode(const PMString& path) = 0;
+    // The object at the row's path (FindNode), found through the row's listing while that still
+    // names the same object.
+    virtual TF::FieldBase* FindRowObject(const DataFieldNodeIDClass& row) = 0;
     // The format-definition entry that describes the object at the path: the root format for
     // the root path, then one child entry per step below the record (by the step's name); null
     // where an entry is missing or is no field-set entry.

@@ -18,6 +18,7 @@ TEST(HostStringConversion, RoundTripsUTF8ThroughAnUntranslatablePMString)
         EXPECT_FALSE(converted.IsTranslatable());
         EXPECT_EQ(converted.GetUTF8String(), text);
         EXPECT_EQ(ConvertToUtf8String(converted), text);
+        EXPECT_EQ(ConvertToPMString(std::string(text)), converted) << "moved in";
     }
 }
 
@@ -29,6 +30,30 @@ TEST(HostStringConversion, DecodesInvalidUTF8AsReplacementCharacters)
     EXPECT_EQ(converted.GetUTF8String(), std::string("a\xEF\xBF\xBD"
                                                      "b\0c",
                                                      7));
+}
+
+// Bytes that look like UTF-8 but are not: each maximal ill-formed part becomes one U+FFFD.
+TEST(HostStringConversion, DecodesEveryIllFormedSequenceAsReplacementCharacters)
+{
+    const std::string kReplacement = "\xEF\xBF\xBD";
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string expected;
+    } const cases[] = {
+        {"surrogate", "\xED\xA0\x80", kReplacement + kReplacement + kReplacement},
+        {"overlong slash", "\xC0\xAF", kReplacement + kReplacement},
+        {"broken off at the end", "x\xE2\x82", "x" + kReplacement},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80",
+         kReplacement + kReplacement + kReplacement + kReplacement},
+        {"lone continuation byte", "a\x80z", "a" + kReplacement + "z"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PMString converted = ConvertToPMString(c.bytes);
+        EXPECT_FALSE(converted.IsTranslatable());
+        EXPECT_EQ(converted.GetUTF8String(), c.expected);
+    }
 }
 
 TEST(HostStringConversion, CopyReplacesWhatTheStringHeld)

@@ -22,29 +22,51 @@ namespace host {
 static constexpr std::size_t kAllPairsLimit = 500;
 
 // Two children of one parent whose nodes compare equal name one row twice: selection,
-// expansion and the plug-in's lookups cannot tell the rows apart. The first such pair is
-// reported to the session's failure handler (the test face's failure sink), else as a problem.
+// expansion and the plug-in's lookups cannot tell the rows apart. The first such pair (by its
+// first child, then its second) is reported to the session's failure handler (the test face's
+// failure sink), else as a problem. Below the limit every pair counts, but only children whose
+// nodes hash alike (as equal nodes do) are compared.
 static void reportEqualSiblings(const NodeID& parent, const std::vector<const NodeID*>& children)
 {
     const std::size_t count = children.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t end = count <= kAllPairsLimit ? count : std::min(count, i + 2);
-        for (std::size_t j = i + 1; j < end; ++j) {
-            if (*children[i] != *children[j]) {
-                continue;
-            }
-            std::ostringstream message;
-            message << "tree view: children " << i << " and " << j << " of " << parent
-                    << " compare equal: " << *children[i] << " and " << *children[j];
-            ISession* session = GetExecutionContextSession();
-            InterfacePtr<IDialogUsers> users(session, UseDefaultIID());
-            if (users) {
-                users->ReportFailure(message.str());
-            } else if (ObjectModel* model = ObjectModel::Current()) {
-                model->ReportProblem(message.str());
-            }
-            return;
+    std::size_t first = count;
+    std::size_t second = count;
+    const auto consider = [&](std::size_t i, std::size_t j) {
+        if ((i < first || (i == first && j < second)) && *children[i] == *children[j]) {
+            first = i;
+            second = j;
         }
+    };
+    if (count <= kAllPairsLimit) {
+        std::vector<std::pair<std::size_t, std::size_t>> byHash;
+        byHash.reserve(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            byHash.emplace_back(HashOfNode(*children[i]), i);
+        }
+        // By hash, then by place: within a run of one hash, earlier entries come first.
+        std::sort(byHash.begin(), byHash.end());
+        for (std::size_t a = 0; a < count; ++a) {
+            for (std::size_t b = a + 1; b < count && byHash[b].first == byHash[a].first; ++b) {
+                consider(byHash[a].second, byHash[b].second);
+            }
+        }
+    } else {
+        for (std::size_t i = 0; i + 1 < count && first == count; ++i) {
+            consider(i, i + 1);
+        }
+    }
+    if (first == count) {
+        return;
+    }
+    std::ostringstream message;
+    message << "tree view: children " << first << " and " << second << " of " << parent
+            << " compare equal: " << *children[first] << " and " << *children[second];
+    ISession* session = GetExecutionContextSession();
+    InterfacePtr<IDialogUsers> users(session, UseDefaultIID());
+    if (users) {
+        users->ReportFailure(message.str());
+    } else if (ObjectModel* model = ObjectModel::Current()) {
+        model->ReportProblem(message.str());
     }
 }
 

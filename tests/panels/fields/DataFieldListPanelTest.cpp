@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 
 using namespace fieldlisttest;
 
@@ -340,4 +341,99 @@ TEST_F(DataFieldListTest, ShowSelectionDataAfterANewFileWithTheRecordListHiddenS
         mPanel->Query<ITreeViewController>(kVLRcLstTreeWidgetID);
     EXPECT_EQ(records->CountSelected(), 0);
     EXPECT_TRUE(mFields->SelectedRows().empty());
+}
+
+// A rebuild expands again a set of the first level that the user collapsed, between sets it
+// leaves expanded.
+TEST_F(DataFieldListTest, ARebuildExpandsACollapsedSetOfTheFirstLevelAgain)
+{
+    ASSERT_TRUE(mTree->Click(0));
+    ASSERT_TRUE(mFields->DoubleClick(FieldRow(" Details")));
+    ASSERT_EQ(FieldRows().size(), kLampRows.size() - 1);
+    IControlView* tree = mFieldPanel->Find(kVLDtFldLstTreeWidgetID);
+    const int32 before = tree->GetInvalidationCount();
+    ASSERT_TRUE(mPanel->Click(kVLRcLstCheckButtonWidgetID));
+    ASSERT_GT(tree->GetInvalidationCount(), before) << "rebuilt";
+    EXPECT_EQ(FieldRows(), kLampRows) << mFields->Dump();
+    EXPECT_TRUE(mFields->Rows().at(1).mExpanded);
+}
+
+// Nothing of one record's rows (their parents, places and paths) carries over to the next: each
+// record shows the rows it shows in a new session, whichever record came before.
+TEST_F(DataFieldListTest, ARecordsRowsDoNotDependOnTheRecordShownBefore)
+{
+    std::vector<std::vector<std::string>> fresh;
+    for (int32 record = 0; record < 3; ++record) {
+        StartNewSession();
+        ASSERT_TRUE(mTree->Click(record));
+        fresh.push_back(FieldRows());
+        ASSERT_FALSE(fresh.back().empty()) << "record " << record;
+    }
+    for (int32 record : {0, 2, 1, 0, 1, 2}) {
+        ASSERT_TRUE(mTree->Click(record));
+        EXPECT_EQ(FieldRows(), fresh[static_cast<std::size_t>(record)])
+            << "record " << record << "\n"
+            << mFields->Dump();
+    }
+}
+
+// Steps whose text holds a slash or brackets: their rows are found again by path like any
+// other (a field's row shows its mark), also after the list is rebuilt.
+TEST_F(DataFieldListTest, RowsOfStepsWithSlashesAndBracketsAreFoundByTheirPaths)
+{
+    std::ofstream(mFolder + "/odd.xml", std::ios::binary) << R"(<edition version="2.1">
+  <sale-items name="Odd">
+    <sale-item item-id="B-1" item-name="Odd" format-ref="odd">
+      <property-set name="size [mm]">
+        <property name="w" value="10"/>
+      </property-set>
+      <property-set name="a/b">
+        <property name="c" value="3"/>
+      </property-set>
+      <property-set name="plain">
+        <property name="p/q" value="5"/>
+        <property name="r[x]" value="6"/>
+      </property-set>
+    </sale-item>
+  </sale-items>
+  <format-def>
+    <form id="odd" name="Odd">
+      <field-set id="size [mm]" seq="1" name="Size">
+        <field id="w" seq="1" name="Width"/>
+      </field-set>
+      <field-set id="a" seq="2" name="A">
+        <field-set id="b" seq="1" name="B">
+          <field id="c" seq="1" name="C"/>
+        </field-set>
+      </field-set>
+      <field-set id="a/b" seq="3" name="AB">
+        <field id="c" seq="1" name="C"/>
+      </field-set>
+      <field-set id="plain" seq="4" name="Plain">
+        <field id="p/q" seq="1" name="PQ"/>
+        <field id="p" seq="2" name="P">
+        </field>
+        <field id="r[x]" seq="3" name="R"/>
+      </field-set>
+    </form>
+  </format-def>
+</edition>
+)";
+    mHost.QueueChooserAnswer(mFolder + "/odd.xml");
+    Run(kVLOpenDataFileActionID);
+    ASSERT_TRUE(mTree->Click(0));
+    // The set "size [mm]" has no format entry by its path, so the session data lists none of
+    // its fields; "a/b" reads as the steps "a" and "b".
+    const std::vector<std::string> expected = {
+        " [size [mm]]", " B", "[ ] C : 3", " Plain", "[ ] [p/q] : 5", "[ ] [r[x]] : 6",
+    };
+    EXPECT_EQ(FieldRows(), expected) << mFields->Dump();
+
+    ASSERT_TRUE(mFields->Click(FieldRow("[p/q] : 5")));
+    IControlView* tree = mFieldPanel->Find(kVLDtFldLstTreeWidgetID);
+    const int32 before = tree->GetInvalidationCount();
+    ASSERT_TRUE(mPanel->Click(kVLRcLstCheckButtonWidgetID));
+    ASSERT_GT(tree->GetInvalidationCount(), before) << "rebuilt";
+    EXPECT_EQ(FieldRows(), expected) << mFields->Dump();
+    EXPECT_EQ(mFields->SelectedRows(), std::vector<int32>{FieldRow("[p/q] : 5")});
 }

@@ -273,6 +273,13 @@ TEST(TreeEqualSiblings, ChildrenThatCompareEqualAreReportedToTheFailureSink)
         ASSERT_EQ(sink.mFailures.size(), 2u);
         EXPECT_NE(sink.mFailures[1].find("children 0 and 2 of \"b\""), std::string::npos)
             << sink.mFailures[1];
+
+        // Of two pairs, the one whose first child comes first, though its second comes last.
+        model->Data().SetTree("root: a b c b a");
+        rebuild();
+        ASSERT_EQ(sink.mFailures.size(), 3u);
+        EXPECT_NE(sink.mFailures[2].find("children 0 and 4 of \"root\""), std::string::npos)
+            << sink.mFailures[2];
     }
     testHost.Stop();
 }

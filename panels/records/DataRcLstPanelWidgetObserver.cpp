@@ -86,9 +86,9 @@ InterfacePtr<ISubject> queryWorkspaceSubject()
 // The record list panel's observer. While the panel shows it hears the panel's widgets, the
 // session data, the not-difference map and the difference model on the workspace, and the
 // active context (a new front document reloads the data and checks it, with the deferred
-// updates, before the list is rebuilt). It does not follow the
-// front document's own subject. Hidden, it hears nothing, so the list it showed is emptied:
-// its records belong to data that may go while the panel cannot hear it.
+// updates, before the list is rebuilt). It does not follow the front document's own subject.
+// Hidden, it hears nothing, so the list it showed is emptied: its records belong to data that
+// may go while the panel cannot hear it.
 //
 // The changes that alter the records only mark the list out of date; the observer also hears
 // the panel's own subject lazily, and rebuilds the list once when the host delivers the

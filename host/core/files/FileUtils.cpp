@@ -103,11 +103,17 @@ std::string FileUtils::IDFileToFileURL(const IDFile& file)
     }
     static constexpr char kHexDigits[] = "0123456789ABCDEF";
     std::string url = "file://";
-    for (char c : file.GetPOSIXPath()) {
+    const std::string& path = file.GetPOSIXPath();
+    // A relative path that begins with "localhost/" would read back as the host's name: its first
+    // letter is escaped, so that it reads back as the path it is.
+    const bool escapeFirst = path.compare(0, 10, "localhost/") == 0;
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        const char c = path[i];
         const auto byte = static_cast<unsigned char>(c);
         const bool isAlphanumeric =
             (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-        if (isAlphanumeric || c == '-' || c == '.' || c == '_' || c == '~' || c == '/') {
+        if ((isAlphanumeric || c == '-' || c == '.' || c == '_' || c == '~' || c == '/') &&
+            !(escapeFirst && i == 0)) {
             url.push_back(c);
         } else {
             url.push_back('%');

@@ -101,6 +101,15 @@ TEST(FileUtils, MakesFileURLsThatReadBack)
     EXPECT_EQ(url, "file:///home/u/a%20b%3Ac%25%E6%97%A5.jpg");
     EXPECT_EQ(FileUtils::PMStringToIDFile(FileUtils::FileURLToPMString(PMString(url))), file);
     EXPECT_EQ(FileUtils::IDFileToFileURL(IDFile()), "");
+
+    // Relative paths read back as themselves, also one whose first step is "localhost".
+    for (const char* relative : {"img/a.jpg", "localhost/a.jpg", "localhost"}) {
+        const IDFile relativeFile = IDFile::FromPOSIXPath(relative);
+        const PMString back =
+            FileUtils::FileURLToPMString(PMString(FileUtils::IDFileToFileURL(relativeFile)));
+        EXPECT_EQ(back.GetUTF8Ref(), FileUtils::SysFileToPMString(relativeFile).GetUTF8Ref())
+            << relative;
+    }
 }
 
 }  // namespace

@@ -14,7 +14,9 @@
 # are. Every crash, leak, time-out or out-of-memory input is kept in fuzz/crashes/<target>/,
 # where scripts/test.sh replays it. The log of a run is build/test/fuzz-logs/<target>.log; one
 # summary line per target gives its run time, its coverage (libFuzzer's cov and ft) and what it
-# found. Exit status 1 when any target found something.
+# found; a finding also prints the target's report and each new input in base64, so that one
+# made on a machine that is gone (a CI run) can be replayed. Exit status 1 when any target found
+# something.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -65,6 +67,28 @@ dictionary_of() {
     esac
 }
 
+# A finding on a machine that is gone (a CI run) must still be reproducible: print what the
+# target reported and every new input, as base64, on standard output.
+report_finding() {
+    local log="$1" crashes="$2" before_list="$3"
+    echo "---- what the target reported ($log):"
+    local first
+    first=$(grep -n -m 1 -E '^fuzz: |ERROR|deadly signal' "$log" | cut -d: -f1 || true)
+    if [ -n "$first" ]; then
+        sed -n "${first},$((first + 60))p" "$log"
+    else
+        tail -n 40 "$log"
+    fi
+    local input
+    while IFS= read -r input; do
+        if [ -n "$input" ] && ! grep -qxF "$input" <<<"$before_list"; then
+            echo "---- new input $input ($(wc -c <"$input") bytes), base64:"
+            head -c 65536 "$input" | base64
+        fi
+    done < <(find "$crashes" -type f | sort)
+    echo "----"
+}
+
 found=0
 for target in "${targets[@]}"; do
     work="$build_dir/fuzz-work/$target"
@@ -87,6 +111,7 @@ for target in "${targets[@]}"; do
         options+=(-dict="$dictionary")
     fi
     before=$(find "$crashes" -type f | wc -l)
+    before_list=$(find "$crashes" -type f | sort)
     start=$(date +%s)
     status=0
     "$build_dir/fuzz/vlfuzz_$target" "${options[@]}" "$work" "fuzz/corpus/$target" "$crashes" \
@@ -98,6 +123,7 @@ for target in "${targets[@]}"; do
         found=1
         echo "$target: ${elapsed}s, ${coverage:-no coverage line}, FOUND $((after - before)) new" \
              "input(s) in $crashes (exit $status, see $log)"
+        report_finding "$log" "$crashes" "$before_list"
     else
         echo "$target: ${elapsed}s, ${coverage:-no coverage line}, nothing found"
     fi

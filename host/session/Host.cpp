@@ -242,35 +242,52 @@ ErrorCode Host::RestoreWorkspace()
     if (!path.empty() && std::filesystem::exists(path, ignored)) {
         std::string error;
         if (ReadDataBaseFile(*mWorkspaceDataBase, path, kWorkspaceFileMagic, error) != kSuccess) {
-            // Nothing is lost: the file is kept aside for whoever wants to look at it, or,
-            // when it cannot be moved, this session leaves it where it is.
-            std::string aside;
-            std::string reason;
-            if (!PutAside(path, aside, reason)) {
-                mKeepWorkspaceFile = true;
-                mProblems.push_back(error + "; it cannot be moved aside (" + reason +
-                                    "), so this session starts with a new workspace and does "
-                                    "not save it");
-            } else {
-                mProblems.push_back(error + "; kept as \"" + aside +
-                                    "\", the session starts with a new workspace");
-            }
-            mWorkspaceDataBase = std::make_unique<IDataBase>(*mModel, "workspace");
+            SetWorkspaceFileAside(path, error);
+        } else if (!QueryOrMakeWorkspace(*mWorkspaceDataBase)) {
+            // A file whose root is no workspace gets one made; one without a free object
+            // number for it cannot be used.
+            SetWorkspaceFileAside(path, "\"" + path +
+                                            "\" holds no workspace and has no room to make one");
         }
     }
-    IDataBase* db = mWorkspaceDataBase.get();
-    InterfacePtr<IWorkspace> workspace(db, db->GetRootUID(), UseDefaultIID());
-    if (workspace) {
-        return kSuccess;
-    }
-    workspace.reset(CreateObject2<IWorkspace>(db, kSessionWorkspaceBoss));
-    if (!workspace) {
+    if (!QueryOrMakeWorkspace(*mWorkspaceDataBase)) {
         mProblems.push_back("the host's session workspace class is missing");
         return kFailure;
     }
-    db->SetRootUID(::GetUID(workspace.get()));
-    db->SetModified(false);
     return kSuccess;
+}
+
+bool Host::QueryOrMakeWorkspace(IDataBase& db)
+{
+    InterfacePtr<IWorkspace> workspace(&db, db.GetRootUID(), UseDefaultIID());
+    if (workspace) {
+        return true;
+    }
+    workspace.reset(CreateObject2<IWorkspace>(&db, kSessionWorkspaceBoss));
+    if (!workspace) {
+        return false;
+    }
+    db.SetRootUID(::GetUID(workspace.get()));
+    db.SetModified(false);
+    return true;
+}
+
+// Reports the workspace file that cannot be used and starts this session with a new workspace.
+// Nothing is lost: the file is kept aside for whoever wants to look at it, or, when it cannot be
+// moved, this session leaves it where it is.
+void Host::SetWorkspaceFileAside(const std::string& path, const std::string& error)
+{
+    std::string aside;
+    std::string reason;
+    if (!PutAside(path, aside, reason)) {
+        mKeepWorkspaceFile = true;
+        mProblems.push_back(error + "; it cannot be moved aside (" + reason +
+                            "), so this session starts with a new workspace and does not save it");
+    } else {
+        mProblems.push_back(error + "; kept as \"" + aside +
+                            "\", the session starts with a new workspace");
+    }
+    mWorkspaceDataBase = std::make_unique<IDataBase>(*mModel, "workspace");
 }
 
 void Host::SaveWorkspace()

@@ -85,6 +85,10 @@ private:
     [[nodiscard]] ErrorCode Register();
     [[nodiscard]] ErrorCode CreateSession();
     [[nodiscard]] ErrorCode RestoreWorkspace();
+    // The workspace at the root of `db`, made there when the root is none; false when it
+    // cannot be made.
+    [[nodiscard]] bool QueryOrMakeWorkspace(IDataBase& db);
+    void SetWorkspaceFileAside(const std::string& path, const std::string& error);
     [[nodiscard]] bool PutAside(const std::string& path, std::string& aside, std::string& reason);
     void SaveWorkspace();
     void TearDown();

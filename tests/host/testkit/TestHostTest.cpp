@@ -9,6 +9,7 @@
 #include "host/core/notification/ISubject.h"
 #include "host/core/session/ISession.h"
 #include "host/core/session/IWorkspace.h"
+#include "host/core/streams/MemoryStream.h"
 #include "host/core/strings/PMString.h"
 #include "host/core/strings/StringEnvironment.h"
 #include "host/document/IDocument.h"
@@ -138,6 +139,58 @@ TEST(TestHost, AnUnreadableWorkspaceFileIsKeptAsideAndTheSessionStartsAfresh)
     host.Stop();
     EXPECT_EQ(firstLine(file + ".unreadable"), "not a workspace");
     EXPECT_NE(firstLine(file), "not a workspace");
+}
+
+TEST(TestHost, AWorkspaceFileWithoutAWorkspaceIsGivenOneOrKeptAsideWhenFull)
+{
+    struct Row {
+        const char* name;
+        uint32 nextUID;
+        const char* problem;  // empty: the file is used
+    };
+    const Row rows[] = {
+        {"room for a workspace", 7, ""},
+        {"no object number left", 0xFFFFFFFF, "holds no workspace and has no room to make one"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TestHost host;
+        const std::string file = host.GetSettings().mUserPreferencesFolder + "/workspace.dat";
+        // A database without objects or root, in the format before checksums.
+        host::MemoryStream writer = host::MemoryStream::Writer();
+        std::string magic = "VL stand-in workspace";
+        writer.XferByte(reinterpret_cast<uchar*>(magic.data()), magic.size());
+        int32 version = 1;
+        uint32 nextUID = row.nextUID;
+        UID none = kInvalidUID;
+        int32 count = 0;
+        writer.XferInt32(version);
+        writer.XferInt32(nextUID);
+        writer.XferID(none);
+        writer.XferID(none);
+        writer.XferInt32(count);
+        const std::vector<uchar>& bytes = writer.Bytes();
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
+
+        ASSERT_TRUE(host.Start());
+        EXPECT_NE(host.QueryWorkspace(), nullptr);
+        if (*row.problem == '\0') {
+            EXPECT_TRUE(host.GetHost().GetProblems().empty());
+            EXPECT_FALSE(std::filesystem::exists(file + ".unreadable"));
+        } else {
+            ASSERT_EQ(host.GetHost().GetProblems().size(), 1u);
+            EXPECT_EQ(host.GetHost().GetProblems()[0],
+                      "\"" + file + "\" " + row.problem + "; kept as \"" + file +
+                          ".unreadable\", the session starts with a new workspace");
+            EXPECT_TRUE(std::filesystem::exists(file + ".unreadable"));
+        }
+        host.Stop();
+        ASSERT_TRUE(host.Start());
+        EXPECT_TRUE(host.GetHost().GetProblems().empty());
+        host.Stop();
+    }
 }
 
 TEST(TestHost, AnUnreadableWorkspaceFileThatCannotBeMovedIsNotOverwritten)

@@ -42,11 +42,14 @@ static bool runHost(const std::string& workspaceFile)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::string file =
-        vlfuzz::MakeHostOptions().mSettings.mUserPreferencesFolder + "/workspace.dat";
+    const std::string preferences = vlfuzz::MakeHostOptions().mSettings.mUserPreferencesFolder;
+    const std::string file = preferences + "/workspace.dat";
     const std::string aside = file + ".unreadable";
+    // Each input starts from an empty preferences folder, so that what an earlier input left
+    // there (the plug-in's own files) plays no part and a finding replays alone.
     std::error_code ignored;
-    std::filesystem::remove(aside, ignored);
+    std::filesystem::remove_all(preferences, ignored);
+    std::filesystem::create_directories(preferences, ignored);
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     vlfuzz::WriteScratchFile("host/preferences/workspace.dat", bytes);
 

@@ -5,8 +5,9 @@
 #
 # TARGET names a folder of fuzz/corpus (default: every one); each runs SECONDS (default 180).
 # With --runs, each target runs COUNT inputs from a fixed seed and a fresh working corpus
-# instead, so the run is the same on every machine however fast it is (the smoke run of
-# scripts/test.sh: what it finds here it finds on a fresh clone too).
+# instead, so the run has the same length on every machine however fast it is (the smoke run of
+# scripts/test.sh); it is not quite the same run, as the scratch folder's random name and the
+# program's addresses reach libFuzzer's tables of compared values.
 # Installs clang when missing and builds the targets in the sanitizer build of the tests,
 # build/test (scripts/sanitizer-build.sh), so after scripts/test.sh nothing is left to build.
 # A target's working corpus grows in build/test/fuzz-work/<target>, seeded from

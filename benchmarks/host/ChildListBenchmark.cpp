@@ -2,7 +2,9 @@
 // layer and elements added to the XML root, each in its own undo step (as each paste is), either
 // appended or inserted right after the first child (where a paste puts each copy's element);
 // then the index of every child looked up, in a scattered order. Each prints the time per
-// child. Run by hand:
+// child. The adding benchmarks fill a document once untimed before the timed fill, so that it
+// meets the heap as a session that has been working does, not pages fresh from the kernel
+// (which made whichever ran first in a process look several times dearer). Run by hand:
 // build/<dir>/benchmarks/host/host_childlist_benchmark
 
 #include "host/core/commands/CmdUtils.h"
@@ -128,13 +130,18 @@ void BM_AddPageItems(benchmark::State& state, PlaceKind place)
 {
     const auto count = static_cast<int32>(state.range(0));
     Parents parents;
+    const auto addAll = [&] {
+        for (int32 i = 0; i < count; ++i) {
+            parents.AddPageItem(IndexFor(place, i));
+        }
+    };
+    parents.NewDocument();
+    addAll();  // warms the heap (see the file's comment)
     for (auto _ : state) {
         state.PauseTiming();
         parents.NewDocument();
         state.ResumeTiming();
-        for (int32 i = 0; i < count; ++i) {
-            parents.AddPageItem(IndexFor(place, i));
-        }
+        addAll();
     }
     if (parents.SpreadLayer()->GetChildCount() != count) {
         state.SkipWithError("the layer does not hold every item");
@@ -146,13 +153,18 @@ void BM_AddElements(benchmark::State& state, PlaceKind place)
 {
     const auto count = static_cast<int32>(state.range(0));
     Parents parents;
+    const auto addAll = [&] {
+        for (int32 i = 0; i < count; ++i) {
+            parents.AddElement(IndexFor(place, i));
+        }
+    };
+    parents.NewDocument();
+    addAll();  // warms the heap (see the file's comment)
     for (auto _ : state) {
         state.PauseTiming();
         parents.NewDocument();
         state.ResumeTiming();
-        for (int32 i = 0; i < count; ++i) {
-            parents.AddElement(IndexFor(place, i));
-        }
+        addAll();
     }
     if (parents.RootElement()->GetChildCount() != count) {
         state.SkipWithError("the root does not hold every element");

@@ -24,8 +24,8 @@ int32 ChildList::IndexOf(UID child) const
     if (found == mChunkOf.end()) {
         return -1;
     }
-    Renumber();
     const Chunk& chunk = *found->second;
+    (void)PlaceOf(chunk);
     const auto at = std::find(chunk.mChildren.begin(), chunk.mChildren.end(), child);
     assert(at != chunk.mChildren.end() && "a mapped child lies in its chunk");
     return chunk.mStart + static_cast<int32>(at - chunk.mChildren.begin());
@@ -110,23 +110,54 @@ ChildListEdit ChildList::Apply(const ChildListEdit& edit)
     return ChildListEdit();
 }
 
-void ChildList::Renumber() const
+void ChildList::RenumberNext() const
 {
-    for (std::size_t i = mFirstStale; i < mChunks.size(); ++i) {
-        const Chunk* before = i == 0 ? nullptr : mChunks[i - 1].get();
-        mChunks[i]->mStart =
-            before ? before->mStart + static_cast<int32>(before->mChildren.size()) : 0;
+    const std::size_t place = mFirstStale;
+    const Chunk* before = place == 0 ? nullptr : mChunks[place - 1].get();
+    Chunk& chunk = *mChunks[place];
+    chunk.mStart = before ? before->mStart + static_cast<int32>(before->mChildren.size()) : 0;
+    chunk.mPlace = place;
+    ++mFirstStale;
+}
+
+std::size_t ChildList::PlaceOf(const Chunk& chunk) const
+{
+    // A chunk before the first stale one has its own place; any other is found by numbering
+    // on until it is reached.
+    if (chunk.mPlace < mFirstStale && mChunks[chunk.mPlace].get() == &chunk) {
+        return chunk.mPlace;
     }
-    mFirstStale = mChunks.size();
+    while (mFirstStale < mChunks.size()) {
+        RenumberNext();
+        if (mChunks[mFirstStale - 1].get() == &chunk) {
+            return mFirstStale - 1;
+        }
+    }
+    assert(false && "a chunk of the list has a place in it");
+    return 0;
 }
 
 std::size_t ChildList::ChunkAt(int32 index) const
 {
-    Renumber();
-    const auto after = std::upper_bound(
-        mChunks.begin(), mChunks.end(), index,
-        [](int32 wanted, const std::unique_ptr<Chunk>& chunk) { return wanted < chunk->mStart; });
-    return static_cast<std::size_t>(std::distance(mChunks.begin(), after)) - 1;
+    const auto endOf = [](const Chunk& chunk) {
+        return chunk.mStart + static_cast<int32>(chunk.mChildren.size());
+    };
+    if (mFirstStale > 0 && index < endOf(*mChunks[mFirstStale - 1])) {
+        const auto fresh = mChunks.begin() + static_cast<std::ptrdiff_t>(mFirstStale);
+        const auto after = std::upper_bound(mChunks.begin(), fresh, index,
+                                            [](int32 wanted, const std::unique_ptr<Chunk>& chunk) {
+                                                return wanted < chunk->mStart;
+                                            });
+        return static_cast<std::size_t>(std::distance(mChunks.begin(), after)) - 1;
+    }
+    while (mFirstStale < mChunks.size()) {
+        RenumberNext();
+        if (index < endOf(*mChunks[mFirstStale - 1])) {
+            return mFirstStale - 1;
+        }
+    }
+    assert(false && "an index within the list lies in a chunk");
+    return mChunks.size() - 1;
 }
 
 void ChildList::MarkStaleFrom(std::size_t chunk) const
@@ -139,6 +170,7 @@ void ChildList::Append(UID child)
     if (mChunks.empty() || mChunks.back()->mChildren.size() >= kChunkSize) {
         auto chunk = std::make_unique<Chunk>();
         chunk->mStart = mCount;
+        chunk->mPlace = mChunks.size();
         const bool fresh = mFirstStale == mChunks.size();
         mChunks.push_back(std::move(chunk));
         if (fresh) {

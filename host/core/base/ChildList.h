@@ -25,11 +25,13 @@ struct ChildListEdit {
 // The ordered children of a persistent object (a page item's hierarchy, an XML element), as
 // UIDs. It reads like a vector of UIDs, and costs what pasting thousands of items into one
 // parent needs: an append takes constant amortised time, an insertion or removal elsewhere
-// touches one chunk of at most kChunkSize children plus one number per chunk, and the index of
-// a child is found through a map from child to chunk, not by a scan.
+// touches one chunk of at most kChunkSize children, and the index of a child is found through a
+// map from child to chunk, not by a scan.
 //
-// The children are kept in chunks; each chunk knows the index of its first child, renumbered
-// lazily from the first chunk whose number an edit made stale, at the next look-up by index.
+// The children are kept in chunks; each chunk knows the index of its first child and its own
+// place among the chunks, renumbered lazily: an edit makes the numbers of the chunks behind its
+// own stale, and a look-up renumbers from the first stale chunk only as far as the chunk it
+// needs, so inserting again and again near the front never walks the chunks behind.
 // A list that holds a UID twice (read from a damaged file) keeps both and answers the first,
 // as a vector would, by scanning.
 class ChildList {
@@ -56,16 +58,22 @@ public:
     ChildListEdit Apply(const ChildListEdit& edit);
 
 private:
-    static constexpr std::size_t kChunkSize = 256;
+    static constexpr std::size_t kChunkSize = 64;
 
     struct Chunk {
         std::vector<UID> mChildren;
-        int32 mStart = 0;  // index of the chunk's first child, when the chunk's number is fresh
+        // When the chunk's numbers are fresh: the index of its first child, and its place in
+        // mChunks.
+        int32 mStart = 0;
+        std::size_t mPlace = 0;
     };
 
-    // Renumbers the chunks whose start is stale.
-    void Renumber() const;
-    // The chunk holding `index` (0 <= index < mCount), once renumbered.
+    // Numbers the first stale chunk, which becomes fresh.
+    void RenumberNext() const;
+    // The place of `chunk`, numbered with every chunk before it.
+    std::size_t PlaceOf(const Chunk& chunk) const;
+    // The place of the chunk holding `index` (0 <= index < mCount), numbered with every chunk
+    // before it.
     std::size_t ChunkAt(int32 index) const;
     void MarkStaleFrom(std::size_t chunk) const;
     void Append(UID child);
@@ -77,7 +85,7 @@ private:
     std::unordered_map<UID, Chunk*> mChunkOf;
     int32 mCount = 0;
     bool mHasDuplicates = false;
-    mutable std::size_t mFirstStale = 0;  // chunks from here on have a stale mStart
+    mutable std::size_t mFirstStale = 0;  // chunks from here on have stale numbers
 };
 
 // An implementation whose persistent data holds a ChildList and that records the list's edits

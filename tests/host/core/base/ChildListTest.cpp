@@ -40,8 +40,9 @@ struct EditRun {
 
 class ChildListRunTest : public ::testing::TestWithParam<EditRun> {};
 
-// Each edit is checked against a vector, every look-up after every 50 edits and at the end, and
-// undone by its inverse edit at the end, in reverse order, back to the list read in.
+// Each edit is checked against a vector, with a look-up by child and one by index at random
+// after each, every look-up after every 50 edits and at the end, and undone by its inverse edit
+// at the end, in reverse order, back to the list read in.
 TEST_P(ChildListRunTest, AnswersAsAVectorAndInverseEditsRestoreIt)
 {
     const EditRun& run = GetParam();
@@ -83,6 +84,15 @@ TEST_P(ChildListRunTest, AnswersAsAVectorAndInverseEditsRestoreIt)
             expected.insert(index < 0 ? expected.end() : expected.begin() + index, edit.mChild);
         }
         inverses.push_back(list.Apply(edit));
+        // One look-up by child and one by index anywhere, each between edits, as a paste or a
+        // redraw asks while the numbers behind an edit are stale.
+        if (!expected.empty()) {
+            random = random * 1103515245u + 12345u;
+            const auto asked = static_cast<int32>((random >> 8) % expected.size());
+            ASSERT_EQ(list.IndexOf(expected[static_cast<std::size_t>(asked)]), asked);
+            const auto other = static_cast<int32>((random >> 4) % expected.size());
+            ASSERT_EQ(list.At(other), expected[static_cast<std::size_t>(other)]);
+        }
         if (n % 50 == 0) {
             ExpectSameAs(list, expected, "after edit " + std::to_string(n));
         }

@@ -20,10 +20,13 @@
 #include "host/core/session/IWorkspace.h"
 #include "host/core/session/UtilsBoss.h"
 #include "host/document/graphics/IGraphicAttributeUtils.h"
+#include "host/ui/treeview/ITreeNodeIDData.h"
 #include "host/ui/treeview/ITreeViewController.h"
 #include "host/ui/treeview/ITreeViewHierarchyAdapter.h"
 #include "host/ui/treeview/ITreeViewMgr.h"
+#include "host/ui/treeview/ITreeViewWidgetMgr.h"
 #include "host/ui/widgets/IControlView.h"
+#include "host/ui/widgets/IPanelControlData.h"
 #include "host/ui/widgets/IStringListControlData.h"
 #include "host/ui/widgets/ITextControlData.h"
 #include "panels/records/DataRecordNodeIDClass.h"
@@ -173,6 +176,7 @@ public:
     void RebuildRecordList() override
     {
         mStale = false;
+        mRowsStale = false;
         InterfacePtr<IVLDataFieldUtils> fieldUtils(UtilsBoss::QueryUtils<IVLDataFieldUtils>());
         if (fieldUtils) {
             fieldUtils->ClearDataFieldsSet();
@@ -384,6 +388,7 @@ public:
     void ForgetRecords() override
     {
         mStale = false;
+        mRowsStale = false;
         RecordTree tree(this);
         if (tree.mModel) {
             tree.mModel->Clear();
@@ -406,6 +411,49 @@ public:
     {
         if (mStale) {
             RebuildRecordList();
+        } else if (mRowsStale) {
+            RefreshRecordRows();
+        }
+    }
+
+    void InvalidateRecordRows() override
+    {
+        if (mStale || mRowsStale) {
+            return;
+        }
+        mRowsStale = true;
+        InterfacePtr<ISubject> subject(this, UseDefaultIID());
+        if (subject) {
+            subject->Change(kVLRecordListStaleMessage, IID_IDATARCLSTPANEL, this);
+        }
+    }
+
+    void RefreshRecordRows() override
+    {
+        mRowsStale = false;
+        RecordTree tree(this);
+        if (!tree.IsWhole() || !tree.RowsAreTheRecords()) {
+            RebuildRecordList();
+            return;
+        }
+        InterfacePtr<IVLDataFieldUtils> fieldUtils(UtilsBoss::QueryUtils<IVLDataFieldUtils>());
+        if (fieldUtils) {
+            fieldUtils->ClearDataFieldsSet();
+        }
+        // The tree's children are the row widgets it has made, each with its node.
+        InterfacePtr<IPanelControlData> rows(tree.mTree, UseDefaultIID());
+        InterfacePtr<ITreeViewWidgetMgr> widgets(tree.mTree, UseDefaultIID());
+        if (!rows || !widgets) {
+            return;
+        }
+        for (int32 i = 0; i < rows->Length(); ++i) {
+            IControlView* row = rows->GetWidget(i);
+            InterfacePtr<ITreeNodeIDData> node(row, UseDefaultIID());
+            InterfacePtr<IPanelControlData> rowWidgets(row, UseDefaultIID());
+            if (node && rowWidgets) {
+                (void)widgets->ApplyDataToWidget(node->Get(), rowWidgets,
+                                                 ITreeViewWidgetMgr::kRowMadeMessage);
+            }
         }
     }
 
@@ -485,6 +533,9 @@ private:
 
     // The list shows records older than the session's: rebuilt at the next UpdateRecordList.
     bool mStale = false;
+    // The rows may show the document's data fields or the selection as they were: filled
+    // again at the next UpdateRecordList.
+    bool mRowsStale = false;
     // What the tree's row nodes were made of at the last rebuild.
     RecordRowNodes mRowNodes;
 };

@@ -210,10 +210,12 @@ public:
 
 protected:
     void HandleSelectionChanged(const ISelectionMessage*) override { (void)QueryPanel(); }
+    // A new selection in the document (a frame drawn, moved, bound) lists the same records;
+    // only what the rows show of the document's data fields may have changed.
     void HandleSelectionUpdate(ClassID, ISubject*, PMIID, ChangedBy) override
     {
         if (InterfacePtr<IDataRcLstPanel> panel = QueryPanel()) {
-            panel->InvalidateRecordList();
+            panel->InvalidateRecordRows();
         }
     }
     void HandleActiveSelectionChanged() override { (void)QueryPanel(); }
@@ -258,9 +260,11 @@ private:
         } else if (message == kVLRecordFilterChangedMessage || message == kVLDataProcessedMessage ||
                    message == kVLIgnoreDataChangedMessage || message == kVLSortChangedMessage) {
             panel.InvalidateRecordList();
+        } else if (message == kVLRecordSelectionChangedMessage) {
+            // The same records stay listed (the tree highlights its selected rows itself), but
+            // the rows show the document's data fields as they are now.
+            panel.InvalidateRecordRows();
         }
-        // A new selection of records changes neither which records are listed nor how a row
-        // looks (the tree highlights its selected rows itself): the list stays as it is.
     }
 
     // A new data file: shown in the file list, checked against the front document, its formats

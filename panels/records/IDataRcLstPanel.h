@@ -58,6 +58,17 @@ public:
     // Marks the list out of date and broadcasts kVLRecordListStaleMessage, so that the panel's
     // lazy observer rebuilds it once when the host delivers deferred updates.
     virtual void InvalidateRecordList() = 0;
-    // Rebuilds the list (RebuildRecordList) when it is out of date; nothing otherwise.
+    // Rebuilds the list (RebuildRecordList) when it is out of date; refills the rows it has
+    // made (RefreshRecordRows) when only they are; nothing otherwise.
     virtual void UpdateRecordList() = 0;
+    // Marks what the rows show out of date, not which records they list: the front document's
+    // data fields (the "[!]" mark, the colour of a record the document still holds) or the
+    // selection may have changed. Broadcasts kVLRecordListStaleMessage as InvalidateRecordList
+    // does; nothing while the list is out of date already.
+    virtual void InvalidateRecordRows() = 0;
+    // The rows the tree has made (those in view and those asked for) filled again over the
+    // nodes and widgets they have, from the front document's data fields grouped anew: each
+    // costs its own row, the records are not listed again. A list whose rows are not the
+    // model's records is rebuilt instead.
+    virtual void RefreshRecordRows() = 0;
 };

@@ -4,6 +4,8 @@
 #include "dataengine/tf/DocumentRoot.h"
 #include "tests/panels/records/RecordListTestSupport.h"
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -50,4 +52,29 @@ TEST_F(RecordListTest, DocumentsOpenedInOneCommandGiveTheLastOneItsTreeOnce)
     EXPECT_EQ(manager->getCurrentData(), manager->findEntry(firstName));
     EXPECT_NE(manager->getCurrentData(), blank);
     EXPECT_EQ(Rows(), kGardenListRows);
+}
+
+// The rows a rebuild keeps must be those of the same records: the first document reads the
+// data file again when the second closes, and the file changed meanwhile.
+TEST_F(RecordListTest, RowsKeptOverANewFrontDocumentShowTheDataItRead)
+{
+    ShowGarden();
+    mHost.Call([&] {
+        (void)mHost.NewDocument();
+        (void)mHost.NewDocument();
+    });
+    ASSERT_EQ(Rows(), kGardenListRows);
+    IDocument* second = mHost.GetFrontDocument();
+
+    std::ifstream in(mFolder + "/garden.xml", std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string lamp = "item-id=\"S-100\" item-name=\"Table lamp\"";
+    const std::size_t at = text.find(lamp);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, lamp.size(), "item-id=\"S-100\" item-name=\"Desk lamp\"");
+    std::ofstream(mFolder + "/garden.xml", std::ios::binary | std::ios::trunc) << text;
+
+    ASSERT_TRUE(mHost.CloseDocument(second));
+    EXPECT_EQ(Rows(), (std::vector<std::string>{kGardenListRows[0], "\u25CF [ ]S-100 Desk lamp",
+                                                kGardenListRows[2]}));
 }

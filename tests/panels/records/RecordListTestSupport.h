@@ -136,12 +136,18 @@ protected:
             mHost.Call([&] { return FindFieldByPathText(WideString(PMString(path))); }));
     }
 
+    // A new document, the front one, that BindText adds its frames to.
+    void OpenLayout()
+    {
+        mLayout = std::make_unique<host::LayoutBuilder>(mHost);
+        mLayout->Finish();
+    }
+
     // A text frame showing `text`, all of it bound to the field at the path.
     UIDRef BindText(const std::string& path, const std::string& text, const PMRect& bounds)
     {
         if (!mLayout) {
-            mLayout = std::make_unique<host::LayoutBuilder>(mHost);
-            mLayout->Finish();
+            OpenLayout();
         }
         const UIDRef frame = mLayout->AddTextFrame(bounds);
         const UIDRef story = host::TextActions::StoryOf(frame);

@@ -1,0 +1,92 @@
+// What the record list's rows show after the front document's data fields change: the rows in
+// view are filled again over the nodes and widgets they have when the selection changes,
+// without listing every record again.
+#include "host/testkit/SelectionActions.h"
+#include "host/testkit/TreeRobot.h"
+#include "host/testkit/WidgetState.h"
+#include "host/ui/treeview/ITreeViewMgr.h"
+#include "tests/panels/records/RecordListTestSupport.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+using namespace recordlisttest;
+
+namespace {
+
+// The configuration's "OBJ_EXISTS" text colour (#A08060) and the data-only default (red).
+const RGBColor kExistsColor{0xA0 / 255.0, 0x80 / 255.0, 0x60 / 255.0};
+const RGBColor kDataOnlyColor{1, 0, 0};
+
+bool sameColor(const RGBColor& a, const RGBColor& b)
+{
+    return std::fabs(a.mRed - b.mRed) < 1e-6 && std::fabs(a.mGreen - b.mGreen) < 1e-6 &&
+           std::fabs(a.mBlue - b.mBlue) < 1e-6;
+}
+
+RGBColor rowTextColor(const host::TreeRowState& row)
+{
+    const host::WidgetState* name = row.Find(kTreeNodeNameWidgetID);
+    EXPECT_NE(name, nullptr) << row.mName;
+    return name != nullptr ? name->mColors[0].mText : RGBColor{};
+}
+
+}  // namespace
+
+// S-100's title bound to two frames after the rows were made: a click on another row shows
+// "[!]" and the colour of a record the document holds on S-100's row, in the widget the row had
+// (the rows are not made anew) and with the one invalidation of the selection change.
+TEST_F(RecordListTest, ASelectionChangeShowsTheDocumentsFieldsInTheRowsItKeeps)
+{
+    ShowGarden();
+    // The document first: its coming to the front lists the records again.
+    OpenLayout();
+    ASSERT_TRUE(mTree->Click(0));
+    ASSERT_EQ(mTree->Rows().at(1).mName, "\u25CF [ ]S-100 Table lamp");
+    EXPECT_TRUE(sameColor(rowTextColor(mTree->Rows().at(1)), kDataOnlyColor));
+    InterfacePtr<ITreeViewMgr> manager(mTree->GetTree(), UseDefaultIID());
+    ASSERT_NE(manager, nullptr);
+    std::vector<IControlView*> widgets;
+    for (int32 row = 0; row < manager->GetRowCount(); ++row) {
+        widgets.push_back(manager->GetRowWidget(row));
+    }
+
+    BindText("//Garden/S-100/title", "Table lamp", PMRect(10, 10, 200, 60));
+    BindText("//Garden/S-100/title", "Table lamp", PMRect(10, 70, 200, 120));
+    const int32 before = mTree->GetTree()->GetInvalidationCount();
+    ASSERT_TRUE(mTree->Click(2));
+
+    const std::vector<host::TreeRowState> rows = mTree->Rows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1].mName, "\u25CF [!]S-100 Table lamp");
+    EXPECT_TRUE(sameColor(rowTextColor(rows[1]), kExistsColor));
+    EXPECT_EQ(rows[0].mName, "\u25CF [ ]S-300 Garden bench");
+    EXPECT_TRUE(sameColor(rowTextColor(rows[0]), kDataOnlyColor));
+    EXPECT_EQ(mTree->SelectedRows(), std::vector<int32>{2});
+    EXPECT_EQ(mTree->GetTree()->GetInvalidationCount() - before, 1);
+    for (int32 row = 0; row < manager->GetRowCount(); ++row) {
+        EXPECT_EQ(manager->GetRowWidget(row), widgets.at(static_cast<std::size_t>(row))) << row;
+    }
+}
+
+// A frame drawn after the bindings selects it: the rows follow the document as well, and the
+// records are not listed again (the row widgets stay).
+TEST_F(RecordListTest, AFrameDrawnRefillsTheRowsWithoutListingTheRecordsAgain)
+{
+    ShowGarden();
+    // The document first: its coming to the front lists the records again.
+    OpenLayout();
+    ASSERT_TRUE(mTree->Click(0));
+    InterfacePtr<ITreeViewMgr> manager(mTree->GetTree(), UseDefaultIID());
+    ASSERT_NE(manager, nullptr);
+    IControlView* lampRow = manager->GetRowWidget(1);
+    BindText("//Garden/S-100/title", "Table lamp", PMRect(10, 10, 200, 60));
+    BindText("//Garden/S-100/title", "Table lamp", PMRect(10, 70, 200, 120));
+
+    const UIDRef drawn = mLayout->AddTextFrame(PMRect(10, 130, 200, 180));
+    host::SelectionActions::Select(mHost, UIDList(drawn));
+
+    EXPECT_EQ(mTree->Rows().at(1).mName, "\u25CF [!]S-100 Table lamp");
+    EXPECT_EQ(manager->GetRowWidget(1), lampRow);
+}

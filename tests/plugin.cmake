@@ -121,6 +121,8 @@ vl_add_test(NAME plugin_tests
         reports/package/ReportCSVTest.cpp
         reports/rpt/PageInfoTest.cpp
         reports/rpt/XMLElementTest.cpp
+        config/load/ImageFolderListingTest.cpp
+        panels/records/RecordListRowsTest.cpp
     LIBRARIES
         vlplugin
         vlhost_testkit

@@ -15,7 +15,6 @@
 #include <filesystem>
 #include <iterator>
 #include <memory>
-#include <system_error>
 
 namespace fs = std::filesystem;
 
@@ -35,25 +34,16 @@ bool HasImageExtension(const std::string& value)
            std::end(kImageExtensions);
 }
 
-// The first directory of the folder's list that holds the value; empty when none does.
-std::string FindImageFile(const std::string& folder, const std::string& value)
-{
-    if (!IsImageValueInsideFolder(value)) {
-        return {};
-    }
-    for (const std::string& directory : ScanImageFolders(folder)) {
-        const std::string candidate = directory + "/" + value;
-        std::error_code error;
-        if (fs::symlink_status(candidate, error).type() != fs::file_type::not_found && !error) {
-            return candidate;
-        }
-    }
-    return {};
-}
-
 }  // namespace
 
 MIDLoadImageFilePathProc::~MIDLoadImageFilePathProc() = default;
+
+Record* MIDLoadImageFilePathProc::buildImageRecord(DocumentRoot* root, const std::string& setName,
+                                                   const std::string& recordName, bool force)
+{
+    mListings.StartRound();
+    return AbstractLoadImgFilePathProc::buildImageRecord(root, setName, recordName, force);
+}
 
 std::vector<std::string> MIDLoadImageFilePathProc::getImageFolders()
 {
@@ -84,7 +74,9 @@ void MIDLoadImageFilePathProc::addImageFiles(FieldSet* target, const Format* for
         if (!HasImageExtension(value)) {
             return;
         }
-        found = FindImageFile(HFSPathToPOSIXPath(GetFolderPathOf(target)), value);
+        if (IsImageValueInsideFolder(value)) {
+            found = mListings.Find(HFSPathToPOSIXPath(GetFolderPathOf(target)), value);
+        }
     }
     std::unique_ptr<XF::DataObject> file = std::make_unique<ImageFileField>(kTagManagedField);
     (void)file->setAttribute("name", value);

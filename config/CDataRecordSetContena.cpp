@@ -183,6 +183,10 @@ void CDataRecordSetContena::SetSelectedRecords(std::vector<PMString> keys)
 
 std::vector<TF::Record*> CDataRecordSetContena::GetSelectedRecordObjects()
 {
+    // One record clicked: its key finds it, instead of listing every record to find it there.
+    if (mSelectedKeys.size() == 1 && !queryActiveDiff()) {
+        return GetListedRecordOfKey(ConvertToUtf8String(mSelectedKeys.front()));
+    }
     std::set<std::string> keys;
     for (const PMString& key : mSelectedKeys) {
         keys.insert(ConvertToUtf8String(key));

@@ -67,6 +67,11 @@ private:
     // The difference model of the workspace while its source mode is on; null otherwise. The
     // model in turn reads this session data: an inherent mutual use (see IVLDataDiff.h).
     InterfacePtr<IVLDataDiff> queryActiveDiff() const;
+    // What GetRecords would list of the one record of the key, found by its key in the selected
+    // format's set (or its managed counterpart, for a key the set lacks) and put to the filter:
+    // the record, or nothing. Only without an active comparison source, which GetRecords also
+    // reads.
+    std::vector<TF::Record*> GetListedRecordOfKey(const std::string& key);
     // The data file of the current tree as the last load stored it; empty without current data.
     IDFile getCurrentDataFile() const;
     void broadcast(ClassID message);

@@ -8,6 +8,7 @@
 #include "config/IVLIgnoreFieldMapData.h"
 #include "dataengine/tf/DataManager.h"
 #include "dataengine/tf/DifferenceState.h"
+#include "dataengine/tf/DocumentRoot.h"
 #include "dataengine/tf/Field.h"
 #include "dataengine/tf/GetChildFieldsVisitor.h"
 #include "dataengine/tf/Record.h"
@@ -69,6 +70,30 @@ std::vector<TF::Record*> CDataRecordSetContena::GetRecords()
     }
     SortRecords(records, static_cast<uint32>(GetSortOrder(formatName)), GetSortKeys(formatName));
     return records;
+}
+
+std::vector<TF::Record*> CDataRecordSetContena::GetListedRecordOfKey(const std::string& key)
+{
+    const std::string setName = ConvertToUtf8String(GetFormatName());
+    TF::DataManager* manager = GetDataManager();
+    TF::DocumentRoot* root = manager != nullptr ? manager->getCurrentData() : nullptr;
+    if (setName.empty() || root == nullptr) {
+        return {};
+    }
+    TF::Record* record = nullptr;
+    if (const TF::RecordSet* set = root->getRecordSet(setName)) {
+        record = set->findRecord(key);
+    }
+    if (record == nullptr) {
+        const TF::RecordSet* managed = root->getRecordSet(TF::kManagedRecordSetPrefix + setName);
+        record = managed != nullptr ? managed->findRecord(key) : nullptr;
+    }
+    if (record == nullptr) {
+        return {};
+    }
+    TF::IDGetRecordVisitor visitor(setName, mFilter);
+    (void)visitor.visitRecord(record);
+    return visitor.getRecords();
 }
 
 std::vector<TF::FieldBase*> CDataRecordSetContena::GetChildFields(const TF::FieldBase* object,

@@ -123,6 +123,7 @@ vl_add_test(NAME plugin_tests
         reports/rpt/XMLElementTest.cpp
         config/load/ImageFolderListingTest.cpp
         panels/records/RecordListRowsTest.cpp
+        config/SelectedRecordObjectsTest.cpp
     LIBRARIES
         vlplugin
         vlhost_testkit

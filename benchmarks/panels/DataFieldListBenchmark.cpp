@@ -3,6 +3,7 @@
 // of 100, 1,000 and 10,000 fields each (1,010, 10,010 and 100,010 rows). Prints the time per
 // rebuild and per row. Run by hand:
 // build/<dir>/benchmarks/panels/panels_data_field_list_benchmark
+// The second benchmark clicks records one after another with the list shown (see below).
 
 #include "benchmarks/panels/PluginSessionBenchmark.h"
 #include "config/IvlDataRecordSetContena.h"
@@ -104,6 +105,36 @@ BENCHMARK(BM_RebuildDataFieldList)
     ->Arg(10000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+
+// A record clicked with the data field list shown, in an edition of 1,000 to 100,000 records:
+// each click selects another record, whose fields the list shows. Prints the time per click.
+void BM_DataFieldListRecordClick(benchmark::State& state)
+{
+    const int records = static_cast<int>(state.range(0));
+    panelbench::PluginSession session;
+    InterfacePtr<IvlDataRecordSetContena> data = session.LoadEdition(
+        "records.xml", [records](std::ostream& out) { panelbench::WriteRecords(out, records); });
+    host::PaletteActions palettes(session.Host());
+    InterfacePtr<IControlView> panel = palettes.ShowPanel(kVLDataFieldListPanelWidgetID);
+    if (!data || !panel) {
+        state.SkipWithError("no data field list");
+        return;
+    }
+    session.Host().Call([&] { data->SetFormatName(PMString("Shop")); });
+    int click = 0;
+    for (auto _ : state) {
+        const std::string key = "R-" + std::to_string(click++ * 7919 % records);
+        session.Host().Call([&] { data->SetSelectedRecords({PMString(key.c_str())}); });
+    }
+    InterfacePtr<ITreeViewMgr> rows(DataFieldTree(panel.get()).mTree, UseDefaultIID());
+    state.counters["rows"] = rows ? rows->GetRowCount() : 0;
+}
+BENCHMARK(BM_DataFieldListRecordClick)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(50);
 
 }  // namespace
 

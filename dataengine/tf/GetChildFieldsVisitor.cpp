@@ -27,7 +27,17 @@ Visitor::VisitResult GetChildFieldsVisitor::visitRecordSet(RecordSet* recordSet)
     }
     const std::string& name = recordSet->getName();
     const bool isTargetSet = name == mRootName || name == kManagedRecordSetPrefix + mRootName;
-    return isTargetSet ? kEnterChildren : kSkipChildren;
+    if (!isTargetSet) {
+        return kSkipChildren;
+    }
+    // Only the record named by the target's first step is entered (visitRecord): it is found by
+    // its key, so the walk costs that record, not the set. The set's walk would end with the
+    // record's stop, and otherwise its answer is not read.
+    Record* record = recordSet->findRecord(mFirstStep);
+    if (record == nullptr) {
+        return kSkipChildren;
+    }
+    return record->accept(*this) == kStopWalk ? kStopWalk : kSkipChildren;
 }
 
 Visitor::VisitResult GetChildFieldsVisitor::visitRecord(Record* record)

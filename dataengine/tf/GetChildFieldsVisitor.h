@@ -7,9 +7,9 @@
 namespace TF {
 
 // Collects the direct children of one field set or record (the target) over a walk of the data
-// manager: it enters only the target's record set (or its managed counterpart) and the target's
-// record, looks deeper until it reaches the target's children, collects them and does not enter
-// them.
+// manager: it enters only the target's record set (or its managed counterpart) and, found there
+// by its key, the target's record, looks deeper until it reaches the target's children, collects
+// them and does not enter them.
 class GetChildFieldsVisitor : public AbstractFindFieldsVisitor {
 public:
     explicit GetChildFieldsVisitor(const FieldBase* target);

@@ -1,0 +1,83 @@
+// The records of one selected key: found by the key, they are what the listed records hold of
+// that key, under every filter.
+#include "dataengine/tf/Record.h"
+#include "dataengine/tf/RecordFilter.h"
+#include "tests/config/SessionDataTestSupport.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const kShopXml =
+    "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<edition>\n"
+    "  <sale-items name=\"Shop\">\n"
+    "    <sale-item item-id=\"R-2\" item-name=\"Stool\" format-ref=\"f\">\n"
+    "      <property name=\"title\" value=\"Stool\"/>\n"
+    "    </sale-item>\n"
+    "    <sale-item item-id=\"R-1\" item-name=\"Lamp\" format-ref=\"f\">\n"
+    "      <property name=\"title\" value=\"Lamp\"/>\n"
+    "    </sale-item>\n"
+    "  </sale-items>\n"
+    "  <sale-items name=\"Other\">\n"
+    "    <sale-item item-id=\"O-1\" item-name=\"Odd\" format-ref=\"f\"/>\n"
+    "  </sale-items>\n"
+    "</edition>\n";
+
+std::vector<std::string> keysOf(const std::vector<TF::Record*>& records)
+{
+    std::vector<std::string> keys;
+    for (const TF::Record* record : records) {
+        keys.push_back(record != nullptr ? record->getName() : "(null)");
+    }
+    return keys;
+}
+
+}  // namespace
+
+TEST_F(SessionDataTest, OneSelectedKeyGivesWhatTheListedRecordsHoldOfIt)
+{
+    put("shop.xml", kShopXml);
+    mHost.Call([&] {
+        mData->SetDataFile(PMString((folder() + "/shop.xml").c_str()));
+        mData->SetFormatName(PMString("Shop"));
+    });
+    struct Case {
+        const char* name;
+        std::uint32_t stateMask;
+        const char* titleIs;  // a condition on the title, none when null
+        const char* key;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"listed", kStateMaskAll, nullptr, "R-1", {"R-1"}},
+        {"another listed", kStateMaskAll, nullptr, "R-2", {"R-2"}},
+        {"unknown key", kStateMaskAll, nullptr, "R-9", {}},
+        {"key of another set", kStateMaskAll, nullptr, "O-1", {}},
+        {"filtered out by a condition", kStateMaskAll, "Stool", "R-1", {}},
+        {"kept by the condition", kStateMaskAll, "Stool", "R-2", {"R-2"}},
+        {"filtered out by its state", kStateMaskEqual, nullptr, "R-1", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordFilter filter;
+        filter.stateMask = c.stateMask;
+        if (c.titleIs != nullptr) {
+            filter.conditions[0].fieldIndex = 0;
+            filter.conditions[0].path = TF::TXPATH("title");
+            filter.conditions[0].value = c.titleIs;
+        }
+        std::vector<std::string> listed;
+        mHost.Call([&] {
+            mData->SetFilter(filter);
+            mData->SetSelectedRecords({PMString(c.key)});
+            for (const std::string& key : keysOf(mData->GetRecords())) {
+                if (key == c.key) {
+                    listed.push_back(key);
+                }
+            }
+        });
+        EXPECT_EQ(keysOf(mData->GetSelectedRecordObjects()), c.expected);
+        EXPECT_EQ(listed, c.expected);
+    }
+}

@@ -12,6 +12,7 @@
 #include "host/core/files/SDKFileHelper.h"
 #include "host/core/notification/ISubject.h"
 
+#include <iterator>
 #include <set>
 #include <utility>
 
@@ -178,6 +179,18 @@ void CDataRecordSetContena::SetSelectedRecords(std::vector<PMString> keys)
         return;
     }
     mSelectedKeys = std::move(keys);
+    ++mSelectionStamp;
+    broadcast(kVLRecordSelectionChangedMessage);
+}
+
+void CDataRecordSetContena::AddSelectedRecords(std::vector<PMString> keys)
+{
+    if (keys.empty()) {
+        return;
+    }
+    mSelectedKeys.insert(mSelectedKeys.end(), std::make_move_iterator(keys.begin()),
+                         std::make_move_iterator(keys.end()));
+    ++mSelectionStamp;
     broadcast(kVLRecordSelectionChangedMessage);
 }
 

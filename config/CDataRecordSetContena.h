@@ -42,6 +42,8 @@ public:
     RecordFilter GetFilter() const override { return mFilter; }
     std::vector<TF::Record*> GetRecords() override;
     void SetSelectedRecords(std::vector<PMString> keys) override;
+    void AddSelectedRecords(std::vector<PMString> keys) override;
+    uint32 GetSelectionStamp() const override { return mSelectionStamp; }
     std::vector<PMString> GetSelectedRecords() const override { return mSelectedKeys; }
     std::vector<TF::Record*> GetSelectedRecordObjects() override;
     std::vector<TF::FieldBase*> GetChildFields(const TF::FieldBase* object, int32 mode) override;
@@ -82,6 +84,7 @@ private:
     PMString mFormatName;
     std::unique_ptr<TF::DataManager> mDataManager;
     std::vector<PMString> mSelectedKeys;
+    uint32 mSelectionStamp = 0;
     RecordFilter mFilter;
     std::map<std::string, vl::SortConfig> mSortConfigs;
     bool mLoaded = false;

@@ -83,6 +83,13 @@ public:
     // The selected format's records that pass the filter, sorted by the format's settings.
     virtual std::vector<TF::Record*> GetRecords() = 0;
     virtual void SetSelectedRecords(std::vector<PMString> keys) = 0;
+    // Appends the keys to the selection, in their order, and broadcasts
+    // kVLRecordSelectionChangedMessage once; nothing for none. A selection grown by a row
+    // costs that row, not the whole selection handed over again.
+    virtual void AddSelectedRecords(std::vector<PMString> keys) = 0;
+    // A number that changes with every change of the selection (SetSelectedRecords,
+    // AddSelectedRecords), so that who made the last change can tell that nobody changed it since.
+    virtual uint32 GetSelectionStamp() const = 0;
     virtual std::vector<PMString> GetSelectedRecords() const = 0;
     virtual std::vector<TF::Record*> GetSelectedRecordObjects() = 0;
     // The direct children of a record or field set; mode 1 collects nothing.

@@ -3,13 +3,14 @@
 // widgets of the rows in view made, as when the records changed) and once over the rows it
 // already shows (the model refilled, the rows keep their nodes and only the rows in view are
 // made anew, as after a check), and the panel's select-all (one change of selection, stored in
-// the session) over as many rows. Prints the time per rebuild and per select-all, each also per
+// the session) over as many rows, and rows selected one click at a time. Prints the time per rebuild and per select-all, each also per
 // record. Run by hand:
 // build/<dir>/benchmarks/panels/panels_record_list_benchmark
 
 #include "benchmarks/panels/PluginSessionBenchmark.h"
 #include "host/core/objectmodel/InterfacePtr.h"
 #include "host/testkit/PaletteActions.h"
+#include "host/ui/treeview/ITreeViewController.h"
 #include "host/ui/treeview/ITreeViewMgr.h"
 #include "host/ui/widgets/IControlView.h"
 #include "host/ui/widgets/IPanelControlData.h"
@@ -127,6 +128,38 @@ BENCHMARK(BM_ToggleSelectAllRecords)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
+
+// Rows selected one click at a time (each click adds the next row behind the selection), over
+// 1,000 to 100,000 records, up to 16,000 rows: each click should cost the row it adds, whatever
+// the selection holds already. Arguments: records, clicks; prints the time per click.
+void BM_SelectRowsOneAtATime(benchmark::State& state)
+{
+    RecordListOf list(static_cast<int>(state.range(0)));
+    if (!list.IsReady()) {
+        state.SkipWithError("no record list");
+        return;
+    }
+    const auto clicks = static_cast<int32>(state.range(1));
+    for (auto _ : state) {
+        for (int32 row = 0; row < clicks; ++row) {
+            list.Call([&](IDataRcLstPanel& panel) {
+                InterfacePtr<IPanelControlData> widgets(&panel, UseDefaultIID());
+                IControlView* tree = widgets ? widgets->FindWidget(kVLRcLstTreeWidgetID) : nullptr;
+                InterfacePtr<ITreeViewController> selection(tree, UseDefaultIID());
+                InterfacePtr<ITreeViewMgr> rows(tree, UseDefaultIID());
+                selection->Select(rows->GetRowNode(row), kTrue, kTrue);
+            });
+        }
+    }
+    state.counters["per click"] = panelbench::TimePerItem(state, clicks);
+}
+BENCHMARK(BM_SelectRowsOneAtATime)
+    ->Args({1000, 1000})
+    ->Args({10000, 4000})
+    ->Args({100000, 4000})
+    ->Args({100000, 16000})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace
 

@@ -34,6 +34,7 @@
 #include "panels/records/IDataRecordListViewDataModel.h"
 #include "panels/records/RecordRowNodes.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -177,6 +178,8 @@ public:
     {
         mStale = false;
         mRowsStale = false;
+        // The rows may stand for other records now.
+        mStoredRows.clear();
         InterfacePtr<IVLDataFieldUtils> fieldUtils(UtilsBoss::QueryUtils<IVLDataFieldUtils>());
         if (fieldUtils) {
             fieldUtils->ClearDataFieldsSet();
@@ -213,16 +216,31 @@ public:
         std::vector<PMString> keys;
         if (tree.IsWhole() && tree.RowsAreTheRecords()) {
             // A row's key is its record's: no copy of every selected node.
-            const std::vector<int32> rows = tree.mController->GetSelectedRows();
-            keys.reserve(rows.size());
-            for (int32 row : rows) {
-                if (const TF::Record* record = tree.mModel->GetRecordAt(row)) {
+            std::vector<int32> rows = tree.mController->GetSelectedRows();
+            // Rows added behind the selection this panel stored last, which nobody changed
+            // since: only their keys are handed over.
+            const std::size_t stored = mStoredRows.size();
+            const bool grown = stored > 0 && rows.size() > stored &&
+                               data->GetSelectionStamp() == mStoredStamp &&
+                               std::equal(mStoredRows.begin(), mStoredRows.end(), rows.begin());
+            keys.reserve(rows.size() - (grown ? stored : 0));
+            for (std::size_t i = grown ? stored : 0; i < rows.size(); ++i) {
+                if (const TF::Record* record = tree.mModel->GetRecordAt(rows[i])) {
                     keys.push_back(ConvertToPMString(record->getName()));
                 }
             }
-            data->SetSelectedRecords(std::move(keys));
+            // Only rows whose every record was found are kept to be grown.
+            const bool whole = keys.size() == rows.size() - (grown ? stored : 0);
+            if (grown) {
+                data->AddSelectedRecords(std::move(keys));
+            } else {
+                data->SetSelectedRecords(std::move(keys));
+            }
+            mStoredRows = whole ? std::move(rows) : std::vector<int32>();
+            mStoredStamp = data->GetSelectionStamp();
             return;
         }
+        mStoredRows.clear();
         for (const NodeID& node : tree.mController->GetSelectedItems()) {
             TreeNodePtr<DataRecordNodeIDClass> row(node);
             if (row) {
@@ -389,6 +407,7 @@ public:
     {
         mStale = false;
         mRowsStale = false;
+        mStoredRows.clear();
         RecordTree tree(this);
         if (tree.mModel) {
             tree.mModel->Clear();
@@ -538,6 +557,10 @@ private:
     bool mRowsStale = false;
     // What the tree's row nodes were made of at the last rebuild.
     RecordRowNodes mRowNodes;
+    // The selected rows whose keys this panel stored last, in selection order, and the session's
+    // selection stamp after it did (empty when a row had no record or the rows were rebuilt).
+    std::vector<int32> mStoredRows;
+    uint32 mStoredStamp = 0;
 };
 
 CREATE_PMINTERFACE(DataRcLstPanel, kDataRcLstPanelImpl);

@@ -4,6 +4,7 @@
 #include "host/testkit/SelectionActions.h"
 #include "host/testkit/TreeRobot.h"
 #include "host/testkit/WidgetState.h"
+#include "host/ui/treeview/ITreeViewController.h"
 #include "host/ui/treeview/ITreeViewMgr.h"
 #include "tests/panels/records/RecordListTestSupport.h"
 
@@ -89,4 +90,33 @@ TEST_F(RecordListTest, AFrameDrawnRefillsTheRowsWithoutListingTheRecordsAgain)
 
     EXPECT_EQ(mTree->Rows().at(1).mName, "\u25CF [!]S-100 Table lamp");
     EXPECT_EQ(manager->GetRowWidget(1), lampRow);
+}
+
+// Rows added to the selection one at a time hand over only their keys, behind those stored;
+// a selection changed by someone else meanwhile is handed over whole.
+TEST_F(RecordListTest, RowsAddedToTheSelectionAppendTheirKeys)
+{
+    ShowGarden();
+    InterfacePtr<ITreeViewController> selection =
+        mPanel->Query<ITreeViewController>(kVLRcLstTreeWidgetID);
+    InterfacePtr<ITreeViewMgr> manager(mTree->GetTree(), UseDefaultIID());
+    ASSERT_NE(selection, nullptr);
+    ASSERT_NE(manager, nullptr);
+    const auto add = [&](int32 row) {
+        mHost.Call([&] { selection->Select(manager->GetRowNode(row), kTrue, kTrue); });
+    };
+    ASSERT_TRUE(mTree->Click(1));
+    add(2);
+    add(0);
+    EXPECT_EQ(SelectedKeys(), (std::vector<std::string>{"S-100", "S-200", "S-300"}));
+
+    ASSERT_TRUE(mTree->Click(0));
+    mHost.Call([&] { mData->SetSelectedRecords({PMString("S-100")}); });
+    add(2);
+    EXPECT_EQ(SelectedKeys(), (std::vector<std::string>{"S-300", "S-200"}));
+
+    mHost.Call([&] { selection->Deselect(manager->GetRowNode(0), kTrue, kTrue); });
+    EXPECT_EQ(SelectedKeys(), (std::vector<std::string>{"S-200"}));
+    add(1);
+    EXPECT_EQ(SelectedKeys(), (std::vector<std::string>{"S-200", "S-100"}));
 }

@@ -474,6 +474,10 @@ public:
                                                  ITreeViewWidgetMgr::kRowMadeMessage);
             }
         }
+        // Page items bound since belong to listed records or not, as after a rebuild.
+        if (IsChecked(kVLRcLstMarkUnlistedBoxWidgetID)) {
+            MarkUnlistedRecordItems();
+        }
     }
 
 private:

@@ -1,6 +1,7 @@
 // What the record list's rows show after the front document's data fields change: the rows in
 // view are filled again over the nodes and widgets they have when the selection changes,
 // without listing every record again.
+#include "host/testkit/GraphicsReadBack.h"
 #include "host/testkit/SelectionActions.h"
 #include "host/testkit/TreeRobot.h"
 #include "host/testkit/WidgetState.h"
@@ -119,4 +120,22 @@ TEST_F(RecordListTest, RowsAddedToTheSelectionAppendTheirKeys)
     EXPECT_EQ(SelectedKeys(), (std::vector<std::string>{"S-200"}));
     add(1);
     EXPECT_EQ(SelectedKeys(), (std::vector<std::string>{"S-200", "S-100"}));
+}
+
+// With "mark unlisted" on, a frame bound to a record the list leaves out gets the attribute once
+// the document's selection changes, as the list's rebuild gave it before.
+TEST_F(RecordListTest, AFrameBoundToAnUnlistedRecordIsMarkedAtTheNextSelection)
+{
+    ShowGarden();
+    BindText("//Garden/S-300/title", "Garden bench", PMRect(10, 10, 200, 60));
+    ASSERT_TRUE(mTree->Click(1));
+    ASSERT_TRUE(mPanel->Click(kVLRcLstToggleIgnoreButtonWidgetID));
+    ASSERT_TRUE(mPanel->Click(kVLRcLstIgnoreMarkBoxWidgetID));
+    ASSERT_EQ(Rows().size(), 2u);
+    ASSERT_TRUE(mPanel->Click(kVLRcLstMarkUnlistedBoxWidgetID));
+
+    const UIDRef lamp = BindText("//Garden/S-100/title", "Table lamp", PMRect(10, 70, 200, 120));
+    host::SelectionActions::Select(mHost, UIDList(lamp));
+    EXPECT_NE(host::DescribeAttributes(lamp).find("nonprinting yes"), std::string::npos)
+        << host::DescribeAttributes(lamp);
 }

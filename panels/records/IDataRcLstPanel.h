@@ -11,7 +11,8 @@
 constexpr ClassID kVLRecordListStaleMessage{kVLPrefix + 0x3E0};
 
 // The record list panel's logic, on the panel's boss. It keeps nothing of its own but whether
-// the list is out of date: every operation reads the panel's widgets and the session data
+// the list or its rows are out of date and which rows' keys it stored last as the selection
+// (StoreSelectedRecords): every operation reads the panel's widgets and the session data
 // afresh. The panel's setters change widgets without notifying, except where an operation says
 // it selects "with notification".
 //
@@ -36,7 +37,9 @@ public:
     virtual void SelectFormat() = 0;
     // The model refilled with the session's filtered, sorted records and every row rebuilt.
     virtual void RebuildRecordList() = 0;
-    // The keys of the selected rows, in selection order, become the session's selection.
+    // The keys of the selected rows, in selection order, become the session's selection; rows
+    // added behind the rows it stored last, while nobody else changed the selection, only add
+    // their keys (IvlDataRecordSetContena::AddSelectedRecords).
     virtual void StoreSelectedRecords() = 0;
     // The filter boxes become the stored filter options.
     virtual void ApplyFilterCheckBoxes() = 0;

@@ -361,6 +361,13 @@ private:
     void PrintModal(const host::ModalRecord& record);
     // The host's problems not printed yet, each as "warning: PROBLEM", to `out`.
     void PrintNewProblems();
+    // The programs the host was asked to start since the last call, each as "start: PROGRAM
+    // ARG..." (a word with a space quoted), to `out`; with a warning when the host was to start
+    // it and could not.
+    void PrintNewStarts();
+    // After line `number` ran: false with `problem` when a dialog or chooser answered on the
+    // lines before it did not open (see the file).
+    bool CheckAnswersTaken(const Line& line, std::size_t number, std::string& problem);
     bool RunDataFieldVerb(const Line& line, std::string& problem);
     bool RunSuiteVerb(const Line& line, std::string& problem);
     bool RunTextFieldVerb(const Line& line, UIDRef item, std::string& problem);
@@ -392,6 +399,9 @@ private:
     ScriptPaths mPaths;
     // For the run's summary: documents saved.
     int32 mDocumentsSaved = 0;
+    // For the run's summary and status: files the host could not write and output steps not
+    // done (the run goes on, and ends with status 1).
+    std::size_t mFailedOutputs = 0;
     // Item names of the script; UIDs stay valid across save, close and open.
     std::map<std::string, UID> mItems;
     // When each name was given (a count of the names given).
@@ -401,6 +411,11 @@ private:
     std::map<uint32, std::size_t> mPrintedReports;
     // How many of the host's problems have been printed.
     std::size_t mPrintedProblems = 0;
+    // How many of the host's program starts have been printed.
+    std::size_t mPrintedStarts = 0;
+    // The first of the lines answering dialogs or choosers not opened yet; 0 for none.
+    std::size_t mAnswersGivenAt = 0;
+    std::string mAnswersGivenVerb;
 };
 
 }  // namespace vlhost

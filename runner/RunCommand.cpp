@@ -27,7 +27,7 @@ int RunScriptCommand(const RunOptions& options, std::ostream& out, std::ostream&
     host::TestHostOptions hostOptions;
     host::HostSettings settings = ProfileFolder(options.mProfileFolder).GetHostSettings(home);
     settings.mStartPrograms = options.mStartPrograms;
-    settings.mTraceToStandardError = true;
+    settings.mReportTraceLog = true;
     hostOptions.ReportTo(failures).UseSettings(settings);
     if (!options.mPlugInModule.empty()) {
         hostOptions.LoadPlugInModule(options.mPlugInModule);

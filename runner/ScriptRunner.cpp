@@ -106,6 +106,14 @@ void ScriptRunner::PrintModal(const host::ModalRecord& record)
         return;
     }
     mOut << "alert: " << alertKind << ": " << record.mText;
+    // The plug-in's alerts of a file it could not write (the Excel report, an exported ignore
+    // file or not-difference list) each count as a failed output.
+    const bool failure = record.mKind == host::ModalKind::kErrorAlert ||
+                         record.mKind == host::ModalKind::kWarningAlert;
+    if (failure && (record.mText.find("could not be written") != std::string::npos ||
+                    record.mText.find("was not written") != std::string::npos)) {
+        ++mFailedOutputs;
+    }
     if (record.mAnsweredFromQueue) {
         const int16 button = record.mAnswer.mButton;
         const bool named =
@@ -123,7 +131,11 @@ void ScriptRunner::PrintNewProblems()
     const std::vector<std::string>& problems = mHost.GetHost().GetProblems();
     for (; mPrintedProblems < problems.size(); ++mPrintedProblems) {
         const std::string& problem = problems[mPrintedProblems];
-        mOut << "warning: " << problem << "\n";
+        // A trace log warning is said once a run: a data file read again (each document that
+        // comes to the front) repeats its warnings word for word.
+        if (problem.rfind("[WARN] ", 0) != 0 || mWarnedOnce.insert(problem).second) {
+            mOut << "warning: " << problem << "\n";
+        }
         // The host's writer says so of every file it could not write (the previous one kept).
         if (problem.rfind("cannot write ", 0) == 0) {
             ++mFailedOutputs;

@@ -154,6 +154,27 @@ TEST_F(RunEndingsTest, OutputThatCannotBeWrittenFailsTheRun)
     EXPECT_EQ(Run("new\nprint\n"), 0) << Output();
 }
 
+TEST_F(RunEndingsTest, AProgramTheHostWouldStartIsPrintedWithItsArguments)
+{
+    const std::string program = fs::canonical("/bin/true").string();
+    fs::create_directories(Path("profile/resources"));
+    fs::create_symlink(program, Path("profile/resources/Viewer"));
+    for (const bool starting : {false, true}) {
+        SCOPED_TRACE(starting);
+        std::vector<std::string> words{"run",       VLHOST_FIXTURES "/open-with.vls",
+                                       "--out",     Path("out"),
+                                       "--profile", Path("profile")};
+        if (starting) {
+            words.push_back("--start-programs");
+        }
+        ASSERT_EQ(RunCommand(words), 0) << Output();
+        EXPECT_NE(Output().find("start: " + program + " " + Path("out/images/s-100")),
+                  std::string::npos)
+            << Output();
+        EXPECT_EQ(Output().find("could not be started"), std::string::npos) << Output();
+    }
+}
+
 // Every file below `folder` with its size and time of change.
 std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>>
 filesAndTimes(const std::string& folder)

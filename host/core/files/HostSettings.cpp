@@ -24,7 +24,7 @@ bool operator==(const HostSettings& a, const HostSettings& b)
            a.mUserPreferencesFolder == b.mUserPreferencesFolder && a.mHomeFolder == b.mHomeFolder &&
            a.mBootVolumeName == b.mBootVolumeName && a.mPlatformEncoding == b.mPlatformEncoding &&
            a.mLocale == b.mLocale && a.mStartPrograms == b.mStartPrograms &&
-           a.mTraceToStandardError == b.mTraceToStandardError;
+           a.mReportTraceLog == b.mReportTraceLog;
 }
 
 std::ostream& operator<<(std::ostream& out, const HostSettings& settings)
@@ -35,7 +35,7 @@ std::ostream& operator<<(std::ostream& out, const HostSettings& settings)
                << "\", boot volume \"" << settings.mBootVolumeName << "\", encoding \""
                << settings.mPlatformEncoding << "\", locale \"" << settings.mLocale << "\""
                << (settings.mStartPrograms ? ", starts programs" : "")
-               << (settings.mTraceToStandardError ? ", trace to standard error" : "") << "}";
+               << (settings.mReportTraceLog ? ", reports trace logs" : "") << "}";
 }
 
 std::optional<std::string> FindSettingsProblem(const HostSettings& settings)

@@ -3,8 +3,6 @@
 #include "host/core/ids/ServiceIDs.h"
 #include "host/core/objectmodel/IPMUnknown.h"
 
-#include <sys/types.h>
-
 #include <string>
 #include <vector>
 
@@ -44,13 +42,13 @@ std::string FindProgram(const std::string& program);
 ProcessResult SpawnProcess(const std::vector<std::string>& arguments);
 
 // Starts a program and returns at once: arguments[0] is the program (found as FindProgram finds
-// it), each argument reaches it unchanged (posix_spawn of the absolute path with an argument
-// vector, never a shell, not even for a file without "#!"); its standard input, output and
-// error are /dev/null, and it runs in a session of its own. False when the program is not
-// found or the system refuses to start it (not an executable format, no permission) or an
-// empty vector is given. The started process's ID goes to `started`, whose owner reaps it
-// (waitpid); without one, it is reaped by whoever inherits it once the host's process ends.
-bool StartDetachedProcess(const std::vector<std::string>& arguments, pid_t* started = nullptr);
+// it; execv of the absolute path), each argument reaches it unchanged (an argument vector, never
+// a shell), its
+// standard input, output and error are /dev/null. The program runs as the child of a short-lived
+// intermediate process that the host waits for, so it is never left a zombie of the host. False
+// when the program is not found, the intermediate process cannot be made or an empty vector is
+// given; a program found but refused by the system (not an executable format) is not reported.
+bool StartDetachedProcess(const std::vector<std::string>& arguments);
 
 // Runs a program through the running host's process runner (recorded), or directly when no
 // host runs.

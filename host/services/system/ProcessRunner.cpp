@@ -12,7 +12,6 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -190,7 +189,7 @@ ProcessResult SpawnProcess(const std::vector<std::string>& arguments)
     return result;
 }
 
-bool StartDetachedProcess(const std::vector<std::string>& arguments, pid_t* started)
+bool StartDetachedProcess(const std::vector<std::string>& arguments)
 {
     if (arguments.empty()) {
         return false;
@@ -199,45 +198,36 @@ bool StartDetachedProcess(const std::vector<std::string>& arguments, pid_t* star
     if (program.empty()) {
         return false;
     }
+    // Everything the children need is made before the fork: between fork and exec only
+    // async-signal-safe calls are made.
     std::vector<char*> argv;
     for (const std::string& argument : arguments) {
         argv.push_back(const_cast<char*>(argument.c_str()));
     }
     argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    for (const int descriptor : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
-        posix_spawn_file_actions_addopen(&actions, descriptor, "/dev/null", O_RDWR, 0);
-    }
-    // A session of its own (a terminal's Ctrl-C of the host does not reach it), every signal
-    // unblocked and at its default.
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t none;
-    sigemptyset(&none);
-    sigset_t all;
-    sigfillset(&all);
-    posix_spawnattr_setsigmask(&attributes, &none);
-    posix_spawnattr_setsigdefault(&attributes, &all);
-    posix_spawnattr_setflags(
-        &attributes,
-        static_cast<short>(POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF));
-    pid_t child = 0;
-    // posix_spawn of the program's own path: a file without "#!" that cannot be executed fails
-    // (ENOEXEC) instead of being handed to /bin/sh, and the failure is answered.
-    const int spawned =
-        posix_spawn(&child, program.c_str(), &actions, &attributes, argv.data(), environ);
-    posix_spawnattr_destroy(&attributes);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
+    const pid_t intermediate = fork();
+    if (intermediate < 0) {
         return false;
     }
-    if (started != nullptr) {
-        *started = child;
-    } else {
-        (void)waitpid(child, nullptr, WNOHANG);
+    if (intermediate == 0) {
+        setsid();
+        const int quiet = open("/dev/null", O_RDWR);
+        if (quiet >= 0) {
+            dup2(quiet, STDIN_FILENO);
+            dup2(quiet, STDOUT_FILENO);
+            dup2(quiet, STDERR_FILENO);
+        }
+        // The program becomes the child of init (or the nearest subreaper), which reaps it.
+        const pid_t child = fork();
+        if (child == 0) {
+            // execv, not execvp: a file without "#!" that cannot be executed fails (ENOEXEC)
+            // instead of being handed to /bin/sh.
+            execv(program.c_str(), argv.data());
+            _exit(127);
+        }
+        _exit(child < 0 ? 1 : 0);
     }
-    return true;
+    return waitFor(intermediate) == 0;
 }
 
 // The host's IProcessRunner (kProcessRunnerImpl on kSessionBoss).
@@ -253,36 +243,18 @@ public:
     }
     const std::vector<ProcessRun>& GetRuns() const override { return mRuns; }
 
-    ~ProcessRunner() { ReapEnded(); }
-
     bool Start(const std::vector<std::string>& arguments) override
     {
-        ReapEnded();
         const bool allowed = HostEnvironment::GetActiveSettings().mStartPrograms;
-        pid_t child = 0;
-        const bool started = allowed && StartDetachedProcess(arguments, &child);
-        if (started) {
-            mRunning.push_back(child);
-        }
+        const bool started = allowed && StartDetachedProcess(arguments);
         mStarts.push_back({arguments, started});
         return started;
     }
     const std::vector<ProcessStart>& GetStarts() const override { return mStarts; }
 
 private:
-    // The programs started that have ended are reaped (the others, still running when the
-    // host goes, are reaped by whoever inherits them).
-    void ReapEnded()
-    {
-        mRunning.erase(
-            std::remove_if(mRunning.begin(), mRunning.end(),
-                           [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; }),
-            mRunning.end());
-    }
-
     std::vector<ProcessRun> mRuns;
     std::vector<ProcessStart> mStarts;
-    std::vector<pid_t> mRunning;
 };
 
 HOST_REGISTER_IMPLEMENTATION(ProcessRunner, kProcessRunnerImpl);

@@ -146,7 +146,7 @@ bool ScriptRunner::RunEditVerb(const Line& line, std::string& problem)
         }
     }
     if (result != kSuccess) {
-        problem = DescribeRefusal(result);
+        problem = DescribeItemsRefusal(list, result);
         return false;
     }
     return true;

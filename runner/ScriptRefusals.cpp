@@ -5,6 +5,8 @@
 #include "dataengine/tf/TXPATH.h"
 #include "host/core/objectmodel/InterfacePtr.h"
 #include "host/core/strings/PMString.h"
+#include "host/document/layout/IHierarchy.h"
+#include "host/document/layout/ISpreadLayer.h"
 #include "host/document/text/ITextModel.h"
 #include "host/services/scripting/ScriptID.h"
 
@@ -28,6 +30,21 @@ std::string DescribeRefusal(ErrorCode result)
     default:
         return "the host refused it (error " + std::to_string(result) + ")";
     }
+}
+
+std::string DescribeItemsRefusal(const UIDList& items, ErrorCode result)
+{
+    for (int32 i = 0; i < items.Length(); ++i) {
+        InterfacePtr<IHierarchy> hierarchy(items.GetRef(i), UseDefaultIID());
+        InterfacePtr<ISpreadLayer> layer(
+            hierarchy ? UIDRef(items.GetDataBase(), hierarchy->GetLayerUID()) : UIDRef(),
+            UseDefaultIID());
+        if (layer && layer->IsLocked()) {
+            return DescribeRefusal(result) + ": the item is on the locked layer \"" +
+                   layer->GetName().GetUTF8String() + "\"";
+        }
+    }
+    return DescribeRefusal(result);
 }
 
 bool CheckStoryIndices(const UIDRef& story, int32 start, int32 end, std::string& problem)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/core/base/Types.h"
+#include "host/core/database/UIDList.h"
 #include "host/core/database/UIDRef.h"
 
 #include <string>
@@ -12,6 +13,9 @@ namespace vlhost {
 // A host result as the reason of a refused line: the host's general failure and the scripting
 // errors by what they mean; another code by its number.
 std::string DescribeRefusal(ErrorCode result);
+// A layout command's refusal of the items: an item on a locked layer names the layer (which
+// the host does not change); else as DescribeRefusal.
+std::string DescribeItemsRefusal(const UIDList& items, ErrorCode result);
 // True when `start` and `end` (start <= end) are indices of the story (0 to its length, the
 // end-of-story character not counted); else false with `problem` naming the index and the
 // story's length.

@@ -135,7 +135,9 @@ static bool decodeText(std::string& text, const std::string& encodingName, const
     if (host::EncodingConverter::IsUTF8Name(name)) {
         if (const std::int32_t line = findInvalidUTF8Line(text); line > 0) {
             failure = DataLoadFailure::make(DataLoadFailureKind::kBadCsvLine, path, line,
-                                            "the line is not valid UTF-8 text");
+                                            "the line is not valid UTF-8 text: save the "
+                                            "file as UTF-8, or name its encoding in "
+                                            "vlEncodeDef.conf beside it, e.g. Windows-1252");
             return false;
         }
         return true;

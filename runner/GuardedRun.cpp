@@ -1,6 +1,7 @@
 #include "runner/GuardedRun.h"
 
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -47,6 +48,7 @@ int RunGuarded(const std::string& scratchFolder, const std::function<int()>& wor
         sigaddset(&forwarded, signal);
     }
     sigprocmask(SIG_BLOCK, &forwarded, &before);
+    const pid_t parent = getpid();
     const pid_t child = fork();
     if (child <= 0) {
         sigprocmask(SIG_SETMASK, &before, nullptr);
@@ -57,6 +59,12 @@ int RunGuarded(const std::string& scratchFolder, const std::function<int()>& wor
         return status;
     }
     if (child == 0) {
+        // The child dies with this process: killed outright (SIGKILL, which cannot be passed
+        // on), this process takes the child with it, so that nothing more is written. A parent
+        // gone before the request took hold is seen right after it.
+        if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent) {
+            std::_Exit(1);
+        }
         const int status = work();
         std::cout.flush();
         std::cerr.flush();

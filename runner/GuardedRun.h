@@ -9,7 +9,8 @@ namespace vlhost {
 // child has ended, however it ended: its own exit, a crash, or an interruption (SIGINT,
 // SIGTERM, SIGHUP or SIGQUIT sent to this process is passed on to the child, which ends by
 // it). Answers the child's exit status; when a signal ended the child, this process then ends
-// by the same signal, as a shell expects of an interrupted program. When no child can be made,
+// by the same signal, as a shell expects of an interrupted program. The child dies with this
+// process even when this one is killed outright (SIGKILL). When no child can be made,
 // `work` runs in this process and the folder is removed after it returns.
 //
 // Call it before any other thread exists; `work` answers the exit status.

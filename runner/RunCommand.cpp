@@ -25,8 +25,10 @@ int RunScriptCommand(const RunOptions& options, std::ostream& out, std::ostream&
     }
     host::StreamFailureSink failures(err);
     host::TestHostOptions hostOptions;
-    hostOptions.ReportTo(failures).UseSettings(
-        ProfileFolder(options.mProfileFolder).GetHostSettings(home));
+    host::HostSettings settings = ProfileFolder(options.mProfileFolder).GetHostSettings(home);
+    settings.mStartPrograms = options.mStartPrograms;
+    settings.mReportTraceLog = true;
+    hostOptions.ReportTo(failures).UseSettings(settings);
     if (!options.mPlugInModule.empty()) {
         hostOptions.LoadPlugInModule(options.mPlugInModule);
     }
@@ -41,7 +43,13 @@ int RunScriptCommand(const RunOptions& options, std::ostream& out, std::ostream&
             status = runner.Run(options.mScriptPath);
         }
     }
-    return failures.GetFailureCount() > 0 ? 1 : status;
+    out.flush();
+    if (!out) {
+        err << "vlhost: cannot write to standard output\n";
+        status = 1;
+    }
+    err.flush();
+    return failures.GetFailureCount() > 0 || !err ? 1 : status;
 }
 
 }  // namespace vlhost

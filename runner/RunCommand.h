@@ -16,14 +16,19 @@ struct RunOptions {
     std::string mScratchFolder;
     // Where the script's relative paths write (see ScriptPaths); empty: beside the script.
     std::string mOutputFolder;
+    // Whether the host starts the programs it is asked to start (an application opening a
+    // file); each request is printed as "start: PROGRAM ARG..." either way.
+    bool mStartPrograms = false;
 };
 
 // The runner's "run SCRIPT" verb: starts a host over the profile's folders (where
 // scripts/install-config.sh puts the plug-in's configuration), with the scratch folder's
-// "home" as HOME, loads the plug-in module, runs the script (see ScriptRunner) and stops the
+// "home" as HOME (the plug-in's trace log reported among the host's problems), loads the
+// plug-in module, runs the script (see ScriptRunner) and stops the
 // host. What goes wrong in the host (a start that fails, a boss still referenced, an unanswered
 // chooser) is written to `err` as "vlhost: ..." lines. Answers 0 when the script ran and
-// nothing went wrong, 1 otherwise.
+// nothing went wrong, 1 otherwise; also 1 when `out` or `err` could not be written (a full
+// disk), which is said on `err` when that can still be written.
 int RunScriptCommand(const RunOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace vlhost

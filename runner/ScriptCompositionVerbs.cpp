@@ -4,6 +4,7 @@
 #include "host/core/objectmodel/InterfacePtr.h"
 #include "host/testkit/CompositionActions.h"
 #include "host/testkit/TestHost.h"
+#include "runner/ScriptRefusals.h"
 #include "runner/ScriptWords.h"
 
 namespace vlhost {
@@ -97,7 +98,7 @@ bool ScriptRunner::RunCompositionVerb(const Line& line, std::string& problem)
         }
         result = CompositionActions::ApplyAttribute(mHost, story, start, length, attribute, value);
     }
-    problem = "the host refused it (error " + std::to_string(result) + ")";
+    problem = DescribeRefusal(result);
     return result == kSuccess;
 }
 

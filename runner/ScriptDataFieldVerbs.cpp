@@ -17,6 +17,7 @@
 #include "host/document/xml/IIDXMLElement.h"
 #include "host/testkit/TestHost.h"
 #include "host/testkit/TextActions.h"
+#include "runner/ScriptRefusals.h"
 #include "runner/ScriptWords.h"
 
 #include <filesystem>
@@ -35,7 +36,9 @@ TF::Field* FindSessionField(const std::string& path, std::string& problem)
 {
     TF::Field* field = dynamic_cast<TF::Field*>(FindFieldByPathText(WideString(PMString(path))));
     if (field == nullptr) {
-        problem = "no field \"" + path + "\" in the session's data";
+        const std::string hint = HintForFieldPath(path);
+        problem =
+            "no field \"" + path + "\" in the session's data" + (hint.empty() ? "" : ": ") + hint;
     }
     return field;
 }
@@ -86,6 +89,9 @@ bool ScriptRunner::RunTextFieldVerb(const Line& line, UIDRef item, std::string& 
     }
     ErrorCode result = kFailure;
     if (inserting) {
+        if (!CheckStoryIndices(host::TextActions::StoryOf(item), number, number, problem)) {
+            return false;
+        }
         result = mHost.Call([&] {
             InDesign::TextRange caret(host::TextActions::StoryOf(item), number, 0);
             return utils->InsertTextFieldElement(caret, WideString(), GetFormatOfField(field),
@@ -103,7 +109,7 @@ bool ScriptRunner::RunTextFieldVerb(const Line& line, UIDRef item, std::string& 
                                                  WideString(), GetFormatOfField(field), field);
         });
     }
-    problem = "the host refused it (error " + std::to_string(result) + ")";
+    problem = DescribeRefusal(result);
     return result == kSuccess;
 }
 
@@ -122,6 +128,9 @@ bool ScriptRunner::RunPlacingVerb(const Line& line, const UIDRef& item, std::str
         if (words.size() < 3 || !ReadCount(words[1], index, problem)) {
             problem =
                 problem.empty() ? "give the item, the caret's index and the data paths" : problem;
+            return false;
+        }
+        if (!CheckStoryIndices(host::TextActions::StoryOf(item), index, index, problem)) {
             return false;
         }
         std::vector<TF::FieldBase*> fields;
@@ -154,7 +163,7 @@ bool ScriptRunner::RunPlacingVerb(const Line& line, const UIDRef& item, std::str
         result =
             mHost.Call([&] { return facade->PlaceFieldInFrame(item, withFile ? &image : field); });
     }
-    problem = "the host refused it (error " + std::to_string(result) + ")";
+    problem = DescribeRefusal(result);
     return result == kSuccess;
 }
 
@@ -240,6 +249,9 @@ bool ScriptRunner::RunDataFieldVerb(const Line& line, std::string& problem)
                           : problem;
             return false;
         }
+        if (overText && !CheckStoryIndices(host::TextActions::StoryOf(item), start, end, problem)) {
+            return false;
+        }
         TF::Field* field = FindSessionField(words.back(), problem);
         if (field == nullptr) {
             return false;
@@ -254,7 +266,7 @@ bool ScriptRunner::RunDataFieldVerb(const Line& line, std::string& problem)
             return commands->CreateItemElement(item, WideString(), format, field, nullptr);
         });
     }
-    problem = "the host refused it (error " + std::to_string(result) + ")";
+    problem = DescribeRefusal(result);
     return result == kSuccess;
 }
 

@@ -13,6 +13,7 @@
 #include "host/core/strings/WideString.h"
 #include "host/document/xml/IIDXMLElement.h"
 #include "host/testkit/TestHost.h"
+#include "runner/ScriptRefusals.h"
 #include "runner/ScriptWords.h"
 
 #include <cerrno>
@@ -167,7 +168,7 @@ bool ScriptRunner::RunFrameVerb(const Line& line, std::string& problem)
         }
         return true;
     }
-    problem = "the host refused it (error " + std::to_string(result) + ")";
+    problem = DescribeRefusal(result);
     return result == kSuccess;
 }
 

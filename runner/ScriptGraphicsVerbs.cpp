@@ -1,6 +1,7 @@
 #include "runner/ScriptRunner.h"
 
 #include "host/core/database/IDataBase.h"
+#include "host/core/files/WholeFile.h"
 #include "host/core/objectmodel/InterfacePtr.h"
 #include "host/core/strings/PMString.h"
 #include "host/document/IDocument.h"
@@ -10,8 +11,10 @@
 #include "host/testkit/GraphicsReadBack.h"
 #include "host/testkit/TestHost.h"
 #include "host/testkit/TestImages.h"
+#include "runner/ScriptRefusals.h"
 #include "runner/ScriptWords.h"
 
+#include <cctype>
 #include <filesystem>
 #include <system_error>
 
@@ -47,6 +50,48 @@ static bool ReadAttributeValue(IDocument* document, ClassID attribute, const std
     return false;
 }
 
+// The image file the `image` verb writes: the format its extension names (".png"; ".jpg" or
+// ".jpeg"; ".tif" or ".tiff", in any case), written whole through the host's writer so that a
+// failure leaves the previous file and says why; false with `problem` for another extension or
+// a failed write.
+static bool WriteImageFile(const std::string& path, int32 width, int32 height, std::string& problem)
+{
+    std::string extension = std::filesystem::path(path).extension().string();
+    for (char& c : extension) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    std::string error;
+    ErrorCode written = kFailure;
+    if (extension == ".png" || extension == ".jpg" || extension == ".jpeg") {
+        std::string bytes;
+        const host::TestImageFormat format =
+            extension == ".png" ? host::TestImageFormat::kPNG : host::TestImageFormat::kJPEG;
+        if (!host::EncodeTestImage(format, width, height, bytes)) {
+            problem = "cannot make an image of " + std::to_string(width) + " x " +
+                      std::to_string(height) + " pixels";
+            return false;
+        }
+        written = host::WriteWholeFile(path, bytes, error);
+    } else if (extension == ".tif" || extension == ".tiff") {
+        written = host::WriteWholeFileWith(
+            path,
+            [&](const std::string& temporaryPath, std::string& reason) {
+                reason = "libtiff could not write the image";
+                return host::WriteTestTIFF(temporaryPath, width, height, 0.0);
+            },
+            error);
+    } else {
+        problem =
+            "cannot write \"" + path + "\": " +
+            (extension.empty() ? std::string("it has no extension")
+                               : "\"" + extension + "\" is no image format this verb writes") +
+            " (.png, .jpg, .jpeg, .tif or .tiff)";
+        return false;
+    }
+    problem = error;
+    return written == kSuccess;
+}
+
 // swatch NAME R G B | graphic-attribute ITEM NAME VALUE | image W H PATH... |
 // place FRAME PATH... | update-link FRAME | print-swatches | print-links ITEM |
 // print-attributes ITEM
@@ -62,9 +107,7 @@ bool ScriptRunner::RunGraphicsVerb(const Line& line, std::string& problem)
             problem = problem.empty() ? "give the width, height and path" : problem;
             return false;
         }
-        problem = "cannot write the image";
-        const std::string path = WritePathOf(RestOf(words, 2));
-        return host::WriteTestImage(path, host::TestImageFormat::kPNG, width, height);
+        return WriteImageFile(WritePathOf(RestOf(words, 2)), width, height, problem);
     }
     IDocument* document = FrontDocument(problem);
     if (!document) {
@@ -107,7 +150,12 @@ bool ScriptRunner::RunGraphicsVerb(const Line& line, std::string& problem)
             return true;
         }
         if (verb == "place") {
-            result = GraphicsActions::PlaceFile(mHost, item, PathOf(RestOf(words, 1)));
+            const std::string path = PathOf(RestOf(words, 1));
+            problem = host::DescribeNotRegularFile(path);
+            if (!problem.empty()) {
+                return false;
+            }
+            result = GraphicsActions::PlaceFile(mHost, item, path);
         } else if (verb == "update-link") {
             result = GraphicsActions::UpdateLink(mHost, item);
         } else {
@@ -123,7 +171,7 @@ bool ScriptRunner::RunGraphicsVerb(const Line& line, std::string& problem)
             result = GraphicsActions::ApplyAttribute(mHost, UIDList(item), attribute, value);
         }
     }
-    problem = "the host refused it (error " + std::to_string(result) + ")";
+    problem = DescribeRefusal(result);
     return result == kSuccess;
 }
 

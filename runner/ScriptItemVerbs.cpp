@@ -6,6 +6,7 @@
 #include "host/testkit/LayoutActions.h"
 #include "host/testkit/LayoutBuilder.h"
 #include "host/testkit/TestHost.h"
+#include "runner/ScriptRefusals.h"
 #include "runner/ScriptWords.h"
 
 namespace vlhost {
@@ -145,7 +146,7 @@ bool ScriptRunner::RunEditVerb(const Line& line, std::string& problem)
         }
     }
     if (result != kSuccess) {
-        problem = "the host refused it (error " + std::to_string(result) + ")";
+        problem = DescribeItemsRefusal(list, result);
         return false;
     }
     return true;

@@ -81,6 +81,10 @@ bool ScriptRunner::RunPackageVerb(const Line& line, std::string& problem)
         return false;
     }
     mOut << "output-package " << words[1] << ": " << DescribeResult(result) << "\n";
+    if (result != 0) {
+        // Not a refusal of the line: the run goes on, and its summary counts the failure.
+        ++mFailedOutputs;
+    }
     for (const std::string& name : Listing(folder)) {
         mOut << "  " << name << "\n";
         mPaths.NoteWritten(folder + "/" + name);

@@ -10,6 +10,7 @@
 #include "host/testkit/LayoutReadBack.h"
 #include "host/testkit/TestHost.h"
 #include "host/ui/ModalInteractions.h"
+#include "runner/InterruptedLine.h"
 #include "runner/ScriptProgress.h"
 #include "runner/ScriptWords.h"
 
@@ -59,6 +60,8 @@ private:
     std::vector<std::string> mHeld;
 };
 
+constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+
 const char* alertKindWord(host::ModalKind kind)
 {
     switch (kind) {
@@ -103,6 +106,14 @@ void ScriptRunner::PrintModal(const host::ModalRecord& record)
         return;
     }
     mOut << "alert: " << alertKind << ": " << record.mText;
+    // The plug-in's alerts of a file it could not write (the Excel report, an exported ignore
+    // file or not-difference list) each count as a failed output.
+    const bool failure = record.mKind == host::ModalKind::kErrorAlert ||
+                         record.mKind == host::ModalKind::kWarningAlert;
+    if (failure && (record.mText.find("could not be written") != std::string::npos ||
+                    record.mText.find("was not written") != std::string::npos)) {
+        ++mFailedOutputs;
+    }
     if (record.mAnsweredFromQueue) {
         const int16 button = record.mAnswer.mButton;
         const bool named =
@@ -119,24 +130,37 @@ void ScriptRunner::PrintNewProblems()
 {
     const std::vector<std::string>& problems = mHost.GetHost().GetProblems();
     for (; mPrintedProblems < problems.size(); ++mPrintedProblems) {
-        mOut << "warning: " << problems[mPrintedProblems] << "\n";
+        const std::string& problem = problems[mPrintedProblems];
+        // A trace log warning is said once a run: a data file read again (each document that
+        // comes to the front) repeats its warnings word for word.
+        if (problem.rfind("[WARN] ", 0) != 0 || mWarnedOnce.insert(problem).second) {
+            mOut << "warning: " << problem << "\n";
+        }
+        // The host's writer says so of every file it could not write (the previous one kept).
+        if (problem.rfind("cannot write ", 0) == 0) {
+            ++mFailedOutputs;
+        }
     }
 }
 
 // The run's last line: how far it got, what it saved and wrote, and how long it took.
-static std::string DescribeRun(int status, std::size_t stoppedAt, std::size_t linesRun,
-                               int32 documentsSaved, std::size_t filesWritten, double seconds)
+static std::string DescribeRun(bool stopped, std::size_t stoppedAt, std::size_t linesRun,
+                               int32 documentsSaved, std::size_t filesWritten,
+                               std::size_t failedOutputs, double seconds)
 {
     char time[32];
     std::snprintf(time, sizeof time, "%.2f s", seconds);
     const auto counted = [](std::size_t count, const char* one, const char* many) {
         return std::to_string(count) + " " + (count == 1 ? one : many);
     };
-    return (status == 0 ? std::string("done: ")
-                        : "stopped at line " + std::to_string(stoppedAt) + ": ") +
+    return (!stopped ? std::string("done: ")
+                     : "stopped at line " + std::to_string(stoppedAt) + ": ") +
            counted(linesRun, "line run", "lines run") + ", " +
            counted(static_cast<std::size_t>(documentsSaved), "document saved", "documents saved") +
-           ", " + counted(filesWritten, "file written", "files written") + ", " + time;
+           ", " + counted(filesWritten, "file written", "files written") + ", " +
+           (failedOutputs > 0 ? counted(failedOutputs, "output failed", "outputs failed") + ", "
+                              : std::string()) +
+           time;
 }
 
 int ScriptRunner::Run(const std::string& scriptPath)
@@ -149,6 +173,11 @@ int ScriptRunner::Run(const std::string& scriptPath)
         mErr << "vlhost: " << scriptError << "\n";
         return 1;
     }
+    // A byte-order mark, which many editors write at the start of a UTF-8 file, is no part of
+    // the first line.
+    if (scriptText.rfind(kByteOrderMark, 0) == 0) {
+        scriptText.erase(0, sizeof kByteOrderMark - 1);
+    }
     std::istringstream script(scriptText);
     mScriptFolder = std::filesystem::absolute(scriptPath).parent_path();
     mPaths = ScriptPaths(mScriptFolder.string(), mOutputFolder);
@@ -160,8 +189,10 @@ int ScriptRunner::Run(const std::string& scriptPath)
     std::size_t number = 0;
     std::size_t linesRun = 0;
     ScriptProgress progress(mProgress, texts.size());
+    InterruptedLine interrupted;
     for (const std::string& text : texts) {
         progress.At(++number);
+        interrupted.At(number);
         std::vector<std::string> words;
         std::string problem;
         if (!SplitLine(text, words, problem)) {
@@ -175,8 +206,15 @@ int ScriptRunner::Run(const std::string& scriptPath)
         ++linesRun;
         Line line{words.front(), std::vector<std::string>(words.begin() + 1, words.end())};
         HeldFailures failures(mHost);
-        const bool ran = RunLine(line, problem);
+        bool ran = RunLine(line, problem);
         PrintNewProblems();
+        PrintNewStarts();
+        std::string unopened;
+        const bool answersTaken = CheckAnswersTaken(line, number, unopened);
+        if (ran && !answersTaken) {
+            ran = false;
+            problem = unopened;
+        }
         if (!ran) {
             // The test face's own report is the reason when the verb gave none.
             const std::string reported = failures.Take();
@@ -190,11 +228,23 @@ int ScriptRunner::Run(const std::string& scriptPath)
             break;
         }
     }
+    if (status == 0 && mAnswersGivenAt > 0) {
+        // The script ended with answers no line after them opened.
+        const std::size_t givenAt = mAnswersGivenAt;
+        std::string unopened;
+        if (!CheckAnswersTaken(Line{}, number, unopened)) {
+            mErr << scriptPath << ":" << givenAt << ": " << mAnswersGivenVerb
+                 << ": no line after it opens what it answers (the script ends first)\n";
+            number = givenAt;
+            status = 1;
+        }
+    }
     const double seconds = progress.GetSeconds();
-    mOut << DescribeRun(status, number, linesRun, mDocumentsSaved, mPaths.CountFilesWritten(),
-                        seconds)
+    mOut << DescribeRun(status != 0, number, linesRun, mDocumentsSaved, mPaths.CountFilesWritten(),
+                        mFailedOutputs, seconds)
          << "\n";
-    return status;
+    // A write that failed or an output step not done fails the run, though every line ran.
+    return mFailedOutputs > 0 ? 1 : status;
 }
 
 bool ScriptRunner::RunLine(const Line& line, std::string& problem)

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <iosfwd>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,8 @@ namespace vlhost {
 // printed on `out` as it happens: every alert as "alert: KIND: TEXT" (KIND information, warning,
 // error or modal; with " (answered \"BUTTON\")" when the script queued the answer), every
 // chooser as "  KIND \"TITLE\"", and each problem the host meets (at start, such as a
-// workspace file put aside, and after each line) as "warning: PROBLEM".
+// workspace file put aside, and after each line; the plug-in's trace log warnings and errors
+// among them, "[WARN] ..." and "[ERROR] ...", a warning said once a run) as "warning: PROBLEM".
 //
 // Verbs (bounds are pasteboard coordinates left top right bottom; a spread number counts from 1):
 //   new                                       a new document, in front
@@ -105,8 +107,12 @@ namespace vlhost {
 //   graphic-attribute ITEM NAME VALUE         fill or stroke (a swatch's name, or none),
 //                                             stroke-weight (points), opacity (percent) or
 //                                             nonprinting (yes or no)
-//   image W H PATH...                         writes a PNG of W x H pixels (a file to place;
-//                                             its folder made when missing)
+//   image W H PATH...                         writes an image of W x H pixels (a file to
+//                                             place; its folder made when missing) in the
+//                                             format its extension names: .png, .jpg or
+//                                             .jpeg, .tif or .tiff (any other is refused);
+//                                             whole or not at all, a failure naming the path
+//                                             and the reason
 //   place FRAME PATH...                       the file placed into the graphic frame FRAME,
 //                                             replacing its content, with a link to the file
 //   update-link FRAME                         the size of FRAME's linked file read again
@@ -283,8 +289,17 @@ namespace vlhost {
 //                                             alerts shown, to `out`
 // Paths: a relative path names a file beside the script, or in the output folder for what the
 // script writes when one is given (ScriptPaths); a word in double quotes may hold spaces
-// ("chair detail.png"). The run ends with a summary line on `out`: "done: N lines run, N
-// documents saved, N files written, S s" (or "stopped at line N: ..."). Without "on" or
+// ("chair detail.png"). A UTF-8 byte-order mark at the script's start is skipped. The run ends
+// with a summary line on `out`: "done: N lines run, N documents saved, N files written, S s"
+// (or "stopped at line N: ..."), with ", N output(s) failed" before the time when files could
+// not be written (the host's "cannot write" problems, an error or warning alert saying a file
+// "could not be written" or "was not written") or an output package was not done: the run then
+// answers 1 though every line ran. The answers of `dialog`, `chooser`, `chooser-out`
+// and `chooser-answer` must be taken by the first other line after them (a mouse gesture:
+// by its `mouse-up`); a line that leaves them unused (Place records with nothing to place
+// into opens no dialog) is refused: "the dialog answered from line N did not open". Each
+// program the host is asked to start ("Open with ..." in the image list) prints as
+// "start: PROGRAM ARG..." (words with spaces quoted) on `out`. Without "on" or
 // "spread" items go onto
 // "Layer 1" of the first spread. Story indices count the element markers (one at each end of
 // an element) and end before the story's end-of-story character. A command the host refuses
@@ -361,6 +376,13 @@ private:
     void PrintModal(const host::ModalRecord& record);
     // The host's problems not printed yet, each as "warning: PROBLEM", to `out`.
     void PrintNewProblems();
+    // The programs the host was asked to start since the last call, each as "start: PROGRAM
+    // ARG..." (a word with a space quoted), to `out`; with a warning when the host was to start
+    // it and could not.
+    void PrintNewStarts();
+    // After line `number` ran: false with `problem` when a dialog or chooser answered on the
+    // lines before it did not open (see the file).
+    bool CheckAnswersTaken(const Line& line, std::size_t number, std::string& problem);
     bool RunDataFieldVerb(const Line& line, std::string& problem);
     bool RunSuiteVerb(const Line& line, std::string& problem);
     bool RunTextFieldVerb(const Line& line, UIDRef item, std::string& problem);
@@ -392,6 +414,9 @@ private:
     ScriptPaths mPaths;
     // For the run's summary: documents saved.
     int32 mDocumentsSaved = 0;
+    // For the run's summary and status: files the host could not write and output steps not
+    // done (the run goes on, and ends with status 1).
+    std::size_t mFailedOutputs = 0;
     // Item names of the script; UIDs stay valid across save, close and open.
     std::map<std::string, UID> mItems;
     // When each name was given (a count of the names given).
@@ -401,6 +426,13 @@ private:
     std::map<uint32, std::size_t> mPrintedReports;
     // How many of the host's problems have been printed.
     std::size_t mPrintedProblems = 0;
+    // The trace log warnings printed, each printed once.
+    std::set<std::string> mWarnedOnce;
+    // How many of the host's program starts have been printed.
+    std::size_t mPrintedStarts = 0;
+    // The first of the lines answering dialogs or choosers not opened yet; 0 for none.
+    std::size_t mAnswersGivenAt = 0;
+    std::string mAnswersGivenVerb;
 };
 
 }  // namespace vlhost

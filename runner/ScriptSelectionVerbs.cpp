@@ -6,6 +6,7 @@
 #include "host/document/text/ITextModel.h"
 #include "host/testkit/SelectionActions.h"
 #include "host/testkit/TestHost.h"
+#include "runner/ScriptRefusals.h"
 #include "runner/ScriptWords.h"
 
 namespace vlhost {
@@ -111,7 +112,7 @@ bool ScriptRunner::RunSelectionVerb(const Line& line, std::string& problem)
                              : line.mVerb == "cut"   ? SelectionActions::Cut(mHost)
                              : line.mVerb == "paste" ? SelectionActions::Paste(mHost)
                                                      : SelectionActions::SendToBack(mHost);
-    problem = "the host refused it (error " + std::to_string(result) + ")";
+    problem = DescribeRefusal(result);
     if (result != kSuccess) {
         return false;
     }

@@ -8,6 +8,7 @@
 #include "host/core/strings/WideString.h"
 #include "host/selection/ISelectionManager.h"
 #include "host/testkit/TestHost.h"
+#include "runner/ScriptRefusals.h"
 #include "runner/ScriptWords.h"
 
 #include <cstdio>
@@ -41,7 +42,9 @@ bool ScriptRunner::RunSuiteVerb(const Line& line, std::string& problem)
         for (const std::string& path : words) {
             fields.push_back(FindFieldByPathText(WideString(PMString(path))));
             if (fields.back() == nullptr) {
-                problem = "no field \"" + path + "\" in the session's data";
+                const std::string hint = HintForFieldPath(path);
+                problem = "no field \"" + path + "\" in the session's data" +
+                          (hint.empty() ? "" : ": ") + hint;
                 return false;
             }
         }
@@ -94,7 +97,7 @@ bool ScriptRunner::RunSuiteVerb(const Line& line, std::string& problem)
         std::snprintf(text, sizeof text, "0x%x", static_cast<unsigned>(readBack));
         mOut << "selection-resize-option: " << DescribeResult(result) << " " << text << "\n";
     }
-    problem = "the host refused it (error " + std::to_string(result) + ")";
+    problem = DescribeRefusal(result);
     return result == kSuccess;
 }
 

@@ -7,6 +7,7 @@
 #include "host/selection/ISelectionManager.h"
 #include "host/testkit/TableActions.h"
 #include "host/testkit/TestHost.h"
+#include "runner/ScriptRefusals.h"
 #include "runner/ScriptWords.h"
 
 namespace vlhost {
@@ -58,7 +59,7 @@ bool ScriptRunner::RunTableVerb(const Line& line, std::string& problem)
     }
     if (verb == "table") {
         const ErrorCode result = TableActions::Insert(mHost, story, -1, first, second);
-        problem = "the host refused it (error " + std::to_string(result) + ")";
+        problem = DescribeRefusal(result);
         return result == kSuccess;
     }
     const UIDRef table = TableActions::FindTable(story);
@@ -69,7 +70,7 @@ bool ScriptRunner::RunTableVerb(const Line& line, std::string& problem)
     if (verb == "type-cell") {
         const ErrorCode result =
             TableActions::TypeInCell(mHost, table, first - 1, second - 1, RestOf(words, 3));
-        problem = "the host refused it (error " + std::to_string(result) + ")";
+        problem = DescribeRefusal(result);
         return result == kSuccess;
     }
     if (verb == "select-cell") {

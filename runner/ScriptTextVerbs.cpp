@@ -3,6 +3,7 @@
 #include "host/core/objectmodel/InterfacePtr.h"
 #include "host/testkit/TestHost.h"
 #include "host/testkit/TextActions.h"
+#include "runner/ScriptRefusals.h"
 #include "runner/ScriptWords.h"
 
 namespace vlhost {
@@ -39,16 +40,25 @@ bool ScriptRunner::RunTextVerb(const Line& line, std::string& problem)
     } else if (!ReadCount(words[1], first, problem)) {
         return false;
     } else if (line.mVerb == "type") {
+        if (!CheckStoryIndices(story, first, first, problem)) {
+            return false;
+        }
         result = TextActions::Type(mHost, story, first, RestOf(words, 2));
     } else if (!ReadCount(words[2], second, problem)) {
         return false;
     } else if (line.mVerb == "replace") {
+        if (!CheckStoryIndices(story, first, first + second, problem)) {
+            return false;
+        }
         result = TextActions::Replace(mHost, story, first, second, RestOf(words, 3));
     } else {
+        if (!CheckStoryIndices(story, first, second, problem)) {
+            return false;
+        }
         XMLReference created;
         result = TextActions::Mark(mHost, story, first, second, words[3], created);
     }
-    problem = "the host refused it (error " + std::to_string(result) + ")";
+    problem = DescribeRefusal(result);
     return result == kSuccess;
 }
 

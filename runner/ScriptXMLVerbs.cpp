@@ -6,6 +6,7 @@
 #include "host/testkit/TextActions.h"
 #include "host/testkit/XMLActions.h"
 #include "host/testkit/XMLReadBack.h"
+#include "runner/ScriptRefusals.h"
 #include "runner/ScriptWords.h"
 
 namespace vlhost {
@@ -81,7 +82,7 @@ bool ScriptRunner::RunTagVerb(const Line& line, std::string& problem)
     }
     XMLReference created;
     const ErrorCode result = XMLActions::Tag(mHost, item, words[1], parent, index, created);
-    problem = "the host refused it (error " + std::to_string(result) + ")";
+    problem = DescribeRefusal(result);
     return result == kSuccess;
 }
 
@@ -125,7 +126,7 @@ bool ScriptRunner::RunXMLVerb(const Line& line, std::string& problem)
         }
         result = XMLActions::SetAttribute(mHost, element, words[1], value);
     }
-    problem = "the host refused it (error " + std::to_string(result) + ")";
+    problem = DescribeRefusal(result);
     return result == kSuccess;
 }
 

@@ -17,7 +17,9 @@
 // vlhost: the headless runner. Options may stand anywhere on the line.
 static const char* const kUsage =
     "usage: vlhost data FILE [--fields] [--profile DIR]\n"
-    "       vlhost run SCRIPT [--out DIR] [--plugin MODULE | --no-plugin] [--profile DIR]\n"
+    "       vlhost run SCRIPT [--out DIR] [--plugin MODULE | --no-plugin] [--start-programs]\n"
+    "                  [--profile DIR]\n"
+    "       vlhost --version | --help\n"
     "  data FILE      load an edition XML data file, or a CSV data file (converted with the\n"
     "                 settings files of its folder), and print its records\n"
     "  --fields       also print each record's field tree\n"
@@ -27,9 +29,15 @@ static const char* const kUsage =
     "                 reads is looked for there first\n"
     "  --plugin MODULE, --no-plugin\n"
     "                 the plug-in module the host loads, or none\n"
+    "  --start-programs\n"
+    "                 let the host start the programs it is asked to start (\"Open with\" in\n"
+    "                 the image list); without it they are only printed as \"start: ...\"\n"
     "  --profile DIR  the folder of the runner's preferences, plug-in configuration and\n"
     "                 scratch files (default $HOME/.vlhost; nothing else in HOME is written)\n"
-    "  --help         print this text\n";
+    "  --version      print the runner's version\n"
+    "  --help         print this text\n"
+    "The verbs of a session script, one per line, and their words: runner/ScriptRunner.h,\n"
+    "and by task in the table \"Verbs by task\" of the top README.md.\n";
 
 // A standard descriptor that is closed gets /dev/null, so that no file the runner opens can
 // take its number and receive what is meant for the stream.
@@ -40,6 +48,36 @@ static void keepStandardDescriptorsOpen()
             (void)open("/dev/null", O_RDWR);
         }
     }
+}
+
+// Standard output flushed: 0, or 1 with a message when it could not be written (a full disk).
+static int finishOutput()
+{
+    std::cout.flush();
+    if (!std::cout) {
+        std::cerr << "vlhost: cannot write to standard output\n";
+        return 1;
+    }
+    return 0;
+}
+
+// Why a command line naming "data" or "run" (or nothing) is not one the runner takes.
+static std::string describeMisuse(const std::string& verb, std::size_t wordCount, bool withFields,
+                                  bool hasRunOption)
+{
+    if (verb.empty()) {
+        return "give a command: data or run";
+    }
+    if (wordCount != 2) {
+        return verb + " takes one " + (verb == "data" ? "data file" : "script") +
+               (wordCount < 2 ? "" : ", not " + std::to_string(wordCount - 1));
+    }
+    if (withFields) {
+        return "--fields belongs to the data command";
+    }
+    return hasRunOption ? "--out, --plugin, --no-plugin and --start-programs belong to the run "
+                          "command"
+                        : std::string();
 }
 
 static int usageError(const std::string& problem)
@@ -81,12 +119,15 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         const bool hasValue = i + 1 < argc;
-        if (argument == "--help") {
-            std::cout << kUsage;
-            return 0;
+        if (argument == "--help" || argument == "--version") {
+            std::cout << (argument == "--help" ? kUsage : "vlhost " VLHOST_VERSION "\n");
+            return finishOutput();
         }
         if (argument == "--fields") {
             withFields = true;
+        } else if (argument == "--start-programs") {
+            runOptions.mStartPrograms = true;
+            hasRunOption = true;
         } else if (argument == "--no-plugin") {
             runOptions.mPlugInModule.clear();
             hasRunOption = true;
@@ -108,10 +149,13 @@ int main(int argc, char** argv)
         }
     }
     const std::string verb = words.empty() ? std::string() : words.front();
+    if (!verb.empty() && verb != "data" && verb != "run") {
+        return usageError("unknown command " + verb);
+    }
     const bool data = verb == "data" && words.size() == 2 && !hasRunOption;
     const bool run = verb == "run" && words.size() == 2 && !withFields;
     if (!data && !run) {
-        return usageError(std::string());
+        return usageError(describeMisuse(verb, words.size(), withFields, hasRunOption));
     }
     if (profilePath.empty()) {
         profilePath = vlhost::ProfileFolder::DefaultPath();
@@ -120,15 +164,16 @@ int main(int argc, char** argv)
         }
     }
     if (data) {
-        return runInProfile(
-            profilePath, [&](const vlhost::ProfileFolder&, const std::string& scratch) {
-                // A CSV file is converted in a temporary folder under HOME.
-                const std::string home = scratch + "/home";
-                std::error_code ignored;
-                std::filesystem::create_directories(home, ignored);
-                setenv("HOME", home.c_str(), 1);
-                return vlhost::RunDataCommand(words[1], withFields, std::cout, std::cerr);
-            });
+        return runInProfile(profilePath, [&](const vlhost::ProfileFolder&,
+                                             const std::string& scratch) {
+            // A CSV file is converted in a temporary folder under HOME.
+            const std::string home = scratch + "/home";
+            std::error_code ignored;
+            std::filesystem::create_directories(home, ignored);
+            setenv("HOME", home.c_str(), 1);
+            const int status = vlhost::RunDataCommand(words[1], withFields, std::cout, std::cerr);
+            return finishOutput() == 0 ? status : 1;
+        });
     }
     runOptions.mScriptPath = words[1];
     return runInProfile(profilePath,

@@ -14,6 +14,9 @@ caller_dir=$(pwd)
 cd "$(dirname "$0")/.."
 repo_dir=$(pwd)
 
+# The build's own lines (the install, cmake, ninja) go to standard error, so that standard
+# output holds only what the runner prints: `scripts/run.sh run shelf.vls > out.txt`.
+exec 3>&1 1>&2
 scripts/install-deps.sh
 
 build_dir=build/release
@@ -37,8 +40,9 @@ if [ $# -gt 0 ]; then
     done
     (cd "$caller_dir" && "$repo_dir/scripts/install-config.sh" "${profile_args[@]}" >/dev/null)
     cd "$caller_dir"
-    exec "$runner" "$@"
+    exec "$runner" "$@" 1>&3 3>&-
 fi
+exec 1>&3 3>&-
 
 profile=$(mktemp -d "${TMPDIR:-/tmp}/vlhost-profile.XXXXXX")
 trap 'rm -rf "$profile"' EXIT

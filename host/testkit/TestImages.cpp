@@ -100,6 +100,29 @@ bool WriteTestImage(const std::string& path, TestImageFormat format, int32 width
     return false;
 }
 
+bool EncodeTestImage(TestImageFormat format, int32 width, int32 height, std::string& bytes,
+                     uchar grey)
+{
+    bytes.clear();
+    if (width <= 0 || height <= 0 ||
+        (format != TestImageFormat::kPNG && format != TestImageFormat::kJPEG)) {
+        return false;
+    }
+    const std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height, grey);
+    const auto append = [](void* context, void* data, int size) {
+        static_cast<std::string*>(context)->append(static_cast<const char*>(data),
+                                                   static_cast<std::size_t>(size));
+    };
+    const int written =
+        format == TestImageFormat::kPNG
+            ? stbi_write_png_to_func(append, &bytes, width, height, 1, pixels.data(), width)
+            : stbi_write_jpg_to_func(append, &bytes, width, height, 1, pixels.data(), 90);
+    if (written == 0) {
+        bytes.clear();
+    }
+    return !bytes.empty();
+}
+
 bool WriteTestTwoColourJPEG(const std::string& path, int32 width, int32 height, int32 texture)
 {
     if (width <= 0 || height <= 0 || texture < 0 || texture > 127) {
@@ -148,7 +171,8 @@ bool WriteTestTIFF(const std::string& path, int32 width, int32 height, PMReal pi
             return false;
         }
     }
-    return true;
+    // Closing writes the directory without saying whether it could: flushing first does.
+    return TIFFFlush(tiff.get()) == 1;
 }
 
 }  // namespace host

@@ -103,6 +103,13 @@ public:
     int32 CountUnansweredChoosers() const;
     // Answers queued and not taken yet.
     std::size_t CountUnusedAnswers() const { return mAlertAnswers.size() + mChooserAnswers.size(); }
+    // Drops the answers queued and not taken (the one who queued them stops before they are
+    // asked for).
+    void DropUnusedAnswers()
+    {
+        mAlertAnswers.clear();
+        mChooserAnswers.clear();
+    }
     // One line per record: kind, message, text, and what was answered.
     std::string Describe() const;
 

@@ -138,7 +138,8 @@ TEST(CsvFileReader, ReadsRowsReadyForConversion)
         {"character U+FFFE from UTF-16", std::string("I\0D\0,\0N\0\n\0A\0,\0\xFE\xFF", 16),
          "UTF-16LE", "", K::kBadCsvLine, 2, "byte 3 starts the character U+FFFE"},
         {"bytes that are not UTF-8", "ID,NAME\nA,a\nB,caf\xE9\n", "UTF-8", "", K::kBadCsvLine, 3,
-         "not valid UTF-8"},
+         "not valid UTF-8 text: save the file as UTF-8, or name its encoding in vlEncodeDef.conf "
+         "beside it, e.g. Windows-1252"},
         {"bytes that are not Shift_JIS", "ID,NAME\nA,a\nB,\x81\n", "Shift_JIS", "", K::kBadCsvLine,
          3, "the Shift_JIS text"},
         // Each line converts alone, so only the whole text tells what is wrong.

@@ -4,6 +4,7 @@
 // words, and the summary line.
 
 #include "host/testkit/TemporaryFolder.h"
+#include "tests/runner/RunnerProcess.h"
 #include "tests/runner/RunnerTestFiles.h"
 
 #include <gtest/gtest.h>
@@ -41,55 +42,6 @@ std::set<std::string> filesIn(const std::string& folder)
     return files;
 }
 
-// One runner process: HOME set to `home`, standard output and error together in `output`.
-class Runner {
-public:
-    Runner(const std::string& home, const std::string& output, std::vector<std::string> words)
-    {
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0644);
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
-        words.insert(words.begin(), VLHOST_RUNNER_PATH);
-        std::vector<char*> argv;
-        for (std::string& word : words) {
-            argv.push_back(word.data());
-        }
-        argv.push_back(nullptr);
-        std::vector<std::string> environment{"HOME=" + home};
-        for (const char* name : {"PATH", "ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
-            if (const char* value = getenv(name)) {
-                environment.push_back(std::string(name) + "=" + value);
-            }
-        }
-        std::vector<char*> envp;
-        for (std::string& entry : environment) {
-            envp.push_back(entry.data());
-        }
-        envp.push_back(nullptr);
-        if (posix_spawn(&mPid, VLHOST_RUNNER_PATH, &actions, nullptr, argv.data(), envp.data()) !=
-            0) {
-            mPid = -1;
-        }
-        posix_spawn_file_actions_destroy(&actions);
-    }
-
-    // The exit status, 128 + the signal that ended it, or -1.
-    int Wait()
-    {
-        int status = 0;
-        if (mPid <= 0 || waitpid(mPid, &status, 0) != mPid) {
-            return -1;
-        }
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
-    pid_t GetPid() const { return mPid; }
-
-private:
-    pid_t mPid = -1;
-};
-
 // A script in "scripts" of a temporary folder, run with HOME at "home" and the profile at
 // "profile" there.
 class RunCommandTest : public ::testing::Test {
@@ -103,7 +55,7 @@ protected:
         std::vector<std::string> words{"run", Path("scripts/script.vls"), "--no-plugin",
                                        "--profile", Path("profile")};
         words.insert(words.end(), extra.begin(), extra.end());
-        Runner runner(Path("home"), Path("output.txt"), words);
+        runnertest::Runner runner(Path("home"), Path("output.txt"), words);
         return runner.Wait();
     }
     std::string Output() const { return runnertest::ReadFile(Path("output.txt")); }
@@ -187,7 +139,8 @@ TEST_F(RunCommandTest, AMalformedQuoteStopsTheRunAtItsLine)
     }
 }
 
-// The runner ends by the signal that interrupted it, and its scratch folder is gone.
+// The runner ends by the signal that interrupted it, says at which line, and its scratch folder
+// is gone.
 TEST_F(RunCommandTest, AnInterruptedRunLeavesNoScratchFolder)
 {
     for (int signal : {SIGTERM, SIGINT}) {
@@ -198,7 +151,7 @@ TEST_F(RunCommandTest, AnInterruptedRunLeavesNoScratchFolder)
         }
         runnertest::WriteFile(Path("scripts/long.vls"), script);
         fs::create_directories(Path("home"));
-        Runner runner(
+        runnertest::Runner runner(
             Path("home"), Path("output.txt"),
             {"run", Path("scripts/long.vls"), "--no-plugin", "--profile", Path("profile")});
         // Once the run has its scratch folder and its host has started.
@@ -210,6 +163,12 @@ TEST_F(RunCommandTest, AnInterruptedRunLeavesNoScratchFolder)
         ASSERT_FALSE(fs::is_empty(Path("profile/scratch")));
         ASSERT_EQ(kill(runner.GetPid(), signal), 0);
         EXPECT_EQ(runner.Wait(), 128 + signal);
+        // Where it stopped: a line of the script's prints, not the first.
+        const std::string output = Output();
+        const std::size_t at = output.find("vlhost: interrupted at line ");
+        ASSERT_NE(at, std::string::npos)
+            << output.substr(output.size() > 300 ? output.size() - 300 : 0);
+        EXPECT_GT(std::stoul(output.substr(at + 28)), 1u);
         EXPECT_TRUE(fs::is_empty(Path("profile/scratch")));
         EXPECT_TRUE(fs::is_empty(Path("home")));
     }
@@ -218,7 +177,7 @@ TEST_F(RunCommandTest, AnInterruptedRunLeavesNoScratchFolder)
 // A run killed outright (SIGKILL) cannot clean up: the next run removes what it left.
 TEST_F(RunCommandTest, TheNextRunRemovesTheScratchFolderOfAKilledOne)
 {
-    Runner gone(Path("home"), Path("gone.txt"), {"--help"});
+    runnertest::Runner gone(Path("home"), Path("gone.txt"), {"--help"});
     const pid_t deadPid = gone.GetPid();
     ASSERT_EQ(gone.Wait(), 0);
     const std::string abandoned = Path("profile/scratch/run-" + std::to_string(deadPid) + "-x");

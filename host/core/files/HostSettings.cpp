@@ -23,7 +23,8 @@ bool operator==(const HostSettings& a, const HostSettings& b)
            a.mPluginResourcesFolder == b.mPluginResourcesFolder &&
            a.mUserPreferencesFolder == b.mUserPreferencesFolder && a.mHomeFolder == b.mHomeFolder &&
            a.mBootVolumeName == b.mBootVolumeName && a.mPlatformEncoding == b.mPlatformEncoding &&
-           a.mLocale == b.mLocale && a.mStartPrograms == b.mStartPrograms;
+           a.mLocale == b.mLocale && a.mStartPrograms == b.mStartPrograms &&
+           a.mReportTraceLog == b.mReportTraceLog;
 }
 
 std::ostream& operator<<(std::ostream& out, const HostSettings& settings)
@@ -33,7 +34,8 @@ std::ostream& operator<<(std::ostream& out, const HostSettings& settings)
                << settings.mUserPreferencesFolder << "\", home \"" << settings.mHomeFolder
                << "\", boot volume \"" << settings.mBootVolumeName << "\", encoding \""
                << settings.mPlatformEncoding << "\", locale \"" << settings.mLocale << "\""
-               << (settings.mStartPrograms ? ", starts programs" : "") << "}";
+               << (settings.mStartPrograms ? ", starts programs" : "")
+               << (settings.mReportTraceLog ? ", reports trace logs" : "") << "}";
 }
 
 std::optional<std::string> FindSettingsProblem(const HostSettings& settings)

@@ -24,6 +24,10 @@ struct HostSettings {
     // Whether programs asked to start without waiting (an editor application opening an image)
     // are started; off, the requests are only recorded. Tests and the runner leave it off.
     bool mStartPrograms = false;
+    // Whether a plug-in that keeps a trace log reports its warnings and errors as problems of
+    // the host (Host::GetProblems; the runner prints them, so that no refusal goes unseen); off,
+    // the plug-in's own setting holds.
+    bool mReportTraceLog = false;
 
     // Every folder under `homeFolder`: ".vlhost/bundle", ".vlhost/resources" and
     // ".vlhost/preferences"; HOME itself is `homeFolder`.

@@ -42,12 +42,12 @@ std::string FindProgram(const std::string& program);
 ProcessResult SpawnProcess(const std::vector<std::string>& arguments);
 
 // Starts a program and returns at once: arguments[0] is the program (found as FindProgram finds
-// it; execv of the absolute path), each argument reaches it unchanged (an argument vector, never
-// a shell), its
-// standard input, output and error are /dev/null. The program runs as the child of a short-lived
-// intermediate process that the host waits for, so it is never left a zombie of the host. False
-// when the program is not found, the intermediate process cannot be made or an empty vector is
-// given; a program found but refused by the system (not an executable format) is not reported.
+// it; posix_spawn of the absolute path), each argument reaches it unchanged (an argument vector,
+// never a shell), its standard input, output and error are /dev/null. The program runs as the
+// child of a short-lived intermediate process that the host waits for, so it is never left a
+// zombie of the host. False when the program is not found, the intermediate process cannot be
+// made, the system refuses to start the program (not an executable format, no permission) or
+// an empty vector is given.
 bool StartDetachedProcess(const std::vector<std::string>& arguments);
 
 // Runs a program through the running host's process runner (recorded), or directly when no

@@ -198,35 +198,35 @@ bool StartDetachedProcess(const std::vector<std::string>& arguments)
     if (program.empty()) {
         return false;
     }
-    // Everything the children need is made before the fork: between fork and exec only
-    // async-signal-safe calls are made.
+    // Everything the intermediate process needs is made before the fork, so that it makes no
+    // call but setsid and posix_spawn.
     std::vector<char*> argv;
     for (const std::string& argument : arguments) {
         argv.push_back(const_cast<char*>(argument.c_str()));
     }
     argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    for (const int descriptor : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        posix_spawn_file_actions_addopen(&actions, descriptor, "/dev/null", O_RDWR, 0);
+    }
     const pid_t intermediate = fork();
     if (intermediate < 0) {
+        posix_spawn_file_actions_destroy(&actions);
         return false;
     }
     if (intermediate == 0) {
         setsid();
-        const int quiet = open("/dev/null", O_RDWR);
-        if (quiet >= 0) {
-            dup2(quiet, STDIN_FILENO);
-            dup2(quiet, STDOUT_FILENO);
-            dup2(quiet, STDERR_FILENO);
-        }
-        // The program becomes the child of init (or the nearest subreaper), which reaps it.
-        const pid_t child = fork();
-        if (child == 0) {
-            // execv, not execvp: a file without "#!" that cannot be executed fails (ENOEXEC)
-            // instead of being handed to /bin/sh.
-            execv(program.c_str(), argv.data());
-            _exit(127);
-        }
-        _exit(child < 0 ? 1 : 0);
+        // posix_spawn of the program's own path, not posix_spawnp: a file without "#!" that
+        // cannot be executed fails (ENOEXEC) instead of being handed to /bin/sh, and the
+        // failure is this process's status. The program becomes the child of init (or the
+        // nearest subreaper), which reaps it.
+        pid_t child = 0;
+        const int spawned =
+            posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
+        _exit(spawned == 0 ? 0 : 1);
     }
+    posix_spawn_file_actions_destroy(&actions);
     return waitFor(intermediate) == 0;
 }
 

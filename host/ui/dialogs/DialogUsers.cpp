@@ -45,6 +45,7 @@ public:
     }
 
     int32 CountWaiting() const override { return static_cast<int32>(mWaiting.size()); }
+    void DropWaiting() override { mWaiting.clear(); }
 
     void SetFailureHandler(FailureHandler handler) override { mFailures = std::move(handler); }
 

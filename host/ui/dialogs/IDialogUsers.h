@@ -27,6 +27,9 @@ public:
     virtual bool16 RunUser(IDialog& dialog) = 0;
     // Users queued and not run yet.
     virtual int32 CountWaiting() const = 0;
+    // Drops every user queued and not run (the one who queued them stops before the dialogs
+    // open).
+    virtual void DropWaiting() = 0;
 
     // Where failures go: the test face's failure sink; without a handler, the object model's
     // problems.

@@ -107,9 +107,9 @@ TEST(ProcessRunnerTest, AFileWithoutInterpreterLineIsNeverHandedToAShell)
     EXPECT_EQ(run.mExitCode, 126);
     EXPECT_FALSE(std::filesystem::exists(marker));
 
-    // Started without waiting: the intermediate process waits for nothing, so give the
-    // program's process a moment to have run, had it been run by a shell.
-    ASSERT_TRUE(host::StartDetachedProcess({program}));
+    // Started without waiting: the system refuses the file, and the start says so; then a
+    // moment in which a shell, had it been handed the file, would have run it.
+    EXPECT_FALSE(host::StartDetachedProcess({program}));
     usleep(200 * 1000);
     EXPECT_FALSE(std::filesystem::exists(marker));
 }

@@ -1,0 +1,70 @@
+#include "runner/InterruptedLine.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+namespace vlhost {
+
+namespace {
+
+constexpr int kInterruptions[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
+// The line the handler names; written by the script loop, read by the handler.
+volatile sig_atomic_t gInterruptedLine = 0;
+
+struct sigaction gPreviousActions[sizeof kInterruptions / sizeof kInterruptions[0]];
+
+// The message made with async-signal-safe calls only: digits by hand, one write.
+extern "C" void reportInterruptedLine(int signal)
+{
+    char message[64] = "vlhost: interrupted at line ";
+    std::size_t length = sizeof "vlhost: interrupted at line " - 1;
+    char digits[24];
+    std::size_t count = 0;
+    unsigned long line = static_cast<unsigned long>(gInterruptedLine);
+    do {
+        digits[count++] = static_cast<char>('0' + line % 10);
+        line /= 10;
+    } while (line > 0 && count < sizeof digits);
+    while (count > 0) {
+        message[length++] = digits[--count];
+    }
+    message[length++] = '\n';
+    (void)!write(STDERR_FILENO, message, length);
+    struct sigaction plain {};
+    plain.sa_handler = SIG_DFL;
+    sigemptyset(&plain.sa_mask);
+    sigaction(signal, &plain, nullptr);
+    (void)raise(signal);
+}
+
+}  // namespace
+
+InterruptedLine::InterruptedLine()
+{
+    struct sigaction report {};
+    report.sa_handler = reportInterruptedLine;
+    sigemptyset(&report.sa_mask);
+    for (int signal : kInterruptions) {
+        sigaddset(&report.sa_mask, signal);
+    }
+    std::size_t i = 0;
+    for (int signal : kInterruptions) {
+        sigaction(signal, &report, &gPreviousActions[i++]);
+    }
+}
+
+InterruptedLine::~InterruptedLine()
+{
+    std::size_t i = 0;
+    for (int signal : kInterruptions) {
+        sigaction(signal, &gPreviousActions[i++], nullptr);
+    }
+}
+
+void InterruptedLine::At(std::size_t number)
+{
+    gInterruptedLine = static_cast<sig_atomic_t>(number);
+}
+
+}  // namespace vlhost

@@ -1,0 +1,218 @@
+// How a run ends and what it says: the command line's own answers (version, an unknown
+// command), a script saved with a byte-order mark, the image files the image verb writes, a
+// dialog answered that never opens, output that cannot be written, and a runner killed
+// outright, whose worker writes nothing after it.
+
+#include "host/testkit/TemporaryFolder.h"
+#include "tests/runner/RunnerProcess.h"
+#include "tests/runner/RunnerTestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Scripts in "scripts" of a temporary folder, run without the plug-in, HOME at "home" and the
+// profile at "profile" there.
+class RunEndingsTest : public ::testing::Test {
+protected:
+    std::string Path(const std::string& relative) const { return mRoot.Path() + "/" + relative; }
+
+    int RunCommand(std::vector<std::string> words, const std::string& output = std::string())
+    {
+        fs::create_directories(Path("home"));
+        runnertest::Runner runner(Path("home"), output.empty() ? Path("output.txt") : output,
+                                  words);
+        return runner.Wait();
+    }
+    int Run(const std::string& script, const std::string& output = std::string())
+    {
+        runnertest::WriteFile(Path("scripts/script.vls"), script);
+        return RunCommand(
+            {"run", Path("scripts/script.vls"), "--no-plugin", "--profile", Path("profile")},
+            output);
+    }
+    std::string Output() const { return runnertest::ReadFile(Path("output.txt")); }
+    // The output without the time of the summary line.
+    std::string OutputWithoutTime() const
+    {
+        std::string output = Output();
+        const std::size_t seconds = output.rfind(", ");
+        return seconds == std::string::npos ? output : output.substr(0, seconds);
+    }
+
+    host::TemporaryFolder mRoot;
+};
+
+TEST_F(RunEndingsTest, TheCommandLineNamesWhatItTakes)
+{
+    struct Case {
+        std::vector<std::string> mWords;
+        int mStatus;
+        const char* mOutput;
+    };
+    const Case cases[] = {
+        {{"--version"}, 0, "vlhost " VLHOST_VERSION "\n"},
+        {{"frobnicate"}, 2, "vlhost: unknown command frobnicate\nusage: vlhost data FILE"},
+        {{"run"}, 2, "vlhost: run takes one script\nusage: "},
+        {{"data", "a.xml", "--out", "x"}, 2, "vlhost: --out, --plugin, --no-plugin and "},
+        {{"--help"},
+         0,
+         "The verbs of a session script, one per line, and their words: "
+         "runner/ScriptRunner.h,\nand by task in the table \"Verbs by task\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mWords.front());
+        EXPECT_EQ(RunCommand(c.mWords), c.mStatus);
+        EXPECT_NE(Output().find(c.mOutput), std::string::npos) << Output();
+    }
+}
+
+TEST_F(RunEndingsTest, AScriptWithAByteOrderMarkRunsAsTheSameScriptWithout)
+{
+    const std::string script = "new\ntext-frame t 0 0 100 20\ntype t 0 Chair\nprint-texts\n";
+    ASSERT_EQ(Run(script), 0) << Output();
+    const std::string without = OutputWithoutTime();
+    ASSERT_EQ(Run("\xEF\xBB\xBF" + script), 0) << Output();
+    EXPECT_EQ(OutputWithoutTime(), without);
+    EXPECT_NE(without.find("done: 4 lines run"), std::string::npos) << without;
+}
+
+TEST_F(RunEndingsTest, TheImageVerbWritesTheFormatItsExtensionNames)
+{
+    struct Case {
+        const char* mFile;
+        std::string mStart;  // the format's first bytes
+    };
+    const Case cases[] = {
+        {"a.png", "\x89PNG"}, {"b.jpg", "\xFF\xD8\xFF"}, {"c.JPEG", "\xFF\xD8\xFF"},
+        {"d.tif", "II*"},     {"e.tiff", "II*"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mFile);
+        ASSERT_EQ(Run(std::string("image 8 6 ") + c.mFile + "\ndecode-image " + c.mFile + "\n"), 0)
+            << Output();
+        EXPECT_EQ(runnertest::ReadFile(Path("scripts/") + c.mFile).substr(0, c.mStart.size()),
+                  c.mStart);
+        EXPECT_NE(Output().find(" 8 x 6"), std::string::npos) << Output();
+    }
+}
+
+TEST_F(RunEndingsTest, AnImageThatCannotBeWrittenIsRefusedWithThePathAndTheReason)
+{
+    struct Case {
+        const char* mFile;
+        const char* mReason;
+    };
+    runnertest::WriteFile(Path("scripts/kept.png/inside"), "a folder in the way");
+    const Case cases[] = {
+        {"f.gif", "f.gif\": \".gif\" is no image format this verb writes (.png, .jpg, .jpeg, "
+                  ".tif or .tiff)"},
+        {"noextension", "noextension\": it has no extension"},
+        {"kept.png", "cannot write \""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mFile);
+        EXPECT_EQ(Run(std::string("image 8 6 ") + c.mFile + "\n"), 1);
+        EXPECT_NE(
+            Output().find(std::string("script.vls:1: image: cannot write \"") + Path("scripts/")),
+            std::string::npos)
+            << Output();
+        EXPECT_NE(Output().find(c.mReason), std::string::npos) << Output();
+        EXPECT_FALSE(fs::exists(Path("scripts/f.gif")));
+    }
+    EXPECT_EQ(runnertest::ReadFile(Path("scripts/kept.png/inside")), "a folder in the way");
+}
+
+TEST_F(RunEndingsTest, ADialogAnsweredThatNeverOpensStopsTheRunAtTheLineThatShouldOpenIt)
+{
+    EXPECT_EQ(Run("new\ndialog 100 cancel\nchooser-out x.txt\nprint\nprint\n"), 1);
+    EXPECT_NE(Output().find("script.vls:4: print: the dialog and chooser answered from line 2 "
+                            "did not open: nothing here opens them\n"),
+              std::string::npos)
+        << Output();
+    EXPECT_NE(Output().find("stopped at line 4: 4 lines run"), std::string::npos) << Output();
+    // Withdrawn: not reported again when the host stops.
+    EXPECT_EQ(Output().find("never ran"), std::string::npos) << Output();
+    EXPECT_EQ(Output().find("unused"), std::string::npos) << Output();
+}
+
+TEST_F(RunEndingsTest, OutputThatCannotBeWrittenFailsTheRun)
+{
+    EXPECT_EQ(RunCommand({"--version"}, "/dev/full"), 1);
+    EXPECT_EQ(Run("new\nprint\n", "/dev/full"), 1);
+    EXPECT_EQ(Run("new\nprint\n"), 0) << Output();
+}
+
+TEST_F(RunEndingsTest, AProgramTheHostWouldStartIsPrintedWithItsArguments)
+{
+    const std::string program = fs::canonical("/bin/true").string();
+    fs::create_directories(Path("profile/resources"));
+    fs::create_symlink(program, Path("profile/resources/Viewer"));
+    for (const bool starting : {false, true}) {
+        SCOPED_TRACE(starting);
+        std::vector<std::string> words{"run",       VLHOST_FIXTURES "/open-with.vls",
+                                       "--out",     Path("out"),
+                                       "--profile", Path("profile")};
+        if (starting) {
+            words.push_back("--start-programs");
+        }
+        ASSERT_EQ(RunCommand(words), 0) << Output();
+        EXPECT_NE(Output().find("start: " + program + " " + Path("out/images/s-100")),
+                  std::string::npos)
+            << Output();
+        EXPECT_EQ(Output().find("could not be started"), std::string::npos) << Output();
+    }
+}
+
+// Every file below `folder` with its size and time of change.
+std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>>
+filesAndTimes(const std::string& folder)
+{
+    std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> files;
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+        std::error_code ignored;
+        files[it->path().string()] = {it->file_size(ignored), it->last_write_time(ignored)};
+    }
+    return files;
+}
+
+TEST_F(RunEndingsTest, AfterTheRunnerIsKilledOutrightNothingMoreIsWritten)
+{
+    std::string script = "new\n";
+    for (int i = 0; i < 20000; ++i) {
+        script += "image 4 4 images/" + std::to_string(i) + ".png\n";
+    }
+    runnertest::WriteFile(Path("scripts/many.vls"), script);
+    fs::create_directories(Path("home"));
+    runnertest::Runner runner(
+        Path("home"), Path("output.txt"),
+        {"run", Path("scripts/many.vls"), "--no-plugin", "--profile", Path("profile")});
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::chrono::steady_clock::now() < deadline &&
+           !fs::exists(Path("scripts/images/10.png"))) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(fs::exists(Path("scripts/images/10.png")));
+    ASSERT_EQ(kill(runner.GetPid(), SIGKILL), 0);
+    EXPECT_EQ(runner.Wait(), 128 + SIGKILL);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const auto after = filesAndTimes(Path("scripts"));
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    EXPECT_EQ(filesAndTimes(Path("scripts")), after);
+    EXPECT_FALSE(fs::exists(Path("scripts/images/19999.png")));
+}
+
+}  // namespace

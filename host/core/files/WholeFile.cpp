@@ -4,11 +4,16 @@
 #include "host/core/files/HostEnvironment.h"
 #include "host/core/objectmodel/ObjectModel.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <iostream>
 
@@ -35,9 +40,73 @@ static std::string folderOf(const std::string& path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-std::string GetSavingPathFor(const std::string& path)
+static const char kSavingSuffix[] = ".saving";
+
+// Sixteen hex digits from the kernel's random source, or from the clock and a counter when it
+// cannot answer: the process id already keeps processes apart, this keeps writes apart.
+static std::string randomPart()
 {
-    return path + ".saving";
+    std::uint64_t value = 0;
+    if (::getrandom(&value, sizeof value, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof value)) {
+        static std::uint64_t sCounter = 0;
+        value = static_cast<std::uint64_t>(
+                    std::chrono::steady_clock::now().time_since_epoch().count()) ^
+                (++sCounter * 0x9E3779B97F4A7C15ull);
+    }
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
+    return text;
+}
+
+std::string MakeSavingPathFor(const std::string& path)
+{
+    return path + "." + std::to_string(::getpid()) + "." + randomPart() + kSavingSuffix;
+}
+
+pid_t FindSavingWriter(const std::string& path, const std::string& candidate)
+{
+    const std::size_t suffixLength = sizeof kSavingSuffix - 1;
+    if (candidate.size() < path.size() + 2 + suffixLength ||
+        candidate.compare(0, path.size(), path) != 0 || candidate[path.size()] != '.' ||
+        candidate.compare(candidate.size() - suffixLength, suffixLength, kSavingSuffix) != 0) {
+        return 0;
+    }
+    // "<process id>.<random>" between the path and the suffix.
+    const std::string middle =
+        candidate.substr(path.size() + 1, candidate.size() - path.size() - 1 - suffixLength);
+    const std::size_t dot = middle.find('.');
+    if (dot == 0 || dot == std::string::npos || dot > 9 || dot + 1 == middle.size() ||
+        middle.find_first_not_of("0123456789") != dot ||
+        middle.find_first_not_of("0123456789abcdef", dot + 1) != std::string::npos) {
+        return 0;
+    }
+    return static_cast<pid_t>(std::stol(middle.substr(0, dot)));
+}
+
+std::vector<std::string> ListSavingFilesOf(const std::string& path)
+{
+    std::vector<std::string> found;
+    const std::string folder = folderOf(path);
+    const std::size_t slash = path.rfind('/');
+    const std::string prefix = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+    DIR* listing = ::opendir(folder.c_str());
+    if (listing == nullptr) {
+        return found;
+    }
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string candidate = prefix + entry->d_name;
+        if (FindSavingWriter(path, candidate) != 0) {
+            found.push_back(candidate);
+        }
+    }
+    ::closedir(listing);
+    return found;
+}
+
+// True when no process of that id runs any more (one of another user still counts as there).
+static bool isWriterGone(pid_t writer)
+{
+    return writer != ::getpid() && ::kill(writer, 0) != 0 && errno == ESRCH;
 }
 
 namespace {
@@ -47,7 +116,7 @@ namespace {
 class FileReplacement {
 public:
     explicit FileReplacement(const std::string& path)
-        : mCalls(calls()), mPath(path), mTemporary(GetSavingPathFor(path))
+        : mCalls(calls()), mPath(path), mTemporary(MakeSavingPathFor(path))
     {}
     FileReplacement(const FileReplacement&) = delete;
     FileReplacement& operator=(const FileReplacement&) = delete;
@@ -56,30 +125,61 @@ public:
         if (mDescriptor >= 0) {
             (void)mCalls.Close(mDescriptor);
         }
-        if (!mRenamed) {
+        // Only a file this write made is removed: never another writer's of the same name.
+        if (mCreated && !mRenamed) {
             (void)mCalls.Unlink(mTemporary.c_str());
         }
     }
 
     const std::string& GetTemporaryPath() const { return mTemporary; }
 
-    // Removes what an interrupted earlier write left behind.
-    bool RemoveLeftOver(std::string& error)
+    // Refuses a target that is there but is no regular file: renaming over it would put a
+    // file where a folder, fifo, device, socket or link stood.
+    bool CheckTarget(std::string& error) const
     {
-        // No left-over, or no folder to hold one (the write reports that).
-        if (mCalls.Unlink(mTemporary.c_str()) != 0 && errno != ENOENT && errno != ENOTDIR) {
-            return Fail("cannot remove the left-over " + quotedPath(mTemporary), error);
+        struct stat status {};
+        if (::lstat(mPath.c_str(), &status) != 0) {
+            return true;  // nothing there yet, or no folder (the write reports that)
         }
-        return true;
+        if (S_ISREG(status.st_mode)) {
+            return true;
+        }
+        error = "cannot write " + quotedPath(mPath) + ": " +
+                (S_ISDIR(status.st_mode)   ? "it is a folder, not a regular file"
+                 : S_ISLNK(status.st_mode) ? "it is a link, not a regular file"
+                                           : "it is not a regular file (a device, fifo or socket)");
+        return false;
+    }
+
+    // Removes what interrupted earlier writes left behind, and only those whose process is
+    // gone: the temporary file of a writer still at work is its own. What cannot be removed
+    // stays; it harms no write.
+    void RemoveLeftOvers() const
+    {
+        for (const std::string& leftOver : ListSavingFilesOf(mPath)) {
+            if (isWriterGone(FindSavingWriter(mPath, leftOver))) {
+                (void)mCalls.Unlink(leftOver.c_str());
+            }
+        }
     }
 
     bool Create(std::string& error)
     {
-        mDescriptor = mCalls.Open(mTemporary.c_str(),
-                                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (mDescriptor < 0) {
-            return Fail("", error);
+        // A name taken already (by chance, or by a writer of the same process id on another
+        // machine sharing the folder) is never opened: another name is drawn.
+        for (int attempt = 0;; ++attempt) {
+            mDescriptor = mCalls.Open(mTemporary.c_str(),
+                                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+            if (mDescriptor >= 0) {
+                break;
+            }
+            if (errno != EEXIST || attempt == 3) {
+                mCreated = false;
+                return Fail("", error);
+            }
+            mTemporary = MakeSavingPathFor(mPath);
         }
+        mCreated = true;
         KeepPermissions();
         return true;
     }
@@ -182,6 +282,7 @@ private:
     std::string mPath;
     std::string mTemporary;
     int mDescriptor = -1;
+    bool mCreated = false;
     bool mRenamed = false;
 };
 
@@ -190,9 +291,12 @@ private:
 ErrorCode WriteWholeFile(const std::string& path, std::string_view bytes, std::string& error)
 {
     FileReplacement replacement(path);
-    if (!replacement.RemoveLeftOver(error) || !replacement.Create(error) ||
-        !replacement.Write(bytes, error) || !replacement.SyncAndClose(error) ||
-        !replacement.RenameOverTarget(error)) {
+    if (!replacement.CheckTarget(error)) {
+        return kFailure;
+    }
+    replacement.RemoveLeftOvers();
+    if (!replacement.Create(error) || !replacement.Write(bytes, error) ||
+        !replacement.SyncAndClose(error) || !replacement.RenameOverTarget(error)) {
         return kFailure;
     }
     return kSuccess;
@@ -202,10 +306,13 @@ ErrorCode WriteWholeFileWith(const std::string& path, const ProduceFile& produce
                              std::string& error)
 {
     FileReplacement replacement(path);
+    if (!replacement.CheckTarget(error)) {
+        return kFailure;
+    }
+    replacement.RemoveLeftOvers();
     // Made empty first, so that a folder that cannot take it is reported with the system's
     // reason rather than the library's.
-    if (!replacement.RemoveLeftOver(error) || !replacement.Create(error) ||
-        !replacement.CloseEmpty(error)) {
+    if (!replacement.Create(error) || !replacement.CloseEmpty(error)) {
         return kFailure;
     }
     std::string reason;
@@ -245,12 +352,46 @@ bool IsRegularFile(const std::string& path)
     return !path.empty() && DescribeNotRegularFile(path).empty();
 }
 
-ErrorCode ReadWholeFile(const std::string& path, std::string& bytes, std::string& error)
+std::string DescribeUnreadableEntry(const std::string& path)
+{
+    struct stat entry {};
+    if (::lstat(path.c_str(), &entry) != 0) {
+        return errno == ENOENT ? std::string() : std::strerror(errno);
+    }
+    if (S_ISLNK(entry.st_mode)) {
+        return "it is a link, not a regular file";
+    }
+    if (S_ISDIR(entry.st_mode)) {
+        return "it is a folder, not a regular file";
+    }
+    if (!S_ISREG(entry.st_mode)) {
+        return "it is not a regular file (a device, fifo or socket)";
+    }
+    FileSystemCalls& fileCalls = calls();
+    const int descriptor =
+        fileCalls.OpenForReading(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        return std::strerror(errno);
+    }
+    (void)fileCalls.Close(descriptor);
+    return std::string();
+}
+
+std::string DescribeTooLarge(const std::string& path, std::uint64_t size, std::size_t maxBytes)
+{
+    return quotedPath(path) + " is too large: " + std::to_string(size) + " bytes, at most " +
+           std::to_string(maxBytes);
+}
+
+ErrorCode ReadWholeFile(const std::string& path, std::string& bytes, std::string& error,
+                        std::size_t maxBytes)
 {
     bytes.clear();
     // Non-blocking, so that opening a fifo does not wait for a writer; the kind is checked on
     // what was opened, so nothing can be swapped in between.
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    FileSystemCalls& fileCalls = calls();
+    const int descriptor =
+        fileCalls.OpenForReading(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) {
         error = "cannot read " + quotedPath(path) + ": " + std::strerror(errno);
         return kFailure;
@@ -258,39 +399,50 @@ ErrorCode ReadWholeFile(const std::string& path, std::string& bytes, std::string
     struct stat status {};
     if (::fstat(descriptor, &status) != 0) {
         error = "cannot read " + quotedPath(path) + ": " + std::strerror(errno);
-        ::close(descriptor);
+        (void)fileCalls.Close(descriptor);
         return kFailure;
     }
     error = describeKind(path, status.st_mode);
+    if (error.empty() && static_cast<std::uint64_t>(status.st_size) > maxBytes) {
+        error = DescribeTooLarge(path, static_cast<std::uint64_t>(status.st_size), maxBytes);
+    }
     if (!error.empty()) {
-        ::close(descriptor);
+        (void)fileCalls.Close(descriptor);
         return kFailure;
     }
     bytes.reserve(static_cast<std::size_t>(status.st_size));
     char block[65536];
     for (;;) {
-        const ssize_t count = ::read(descriptor, block, sizeof block);
+        const ssize_t count = fileCalls.Read(descriptor, block, sizeof block);
         if (count < 0 && errno == EINTR) {
             continue;
         }
         if (count < 0) {
             error = "cannot read " + quotedPath(path) + ": " + std::strerror(errno);
-            ::close(descriptor);
+            (void)fileCalls.Close(descriptor);
             bytes.clear();
             return kFailure;
         }
         if (count == 0) {
             break;
         }
+        // Grown since it was measured: the limit still holds.
+        if (static_cast<std::size_t>(count) > maxBytes - bytes.size()) {
+            error =
+                DescribeTooLarge(path, bytes.size() + static_cast<std::size_t>(count), maxBytes);
+            (void)fileCalls.Close(descriptor);
+            bytes.clear();
+            return kFailure;
+        }
         bytes.append(block, static_cast<std::size_t>(count));
     }
-    ::close(descriptor);
+    (void)fileCalls.Close(descriptor);
     return kSuccess;
 }
 
 std::FILE* OpenRegularFileForReading(const std::string& path, std::string& error)
 {
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int descriptor = calls().OpenForReading(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) {
         error = "cannot read " + quotedPath(path) + ": " + std::strerror(errno);
         return nullptr;

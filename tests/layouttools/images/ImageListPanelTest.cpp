@@ -1,6 +1,7 @@
 #include "config/HostFileWriter.h"
 #include "dataengine/tf/ImageFileField.h"
 #include "dataengine/util/VLImgFilterLstFileMgr.h"
+#include "host/core/files/WholeFile.h"
 #include "host/testkit/FileFaults.h"
 #include "host/ui/drawing/DrawingOperation.h"
 #include "resources/VLDialogIDs.h"
@@ -132,7 +133,7 @@ TEST_F(ImageListPanelTest, AHistoryThatCannotBeSavedKeepsThePreviousFileAndSaysW
 
     EXPECT_EQ(faults.GetFailedCount(), 1);
     EXPECT_EQ(ReadFile(FilterListPath()), previous);
-    EXPECT_FALSE(std::filesystem::exists(FilterListPath() + ".saving"));
+    EXPECT_TRUE(host::ListSavingFilesOf(FilterListPath()).empty());
     ASSERT_FALSE(mHost.GetHost().GetProblems().empty());
     EXPECT_EQ(mHost.GetHost().GetProblems().back(),
               "the image filter history is not saved: cannot write \"" + FilterListPath() +

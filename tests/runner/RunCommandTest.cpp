@@ -239,11 +239,12 @@ TEST_F(RunCommandTest, AFourGigabyteFileInThePlaceOfAnInputIsRefusedAtOnce)
         {"a document", "huge.indd", "open huge.indd\n"},
         {"a CSV file", "huge.csv", "session-data huge.csv\n"},
     };
+    // With the plug-in, which reads the data files.
     const auto timedRun = [this](const std::string& script, struct rusage& usage) {
         fs::create_directories(Path("home"));
         const auto start = std::chrono::steady_clock::now();
         Runner runner(Path("home"), Path("output.txt"),
-                      {"run", script, "--no-plugin", "--profile", Path("profile")});
+                      {"run", script, "--profile", Path("profile")});
         const int status = runner.Wait(usage);
         return std::make_pair(
             status,

@@ -1,31 +1,17 @@
 #pragma once
 
 #include "host/core/base/Types.h"
+#include "host/core/files/SavingFiles.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
-#include <vector>
 
 // Whole files written so that nothing is lost and read so that nothing hangs or aborts. Paths
 // are POSIX paths; every message names the file in double quotes with the system's reason.
 namespace host {
-
-// A temporary name for one write of `path`: "<path>.<process id>.<random>.saving", in the
-// target's folder so that the final rename never crosses file systems. Each call answers a new
-// name, so that two writers of one path (two processes, or two writes in one) never share a
-// temporary file; the process id tells whether its writer is still there.
-std::string MakeSavingPathFor(const std::string& path);
-
-// The process id of the writer whose temporary file of a write of `path` is `candidate` (a
-// name MakeSavingPathFor made for `path`); 0 for any other name.
-pid_t FindSavingWriter(const std::string& path, const std::string& candidate);
-
-// The temporary files of writes of `path` that are in its folder now, whoever writes them.
-std::vector<std::string> ListSavingFilesOf(const std::string& path);
 
 // Replaces the file at `path` with `bytes`: writes them into a temporary file of its own,
 // opened exclusively, syncs it to the disk, renames it over `path` and syncs the folder, so

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -47,7 +48,12 @@ CsvRow SplitCsvCells(std::string_view line, bool* unclosedQuote)
     return cells;
 }
 
-// The whole file; false, with the reason, when it cannot be opened or read.
+// The largest CSV file read (256 MiB): several times a catalogue of 100,000 records; the file
+// is held whole, then converted into a tree that takes several times its size.
+static constexpr std::size_t kMaxCsvFileBytes = std::size_t{256} << 20;
+
+// The whole file; false, with the reason, when it cannot be opened or read or is larger than
+// kMaxCsvFileBytes (refused by its size, before anything is read).
 static bool readFileBytes(const std::string& path, std::string& bytes, std::string& reason)
 {
     // A folder, device or fifo in the file's place is not read (a fifo would never end).
@@ -63,9 +69,21 @@ static bool readFileBytes(const std::string& path, std::string& bytes, std::stri
         reason = std::string("cannot be opened: ") + std::strerror(errno);
         return false;
     }
+    if (::fstat(::fileno(file.get()), &status) == 0 &&
+        static_cast<std::uint64_t>(status.st_size) > kMaxCsvFileBytes) {
+        reason = "is too large: " + std::to_string(status.st_size) + " bytes, at most " +
+                 std::to_string(kMaxCsvFileBytes);
+        return false;
+    }
     char buffer[1 << 16];
     std::size_t count = 0;
     while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
+        // Grown since it was measured: the limit still holds.
+        if (count > kMaxCsvFileBytes - bytes.size()) {
+            reason = "is too large: more than " + std::to_string(kMaxCsvFileBytes) + " bytes";
+            bytes.clear();
+            return false;
+        }
         bytes.append(buffer, count);
     }
     if (std::ferror(file.get()) != 0) {

@@ -3,9 +3,11 @@
 #include "host/core/files/WholeFile.h"
 
 #include <algorithm>
-#include <fstream>
+#include <sstream>
 
 static constexpr const char* kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+// The largest list read (4 MiB): a code a line, far more codes than any format defines.
+static constexpr std::size_t kMaxNotDiffListBytes = std::size_t{4} << 20;
 
 NotDiffListRead ReadNotDiffListFile(const std::string& path)
 {
@@ -17,11 +19,14 @@ NotDiffListRead ReadNotDiffListFile(const std::string& path)
         result.error = notRegular;
         return result;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in.is_open()) {
-        result.error = "\"" + path + "\": cannot be opened";
+    std::string bytes;
+    std::string notRead;
+    if (!notRegular.empty() ||
+        host::ReadWholeFile(path, bytes, notRead, kMaxNotDiffListBytes) != kSuccess) {
+        result.error = notRead.empty() ? "\"" + path + "\": cannot be opened" : notRead;
         return result;
     }
+    std::istringstream in(bytes);
     bool inListSection = false;
     bool headerSeen = false;
     bool firstLine = true;

@@ -3,14 +3,21 @@
 #include "dataengine/util/TraceLog.h"
 #include "host/core/files/WholeFile.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include <exception>
-#include <fstream>
 #include <functional>
 #include <iostream>
+#include <sstream>
 
-// Opens the file, skips a byte order mark and hands each line, without "\r", to `takeLine`
+// The largest settings file read (64 KiB): each holds a few short lines.
+static constexpr std::size_t kMaxSettingsFileBytes = std::size_t{64} << 10;
+
+// Reads the file, skips a byte order mark and hands each line, without "\r", to `takeLine`
 // until it answers false. Nothing happens for a file that cannot be opened; a folder, device or
-// fifo in its place is not read (a fifo would never end) and the trace log says so.
+// fifo in its place is not read (a fifo would never end), nor is a file larger than a settings
+// file is, and the trace log says so.
 static void readLines(const std::string& path,
                       const std::function<bool(const std::string&)>& takeLine)
 {
@@ -22,10 +29,17 @@ static void readLines(const std::string& path,
         }
         return;
     }
-    std::ifstream file(path, std::ios::in | std::ios::binary);
-    if (!file.is_open()) {
+    std::string bytes;
+    std::string notRead;
+    if (host::ReadWholeFile(path, bytes, notRead, kMaxSettingsFileBytes) != kSuccess) {
+        // A missing file is usual (the defaults apply); every other reason is said.
+        if (notRead.find(std::strerror(ENOENT)) == std::string::npos) {
+            (void)TraceLog::instance().write(kTraceLevelError, "settings file: %s",
+                                             notRead.c_str());
+        }
         return;
     }
+    std::istringstream file(bytes);
     char mark[3] = {};
     file.read(mark, sizeof mark);
     if (!(file.gcount() == 3 && mark[0] == '\xEF' && mark[1] == '\xBB' && mark[2] == '\xBF')) {

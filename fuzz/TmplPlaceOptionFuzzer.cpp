@@ -1,7 +1,7 @@
 // Fuzz target "tmpl_place_option": the template place options file "TmplPlaceOption.dat" in the
 // preferences folder, read as the place options read it at start (ReadTmplPlaceOptionFile).
-// A file of 8 bytes or more is read, and what is read is mended into values placement can use;
-// a shorter one is not read. Written back (WriteTmplPlaceOptionFile), the options read back the
+// A file of exactly 8 bytes is read, and what is read is mended into values placement can use;
+// a file of any other size is not read. Written back (WriteTmplPlaceOptionFile), the options read back the
 // same.
 #include "fuzz/FuzzSupport.h"
 
@@ -31,8 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int32 flags = -1;
     int32 point = -1;
     const bool read = ReadTmplPlaceOptionFile(flags, point);
-    vlfuzz::Check(read == (size >= 8),
-                  "a file of 8 bytes or more is not read, or a shorter one is");
+    vlfuzz::Check(read == (size == 8), "a file of 8 bytes is not read, or one of another size is");
     if (!read) {
         vlfuzz::Check(flags == -1 && point == -1, "a file not read changed the options");
         return 0;

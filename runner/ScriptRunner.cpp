@@ -21,6 +21,10 @@
 
 namespace vlhost {
 
+// The largest script run (16 MiB): a session script is a few thousand lines; a larger file is
+// refused by its size before it is read.
+constexpr std::size_t kMaxScriptBytes = std::size_t{16} << 20;
+
 namespace {
 
 // While it lives, the failures the test face reports are held instead of going to the sink the
@@ -169,7 +173,7 @@ int ScriptRunner::Run(const std::string& scriptPath)
     PrintNewProblems();
     std::string scriptError;
     std::string scriptText;
-    if (host::ReadWholeFile(scriptPath, scriptText, scriptError) != kSuccess) {
+    if (host::ReadWholeFile(scriptPath, scriptText, scriptError, kMaxScriptBytes) != kSuccess) {
         mErr << "vlhost: " << scriptError << "\n";
         return 1;
     }

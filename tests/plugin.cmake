@@ -51,6 +51,7 @@ vl_add_test(NAME plugin_tests
         config/EditionXmlWriterTest.cpp
         config/FileSystemHelpersTest.cpp
         config/NotDiffListFileTest.cpp
+        config/OverSizeFilesTest.cpp
         config/TemplateDefGlobalsTest.cpp
         config/TemplateDefReadersTest.cpp
         config/VLConfigDataTest.cpp
@@ -118,6 +119,7 @@ vl_add_test(NAME plugin_tests
         reports/excel/ExcelDiffReportTest.cpp
         reports/excel/StyledWorkbookWriterTest.cpp
         reports/package/OutputPackageTest.cpp
+        reports/package/WritersUnderAFileSizeLimitTest.cpp
         reports/package/ReportCSVTest.cpp
         reports/rpt/PageInfoTest.cpp
         reports/rpt/XMLElementTest.cpp

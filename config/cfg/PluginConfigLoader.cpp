@@ -5,9 +5,15 @@
 #include "dataengine/xf/ParseTree.h"
 #include "host/core/files/WholeFile.h"
 
-#include <fstream>
+#include <cerrno>
+#include <cstring>
+
+#include <sstream>
 
 namespace cfg {
+
+// The largest configuration read (4 MiB): the shipped one is a few kilobytes.
+constexpr std::size_t kMaxPluginConfigBytes = std::size_t{4} << 20;
 
 std::unique_ptr<ConfigRoot> PluginConfigLoader::load(const std::string& path)
 {
@@ -20,10 +26,17 @@ std::unique_ptr<ConfigRoot> PluginConfigLoader::load(const std::string& path)
         }
         return nullptr;
     }
-    std::ifstream file(path, std::ios::in | std::ios::binary);
-    if (!file.is_open() || !file.good()) {
+    std::string bytes;
+    std::string notRead;
+    if (host::ReadWholeFile(path, bytes, notRead, kMaxPluginConfigBytes) != kSuccess) {
+        // A missing file is usual (the defaults apply); every other reason is said.
+        if (notRead.find(std::strerror(ENOENT)) == std::string::npos) {
+            (void)TraceLog::instance().write(kTraceLevelError, "configuration: %s",
+                                             notRead.c_str());
+        }
         return nullptr;
     }
+    std::istringstream file(bytes);
     ConfigDataFactory factory;
     XF::ParseProblem problem;
     return XF::parseTreeAs<ConfigRoot>(file, path, factory, problem);

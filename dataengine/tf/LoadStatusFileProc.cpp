@@ -7,9 +7,12 @@
 #include "dataengine/util/RegularFile.h"
 #include "dataengine/util/TraceLog.h"
 
-#include <fstream>
+#include <sstream>
 
 namespace TF {
+
+// The largest ignore-status file read (64 MiB): a line per record or field set aside.
+constexpr std::size_t kMaxStatusFileBytes = std::size_t{64} << 20;
 
 std::int32_t LoadStatusFileProc::load(std::unique_ptr<DocumentRoot>* root,
                                       const std::string& /*option*/, const char* filePath)
@@ -28,16 +31,20 @@ bool LoadStatusFileProc::readStatus(DocumentRoot* root, const char* path)
     if (fileName.empty()) {
         return true;
     }
-    const std::string notRegular = whyNotARegularFile(fileName);
-    std::ifstream in;
-    if (notRegular.empty()) {
-        in.open(fileName, std::ios::binary);
-    }
-    if (!in.is_open()) {
+    std::string bytes;
+    std::string reason;
+    const SmallFileReadKind read = readSmallFile(fileName, kMaxStatusFileBytes, bytes, reason);
+    if (read == SmallFileReadKind::kMissing) {
         (void)TraceLog::instance().write(kTraceLevelInfo, "STATUS_LOAD:File not found. = %s",
                                          fileName.c_str());
         return false;
     }
+    if (read != SmallFileReadKind::kRead) {
+        (void)TraceLog::instance().write(kTraceLevelError, "STATUS_LOAD:\"%s\": %s",
+                                         fileName.c_str(), reason.c_str());
+        return false;
+    }
+    std::istringstream in(bytes);
     (void)TraceLog::instance().write(kTraceLevelInfo, "STATUS_LOAD:%s", fileName.c_str());
     root->setStatusFileRead(true);
     parseStatusText(in, root);

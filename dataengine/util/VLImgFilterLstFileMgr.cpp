@@ -2,7 +2,7 @@
 
 #include "dataengine/util/RegularFile.h"
 
-#include <fstream>
+#include <sstream>
 
 static const char* const kFileName = "imageFilter.lst";
 static const char* const kHeader = "## image-filter list file 1.0";
@@ -17,15 +17,32 @@ std::string VLImgFilterLstFileMgr::GetFileName()
 std::int32_t VLImgFilterLstFileMgr::ReadFile(const std::string& path,
                                              std::vector<std::string>& entries) const
 {
+    std::string error;
+    return ReadFile(path, entries, error);
+}
+
+std::int32_t VLImgFilterLstFileMgr::ReadFile(const std::string& path,
+                                             std::vector<std::string>& entries,
+                                             std::string& error) const
+{
     entries.clear();
+    error.clear();
     // A folder, device or fifo in the file's place is no list (and a fifo would never end).
-    if (!whyNotARegularFile(path).empty()) {
+    std::string bytes;
+    std::string reason;
+    switch (readSmallFile(path, kMaxFileBytes, bytes, reason)) {
+    case SmallFileReadKind::kRead:
+        break;
+    case SmallFileReadKind::kMissing:
         return kFailed;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in.is_open()) {
+    case SmallFileReadKind::kTooLarge:
+        error = "\"" + path + "\" is " + reason;
         return kFailed;
+    case SmallFileReadKind::kNotReadable:
+        error = "\"" + path + "\": " + reason;
+        return kNotReadable;
     }
+    std::istringstream in(bytes);
     std::string section;
     std::string line;
     while (std::getline(in, line)) {

@@ -2,6 +2,7 @@
 
 #include "dataengine/util/WholeFileWriter.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,8 +21,18 @@ public:
 
     static std::string GetFileName();
 
-    // Empties `entries`, then fills them in file order. 0 read, -1 when the file cannot be
-    // opened or is not a regular file (the entries then stay empty).
+    // The largest list read (1 MiB): a history of filter texts is a few hundred bytes.
+    static constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
+    // What ReadFile answers for a file that is there but cannot be read for a reason other
+    // than its content: it must stay as it is, not be replaced by a new list.
+    static constexpr std::int32_t kNotReadable = -2;
+
+    // Empties `entries`, then fills them in file order. 0 read; -1 when there is no file or it
+    // is larger than kMaxFileBytes (refused by its size); kNotReadable when it cannot be opened
+    // or read, or is not a regular file. The entries then stay empty and `error` names the file
+    // and says why (empty when there is no file).
+    [[nodiscard]] std::int32_t ReadFile(const std::string& path, std::vector<std::string>& entries,
+                                        std::string& error) const;
     [[nodiscard]] std::int32_t ReadFile(const std::string& path,
                                         std::vector<std::string>& entries) const;
     // Replaces the file with the header and the entries, one per line. 0 written, -1 when the

@@ -238,11 +238,19 @@ ErrorCode Host::RestoreWorkspace()
         HostFolders::GetUserPreferencesFolder(/*createWhenMissing=*/true);
     }
     mWorkspaceDataBase = std::make_unique<IDataBase>(*mModel, "workspace");
-    std::error_code ignored;
-    if (!path.empty() && std::filesystem::exists(path, ignored)) {
+    // Anything at the path, a dangling link included, is read or kept; only no entry at all
+    // means a first session.
+    struct stat entry {};
+    if (!path.empty() && ::lstat(path.c_str(), &entry) == 0) {
         std::string error;
-        if (ReadDataBaseFile(*mWorkspaceDataBase, path, kWorkspaceFileMagic, error) != kSuccess) {
-            SetWorkspaceFileAside(path, error);
+        DataBaseFileProblemKind problem = DataBaseFileProblemKind::kNone;
+        if (ReadDataBaseFile(*mWorkspaceDataBase, path, kWorkspaceFileMagic, error, problem) !=
+            kSuccess) {
+            if (problem == DataBaseFileProblemKind::kNotReadable) {
+                KeepUnreadableWorkspaceFile(error);
+            } else {
+                SetWorkspaceFileAside(path, error);
+            }
         } else if (!QueryOrMakeWorkspace(*mWorkspaceDataBase)) {
             // A file whose root is no workspace gets one made; one without a free object
             // number for it cannot be used.
@@ -287,6 +295,17 @@ void Host::SetWorkspaceFileAside(const std::string& path, const std::string& err
         mProblems.push_back(error + "; kept as \"" + aside +
                             "\", the session starts with a new workspace");
     }
+    mWorkspaceDataBase = std::make_unique<IDataBase>(*mModel, "workspace");
+}
+
+// A file that cannot be read for a reason other than its content (no permission, a read-only or
+// failing disk, a fifo or folder in its place) is not damaged: it stays where it is, untouched,
+// and this session neither reads nor replaces it.
+void Host::KeepUnreadableWorkspaceFile(const std::string& error)
+{
+    mKeepWorkspaceFile = true;
+    mProblems.push_back(error + "; it stays as it is, this session starts with a new workspace and "
+                                "does not save it");
     mWorkspaceDataBase = std::make_unique<IDataBase>(*mModel, "workspace");
 }
 

@@ -57,6 +57,27 @@ int FileFaults::Close(int descriptor)
     return FileSystemCalls::Close(descriptor);
 }
 
+int FileFaults::OpenForReading(const char* path, int flags)
+{
+    if (Takes(CallKind::kOpenForReading, path)) {
+        return -1;
+    }
+    const int descriptor = FileSystemCalls::OpenForReading(path, flags);
+    if (descriptor >= 0) {
+        mOpenPaths[descriptor] = path;
+    }
+    return descriptor;
+}
+
+ssize_t FileFaults::Read(int descriptor, void* bytes, std::size_t count)
+{
+    const auto open = mOpenPaths.find(descriptor);
+    if (open != mOpenPaths.end() && Takes(CallKind::kRead, open->second)) {
+        return -1;
+    }
+    return FileSystemCalls::Read(descriptor, bytes, count);
+}
+
 int FileFaults::Rename(const char* from, const char* to)
 {
     if (Takes(CallKind::kRename, to)) {

@@ -10,13 +10,14 @@
 namespace host {
 
 // File-system calls for tests that fail on purpose: a fault names a file (any path containing
-// the name: "imageFilter.lst" covers its temporary "imageFilter.lst.saving"), the call that
-// fails and the errno it fails with; each fault fails the given number of matching calls, then
+// the name: "imageFilter.lst" covers its temporary "imageFilter.lst.PID.RANDOM.saving"), the
+// call that fails and the errno it fails with; each fault fails the given number of matching calls, then
 // the calls succeed again. Everything else reaches the POSIX calls. Put it in place with
 // TestHost::UseFileSystemCalls; it must outlive the hosts that use it.
 class FileFaults final : public FileSystemCalls {
 public:
-    enum class CallKind { kOpen, kWrite, kSync, kRename };
+    // kOpen and kWrite are the calls of writes; kOpenForReading and kRead those of reads.
+    enum class CallKind { kOpen, kWrite, kSync, kRename, kOpenForReading, kRead };
 
     // The next `count` calls of `kind` on the file named fail with `error`.
     void Fail(CallKind kind, std::string fileName, int error = ENOSPC, int count = 1);
@@ -28,6 +29,8 @@ public:
     int Sync(int descriptor) override;
     int Close(int descriptor) override;
     int Rename(const char* from, const char* to) override;
+    int OpenForReading(const char* path, int flags) override;
+    ssize_t Read(int descriptor, void* bytes, std::size_t count) override;
 
 private:
     struct Fault {

@@ -142,6 +142,10 @@ public:
         for (int32 i = 0; i < history->Length(); ++i) {
             entries.push_back(ConvertToUtf8String(history->GetString(i)));
         }
+        // A file that could not be read stays as it was: its history is not lost to this one.
+        if (mFilterFileKept) {
+            return;
+        }
         // A history that cannot be written is kept in the list for this session, the file as
         // it was, and the host's problems say why.
         HostFileWriter files;
@@ -221,7 +225,14 @@ private:
             return;
         }
         std::vector<std::string> entries;
-        (void)VLImgFilterLstFileMgr().ReadFile(FilterListPath(), entries);
+        std::string error;
+        const std::int32_t read =
+            VLImgFilterLstFileMgr().ReadFile(FilterListPath(), entries, error);
+        mFilterFileKept = read == VLImgFilterLstFileMgr::kNotReadable;
+        if (!error.empty()) {
+            host::ReportFileProblem(std::string("the image filter history is not read") +
+                                    (mFilterFileKept ? " and is kept as it is: " : ": ") + error);
+        }
         history->Clear(kFalse, kFalse);
         for (const std::string& entry : entries) {
             history->AddString(Untranslated(entry), IStringListControlData::kEnd, kFalse, kFalse);
@@ -241,6 +252,8 @@ private:
     }
 
     std::vector<TF::Format*> mFormats;
+    // The filter file is there but could not be read: this session does not replace it.
+    bool mFilterFileKept = false;
 };
 
 CREATE_PMINTERFACE(ImageListPanel, kImageListPanelImpl);

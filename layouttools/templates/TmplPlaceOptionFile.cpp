@@ -41,17 +41,32 @@ static void EncodeInt32(int32 value, unsigned char* bytes)
     }
 }
 
+// Written to the trace log and, since no alert shows it, to the host's problems.
+static void ReportNotRead(const std::string& path, const std::string& reason)
+{
+    (void)TraceLog::instance().write(kTraceLevelError,
+                                     "template place options: \"%s\": cannot be read: %s",
+                                     path.c_str(), reason.c_str());
+    host::ReportFileProblem("the template place options are not read: \"" + path + "\": " + reason);
+}
+
 bool ReadTmplPlaceOptionFile(int32& flags, int32& referencePoint)
 {
     const std::string path = GetTmplPlaceOptionFilePath();
     if (path.empty()) {
         return false;
     }
-    // Only a regular file is read: a folder or a fifo in its place gives the defaults.
+    // Only a regular file of exactly 8 bytes is read: anything else gives the defaults, and
+    // what cannot be read at all is reported.
+    const std::string kept = host::DescribeUnreadableEntry(path);
+    if (!kept.empty()) {
+        ReportNotRead(path, kept);
+        return false;
+    }
     std::string contents;
     std::string error;
-    if (host::ReadWholeFile(path, contents, error) != kSuccess ||
-        contents.size() < kOptionFileBytes) {
+    if (host::ReadWholeFile(path, contents, error, kOptionFileBytes) != kSuccess ||
+        contents.size() != kOptionFileBytes) {
         return false;
     }
     const auto* bytes = reinterpret_cast<const unsigned char*>(contents.data());
@@ -85,6 +100,12 @@ void WriteTmplPlaceOptionFile(int32 flags, int32 referencePoint)
     const std::string path = GetTmplPlaceOptionFilePath();
     if (path.empty()) {
         ReportNotWritten(kOptionFileSubpath + 1, "no preferences folder");
+        return;
+    }
+    // A file that cannot be read stays as it is: only a damaged one is replaced.
+    const std::string kept = host::DescribeUnreadableEntry(path);
+    if (!kept.empty()) {
+        ReportNotWritten(path, kept);
         return;
     }
     // Usually the folder exists already; a real problem shows when the file is written.

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <map>
 
@@ -26,7 +27,7 @@ struct XlsxWorkbook::State {
     std::string error;
 
     explicit State(const std::string& target)
-        : path(target), temporary(host::GetSavingPathFor(target))
+        : path(target), temporary(host::MakeSavingPathFor(target))
     {}
 
     bool Fail(std::string text)
@@ -185,14 +186,21 @@ bool XlsxWorkbook::Close()
         return false;
     }
     // The library writes the whole file when the workbook closes, at the temporary path the
-    // workbook was made with, which is the writer's.
-    const host::ProduceFile produce = [&state](const std::string&, std::string& reason) {
+    // workbook was made with; it then takes the place of the writer's temporary file.
+    const host::ProduceFile produce = [&state](const std::string& writerTemporary,
+                                               std::string& reason) {
         errno = 0;
         const lxw_error result = workbook_close(state.workbook);
         state.workbook = nullptr;
         if (result == LXW_NO_ERROR) {
+            if (std::rename(state.temporary.c_str(), writerTemporary.c_str()) != 0) {
+                reason = std::strerror(errno);
+                (void)unlink(state.temporary.c_str());
+                return false;
+            }
             return true;
         }
+        (void)unlink(state.temporary.c_str());
         reason = lxw_strerror(result);
         if (result == LXW_ERROR_CREATING_XLSX_FILE && errno != 0) {
             reason += std::string(" (") + std::strerror(errno) + ")";

@@ -12,8 +12,8 @@
 #include "host/selection/ISelectionManager.h"
 #include "host/selection/ISelectionUtils.h"
 #include "host/services/export/IExportProvider.h"
-#include "host/services/system/IProcessRunner.h"
 #include "host/ui/tools/ILayoutUIUtils.h"
+#include "reports/package/ZipArchive.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -84,26 +84,16 @@ static bool listEntries(const std::string& folder, std::vector<std::string>& ent
     return true;
 }
 
-// Puts the built archive at its place through the host's whole-file writer, across file
-// systems too; false with the reason when it is not there.
-static bool moveArchive(const std::string& built, const std::string& archivePath,
-                        std::string& error)
+// The regular files among `entries`: what the archive takes. Anything else stays in the folder.
+static std::vector<std::string> regularFilesAmong(const std::vector<std::string>& entries)
 {
-    const host::ProduceFile produce = [&built](const std::string& temporary, std::string& reason) {
-        std::error_code moved;
-        std::filesystem::rename(built, temporary, moved);
-        if (!moved) {
-            return true;
+    std::vector<std::string> files;
+    for (const std::string& entry : entries) {
+        if (host::IsRegularFile(entry)) {
+            files.push_back(entry);
         }
-        std::error_code copied;
-        std::filesystem::copy_file(built, temporary, copied);
-        reason = copied.message();
-        return !copied;
-    };
-    const bool placed = host::WriteWholeFileWith(archivePath, produce, error) == kSuccess;
-    std::error_code ignored;
-    std::filesystem::remove(built, ignored);
-    return placed;
+    }
+    return files;
 }
 
 std::int32_t ZipStampFolder(const std::string& stampFolder, const std::string& archivePath)
@@ -112,24 +102,23 @@ std::int32_t ZipStampFolder(const std::string& stampFolder, const std::string& a
     if (!listEntries(stampFolder, entries)) {
         return logFailure("cannot read the folder", stampFolder);
     }
-    // Beside the stamp folder, which is unique: no other package builds there. Absolute, so
-    // that zip never reads it as an option; zip takes "--" only after the archive's name.
-    std::error_code absolute;
-    const std::string built = std::filesystem::absolute(stampFolder + ".zip", absolute).string();
-    std::vector<std::string> arguments = {"zip", "-D", "-j", "-m", "-q", built, "--"};
-    arguments.insert(arguments.end(), entries.begin(), entries.end());
-    const host::ProcessResult result = host::RunProcess(arguments);
-    if (result.mExitCode != 0) {
-        (void)TraceLog::instance().write(
-            kTraceLevelError, "package: zip of \"%s\" ended with %d: %s", stampFolder.c_str(),
-            static_cast<int>(result.mExitCode), result.mError.c_str());
-        std::error_code ignored;
-        std::filesystem::remove(built, ignored);
-        return result.mExitCode;
+    const std::vector<std::string> files = regularFilesAmong(entries);
+    std::string archive;
+    std::string reason;
+    if (!BuildZipArchive(files, archive, reason)) {
+        return logFailure("the archive is not made: " + reason + "; it is not written to",
+                          archivePath);
     }
     std::string error;
-    if (!moveArchive(built, archivePath, error)) {
+    if (host::WriteWholeFile(archivePath, archive, error) != kSuccess) {
         return logFailure("the archive is not written: " + error + ";", archivePath);
+    }
+    // In the archive now, and only now: a failure above leaves every file where it was.
+    for (const std::string& file : files) {
+        std::error_code notRemoved;
+        if (!std::filesystem::remove(file, notRemoved) && notRemoved) {
+            return logFailure("cannot remove the archived file", file);
+        }
     }
     return 0;
 }

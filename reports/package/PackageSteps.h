@@ -4,7 +4,7 @@
 #include <string>
 
 // The steps of an output package that reach outside the plug-in: the host's export providers
-// and the zip program.
+// and the zip archive.
 
 // The export formats of the host's providers.
 inline constexpr const char* kPDFExportFormat = "Adobe PDF";
@@ -17,14 +17,13 @@ inline constexpr const char* kJPEGExportFormat = "JPEG";
 // (a file that stood at the path before does not count).
 [[nodiscard]] std::int32_t ExportFrontDocument(const std::string& format, const std::string& path);
 
-// Moves the files of the stamp folder whose names do not begin with "." into the archive
-// `archivePath`, without folder parts or folder entries, through the host's process runner
-// with an argument vector (never a shell):
-//     zip -D -j -m -q <archive> -- <entries in name order>
-// ("--" ends zip's options only after the archive's name; the archive's path is absolute).
-// The archive is built beside the stamp folder and renamed over `archivePath` only when zip
-// succeeded, so an older archive there is replaced, not added to. 0 on success; otherwise the
-// exit code (127 when zip is missing, 128 + the signal), or 1 when the folder cannot be read or
-// the archive not put in place; every failure is logged.
+// Moves the regular files of the stamp folder whose names do not begin with "." into the
+// archive `archivePath`, in name order, without folder parts or folder entries (what "zip -D -j
+// -m" makes): the archive is built in memory (ZipArchive.h) and written through the host's
+// whole-file writer, so an older archive there is replaced whole, never added to, and stays as
+// it was when the new one cannot be made or written. The files are removed only once the
+// archive is in place. 0 on success; 1, logged with the file and the reason and added to the
+// host's problems, when the folder cannot be read, the archive not made or not written, or a
+// file not removed.
 [[nodiscard]] std::int32_t ZipStampFolder(const std::string& stampFolder,
                                           const std::string& archivePath);

@@ -6,6 +6,7 @@
 #include "dataengine/tf/FieldBase.h"
 #include "dataengine/tf/GetIgnoreDataVisitor.h"
 #include "host/core/database/IDataBase.h"
+#include "host/core/files/WholeFile.h"
 #include "host/core/ids/SessionIDs.h"
 #include "host/core/notification/ISubject.h"
 #include "host/core/objectmodel/PlugIn.h"
@@ -286,7 +287,7 @@ TEST_F(VLIgnoreDataUtilsTest, AnExportThatFailsLeavesThePreviousFileAndTheAlertS
     mHost.UseFileSystemCalls(nullptr);
 
     EXPECT_EQ(ReadTestFile(file), "##IGNORE/2.0\n//Goods/G-1\n##IGNOREPASTE/2.0\n");
-    EXPECT_FALSE(std::filesystem::exists(file + ".saving"));
+    EXPECT_TRUE(host::ListSavingFilesOf(file).empty());
     const std::vector<host::ModalRecord>& shown = mHost.GetModals().GetRecords();
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[1].mKind, host::ModalKind::kErrorAlert);

@@ -1,5 +1,6 @@
 #include "reports/IVLMapData.h"
 
+#include "host/core/files/WholeFile.h"
 #include "host/core/session/IActiveContext.h"
 #include "host/core/session/IApplication.h"
 #include "host/core/session/ISession.h"
@@ -245,7 +246,7 @@ TEST_F(ReportActionsTest, AReportThatCannotBeSavedLeavesThePreviousFileAndTheWar
         mHost.UseFileSystemCalls(nullptr);
         EXPECT_EQ(calls.GetFailedCount(), 1);
         EXPECT_EQ(ReadTestFile(ReportPath()), "the report of last week");
-        EXPECT_FALSE(std::filesystem::exists(ReportPath() + ".saving"));
+        EXPECT_TRUE(host::ListSavingFilesOf(ReportPath()).empty());
         EXPECT_EQ(Shown(), (std::vector<std::string>{
                                "file save chooser: 0x3b7c00kVLOutputDifferSetFolderKey",
                                "warning alert: The Excel difference report could not be "

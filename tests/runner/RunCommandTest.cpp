@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -171,6 +172,60 @@ TEST_F(RunCommandTest, AnInterruptedRunLeavesNoScratchFolder)
         EXPECT_GT(std::stoul(output.substr(at + 28)), 1u);
         EXPECT_TRUE(fs::is_empty(Path("profile/scratch")));
         EXPECT_TRUE(fs::is_empty(Path("home")));
+    }
+}
+
+// A file of 4 GB (a hole) read by a run, in the place of its script, a document or a CSV file:
+// refused with "too large", taking no more time or memory than a run that reads nothing.
+TEST_F(RunCommandTest, AFourGigabyteFileInThePlaceOfAnInputIsRefusedAtOnce)
+{
+    struct Case {
+        const char* mName;
+        const char* mHuge;    // the file made huge, beside the script
+        const char* mScript;  // what the script says
+    };
+    const Case cases[] = {
+        {"the script", "huge.vls", ""},
+        {"a document", "huge.indd", "open huge.indd\n"},
+        {"a CSV file", "huge.csv", "session-data huge.csv\n"},
+    };
+    // With the plug-in, which reads the data files.
+    const auto timedRun = [this](const std::string& script, struct rusage& usage) {
+        fs::create_directories(Path("home"));
+        const auto start = std::chrono::steady_clock::now();
+        Runner runner(Path("home"), Path("output.txt"),
+                      {"run", script, "--profile", Path("profile")});
+        const int status = runner.Wait(usage);
+        return std::make_pair(
+            status,
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    };
+    // What a run costs that reads nothing.
+    runnertest::WriteFile(Path("scripts/empty.vls"), "");
+    struct rusage plain {};
+    const auto [plainStatus, plainSeconds] = timedRun(Path("scripts/empty.vls"), plain);
+    ASSERT_EQ(plainStatus, 0) << Output();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mName);
+        const std::string huge = Path(std::string("scripts/") + c.mHuge);
+        fs::create_directories(Path("scripts"));
+        {
+            std::ofstream(huge, std::ios::binary).close();
+        }
+        fs::resize_file(huge, std::uintmax_t{4} << 30);
+        std::string script = huge;
+        if (*c.mScript != '\0') {
+            script = Path("scripts/script.vls");
+            runnertest::WriteFile(script, c.mScript);
+        }
+        struct rusage usage {};
+        const auto [status, seconds] = timedRun(script, usage);
+        EXPECT_EQ(status, 1) << Output();
+        EXPECT_NE(Output().find("\"" + huge + "\""), std::string::npos) << Output();
+        EXPECT_NE(Output().find("too large"), std::string::npos) << Output();
+        EXPECT_LT(seconds - plainSeconds, 1.0);
+        EXPECT_LT(usage.ru_maxrss - plain.ru_maxrss, 100 * 1024) << "kilobytes";
+        fs::remove(huge);
     }
 }
 

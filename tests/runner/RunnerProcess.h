@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -50,6 +51,15 @@ public:
     {
         int status = 0;
         if (mPid <= 0 || waitpid(mPid, &status, 0) != mPid) {
+            return -1;
+        }
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    // The same, with the resources the run used (its peak resident memory among them).
+    int Wait(struct rusage& usage)
+    {
+        int status = 0;
+        if (mPid <= 0 || wait4(mPid, &status, 0, &usage) != mPid) {
             return -1;
         }
         return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);

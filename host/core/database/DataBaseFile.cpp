@@ -6,6 +6,12 @@
 #include "host/core/streams/ChecksummedBlocks.h"
 #include "host/core/streams/MemoryStream.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -57,7 +63,9 @@ ErrorCode WriteDataBaseFile(const IDataBase& db, const std::string& path, std::s
     MemoryStream body = MemoryStream::Writer();
     db.Write(version == kPlainDataBaseFileVersion ? writer : body);
     if (version != kPlainDataBaseFileVersion) {
-        std::vector<uchar> blocks = FrameInChecksummedBlocks(body.Bytes());
+        std::vector<uchar> blocks = FrameInChecksummedBlocks(
+            body.Bytes(), version == kChecksummedDataBaseFileVersion ? BlockPlaceKind::kUnplaced
+                                                                     : BlockPlaceKind::kPlaced);
         writer.XferByte(blocks.data(), blocks.size());
     }
 
@@ -66,13 +74,90 @@ ErrorCode WriteDataBaseFile(const IDataBase& db, const std::string& path, std::s
         path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), error);
 }
 
+static bool isKnownVersion(int32 version)
+{
+    return version == kPlainDataBaseFileVersion || version == kChecksummedDataBaseFileVersion ||
+           version == kPlacedBlocksDataBaseFileVersion;
+}
+
+static int32 int32At(const std::string& bytes, std::size_t at)
+{
+    MemoryStream reader = MemoryStream::Reader(
+        std::vector<uchar>(bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                           bytes.begin() + static_cast<std::ptrdiff_t>(at + sizeof(int32))));
+    int32 value = 0;
+    reader.XferInt32(value);
+    return value;
+}
+
+// The header and the size, looked at before the whole file is read: a file of another kind or
+// one too large is refused for what it is, whatever its size, in no time.
+static ErrorCode checkHeader(const std::string& path, std::string_view magic, std::string& error,
+                             DataBaseFileProblemKind& problem)
+{
+    problem = DataBaseFileProblemKind::kNotReadable;
+    std::FILE* file = OpenRegularFileForReading(path, error);
+    if (file == nullptr) {
+        return kFailure;
+    }
+    struct stat status {};
+    if (::fstat(::fileno(file), &status) != 0) {
+        error = "cannot read " + quoted(path) + ": " + std::strerror(errno);
+        std::fclose(file);
+        return kFailure;
+    }
+    std::string header(magic.size() + sizeof(int32), '\0');
+    const std::size_t count = std::fread(header.data(), 1, header.size(), file);
+    const bool readFailed = std::ferror(file) != 0;
+    const int readError = errno;
+    std::fclose(file);
+    if (readFailed) {
+        error = "cannot read " + quoted(path) + ": " + std::strerror(readError);
+        return kFailure;
+    }
+    problem = DataBaseFileProblemKind::kDamaged;
+    if (static_cast<std::uint64_t>(status.st_size) > kMaxDataBaseFileBytes) {
+        error = DescribeTooLarge(path, static_cast<std::uint64_t>(status.st_size),
+                                 kMaxDataBaseFileBytes);
+        return kFailure;
+    }
+    if (header.compare(0, magic.size(), magic) != 0 || count < magic.size()) {
+        error = quoted(path) + " is not a " + std::string(magic) + " file";
+        return kFailure;
+    }
+    if (count < header.size()) {
+        error = quoted(path) + " is truncated: its format version is missing";
+        return kFailure;
+    }
+    const int32 version = int32At(header, magic.size());
+    if (!isKnownVersion(version)) {
+        error = quoted(path) + ": format version " + std::to_string(version) + " is not supported";
+        return kFailure;
+    }
+    problem = DataBaseFileProblemKind::kNone;
+    return kSuccess;
+}
+
 ErrorCode ReadDataBaseFile(IDataBase& db, const std::string& path, std::string_view magic,
                            std::string& error)
 {
-    std::string contents;
-    if (ReadWholeFile(path, contents, error) != kSuccess) {
+    DataBaseFileProblemKind problem = DataBaseFileProblemKind::kNone;
+    return ReadDataBaseFile(db, path, magic, error, problem);
+}
+
+ErrorCode ReadDataBaseFile(IDataBase& db, const std::string& path, std::string_view magic,
+                           std::string& error, DataBaseFileProblemKind& problem)
+{
+    if (checkHeader(path, magic, error, problem) != kSuccess) {
         return kFailure;
     }
+    std::string contents;
+    if (ReadWholeFile(path, contents, error, kMaxDataBaseFileBytes) != kSuccess) {
+        // Changed since its header was read: what it is now is not known.
+        problem = DataBaseFileProblemKind::kNotReadable;
+        return kFailure;
+    }
+    problem = DataBaseFileProblemKind::kDamaged;
     std::vector<uchar> bytes(contents.begin(), contents.end());
     MemoryStream reader = MemoryStream::Reader(std::move(bytes));
     std::string header(magic.size(), '\0');
@@ -87,24 +172,28 @@ ErrorCode ReadDataBaseFile(IDataBase& db, const std::string& path, std::string_v
         error = quoted(path) + " is truncated: its format version is missing";
         return kFailure;
     }
-    if (version != kPlainDataBaseFileVersion && version != kChecksummedDataBaseFileVersion) {
+    if (!isKnownVersion(version)) {
         error = quoted(path) + ": format version " + std::to_string(version) + " is not supported";
         return kFailure;
     }
     std::string reason;
     MemoryStream checked = MemoryStream::Reader({});
-    if (version == kChecksummedDataBaseFileVersion) {
+    const bool inBlocks = version != kPlainDataBaseFileVersion;
+    if (inBlocks) {
         // Every block is checked before any object is read, so a damaged file changes nothing.
         const std::size_t start = reader.Position();
         const auto* body = reinterpret_cast<const uchar*>(contents.data()) + start;
         std::vector<uchar> database;
-        if (!ReadChecksummedBlocks(body, contents.size() - start, start, database, reason)) {
+        const BlockPlaceKind place = version == kChecksummedDataBaseFileVersion
+                                         ? BlockPlaceKind::kUnplaced
+                                         : BlockPlaceKind::kPlaced;
+        if (!ReadChecksummedBlocks(body, contents.size() - start, start, place, database, reason)) {
             error = quoted(path) + ": " + reason;
             return kFailure;
         }
         checked = MemoryStream::Reader(std::move(database));
     }
-    MemoryStream& databaseStream = version == kChecksummedDataBaseFileVersion ? checked : reader;
+    MemoryStream& databaseStream = inBlocks ? checked : reader;
     const FileProblems problems(db.GetObjectModel(), path);
     if (db.Read(databaseStream, reason) != kSuccess) {
         error = quoted(path) + ": " + reason;
@@ -115,6 +204,7 @@ ErrorCode ReadDataBaseFile(IDataBase& db, const std::string& path, std::string_v
         error = quoted(path) + ": unexpected data after the database";
         return kFailure;
     }
+    problem = DataBaseFileProblemKind::kNone;
     return kSuccess;
 }
 

@@ -36,6 +36,16 @@ int FileSystemCalls::Unlink(const char* path)
     return ::unlink(path);
 }
 
+int FileSystemCalls::OpenForReading(const char* path, int flags)
+{
+    return ::open(path, flags);
+}
+
+ssize_t FileSystemCalls::Read(int descriptor, void* bytes, std::size_t count)
+{
+    return ::read(descriptor, bytes, count);
+}
+
 FileSystemCalls& FileSystemCalls::GetPOSIXCalls()
 {
     // Stateless: one object serves every host. Never destroyed, so that a host that stops while

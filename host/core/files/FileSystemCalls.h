@@ -20,6 +20,10 @@ public:
     virtual int Close(int descriptor);
     virtual int Rename(const char* from, const char* to);
     virtual int Unlink(const char* path);
+    // The calls of whole-file reads: an open without creating (`flags` with O_RDONLY) and a
+    // read, so that a test can make a file unreadable (EACCES, EIO) without being another user.
+    virtual int OpenForReading(const char* path, int flags);
+    virtual ssize_t Read(int descriptor, void* bytes, std::size_t count);
 
     // The calls the host uses when no test has put others in place.
     static FileSystemCalls& GetPOSIXCalls();

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <iostream>
 
@@ -35,11 +36,6 @@ static std::string folderOf(const std::string& path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-std::string GetSavingPathFor(const std::string& path)
-{
-    return path + ".saving";
-}
-
 namespace {
 
 // One whole-file write in progress: owns the temporary file until it has been renamed over the
@@ -47,7 +43,7 @@ namespace {
 class FileReplacement {
 public:
     explicit FileReplacement(const std::string& path)
-        : mCalls(calls()), mPath(path), mTemporary(GetSavingPathFor(path))
+        : mCalls(calls()), mPath(path), mTemporary(MakeSavingPathFor(path))
     {}
     FileReplacement(const FileReplacement&) = delete;
     FileReplacement& operator=(const FileReplacement&) = delete;
@@ -56,30 +52,61 @@ public:
         if (mDescriptor >= 0) {
             (void)mCalls.Close(mDescriptor);
         }
-        if (!mRenamed) {
+        // Only a file this write made is removed: never another writer's of the same name.
+        if (mCreated && !mRenamed) {
             (void)mCalls.Unlink(mTemporary.c_str());
         }
     }
 
     const std::string& GetTemporaryPath() const { return mTemporary; }
 
-    // Removes what an interrupted earlier write left behind.
-    bool RemoveLeftOver(std::string& error)
+    // Refuses a target that is there but is no regular file: renaming over it would put a
+    // file where a folder, fifo, device, socket or link stood.
+    bool CheckTarget(std::string& error) const
     {
-        // No left-over, or no folder to hold one (the write reports that).
-        if (mCalls.Unlink(mTemporary.c_str()) != 0 && errno != ENOENT && errno != ENOTDIR) {
-            return Fail("cannot remove the left-over " + quotedPath(mTemporary), error);
+        struct stat status {};
+        if (::lstat(mPath.c_str(), &status) != 0) {
+            return true;  // nothing there yet, or no folder (the write reports that)
         }
-        return true;
+        if (S_ISREG(status.st_mode)) {
+            return true;
+        }
+        error = "cannot write " + quotedPath(mPath) + ": " +
+                (S_ISDIR(status.st_mode)   ? "it is a folder, not a regular file"
+                 : S_ISLNK(status.st_mode) ? "it is a link, not a regular file"
+                                           : "it is not a regular file (a device, fifo or socket)");
+        return false;
+    }
+
+    // Removes what interrupted earlier writes left behind, and only those whose process is
+    // gone: the temporary file of a writer still at work is its own. What cannot be removed
+    // stays; it harms no write.
+    void RemoveLeftOvers() const
+    {
+        for (const std::string& leftOver : ListSavingFilesOf(mPath)) {
+            if (IsSavingWriterGone(FindSavingWriter(mPath, leftOver))) {
+                (void)mCalls.Unlink(leftOver.c_str());
+            }
+        }
     }
 
     bool Create(std::string& error)
     {
-        mDescriptor = mCalls.Open(mTemporary.c_str(),
-                                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (mDescriptor < 0) {
-            return Fail("", error);
+        // A name taken already (by chance, or by a writer of the same process id on another
+        // machine sharing the folder) is never opened: another name is drawn.
+        for (int attempt = 0;; ++attempt) {
+            mDescriptor = mCalls.Open(mTemporary.c_str(),
+                                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+            if (mDescriptor >= 0) {
+                break;
+            }
+            if (errno != EEXIST || attempt == 3) {
+                mCreated = false;
+                return Fail("", error);
+            }
+            mTemporary = MakeSavingPathFor(mPath);
         }
+        mCreated = true;
         KeepPermissions();
         return true;
     }
@@ -182,6 +209,7 @@ private:
     std::string mPath;
     std::string mTemporary;
     int mDescriptor = -1;
+    bool mCreated = false;
     bool mRenamed = false;
 };
 
@@ -190,9 +218,12 @@ private:
 ErrorCode WriteWholeFile(const std::string& path, std::string_view bytes, std::string& error)
 {
     FileReplacement replacement(path);
-    if (!replacement.RemoveLeftOver(error) || !replacement.Create(error) ||
-        !replacement.Write(bytes, error) || !replacement.SyncAndClose(error) ||
-        !replacement.RenameOverTarget(error)) {
+    if (!replacement.CheckTarget(error)) {
+        return kFailure;
+    }
+    replacement.RemoveLeftOvers();
+    if (!replacement.Create(error) || !replacement.Write(bytes, error) ||
+        !replacement.SyncAndClose(error) || !replacement.RenameOverTarget(error)) {
         return kFailure;
     }
     return kSuccess;
@@ -202,10 +233,13 @@ ErrorCode WriteWholeFileWith(const std::string& path, const ProduceFile& produce
                              std::string& error)
 {
     FileReplacement replacement(path);
+    if (!replacement.CheckTarget(error)) {
+        return kFailure;
+    }
+    replacement.RemoveLeftOvers();
     // Made empty first, so that a folder that cannot take it is reported with the system's
     // reason rather than the library's.
-    if (!replacement.RemoveLeftOver(error) || !replacement.Create(error) ||
-        !replacement.CloseEmpty(error)) {
+    if (!replacement.Create(error) || !replacement.CloseEmpty(error)) {
         return kFailure;
     }
     std::string reason;
@@ -245,12 +279,46 @@ bool IsRegularFile(const std::string& path)
     return !path.empty() && DescribeNotRegularFile(path).empty();
 }
 
-ErrorCode ReadWholeFile(const std::string& path, std::string& bytes, std::string& error)
+std::string DescribeUnreadableEntry(const std::string& path)
+{
+    struct stat entry {};
+    if (::lstat(path.c_str(), &entry) != 0) {
+        return errno == ENOENT ? std::string() : std::strerror(errno);
+    }
+    if (S_ISLNK(entry.st_mode)) {
+        return "it is a link, not a regular file";
+    }
+    if (S_ISDIR(entry.st_mode)) {
+        return "it is a folder, not a regular file";
+    }
+    if (!S_ISREG(entry.st_mode)) {
+        return "it is not a regular file (a device, fifo or socket)";
+    }
+    FileSystemCalls& fileCalls = calls();
+    const int descriptor =
+        fileCalls.OpenForReading(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        return std::strerror(errno);
+    }
+    (void)fileCalls.Close(descriptor);
+    return std::string();
+}
+
+std::string DescribeTooLarge(const std::string& path, std::uint64_t size, std::size_t maxBytes)
+{
+    return quotedPath(path) + " is too large: " + std::to_string(size) + " bytes, at most " +
+           std::to_string(maxBytes);
+}
+
+ErrorCode ReadWholeFile(const std::string& path, std::string& bytes, std::string& error,
+                        std::size_t maxBytes)
 {
     bytes.clear();
     // Non-blocking, so that opening a fifo does not wait for a writer; the kind is checked on
     // what was opened, so nothing can be swapped in between.
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    FileSystemCalls& fileCalls = calls();
+    const int descriptor =
+        fileCalls.OpenForReading(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) {
         error = "cannot read " + quotedPath(path) + ": " + std::strerror(errno);
         return kFailure;
@@ -258,39 +326,50 @@ ErrorCode ReadWholeFile(const std::string& path, std::string& bytes, std::string
     struct stat status {};
     if (::fstat(descriptor, &status) != 0) {
         error = "cannot read " + quotedPath(path) + ": " + std::strerror(errno);
-        ::close(descriptor);
+        (void)fileCalls.Close(descriptor);
         return kFailure;
     }
     error = describeKind(path, status.st_mode);
+    if (error.empty() && static_cast<std::uint64_t>(status.st_size) > maxBytes) {
+        error = DescribeTooLarge(path, static_cast<std::uint64_t>(status.st_size), maxBytes);
+    }
     if (!error.empty()) {
-        ::close(descriptor);
+        (void)fileCalls.Close(descriptor);
         return kFailure;
     }
     bytes.reserve(static_cast<std::size_t>(status.st_size));
     char block[65536];
     for (;;) {
-        const ssize_t count = ::read(descriptor, block, sizeof block);
+        const ssize_t count = fileCalls.Read(descriptor, block, sizeof block);
         if (count < 0 && errno == EINTR) {
             continue;
         }
         if (count < 0) {
             error = "cannot read " + quotedPath(path) + ": " + std::strerror(errno);
-            ::close(descriptor);
+            (void)fileCalls.Close(descriptor);
             bytes.clear();
             return kFailure;
         }
         if (count == 0) {
             break;
         }
+        // Grown since it was measured: the limit still holds.
+        if (static_cast<std::size_t>(count) > maxBytes - bytes.size()) {
+            error =
+                DescribeTooLarge(path, bytes.size() + static_cast<std::size_t>(count), maxBytes);
+            (void)fileCalls.Close(descriptor);
+            bytes.clear();
+            return kFailure;
+        }
         bytes.append(block, static_cast<std::size_t>(count));
     }
-    ::close(descriptor);
+    (void)fileCalls.Close(descriptor);
     return kSuccess;
 }
 
 std::FILE* OpenRegularFileForReading(const std::string& path, std::string& error)
 {
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int descriptor = calls().OpenForReading(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) {
         error = "cannot read " + quotedPath(path) + ": " + std::strerror(errno);
         return nullptr;

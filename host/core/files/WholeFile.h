@@ -1,7 +1,9 @@
 #pragma once
 
 #include "host/core/base/Types.h"
+#include "host/core/files/SavingFiles.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -11,17 +13,16 @@
 // are POSIX paths; every message names the file in double quotes with the system's reason.
 namespace host {
 
-// The temporary file a write of `path` goes through: "<path>.saving", in the target's folder
-// so that the final rename never crosses file systems.
-std::string GetSavingPathFor(const std::string& path);
-
-// Replaces the file at `path` with `bytes`: writes them into the temporary file, syncs it to
-// the disk, renames it over `path` and syncs the folder, so that neither a failure nor a crash
-// or power loss at any moment leaves less than the previous file or the new one under the
-// name. A left-over temporary file of an interrupted earlier write is removed first. The new
-// file keeps the permissions of the one it replaces. On failure the file at `path` is as it
-// was, the temporary file is gone and `error` says "cannot write \"PATH\": REASON". The calls
-// go through the active environment's FileSystemCalls.
+// Replaces the file at `path` with `bytes`: writes them into a temporary file of its own,
+// opened exclusively, syncs it to the disk, renames it over `path` and syncs the folder, so
+// that neither a failure nor a crash or power loss at any moment leaves less than the previous
+// file or the new one under the name, and two writers of one path leave one whole version.
+// Temporary files of earlier writes of the path whose process is gone are removed first; those
+// of a process still running are left to it. A path held by anything but a regular file (a
+// folder, fifo, device, socket or link) is never replaced. The new file keeps the permissions
+// of the one it replaces. On failure the file at `path` is as it was, the temporary file is
+// gone and `error` says "cannot write \"PATH\": REASON". The calls go through the active
+// environment's FileSystemCalls.
 [[nodiscard]] ErrorCode WriteWholeFile(const std::string& path, std::string_view bytes,
                                        std::string& error);
 
@@ -38,11 +39,26 @@ using ProduceFile = std::function<bool(const std::string& temporaryPath, std::st
 std::string DescribeNotRegularFile(const std::string& path);
 bool IsRegularFile(const std::string& path);
 
-// Reads the regular file at `path` whole into `bytes`. A folder, device, fifo or socket is
-// refused without being read (a fifo is never waited on); so is a file that cannot be opened
-// or read, with `error` naming the file and the reason.
+// Why what is at `path` must stay as it is rather than be replaced by a new file: it is there
+// but cannot be read for a reason other than its content (the system's reason, such as
+// "Permission denied" or "Input/output error"; "it is a link, not a regular file"; "it is a
+// folder, not a regular file"; "it is not a regular file (a device, fifo or socket)"). Empty
+// when nothing is there or it is a regular file that opens for reading. The open goes through
+// the active environment's FileSystemCalls.
+std::string DescribeUnreadableEntry(const std::string& path);
+
+// Reads the regular file at `path` whole into `bytes`, when it holds at most `maxBytes`
+// (the largest file of its kind a reader takes). A folder, device, fifo or socket is refused
+// without being read (a fifo is never waited on); so is a larger file, by its size before
+// anything is read ("\"PATH\" is too large: N bytes, at most M"), and a file that cannot be
+// opened or read, with `error` naming the file and the reason. Time and memory stay within
+// the limit whatever the file's size; a file that grows while it is read is refused too.
 [[nodiscard]] ErrorCode ReadWholeFile(const std::string& path, std::string& bytes,
-                                      std::string& error);
+                                      std::string& error, std::size_t maxBytes);
+
+// Why a file of `size` bytes is refused by a reader that takes at most `maxBytes`:
+// "\"PATH\" is too large: SIZE bytes, at most MAX".
+std::string DescribeTooLarge(const std::string& path, std::uint64_t size, std::size_t maxBytes);
 
 // Opens the regular file at `path` for reading in binary ("rb"); null, with `error` naming the
 // file and the reason, for a folder, device, fifo or socket (a fifo is never waited on) or a

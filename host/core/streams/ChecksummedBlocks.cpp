@@ -21,40 +21,70 @@ static uint32 wordAt(const uchar* data)
            (static_cast<uint32>(data[2]) << 16) | (static_cast<uint32>(data[3]) << 24);
 }
 
-// The checksum of a block covers its length too, so a changed length is found as well.
-static uint32 checksumOf(const uchar* lengthAndData, std::size_t count)
+// The checksum of a block covers its length too, so a changed length is found as well; a placed
+// block's starts with its index, so the same block elsewhere does not match.
+static uint32 checksumOf(BlockPlaceKind place, uint32 index, const uchar* lengthAndData,
+                         std::size_t count)
 {
-    return static_cast<uint32>(
-        crc32(crc32(0L, Z_NULL, 0), lengthAndData, static_cast<uInt>(count)));
+    uLong crc = crc32(0L, Z_NULL, 0);
+    if (place == BlockPlaceKind::kPlaced) {
+        std::vector<uchar> indexWord;
+        appendWord(indexWord, index);
+        crc = crc32(crc, indexWord.data(), static_cast<uInt>(indexWord.size()));
+    }
+    return static_cast<uint32>(crc32(crc, lengthAndData, static_cast<uInt>(count)));
 }
 
-std::vector<uchar> FrameInChecksummedBlocks(const std::vector<uchar>& bytes)
+std::vector<uchar> FrameInChecksummedBlocks(const std::vector<uchar>& bytes, BlockPlaceKind place)
 {
     std::vector<uchar> out;
-    out.reserve(bytes.size() + (bytes.size() / kChecksummedBlockBytes + 2) * 2 * kWordBytes);
+    const std::size_t dataBlocks =
+        (bytes.size() + kChecksummedBlockBytes - 1) / kChecksummedBlockBytes;
+    out.reserve(bytes.size() + (dataBlocks + 2) * 2 * kWordBytes);
+    if (place == BlockPlaceKind::kPlaced) {
+        appendWord(out, static_cast<uint32>(dataBlocks + 1));
+    }
     std::size_t at = 0;
-    do {
+    for (uint32 index = 0;; ++index) {
         const std::size_t length = std::min(kChecksummedBlockBytes, bytes.size() - at);
         const std::size_t start = out.size();
         appendWord(out, static_cast<uint32>(length));
         out.insert(out.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at),
                    bytes.begin() + static_cast<std::ptrdiff_t>(at + length));
-        appendWord(out, checksumOf(out.data() + start, kWordBytes + length));
+        appendWord(out, checksumOf(place, index, out.data() + start, kWordBytes + length));
         at += length;
         // The last data block is followed by the empty end block.
         if (length == 0) {
             break;
         }
-    } while (true);
+    }
     return out;
 }
 
 bool ReadChecksummedBlocks(const uchar* data, std::size_t size, std::size_t firstOffset,
-                           std::vector<uchar>& bytes, std::string& reason)
+                           BlockPlaceKind place, std::vector<uchar>& bytes, std::string& reason)
 {
     bytes.clear();
     std::size_t at = 0;
-    for (int block = 1;; ++block) {
+    std::size_t recordedCount = 0;
+    if (place == BlockPlaceKind::kPlaced) {
+        if (size < kWordBytes) {
+            reason = "the data is truncated in its block count (from byte " +
+                     std::to_string(firstOffset) + ")";
+            return false;
+        }
+        recordedCount = wordAt(data);
+        at = kWordBytes;
+        // Each block takes at least its length and checksum: a count the size cannot hold is
+        // damage, found before any block is read.
+        if (recordedCount == 0 || recordedCount > (size - at) / (2 * kWordBytes)) {
+            reason = "the data is truncated, or its block count " + std::to_string(recordedCount) +
+                     " (at byte " + std::to_string(firstOffset) + ") is damaged";
+            return false;
+        }
+    }
+    uint32 block = 1;
+    for (;; ++block) {
         const std::string where = "block " + std::to_string(block) + " (from byte " +
                                   std::to_string(firstOffset + at) + ")";
         if (size - at < kWordBytes) {
@@ -72,8 +102,13 @@ bool ReadChecksummedBlocks(const uchar* data, std::size_t size, std::size_t firs
             return false;
         }
         const uint32 stored = wordAt(data + at + kWordBytes + length);
-        if (checksumOf(data + at, kWordBytes + length) != stored) {
+        if (checksumOf(place, block - 1, data + at, kWordBytes + length) != stored) {
             reason = where + " is damaged: its checksum does not match";
+            return false;
+        }
+        if (place == BlockPlaceKind::kPlaced && length != 0 && block >= recordedCount) {
+            reason = where + " is one more than the " + std::to_string(recordedCount) +
+                     " blocks recorded";
             return false;
         }
         bytes.insert(bytes.end(), data + at + kWordBytes, data + at + kWordBytes + length);
@@ -81,6 +116,11 @@ bool ReadChecksummedBlocks(const uchar* data, std::size_t size, std::size_t firs
         if (length == 0) {
             break;
         }
+    }
+    if (place == BlockPlaceKind::kPlaced && block != recordedCount) {
+        reason =
+            "the file holds fewer blocks than the " + std::to_string(recordedCount) + " recorded";
+        return false;
     }
     if (at != size) {
         reason = "unexpected data after the database";

@@ -11,18 +11,30 @@
 // bytes and the CRC-32 (zlib's) of length and bytes; an empty block, with its own checksum,
 // ends the body. Any byte changed on the disk, in a length, the data or a checksum, makes a
 // block's checksum disagree (or the framing fail), so damage is found before anything is read.
+//
+// Placed blocks (format version 3 on) also bind each block to its place: the body starts with
+// the number of blocks, the end block included (uint32), and a block's checksum covers its
+// index (uint32, counting from 0) before its length and bytes. Blocks swapped, dropped or
+// repeated, each whole and well formed, are then refused as well.
 namespace host {
 
 constexpr std::size_t kChecksummedBlockBytes = 4096;
 
-std::vector<uchar> FrameInChecksummedBlocks(const std::vector<uchar>& bytes);
+enum class BlockPlaceKind {
+    kUnplaced,  // each block checked alone (format version 2)
+    kPlaced,    // a block count first; each block's checksum covers its index
+};
+
+std::vector<uchar> FrameInChecksummedBlocks(const std::vector<uchar>& bytes,
+                                            BlockPlaceKind place = BlockPlaceKind::kPlaced);
 
 // The bytes of the blocks that start at `data`; false with `reason` ("block 3 (from byte 8230)
 // is damaged: its checksum does not match", "the data is truncated", ...) when a block is
-// damaged, the blocks are cut short or anything follows the end block. Offsets count from
-// `firstOffset`, the place of `data` in the file.
+// damaged or out of its place, the blocks are cut short, their number is not the one recorded
+// or anything follows the end block. Offsets count from `firstOffset`, the place of `data` in
+// the file.
 [[nodiscard]] bool ReadChecksummedBlocks(const uchar* data, std::size_t size,
-                                         std::size_t firstOffset, std::vector<uchar>& bytes,
-                                         std::string& reason);
+                                         std::size_t firstOffset, BlockPlaceKind place,
+                                         std::vector<uchar>& bytes, std::string& reason);
 
 }  // namespace host

@@ -71,11 +71,20 @@ void PaintPage(cairo_t* context, const PageOnSpread& page, PMReal pixelsPerPoint
     cairo_restore(context);
 }
 
-ErrorCode DrawPDF(const std::vector<PageOnSpread>& pages, const std::string& path,
-                  std::string& error)
+// cairo hands the PDF over piece by piece; it stays in memory until it is whole.
+cairo_status_t AppendPDFBytes(void* closure, const unsigned char* data, unsigned int length)
 {
-    cairo_surface_t* surface = cairo_pdf_surface_create(path.c_str(), pages.front().mBounds.Width(),
-                                                        pages.front().mBounds.Height());
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+// Draws every page into `bytes`. Every status cairo keeps is looked at, the surface's after it
+// is finished (when the last of the PDF is written), so that an error anywhere in the drawing
+// or the writing fails the export with cairo's reason.
+ErrorCode DrawPDF(const std::vector<PageOnSpread>& pages, std::string& bytes, std::string& error)
+{
+    cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(
+        &AppendPDFBytes, &bytes, pages.front().mBounds.Width(), pages.front().mBounds.Height());
     cairo_t* context = cairo_create(surface);
     for (const PageOnSpread& page : pages) {
         cairo_pdf_surface_set_size(surface, page.mBounds.Width(), page.mBounds.Height());
@@ -91,7 +100,7 @@ ErrorCode DrawPDF(const std::vector<PageOnSpread>& pages, const std::string& pat
     cairo_surface_destroy(surface);
     ResetDrawingCaches();
     if (status != CAIRO_STATUS_SUCCESS) {
-        error = cairo_status_to_string(status);
+        error = std::string("cannot make the PDF: ") + cairo_status_to_string(status);
         return kFailure;
     }
     return kSuccess;
@@ -106,10 +115,13 @@ ErrorCode WriteDocumentPDF(IDocument* document, const std::string& path, std::st
         error = "the document has no pages";
         return kFailure;
     }
-    const ProduceFile draw = [&pages](const std::string& temporary, std::string& reason) {
-        return DrawPDF(pages, temporary, reason) == kSuccess;
-    };
-    return WriteWholeFileWith(path, draw, error);
+    std::string bytes;
+    std::string reason;
+    if (DrawPDF(pages, bytes, reason) != kSuccess) {
+        error = "cannot write \"" + path + "\": " + reason;
+        return kFailure;
+    }
+    return WriteWholeFile(path, bytes, error);
 }
 
 ErrorCode WriteDocumentJPEG(IDocument* document, const std::string& path, std::string& error)
@@ -130,14 +142,12 @@ ErrorCode WriteDocumentJPEG(IDocument* document, const std::string& path, std::s
     if (RenderLayout(first.mSpread, raster, pixels, error) != kSuccess) {
         return kFailure;
     }
-    const ProduceFile write = [&pixels](const std::string& temporary, std::string& reason) {
-        if (!WriteJPEGFile(temporary, pixels, kJPEGQuality)) {
-            reason = "cannot write the JPEG file";
-            return false;
-        }
-        return true;
-    };
-    return WriteWholeFileWith(path, write, error);
+    std::string bytes;
+    if (!EncodeJPEG(pixels, kJPEGQuality, bytes)) {
+        error = "cannot write \"" + path + "\": the image cannot be encoded as JPEG";
+        return kFailure;
+    }
+    return WriteWholeFile(path, bytes, error);
 }
 
 }  // namespace host

@@ -1,4 +1,5 @@
 #include "host/core/files/IDFile.h"
+#include "host/core/files/WholeFile.h"
 #include "host/core/objectmodel/CPMUnknown.h"
 #include "host/core/objectmodel/HostFactoryList.h"
 #include "host/core/objectmodel/InterfacePtr.h"
@@ -75,6 +76,10 @@ public:
             }
         }
         record.mProvider = ProviderName();
+        // No dialog is shown for a failed export: the host's problems say what and why.
+        if (record.mResult != kSuccess && kKind != ExportKind::kFailing) {
+            ReportFileProblem(record.mError);
+        }
         RecordExport(record);
         return record.mResult;
     }

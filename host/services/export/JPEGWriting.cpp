@@ -31,7 +31,31 @@ void WriteBytes(void* context, void* data, int size)
     }
 }
 
+void AppendBytes(void* context, void* data, int size)
+{
+    if (size > 0) {
+        static_cast<std::string*>(context)->append(static_cast<const char*>(data),
+                                                   static_cast<std::size_t>(size));
+    }
+}
+
+bool HasPixelsForItsSize(const RGBRaster& raster)
+{
+    return raster.mWidth > 0 && raster.mHeight > 0 &&
+           raster.mPixels.size() >= static_cast<std::size_t>(raster.RowBytes()) * raster.mHeight;
+}
+
 }  // namespace
+
+bool EncodeJPEG(const RGBRaster& raster, int quality, std::string& bytes)
+{
+    bytes.clear();
+    if (!HasPixelsForItsSize(raster)) {
+        return false;
+    }
+    return stbi_write_jpg_to_func(&AppendBytes, &bytes, raster.mWidth, raster.mHeight, 3,
+                                  raster.mPixels.data(), quality) != 0;
+}
 
 bool WriteJPEGFile(const std::string& path, const RGBRaster& raster, int quality)
 {

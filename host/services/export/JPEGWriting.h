@@ -11,4 +11,8 @@ namespace host {
 // written.
 bool WriteJPEGFile(const std::string& path, const RGBRaster& raster, int quality);
 
+// The raster as the bytes of a baseline JPEG file at `quality` (1 to 100), for a writer that
+// puts them in place whole; false for an empty raster or one stb cannot encode.
+bool EncodeJPEG(const RGBRaster& raster, int quality, std::string& bytes);
+
 }  // namespace host

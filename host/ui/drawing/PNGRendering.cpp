@@ -1,11 +1,13 @@
 #include "host/ui/drawing/PNGRendering.h"
 
+#include "host/core/files/WholeFile.h"
 #include "host/ui/drawing/ImageRecord.h"
 
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
 #include <memory>
+#include <string>
 
 namespace host {
 
@@ -108,6 +110,13 @@ static void renderOne(cairo_t* cr, const DrawingOperation& operation)
     }
 }
 
+// cairo hands the PNG over piece by piece; it stays in memory until it is whole.
+static cairo_status_t appendPNGBytes(void* closure, const unsigned char* data, unsigned int length)
+{
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
 static ErrorCode render(const std::vector<DrawingOperation>& operations, int32 width, int32 height,
                         const std::string& path, std::string& error)
 {
@@ -129,12 +138,21 @@ static ErrorCode render(const std::vector<DrawingOperation>& operations, int32 w
         renderOne(cr.get(), operation);
     }
     cairo_surface_flush(surface.get());
-    const cairo_status_t written = cairo_surface_write_to_png(surface.get(), path.c_str());
-    if (written != CAIRO_STATUS_SUCCESS) {
-        error = "\"" + path + "\": cannot write the PNG file: " + cairo_status_to_string(written);
+    cairo_status_t status = cairo_status(cr.get());
+    if (status == CAIRO_STATUS_SUCCESS) {
+        status = cairo_surface_status(surface.get());
+    }
+    std::string bytes;
+    if (status == CAIRO_STATUS_SUCCESS) {
+        status = cairo_surface_write_to_png_stream(surface.get(), &appendPNGBytes, &bytes);
+    }
+    if (status != CAIRO_STATUS_SUCCESS) {
+        error =
+            "cannot write \"" + path + "\": cannot make the PNG: " + cairo_status_to_string(status);
         return kFailure;
     }
-    return kSuccess;
+    // The whole image goes to the disk at once, in place of the previous file or not at all.
+    return WriteWholeFile(path, bytes, error);
 }
 
 ErrorCode WriteDrawingToPNG(const std::vector<DrawingOperation>& operations, int32 width,

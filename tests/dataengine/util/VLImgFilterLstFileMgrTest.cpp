@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,31 @@ TEST(VLImgFilterLstFileMgr, AFolderInTheFilesPlaceReadsAsFailure)
     ScratchFolder folder;
     std::filesystem::create_directory(folder.file("imageFilter.lst"));
     Entries read = {"left from before"};
-    EXPECT_EQ(VLImgFilterLstFileMgr().ReadFile(folder.file("imageFilter.lst"), read), -1);
+    // Not damage: a list there that cannot be read is to be kept, not replaced.
+    std::string error;
+    EXPECT_EQ(VLImgFilterLstFileMgr().ReadFile(folder.file("imageFilter.lst"), read, error),
+              VLImgFilterLstFileMgr::kNotReadable);
     EXPECT_TRUE(read.empty());
+    EXPECT_EQ(error, "\"" + folder.file("imageFilter.lst") + "\": it is a folder, not a file");
+}
+
+TEST(VLImgFilterLstFileMgr, ALargerFileThanAListIsRefusedByItsSizeAndMissingSaysNothing)
+{
+    ScratchFolder folder;
+    const std::string path = folder.file("imageFilter.lst");
+    Entries read = {"left from before"};
+    std::string error = "stale";
+    EXPECT_EQ(VLImgFilterLstFileMgr().ReadFile(path, read, error), -1);
+    EXPECT_EQ(error, "");
+    {
+        std::ofstream(path, std::ios::binary).close();
+    }
+    std::filesystem::resize_file(path, VLImgFilterLstFileMgr::kMaxFileBytes + 1);
+    EXPECT_EQ(VLImgFilterLstFileMgr().ReadFile(path, read, error), -1);
+    EXPECT_TRUE(read.empty());
+    EXPECT_EQ(error, "\"" + path + "\" is too large: " +
+                         std::to_string(VLImgFilterLstFileMgr::kMaxFileBytes + 1) +
+                         " bytes, at most " + std::to_string(VLImgFilterLstFileMgr::kMaxFileBytes));
+    std::filesystem::resize_file(path, VLImgFilterLstFileMgr::kMaxFileBytes);
+    EXPECT_EQ(VLImgFilterLstFileMgr().ReadFile(path, read, error), 0);
 }

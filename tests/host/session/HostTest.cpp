@@ -10,11 +10,21 @@
 #include "host/core/session/ISession.h"
 #include "host/core/session/IWorkspace.h"
 #include "host/core/strings/PMString.h"
+#include "host/testkit/FileFaults.h"
+#include "host/testkit/ReadCost.h"
 #include "host/testkit/TemporaryFolder.h"
+#include "host/testkit/TestHost.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 using host::Host;
 using host::HostOptions;
@@ -173,4 +183,87 @@ TEST(Host, TranslatesKeysWithThePlugInsStringTables)
             EXPECT_EQ(PMString(row.key).GetTranslatedString().GetUTF8String(), row.key);
         }
     }
+}
+
+TEST(Host, AWorkspaceFileThatCannotBeReadButIsNotDamagedStaysWhereItIs)
+{
+    struct Row {
+        const char* name;
+        host::FileFaults::CallKind call;  // the read's call that fails, when a fault
+        int error;
+        const char* kind;  // "file", "folder", "fifo" or "dangling link"
+        const char* reason;
+    };
+    using Call = host::FileFaults::CallKind;
+    const Row rows[] = {
+        {"no permission", Call::kOpenForReading, EACCES, "file", "Permission denied"},
+        {"a read-only file system", Call::kOpenForReading, EROFS, "file", "Read-only file system"},
+        {"a failing disk", Call::kRead, EIO, "file", "Input/output error"},
+        {"a folder", Call::kRead, 0, "folder", "is a folder, not a file"},
+        {"a fifo", Call::kRead, 0, "fifo", "is not a regular file (a device, fifo or socket)"},
+        {"a link to nothing", Call::kRead, 0, "dangling link", "No such file or directory"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        host::TestHost host;
+        host::FileFaults faults;
+        host.UseFileSystemCalls(&faults);
+        const std::string file = host.GetSettings().mUserPreferencesFolder + "/workspace.dat";
+        // A good workspace file first.
+        ASSERT_TRUE(host.Start());
+        host.Stop();
+        const std::string kind = row.kind;
+        std::string saved;
+        if (kind == "file") {
+            std::ifstream in(file, std::ios::binary);
+            saved.assign(std::istreambuf_iterator<char>(in), {});
+            ASSERT_FALSE(saved.empty());
+            faults.Fail(row.call, "workspace.dat", row.error, /*count=*/100);
+        } else {
+            std::filesystem::remove(file);
+            if (kind == "folder") {
+                std::filesystem::create_directories(file + "/inside");
+            } else if (kind == "fifo") {
+                ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+            } else {
+                std::filesystem::create_symlink(file + ".gone", file);
+            }
+        }
+        const auto type = std::filesystem::symlink_status(file).type();
+
+        ASSERT_TRUE(host.Start());
+        ASSERT_EQ(host.GetHost().GetProblems().size(), 1u);
+        const std::string& problem = host.GetHost().GetProblems()[0];
+        EXPECT_NE(problem.find("\"" + file + "\""), std::string::npos) << problem;
+        EXPECT_NE(problem.find(row.reason), std::string::npos) << problem;
+        EXPECT_NE(problem.find("it stays as it is"), std::string::npos) << problem;
+        host.Stop();
+        // Untouched, also at stop: nothing set aside, nothing written in its place.
+        EXPECT_EQ(std::filesystem::symlink_status(file).type(), type);
+        EXPECT_FALSE(std::filesystem::exists(file + ".unreadable"));
+        if (kind == "file") {
+            std::ifstream in(file, std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), saved);
+        }
+        host.UseFileSystemCalls(nullptr);
+    }
+}
+
+TEST(Host, AFourGigabyteWorkspaceFileIsRefusedInASecondAndKeptAside)
+{
+    host::TestHost host;
+    const std::string file = host.GetSettings().mUserPreferencesFolder + "/workspace.dat";
+    ASSERT_TRUE(host.Start());
+    host.Stop();
+    ASSERT_EQ(truncate(file.c_str(), static_cast<off_t>(host::kFourGigabytes)), 0);
+    bool started = false;
+    const host::ReadCost cost = host::MeasureReadCost([&] { started = host.Start(); });
+    ASSERT_TRUE(started);
+    EXPECT_LT(cost.mSeconds, 1.0);
+    EXPECT_LT(cost.mPeakGrowthBytes, 100u << 20);
+    ASSERT_EQ(host.GetHost().GetProblems().size(), 1u);
+    EXPECT_NE(host.GetHost().GetProblems()[0].find("is too large"), std::string::npos)
+        << host.GetHost().GetProblems()[0];
+    host.Stop();
+    EXPECT_EQ(std::filesystem::file_size(file + ".unreadable"), host::kFourGigabytes);
 }

@@ -216,24 +216,23 @@ TEST(TestHost, EveryUnreadableWorkspaceFileIsKeptAsideUnderItsOwnNumber)
 {
     TestHost host;
     const std::string file = host.GetSettings().mUserPreferencesFolder + "/workspace.dat";
-    // Each start meets another unreadable file: text, then a folder in the file's place.
+    // Each start meets another damaged file.
     std::ofstream(file) << "first";
     ASSERT_TRUE(host.Start());
     host.Stop();
     std::ofstream(file, std::ios::trunc) << "second";
     ASSERT_TRUE(host.Start());
     host.Stop();
-    std::filesystem::remove(file);
-    std::filesystem::create_directories(file + "/inside");
+    std::ofstream(file, std::ios::trunc) << "third";
     ASSERT_TRUE(host.Start());
     ASSERT_EQ(host.GetHost().GetProblems().size(), 1u);
     EXPECT_EQ(host.GetHost().GetProblems()[0],
-              "\"" + file + "\" is a folder, not a file; kept as \"" + file +
+              "\"" + file + "\" is not a VL stand-in workspace file; kept as \"" + file +
                   ".unreadable.3\", the session starts with a new workspace");
     host.Stop();
     EXPECT_EQ(firstLine(file + ".unreadable"), "first");
     EXPECT_EQ(firstLine(file + ".unreadable.2"), "second");
-    EXPECT_TRUE(std::filesystem::is_directory(file + ".unreadable.3/inside"));
+    EXPECT_EQ(firstLine(file + ".unreadable.3"), "third");
     EXPECT_TRUE(std::filesystem::is_regular_file(file));
 }
 

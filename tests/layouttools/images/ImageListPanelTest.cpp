@@ -1,10 +1,13 @@
 #include "config/HostFileWriter.h"
 #include "dataengine/tf/ImageFileField.h"
 #include "dataengine/util/VLImgFilterLstFileMgr.h"
+#include "host/core/files/WholeFile.h"
 #include "host/testkit/FileFaults.h"
 #include "host/ui/drawing/DrawingOperation.h"
 #include "resources/VLDialogIDs.h"
 #include "tests/layouttools/images/ImageListTestSupport.h"
+
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cmath>
@@ -132,7 +135,7 @@ TEST_F(ImageListPanelTest, AHistoryThatCannotBeSavedKeepsThePreviousFileAndSaysW
 
     EXPECT_EQ(faults.GetFailedCount(), 1);
     EXPECT_EQ(ReadFile(FilterListPath()), previous);
-    EXPECT_FALSE(std::filesystem::exists(FilterListPath() + ".saving"));
+    EXPECT_TRUE(host::ListSavingFilesOf(FilterListPath()).empty());
     ASSERT_FALSE(mHost.GetHost().GetProblems().empty());
     EXPECT_EQ(mHost.GetHost().GetProblems().back(),
               "the image filter history is not saved: cannot write \"" + FilterListPath() +
@@ -206,4 +209,25 @@ TEST_F(ImageListPanelTest, AStoredSizeThatGivesNoStepStillLetsThePanelResize)
     ShowPanel();
     EXPECT_EQ(mPalettes.ResizePanel(kImageListPanelWidgetID, PMPoint(250, 301.5)),
               PMPoint(250, 301));
+}
+
+TEST_F(ImageListPanelTest, AHistoryFileThatCannotBeReadIsReportedAndLeftAsItIs)
+{
+    // A fifo in the file's place: never waited on, never replaced.
+    std::filesystem::create_directories(mHost.GetSettings().mPluginResourcesFolder);
+    ASSERT_EQ(mkfifo(FilterListPath().c_str(), 0600), 0);
+    const std::size_t problemsBefore = mHost.GetHost().GetProblems().size();
+    ShowS100();
+    ASSERT_TRUE(mPanel->Type(kImgLstFilterComboWidgetID, "bk"));
+
+    EXPECT_EQ(std::filesystem::symlink_status(FilterListPath()).type(),
+              std::filesystem::file_type::fifo);
+    const std::vector<std::string>& problems = mHost.GetHost().GetProblems();
+    ASSERT_EQ(problems.size(), problemsBefore + 1);
+    EXPECT_EQ(problems.back(), "the image filter history is not read and is kept as it is: \"" +
+                                   FilterListPath() +
+                                   "\": it is not a regular file (a device, fifo or socket)");
+    // The session keeps the text in its list all the same.
+    EXPECT_EQ(mPanel->Read(kImgLstFilterComboWidgetID).mEntries, (std::vector<std::string>{"bk"}));
+    std::filesystem::remove(FilterListPath());
 }

@@ -2,6 +2,7 @@
 
 #include "dataengine/util/TraceLog.h"
 #include "host/core/objectmodel/PlugIn.h"
+#include "host/testkit/FileFaults.h"
 #include "tests/layouttools/templates/TmplPlaceOptionTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -40,7 +42,7 @@ private:
 
 }  // namespace
 
-TEST_F(TmplPlaceOptionFile, ReadsTheFirstEightBytesAndMendsWhatPlacementCannotUse)
+TEST_F(TmplPlaceOptionFile, ReadsExactlyEightBytesAndMendsWhatPlacementCannotUse)
 {
     struct Row {
         const char* name;
@@ -53,7 +55,8 @@ TEST_F(TmplPlaceOptionFile, ReadsTheFirstEightBytesAndMendsWhatPlacementCannotUs
         {"no file", std::nullopt, false, -7, -7},
         {"7 bytes", TmplPlaceOptionBytes(0x10001, 8).substr(0, 7), false, -7, -7},
         {"8 bytes", TmplPlaceOptionBytes(0x10001, 8), true, 0x10001, 8},
-        {"12 bytes", TmplPlaceOptionBytes(0x10100, 0) + "\x05\x00\x00\x00", true, 0x10100, 0},
+        // Not a file of the options: refused by its size.
+        {"12 bytes", TmplPlaceOptionBytes(0x10100, 0) + "\x05\x00\x00\x00", false, -7, -7},
         {"point 12", TmplPlaceOptionBytes(0x10000, 12), true, 0x10000, 4},
         {"point -1", TmplPlaceOptionBytes(0, 0xFFFFFFFF), true, 0, 4},
         {"unknown flag bits", TmplPlaceOptionBytes(0xFFFFFFFF, 6), true, 0x10107, 6},
@@ -112,4 +115,61 @@ TEST_F(TmplPlaceOptionFile, AFileThatCannotBeWrittenIsLoggedWithItsPathAndTheRea
                                                         mFile.Path() + "\": Not a directory");
     // The options are written again when the host stops; then they can be.
     std::filesystem::remove(mFile.Folder());
+}
+
+TEST_F(TmplPlaceOptionFile, AFileThatCannotBeReadStaysAsItIsAndIsReported)
+{
+    using Call = host::FileFaults::CallKind;
+    struct Row {
+        const char* name;
+        const char* kind;  // "no permission", "link", "fifo" or "folder"
+        const char* reason;
+    };
+    const Row rows[] = {
+        {"no permission", "no permission", "Permission denied"},
+        {"a link to a good file", "link", "it is a link, not a regular file"},
+        {"a fifo", "fifo", "it is not a regular file (a device, fifo or socket)"},
+        {"a folder", "folder", "it is a folder, not a regular file"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::filesystem::remove_all(mFile.Folder());
+        const std::string kind = row.kind;
+        host::FileFaults faults;
+        mHost.UseFileSystemCalls(&faults);
+        if (kind == "no permission") {
+            mFile.Put(TmplPlaceOptionBytes(0x10001, 8));
+            faults.Fail(Call::kOpenForReading, "TmplPlaceOption.dat", EACCES, /*count=*/10);
+        } else if (kind == "link") {
+            mFile.Put(TmplPlaceOptionBytes(0x10001, 8));
+            std::filesystem::rename(mFile.Path(), mFile.Path() + ".real");
+            std::filesystem::create_symlink(mFile.Path() + ".real", mFile.Path());
+        } else if (kind == "fifo") {
+            std::filesystem::create_directories(mFile.Folder());
+            ASSERT_EQ(mkfifo(mFile.Path().c_str(), 0600), 0);
+        } else {
+            std::filesystem::create_directories(mFile.Path() + "/inside");
+        }
+        const auto type = std::filesystem::symlink_status(mFile.Path()).type();
+        const std::size_t problemsBefore = mHost.GetHost().GetProblems().size();
+
+        int32 flags = -7;
+        int32 point = -7;
+        EXPECT_FALSE(ReadTmplPlaceOptionFile(flags, point));
+        EXPECT_EQ(flags, -7);
+        WriteTmplPlaceOptionFile(0x100, 5);
+        mHost.UseFileSystemCalls(nullptr);
+
+        EXPECT_EQ(std::filesystem::symlink_status(mFile.Path()).type(), type);
+        if (kind == "no permission" || kind == "link") {
+            EXPECT_EQ(mFile.Bytes(), "01 00 01 00 08 00 00 00");
+        }
+        const std::vector<std::string>& problems = mHost.GetHost().GetProblems();
+        ASSERT_EQ(problems.size(), problemsBefore + 2);
+        EXPECT_EQ(problems[problemsBefore], "the template place options are not read: \"" +
+                                                mFile.Path() + "\": " + row.reason);
+        EXPECT_EQ(problems[problemsBefore + 1], "the template place options are not saved: \"" +
+                                                    mFile.Path() + "\": " + row.reason);
+    }
+    std::filesystem::remove_all(mFile.Folder());
 }

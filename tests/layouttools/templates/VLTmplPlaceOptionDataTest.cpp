@@ -2,6 +2,7 @@
 
 #include "host/core/commands/ICommand.h"
 #include "host/core/data/IIntData.h"
+#include "host/core/files/WholeFile.h"
 #include "host/testkit/FileFaults.h"
 #include "layouttools/templates/TmplPlaceOptionFile.h"
 #include "tests/config/SessionCommandTestSupport.h"
@@ -180,7 +181,7 @@ TEST_F(VLTmplPlaceOptionData, OptionsThatCannotBeSavedLeaveThePreviousFileAndAPr
         mHost.Call([&] { mOptions->SetPlaceOptionFlags(0x100); });
         EXPECT_EQ(faults.GetFailedCount(), 1);
         EXPECT_EQ(mFile.Bytes(), "01 00 01 00 08 00 00 00");
-        EXPECT_FALSE(std::filesystem::exists(mFile.Path() + ".saving"));
+        EXPECT_TRUE(host::ListSavingFilesOf(mFile.Path()).empty());
         ASSERT_FALSE(mHost.GetHost().GetProblems().empty());
         EXPECT_EQ(mHost.GetHost().GetProblems().back(),
                   "the template place options are not saved: \"" + mFile.Path() +

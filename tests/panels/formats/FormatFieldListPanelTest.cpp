@@ -1,4 +1,5 @@
 #include "binding/elements/DataFieldElement.h"
+#include "host/core/files/WholeFile.h"
 #include "host/core/notification/ISubject.h"
 #include "host/core/strings/PMString.h"
 #include "host/testkit/BroadcastRecorder.h"
@@ -181,7 +182,7 @@ TEST_F(FormatFieldListTest, TheNotDifferenceListIsExportedAndImportedAgain)
     ASSERT_EQ(Choose(kVLExportNotDiffListActionID), IActionManager::ChooseResult::kPerformed);
     mHost.UseFileSystemCalls(nullptr);
     EXPECT_EQ(readFileFormatFieldListPanel(path), "## not-diff config file 1.0\nCATEGORY\n");
-    EXPECT_FALSE(std::filesystem::exists(path + ".saving"));
+    EXPECT_TRUE(host::ListSavingFilesOf(path).empty());
     EXPECT_EQ(modals.back().mKind, host::ModalKind::kWarningAlert);
     EXPECT_NE(modals.back().mText.find("\"" + path + "\": No space left on device"),
               std::string::npos)

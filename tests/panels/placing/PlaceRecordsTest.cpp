@@ -7,7 +7,7 @@ using placingtest::PlacingTest;
 
 namespace {
 
-std::vector<std::string> sorted(std::vector<std::string> items)
+std::vector<std::string> sortedPlaced(std::vector<std::string> items)
 {
     std::sort(items.begin(), items.end());
     return items;
@@ -63,7 +63,7 @@ TEST_P(PlaceInGridTest, CopiesTheFrameRowByRowFromItsTopLeftCorner)
         EXPECT_EQ(dialog.Ok(), WidgetID());
     });
     Place();
-    EXPECT_EQ(sorted(BoundItems()), sorted(grid.mBound));
+    EXPECT_EQ(sortedPlaced(BoundItems()), sortedPlaced(grid.mBound));
     EXPECT_TRUE(WarningAlerts().empty());
 }
 

@@ -1,6 +1,7 @@
 #include "reports/package/OutputPackage.h"
 
 #include "host/core/files/IDFile.h"
+#include "host/core/files/WholeFile.h"
 #include "host/core/session/UtilsBoss.h"
 #include "host/services/pictures/DecodedImage.h"
 #include "host/testkit/ExportActions.h"
@@ -131,16 +132,11 @@ TEST_F(OutputPackageTest, TheArchiveHoldsTheFourFilesWithoutFolders)
     EXPECT_EQ(XMLProblemOf(unpacked + "/a\"b.xml"), "");
     EXPECT_NE(ReadLines(unpacked + "/a\"b.csv").size(), 0u);
 
-    // Nothing ran through a shell: one zip run, its arguments as given.
-    const std::vector<host::ProcessRun> runs = mHost.GetProcessRuns();
-    ASSERT_EQ(runs.size(), 1u);
-    const std::vector<std::string>& arguments = runs[0].mArguments;
-    ASSERT_EQ(arguments.size(), 11u);
-    EXPECT_EQ(std::vector<std::string>(arguments.begin(), arguments.begin() + 5),
-              (std::vector<std::string>{"zip", "-D", "-j", "-m", "-q"}));
-    EXPECT_EQ(arguments[6], "--");
-    EXPECT_EQ(std::filesystem::path(arguments[7]).filename(), "a\"b.csv");
-    EXPECT_EQ(std::filesystem::path(arguments[10]).filename(), "a\"b.xml");
+    // Every entry's size and CRC check out.
+    const host::ProcessResult tested = host::SpawnProcess({"unzip", "-t", "-q", archive});
+    EXPECT_EQ(tested.mExitCode, 0) << tested.mOutput << tested.mError;
+    // No program ran: the archive is made in the process.
+    EXPECT_TRUE(mHost.GetProcessRuns().empty());
     EXPECT_FALSE(std::filesystem::exists(mHost.PathOf("pwned")));
     EXPECT_FALSE(std::filesystem::exists("pwned"));
     EXPECT_EQ(Listing(temporaryFolder()), "");
@@ -185,7 +181,7 @@ TEST_F(OutputPackageTest, AFailingExportStopsThePackageBeforeTheZip)
     EXPECT_EQ(Listing(folder()), "p.pdf");
 }
 
-TEST_F(OutputPackageTest, WithoutZipOnThePathThePackageFails)
+TEST_F(OutputPackageTest, TheArchiveIsMadeWithoutAnyProgramOnThePath)
 {
     const char* path = std::getenv("PATH");
     const std::string saved = path ? path : "";
@@ -194,8 +190,9 @@ TEST_F(OutputPackageTest, WithoutZipOnThePathThePackageFails)
     setenv("PATH", empty.c_str(), 1);
     const std::int32_t result = Write(With({Settings::kWriteXMLReport, Settings::kMakeZip}), "p");
     setenv("PATH", saved.c_str(), 1);
-    EXPECT_EQ(result, 127);
-    EXPECT_EQ(Listing(folder()), "");
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(Listing(folder()), "p.zip");
+    EXPECT_EQ(Unzipped(folder() + "/p.zip"), "p.xml\n");
     EXPECT_EQ(Listing(temporaryFolder()), "");
 }
 
@@ -293,7 +290,7 @@ TEST_F(OutputPackageTest, APartThatCannotBeWrittenLeavesThePreviousFileAndAProbl
         EXPECT_EQ(faults.GetFailedCount(), 1);
         std::ifstream in(path);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the package of last week");
-        EXPECT_FALSE(std::filesystem::exists(path + ".saving"));
+        EXPECT_TRUE(host::ListSavingFilesOf(path).empty());
         const std::vector<std::string>& problems = mHost.GetHost().GetProblems();
         ASSERT_GT(problems.size(), problemsBefore);
         EXPECT_NE(problems.back().find("\"" + path + "\""), std::string::npos) << problems.back();

@@ -2,11 +2,13 @@
 
 #include "host/core/database/IDataBase.h"
 #include "host/core/database/UIDRef.h"
+#include "host/core/files/WholeFile.h"
 #include "host/core/ids/DocumentIDs.h"
 #include "host/core/objectmodel/CreateObject.h"
 #include "host/core/session/ISession.h"
 #include "host/core/session/IWorkspace.h"
 #include "host/core/streams/ChecksummedBlocks.h"
+#include "host/testkit/ReadCost.h"
 #include "host/testkit/TestHost.h"
 #include "tests/host/testkit/ITestNote.h"
 #include "tests/host/testkit/SessionTestPlugIn.h"
@@ -14,10 +16,13 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <utility>
+#include <vector>
 
 using host::TestHost;
 
@@ -78,9 +83,10 @@ TEST_F(DataBaseFileTest, RefusesFilesItDidNotWriteAndNamesThem)
     ASSERT_EQ(host::WriteDataBaseFile(*MakeDataBase("spring"), good, kMagic, error), kSuccess);
     const std::string bytes = readFile(good);
     std::string otherVersion = bytes;
-    otherVersion[kMagic.size()] = 3;
-    // The first block's length and checksum follow the header; its data after them.
-    const std::size_t firstBlock = kMagic.size() + 4;
+    otherVersion[kMagic.size()] = 4;
+    // The block count follows the header, then the first block's length, its data and its
+    // checksum.
+    const std::size_t firstBlock = kMagic.size() + 4 + 4;
     std::string changedData = bytes;
     changedData[firstBlock + 4 + 2] ^= 0x10;
     std::string longBlock = bytes;
@@ -96,7 +102,7 @@ TEST_F(DataBaseFileTest, RefusesFilesItDidNotWriteAndNamesThem)
         {"missing", "", false, "cannot read"},
         {"empty", "", true, "is not a test database file"},
         {"another kind", "another kind of file entirely", true, "is not a test database file"},
-        {"another version", otherVersion, true, "format version 3 is not supported"},
+        {"another version", otherVersion, true, "format version 4 is not supported"},
         {"a changed byte", changedData, true,
          "block 1 (from byte " + std::to_string(firstBlock) +
              ") is damaged: its checksum does not match"},
@@ -160,6 +166,108 @@ TEST_F(DataBaseFileTest, FilesWrittenBeforeChecksumsStillRead)
     EXPECT_EQ(NoteOf(read), "autumn");
 }
 
+TEST_F(DataBaseFileTest, FilesWrittenBeforeBlocksWereBoundToTheirPlaceStillRead)
+{
+    const std::string path = mHost.PathOf("version-2.db");
+    const std::string text(2 * host::kChecksummedBlockBytes + 5, 'v');
+    std::string error;
+    ASSERT_EQ(host::WriteDataBaseFile(*MakeDataBase(text), path, kMagic, error,
+                                      host::kChecksummedDataBaseFileVersion),
+              kSuccess)
+        << error;
+    EXPECT_EQ(readFile(path).substr(kMagic.size(), 4), std::string("\x02\0\0\0", 4));
+    IDataBase read(*GetObjectModelInstance(), "read");
+    ASSERT_EQ(host::ReadDataBaseFile(read, path, kMagic, error), kSuccess) << error;
+    EXPECT_EQ(NoteOf(read), text);
+}
+
+// The file's bytes cut into its header, block count and framed blocks (end block last).
+struct FramedFile {
+    std::string mHead;
+    std::vector<std::string> mBlocks;
+
+    explicit FramedFile(const std::string& bytes)
+    {
+        std::size_t at = kMagic.size() + 4 + 4;
+        mHead = bytes.substr(0, at);
+        while (at < bytes.size()) {
+            const std::size_t length = static_cast<unsigned char>(bytes[at]) |
+                                       (static_cast<unsigned char>(bytes[at + 1]) << 8);
+            mBlocks.push_back(bytes.substr(at, 4 + length + 4));
+            at += 4 + length + 4;
+        }
+    }
+    std::string Join(const std::vector<std::string>& blocks) const
+    {
+        std::string bytes = mHead;
+        for (const std::string& block : blocks) {
+            bytes += block;
+        }
+        return bytes;
+    }
+};
+
+TEST_F(DataBaseFileTest, EverySwapDropAndRepeatOfWholeBlocksIsRefused)
+{
+    const std::string path = mHost.PathOf("blocks.db");
+    // Blocks of different text, so that no two are alike.
+    std::string text;
+    for (char letter = 'a'; letter < 'f'; ++letter) {
+        text += std::string(host::kChecksummedBlockBytes, letter);
+    }
+    std::string error;
+    ASSERT_EQ(host::WriteDataBaseFile(*MakeDataBase(text), path, kMagic, error), kSuccess);
+    const FramedFile file(readFile(path));
+    ASSERT_GE(file.mBlocks.size(), 6u);  // five blocks of text, part of a sixth, the end block
+    ASSERT_EQ(file.Join(file.mBlocks), readFile(path));
+
+    std::vector<std::pair<std::string, std::string>> changes;
+    const std::size_t count = file.mBlocks.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        for (std::size_t j = i + 1; j < count; ++j) {
+            std::vector<std::string> swapped = file.mBlocks;
+            std::swap(swapped[i], swapped[j]);
+            changes.emplace_back("swap " + std::to_string(i) + " " + std::to_string(j),
+                                 file.Join(swapped));
+        }
+        std::vector<std::string> dropped = file.mBlocks;
+        dropped.erase(dropped.begin() + static_cast<std::ptrdiff_t>(i));
+        changes.emplace_back("drop " + std::to_string(i), file.Join(dropped));
+        std::vector<std::string> repeated = file.mBlocks;
+        repeated.insert(repeated.begin() + static_cast<std::ptrdiff_t>(i), file.mBlocks[i]);
+        changes.emplace_back("repeat " + std::to_string(i), file.Join(repeated));
+    }
+    for (const auto& [name, bytes] : changes) {
+        SCOPED_TRACE(name);
+        writeFile(path, bytes);
+        IDataBase db(*GetObjectModelInstance(), "read");
+        host::DataBaseFileProblemKind problem = host::DataBaseFileProblemKind::kNone;
+        EXPECT_EQ(host::ReadDataBaseFile(db, path, kMagic, error, problem), kFailure);
+        EXPECT_EQ(problem, host::DataBaseFileProblemKind::kDamaged);
+        EXPECT_EQ(error.rfind("\"" + path + "\": ", 0), 0u) << error;
+    }
+}
+
+TEST_F(DataBaseFileTest, AFileTooLargeIsRefusedByItsSizeInASecond)
+{
+    std::string error;
+    const std::string path = mHost.PathOf("huge.db");
+    ASSERT_EQ(host::WriteDataBaseFile(*MakeDataBase("spring"), path, kMagic, error), kSuccess);
+    // The header of a file of ours, then 4 GB.
+    ASSERT_EQ(truncate(path.c_str(), static_cast<off_t>(host::kFourGigabytes)), 0);
+    IDataBase db(*GetObjectModelInstance(), "read");
+    host::DataBaseFileProblemKind problem = host::DataBaseFileProblemKind::kNone;
+    ErrorCode read = kSuccess;
+    const host::ReadCost cost = host::MeasureReadCost(
+        [&] { read = host::ReadDataBaseFile(db, path, kMagic, error, problem); });
+    EXPECT_EQ(read, kFailure);
+    EXPECT_EQ(error,
+              host::DescribeTooLarge(path, host::kFourGigabytes, host::kMaxDataBaseFileBytes));
+    EXPECT_EQ(problem, host::DataBaseFileProblemKind::kDamaged);
+    EXPECT_LT(cost.mSeconds, 1.0);
+    EXPECT_LT(cost.mPeakGrowthBytes, 100u << 20);
+}
+
 TEST_F(DataBaseFileTest, ALargeDatabaseSpansBlocksAndReadsBack)
 {
     const std::string path = mHost.PathOf("large.db");
@@ -172,7 +280,7 @@ TEST_F(DataBaseFileTest, ALargeDatabaseSpansBlocksAndReadsBack)
 
     // A byte changed in the third block names that block.
     std::string bytes = readFile(path);
-    const std::size_t third = kMagic.size() + 4 + 2 * (host::kChecksummedBlockBytes + 8);
+    const std::size_t third = kMagic.size() + 4 + 4 + 2 * (host::kChecksummedBlockBytes + 8);
     bytes[third + 100] ^= 0x01;
     writeFile(path, bytes);
     IDataBase damaged(*GetObjectModelInstance(), "damaged");
@@ -191,8 +299,11 @@ TEST_F(DataBaseFileTest, AFolderOrFifoInThePlaceOfTheFileIsRefusedWithAMessage)
         SCOPED_TRACE(path);
         IDataBase db(*GetObjectModelInstance(), "read");
         std::string error;
-        EXPECT_EQ(host::ReadDataBaseFile(db, path, kMagic, error), kFailure);
+        host::DataBaseFileProblemKind problem = host::DataBaseFileProblemKind::kNone;
+        EXPECT_EQ(host::ReadDataBaseFile(db, path, kMagic, error, problem), kFailure);
         EXPECT_EQ(error.rfind("\"" + path + "\" is ", 0), 0u) << error;
+        // Not damage: nothing is known of its content.
+        EXPECT_EQ(problem, host::DataBaseFileProblemKind::kNotReadable);
     }
 }
 
@@ -206,5 +317,5 @@ TEST_F(DataBaseFileTest, AFailedWriteLeavesTheFileAsItWas)
     EXPECT_EQ(host::WriteDataBaseFile(*MakeDataBase("spring"), path, kMagic, error), kFailure);
     EXPECT_NE(error.find("cannot write \"" + path + "\""), std::string::npos) << error;
     EXPECT_EQ(readFile(path + "/inside"), "kept");
-    EXPECT_FALSE(std::filesystem::exists(path + ".saving"));
+    EXPECT_TRUE(host::ListSavingFilesOf(path).empty());
 }

@@ -96,7 +96,7 @@ protected:
     {
         std::string names;
         for (const auto& entry : std::filesystem::directory_iterator(mHost.PathOf(""))) {
-            // What an export writes before its file takes the name ("NAME.saving").
+            // What an export writes before its file takes the name ("NAME.PID.RANDOM.saving").
             const std::string name = entry.path().filename().string();
             if (name.find(".part-") != std::string::npos ||
                 name.find(".saving") != std::string::npos) {

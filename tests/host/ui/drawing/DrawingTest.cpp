@@ -277,6 +277,5 @@ TEST(PNGRendering, ACanvasThatCannotBeMadeOrWrittenIsReported)
     host::TemporaryFolder folder;
     const std::string path = folder.Path() + "/no/such/folder/x.png";
     EXPECT_EQ(host::WriteDrawingToPNG({}, 5, 5, path, error), kFailure);
-    EXPECT_NE(error.find("cannot write the PNG file"), std::string::npos) << error;
-    EXPECT_NE(error.find(path), std::string::npos) << error;
+    EXPECT_EQ(error, "cannot write \"" + path + "\": No such file or directory");
 }

@@ -324,13 +324,15 @@ TEST_F(DataDiffTest, EveryNodeOfBothSidesAnswersTheStateOfItsPath)
         return std::string("<edition><sale-items name=\"Furniture\">") + records +
                "</sale-items></edition>";
     };
+    int number = 0;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        put("catalogue.xml", edition(row.session));
-        put("source.xml", edition(row.source));
-        mHost.Call([&] { mData->SetDataFile(PMString(folder() + "/catalogue.xml")); });
-        compareWith("source.xml");
-        mHost.Call([&] { mDiff->SetTargetName(PMString("source.xml")); });
+        // Files of new names, so that both sides load again.
+        const std::string suffix = std::to_string(++number) + ".xml";
+        put("catalogue-" + suffix, edition(row.session));
+        put("source-" + suffix, edition(row.source));
+        mHost.Call([&] { mData->SetDataFile(PMString(folder() + "/catalogue-" + suffix)); });
+        compareWith("source-" + suffix);
         mHost.Call([&] { mDiff->BuildDifference(); });
         TF::DataManager& session = *mData->GetDataManager();
         TF::DataManager& source = *mDiff->GetDataManager();
@@ -348,5 +350,6 @@ TEST_F(DataDiffTest, EveryNodeOfBothSidesAnswersTheStateOfItsPath)
             }
         }
         EXPECT_GT(checked, 3U);
+        EXPECT_EQ(session.getDataName(), folder() + "/catalogue-" + suffix);
     }
 }

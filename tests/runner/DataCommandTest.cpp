@@ -68,19 +68,34 @@ int runDataVerb(const std::string& file, const std::string& errorPath,
     return runRunner(std::move(words), errorPath, outputPath);
 }
 
-// An edition of one record "A" in set "S" whose field sets "s" nest `depth` deep around the one
-// field "leaf" = "v".
+// The start of the edition of nestedEdition, up to its first field set, and a field set's tag.
+const std::string kNestedRecordStart = "<edition><sale-items name=\"S\"><sale-item item-id=\"A\" "
+                                       "item-name=\"Deep\" format-ref=\"f\">"
+                                       "<property name=\"title\" value=\"t\"/>";
+const std::string kNestedSetStart = "<property-set name=\"s\">";
+
+// An edition of one record "A" in set "S" with a field "title" and field sets "s" nested `depth`
+// deep around the one field "leaf" = "v", and the form "f" that describes them.
 std::string nestedEdition(int depth)
 {
-    std::string xml = "<edition><sale-items name=\"S\"><sale-item item-id=\"A\">";
+    std::string xml = kNestedRecordStart;
     for (int level = 0; level < depth; ++level) {
-        xml += "<property-set name=\"s\">";
+        xml += kNestedSetStart;
     }
     xml += "<property name=\"leaf\" value=\"v\"/>";
     for (int level = 0; level < depth; ++level) {
         xml += "</property-set>";
     }
-    return xml + "</sale-item></sale-items></edition>";
+    xml += "</sale-item></sale-items><format-def><form id=\"f\" name=\"F\">"
+           "<field id=\"title\" seq=\"1\" name=\"Title\"/>";
+    for (int level = 0; level < depth; ++level) {
+        xml += "<field-set id=\"s\" seq=\"2\" name=\"S\">";
+    }
+    xml += "<field id=\"leaf\" seq=\"1\" name=\"Leaf\"/>";
+    for (int level = 0; level < depth; ++level) {
+        xml += "</field-set>";
+    }
+    return xml + "</form></format-def></edition>";
 }
 
 // The data path of the leaf of nestedEdition(depth).
@@ -125,16 +140,19 @@ TEST(RunnerStreams, StandardErrorInAFileKeepsEveryMessageWhole)
 // deeper is refused with the place of the first element too deep, before anything walks it.
 TEST(DataCommand, FieldsOfDataNestedToTheLimitPrintAndDeeperDataIsRefused)
 {
+    // The 258th field set is the first element too deep.
+    const std::string tooDeep =
+        "\": line 1, column " +
+        std::to_string(kNestedRecordStart.size() + 257 * kNestedSetStart.size() + 1) +
+        ": elements nested deeper than 260 levels (at most 256 levels of field sets)\n";
     struct Row {
         int depth;
         int status;
-        const char* expected;  // in standard output (status 0) or standard error
+        const char* expected;  // in standard error, for status 1
     };
     const Row rows[] = {
         {256, 0, nullptr},
-        {100000, 1,
-         "\": line 1, column 5965: elements nested deeper than 260 levels (at most 256 levels of "
-         "field sets)\n"},
+        {100000, 1, tooDeep.c_str()},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.depth);
@@ -155,7 +173,7 @@ TEST(DataCommand, FieldsOfDataNestedToTheLimitPrintAndDeeperDataIsRefused)
 }
 
 // Data nested 200 deep goes through everything a session does with it: the session's load, a
-// field bound, the check, the Excel report, the output package with its CSV file, save and open.
+// field placed, the check, the Excel report, the output package with its CSV file, save and open.
 TEST(RunCommand, DataNestedDeepGoesThroughASession)
 {
     constexpr int kDepth = 200;
@@ -164,8 +182,7 @@ TEST(RunCommand, DataNestedDeepGoesThroughASession)
     const std::string script = "session-data nested.xml\n"
                                "new\n"
                                "text-frame leaf 36 36 300 60\n"
-                               "type leaf 0 v\n"
-                               "bind-text leaf 0 1 " +
+                               "insert-fields leaf 0 " +
                                leafPath(kDepth) +
                                "\n"
                                "check-document\n"
@@ -184,7 +201,9 @@ TEST(RunCommand, DataNestedDeepGoesThroughASession)
         << runnertest::ReadFile(folder.Path() + "/err.txt");
     const std::string printed = runnertest::ReadFile(output);
     EXPECT_NE(printed.find("output-package nested: done"), std::string::npos) << printed;
-    EXPECT_NE(printed.find("done: 12 lines run, 1 document saved"), std::string::npos) << printed;
+    EXPECT_NE(printed.find(leafPath(kDepth) + " equal\n  record //S/A equal\n"), std::string::npos)
+        << printed;
+    EXPECT_NE(printed.find("done: 11 lines run, 1 document saved"), std::string::npos) << printed;
     for (const char* written : {"report.xlsx", "package/nested.csv", "nested.indd"}) {
         EXPECT_TRUE(std::filesystem::is_regular_file(folder.Path() + "/" + written)) << written;
     }

@@ -8,25 +8,26 @@
 
 void DataDiffStates::Clear()
 {
-    mStates.clear();
+    mStates.Clear();
     mAdopted.clear();
 }
 
 void DataDiffStates::AddRecordSet(const std::vector<TF::Record*>& sourceRecords,
                                   const std::string& setName, const TF::DataManager& destination)
 {
-    mStates.reserve(mStates.size() + sourceRecords.size());
+    // Records most often hold alike trees: the first one tells how large the table grows.
+    if (!sourceRecords.empty() && sourceRecords.front() != nullptr) {
+        const std::size_t perRecord = 1 + sourceRecords.front()->getDescendants().size();
+        mStates.Reserve(mStates.Size() + sourceRecords.size() * perRecord);
+    }
     for (const TF::Record* record : sourceRecords) {
         if (record == nullptr) {
             continue;
         }
         const TF::Record* counterpart =
             destination.findRecord(setName, record->getName(), /*withManaged=*/false);
-        mStates.emplace(record, counterpart != nullptr ? kVLDiffBoth : kVLDiffSourceOnly);
-        const uint32 below = WalkChildren(*record, *record, counterpart);
-        if (below != 0) {
-            mStates[record] |= below;
-        }
+        mStates.Insert(record, counterpart != nullptr ? kVLDiffBoth : kVLDiffSourceOnly);
+        mStates.Merge(record, WalkChildren(*record, *record, counterpart));
     }
 }
 
@@ -72,13 +73,11 @@ uint32 DataDiffStates::WalkChildren(const TF::FieldSet& sourceSet, const TF::Fie
         }
         const TF::FieldBase* childCounterpart = stepDown(counterpart, *child);
         const uint32 state = stateAgainst(*child, childCounterpart);
-        mStates.emplace(childFirst, state);
+        mStates.Insert(childFirst, state);
         uint32 inside = 0;
         if (const auto* childSet = dynamic_cast<const TF::FieldSet*>(child)) {
             inside = WalkChildren(*childSet, *childFirst, childCounterpart);
-            if (inside != 0) {
-                mStates[childFirst] |= inside;
-            }
+            mStates.Merge(childFirst, inside);
         }
         below |= state | inside;
     }
@@ -109,7 +108,7 @@ const TF::FieldBase* DataDiffStates::FindFirst(const TF::FieldBase& parentFirst,
 bool DataDiffStates::Find(const TF::FieldBase& node, const std::string& setName,
                           const TF::DataManager& source, uint32& state) const
 {
-    if (mStates.empty()) {
+    if (mStates.Empty()) {
         return false;
     }
     // The steps from the node up to its record, the node first.
@@ -133,10 +132,10 @@ bool DataDiffStates::Find(const TF::FieldBase& node, const std::string& setName,
     if (first == nullptr) {
         return false;
     }
-    const auto found = mStates.find(first);
-    if (found == mStates.end()) {
+    const uint32* found = mStates.Find(first);
+    if (found == nullptr) {
         return false;
     }
-    state = found->second;
+    state = *found;
     return true;
 }

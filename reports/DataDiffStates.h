@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/core/base/Types.h"
+#include "reports/NodeStateTable.h"
 
 #include <string>
 #include <unordered_map>
@@ -50,7 +51,7 @@ private:
     const TF::FieldBase* FindFirst(const TF::FieldBase& parentFirst,
                                    const TF::FieldBase& step) const;
 
-    std::unordered_map<const TF::FieldBase*, uint32> mStates;
+    NodeStateTable mStates;
     // Children whose path's first node is not a child of their parent path's first node (they
     // came below a later field set of that path), by that first node of the parent's path.
     std::unordered_map<const TF::FieldBase*, std::vector<const TF::FieldBase*>> mAdopted;

@@ -5,7 +5,7 @@
 // of the second file alone (a data manager and the edition loader), of ticking the comparison
 // (the second file loaded by the difference model, then the states built) and of building the
 // states again; the memory the load keeps and the most the comparison adds, and the ratios of
-// the comparison to the load. Best of three runs each after one not counted; memory of the first.
+// the comparison to the load. Memory of a first run, then the best time of three runs.
 // Run by hand: build/<dir>/benchmarks/reports/reports_datadiff_benchmark [records...]
 
 #include "benchmarks/reports/ReportBenchmarkSupport.h"
@@ -67,22 +67,21 @@ struct Measure {
     long retainedKilobytes = 0;  // still there afterwards (the first run)
 };
 
-// Runs `work` once not counted and kRuns times; the memory of the first counted run.
+// Runs `work` once for its memory, in memory the process has not used yet, then kRuns times for
+// the best time.
 template <typename Work>
 Measure measure(const Work& work)
 {
     Measure result;
+    reportbench::resetPeakMemory();
+    const long before = reportbench::statusKilobytes("VmRSS");
     work();
+    result.peakKilobytes = reportbench::statusKilobytes("VmHWM") - before;
+    result.retainedKilobytes = reportbench::statusKilobytes("VmRSS") - before;
     for (int run = 0; run < kRuns; ++run) {
-        reportbench::resetPeakMemory();
-        const long before = reportbench::statusKilobytes("VmRSS");
         const double start = reportbench::cpuSeconds();
         work();
         result.seconds = std::min(result.seconds, reportbench::cpuSeconds() - start);
-        if (run == 0) {
-            result.peakKilobytes = reportbench::statusKilobytes("VmHWM") - before;
-            result.retainedKilobytes = reportbench::statusKilobytes("VmRSS") - before;
-        }
     }
     return result;
 }

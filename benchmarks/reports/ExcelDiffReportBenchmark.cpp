@@ -6,7 +6,7 @@
 // only (best of three runs each, after one run not counted), per record, and its ratio to the
 // floor: the same cells (texts, fills and borders) written straight through libxlsxwriter from
 // prepared rows, formats made once, rows in order, in the constant-memory mode the report uses.
-// Prints too the most memory the report adds while it runs (its first counted run).
+// Prints too the most memory the report adds while it runs (its first run, before any other).
 // Run by hand: build/<dir>/benchmarks/reports/reports_excel_benchmark [records...]
 
 #include "benchmarks/reports/ReportBenchmarkSupport.h"
@@ -302,17 +302,16 @@ Timing bestTimes(const std::string& folder, const char* name, bool allRecords, i
     const std::array<std::vector<FloorCell>, 2> cells = floorCells(records, allRecords);
     const std::string reportPath = folder + "/" + name + ".xlsx";
     const std::string floorPath = folder + "/floor-" + name + ".xlsx";
-    (void)floorMilliseconds(floorPath, cells);
-    (void)reportMilliseconds(reportPath, allRecords);
     Timing best;
+    // The first report runs in memory the process has not used yet: its peak is what it adds.
+    reportbench::resetPeakMemory();
+    const long before = reportbench::statusKilobytes("VmRSS");
+    (void)reportMilliseconds(reportPath, allRecords);
+    best.reportPeakKilobytes = reportbench::statusKilobytes("VmHWM") - before;
+    (void)floorMilliseconds(floorPath, cells);
     for (int run = 0; run < kRuns; ++run) {
         best.floor = std::min(best.floor, floorMilliseconds(floorPath, cells));
-        reportbench::resetPeakMemory();
-        const long before = reportbench::statusKilobytes("VmRSS");
         best.report = std::min(best.report, reportMilliseconds(reportPath, allRecords));
-        if (run == 0) {
-            best.reportPeakKilobytes = reportbench::statusKilobytes("VmHWM") - before;
-        }
     }
     return best;
 }

@@ -7,6 +7,7 @@
 // floor: the same cells (texts, fills and borders) written straight through libxlsxwriter from
 // prepared rows, formats made once, rows in order, in the constant-memory mode the report uses.
 // Prints too the most memory the report adds while it runs (its first run, before any other).
+// Times are the processor time of the thread (waiting for the disk to take the file is not).
 // Run by hand: build/<dir>/benchmarks/reports/reports_excel_benchmark [records...]
 
 #include "benchmarks/reports/ReportBenchmarkSupport.h"
@@ -27,7 +28,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -128,14 +128,14 @@ void writeCatalogue(const std::string& path, int records)
 double reportMilliseconds(const std::string& path, bool allRecords)
 {
     std::string error;
-    const auto start = std::chrono::steady_clock::now();
+    const double start = reportbench::cpuSeconds();
     const bool written = WriteExcelDiffReport(path, "Items", allRecords, &error);
-    const auto stop = std::chrono::steady_clock::now();
+    const double stop = reportbench::cpuSeconds();
     if (!written) {
         std::fprintf(stderr, "report not written: %s\n", error.c_str());
         std::exit(1);
     }
-    return std::chrono::duration<double, std::milli>(stop - start).count();
+    return (stop - start) * 1000.0;
 }
 
 // The formats of the floor's cells, made once per workbook.
@@ -243,7 +243,7 @@ double floorMilliseconds(const std::string& path,
                          const std::array<std::vector<FloorCell>, 2>& sheets)
 {
     {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = reportbench::cpuSeconds();
         lxw_workbook_options options{};
         options.constant_memory = LXW_TRUE;
         lxw_workbook* workbook = workbook_new_opt(path.c_str(), &options);
@@ -284,8 +284,7 @@ double floorMilliseconds(const std::string& path,
             std::fprintf(stderr, "floor workbook not written\n");
             std::exit(1);
         }
-        const auto stop = std::chrono::steady_clock::now();
-        return std::chrono::duration<double, std::milli>(stop - start).count();
+        return (reportbench::cpuSeconds() - start) * 1000.0;
     }
 }
 

@@ -6,13 +6,10 @@
 #include "config/FileSystemHelpers.h"
 #include "config/IvlDataRecordSetContena.h"
 #include "dataengine/tf/DataManager.h"
-#include "dataengine/tf/Field.h"
-#include "dataengine/tf/FieldSet.h"
 #include "dataengine/tf/LoadFileXMLProc.h"
 #include "dataengine/tf/Record.h"
 #include "dataengine/tf/RecordSet.h"
 #include "dataengine/tf/RecordSort.h"
-#include "dataengine/tf/TXPATH.h"
 #include "host/core/notification/ISubject.h"
 #include "host/core/objectmodel/InterfacePtr.h"
 #include "host/core/session/IWorkspace.h"
@@ -90,6 +87,8 @@ void VLDataDiff::LoadSource()
     if (mDataManager == nullptr) {
         CreateDataManager();
     }
+    // The states point into the tree that goes now.
+    mStates.Clear();
     mDataManager->clear();
     const std::string folderPath = sourceFolderPath(mFolder);
     const std::string fileName = ConvertToUtf8String(mTargetName);
@@ -106,14 +105,14 @@ void VLDataDiff::LoadSource()
 void VLDataDiff::BuildDifference()
 {
     InterfacePtr<IvlDataRecordSetContena> session(this, UseDefaultIID());
-    mDifferences.clear();
+    mStates.Clear();
     if (mSourceMode == 0 || session == nullptr) {
         return;
     }
     TF::DataManager* destination = session->GetDataManager();
     const bool wasLoaded = mLoaded;
     TF::DataManager* source = GetDataManager();
-    // Loading the source has just rebuilt the map from it, exactly as the rest of this would.
+    // Loading the source has just rebuilt the states from it, exactly as the rest of this would.
     if (!wasLoaded || !mLoaded || destination == nullptr) {
         return;
     }
@@ -122,31 +121,9 @@ void VLDataDiff::BuildDifference()
             continue;
         }
         const std::string& setName = set->getName();
-        for (TF::Record* record : source->getRecords(setName, /*withManaged=*/false,
-                                                     kRecordsInDataOrder, std::string())) {
-            const bool shared = destination->findRecord(setName, record->getName(),
-                                                        /*withManaged=*/false) != nullptr;
-            InsertState(record->getPathString(), shared ? kVLDiffBoth : kVLDiffSourceOnly);
-            record->walkDescendants([&](TF::FieldBase& node) {
-                uint32 state = kVLDiffSourceOnly;
-                if (const TF::FieldBase* counterpart = destination->findField(node.getPath())) {
-                    state = kVLDiffBoth;
-                    const auto* sourceField = dynamic_cast<const TF::Field*>(&node);
-                    const auto* sessionField = dynamic_cast<const TF::Field*>(counterpart);
-                    if (sourceField != nullptr && sessionField != nullptr &&
-                        sourceField->getValue() != sessionField->getValue()) {
-                        state = kVLDiffValueDiffers;
-                    }
-                }
-                InsertState(node.getPathString(), state);
-                for (TF::FieldBase* above = node.getParentField();
-                     dynamic_cast<TF::FieldSet*>(above) != nullptr;
-                     above = above->getParentField()) {
-                    MergeState(above->getPathString(), state);
-                }
-                return true;
-            });
-        }
+        mStates.AddRecordSet(
+            source->getRecords(setName, /*withManaged=*/false, kRecordsInDataOrder, std::string()),
+            setName, *destination);
     }
 }
 
@@ -159,28 +136,16 @@ uint32 VLDataDiff::GetDifferenceState(const TF::FieldBase* node) const
     if (session == nullptr) {
         return kVLDiffDestinationOnly;
     }
-    TF::TXPATH path(node->getPathString());
+    // The session's formats include the source's: asking for them may load the source and
+    // build the states.
     const TF::RecordSet* selected = session->GetFormatAt(session->GetFormatIndex());
-    if (selected == nullptr) {
+    if (selected == nullptr || mDataManager == nullptr) {
         return kVLDiffDestinationOnly;
     }
     // Managed twins ("_!_MANAGED_!_" + name) and source nodes read the session's key.
-    path.setRoot(selected->getName());
-    const auto found = mDifferences.find(path.getText());
-    return found == mDifferences.end() ? kVLDiffDestinationOnly : found->second;
-}
-
-void VLDataDiff::InsertState(const std::string& pathText, uint32 state)
-{
-    mDifferences.emplace(pathText, state);
-}
-
-void VLDataDiff::MergeState(const std::string& pathText, uint32 state)
-{
-    const auto [entry, inserted] = mDifferences.emplace(pathText, state);
-    if (!inserted) {
-        entry->second |= state;
-    }
+    uint32 state = kVLDiffDestinationOnly;
+    return mStates.Find(*node, selected->getName(), *mDataManager, state) ? state
+                                                                          : kVLDiffDestinationOnly;
 }
 
 void VLDataDiff::BroadcastChange(ClassID message)

@@ -2,15 +2,14 @@
 
 #include "config/IVLDataDiff.h"
 #include "host/core/objectmodel/CPMUnknown.h"
+#include "reports/DataDiffStates.h"
 
-#include <map>
 #include <memory>
-#include <string>
 
 // The difference model on the session workspace (see IVLDataDiff). It owns the source's data
 // manager (one load processor, the XML loader; no processor reads ignore status, so source nodes
 // never carry ignore marks; no image record manager yet, so the source has no image records)
-// and the map from path text to state. Host thread only; re-entered only by the nested rebuild
+// and the states of the source's nodes (DataDiffStates). Host thread only; re-entered only by the nested rebuild
 // that loading the source runs, which leaves the same map as the rebuild that caused it.
 class VLDataDiff : public CPMUnknown<IVLDataDiff> {
 public:
@@ -34,10 +33,6 @@ private:
     // Clears the data manager, loads the source file when folder and name are both set, sets
     // the loaded flag and rebuilds the states.
     void LoadSource();
-    // Stores the state under the path unless the path has one already.
-    void InsertState(const std::string& pathText, uint32 state);
-    // Stores the state under the path, ORed into the one stored there.
-    void MergeState(const std::string& pathText, uint32 state);
     void BroadcastChange(ClassID message);
 
     IDFile mFolder;
@@ -46,5 +41,5 @@ private:
     DiffOptions mOptions{kVLDiffShowBoth, 0};
     std::unique_ptr<TF::DataManager> mDataManager;
     bool mLoaded = false;
-    std::map<std::string, uint32> mDifferences;
+    DataDiffStates mStates;
 };

@@ -5,9 +5,12 @@
 // lacks. Prints the time of WriteExcelDiffReport with all records and with the differing ones
 // only (best of three runs each, after one run not counted), per record, and its ratio to the
 // floor: the same cells (texts, fills and borders) written straight through libxlsxwriter from
-// prepared rows, formats made once, rows in order.
+// prepared rows, formats made once, rows in order, in the constant-memory mode the report uses.
+// Prints too the most memory the report adds while it runs (its first run, before any other).
+// Times are the processor time of the thread (waiting for the disk to take the file is not).
 // Run by hand: build/<dir>/benchmarks/reports/reports_excel_benchmark [records...]
 
+#include "benchmarks/reports/ReportBenchmarkSupport.h"
 #include "config/IvlDataRecordSetContena.h"
 #include "dataengine/tf/DifferenceCheckProcess.h"
 #include "dataengine/tf/ManagedDataField.h"
@@ -25,7 +28,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -40,30 +42,6 @@ namespace {
 constexpr int kFields = 10;
 constexpr int kDocumentOnlyRecords = 100;
 constexpr int kRuns = 3;
-
-// A folder under the system's temporary folder, removed with everything in it at the end.
-class BenchmarkFolder {
-public:
-    BenchmarkFolder()
-    {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "vl-report-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) {
-            mPath = pattern;
-        }
-    }
-    BenchmarkFolder(const BenchmarkFolder&) = delete;
-    BenchmarkFolder& operator=(const BenchmarkFolder&) = delete;
-    ~BenchmarkFolder()
-    {
-        std::error_code error;
-        std::filesystem::remove_all(mPath, error);
-    }
-    const std::string& path() const { return mPath; }
-
-private:
-    std::string mPath;
-};
 
 // A field the document shows: its data path and value.
 class ShownField : public TF::ManagedDataField {
@@ -150,14 +128,14 @@ void writeCatalogue(const std::string& path, int records)
 double reportMilliseconds(const std::string& path, bool allRecords)
 {
     std::string error;
-    const auto start = std::chrono::steady_clock::now();
+    const double start = reportbench::cpuSeconds();
     const bool written = WriteExcelDiffReport(path, "Items", allRecords, &error);
-    const auto stop = std::chrono::steady_clock::now();
+    const double stop = reportbench::cpuSeconds();
     if (!written) {
         std::fprintf(stderr, "report not written: %s\n", error.c_str());
         std::exit(1);
     }
-    return std::chrono::duration<double, std::milli>(stop - start).count();
+    return (stop - start) * 1000.0;
 }
 
 // The formats of the floor's cells, made once per workbook.
@@ -265,8 +243,10 @@ double floorMilliseconds(const std::string& path,
                          const std::array<std::vector<FloorCell>, 2>& sheets)
 {
     {
-        const auto start = std::chrono::steady_clock::now();
-        lxw_workbook* workbook = workbook_new(path.c_str());
+        const double start = reportbench::cpuSeconds();
+        lxw_workbook_options options{};
+        options.constant_memory = LXW_TRUE;
+        lxw_workbook* workbook = workbook_new_opt(path.c_str(), &options);
         std::array<lxw_format*, kFormatCount> formats{};
         for (std::size_t f = kHeader; f < kFormatCount; ++f) {
             lxw_format* format = workbook_add_format(workbook);
@@ -304,14 +284,14 @@ double floorMilliseconds(const std::string& path,
             std::fprintf(stderr, "floor workbook not written\n");
             std::exit(1);
         }
-        const auto stop = std::chrono::steady_clock::now();
-        return std::chrono::duration<double, std::milli>(stop - start).count();
+        return (reportbench::cpuSeconds() - start) * 1000.0;
     }
 }
 
 struct Timing {
     double report = std::numeric_limits<double>::max();
     double floor = std::numeric_limits<double>::max();
+    long reportPeakKilobytes = 0;  // the most the report added while it ran
 };
 
 // The best times of the report and of its floor, run in turns after one run of each that is not
@@ -321,9 +301,13 @@ Timing bestTimes(const std::string& folder, const char* name, bool allRecords, i
     const std::array<std::vector<FloorCell>, 2> cells = floorCells(records, allRecords);
     const std::string reportPath = folder + "/" + name + ".xlsx";
     const std::string floorPath = folder + "/floor-" + name + ".xlsx";
-    (void)floorMilliseconds(floorPath, cells);
-    (void)reportMilliseconds(reportPath, allRecords);
     Timing best;
+    // The first report runs in memory the process has not used yet: its peak is what it adds.
+    reportbench::resetPeakMemory();
+    const long before = reportbench::statusKilobytes("VmRSS");
+    (void)reportMilliseconds(reportPath, allRecords);
+    best.reportPeakKilobytes = reportbench::statusKilobytes("VmHWM") - before;
+    (void)floorMilliseconds(floorPath, cells);
     for (int run = 0; run < kRuns; ++run) {
         best.floor = std::min(best.floor, floorMilliseconds(floorPath, cells));
         best.report = std::min(best.report, reportMilliseconds(reportPath, allRecords));
@@ -334,25 +318,16 @@ Timing bestTimes(const std::string& folder, const char* name, bool allRecords, i
 // One size: the report's times beside the floor's.
 int benchmarkSize(int records)
 {
-    BenchmarkFolder folder;
+    reportbench::BenchmarkFolder folder("vl-report-bench");
     if (folder.path().empty()) {
         std::fprintf(stderr, "cannot make the benchmark folder\n");
         return 1;
     }
-    host::HostOptions options;
-    options.mSettings = host::HostSettings::DefaultsUnder(folder.path());
-    for (const std::string* made :
-         {&options.mSettings.mPluginBundleFolder, &options.mSettings.mPluginResourcesFolder,
-          &options.mSettings.mUserPreferencesFolder}) {
-        std::filesystem::create_directories(*made);
-    }
-    std::filesystem::create_directories(options.mSettings.mPluginBundleFolder + "/Resources");
-    options.mLinkedPlugIns.push_back(GetPlugIn());
-    host::Host host(options);
-    if (host.Start() != kSuccess) {
-        std::fprintf(stderr, "the host did not start\n");
+    std::unique_ptr<host::Host> started = reportbench::startHost(folder.path());
+    if (started == nullptr) {
         return 1;
     }
+    host::Host& host = *started;
     const std::string data = folder.path() + "/data";
     std::filesystem::create_directories(data);
     writeCatalogue(data + "/items.xml", records);
@@ -373,18 +348,19 @@ int benchmarkSize(int records)
     const double microsecondsPerRecord = 1000.0 / records;
     std::printf("%d records x %d fields, %d shown, %d only in the document\n", records, kFields,
                 (records + 1) / 2, kDocumentOnlyRecords);
-    const auto line = [&](const char* what, double time, double floor, const char* file,
+    const auto line = [&](const char* what, const Timing& timing, const char* file,
                           const char* floorFile) {
-        std::printf("  %s: %.0f ms (%.2f us a record), %.0f KB; libxlsxwriter alone %.0f ms "
-                    "(%.2f us a record), %.0f KB; ratio %.2f\n",
-                    what, time, time * microsecondsPerRecord,
-                    std::filesystem::file_size(folder.path() + file) / kilobyte, floor,
-                    floor * microsecondsPerRecord,
-                    std::filesystem::file_size(folder.path() + floorFile) / kilobyte, time / floor);
+        std::printf("  %s: %.0f ms (%.2f us a record), %.0f KB, adds at most %.1f MB; "
+                    "libxlsxwriter alone %.0f ms (%.2f us a record), %.0f KB; ratio %.2f\n",
+                    what, timing.report, timing.report * microsecondsPerRecord,
+                    std::filesystem::file_size(folder.path() + file) / kilobyte,
+                    timing.reportPeakKilobytes / kilobyte, timing.floor,
+                    timing.floor * microsecondsPerRecord,
+                    std::filesystem::file_size(folder.path() + floorFile) / kilobyte,
+                    timing.report / timing.floor);
     };
-    line("all records", all.report, all.floor, "/all.xlsx", "/floor-all.xlsx");
-    line("differing records", differing.report, differing.floor, "/differing.xlsx",
-         "/floor-differing.xlsx");
+    line("all records", all, "/all.xlsx", "/floor-all.xlsx");
+    line("differing records", differing, "/differing.xlsx", "/floor-differing.xlsx");
     std::fflush(stdout);
     return 0;
 }

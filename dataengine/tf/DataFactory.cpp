@@ -10,6 +10,7 @@
 #include "dataengine/tf/FormatDef.h"
 #include "dataengine/tf/FormatInfo.h"
 #include "dataengine/tf/FormatSet.h"
+#include "dataengine/tf/NestingLimit.h"
 #include "dataengine/tf/Record.h"
 #include "dataengine/tf/RecordSet.h"
 #include "dataengine/tf/SaleHeader.h"
@@ -21,6 +22,17 @@ namespace TF {
 std::int32_t DataFactory::getTagIndex(const std::string& tagName)
 {
     return XF::lookupTagIndex(tagName, kDataFileTagTable);
+}
+
+std::size_t DataFactory::getMaxElementDepth() const
+{
+    return kMaxEditionElementDepth;
+}
+
+std::string DataFactory::describeDepthLimit() const
+{
+    return "elements nested deeper than " + std::to_string(kMaxEditionElementDepth) +
+           " levels (at most " + std::to_string(kMaxFieldSetLevels) + " levels of field sets)";
 }
 
 std::unique_ptr<XF::DataObject> DataFactory::create(const std::string& tagName)

@@ -3,6 +3,7 @@
 #include "dataengine/tf/DataFileTags.h"
 #include "dataengine/xf/IDataFactory.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,10 +22,14 @@ namespace TF {
 // definition holds forms ("form", distinct ids); a sale header holds "sale-info" records (distinct
 // "pattern-id"). Anything else, text outside "description" included, is refused and traced, and
 // the loader then rejects the file; unknown attributes are only traced. One factory may serve
-// any number of parses, one at a time.
+// any number of parses, one at a time. A file whose field sets nest deeper than
+// kMaxFieldSetLevels (NestingLimit.h) stops the parse at the first element too deep.
 class DataFactory : public XF::IDataFactory {
 public:
     std::unique_ptr<XF::DataObject> create(const std::string& tagName) override;
+    // kMaxEditionElementDepth: at most kMaxFieldSetLevels levels of field sets.
+    std::size_t getMaxElementDepth() const override;
+    std::string describeDepthLimit() const override;
 
     // The row of the name in the data-file tag table (kTypeXxx), or kTypeUnknown.
     static std::int32_t getTagIndex(const std::string& tagName);

@@ -3,6 +3,7 @@
 #include "dataengine/tf/FieldSet.h"
 #include "dataengine/tf/ManagedDataField.h"
 #include "dataengine/tf/ManagedRecord.h"
+#include "dataengine/tf/NestingLimit.h"
 
 #include <cassert>
 #include <string_view>
@@ -185,6 +186,14 @@ ManagedField* addManagedField(FieldSet* record, const ManagedDataField& field,
     StepText step;
     if (!steps.next(step)) {
         return nullptr;
+    }
+    // No data tree nests deeper, so such a path has no counterpart in the data: nothing is made.
+    std::size_t levels = 0;
+    StepsBelowRecord counted(dataPath);
+    for (StepText any; counted.next(any);) {
+        if (++levels > kMaxFieldSetLevels + 1) {
+            return nullptr;
+        }
     }
     FieldSet* current = record;
     for (StepText following; steps.next(following); step = following) {

@@ -31,7 +31,8 @@ std::unique_ptr<Field> createManagedField(const TXNODE& step, const std::string&
 // that reaches a field ends the walk without adding anything. At the last step a managed field is
 // added unless the set already has a child matching the step; it holds the document's value, its
 // label is the field's content text, and its "update-date" and "prev-value" are the data label
-// and the data value recorded with the document field. Answers the field added, or null.
+// and the data value recorded with the document field. Answers the field added, or null; a path
+// with more than kMaxFieldSetLevels steps between record and field adds nothing.
 ManagedField* addManagedField(FieldSet* record, const ManagedDataField& field);
 // The same with the field's data path already asked for.
 ManagedField* addManagedField(FieldSet* record, const ManagedDataField& field,

@@ -83,6 +83,10 @@ struct MXMLParser::Builder {
     // Where an object of the tree first refused a child; line 0 while none did.
     unsigned long refusalLine = 0;
     unsigned long refusalColumn = 0;
+    // Where the first element deeper than the factory allows began (the parse stops there);
+    // line 0 while none did.
+    unsigned long tooDeepLine = 0;
+    unsigned long tooDeepColumn = 0;
 
     static void XMLCALL onStartElement(void* data, const XML_Char* name, const XML_Char** atts)
     {
@@ -90,7 +94,11 @@ struct MXMLParser::Builder {
     }
     static void XMLCALL onEndElement(void* data, const XML_Char* /*name*/)
     {
-        static_cast<Builder*>(data)->endElement();
+        auto* builder = static_cast<Builder*>(data);
+        // A stopped parser may still report the end of the element it stopped in.
+        if (builder->tooDeepLine == 0) {
+            builder->endElement();
+        }
     }
     static void XMLCALL onCharacterData(void* data, const XML_Char* text, int length)
     {
@@ -131,6 +139,13 @@ struct MXMLParser::Builder {
     void startElement(const XML_Char* name, const XML_Char** atts)
     {
         flushText();
+        // The document's frame is the first one, so the new element's depth is open.size().
+        if (sCurrentFactory != nullptr && open.size() > sCurrentFactory->getMaxElementDepth()) {
+            tooDeepLine = XML_GetCurrentLineNumber(mParser);
+            tooDeepColumn = XML_GetCurrentColumnNumber(mParser) + 1;
+            (void)XML_StopParser(mParser, XML_FALSE);
+            return;
+        }
         DataObject* const parent = open.back().object;
         if (parent == nullptr || sCurrentFactory == nullptr) {
             open.push_back(Frame{nullptr, nullptr, false});
@@ -330,6 +345,13 @@ bool MXMLParser::run(const std::function<bool(Block&)>& nextBlock)
         }
         if (XML_Parse(parser.get(), block.data, static_cast<int>(block.length),
                       block.isFinal ? XML_TRUE : XML_FALSE) != XML_STATUS_OK) {
+            if (builder.tooDeepLine != 0) {
+                mErrorLine = builder.tooDeepLine;
+                mErrorColumn = builder.tooDeepColumn;
+                mErrorText = "line " + std::to_string(mErrorLine) + ", column " +
+                             std::to_string(mErrorColumn) + ": " + mFactory->describeDepthLimit();
+                return false;
+            }
             mErrorLine = XML_GetCurrentLineNumber(parser.get());
             mErrorColumn = XML_GetCurrentColumnNumber(parser.get()) + 1;
             mErrorText = "line " + std::to_string(mErrorLine) + ", column " +

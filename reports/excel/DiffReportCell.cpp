@@ -44,6 +44,34 @@ std::string ColumnLetters(std::int32_t column)
     return letters;
 }
 
+bool DiffReportSheetCollector::BeginSheet(const std::string& title)
+{
+    mSheets.push_back(DiffReportSheet{title, {}});
+    return true;
+}
+
+bool DiffReportSheetCollector::AddCell(const DiffReportCell& cell)
+{
+    if (mSheets.empty()) {
+        return false;
+    }
+    mSheets.back().cells.push_back(cell);
+    return true;
+}
+
+bool WriteDiffReportSheet(const DiffReportSheet& sheet, DiffReportCellSink& sink)
+{
+    if (!sink.BeginSheet(sheet.title)) {
+        return false;
+    }
+    for (const DiffReportCell& cell : sheet.cells) {
+        if (!sink.AddCell(cell)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool operator==(const DiffReportCell& a, const DiffReportCell& b)
 {
     return a.GetRow() == b.GetRow() && a.GetColumn() == b.GetColumn() &&

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 // One cell of a difference report sheet: its place (1-based row and column, column 1 being
@@ -44,6 +45,30 @@ struct DiffReportSheet {
     std::string title;
     std::vector<DiffReportCell> cells;
 };
+
+// Takes the cells of a report as they are made: a sheet begun, then its cells row by row (a
+// workbook written in constant memory takes no cell above the last row). False stops the
+// writing: the sink keeps why.
+class DiffReportCellSink {
+public:
+    virtual ~DiffReportCellSink() = default;
+    [[nodiscard]] virtual bool BeginSheet(const std::string& title) = 0;
+    [[nodiscard]] virtual bool AddCell(const DiffReportCell& cell) = 0;
+};
+
+// The sink that keeps the sheets and their cells in memory, as they were made.
+class DiffReportSheetCollector : public DiffReportCellSink {
+public:
+    bool BeginSheet(const std::string& title) override;
+    bool AddCell(const DiffReportCell& cell) override;
+    std::vector<DiffReportSheet> TakeSheets() { return std::move(mSheets); }
+
+private:
+    std::vector<DiffReportSheet> mSheets;
+};
+
+// Hands the sheet's cells to the sink, after beginning the sheet.
+[[nodiscard]] bool WriteDiffReportSheet(const DiffReportSheet& sheet, DiffReportCellSink& sink);
 
 bool operator==(const DiffReportCell& a, const DiffReportCell& b);
 std::ostream& operator<<(std::ostream& out, const DiffReportCell& cell);

@@ -15,7 +15,17 @@
 // texts, blue for different texts, red when the document lacks the record or the column. Then
 // a pair per record only the document has: an empty upper row, every column green. With
 // `allRecords` false a record whose two rows agree in every column (the template field
-// `templateField` aside) is left out; a document-only record is always written.
+// `templateField` aside) is left out; a document-only record is always written. A document
+// record lacks a column its record does not hold (red), also when the data's value is empty;
+// an empty value it holds compares as text.
+//
+// WriteDiffReportSheets hands the sheets to the sink cell by cell, row by row, as they are
+// made (false when the sink refused one); BuildDiffReportSheets keeps them.
+[[nodiscard]] bool WriteDiffReportSheets(const DiffReportTable& data,
+                                         const DiffReportTable& document, bool allRecords,
+                                         const DiffReportTexts& texts,
+                                         const std::string& templateField,
+                                         DiffReportCellSink& sink);
 std::vector<DiffReportSheet> BuildDiffReportSheets(const DiffReportTable& data,
                                                    const DiffReportTable& document, bool allRecords,
                                                    const DiffReportTexts& texts,
@@ -26,7 +36,8 @@ std::vector<DiffReportColumn> MergeDiffReportColumns(const DiffReportTable& data
                                                      const DiffReportTable& document);
 
 // Whether the two rows (null: a row without values) have the same text in every column but the
-// template field's; excluded values take part.
+// template field's, and the document row holds every value the data row holds; excluded values
+// take part.
 bool DiffReportRowsEqual(const std::vector<DiffReportColumn>& columns,
                          const DiffReportTable::Row* dataRow,
                          const DiffReportTable::Row* documentRow, const std::string& templateField);

@@ -44,7 +44,8 @@ bool operator==(const DiffReportValue& a, const DiffReportValue& b);
 std::ostream& operator<<(std::ostream& out, const DiffReportValue& value);
 
 // The records of one side of the report (the data, or the document's managed records) as rows
-// of values: one row per record in record order, each holding a value for every column. The
+// of values: one row per record in record order, each holding a value for the columns its
+// record has. The
 // first column is the ID column, whose text is a row's key. A default table has no columns and
 // no rows; copies are deep.
 class DiffReportTable {

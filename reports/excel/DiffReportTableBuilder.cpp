@@ -121,6 +121,10 @@ DiffReportTable BuildDiffReportTable(const std::vector<TF::Record*>& records, bo
                 break;
             case DiffReportColumnKind::kField:
                 child = findFirstChild(*record, column.fieldName);
+                // A field the record does not hold stays absent: it is missing, not empty.
+                if (child == nullptr) {
+                    continue;
+                }
                 if (const auto* field = dynamic_cast<const TF::Field*>(child)) {
                     value.text = field->getValue();
                 }

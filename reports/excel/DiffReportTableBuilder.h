@@ -20,8 +20,8 @@ class Record;
 std::vector<DiffReportColumn> CollectDiffReportColumns(const std::vector<TF::Record*>& records);
 
 // One row per record: the ID column holds its node text, the Name column its item name, a
-// field column the value of its first child of that name ("" when it has none, or when that
-// child is not a field). With `markExcluded` each field value tells IsDiffReportCellExcluded.
+// field column the value of its first child of that name ("" when that child is not a field);
+// a row holds no value in the column of a field its record does not have. With `markExcluded` each field value tells IsDiffReportCellExcluded.
 DiffReportTable BuildDiffReportTable(const std::vector<TF::Record*>& records, bool markExcluded);
 
 // Whether a value is left out of the comparison: never for null or a node that is not a field;

@@ -46,11 +46,17 @@ bool WriteExcelDiffReport(const std::string& path, const std::string& recordSetN
                             kRecordsInDataOrder, std::string());
     const DiffReportTable data = BuildDiffReportTable(dataRecords, /*markExcluded=*/true);
     const DiffReportTable document = BuildDiffReportTable(documentRecords, /*markExcluded=*/true);
-    const std::vector<DiffReportSheet> sheets =
-        BuildDiffReportSheets(data, document, allRecords, LoadDiffReportTexts(),
-                              TemplateDefGlobals::GetInstance()->GetTemplateDef());
+    const DiffReportTexts texts = LoadDiffReportTexts();
+    const std::string templateField = TemplateDefGlobals::GetInstance()->GetTemplateDef();
+    // The cells go to the workbook as they are made; none is kept.
     std::string writeError;
-    if (!WriteStyledWorkbook(sheets, path, &writeError)) {
+    const bool written = WriteStreamedWorkbook(
+        path,
+        [&](DiffReportCellSink& sink) {
+            return WriteDiffReportSheets(data, document, allRecords, texts, templateField, sink);
+        },
+        &writeError);
+    if (!written) {
         return fail(writeError, errorText);
     }
     if (errorText != nullptr) {

@@ -2,30 +2,54 @@
 
 #include "reports/excel/XlsxWorkbook.h"
 
-static bool writeSheets(XlsxWorkbook& workbook, const std::vector<DiffReportSheet>& sheets)
+namespace {
+
+// The workbook as a sink of cells.
+class WorkbookCellSink : public DiffReportCellSink {
+public:
+    explicit WorkbookCellSink(XlsxWorkbook& workbook) : mWorkbook(workbook) {}
+    bool BeginSheet(const std::string& title) override { return mWorkbook.AddSheet(title); }
+    bool AddCell(const DiffReportCell& cell) override
+    {
+        return mWorkbook.WriteText(cell.GetRow(), cell.GetColumn(), cell.GetText(),
+                                   cell.GetStyle());
+    }
+
+private:
+    XlsxWorkbook& mWorkbook;
+};
+
+}  // namespace
+
+bool WriteStreamedWorkbook(const std::string& path,
+                           const std::function<bool(DiffReportCellSink&)>& writeCells,
+                           std::string* errorText)
 {
-    for (const DiffReportSheet& sheet : sheets) {
-        if (!workbook.AddSheet(sheet.title)) {
-            return false;
-        }
-        for (const DiffReportCell& cell : sheet.cells) {
-            if (!workbook.WriteText(cell.GetRow(), cell.GetColumn(), cell.GetText(),
-                                    cell.GetStyle())) {
-                return false;
-            }
+    XlsxWorkbook workbook(path);
+    WorkbookCellSink sink(workbook);
+    // A workbook left unclosed after a failure is discarded.
+    const bool written = writeCells(sink) && workbook.Close();
+    if (errorText != nullptr) {
+        *errorText = workbook.GetErrorText();
+        if (!written && errorText->empty()) {
+            *errorText = "the cells of \"" + path + "\" could not be made";
         }
     }
-    return true;
+    return written;
 }
 
 bool WriteStyledWorkbook(const std::vector<DiffReportSheet>& sheets, const std::string& path,
                          std::string* errorText)
 {
-    XlsxWorkbook workbook(path);
-    // A workbook left unclosed after a failure is discarded.
-    const bool written = writeSheets(workbook, sheets) && workbook.Close();
-    if (errorText != nullptr) {
-        *errorText = workbook.GetErrorText();
-    }
-    return written;
+    return WriteStreamedWorkbook(
+        path,
+        [&sheets](DiffReportCellSink& sink) {
+            for (const DiffReportSheet& sheet : sheets) {
+                if (!WriteDiffReportSheet(sheet, sink)) {
+                    return false;
+                }
+            }
+            return true;
+        },
+        errorText);
 }

@@ -2,6 +2,7 @@
 
 #include "reports/excel/DiffReportCell.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,3 +13,10 @@
 // is then left at the path that was not there before.
 [[nodiscard]] bool WriteStyledWorkbook(const std::vector<DiffReportSheet>& sheets,
                                        const std::string& path, std::string* errorText = nullptr);
+
+// The same for sheets made while they are written: `writeCells` hands every sheet and its cells
+// to the workbook's sink as it makes them, so that no cell is kept once the workbook has it.
+// False, with the reason, when `writeCells` or the workbook fails.
+[[nodiscard]] bool WriteStreamedWorkbook(const std::string& path,
+                                         const std::function<bool(DiffReportCellSink&)>& writeCells,
+                                         std::string* errorText = nullptr);

@@ -1,22 +1,30 @@
 #include "reports/excel/XlsxWorkbook.h"
 
 #include "reports/excel/DiffReportCell.h"
+#include "reports/excel/XlsxArchiveCheck.h"
 
 #include "host/core/files/WholeFile.h"
 
 #include <xlsxwriter.h>
 
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <map>
+#include <vector>
 
 struct XlsxWorkbook::State {
     std::string path;
-    // The library writes here; the host's writer renames it over the path.
-    std::string temporary;
+    // The system's temporary folder (the run's scratch folder under the runner), where the
+    // library keeps the rows of its sheets while they are written.
+    std::string scratchFolder;
+    // The archive the library writes at close, in the scratch folder; read back and copied to
+    // the host's writer, then removed. Empty when it could not be made.
+    std::string scratch;
     lxw_workbook* workbook = nullptr;
     lxw_worksheet* sheet = nullptr;
     std::string sheetTitle;
@@ -26,9 +34,7 @@ struct XlsxWorkbook::State {
     lxw_format* lastFormat = nullptr;
     std::string error;
 
-    explicit State(const std::string& target)
-        : path(target), temporary(host::MakeSavingPathFor(target))
-    {}
+    explicit State(const std::string& target) : path(target) {}
 
     bool Fail(std::string text)
     {
@@ -101,10 +107,38 @@ lxw_format* XlsxWorkbook::State::FormatOf(const CellStyle& style)
     return format;
 }
 
+// A new empty file of a name no other file has, in `folder`; empty when none can be made.
+static std::string makeScratchFile(const std::string& folder)
+{
+    std::string pattern = folder + "/report-XXXXXX.xlsx";
+    const int descriptor = mkstemps(pattern.data(), 5);
+    if (descriptor < 0) {
+        return {};
+    }
+    (void)close(descriptor);
+    return pattern;
+}
+
 XlsxWorkbook::XlsxWorkbook(const std::string& path) : mState(std::make_unique<State>(path))
 {
     State& state = *mState;
-    state.workbook = workbook_new(state.temporary.c_str());
+    std::error_code ignored;
+    state.scratchFolder = std::filesystem::temp_directory_path(ignored).string();
+    if (state.scratchFolder.empty()) {
+        state.scratchFolder = "/tmp";
+    }
+    state.scratch = makeScratchFile(state.scratchFolder);
+    if (state.scratch.empty()) {
+        state.Fail("cannot write \"" + path + "\": no scratch file in \"" + state.scratchFolder +
+                   "\": " + std::strerror(errno));
+        return;
+    }
+    // Rows go in order, so the library writes each row out as the next one starts instead of
+    // keeping every cell until the end: its memory does not grow with the report.
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE;
+    options.tmpdir = state.scratchFolder.data();
+    state.workbook = workbook_new_opt(state.scratch.c_str(), &options);
     if (state.workbook == nullptr) {
         state.Fail("cannot make a workbook for \"" + path + "\"");
     }
@@ -116,7 +150,9 @@ XlsxWorkbook::~XlsxWorkbook()
     // not wanted.
     if (mState->workbook != nullptr) {
         (void)workbook_close(mState->workbook);
-        (void)unlink(mState->temporary.c_str());
+    }
+    if (!mState->scratch.empty()) {
+        (void)unlink(mState->scratch.c_str());
     }
 }
 
@@ -173,39 +209,70 @@ bool XlsxWorkbook::WriteText(std::int32_t row, std::int32_t column, const std::s
     return true;
 }
 
+// Copies the file at `from` into the file at `to` (made or emptied), every write checked;
+// false with the system's reason.
+static bool copyFile(const std::string& from, const std::string& to, std::string& reason)
+{
+    std::FILE* in = std::fopen(from.c_str(), "rb");
+    if (in == nullptr) {
+        reason = std::string("cannot read the finished workbook: ") + std::strerror(errno);
+        return false;
+    }
+    std::FILE* out = std::fopen(to.c_str(), "wb");
+    if (out == nullptr) {
+        reason = std::strerror(errno);
+        (void)std::fclose(in);
+        return false;
+    }
+    std::vector<char> buffer(64 * 1024);
+    bool copied = true;
+    errno = 0;
+    for (std::size_t count; (count = std::fread(buffer.data(), 1, buffer.size(), in)) > 0;) {
+        if (std::fwrite(buffer.data(), 1, count, out) != count) {
+            copied = false;
+            break;
+        }
+    }
+    copied = copied && std::ferror(in) == 0 && std::fflush(out) == 0;
+    const int failure = errno;
+    copied = std::fclose(out) == 0 && copied;
+    (void)std::fclose(in);
+    if (!copied) {
+        reason = std::strerror(failure != 0 ? failure : errno);
+    }
+    return copied;
+}
+
 bool XlsxWorkbook::Close()
 {
     State& state = *mState;
     if (state.workbook == nullptr) {
         return state.Fail("\"" + state.path + "\" is closed");
     }
+    lxw_workbook* const workbook = state.workbook;
+    state.workbook = nullptr;
+    errno = 0;
+    const lxw_error result = workbook_close(workbook);
     if (!state.error.empty()) {
-        (void)workbook_close(state.workbook);
-        state.workbook = nullptr;
-        (void)unlink(state.temporary.c_str());
         return false;
     }
-    // The library writes the whole file when the workbook closes, at the temporary path the
-    // workbook was made with; it then takes the place of the writer's temporary file.
-    const host::ProduceFile produce = [&state](const std::string& writerTemporary,
-                                               std::string& reason) {
-        errno = 0;
-        const lxw_error result = workbook_close(state.workbook);
-        state.workbook = nullptr;
-        if (result == LXW_NO_ERROR) {
-            if (std::rename(state.temporary.c_str(), writerTemporary.c_str()) != 0) {
-                reason = std::strerror(errno);
-                (void)unlink(state.temporary.c_str());
-                return false;
-            }
-            return true;
-        }
-        (void)unlink(state.temporary.c_str());
-        reason = lxw_strerror(result);
+    const std::string cannotWrite = "cannot write \"" + state.path + "\": ";
+    if (result != LXW_NO_ERROR) {
+        std::string reason = lxw_strerror(result);
         if (result == LXW_ERROR_CREATING_XLSX_FILE && errno != 0) {
             reason += std::string(" (") + std::strerror(errno) + ")";
         }
-        return false;
+        return state.Fail(cannotWrite + reason);
+    }
+    // The library does not check every write of its own temporary files: the finished archive
+    // is read back whole before it replaces anything.
+    const std::string damage = CheckXlsxArchive(state.scratch);
+    if (!damage.empty()) {
+        return state.Fail(cannotWrite + "the workbook came out damaged (" + damage +
+                          "); the disk may be full");
+    }
+    const host::ProduceFile produce = [&state](const std::string& temporary, std::string& reason) {
+        return copyFile(state.scratch, temporary, reason);
     };
     std::string error;
     if (host::WriteWholeFileWith(state.path, produce, error) != kSuccess) {

@@ -1,8 +1,13 @@
 #include "reports/VLDataDiff.h"
 
 #include "dataengine/tf/DataManager.h"
+#include "dataengine/tf/Field.h"
 #include "dataengine/tf/FieldBase.h"
+#include "dataengine/tf/FieldSet.h"
+#include "dataengine/tf/Record.h"
 #include "dataengine/tf/RecordSet.h"
+#include "dataengine/tf/RecordSort.h"
+#include "dataengine/tf/TXPATH.h"
 #include "host/core/notification/ISubject.h"
 #include "host/core/objectmodel/InterfacePtr.h"
 #include "host/core/objectmodel/PlugIn.h"
@@ -15,8 +20,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 TEST(VLDataDiff, BroadcastsChangesAndLoadsTheSourceWhenAsked)
 {
@@ -209,4 +216,140 @@ TEST_F(DataDiffTest, TheSessionLoadRebuildsTheStatesWhileTheModeIsOn)
     EXPECT_EQ(stateAt("//Furniture/F-1"), "0x10004");
     EXPECT_EQ(stateAt("//Furniture/F-9"), "0x10004");
     EXPECT_EQ(stateAt("//Furniture/F-4"), "no node");
+}
+
+namespace {
+
+// The states as the comparison has always defined them, by path text: each source record and
+// node stored under its path unless the path has a state already, its counterpart the session's
+// node at that path, every field set above it (the record included) ORed with its state.
+std::map<std::string, uint32> statesByPathText(const std::vector<TF::RecordSet*>& sets,
+                                               TF::DataManager& session, TF::DataManager& source)
+{
+    std::map<std::string, uint32> states;
+    for (const TF::RecordSet* set : sets) {
+        for (TF::Record* record :
+             source.getRecords(set->getName(), false, kRecordsInDataOrder, std::string())) {
+            const bool shared = session.findRecord(set->getName(), record->getName(), false);
+            states.emplace(record->getPathString(), shared ? kVLDiffBoth : kVLDiffSourceOnly);
+            for (TF::FieldBase* node : record->getDescendants()) {
+                uint32 state = kVLDiffSourceOnly;
+                if (const TF::FieldBase* counterpart = session.findField(node->getPath())) {
+                    const auto* a = dynamic_cast<const TF::Field*>(node);
+                    const auto* b = dynamic_cast<const TF::Field*>(counterpart);
+                    state = a != nullptr && b != nullptr && a->getValue() != b->getValue()
+                                ? kVLDiffValueDiffers
+                                : kVLDiffBoth;
+                }
+                states.emplace(node->getPathString(), state);
+                for (TF::FieldBase* above = node->getParentField();
+                     dynamic_cast<TF::FieldSet*>(above) != nullptr;
+                     above = above->getParentField()) {
+                    states[above->getPathString()] |= state;
+                }
+            }
+        }
+    }
+    return states;
+}
+
+// Every record of the set and every node below them.
+std::vector<const TF::FieldBase*> nodesOf(TF::DataManager& manager, const std::string& setName)
+{
+    std::vector<const TF::FieldBase*> nodes;
+    for (TF::Record* record :
+         manager.getRecords(setName, false, kRecordsInDataOrder, std::string())) {
+        nodes.push_back(record);
+        for (const TF::FieldBase* node : record->getDescendants()) {
+            nodes.push_back(node);
+        }
+    }
+    return nodes;
+}
+
+}  // namespace
+
+// Added, removed and changed records, fields and field sets, fields and field sets of one name
+// and index, index texts that read as one number, a field where the other side has a field set:
+// every node of both sides answers the state its path text has always had.
+TEST_F(DataDiffTest, EveryNodeOfBothSidesAnswersTheStateOfItsPath)
+{
+    struct Row {
+        const char* name;
+        const char* session;  // the records of set "Furniture"
+        const char* source;
+    };
+    const Row rows[] = {
+        {"records added, removed and kept",
+         R"(<sale-item item-id="A"><property name="p" value="1"/></sale-item>
+            <sale-item item-id="B"><property name="p" value="2"/></sale-item>)",
+         R"(<sale-item item-id="B"><property name="p" value="2"/></sale-item>
+            <sale-item item-id="C"><property name="q" value="3"/></sale-item>)"},
+        {"fields added, removed and changed",
+         R"(<sale-item item-id="A"><property name="p" value="1"/><property name="r" value="x"/>
+            </sale-item>)",
+         R"(<sale-item item-id="A"><property name="p" value="2"/><property name="s" value="y"/>
+            </sale-item>)"},
+        {"field sets added, removed and changed inside",
+         R"(<sale-item item-id="A"><property-set name="f"><property name="c" value="oak"/>
+            <property-set name="g"><property name="d" value="1"/></property-set></property-set>
+            <property-set name="gone"><property name="e" value="1"/></property-set></sale-item>)",
+         R"(<sale-item item-id="A"><property-set name="f"><property name="c" value="teak"/>
+            <property-set name="g"><property name="d" value="1"/><property name="n" value="2"/>
+            </property-set></property-set><property-set name="new">
+            <property name="e" value="1"/></property-set></sale-item>)"},
+        {"one name and index twice",
+         R"(<sale-item item-id="A"><property name="a" value="1"/><property name="a" value="2"/>
+            </sale-item>)",
+         R"(<sale-item item-id="A"><property name="a" value="2"/><property name="a" value="1"/>
+            <property-set name="s"><property name="b" value="1"/></property-set>
+            <property-set name="s"><property name="b" value="2"/><property name="c" value="3"/>
+            </property-set><property-set name="s"><property name="c" value="4"/>
+            <property-set name="t"><property name="d" value="5"/></property-set></property-set>
+            </sale-item>)"},
+        {"index texts and numbers",
+         R"(<sale-item item-id="A"><property name="p" index="2" value="1"/>
+            <property name="q" value="1"/><property name="q" index="1" value="2"/></sale-item>)",
+         R"(<sale-item item-id="A"><property name="p" index="02" value="1"/>
+            <property name="p" index="2" value="9"/><property name="q" index="1" value="1"/>
+            <property name="q" value="3"/></sale-item>)"},
+        {"a field where the other side has a field set",
+         R"(<sale-item item-id="A"><property name="x" value="1"/>
+            <property-set name="y"><property name="z" value="1"/></property-set></sale-item>)",
+         R"(<sale-item item-id="A"><property-set name="x"><property name="x" value="1"/>
+            <property name="w" value="2"/></property-set><property name="y" value="1"/>
+            </sale-item>)"},
+    };
+    const auto edition = [](const char* records) {
+        return std::string("<edition><sale-items name=\"Furniture\">") + records +
+               "</sale-items></edition>";
+    };
+    int number = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        // Files of new names, so that both sides load again.
+        const std::string suffix = std::to_string(++number) + ".xml";
+        put("catalogue-" + suffix, edition(row.session));
+        put("source-" + suffix, edition(row.source));
+        mHost.Call([&] { mData->SetDataFile(PMString(folder() + "/catalogue-" + suffix)); });
+        compareWith("source-" + suffix);
+        mHost.Call([&] { mDiff->BuildDifference(); });
+        TF::DataManager& session = *mData->GetDataManager();
+        TF::DataManager& source = *mDiff->GetDataManager();
+        const std::map<std::string, uint32> expected =
+            statesByPathText(mData->GetFormats(), session, source);
+        std::size_t checked = 0;
+        for (TF::DataManager* side : {&session, &source}) {
+            for (const TF::FieldBase* node : nodesOf(*side, "Furniture")) {
+                const std::string path = node->getPathString();
+                const auto found = expected.find(path);
+                const uint32 wanted =
+                    found == expected.end() ? kVLDiffDestinationOnly : found->second;
+                EXPECT_EQ(mDiff->GetDifferenceState(node), wanted) << path;
+                ++checked;
+            }
+        }
+        EXPECT_GT(checked, 3U);
+        EXPECT_EQ(session.getDataName(), folder() + "/catalogue-" + suffix);
+    }
 }

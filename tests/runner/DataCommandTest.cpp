@@ -1,6 +1,7 @@
 // The runner's data verb run as a program: with its standard error stream closed or sent to a
 // file, what it writes for the stream never lands in another file and every line stays whole;
-// the field tree of a deeply nested file prints in time linear in its size.
+// the field tree of data nested to the limit prints, deeper data is refused, and data nested
+// deep goes through a whole session.
 
 #include "host/testkit/TemporaryFolder.h"
 #include "tests/runner/RunnerTestFiles.h"
@@ -11,7 +12,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -23,11 +24,11 @@ namespace {
 
 const char* const kBrokenEdition = "<edition>\n  <sale-items name=\"S\">\n</edition>\n";
 
-// Runs "vlhost data <file>" and the extra arguments with standard output written to
-// `outputPath` (/dev/null when empty) and standard error closed (empty `errorPath`) or written to
-// `errorPath`; answers the exit status, or -1.
-int runDataVerb(const std::string& file, const std::string& errorPath,
-                const std::string& outputPath = "", const std::vector<std::string>& extra = {})
+// Runs the runner with the words with standard output written to `outputPath` (/dev/null when
+// empty) and standard error closed (empty `errorPath`) or written to `errorPath`; answers the
+// exit status, or -1.
+int runRunner(std::vector<std::string> words, const std::string& errorPath,
+              const std::string& outputPath)
 {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -40,10 +41,7 @@ int runDataVerb(const std::string& file, const std::string& errorPath,
         posix_spawn_file_actions_addopen(&actions, 2, errorPath.c_str(),
                                          O_WRONLY | O_CREAT | O_TRUNC, 0644);
     }
-    // The scratch folder of the run goes into a profile beside the file, not into HOME.
-    const std::string profile = file + ".profile";
-    std::vector<std::string> words{VLHOST_RUNNER_PATH, "data", file, "--profile", profile};
-    words.insert(words.end(), extra.begin(), extra.end());
+    words.insert(words.begin(), VLHOST_RUNNER_PATH);
     std::vector<char*> argv;
     for (std::string& word : words) {
         argv.push_back(word.data());
@@ -58,6 +56,56 @@ int runDataVerb(const std::string& file, const std::string& errorPath,
         return -1;
     }
     return WEXITSTATUS(status);
+}
+
+// Runs "vlhost data <file>" and the extra arguments (see runRunner).
+int runDataVerb(const std::string& file, const std::string& errorPath,
+                const std::string& outputPath = "", const std::vector<std::string>& extra = {})
+{
+    // The scratch folder of the run goes into a profile beside the file, not into HOME.
+    std::vector<std::string> words{"data", file, "--profile", file + ".profile"};
+    words.insert(words.end(), extra.begin(), extra.end());
+    return runRunner(std::move(words), errorPath, outputPath);
+}
+
+// The start of the edition of nestedEdition, up to its first field set, and a field set's tag.
+const std::string kNestedRecordStart = "<edition><sale-items name=\"S\"><sale-item item-id=\"A\" "
+                                       "item-name=\"Deep\" format-ref=\"f\">"
+                                       "<property name=\"title\" value=\"t\"/>";
+const std::string kNestedSetStart = "<property-set name=\"s\">";
+
+// An edition of one record "A" in set "S" with a field "title" and field sets "s" nested `depth`
+// deep around the one field "leaf" = "v", and the form "f" that describes them.
+std::string nestedEdition(int depth)
+{
+    std::string xml = kNestedRecordStart;
+    for (int level = 0; level < depth; ++level) {
+        xml += kNestedSetStart;
+    }
+    xml += "<property name=\"leaf\" value=\"v\"/>";
+    for (int level = 0; level < depth; ++level) {
+        xml += "</property-set>";
+    }
+    xml += "</sale-item></sale-items><format-def><form id=\"f\" name=\"F\">"
+           "<field id=\"title\" seq=\"1\" name=\"Title\"/>";
+    for (int level = 0; level < depth; ++level) {
+        xml += "<field-set id=\"s\" seq=\"2\" name=\"S\">";
+    }
+    xml += "<field id=\"leaf\" seq=\"1\" name=\"Leaf\"/>";
+    for (int level = 0; level < depth; ++level) {
+        xml += "</field-set>";
+    }
+    return xml + "</form></format-def></edition>";
+}
+
+// The data path of the leaf of nestedEdition(depth).
+std::string leafPath(int depth)
+{
+    std::string path = "//S/A";
+    for (int level = 0; level < depth; ++level) {
+        path += "/s[1]";
+    }
+    return path + "/leaf[1]";
 }
 
 }  // namespace
@@ -88,35 +136,75 @@ TEST(RunnerStreams, StandardErrorInAFileKeepsEveryMessageWhole)
     EXPECT_NE(written.find(finalLine, parsePlace), std::string::npos) << written;
 }
 
-// Each field's path is its set's path and its step: a chain of 2,000 sets prints at once (built
-// from the root for every field, it took most of a minute without sanitizers). The limit leaves
-// room for a sanitizer build on a busy machine, where the linear walk has taken 4 s.
-TEST(DataCommand, FieldsOfDeeplyNestedSetsPrintInLinearTime)
+// Data nested as deep as the data may nest prints every field with its path; data nested far
+// deeper is refused with the place of the first element too deep, before anything walks it.
+TEST(DataCommand, FieldsOfDataNestedToTheLimitPrintAndDeeperDataIsRefused)
 {
-    constexpr int kDepth = 2000;
-    std::string xml = "<edition><sale-items name=\"S\"><sale-item item-id=\"A\">";
-    for (int depth = 0; depth < kDepth; ++depth) {
-        xml += "<property-set name=\"s\">";
+    // The 258th field set is the first element too deep.
+    const std::string tooDeep =
+        "\": line 1, column " +
+        std::to_string(kNestedRecordStart.size() + 257 * kNestedSetStart.size() + 1) +
+        ": elements nested deeper than 260 levels (at most 256 levels of field sets)\n";
+    struct Row {
+        int depth;
+        int status;
+        const char* expected;  // in standard error, for status 1
+    };
+    const Row rows[] = {
+        {256, 0, nullptr},
+        {100000, 1, tooDeep.c_str()},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.depth);
+        const host::TemporaryFolder folder;
+        const std::string file = folder.Path() + "/deep.xml";
+        const std::string output = folder.Path() + "/out.txt";
+        const std::string errors = folder.Path() + "/err.txt";
+        runnertest::WriteFile(file, nestedEdition(row.depth));
+        EXPECT_EQ(runDataVerb(file, errors, output, {"--fields"}), row.status);
+        if (row.status == 0) {
+            EXPECT_NE(runnertest::ReadFile(output).find(leafPath(row.depth) + " = \"v\"\n"),
+                      std::string::npos);
+        } else {
+            EXPECT_NE(runnertest::ReadFile(errors).find(row.expected), std::string::npos)
+                << runnertest::ReadFile(errors);
+        }
     }
-    xml += "<property name=\"leaf\" value=\"v\"/>";
-    for (int depth = 0; depth < kDepth; ++depth) {
-        xml += "</property-set>";
-    }
-    xml += "</sale-item></sale-items></edition>";
+}
+
+// Data nested 200 deep goes through everything a session does with it: the session's load, a
+// field placed, the check, the Excel report, the output package with its CSV file, save and open.
+TEST(RunCommand, DataNestedDeepGoesThroughASession)
+{
+    constexpr int kDepth = 200;
     const host::TemporaryFolder folder;
-    const std::string file = folder.Path() + "/deep.xml";
+    runnertest::WriteFile(folder.Path() + "/nested.xml", nestedEdition(kDepth));
+    const std::string script = "session-data nested.xml\n"
+                               "new\n"
+                               "text-frame leaf 36 36 300 60\n"
+                               "insert-fields leaf 0 " +
+                               leafPath(kDepth) +
+                               "\n"
+                               "check-document\n"
+                               "excel-report S report.xlsx\n"
+                               "output-package package nested xml csv\n"
+                               "save nested.indd\n"
+                               "close\n"
+                               "open nested.indd\n"
+                               "check-document\n";
+    runnertest::WriteFile(folder.Path() + "/nested.vls", script);
     const std::string output = folder.Path() + "/out.txt";
-    runnertest::WriteFile(file, xml);
-
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(runDataVerb(file, folder.Path() + "/err.txt", output, {"--fields"}), 0);
-    const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
-    EXPECT_LT(seconds.count(), 20.0);
-
-    std::string leafPath = "//S/A";
-    for (int depth = 0; depth < kDepth; ++depth) {
-        leafPath += "/s[1]";
+    EXPECT_EQ(
+        runRunner({"run", folder.Path() + "/nested.vls", "--profile", folder.Path() + "/profile"},
+                  folder.Path() + "/err.txt", output),
+        0)
+        << runnertest::ReadFile(folder.Path() + "/err.txt");
+    const std::string printed = runnertest::ReadFile(output);
+    EXPECT_NE(printed.find("output-package nested: done"), std::string::npos) << printed;
+    EXPECT_NE(printed.find(leafPath(kDepth) + " equal\n  record //S/A equal\n"), std::string::npos)
+        << printed;
+    EXPECT_NE(printed.find("done: 11 lines run, 1 document saved"), std::string::npos) << printed;
+    for (const char* written : {"report.xlsx", "package/nested.csv", "nested.indd"}) {
+        EXPECT_TRUE(std::filesystem::is_regular_file(folder.Path() + "/" + written)) << written;
     }
-    leafPath += "/leaf[1] = \"v\"\n";
-    EXPECT_NE(runnertest::ReadFile(output).find(leafPath), std::string::npos);
 }

@@ -13,6 +13,7 @@
 #include "dataengine/tf/ManagedField.h"
 #include "dataengine/tf/ManagedNodes.h"
 #include "dataengine/tf/ManagedRecord.h"
+#include "dataengine/tf/NestingLimit.h"
 #include "dataengine/tf/Record.h"
 #include "dataengine/tf/RecordSet.h"
 #include "dataengine/tf/SaleHeader.h"
@@ -211,6 +212,29 @@ TEST(ManagedNodes, AddManagedFieldStopsAtAFieldOnTheWay)
     TF::addManagedField(record.get(), DocumentField("//S/R", "record only"));
     TF::addManagedField(nullptr, DocumentField("//S/R/x[1]", "no record"));
     EXPECT_EQ(describeDataFactory(*record), "price[1]=5 (MANAGED_FIELD); ");
+}
+
+TEST(ManagedNodes, AddManagedFieldGoesNoDeeperThanTheDataMayNest)
+{
+    struct Row {
+        std::size_t levels;  // field sets between record and field
+        bool added;
+    };
+    const Row rows[] = {{1, true},
+                        {TF::kMaxFieldSetLevels, true},
+                        {TF::kMaxFieldSetLevels + 1, false},
+                        {100000, false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.levels);
+        std::unique_ptr<TF::ManagedRecord> record = TF::createManagedRecord("R", "form", "Record");
+        std::string path = "//S/R";
+        for (std::size_t i = 0; i < row.levels; ++i) {
+            path += "/s[1]";
+        }
+        EXPECT_EQ(TF::addManagedField(record.get(), DocumentField(path + "/f[1]", "v")) != nullptr,
+                  row.added);
+        EXPECT_EQ(record->getDescendants().empty(), !row.added);
+    }
 }
 
 TEST(ManagedNodes, AManagedFieldKeepsItsPreviousValueWhateverHappensToItsValue)

@@ -85,9 +85,11 @@ TEST_F(DiffReportTableTest, OneRowPerRecordWithTheFirstValueOfEveryFieldName)
     const DiffReportTable table = BuildDiffReportTable(mRecords, /*markExcluded=*/false);
     EXPECT_EQ(describeDiffReportTableBuilder(table),
               "(ID) (Name) ID colour finish size note blank code price \n"
-              // A field set has no value; of two sizes the one of the lowest index.
-              "\"F-1\" \"Table\" \"A-77\" \"oak\" \"\" \"S\" \"\" \"\" \"X1\" \"\" \n"
-              "\"F-2\" \"Stool\" \"\" \"pine\" \"\" \"\" \"\" \"\" \"\" \"40\" ");
+              // A field set has no value; of two sizes the one of the lowest index; a field the
+              // record does not hold is missing, not empty.
+              "\"F-1\" \"Table\" \"A-77\" \"oak\" \"\" \"S\" \"\" \"\" \"X1\" (missing) \n"
+              "\"F-2\" \"Stool\" (missing) \"pine\" (missing) (missing) \"\" (missing) "
+              "(missing) \"40\" ");
     const std::vector<std::string> keys{"F-1", "F-2"};
     EXPECT_EQ(table.GetKeyColumnTexts(), keys);
     ASSERT_NE(table.FindRowByKey("F-2"), nullptr);
@@ -132,6 +134,7 @@ TEST_F(DiffReportTableTest, ExcludedValuesFollowTheMapTheIgnoreMarksAndTheDocume
     EXPECT_EQ(describeDiffReportTableBuilder(table),
               "(ID) (Name) ID colour finish size note blank code price \n"
               "\"F-1\" \"Table\" \"A-77\" \"oak\" \"\" \"S\" \"\" excluded \"\" \"X1\" excluded "
-              "\"\" \n"
-              "\"F-2\" \"Stool\" \"\" \"pine\" \"\" \"\" \"\" \"\" \"\" \"40\" ");
+              "(missing) \n"
+              "\"F-2\" \"Stool\" (missing) \"pine\" (missing) (missing) \"\" (missing) "
+              "(missing) \"40\" ");
 }

@@ -250,3 +250,37 @@ TEST_F(ExcelDiffReportTest, AnswersFalseAndLeavesNoFileWhenNothingCanBeWritten)
         EXPECT_FALSE(std::filesystem::exists(row.path));
     }
 }
+
+// A field the document's record does not hold is missing from the document (red), also when
+// another document record holds that field; a value it holds otherwise differs (blue); an
+// empty value it holds compares as text.
+TEST_F(CheckedSessionTest, TheReportFillsAFieldTheDocumentLacksRedAndAnotherValueBlue)
+{
+    ShownFieldsCheck check;
+    check.Show("//Furniture/F-1/colour[1]", "oak", "Table");
+    check.Show("//Furniture/F-1/price[1]", "125", "Table");
+    check.Show("//Furniture/F-1/note[1]", "", "Table");
+    check.Show("//Furniture/F-2/colour[1]", "pine", "Stool");
+    loadAndCheck(kExcelDiffReportCatalogue, check);
+    const std::string path = mHost.PathOf("report.xlsx");
+    std::string error = "not set";
+    ASSERT_TRUE(mHost.Call([&] {
+        return WriteExcelDiffReport(path, "Furniture", /*allRecords=*/true, &error);
+    })) << error;
+    const std::string dump = DumpWorkbook(path);
+    const std::string upper = " border=thin,thin,thin,dotted\n";
+    const std::string lower = " border=thin,thin,dotted,thin\n";
+    for (const std::string& line : {
+             // F-1: a price the document shows otherwise, an empty note it shows as well.
+             "E3 \"120\" fill=5767FF" + upper,
+             "E4 \"125\" fill=5767FF" + lower,
+             "F3 \"\"" + upper,
+             "F4 \"\"" + lower,
+             // F-2: the price and note the document's record does not hold.
+             "D5 \"pine\"" + upper,
+             "E5 \"40\" fill=DE6C6C" + upper,
+             "E6 \"\" fill=DE6C6C" + lower,
+         }) {
+        EXPECT_NE(dump.find(line), std::string::npos) << line << "\nin:\n" << dump;
+    }
+}

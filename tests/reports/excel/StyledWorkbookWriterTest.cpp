@@ -7,6 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -131,4 +136,81 @@ TEST(StyledWorkbookWriter, AFailureLeavesNoFileAndKeepsTheOneThere)
         EXPECT_EQ(ReadTestFile(existing), "previous report");
         EXPECT_TRUE(std::filesystem::is_empty(folder.Path() + "/folder.xlsx"));
     }
+}
+
+namespace {
+
+// A report of `rows` rows of ten styled cells, about 0.5 KB of sheet text a row.
+std::vector<DiffReportSheet> largeReport(std::int32_t rows)
+{
+    DiffReportSheet sheet{"Records", {}};
+    for (std::int32_t row = 1; row <= rows; ++row) {
+        for (std::int32_t column = 1; column <= 10; ++column) {
+            sheet.cells.emplace_back(row, column, "value " + std::to_string(row * 10 + column),
+                                     kDiffReportDifferentFill, MakeDottedTopBorder());
+        }
+    }
+    return {sheet};
+}
+
+// Writes the sheets at `path` in a child process whose files may not grow beyond `limit` bytes
+// (SIGXFSZ ignored, so that a write fails with EFBIG instead); answers the child's error text,
+// "written" when it succeeded.
+std::string writeUnderFileSizeLimit(const std::vector<DiffReportSheet>& sheets,
+                                    const std::string& path, rlim_t limit)
+{
+    int channel[2];
+    if (pipe(channel) != 0) {
+        return "no pipe";
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        const rlimit size{limit, limit};
+        (void)signal(SIGXFSZ, SIG_IGN);
+        std::string error;
+        if (setrlimit(RLIMIT_FSIZE, &size) != 0) {
+            error = "no limit";
+        } else if (WriteStyledWorkbook(sheets, path, &error)) {
+            error = "written";
+        }
+        (void)!write(channel[1], error.data(), error.size());
+        _exit(0);
+    }
+    close(channel[1]);
+    std::string text;
+    char buffer[1024];
+    for (ssize_t count; (count = read(channel[0], buffer, sizeof buffer)) > 0;) {
+        text.append(buffer, static_cast<std::size_t>(count));
+    }
+    close(channel[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return text;
+}
+
+}  // namespace
+
+// A file-size limit met anywhere (the library's own temporary files, the archive it writes, the
+// copy to the target) fails the report with the file and the reason, and the previous report
+// stays as it was.
+TEST(StyledWorkbookWriter, AFileSizeLimitAnywhereKeepsThePreviousReportAndSaysWhy)
+{
+    host::TemporaryFolder folder;
+    const std::string path = folder.Path() + "/report.xlsx";
+    const std::string previous = "previous report, left as it was";
+    const std::vector<DiffReportSheet> sheets = largeReport(2000);
+    for (const rlim_t limit : {rlim_t{512}, rlim_t{4096}, rlim_t{16384}, rlim_t{65536},
+                               rlim_t{200000}, rlim_t{400000}}) {
+        SCOPED_TRACE(limit);
+        WriteTestFile(path, previous);
+        const std::string error = writeUnderFileSizeLimit(sheets, path, limit);
+        EXPECT_EQ(error.rfind("cannot write \"" + path + "\": ", 0), 0U) << error;
+        EXPECT_GT(error.size(), path.size() + 17) << error;
+        EXPECT_EQ(ReadTestFile(path), previous);
+        EXPECT_EQ(folderNames(folder.Path()), "report.xlsx");
+    }
+    // Without a limit the same report is written whole.
+    EXPECT_EQ(writeUnderFileSizeLimit(sheets, path, RLIM_INFINITY), "written");
+    EXPECT_NE(ReadTestFile(path), previous);
 }

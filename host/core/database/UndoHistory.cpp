@@ -103,6 +103,20 @@ std::string UndoHistory::GetRedoName(int32 index) const
     return mRedo[mRedo.size() - 1 - static_cast<std::size_t>(index)].mName;
 }
 
+std::size_t UndoHistory::GetUndoStepBytes(int32 index) const
+{
+    if (index < 0 || index >= GetUndoCount()) {
+        return 0;
+    }
+    std::size_t bytes = 0;
+    for (const UndoRecord& record :
+         mUndo[mUndo.size() - 1 - static_cast<std::size_t>(index)].mRecords) {
+        bytes += sizeof(UndoRecord) + record.mBytes.size() +
+                 (record.mPartEdit ? record.mPartEdit->GetByteSize() : 0);
+    }
+    return bytes;
+}
+
 void UndoHistory::Clear()
 {
     mUndo.clear();
@@ -168,6 +182,14 @@ UndoRecord UndoHistory::ApplyOne(const UndoRecord& record)
         auto* holder = part ? dynamic_cast<ChildListHolder*>(part->mImplementation) : nullptr;
         inverse.mEdit =
             holder ? holder->GetUndoableChildList().Apply(record.mEdit) : ChildListEdit();
+        break;
+    }
+    case UndoRecord::Kind::kPartEdit: {
+        const Boss* boss = mDataBase.FindBoss(record.mUID);
+        const Boss::Part* part = boss ? boss->FindPart(record.mInterfaceID) : nullptr;
+        inverse.mPartEdit = part && record.mPartEdit
+                                ? record.mPartEdit->ApplyTo(*part->mImplementation)
+                                : std::shared_ptr<const PartEdit>();
         break;
     }
     }

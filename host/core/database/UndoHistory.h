@@ -1,11 +1,13 @@
 #pragma once
 
 #include "host/core/base/ChildList.h"
+#include "host/core/base/PartEdit.h"
 #include "host/core/base/TypedID.h"
 #include "host/core/base/Types.h"
 #include "host/core/base/UID.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,9 +19,11 @@ namespace host {
 // One change as undo knows it: the bytes of an implementation before a change, a boss that
 // was created, a boss that was deleted (with its class and all its persistent bytes), or the
 // edit that reverts one edit of the child list of an implementation that is a ChildListHolder
-// (mEdit), so that adding one child to a long list does not record the whole list.
+// (mEdit), so that adding one child to a long list does not record the whole list, or the
+// edit that reverts one change of an implementation that records its changes as edits
+// (mPartEdit: a story's text), so that typing into a long story does not record the story.
 struct UndoRecord {
-    enum class Kind { kSnapshot, kCreated, kDeleted, kChildListEdit };
+    enum class Kind { kSnapshot, kCreated, kDeleted, kChildListEdit, kPartEdit };
 
     Kind mKind;
     uint64 mSerial;
@@ -28,6 +32,7 @@ struct UndoRecord {
     PMIID mInterfaceID;
     std::vector<uchar> mBytes;
     ChildListEdit mEdit;
+    std::shared_ptr<const PartEdit> mPartEdit;
 };
 
 // A step: what one outermost command or command sequence changed in one database.
@@ -73,6 +78,9 @@ public:
     // Name of an undo step, 0 the latest; empty for an index out of range.
     std::string GetUndoName(int32 index) const;
     std::string GetRedoName(int32 index) const;
+    // About how many bytes an undo step's records hold (the bytes and edits they keep), 0 the
+    // latest; 0 for an index out of range.
+    std::size_t GetUndoStepBytes(int32 index) const;
     void Clear();
 
 private:

@@ -6,9 +6,11 @@
 #include "host/core/base/Types.h"
 #include "host/core/base/UID.h"
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -35,10 +37,11 @@ struct UndoRecord {
     std::shared_ptr<const PartEdit> mPartEdit;
 };
 
-// A step: what one outermost command or command sequence changed in one database.
+// A step: what one outermost command or command sequence changed in one database. Its records
+// go into a deque, so that a step of many thousand records grows without moving them.
 struct UndoStep {
     std::string mName;
-    std::vector<UndoRecord> mRecords;
+    std::deque<UndoRecord> mRecords;
 };
 
 // The undo and redo history of one database. While commands run, the database records into
@@ -85,14 +88,15 @@ public:
 
 private:
     // Applies the records backwards; answers the records that reverse what it did.
-    std::vector<UndoRecord> Apply(const std::vector<UndoRecord>& records);
+    std::deque<UndoRecord> Apply(const std::deque<UndoRecord>& records);
     UndoRecord ApplyOne(const UndoRecord& record);
     void Broadcast(ClassID message) const;
 
     IDataBase& mDataBase;
     bool mHasOpenStep = false;
     UndoStep mOpen;
-    std::map<std::pair<UID, PMIID>, uint64> mSnapshotted;  // latest serial per implementation
+    // The latest snapshot's serial per implementation (UID and interface in one key).
+    std::unordered_map<uint64, uint64> mSnapshotted;
     std::vector<UndoStep> mUndo;
     std::vector<UndoStep> mRedo;
 };

@@ -46,8 +46,8 @@ struct UndoStep {
 
 // The undo and redo history of one database. While commands run, the database records into
 // the open step (an implementation's bytes once per step and per running command or sequence,
-// creations, deletions); the command
-// processor closes the step when the outermost command or sequence ends, or rolls it back
+// the edits of child lists and of implementations that record edits, creations, deletions); the
+// command processor closes the step when the outermost command or sequence ends, or rolls it back
 // (wholly, or from a serial number on, for an aborted sequence). Undo applies the latest step
 // backwards and turns it into a redo step; redo does the reverse; a new step clears the redo
 // steps. Undo and redo are refused while a step is open.

@@ -93,6 +93,8 @@ TEST_F(StoryUndoTest, UndoAndRedoOfEachStoryEditRestoreTheDocumentExactly)
         // Text typed at an element's end marker lands inside the element.
         {"insert at an end marker", [&] { return replace(12, 0, "0"); }},
         {"delete inside an element", [&] { return replace(8, 2, ""); }},
+        // Three characters of 18 points and one of the default size go.
+        {"delete text of two sizes", [&] { return replace(2, 4, ""); }},
         {"replace a range holding whole elements", [&] { return replace(18, 9, "none"); }},
         {"replace across a start marker, which stays", [&] { return replace(5, 5, "zz"); }},
         {"apply an attribute over marked text",
@@ -121,7 +123,7 @@ TEST_F(StoryUndoTest, UndoAndRedoOfEachStoryEditRestoreTheDocumentExactly)
          [&] { return host::TableActions::Insert(mHost, mStory, 13, 2, 2); }},
         {"type in a cell", [&] { return host::TableActions::TypeInCell(mHost, table, 0, 1, "S"); }},
         {"tag a table", [&] { return host::TableActions::Tag(mHost, table); }},
-        {"delete a range holding a table", [&] { return replace(anchor() - 4, 8, ""); }},
+        {"delete a range holding a table", [&] { return replace(anchor() - 4, 5, ""); }},
         {"thread a second frame",
          [&] { return host::CompositionActions::Link(mHost, mFrame, mSecondFrame); }},
     };

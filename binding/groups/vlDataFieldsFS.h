@@ -55,8 +55,14 @@ private:
     // Writes the field into the target through the facade and marks it used.
     ErrorCode WriteInto(const VL::DataFieldElement& target, const TF::Field* field);
 
+    // The index of the first element that may still be unused: every one before it is used
+    // (elements only become used, and new ones are appended), so that writing the n-th value
+    // of a long group does not walk the n elements before it.
+    std::size_t FirstUnused();
+
     std::string mCode;
     std::vector<VL::DataFieldElement> mElements;
+    std::size_t mFirstUnused = 0;
 };
 
 // Adds the item to `out` unless it is invalid or already there; an empty `out` becomes the

@@ -17,13 +17,20 @@
 // Writing successive values of one code into successive elements of its group, and what is
 // done afterwards to the elements that took none.
 
+std::size_t vlDataFieldsFS::FirstUnused()
+{
+    while (mFirstUnused < mElements.size() && mElements[mFirstUnused].IsUsed()) {
+        ++mFirstUnused;
+    }
+    return mFirstUnused;
+}
+
 ErrorCode vlDataFieldsFS::WriteField(const TF::Field* field)
 {
-    for (const VL::DataFieldElement& element : mElements) {
-        if (!element.IsUsed()) {
-            return element.IsTextElement() ? WriteText(element, false, field)
-                                           : WriteFrame(element, false, field);
-        }
+    if (FirstUnused() < mElements.size()) {
+        const VL::DataFieldElement element = mElements[mFirstUnused];
+        return element.IsTextElement() ? WriteText(element, false, field)
+                                       : WriteFrame(element, false, field);
     }
     // Every element is used: the last one is the source of a copy, made once it is known that
     // something will be written.
@@ -99,9 +106,10 @@ ErrorCode vlDataFieldsFS::WriteInto(const VL::DataFieldElement& target, const TF
     if (result != kSuccess) {
         return result;
     }
-    for (VL::DataFieldElement& element : mElements) {
-        if (element.GetXMLReference() == target.GetXMLReference()) {
-            element.SetUsed(true);
+    // The elements before the first unused one are used already.
+    for (std::size_t i = FirstUnused(); i < mElements.size(); ++i) {
+        if (mElements[i].GetXMLReference() == target.GetXMLReference()) {
+            mElements[i].SetUsed(true);
         }
     }
     return kSuccess;

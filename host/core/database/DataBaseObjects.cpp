@@ -1,9 +1,10 @@
 // The object model's entry points that reach a boss's database: InstantiateObject (behind
 // InterfacePtr's UIDRef constructors), CreateObject of a persistent boss, and the record of a
 // part before it changes (CPMUnknown::PreDirty, and PreDirtyChildList for one edit of a child
-// list). They are declared with the object model and the child list and defined here, with the
+// list, PreDirtyPartEdit for one edit of an implementation that records edits). They are declared with the object model and the child list and defined here, with the
 // database, so that the object model's and the child list's files include nothing of it.
 #include "host/core/base/ChildList.h"
+#include "host/core/base/PartEdit.h"
 #include "host/core/database/IDataBase.h"
 #include "host/core/database/UIDRef.h"
 #include "host/core/objectmodel/Boss.h"
@@ -63,6 +64,17 @@ void PreDirtyChildList(const IPMUnknown* boss, const IPMUnknown* implementation,
     const Boss::Part* part = db ? owner->FindPart(implementation) : nullptr;
     if (part) {
         db->PreDirtyChildList(*owner, *part, RevertingEdit(edit));
+    }
+}
+
+void PreDirtyPartEdit(const IPMUnknown* boss, const IPMUnknown* implementation,
+                      std::shared_ptr<const PartEdit> revert)
+{
+    const Boss* owner = Boss::FromInterface(boss);
+    IDataBase* db = owner ? owner->GetDataBase() : nullptr;
+    const Boss::Part* part = db ? owner->FindPart(implementation) : nullptr;
+    if (part) {
+        db->PreDirtyPartEdit(*owner, *part, std::move(revert));
     }
 }
 

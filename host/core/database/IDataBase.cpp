@@ -46,7 +46,8 @@ IPMUnknown* IDataBase::CreateObject(ClassID classID, PMIID interfaceID)
     const UID uid(mNextUID++);
     Boss* boss = AddBoss(uid, classID);
     mModified = true;
-    RecordChange({host::UndoRecord::Kind::kCreated, 0, uid, classID, kInvalidInterfaceID, {}, {}});
+    RecordChange(
+        {host::UndoRecord::Kind::kCreated, 0, uid, classID, kInvalidInterfaceID, {}, {}, {}});
     return boss->QueryInterface(interfaceID);
 }
 
@@ -77,6 +78,7 @@ ErrorCode IDataBase::DeleteUID(UID uid)
                       boss->GetClass(),
                       kInvalidInterfaceID,
                       writer.TakeBytes(),
+                      {},
                       {}});
     }
     mModified = true;
@@ -222,6 +224,7 @@ void IDataBase::PreDirty(const Boss& boss, const Boss::Part& part)
                       boss.GetClass(),
                       part.mInterfaceID,
                       host::WritePart(part),
+                      {},
                       {}});
     }
 }
@@ -236,7 +239,24 @@ void IDataBase::PreDirtyChildList(const Boss& boss, const Boss::Part& part,
                       boss.GetClass(),
                       part.mInterfaceID,
                       {},
-                      edit});
+                      edit,
+                      {}});
+    }
+}
+
+void IDataBase::PreDirtyPartEdit(const Boss& boss, const Boss::Part& part,
+                                 std::shared_ptr<const host::PartEdit> revert)
+{
+    if (CountDirtyAndCheckUndo(boss, part)) {
+        host::UndoRecord record{host::UndoRecord::Kind::kPartEdit,
+                                0,
+                                boss.GetUID(),
+                                boss.GetClass(),
+                                part.mInterfaceID,
+                                {},
+                                {},
+                                std::move(revert)};
+        RecordChange(std::move(record));
     }
 }
 

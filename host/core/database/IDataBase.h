@@ -96,6 +96,10 @@ public:
     void PreDirty(const host::Boss& boss, const host::Boss::Part& part);
     void PreDirtyChildList(const host::Boss& boss, const host::Boss::Part& part,
                            const host::ChildListEdit& edit);
+    // The same for one change of an implementation that records its changes as edits, given
+    // the edit that reverts it (host::PreDirtyPartEdit).
+    void PreDirtyPartEdit(const host::Boss& boss, const host::Boss::Part& part,
+                          std::shared_ptr<const host::PartEdit> revert);
     host::Boss* FindBoss(UID uid) const;
     host::Boss* RestoreBoss(UID uid, ClassID classID);
     void RemoveBoss(UID uid);

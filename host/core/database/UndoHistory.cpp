@@ -12,9 +12,15 @@
 
 namespace host {
 
+// The key of an implementation in the snapshot serials: its boss's UID and its interface.
+static uint64 SnapshotKey(UID uid, PMIID interfaceID)
+{
+    return (static_cast<uint64>(uid.Get()) << 32) | interfaceID.Get();
+}
+
 bool UndoHistory::NeedsSnapshot(UID uid, PMIID interfaceID, uint64 mark) const
 {
-    const auto found = mSnapshotted.find({uid, interfaceID});
+    const auto found = mSnapshotted.find(SnapshotKey(uid, interfaceID));
     return found == mSnapshotted.end() || found->second < mark;
 }
 
@@ -23,7 +29,7 @@ bool UndoHistory::Record(UndoRecord record)
     const bool opened = !mHasOpenStep;
     mHasOpenStep = true;
     if (record.mKind == UndoRecord::Kind::kSnapshot) {
-        mSnapshotted[{record.mUID, record.mInterfaceID}] = record.mSerial;
+        mSnapshotted[SnapshotKey(record.mUID, record.mInterfaceID)] = record.mSerial;
     }
     mOpen.mRecords.push_back(std::move(record));
     return opened;
@@ -31,17 +37,17 @@ bool UndoHistory::Record(UndoRecord record)
 
 void UndoHistory::RollBack(uint64 fromSerial)
 {
-    std::vector<UndoRecord> tail;
+    std::deque<UndoRecord> tail;
     auto& records = mOpen.mRecords;
     while (!records.empty() && records.back().mSerial >= fromSerial) {
-        tail.insert(tail.begin(), std::move(records.back()));
+        tail.push_front(std::move(records.back()));
         records.pop_back();
     }
     Apply(tail);
     mSnapshotted.clear();
     for (const UndoRecord& record : records) {
         if (record.mKind == UndoRecord::Kind::kSnapshot) {
-            mSnapshotted[{record.mUID, record.mInterfaceID}] = record.mSerial;
+            mSnapshotted[SnapshotKey(record.mUID, record.mInterfaceID)] = record.mSerial;
         }
     }
 }
@@ -103,6 +109,20 @@ std::string UndoHistory::GetRedoName(int32 index) const
     return mRedo[mRedo.size() - 1 - static_cast<std::size_t>(index)].mName;
 }
 
+std::size_t UndoHistory::GetUndoStepBytes(int32 index) const
+{
+    if (index < 0 || index >= GetUndoCount()) {
+        return 0;
+    }
+    std::size_t bytes = 0;
+    for (const UndoRecord& record :
+         mUndo[mUndo.size() - 1 - static_cast<std::size_t>(index)].mRecords) {
+        bytes += sizeof(UndoRecord) + record.mBytes.size() +
+                 (record.mPartEdit ? record.mPartEdit->GetByteSize() : 0);
+    }
+    return bytes;
+}
+
 void UndoHistory::Clear()
 {
     mUndo.clear();
@@ -120,10 +140,9 @@ void UndoHistory::Broadcast(ClassID message) const
     }
 }
 
-std::vector<UndoRecord> UndoHistory::Apply(const std::vector<UndoRecord>& records)
+std::deque<UndoRecord> UndoHistory::Apply(const std::deque<UndoRecord>& records)
 {
-    std::vector<UndoRecord> inverse;
-    inverse.reserve(records.size());
+    std::deque<UndoRecord> inverse;
     for (auto record = records.rbegin(); record != records.rend(); ++record) {
         inverse.push_back(ApplyOne(*record));
     }
@@ -168,6 +187,14 @@ UndoRecord UndoHistory::ApplyOne(const UndoRecord& record)
         auto* holder = part ? dynamic_cast<ChildListHolder*>(part->mImplementation) : nullptr;
         inverse.mEdit =
             holder ? holder->GetUndoableChildList().Apply(record.mEdit) : ChildListEdit();
+        break;
+    }
+    case UndoRecord::Kind::kPartEdit: {
+        const Boss* boss = mDataBase.FindBoss(record.mUID);
+        const Boss::Part* part = boss ? boss->FindPart(record.mInterfaceID) : nullptr;
+        inverse.mPartEdit = part && record.mPartEdit
+                                ? record.mPartEdit->ApplyTo(*part->mImplementation)
+                                : std::shared_ptr<const PartEdit>();
         break;
     }
     }

@@ -1,12 +1,16 @@
 #pragma once
 
 #include "host/core/base/ChildList.h"
+#include "host/core/base/PartEdit.h"
 #include "host/core/base/TypedID.h"
 #include "host/core/base/Types.h"
 #include "host/core/base/UID.h"
 
+#include <deque>
 #include <map>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -17,9 +21,11 @@ namespace host {
 // One change as undo knows it: the bytes of an implementation before a change, a boss that
 // was created, a boss that was deleted (with its class and all its persistent bytes), or the
 // edit that reverts one edit of the child list of an implementation that is a ChildListHolder
-// (mEdit), so that adding one child to a long list does not record the whole list.
+// (mEdit), so that adding one child to a long list does not record the whole list, or the
+// edit that reverts one change of an implementation that records its changes as edits
+// (mPartEdit: a story's text), so that typing into a long story does not record the story.
 struct UndoRecord {
-    enum class Kind { kSnapshot, kCreated, kDeleted, kChildListEdit };
+    enum class Kind { kSnapshot, kCreated, kDeleted, kChildListEdit, kPartEdit };
 
     Kind mKind;
     uint64 mSerial;
@@ -28,18 +34,20 @@ struct UndoRecord {
     PMIID mInterfaceID;
     std::vector<uchar> mBytes;
     ChildListEdit mEdit;
+    std::shared_ptr<const PartEdit> mPartEdit;
 };
 
-// A step: what one outermost command or command sequence changed in one database.
+// A step: what one outermost command or command sequence changed in one database. Its records
+// go into a deque, so that a step of many thousand records grows without moving them.
 struct UndoStep {
     std::string mName;
-    std::vector<UndoRecord> mRecords;
+    std::deque<UndoRecord> mRecords;
 };
 
 // The undo and redo history of one database. While commands run, the database records into
 // the open step (an implementation's bytes once per step and per running command or sequence,
-// creations, deletions); the command
-// processor closes the step when the outermost command or sequence ends, or rolls it back
+// the edits of child lists and of implementations that record edits, creations, deletions); the
+// command processor closes the step when the outermost command or sequence ends, or rolls it back
 // (wholly, or from a serial number on, for an aborted sequence). Undo applies the latest step
 // backwards and turns it into a redo step; redo does the reverse; a new step clears the redo
 // steps. Undo and redo are refused while a step is open.
@@ -73,18 +81,22 @@ public:
     // Name of an undo step, 0 the latest; empty for an index out of range.
     std::string GetUndoName(int32 index) const;
     std::string GetRedoName(int32 index) const;
+    // About how many bytes an undo step's records hold (the bytes and edits they keep), 0 the
+    // latest; 0 for an index out of range.
+    std::size_t GetUndoStepBytes(int32 index) const;
     void Clear();
 
 private:
     // Applies the records backwards; answers the records that reverse what it did.
-    std::vector<UndoRecord> Apply(const std::vector<UndoRecord>& records);
+    std::deque<UndoRecord> Apply(const std::deque<UndoRecord>& records);
     UndoRecord ApplyOne(const UndoRecord& record);
     void Broadcast(ClassID message) const;
 
     IDataBase& mDataBase;
     bool mHasOpenStep = false;
     UndoStep mOpen;
-    std::map<std::pair<UID, PMIID>, uint64> mSnapshotted;  // latest serial per implementation
+    // The latest snapshot's serial per implementation (UID and interface in one key).
+    std::unordered_map<uint64, uint64> mSnapshotted;
     std::vector<UndoStep> mUndo;
     std::vector<UndoStep> mRedo;
 };

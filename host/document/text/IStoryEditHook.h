@@ -10,7 +10,7 @@ class ITextModel;
 // step with the story's text (the selection area: text selections). A boss serving
 // kStoryEditHookService with this interface is called by the text model after each change of
 // its characters (text, markers and table characters alike), synchronously, in the service
-// registry's order. Undo, which restores a story whole, calls no hook.
+// registry's order. Undo and redo, which put back what an edit changed, call no hook.
 class IStoryEditHook : public IPMUnknown {
 public:
     static constexpr PMIID kDefaultIID = IID_ISTORYEDITHOOK;

@@ -64,7 +64,7 @@ public:
     // the index belongs to, else the story's own element, else none. Null outside the story.
     virtual IPMUnknown* QueryStoryPart(int32 index) const = 0;
 
-    // Host only (each records the story for undo). `markers` holds, per inserted code point,
+    // Host only (each records for undo the edit that reverts it, not the story). `markers` holds, per inserted code point,
     // the element whose marker it is (kInvalidUID for text); empty means plain text.
     virtual void InsertRaw(int32 index, const std::u32string& text,
                            const std::vector<UID>& markers) = 0;

@@ -121,10 +121,21 @@ ErrorCode ReplaceStoryText(ITextModel* model, int32 start, int32 length, const W
     // characters of the tables the range lies in. The new text takes the attributes of the
     // first character it replaces.
     const TextAttributes replaced = model->GetAttributeRuns().AttributesAt(start);
-    for (int32 i = start + left; i-- > start;) {
-        if (!model->GetMarkerElement(i).IsValid() && !model->GetTableAt(i).IsValid()) {
-            model->RemoveRaw(i, 1);
+    // Each stretch of plain characters goes in one removal, from the back.
+    const auto isKept = [model](int32 i) {
+        return model->GetMarkerElement(i).IsValid() || model->GetTableAt(i).IsValid();
+    };
+    for (int32 end = start + left; end > start;) {
+        if (isKept(end - 1)) {
+            --end;
+            continue;
         }
+        int32 from = end - 1;
+        while (from > start && !isKept(from - 1)) {
+            --from;
+        }
+        model->RemoveRaw(from, end - from);
+        end = from;
     }
     if (!text.IsEmpty()) {
         model->InsertRaw(start, text.GetCodePoints(), {});

@@ -14,6 +14,8 @@
 #include "host/document/table/ITableModel.h"
 #include "host/document/text/IStoryEditHook.h"
 #include "host/document/text/ITextFrameStory.h"
+#include "host/document/text/MarkerPlaces.h"
+#include "host/document/text/StoryContent.h"
 #include "host/document/xml/IXMLReferenceData.h"
 
 #include <algorithm>
@@ -22,46 +24,155 @@ namespace host {
 
 // The host's ITextModel (kTextModelImpl). Persistent: the code points (each a uint32), the
 // marker owner of each index, the thread's frames, and the attribute runs. A story always holds
-// at least its end-of-story character.
-class TextModel final : public CPMUnknown<ITextModel> {
+// at least its end-of-story character. Each change records for undo the edit that reverts it
+// (StoryContent.h), so that an undo step holds what its changes touched, not the story.
+class TextModel final : public CPMUnknown<ITextModel>, public StoryContentHolder {
 public:
     explicit TextModel(IPMUnknown* boss) : CPMUnknown<ITextModel>(boss) {}
 
-    int32 TotalLength() const override { return static_cast<int32>(mText.size()); }
+    int32 TotalLength() const override { return static_cast<int32>(mContent.mText.size()); }
     UTF32TextChar GetChar(int32 index) const override
     {
-        return Inside(index) ? mText[static_cast<std::size_t>(index)] : 0;
+        return Inside(index) ? mContent.mText[static_cast<std::size_t>(index)] : 0;
     }
     WideString GetText(int32 start, int32 length) const override
     {
         const int32 from = std::clamp(start, 0, TotalLength());
         const int32 to = std::clamp(start + std::max(length, 0), from, TotalLength());
-        return WideString(
-            mText.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from)));
+        return WideString(mContent.mText.substr(static_cast<std::size_t>(from),
+                                                static_cast<std::size_t>(to - from)));
     }
     UID GetMarkerElement(int32 index) const override
     {
-        return IsMarker(index) ? mMarkers[static_cast<std::size_t>(index)] : kInvalidUID;
+        return IsMarker(index) ? mContent.mOwners[static_cast<std::size_t>(index)] : kInvalidUID;
     }
     UID GetTableAt(int32 index) const override
     {
-        return Inside(index) &&
-                       ITableModel::IsTableCharacter(mText[static_cast<std::size_t>(index)])
-                   ? mMarkers[static_cast<std::size_t>(index)]
+        return Inside(index) && ITableModel::IsTableCharacter(
+                                    mContent.mText[static_cast<std::size_t>(index)])
+                   ? mContent.mOwners[static_cast<std::size_t>(index)]
                    : kInvalidUID;
     }
     int32 FindMarker(UID element, bool16 endMarker) const override
     {
-        int32 seen = 0;
-        for (int32 i = 0; element.IsValid() && i < TotalLength(); ++i) {
-            if (IsMarker(i) && mMarkers[static_cast<std::size_t>(i)] == element &&
-                seen++ == (endMarker ? 1 : 0)) {
-                return i;
-            }
-        }
-        return -1;
+        return mPlaces.Find(mContent, element, endMarker != kFalse);
     }
     UID GetElementHoldingIndex(int32 index) const override
+    {
+        // Back from the index to the nearest marker: an element's start marker opens the
+        // deepest element holding the index; an end marker closes an element that does not hold
+        // it, whose content is passed over to its start marker.
+        for (int32 i = std::min(index, TotalLength()) - 1; i >= 0; --i) {
+            const UID owner = GetMarkerElement(i);
+            if (!owner.IsValid()) {
+                continue;
+            }
+            const int32 start = FindMarker(owner, kFalse);
+            const int32 end = FindMarker(owner, kTrue);
+            if (i == start) {
+                return owner;
+            }
+            if (i != end || start < 0) {
+                return ScanForElementHoldingIndex(index);  // markers that do not pair up
+            }
+            i = start;
+        }
+        return kInvalidUID;
+    }
+
+    std::vector<UID> GetFrames() const override { return mContent.mFrames; }
+    const AttributeRuns& GetAttributeRuns() const override { return mContent.mRuns; }
+    IPMUnknown* QueryStrand(ClassID strand, PMIID interfaceID) const override
+    {
+        return strand == kComposedLinesStrandBoss && interfaceID == IID_ICOMPOSEDLINESTRAND
+                   ? QueryInterface(interfaceID)
+                   : nullptr;
+    }
+    IPMUnknown* QueryStoryPart(int32 index) const override;
+
+    void InsertRaw(int32 index, const std::u32string& text,
+                   const std::vector<UID>& markers) override
+    {
+        const auto at = static_cast<std::size_t>(std::clamp(index, 0, TotalLength()));
+        Record(StoryEdit::ToRestoreRange(mContent, static_cast<int32>(at), 0,
+                                         static_cast<int32>(text.size())));
+        mContent.mText.insert(at, text);
+        std::vector<UID> owners = markers;
+        owners.resize(text.size());
+        mContent.mOwners.insert(mContent.mOwners.begin() + static_cast<std::ptrdiff_t>(at),
+                                owners.begin(), owners.end());
+        mContent.mRuns.Insert(static_cast<int32>(at), static_cast<int32>(text.size()));
+        LearnMarkers(static_cast<int32>(at), 0, static_cast<int32>(text.size()));
+        for (const InterfacePtr<IStoryEditHook>& hook :
+             QueryServiceInterfaces<IStoryEditHook>(kStoryEditHookService)) {
+            hook->DidInsertText(this, static_cast<int32>(at), static_cast<int32>(text.size()));
+        }
+    }
+    void RemoveRaw(int32 start, int32 length) override
+    {
+        const int32 from = std::clamp(start, 0, TotalLength());
+        const int32 to = std::clamp(start + std::max(length, 0), from, TotalLength());
+        Record(StoryEdit::ToRestoreRange(mContent, from, to - from, 0));
+        mContent.mText.erase(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from));
+        mContent.mOwners.erase(mContent.mOwners.begin() + from, mContent.mOwners.begin() + to);
+        mContent.mRuns.Remove(from, to - from);
+        mPlaces.Replaced(from, to - from, 0);
+        for (const InterfacePtr<IStoryEditHook>& hook :
+             QueryServiceInterfaces<IStoryEditHook>(kStoryEditHookService)) {
+            hook->DidRemoveText(this, from, to - from);
+        }
+    }
+    void SetMarkerElement(int32 index, UID element) override
+    {
+        if (Inside(index)) {
+            Record(StoryEdit::ToRestoreRange(mContent, index, 1, 1));
+            mContent.mOwners[static_cast<std::size_t>(index)] = element;
+            LearnMarkers(index, 1, 1);
+        }
+    }
+    void SetFrames(const std::vector<UID>& frames) override
+    {
+        Record(StoryEdit::ToRestoreFrames(mContent));
+        mContent.mFrames = frames;
+    }
+    void ApplyAttributesRaw(int32 start, int32 length, const TextAttributes& attributes) override
+    {
+        Record(StoryEdit::ToRestoreAttributes(mContent, start, length));
+        mContent.mRuns.Apply(start, length, attributes);
+    }
+    void SetAttributesRaw(int32 start, int32 length, const TextAttributes& attributes) override
+    {
+        Record(StoryEdit::ToRestoreAttributes(mContent, start, length));
+        mContent.mRuns.Replace(start, length, attributes);
+    }
+
+    StoryContent& GetUndoableContent() override { return mContent; }
+    void DidRestoreContent(int32 start, int32 removed, int32 inserted) override
+    {
+        LearnMarkers(start, removed, inserted);
+    }
+
+    void ReadWrite(IPMStream& stream, ImplementationID);
+
+private:
+    // Records the edit that reverts the change about to be made (the text model's PreDirty).
+    void Record(std::shared_ptr<const StoryEdit> revert)
+    {
+        PreDirtyPartEdit(GetBoss(), this, std::move(revert));
+    }
+    bool Inside(int32 index) const { return index >= 0 && index < TotalLength(); }
+    // Tells the marker places that `removed` indices from `start` became `inserted` new ones.
+    void LearnMarkers(int32 start, int32 removed, int32 inserted)
+    {
+        mPlaces.Replaced(start, removed, inserted);
+        for (int32 i = start; i < start + inserted; ++i) {
+            if (IsMarker(i)) {
+                mPlaces.Added(mContent.mOwners[static_cast<std::size_t>(i)], i);
+            }
+        }
+    }
+    // GetElementHoldingIndex by a scan from the story's start, for markers that do not nest.
+    UID ScanForElementHoldingIndex(int32 index) const
     {
         // The elements whose start marker lies before the index and whose end marker does not:
         // markers nest, so the last one opened is the deepest.
@@ -79,82 +190,14 @@ public:
         }
         return index < 0 || open.empty() ? kInvalidUID : open.back();
     }
-
-    std::vector<UID> GetFrames() const override { return mFrames; }
-    const AttributeRuns& GetAttributeRuns() const override { return mRuns; }
-    IPMUnknown* QueryStrand(ClassID strand, PMIID interfaceID) const override
-    {
-        return strand == kComposedLinesStrandBoss && interfaceID == IID_ICOMPOSEDLINESTRAND
-                   ? QueryInterface(interfaceID)
-                   : nullptr;
-    }
-    IPMUnknown* QueryStoryPart(int32 index) const override;
-
-    void InsertRaw(int32 index, const std::u32string& text,
-                   const std::vector<UID>& markers) override
-    {
-        PreDirty();
-        const auto at = static_cast<std::size_t>(std::clamp(index, 0, TotalLength()));
-        mText.insert(at, text);
-        std::vector<UID> owners = markers;
-        owners.resize(text.size());
-        mMarkers.insert(mMarkers.begin() + static_cast<std::ptrdiff_t>(at), owners.begin(),
-                        owners.end());
-        mRuns.Insert(static_cast<int32>(at), static_cast<int32>(text.size()));
-        for (const InterfacePtr<IStoryEditHook>& hook :
-             QueryServiceInterfaces<IStoryEditHook>(kStoryEditHookService)) {
-            hook->DidInsertText(this, static_cast<int32>(at), static_cast<int32>(text.size()));
-        }
-    }
-    void RemoveRaw(int32 start, int32 length) override
-    {
-        PreDirty();
-        const int32 from = std::clamp(start, 0, TotalLength());
-        const int32 to = std::clamp(start + std::max(length, 0), from, TotalLength());
-        mText.erase(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from));
-        mMarkers.erase(mMarkers.begin() + from, mMarkers.begin() + to);
-        mRuns.Remove(from, to - from);
-        for (const InterfacePtr<IStoryEditHook>& hook :
-             QueryServiceInterfaces<IStoryEditHook>(kStoryEditHookService)) {
-            hook->DidRemoveText(this, from, to - from);
-        }
-    }
-    void SetMarkerElement(int32 index, UID element) override
-    {
-        if (Inside(index)) {
-            PreDirty();
-            mMarkers[static_cast<std::size_t>(index)] = element;
-        }
-    }
-    void SetFrames(const std::vector<UID>& frames) override
-    {
-        PreDirty();
-        mFrames = frames;
-    }
-    void ApplyAttributesRaw(int32 start, int32 length, const TextAttributes& attributes) override
-    {
-        PreDirty();
-        mRuns.Apply(start, length, attributes);
-    }
-    void SetAttributesRaw(int32 start, int32 length, const TextAttributes& attributes) override
-    {
-        PreDirty();
-        mRuns.Replace(start, length, attributes);
-    }
-
-    void ReadWrite(IPMStream& stream, ImplementationID);
-
-private:
-    bool Inside(int32 index) const { return index >= 0 && index < TotalLength(); }
     bool IsMarker(int32 index) const
     {
-        return Inside(index) && mText[static_cast<std::size_t>(index)] == kTextMarker;
+        return Inside(index) && mContent.mText[static_cast<std::size_t>(index)] == kTextMarker;
     }
 
-    std::u32string mText{ITextModel::kEndOfStory};
-    std::vector<UID> mMarkers{kInvalidUID};
-    std::vector<UID> mFrames;
-    AttributeRuns mRuns;
+    StoryContent mContent{
+        std::u32string(1, ITextModel::kEndOfStory), {kInvalidUID}, {}, AttributeRuns()};
+    MarkerPlaces mPlaces;
 };
 
 void TextModel::ReadWrite(IPMStream& stream, ImplementationID)
@@ -162,23 +205,24 @@ void TextModel::ReadWrite(IPMStream& stream, ImplementationID)
     int32 length = TotalLength();
     stream.XferInt32(length);
     if (stream.IsReading()) {
+        mPlaces.Reset();
         // Each index takes a code point and a marker owner: 8 bytes.
         if (length < 1 || static_cast<std::size_t>(length) > stream.Available() / 8) {
             stream.SetBad();
             length = 1;
         }
-        mText.assign(static_cast<std::size_t>(length), kEndOfStory);
-        mMarkers.assign(static_cast<std::size_t>(length), kInvalidUID);
+        mContent.mText.assign(static_cast<std::size_t>(length), kEndOfStory);
+        mContent.mOwners.assign(static_cast<std::size_t>(length), kInvalidUID);
     }
     for (int32 i = 0; i < length; ++i) {
-        uint32 code = mText[static_cast<std::size_t>(i)];
+        uint32 code = mContent.mText[static_cast<std::size_t>(i)];
         stream.XferInt32(code);
-        stream.XferID(mMarkers[static_cast<std::size_t>(i)]);
-        mText[static_cast<std::size_t>(i)] = static_cast<UTF32TextChar>(code);
+        stream.XferID(mContent.mOwners[static_cast<std::size_t>(i)]);
+        mContent.mText[static_cast<std::size_t>(i)] = static_cast<UTF32TextChar>(code);
     }
-    XferUIDs(stream, mFrames);
-    mRuns.ReadWrite(stream, TotalLength());
-    if (stream.IsReading() && mText.back() != kEndOfStory) {
+    XferUIDs(stream, mContent.mFrames);
+    mContent.mRuns.ReadWrite(stream, TotalLength());
+    if (stream.IsReading() && mContent.mText.back() != kEndOfStory) {
         stream.SetBad();
     }
 }

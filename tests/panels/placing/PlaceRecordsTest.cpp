@@ -1,5 +1,8 @@
 #include "tests/panels/placing/PlacingTestSupport.h"
 
+#include "host/testkit/DataBaseState.h"
+#include "host/testkit/TextActions.h"
+
 #include <optional>
 
 using host::DialogRobot;
@@ -115,6 +118,39 @@ TEST_F(PlacingTest, AllAtOnceBindsEveryRecordToTheSelectionInOneStep)
     // The one frame takes the fields of both records, in list order.
     EXPECT_EQ(BoundItems(),
               (std::vector<std::string>{"A (100, 100, 200, 150)", "B (100, 100, 200, 150)"}));
+}
+
+// Placing all at once is one undo step: undo brings back the document as it was before the
+// click, boss for boss, and redo the document as the placing left it, the story's text elements
+// with their ranges included.
+TEST_F(PlacingTest, UndoAndRedoOfPlacingAllAtOnceRestoreTheDocumentExactly)
+{
+    const UIDRef frame = AddBoundFrame(PMRect(100, 100, 200, 150));
+    const UIDRef story = host::TextActions::StoryOf(frame);
+    host::SelectionActions::Select(mHost, UIDList(frame));
+    SelectRecords({"A", "B", "C", "D", "E"});
+    IDataBase* db = mLayout->GetDataBase();
+    const host::DataBaseState before = host::DataBaseState::Of(db);
+    const std::string storyBefore = host::TextActions::DescribeStory(story);
+    const int32 steps = db->GetUndoHistory().GetUndoCount();
+    mHost.Expect(kVLOffsetOptionDialogRsrcID, [](DialogRobot& dialog) {
+        EXPECT_TRUE(dialog.Click(kVLPlaceAllAtOnceWidgetID));
+        EXPECT_EQ(dialog.Ok(), WidgetID());
+    });
+    Place();
+    ASSERT_EQ(db->GetUndoHistory().GetUndoCount(), steps + 1);
+    const host::DataBaseState after = host::DataBaseState::Of(db);
+    const std::string storyAfter = host::TextActions::DescribeStory(story);
+    EXPECT_EQ(storyAfter, "[vl-field-title|Anvil][vl-field-title|Bucket][vl-field-title|Chisel]"
+                          "[vl-field-title|Drill][vl-field-title|Easel]");
+
+    ASSERT_TRUE(mHost.Undo(db));
+    EXPECT_EQ(host::DescribeDifference(before, host::DataBaseState::Of(db)), "");
+    EXPECT_EQ(host::TextActions::DescribeStory(story), storyBefore);
+    ASSERT_TRUE(mHost.Redo(db));
+    EXPECT_EQ(host::DescribeDifference(after, host::DataBaseState::Of(db)), "");
+    EXPECT_EQ(host::TextActions::DescribeStory(story), storyAfter);
+    EXPECT_EQ(BoundItems().size(), 5U);
 }
 
 // The grid check: a selection so wide that three columns overflow the spread. The counts

@@ -96,6 +96,54 @@ void AttributeRuns::Replace(int32 start, int32 length, const TextAttributes& att
     Normalise();
 }
 
+std::vector<AttributeRuns::Run> AttributeRuns::Slice(int32 start, int32 length) const
+{
+    const int32 from = std::clamp(start, 0, mTotalLength);
+    const int32 to = std::clamp(start + std::max(length, 0), from, mTotalLength);
+    std::vector<Run> slice;
+    int32 runStart = 0;
+    for (const Run& run : mRuns) {
+        const int32 runEnd = runStart + run.mLength;
+        const int32 overlap = std::min(runEnd, to) - std::max(runStart, from);
+        if (overlap > 0) {
+            slice.push_back(Run{overlap, run.mAttributes});
+        }
+        if (runEnd >= to) {
+            break;
+        }
+        runStart = runEnd;
+    }
+    return slice;
+}
+
+void AttributeRuns::Put(int32 start, const std::vector<Run>& runs)
+{
+    int32 length = 0;
+    for (const Run& run : runs) {
+        length += std::max(run.mLength, 0);
+    }
+    const int32 from = std::clamp(start, 0, mTotalLength);
+    const int32 to = std::clamp(from + length, from, mTotalLength);
+    if (from == to) {
+        return;
+    }
+    const std::size_t first = SplitAt(from);
+    const std::size_t last = SplitAt(to);
+    mRuns.erase(mRuns.begin() + static_cast<std::ptrdiff_t>(first),
+                mRuns.begin() + static_cast<std::ptrdiff_t>(last));
+    std::vector<Run> put;
+    int32 left = to - from;
+    for (const Run& run : runs) {
+        const int32 taken = std::min(std::max(run.mLength, 0), left);
+        if (taken > 0) {
+            put.push_back(Run{taken, run.mAttributes});
+            left -= taken;
+        }
+    }
+    mRuns.insert(mRuns.begin() + static_cast<std::ptrdiff_t>(first), put.begin(), put.end());
+    Normalise();
+}
+
 std::size_t AttributeRuns::SplitAt(int32 index)
 {
     int32 start = 0;

@@ -47,6 +47,11 @@ public:
     void Apply(int32 start, int32 length, const TextAttributes& attributes);
     // Gives [start, start + length) (clipped) exactly `attributes`.
     void Replace(int32 start, int32 length, const TextAttributes& attributes);
+    // The runs over [start, start + length) (clipped), the first and last cut to the range.
+    std::vector<Run> Slice(int32 start, int32 length) const;
+    // Gives the indices from `start` exactly the attributes of `runs`, one run after the other
+    // (clipped to the story): what Slice answered, put back.
+    void Put(int32 start, const std::vector<Run>& runs);
 
     // Reads or writes the runs. Reading runs that do not cover exactly `textLength` indices
     // marks the stream bad and leaves one run without attributes over `textLength`.

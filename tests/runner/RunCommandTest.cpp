@@ -193,8 +193,8 @@ TEST_F(RunCommandTest, AFourGigabyteFileInThePlaceOfAnInputIsRefusedAtOnce)
     const auto timedRun = [this](const std::string& script, struct rusage& usage) {
         fs::create_directories(Path("home"));
         const auto start = std::chrono::steady_clock::now();
-        Runner runner(Path("home"), Path("output.txt"),
-                      {"run", script, "--profile", Path("profile")});
+        runnertest::Runner runner(Path("home"), Path("output.txt"),
+                                  {"run", script, "--profile", Path("profile")});
         const int status = runner.Wait(usage);
         return std::make_pair(
             status,

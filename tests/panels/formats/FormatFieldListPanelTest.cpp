@@ -3,6 +3,7 @@
 #include "host/core/strings/PMString.h"
 #include "host/testkit/BroadcastRecorder.h"
 #include "host/testkit/FileFaults.h"
+#include "host/testkit/FileSystemCallsScope.h"
 #include "host/testkit/WidgetState.h"
 #include "host/ui/ModalInteractions.h"
 #include "host/ui/treeview/ITreeViewMgr.h"
@@ -173,13 +174,14 @@ TEST_F(FormatFieldListTest, TheNotDifferenceListIsExportedAndImportedAgain)
         << modals.back().mText;
 
     // A full disk: the list written before stays as it was, and the warning says why.
-    host::FileFaults faults;
-    mHost.UseFileSystemCalls(&faults);
-    faults.Fail(host::FileFaults::CallKind::kWrite, "shop.ndc", ENOSPC);
-    ASSERT_TRUE(mFormats->ClickInRow(FormatRow(" Price"), kVLFmtFldRowBoxWidgetID));
-    mHost.QueueChooserAnswer(path);
-    ASSERT_EQ(Choose(kVLExportNotDiffListActionID), IActionManager::ChooseResult::kPerformed);
-    mHost.UseFileSystemCalls(nullptr);
+    {
+        host::FileFaults faults;
+        host::FileSystemCallsScope faultsInPlace(mHost, faults);
+        faults.Fail(host::FileFaults::CallKind::kWrite, "shop.ndc", ENOSPC);
+        ASSERT_TRUE(mFormats->ClickInRow(FormatRow(" Price"), kVLFmtFldRowBoxWidgetID));
+        mHost.QueueChooserAnswer(path);
+        ASSERT_EQ(Choose(kVLExportNotDiffListActionID), IActionManager::ChooseResult::kPerformed);
+    }
     EXPECT_EQ(readFileFormatFieldListPanel(path), "## not-diff config file 1.0\nCATEGORY\n");
     EXPECT_FALSE(std::filesystem::exists(path + ".saving"));
     EXPECT_EQ(modals.back().mKind, host::ModalKind::kWarningAlert);

@@ -26,6 +26,7 @@
 #include "host/ui/widgets/IControlView.h"
 #include "host/ui/widgets/IStringListControlData.h"
 #include "host/ui/widgets/ITextControlData.h"
+#include "panels/datafiles/DataFileChoice.h"
 #include "panels/records/DataRecordNodeIDClass.h"
 #include "panels/records/IDataRcLstPanel.h"
 #include "panels/records/IDataRecordListViewDataModel.h"
@@ -126,7 +127,7 @@ public:
         InterfacePtr<IvlDataRecordSetContena> data = QuerySessionData();
         const int32 index = W::GetDropDownSelection(this, kVLRcLstDataFileWidgetID);
         if (list && data && index >= 0) {
-            data->SetDataFileName(list->GetString(index));
+            ChooseDataFileName(*data, list->GetString(index));
         }
     }
 

@@ -30,6 +30,7 @@
 #include "host/ui/actions/ActionStateList.h"
 #include "host/ui/panels/IPanelUtils.h"
 #include "host/ui/widgets/IControlView.h"
+#include "panels/datafiles/DataFileChoice.h"
 #include "panels/records/IDataRcLstPanel.h"
 #include "resources/VLID.h"
 
@@ -167,7 +168,7 @@ void VLDtRcLstPnlActionComponent::ChooseDataFile()
     chooser.ShowDialog();
     InterfacePtr<IvlDataRecordSetContena> data = QuerySessionData();
     if (chooser.IsChosen() && data) {
-        data->SetDataFile(chooser.GetPath());
+        ChooseDataFilePath(*data, chooser.GetPath());
     }
 }
 

@@ -326,9 +326,3 @@ void Host::TearDown()
 }
 
 }  // namespace host
-
-ISession* GetExecutionContextSession()
-{
-    const host::Host* host = host::Host::FindCurrent();
-    return host ? host->GetSession() : nullptr;
-}

@@ -224,7 +224,8 @@ TEST_F(TransformTest, AChildOfAScaledGroupMovesAndResizesInPasteboardPoints)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const UIDRef left = mLayout.AddRectangle(PMRect(0, 0, 10, 10));
+        // On the unlocked layer.
+        const UIDRef left = mLayout.OnLayer("A").AddRectangle(PMRect(0, 0, 10, 10));
         const UIDRef right = mLayout.AddRectangle(PMRect(30, 0, 40, 10));
         const UIDRef group = mLayout.Group({left, right});
         // A resize to the size it has is refused: only a group made wider is resized.

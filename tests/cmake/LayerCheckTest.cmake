@@ -10,11 +10,11 @@ cmake_minimum_required(VERSION 3.25)
 set(tree_cases
     "a layer includes the one below it|pass|binding/Session.cpp>config/Config.h|config/Config.h"
     "a layer includes one further down|pass|panels/List.cpp>dataengine/tf/Record.h|dataengine/tf/Record.h"
-    "a sub-folder includes its own folder relatively|pass|binding/suites/Suite.cpp>Suite.h|binding/suites/Suite.h|binding/suites/Other.cpp>../Facade.h|binding/Facade.h"
+    "a sub-folder includes its own folder relatively|pass|panels/records/List.cpp>List.h|panels/records/List.h|panels/records/Other.cpp>../Panel.h|panels/Panel.h"
     "headers from outside the tree are left alone|pass|binding/Session.cpp>gtest/gtest.h|binding/Other.cpp>expat.h"
     "tests include any layer|pass|tests/PanelTest.cpp>panels/Panel.h|panels/Panel.h"
-    "a layer includes one above it|^binding/Session.cpp includes panels/Panel.h: binding may include only config, common, dataengine, resources, host/|binding/Session.cpp>config/Config.h|binding/Session.cpp>panels/Panel.h|panels/Panel.h|config/Config.h"
-    "a relative include climbs into a higher layer|binding/suites/Suite.cpp includes panels/Panel.h: binding may|binding/suites/Suite.cpp>../../panels/Panel.h|panels/Panel.h"
+    "a layer includes one above it|^binding/Session.cpp includes panels/Panel.h: binding may include only binding/facade, |binding/Session.cpp>config/Config.h|binding/Session.cpp>panels/Panel.h|panels/Panel.h|config/Config.h"
+    "a relative include climbs into a higher layer|binding/suites/Suite.cpp includes panels/Panel.h: binding/suites may|binding/suites/Suite.cpp>../../panels/Panel.h|panels/Panel.h"
     "the bottom of the host includes the plug-in|host/core/Types.h includes binding/Facade.h: host/core may include no other folder|host/core/Types.h>binding/Facade.h|binding/Facade.h"
     "the data engine includes the host|dataengine/tf/Record.cpp includes host/core/Types.h: dataengine may include no other folder|dataengine/tf/Record.cpp>host/core/Types.h|host/core/Types.h"
     "the host's user interface includes its test face|host/ui/Button.cpp includes host/testkit/TestHost.h: host/ui may include only|host/ui/Button.cpp>host/testkit/TestHost.h|host/testkit/TestHost.h"
@@ -27,6 +27,9 @@ set(tree_cases
     "the panels include the reports|^panels/List.cpp includes reports/Report.h: panels may include only|panels/List.cpp>reports/Report.h|reports/Report.h"
     "the reports include the panels|^reports/Report.cpp includes panels/List.h: reports may include only|reports/Report.cpp>panels/List.h|panels/List.h"
     "the bases include the binding|^bases/Base.cpp includes binding/Facade.h: bases may include only|bases/Base.cpp>binding/Facade.h|binding/Facade.h"
+    "an include runs up inside binding|^binding/elements/Element.cpp includes binding/facade/vlFacade.h: binding/elements may include only|binding/elements/Element.cpp>binding/facade/vlFacade.h|binding/facade/vlFacade.h"
+    "two sub-folders of binding side by side|^binding/suites/Suite.cpp includes binding/facade/vlFacade.h: binding/suites may include only|binding/suites/Suite.cpp>binding/facade/vlFacade.h|binding/facade/vlFacade.h"
+    "binding's interfaces lie below the rest of it|pass|binding/elements/Element.cpp>binding/interfaces/IvlFacade.h|binding/suites/Suite.cpp<binding/interfaces/IvlSuite.h|binding/interfaces/IvlFacade.h|binding/interfaces/IvlSuite.h"
     "the panels and the reports include the binding and the bases|pass|panels/List.cpp>binding/Facade.h|reports/Report.cpp>bases/Base.h|binding/Facade.h|bases/Base.h"
 )
 

@@ -1,5 +1,5 @@
 #include "binding/frames/FrameFitting.h"
-#include "binding/facade/IvlFacade.h"
+#include "binding/interfaces/IvlFacade.h"
 
 #include "binding/frames/FrameOverset.h"
 #include "binding/frames/FrameResizeHelpers.h"

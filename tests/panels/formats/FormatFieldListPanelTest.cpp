@@ -1,4 +1,4 @@
-#include "binding/elements/DataFieldElement.h"
+#include "binding/interfaces/DataFieldElement.h"
 #include "host/core/notification/ISubject.h"
 #include "host/core/strings/PMString.h"
 #include "host/testkit/BroadcastRecorder.h"

@@ -4,14 +4,18 @@
 #         -P cmake/CheckLayers.cmake
 # Every wrong include gets a line "binding/x.cpp includes panels/y.h: binding may include only
 # ..."; then the script fails. Without one, it writes VL_STAMP (the build step's output).
-# An include counts as the project's when the file it names exists in the tree, next to the
-# including file or from the top, the way the compiler looks for it; others (system, expat,
-# GoogleTest) are left alone.
+# An include counts as the project's when the file it names exists in the tree the way the
+# compiler looks for it: `#include "name"` next to the including file or from the top,
+# `#include <name>` from the top only (the top is on the include path); others (system, expat,
+# GoogleTest) are left alone. A relative VL_SOURCE_DIR is taken from the working folder.
 cmake_minimum_required(VERSION 3.25)
 
 if(NOT VL_SOURCE_DIR OR NOT IS_DIRECTORY "${VL_SOURCE_DIR}")
     message(FATAL_ERROR "layers: give the top of the tree with -DVL_SOURCE_DIR=<folder>")
 endif()
+# The globs below name files relative to it, which a relative top would not find: made absolute
+# against the working folder (where a script run with -P stands).
+file(REAL_PATH "${VL_SOURCE_DIR}" VL_SOURCE_DIR BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}")
 if(NOT VL_LAYERS_FILE)
     set(VL_LAYERS_FILE "${CMAKE_CURRENT_LIST_DIR}/VLLayers.cmake")
 endif()
@@ -36,10 +40,15 @@ function(layer_of_folder folder out)
     set(${out} "${found}" PARENT_SCOPE)
 endfunction()
 
-# resolve_include(folder name out): the file of the tree that `#include "name"` written in
-# folder reaches, relative to the top, or "" when it names no file of the tree.
-function(resolve_include folder name out)
-    foreach(candidate "${folder}/${name}" "${name}")
+# resolve_include(folder delimiter name out): the file of the tree that `#include "name"`
+# (delimiter ") or `#include <name>` (delimiter <) written in folder reaches, relative to the
+# top, or "" when it names no file of the tree.
+function(resolve_include folder delimiter name out)
+    set(candidates "${name}")
+    if(delimiter STREQUAL "\"")
+        list(PREPEND candidates "${folder}/${name}")
+    endif()
+    foreach(candidate IN LISTS candidates)
         cmake_path(SET candidate NORMALIZE "${candidate}")
         if(candidate MATCHES "^\\.\\./" OR IS_ABSOLUTE "${candidate}")
             continue()
@@ -87,12 +96,15 @@ foreach(source IN LISTS sources)
         set(allowed_text "may include no other folder")
     endif()
 
-    file(STRINGS "${VL_SOURCE_DIR}/${source}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    file(STRINGS "${VL_SOURCE_DIR}/${source}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
     foreach(line IN LISTS lines)
-        if(NOT line MATCHES "include[ \t]*\"([^\"]+)\"")
+        if(line MATCHES "include[ \t]*\"([^\"]+)\"")
+            resolve_include("${folder}" "\"" "${CMAKE_MATCH_1}" included)
+        elseif(line MATCHES "include[ \t]*<([^>]+)>")
+            resolve_include("${folder}" "<" "${CMAKE_MATCH_1}" included)
+        else()
             continue()
         endif()
-        resolve_include("${folder}" "${CMAKE_MATCH_1}" included)
         if(included STREQUAL "")
             continue()
         endif()

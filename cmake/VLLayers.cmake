@@ -1,6 +1,8 @@
 # The layers of the tree, bottom-up: one row a folder, "folder: the folders right below it".
 # A folder may include its own files and those of every folder below it, directly or further
-# down the rows it names; nothing else of the project. A row names only rows above it, so the
+# down the rows it names; nothing else of the project. The rows make a tree, not a chain: two
+# rows that do not reach each other (panels and reports, bases and binding) may not include
+# each other. A row names only rows above it, so the
 # layers never loop. A sub-folder belongs to the row of the longest folder that holds it.
 # tests/, benchmarks/ and fuzz/ may include anything and are not rows.
 set(VL_LAYERS
@@ -15,12 +17,27 @@ set(VL_LAYERS
     "resources: host/session"
     "common: dataengine resources"
     "config: common"
-    "binding: config"
-    "bases: binding"
-    "reports: bases"
-    "panels: reports"
+    "binding/interfaces: config"
+    "binding/document: binding/interfaces"
+    "binding/ui: binding/interfaces"
+    "binding/overset: binding/interfaces"
+    "binding/frames: binding/interfaces"
+    "binding/elements: binding/document"
+    "binding/commands: binding/elements"
+    "binding/framedefs: binding/commands"
+    "binding/groups: binding/elements"
+    "binding/text: binding/groups"
+    "binding/differences: binding/text"
+    "binding/selection: binding/document"
+    "binding/suites: binding/groups binding/frames"
+    "binding/facade: binding/elements binding/frames binding/selection"
+    "binding/hooks: binding/ui"
+    "binding: binding/facade binding/suites binding/hooks binding/differences binding/framedefs binding/overset"
+    "bases: common"
+    "reports: binding bases"
+    "panels: binding bases"
     "layouttools: panels"
-    "shell: layouttools"
+    "shell: layouttools reports"
     "runner: shell host/testkit"
 )
 

@@ -5,7 +5,7 @@
 // applied to a text, and the data-domain labels. The same bytes serve as both files.
 #include "fuzz/FuzzSupport.h"
 
-#include "binding/differences/NotDiffText.h"
+#include "binding/elements/NotDiffText.h"
 #include "config/cfg/ColorDef.h"
 #include "config/cfg/ConfigRoot.h"
 #include "config/cfg/DataDomain.h"

@@ -104,6 +104,7 @@ inline constexpr StringTableEntry kVLEnglishStrings[] = {
     // Alerts.
     {"0x3b7c00kvlAboutBoxStringKey", "Versolin catalogue layout plug-in"},
     {"0x3b7c00kvlIgnoreFileNotWrittenKey", "The ignore file could not be written"},
+    {"0x3b7c00kvlDataFileNotLoadedAlertKey", "The data file could not be loaded"},
     // The Excel difference report: column headers, sheet titles and the legend.
     {"0x3b7c00kVLCsvIDColumnNameKey", "ID"},
     {"0x3b7c00kVLCsvNameColumnNameKey", "Name"},

@@ -1,8 +1,8 @@
 #include "runner/ScriptRunner.h"
 
 #include "binding/elements/DataFieldSessionQueries.h"
-#include "binding/suites/IvlSuite.h"
-#include "binding/suites/IvlTmplFmtDefSuite.h"
+#include "binding/interfaces/IvlSuite.h"
+#include "binding/interfaces/IvlTmplFmtDefSuite.h"
 #include "dataengine/tf/FieldBase.h"
 #include "host/core/strings/PMString.h"
 #include "host/core/strings/WideString.h"

@@ -1,6 +1,6 @@
 #include "runner/ScriptRunner.h"
 
-#include "binding/suites/IvlSuite.h"
+#include "binding/interfaces/IvlSuite.h"
 #include "dataengine/tf/FieldBase.h"
 #include "host/document/xml/XMLStructureEdits.h"
 #include "host/selection/IIntegratorTarget.h"

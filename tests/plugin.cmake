@@ -2,7 +2,7 @@
 # source tree) here. It drives the plug-in through the host's test face.
 vl_add_test(NAME plugin_tests
     SOURCES
-        binding/elements/DataFieldElementMarksTest.cpp
+        binding/differences/DataFieldElementMarksTest.cpp
         binding/elements/DataFieldElementTest.cpp
         binding/elements/DataFieldSessionQueriesTest.cpp
         binding/differences/DifferenceMarksTest.cpp
@@ -11,7 +11,7 @@ vl_add_test(NAME plugin_tests
         config/load/ImageFolderScanTest.cpp
         binding/document/LayerAndSwatchHelpersTest.cpp
         binding/elements/ManagedDataFieldsUtilsTest.cpp
-        binding/differences/NotDiffTextTest.cpp
+        binding/elements/NotDiffTextTest.cpp
         binding/ui/PluginDialogsTest.cpp
         binding/selection/SpreadSelectionHelpersTest.cpp
         binding/document/StoryAndPlacingHelpersTest.cpp
@@ -22,7 +22,7 @@ vl_add_test(NAME plugin_tests
         common/VLDocumentHelpersTest.cpp
         binding/elements/VLFieldMapDataTest.cpp
         binding/elements/VLFormatMapDataTest.cpp
-        binding/overset/VLOversetOptionItemTest.cpp
+        binding/interfaces/VLOversetOptionItemTest.cpp
         shell/VLPlugInTest.cpp
         binding/hooks/VLShellTest.cpp
         binding/framedefs/VLTmplFmtDefDataTest.cpp

@@ -7,9 +7,9 @@
 // document. Prints the time per frame and how many frames took their title. Run by hand:
 // build/<dir>/benchmarks/binding/binding_apply_data_fields_benchmark
 
-#include "binding/commands/IVLDataFieldCommands.h"
 #include "binding/elements/DataFieldSessionQueries.h"
-#include "binding/suites/IvlSuite.h"
+#include "binding/interfaces/IVLDataFieldCommands.h"
+#include "binding/interfaces/IvlSuite.h"
 #include "config/IvlDataRecordSetContena.h"
 #include "dataengine/tf/Field.h"
 #include "host/core/commands/CmdUtils.h"

@@ -7,11 +7,11 @@
 // and their ratio, with the share of collecting the fields from the document. Run by hand:
 // build/<dir>/benchmarks/binding/binding_document_check_benchmark
 
-#include "binding/commands/IVLDataFieldCommands.h"
 #include "binding/differences/DocumentDifferenceCheck.h"
 #include "binding/elements/DataFieldSessionQueries.h"
 #include "binding/elements/IDManagedDataField.h"
 #include "binding/elements/ManagedDataFieldsUtils.h"
+#include "binding/interfaces/IVLDataFieldCommands.h"
 #include "config/IvlDataRecordSetContena.h"
 #include "dataengine/tf/DataManager.h"
 #include "dataengine/tf/DifferenceCheckProcess.h"

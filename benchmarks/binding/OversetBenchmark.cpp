@@ -6,10 +6,10 @@
 // every run starts from the same overset frames. Prints the time per frame. Run by hand:
 // build/<dir>/benchmarks/binding/binding_overset_benchmark
 
-#include "binding/framedefs/IvlTmplFmtDefCmds.h"
 #include "binding/frames/FrameFitting.h"
 #include "binding/frames/FrameOverset.h"
-#include "binding/overset/VLOversetOptionItem.h"
+#include "binding/interfaces/IvlTmplFmtDefCmds.h"
+#include "binding/interfaces/VLOversetOptionItem.h"
 #include "host/core/commands/CmdUtils.h"
 #include "host/core/commands/ICommandSequence.h"
 #include "host/core/database/UIDRef.h"

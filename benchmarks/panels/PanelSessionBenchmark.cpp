@@ -9,8 +9,8 @@
 
 #include "bases/vlBaseWidgetObserver.h"
 #include "benchmarks/panels/PluginSessionBenchmark.h"
-#include "binding/commands/IVLDataFieldCommands.h"
 #include "binding/elements/DataFieldSessionQueries.h"
+#include "binding/interfaces/IVLDataFieldCommands.h"
 #include "dataengine/tf/Field.h"
 #include "host/core/objectmodel/InterfacePtr.h"
 #include "host/core/session/UtilsBoss.h"

@@ -6,8 +6,8 @@
 
 #include "bases/vlBaseWidgetObserver.h"
 #include "benchmarks/panels/PluginSessionBenchmark.h"
-#include "binding/commands/IVLDataFieldCommands.h"
 #include "binding/elements/DataFieldSessionQueries.h"
+#include "binding/interfaces/IVLDataFieldCommands.h"
 #include "binding/ui/PluginDialogs.h"
 #include "config/IvlDataRecordSetContena.h"
 #include "dataengine/tf/Field.h"

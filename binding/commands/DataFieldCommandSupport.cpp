@@ -1,6 +1,6 @@
 #include "binding/commands/DataFieldCommandSupport.h"
 
-#include "binding/elements/IVLDataField.h"
+#include "binding/interfaces/IVLDataField.h"
 #include "host/core/commands/ICommand.h"
 #include "host/core/commands/IDocumentNotifyUtils.h"
 #include "host/core/database/IDataBase.h"

@@ -1,9 +1,9 @@
 #include "binding/commands/VLDataFieldCommands.h"
 
-#include "binding/elements/DataFieldElement.h"
-#include "binding/elements/IVLDataField.h"
-#include "binding/elements/IvlFieldMapData.h"
-#include "binding/elements/IvlFormatMapData.h"
+#include "binding/interfaces/DataFieldElement.h"
+#include "binding/interfaces/IVLDataField.h"
+#include "binding/interfaces/IvlFieldMapData.h"
+#include "binding/interfaces/IvlFormatMapData.h"
 #include "common/HostStringConversion.h"
 #include "common/VLFactoryList.h"
 #include "dataengine/tf/Field.h"

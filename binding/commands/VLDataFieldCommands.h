@@ -1,6 +1,6 @@
 #pragma once
 
-#include "binding/commands/IVLDataFieldCommands.h"
+#include "binding/interfaces/IVLDataFieldCommands.h"
 #include "host/core/objectmodel/CPMUnknown.h"
 #include "host/core/objectmodel/InterfacePtr.h"
 

@@ -1,5 +1,5 @@
 #include "binding/commands/VLDataFieldCommands.h"
-#include "binding/facade/IvlFacade.h"
+#include "binding/interfaces/IvlFacade.h"
 #include "host/core/commands/CmdUtils.h"
 #include "host/core/commands/ICommand.h"
 #include "host/core/database/UIDList.h"

@@ -1,5 +1,5 @@
 #include "binding/commands/DataFieldCommandSupport.h"
-#include "binding/elements/IvlFormatMapData.h"
+#include "binding/interfaces/IvlFormatMapData.h"
 #include "common/VLFactoryList.h"
 #include "host/core/commands/Command.h"
 

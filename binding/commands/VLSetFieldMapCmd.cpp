@@ -1,5 +1,5 @@
 #include "binding/commands/DataFieldCommandSupport.h"
-#include "binding/elements/IvlFieldMapData.h"
+#include "binding/interfaces/IvlFieldMapData.h"
 #include "common/VLFactoryList.h"
 #include "host/core/commands/Command.h"
 

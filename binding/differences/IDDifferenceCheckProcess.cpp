@@ -1,7 +1,7 @@
 #include "binding/differences/IDDifferenceCheckProcess.h"
 
-#include "binding/differences/NotDiffText.h"
 #include "binding/elements/DataFieldSessionQueries.h"
+#include "binding/elements/NotDiffText.h"
 #include "common/HostStringConversion.h"
 #include "dataengine/tf/Field.h"
 #include "dataengine/tf/Format.h"

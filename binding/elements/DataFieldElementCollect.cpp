@@ -1,4 +1,4 @@
-#include "binding/elements/DataFieldElement.h"
+#include "binding/interfaces/DataFieldElement.h"
 
 #include "common/VLDocumentHelpers.h"
 #include "host/core/database/IDataBase.h"

@@ -1,6 +1,6 @@
 #include "binding/elements/IDManagedDataField.h"
 
-#include "binding/differences/NotDiffText.h"
+#include "binding/elements/NotDiffText.h"
 #include "host/core/strings/StringUtils.h"
 
 namespace TF {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "binding/elements/DataFieldElement.h"
+#include "binding/interfaces/DataFieldElement.h"
 #include "dataengine/tf/ManagedDataField.h"
 
 #include <string>

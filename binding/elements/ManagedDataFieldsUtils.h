@@ -1,6 +1,6 @@
 #pragma once
 
-#include "binding/elements/DataFieldElement.h"
+#include "binding/interfaces/DataFieldElement.h"
 #include "host/core/strings/WideString.h"
 #include "host/document/xml/XMLReference.h"
 

@@ -1,4 +1,4 @@
-#include "binding/elements/IVLDataField.h"
+#include "binding/interfaces/IVLDataField.h"
 #include "common/VLFactoryList.h"
 #include "host/core/objectmodel/CPMUnknown.h"
 #include "host/core/streams/IPMStream.h"

@@ -1,5 +1,5 @@
 #include "binding/elements/ContentFrameData.h"
-#include "binding/elements/IvlFormatMapData.h"
+#include "binding/interfaces/IvlFormatMapData.h"
 #include "common/VLFactoryList.h"
 #include "host/core/objectmodel/CPMUnknown.h"
 #include "host/core/streams/IPMStream.h"

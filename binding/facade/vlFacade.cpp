@@ -1,6 +1,6 @@
 #include "binding/facade/vlFacade.h"
 
-#include "binding/commands/IVLDataFieldCommands.h"
+#include "binding/interfaces/IVLDataFieldCommands.h"
 #include "common/VLFactoryList.h"
 #include "dataengine/tf/Format.h"
 #include "host/core/session/UtilsBoss.h"

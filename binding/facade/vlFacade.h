@@ -1,6 +1,6 @@
 #pragma once
 
-#include "binding/facade/IvlFacade.h"
+#include "binding/interfaces/IvlFacade.h"
 #include "host/core/objectmodel/CPMUnknown.h"
 #include "host/core/objectmodel/InterfacePtr.h"
 #include "host/core/strings/WideString.h"

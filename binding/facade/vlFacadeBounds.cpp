@@ -1,7 +1,7 @@
 #include "binding/facade/vlFacade.h"
 
 #include "binding/frames/FrameResizeHelpers.h"
-#include "binding/suites/IvlSuite.h"
+#include "binding/interfaces/IvlSuite.h"
 #include "host/core/database/UIDList.h"
 #include "host/core/session/UtilsBoss.h"
 #include "host/selection/ISelectionManager.h"

@@ -1,9 +1,9 @@
 #include "binding/facade/vlFacade.h"
 
-#include "binding/commands/IVLDataFieldCommands.h"
-#include "binding/elements/DataFieldElement.h"
 #include "binding/elements/DataFieldSessionQueries.h"
-#include "binding/text/IVLDataFieldUtils.h"
+#include "binding/interfaces/DataFieldElement.h"
+#include "binding/interfaces/IVLDataFieldCommands.h"
+#include "binding/interfaces/IVLDataFieldUtils.h"
 #include "common/HostStringConversion.h"
 #include "dataengine/tf/Field.h"
 #include "dataengine/tf/Format.h"

@@ -1,5 +1,5 @@
 #include "binding/commands/DataFieldCommandSupport.h"
-#include "binding/framedefs/IvlTmplFmtDefData.h"
+#include "binding/interfaces/IvlTmplFmtDefData.h"
 #include "common/VLFactoryList.h"
 #include "host/core/commands/Command.h"
 #include "host/core/data/IBoolData.h"

@@ -1,10 +1,10 @@
 #include "binding/frames/FrameFitting.h"
 
-#include "binding/framedefs/IvlTmplFmtDefData.h"
 #include "binding/frames/FrameOverset.h"
 #include "binding/frames/FrameResizeHelpers.h"
 #include "binding/frames/TextAttributeHelpers.h"
-#include "binding/overset/IvlOversetOptionItemList.h"
+#include "binding/interfaces/IvlOversetOptionItemList.h"
+#include "binding/interfaces/IvlTmplFmtDefData.h"
 #include "host/core/commands/CmdUtils.h"
 #include "host/core/commands/ICommand.h"
 #include "host/core/database/IDataBase.h"

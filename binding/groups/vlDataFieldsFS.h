@@ -1,6 +1,6 @@
 #pragma once
 
-#include "binding/elements/DataFieldElement.h"
+#include "binding/interfaces/DataFieldElement.h"
 #include "host/core/base/Types.h"
 #include "host/core/database/UIDList.h"
 

@@ -1,9 +1,9 @@
 #include "binding/groups/vlDataFieldsFS.h"
 
-#include "binding/commands/IVLDataFieldCommands.h"
 #include "binding/elements/CollectImageFileFields.h"
-#include "binding/facade/IvlFacade.h"
-#include "binding/text/IVLDataFieldUtils.h"
+#include "binding/interfaces/IVLDataFieldCommands.h"
+#include "binding/interfaces/IVLDataFieldUtils.h"
+#include "binding/interfaces/IvlFacade.h"
 #include "dataengine/tf/Field.h"
 #include "dataengine/tf/ImageFileField.h"
 #include "host/core/objectmodel/InterfacePtr.h"

@@ -1,4 +1,4 @@
-#include "binding/text/IVLDataFieldUtils.h"
+#include "binding/interfaces/IVLDataFieldUtils.h"
 #include "common/VLFactoryList.h"
 #include "host/core/database/UIDRef.h"
 #include "host/core/notification/IObserver.h"

@@ -1,4 +1,4 @@
-#include "binding/suites/IvlSuite.h"
+#include "binding/interfaces/IvlSuite.h"
 #include "binding/ui/IDataFileListPanel.h"
 #include "binding/ui/PluginDialogs.h"
 #include "binding/ui/ShowInformationAlert.h"

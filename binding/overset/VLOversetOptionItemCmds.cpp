@@ -1,5 +1,5 @@
-#include "binding/overset/IvlOversetOptionItemData.h"
-#include "binding/overset/IvlOversetOptionItemList.h"
+#include "binding/interfaces/IvlOversetOptionItemData.h"
+#include "binding/interfaces/IvlOversetOptionItemList.h"
 #include "common/VLFactoryList.h"
 #include "host/core/commands/Command.h"
 #include "host/core/commands/ErrorUtils.h"

@@ -1,4 +1,4 @@
-#include "binding/overset/IvlOversetOptionItemData.h"
+#include "binding/interfaces/IvlOversetOptionItemData.h"
 #include "common/VLFactoryList.h"
 #include "host/core/objectmodel/CPMUnknown.h"
 

@@ -1,4 +1,4 @@
-#include "binding/overset/IvlOversetOptionItemList.h"
+#include "binding/interfaces/IvlOversetOptionItemList.h"
 #include "common/VLFactoryList.h"
 #include "host/core/objectmodel/CPMUnknown.h"
 #include "host/core/streams/IPMStream.h"

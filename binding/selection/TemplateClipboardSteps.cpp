@@ -1,6 +1,6 @@
 #include "binding/selection/TemplateClipboardSteps.h"
 
-#include "binding/suites/IvlSuite.h"
+#include "binding/interfaces/IvlSuite.h"
 
 #include "host/core/objectmodel/InterfacePtr.h"
 #include "host/core/session/ISession.h"

@@ -1,4 +1,4 @@
-#include "binding/suites/IvlTmplFmtDefSuite.h"
+#include "binding/interfaces/IvlTmplFmtDefSuite.h"
 #include "binding/suites/SuiteDispatch.h"
 #include "common/VLFactoryList.h"
 #include "host/core/objectmodel/CPMUnknown.h"

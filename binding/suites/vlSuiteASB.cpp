@@ -1,4 +1,4 @@
-#include "binding/suites/IvlSuite.h"
+#include "binding/interfaces/IvlSuite.h"
 #include "binding/suites/SuiteDispatch.h"
 #include "common/VLFactoryList.h"
 #include "host/core/objectmodel/CPMUnknown.h"

@@ -1,7 +1,7 @@
 #include "binding/suites/vlSuiteCSB.h"
 
-#include "binding/facade/IvlFacade.h"
 #include "binding/frames/ItemMoves.h"
+#include "binding/interfaces/IvlFacade.h"
 #include "common/VLFactoryList.h"
 #include "host/core/objectmodel/InterfacePtr.h"
 #include "host/core/session/UtilsBoss.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "binding/suites/IvlSuite.h"
+#include "binding/interfaces/IvlSuite.h"
 #include "host/core/objectmodel/CPMUnknown.h"
 
 class IFrameType;

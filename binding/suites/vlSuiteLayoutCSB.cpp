@@ -1,7 +1,7 @@
 #include "binding/suites/vlSuiteLayoutCSB.h"
 
-#include "binding/commands/IVLDataFieldCommands.h"
-#include "binding/facade/IvlFacade.h"
+#include "binding/interfaces/IVLDataFieldCommands.h"
+#include "binding/interfaces/IvlFacade.h"
 #include "common/VLDocumentHelpers.h"
 #include "common/VLFactoryList.h"
 #include "config/IvlDataRecordSetContena.h"

@@ -1,6 +1,6 @@
 // vlSuiteLayoutCSB: applying data fields to the selected frames through their code groups, and
 // refreshing their placed images first.
-#include "binding/facade/IvlFacade.h"
+#include "binding/interfaces/IvlFacade.h"
 #include "binding/suites/vlSuiteLayoutCSB.h"
 #include "common/HostStringConversion.h"
 #include "dataengine/tf/Field.h"

@@ -1,6 +1,6 @@
-#include "binding/facade/IvlFacade.h"
+#include "binding/interfaces/IVLDataFieldUtils.h"
+#include "binding/interfaces/IvlFacade.h"
 #include "binding/suites/vlSuiteCSB.h"
-#include "binding/text/IVLDataFieldUtils.h"
 #include "common/VLFactoryList.h"
 #include "dataengine/tf/Field.h"
 #include "host/core/session/UtilsBoss.h"

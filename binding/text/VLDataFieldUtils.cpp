@@ -1,9 +1,9 @@
 #include "binding/text/VLDataFieldUtils.h"
 
-#include "binding/commands/IVLDataFieldCommands.h"
 #include "binding/document/StoryAndPlacingHelpers.h"
-#include "binding/elements/DataFieldElement.h"
 #include "binding/elements/DataFieldSessionQueries.h"
+#include "binding/interfaces/DataFieldElement.h"
+#include "binding/interfaces/IVLDataFieldCommands.h"
 #include "common/HostStringConversion.h"
 #include "common/VLFactoryList.h"
 #include "dataengine/tf/Field.h"

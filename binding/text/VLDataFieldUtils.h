@@ -1,7 +1,7 @@
 #pragma once
 
 #include "binding/groups/vlDataFieldsRcSet.h"
-#include "binding/text/IVLDataFieldUtils.h"
+#include "binding/interfaces/IVLDataFieldUtils.h"
 #include "host/core/database/UIDRef.h"
 #include "host/core/objectmodel/CPMUnknown.h"
 

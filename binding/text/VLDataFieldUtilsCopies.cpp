@@ -1,5 +1,5 @@
-#include "binding/elements/DataFieldElement.h"
-#include "binding/facade/IvlFacade.h"
+#include "binding/interfaces/DataFieldElement.h"
+#include "binding/interfaces/IvlFacade.h"
 #include "binding/text/VLDataFieldUtils.h"
 #include "host/core/commands/CmdUtils.h"
 #include "host/core/commands/ICommand.h"

@@ -345,9 +345,3 @@ void Host::TearDown()
 }
 
 }  // namespace host
-
-ISession* GetExecutionContextSession()
-{
-    const host::Host* host = host::Host::FindCurrent();
-    return host ? host->GetSession() : nullptr;
-}

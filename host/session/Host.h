@@ -66,7 +66,7 @@ public:
     // Puts other file-system calls in place now (while running) and for later starts.
     void SetFileSystemCalls(FileSystemCalls* calls);
     // Null while the host does not run.
-    ISession* GetSession() const { return mSession; }
+    ISession* GetSession() const override { return mSession; }
     ObjectModel* GetObjectModel() const override { return mModel.get(); }
     IDataBase* GetWorkspaceDataBase() const { return mWorkspaceDataBase.get(); }
     ServiceRegistry& GetServiceRegistry() override { return *mServices; }

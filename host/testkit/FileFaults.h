@@ -13,7 +13,7 @@ namespace host {
 // the name: "imageFilter.lst" covers its temporary "imageFilter.lst.PID.RANDOM.saving"), the
 // call that fails and the errno it fails with; each fault fails the given number of matching calls, then
 // the calls succeed again. Everything else reaches the POSIX calls. Put it in place with
-// TestHost::UseFileSystemCalls; it must outlive the hosts that use it.
+// a FileSystemCallsScope declared after it, so that the host lets go of it before it goes.
 class FileFaults final : public FileSystemCalls {
 public:
     // kOpen and kWrite are the calls of writes; kOpenForReading and kRead those of reads.

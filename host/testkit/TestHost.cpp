@@ -68,6 +68,11 @@ void TestHost::UseFileSystemCalls(FileSystemCalls* calls)
     mHost->SetFileSystemCalls(calls);
 }
 
+FileSystemCalls* TestHost::GetFileSystemCalls() const
+{
+    return mOptions.mFileSystemCalls;
+}
+
 bool TestHost::Start()
 {
     const std::size_t problemsBefore = mHost->GetProblems().size();

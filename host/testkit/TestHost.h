@@ -122,7 +122,11 @@ public:
 
     // Whole files are written through `calls` (borrowed, null for the POSIX calls) from now on
     // and after restarts: a FileFaults makes chosen writes fail.
+    // Tests put their calls in place through a FileSystemCallsScope, which undoes it on every
+    // exit.
     void UseFileSystemCalls(FileSystemCalls* calls);
+    // The calls in place (null for the POSIX calls).
+    FileSystemCalls* GetFileSystemCalls() const;
 
     // Documents, through the application's document list.
     InterfacePtr<IDocumentList> QueryDocumentList() const;

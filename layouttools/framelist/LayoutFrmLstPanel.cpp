@@ -1,6 +1,6 @@
 #include "bases/vlBaseWidgetObserver.h"
-#include "binding/facade/IvlFacade.h"
-#include "binding/suites/IvlSuite.h"
+#include "binding/interfaces/IvlFacade.h"
+#include "binding/interfaces/IvlSuite.h"
 #include "common/VLDocumentHelpers.h"
 #include "common/VLFactoryList.h"
 #include "host/core/commands/CmdUtils.h"

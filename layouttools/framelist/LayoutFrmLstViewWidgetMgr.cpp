@@ -1,4 +1,4 @@
-#include "binding/facade/IvlFacade.h"
+#include "binding/interfaces/IvlFacade.h"
 #include "common/VLDocumentHelpers.h"
 #include "common/VLFactoryList.h"
 #include "host/core/database/IDataBase.h"

@@ -1,6 +1,6 @@
 #include "layouttools/frames/LayoutFrameImpl.h"
 
-#include "binding/facade/IvlFacade.h"
+#include "binding/interfaces/IvlFacade.h"
 #include "common/HostStringConversion.h"
 #include "host/core/commands/CmdUtils.h"
 #include "host/core/commands/ErrorUtils.h"

@@ -1,6 +1,6 @@
 #include "binding/document/LayerAndSwatchHelpers.h"
 #include "binding/document/StoryAndPlacingHelpers.h"
-#include "binding/facade/IvlFacade.h"
+#include "binding/interfaces/IvlFacade.h"
 #include "binding/ui/PluginDialogs.h"
 #include "common/VLFactoryList.h"
 #include "host/core/commands/CmdUtils.h"

@@ -1,4 +1,4 @@
-#include "binding/suites/IvlSuite.h"
+#include "binding/interfaces/IvlSuite.h"
 #include "binding/ui/PluginDialogs.h"
 #include "common/VLDocumentHelpers.h"
 #include "common/VLFactoryList.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "binding/overset/VLOversetOptionItem.h"
+#include "binding/interfaces/VLOversetOptionItem.h"
 #include "host/core/objectmodel/IPMUnknown.h"
 #include "host/document/xml/XMLReference.h"
 #include "resources/VLID.h"

@@ -1,10 +1,10 @@
 #include "layouttools/overset/OversetOptionActions.h"
 
 #include "bases/vlBaseWidgetObserver.h"
-#include "binding/overset/IvlOversetOptionItemData.h"
+#include "binding/interfaces/IvlOversetOptionItemData.h"
+#include "binding/interfaces/IvlSuite.h"
+#include "binding/interfaces/IvlTmplFmtDefSuite.h"
 #include "binding/selection/SelectionHelpers.h"
-#include "binding/suites/IvlSuite.h"
-#include "binding/suites/IvlTmplFmtDefSuite.h"
 #include "binding/ui/PluginDialogs.h"
 #include "host/core/data/IBoolData.h"
 #include "host/core/objectmodel/InterfacePtr.h"

@@ -1,6 +1,6 @@
 #include "bases/CvlBaseDialogController.h"
 #include "bases/vlBaseWidgetObserver.h"
-#include "binding/overset/IvlOversetOptionItemData.h"
+#include "binding/interfaces/IvlOversetOptionItemData.h"
 #include "common/VLFactoryList.h"
 #include "host/core/data/IBoolData.h"
 #include "host/core/objectmodel/InterfacePtr.h"

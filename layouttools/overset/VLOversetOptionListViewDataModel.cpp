@@ -1,5 +1,5 @@
-#include "binding/elements/DataFieldElement.h"
-#include "binding/overset/IvlOversetOptionItemList.h"
+#include "binding/interfaces/DataFieldElement.h"
+#include "binding/interfaces/IvlOversetOptionItemList.h"
 #include "common/VLFactoryList.h"
 #include "host/core/objectmodel/CPMUnknown.h"
 #include "host/core/objectmodel/InterfacePtr.h"

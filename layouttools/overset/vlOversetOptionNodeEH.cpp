@@ -1,6 +1,6 @@
 #include "bases/CvlBaseEventHandlerWrap.h"
+#include "binding/interfaces/IvlTmplFmtDefSuite.h"
 #include "binding/selection/SelectionHelpers.h"
-#include "binding/suites/IvlTmplFmtDefSuite.h"
 #include "common/VLFactoryList.h"
 #include "host/core/objectmodel/InterfacePtr.h"
 #include "host/selection/ISelectionManager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "binding/overset/VLOversetOptionItem.h"
+#include "binding/interfaces/VLOversetOptionItem.h"
 #include "host/core/strings/PMString.h"
 #include "host/document/xml/XMLReference.h"
 #include "host/ui/treeview/NodeIDClass.h"

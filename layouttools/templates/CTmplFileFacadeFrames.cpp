@@ -1,6 +1,6 @@
-#include "binding/facade/IvlFacade.h"
+#include "binding/interfaces/IvlFacade.h"
+#include "binding/interfaces/IvlSuite.h"
 #include "binding/selection/TemplateClipboardSteps.h"
-#include "binding/suites/IvlSuite.h"
 #include "host/core/commands/CmdUtils.h"
 #include "host/core/commands/ErrorUtils.h"
 #include "host/core/commands/ICommand.h"

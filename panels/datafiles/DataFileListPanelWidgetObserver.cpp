@@ -10,6 +10,7 @@
 #include "host/core/objectmodel/InterfacePtr.h"
 #include "host/core/session/IWorkspace.h"
 #include "host/ui/widgets/IControlView.h"
+#include "panels/datafiles/DataFileChoice.h"
 #include "resources/VLID.h"
 
 namespace {
@@ -117,7 +118,7 @@ private:
             InterfacePtr<IvlDataRecordSetContena> data(workspace, UseDefaultIID());
             const IDFile file = panel.GetSelectedDataFile();
             if (data && !file.IsEmpty()) {
-                data->SetDataFileName(file.GetFileName());
+                ChooseDataFileName(*data, file.GetFileName());
             }
         } else if (widgetID == kVLDtFlLstDataSideWidgetID ||
                    widgetID == kVLDtFlLstStateFilterWidgetID) {

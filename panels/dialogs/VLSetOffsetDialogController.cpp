@@ -1,6 +1,6 @@
 #include "panels/dialogs/VLSetOffsetDialogController.h"
 
-#include "binding/facade/IvlFacade.h"
+#include "binding/interfaces/IvlFacade.h"
 #include "common/VLDocumentHelpers.h"
 #include "common/VLFactoryList.h"
 #include "host/core/data/IBoolData.h"

@@ -1,7 +1,7 @@
 #include "panels/fields/DataFieldTree.h"
 
 #include "bases/vlBaseWidgetObserver.h"
-#include "binding/text/IVLDataFieldUtils.h"
+#include "binding/interfaces/IVLDataFieldUtils.h"
 #include "common/HostStringConversion.h"
 #include "common/VLDocumentHelpers.h"
 #include "config/IFormatDefData.h"

@@ -1,10 +1,10 @@
 #include "panels/fields/VLDataFldActionComponent.h"
 
-#include "binding/elements/DataFieldElement.h"
 #include "binding/elements/DataFieldSessionQueries.h"
 #include "binding/elements/ManagedDataFieldsUtils.h"
-#include "binding/facade/IvlFacade.h"
-#include "binding/suites/IvlSuite.h"
+#include "binding/interfaces/DataFieldElement.h"
+#include "binding/interfaces/IvlFacade.h"
+#include "binding/interfaces/IvlSuite.h"
 #include "common/HostStringConversion.h"
 #include "common/VLDocumentHelpers.h"
 #include "common/VLFactoryList.h"

@@ -1,7 +1,7 @@
 #include "panels/formats/VLFmtFldActionComponent.h"
 
 #include "binding/elements/DataFieldSessionQueries.h"
-#include "binding/suites/IvlSuite.h"
+#include "binding/interfaces/IvlSuite.h"
 #include "common/HostStringConversion.h"
 #include "common/VLDocumentHelpers.h"
 #include "common/VLFactoryList.h"

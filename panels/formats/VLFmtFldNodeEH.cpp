@@ -1,5 +1,5 @@
 #include "bases/CvlBaseEventHandlerWrap.h"
-#include "binding/suites/IvlSuite.h"
+#include "binding/interfaces/IvlSuite.h"
 #include "common/VLDocumentHelpers.h"
 #include "common/VLFactoryList.h"
 #include "config/IFormatDefData.h"

@@ -1,6 +1,6 @@
 #include "bases/vlBaseWidgetObserver.h"
-#include "binding/elements/DataFieldElement.h"
-#include "binding/suites/IvlSuite.h"
+#include "binding/interfaces/DataFieldElement.h"
+#include "binding/interfaces/IvlSuite.h"
 #include "common/HostStringConversion.h"
 #include "common/VLDocumentHelpers.h"
 #include "common/VLFactoryList.h"

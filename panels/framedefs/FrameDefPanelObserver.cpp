@@ -1,9 +1,9 @@
 #include "panels/framedefs/FrameDefPanelObserver.h"
 
-#include "binding/facade/IvlFacade.h"
+#include "binding/interfaces/IvlFacade.h"
+#include "binding/interfaces/IvlSuite.h"
+#include "binding/interfaces/IvlTmplFmtDefSuite.h"
 #include "binding/selection/SelectionHelpers.h"
-#include "binding/suites/IvlSuite.h"
-#include "binding/suites/IvlTmplFmtDefSuite.h"
 #include "host/core/database/UIDList.h"
 #include "host/core/ids/DocumentIDs.h"
 #include "host/core/ids/SessionIDs.h"

@@ -1,5 +1,5 @@
-#include "binding/suites/IvlSuite.h"
-#include "binding/suites/IvlTmplFmtDefSuite.h"
+#include "binding/interfaces/IvlSuite.h"
+#include "binding/interfaces/IvlTmplFmtDefSuite.h"
 #include "common/VLFactoryList.h"
 #include "host/core/ids/UIIDs.h"
 #include "panels/framedefs/FrameDefPanelObserver.h"

@@ -1,6 +1,6 @@
-#include "binding/facade/IvlFacade.h"
+#include "binding/interfaces/IvlFacade.h"
+#include "binding/interfaces/IvlSuite.h"
 #include "binding/selection/TemplateClipboardSteps.h"
-#include "binding/suites/IvlSuite.h"
 #include "dataengine/tf/Record.h"
 #include "host/core/objectmodel/InterfacePtr.h"
 #include "host/core/session/IActiveContext.h"

@@ -1,6 +1,6 @@
+#include "binding/interfaces/IvlSuite.h"
 #include "binding/selection/SpreadSelectionHelpers.h"
 #include "binding/selection/TemplateClipboardSteps.h"
-#include "binding/suites/IvlSuite.h"
 #include "common/HostStringConversion.h"
 #include "common/VLDocumentHelpers.h"
 #include "config/IvlDataRecordSetContena.h"

@@ -1,8 +1,8 @@
 #include "bases/vlBaseWidgetObserver.h"
-#include "binding/elements/DataFieldElement.h"
 #include "binding/elements/ManagedDataFieldsUtils.h"
 #include "binding/groups/vlDataFieldsRcSet.h"
-#include "binding/text/IVLDataFieldUtils.h"
+#include "binding/interfaces/DataFieldElement.h"
+#include "binding/interfaces/IVLDataFieldUtils.h"
 #include "common/HostStringConversion.h"
 #include "common/VLDocumentHelpers.h"
 #include "common/VLFactoryList.h"
@@ -29,6 +29,7 @@
 #include "host/ui/widgets/IPanelControlData.h"
 #include "host/ui/widgets/IStringListControlData.h"
 #include "host/ui/widgets/ITextControlData.h"
+#include "panels/datafiles/DataFileChoice.h"
 #include "panels/records/DataRecordNodeIDClass.h"
 #include "panels/records/IDataRcLstPanel.h"
 #include "panels/records/IDataRecordListViewDataModel.h"
@@ -130,7 +131,7 @@ public:
         InterfacePtr<IvlDataRecordSetContena> data = QuerySessionData();
         const int32 index = W::GetDropDownSelection(this, kVLRcLstDataFileWidgetID);
         if (list && data && index >= 0) {
-            data->SetDataFileName(list->GetString(index));
+            ChooseDataFileName(*data, list->GetString(index));
         }
     }
 

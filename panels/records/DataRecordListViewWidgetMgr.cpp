@@ -1,5 +1,5 @@
 #include "binding/elements/ManagedDataFieldsUtils.h"
-#include "binding/text/IVLDataFieldUtils.h"
+#include "binding/interfaces/IVLDataFieldUtils.h"
 #include "common/HostStringConversion.h"
 #include "common/VLDocumentHelpers.h"
 #include "common/VLFactoryList.h"

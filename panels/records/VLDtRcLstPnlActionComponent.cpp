@@ -1,12 +1,12 @@
 #include "panels/records/VLDtRcLstPnlActionComponent.h"
 
 #include "binding/differences/IDDifferenceCheckProcess.h"
-#include "binding/elements/DataFieldElement.h"
 #include "binding/elements/DataFieldSessionQueries.h"
 #include "binding/elements/IDManagedDataField.h"
 #include "binding/elements/ManagedDataFieldsUtils.h"
-#include "binding/facade/IvlFacade.h"
-#include "binding/suites/IvlSuite.h"
+#include "binding/interfaces/DataFieldElement.h"
+#include "binding/interfaces/IvlFacade.h"
+#include "binding/interfaces/IvlSuite.h"
 #include "binding/ui/PluginDialogs.h"
 #include "common/HostStringConversion.h"
 #include "common/VLDocumentHelpers.h"
@@ -30,6 +30,7 @@
 #include "host/ui/actions/ActionStateList.h"
 #include "host/ui/panels/IPanelUtils.h"
 #include "host/ui/widgets/IControlView.h"
+#include "panels/datafiles/DataFileChoice.h"
 #include "panels/records/IDataRcLstPanel.h"
 #include "resources/VLID.h"
 
@@ -167,7 +168,7 @@ void VLDtRcLstPnlActionComponent::ChooseDataFile()
     chooser.ShowDialog();
     InterfacePtr<IvlDataRecordSetContena> data = QuerySessionData();
     if (chooser.IsChosen() && data) {
-        data->SetDataFile(chooser.GetPath());
+        ChooseDataFilePath(*data, chooser.GetPath());
     }
 }
 

@@ -1,7 +1,7 @@
 #include "reports/rpt/IDEngineContena.h"
 
-#include "binding/elements/DataFieldElement.h"
 #include "binding/elements/ManagedDataFieldsUtils.h"
+#include "binding/interfaces/DataFieldElement.h"
 #include "common/VLDocumentHelpers.h"
 #include "dataengine/tf/TXPATH.h"
 #include "host/core/database/IDataBase.h"

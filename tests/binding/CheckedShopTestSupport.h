@@ -2,7 +2,7 @@
 
 #include "binding/differences/DocumentDifferenceCheck.h"
 #include "binding/document/LayerAndSwatchHelpers.h"
-#include "binding/facade/IvlFacade.h"
+#include "binding/interfaces/IvlFacade.h"
 #include "config/IvlDataRecordSetContena.h"
 #include "dataengine/tf/Record.h"
 #include "host/document/layout/IDocumentLayer.h"

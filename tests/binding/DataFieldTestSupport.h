@@ -1,9 +1,9 @@
 #pragma once
 
-#include "binding/commands/IVLDataFieldCommands.h"
-#include "binding/elements/DataFieldElement.h"
 #include "binding/elements/DataFieldSessionQueries.h"
-#include "binding/facade/IvlFacade.h"
+#include "binding/interfaces/DataFieldElement.h"
+#include "binding/interfaces/IVLDataFieldCommands.h"
+#include "binding/interfaces/IvlFacade.h"
 #include "config/IvlDataRecordSetContena.h"
 #include "dataengine/tf/Field.h"
 #include "dataengine/tf/FormatBase.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "binding/framedefs/IvlTmplFmtDefCmds.h"
+#include "binding/interfaces/IvlTmplFmtDefCmds.h"
 #include "host/core/commands/CmdUtils.h"
 #include "host/core/commands/ICommand.h"
 #include "host/core/database/IDataBase.h"

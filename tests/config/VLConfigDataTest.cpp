@@ -1,6 +1,6 @@
 #include "config/IConfigData.h"
 
-#include "binding/differences/NotDiffText.h"
+#include "binding/elements/NotDiffText.h"
 #include "config/cfg/INotDiffChar.h"
 #include "host/core/files/FileUtils.h"
 #include "host/core/objectmodel/PlugIn.h"

@@ -15,6 +15,7 @@
 #include "host/core/strings/StringUtils.h"
 #include "host/document/IDocument.h"
 #include "host/testkit/FileFaults.h"
+#include "host/testkit/FileSystemCallsScope.h"
 #include "host/ui/ModalInteractions.h"
 #include "tests/config/LoadTestSupport.h"
 #include "tests/config/SessionCommandTestSupport.h"
@@ -278,13 +279,14 @@ TEST_F(VLIgnoreDataUtilsTest, AnExportThatFailsLeavesThePreviousFileAndTheAlertS
     toggleFields({node("//Goods/G-1/size/width")});
     const std::string file = mHost.PathOf("data/kept.ign");
     WriteTestFile(file, "##IGNORE/2.0\n//Goods/G-1\n##IGNOREPASTE/2.0\n");
-    host::FileFaults faults;
-    mHost.UseFileSystemCalls(&faults);
-    faults.Fail(host::FileFaults::CallKind::kWrite, "kept.ign", ENOSPC);
-    EXPECT_EQ(takeIgnoreMessages(), 1);  // the marks set above
-    mHost.QueueChooserAnswer(file);
-    mHost.Call([&] { mUtils->ExportIgnoreFile(); });
-    mHost.UseFileSystemCalls(nullptr);
+    {
+        host::FileFaults faults;
+        host::FileSystemCallsScope faultsInPlace(mHost, faults);
+        faults.Fail(host::FileFaults::CallKind::kWrite, "kept.ign", ENOSPC);
+        EXPECT_EQ(takeIgnoreMessages(), 1);  // the marks set above
+        mHost.QueueChooserAnswer(file);
+        mHost.Call([&] { mUtils->ExportIgnoreFile(); });
+    }
 
     EXPECT_EQ(ReadTestFile(file), "##IGNORE/2.0\n//Goods/G-1\n##IGNOREPASTE/2.0\n");
     EXPECT_TRUE(host::ListSavingFilesOf(file).empty());

@@ -6,6 +6,7 @@
 #include "host/core/session/ISession.h"
 #include "host/testkit/DialogRobot.h"
 #include "host/testkit/FileFaults.h"
+#include "host/testkit/FileSystemCallsScope.h"
 #include "host/testkit/TableActions.h"
 #include "host/ui/ModalInteractions.h"
 #include "host/ui/actions/IActionManager.h"
@@ -238,12 +239,13 @@ TEST_F(ReportActionsTest, AReportThatCannotBeSavedLeavesThePreviousFileAndTheWar
         SCOPED_TRACE(fault.name);
         mHost.GetModals().ClearRecords();
         host::FileFaults calls;
-        mHost.UseFileSystemCalls(&calls);
-        calls.Fail(fault.kind, "report.xlsx", ENOSPC);
-        AnswerDialog(0, 0);
-        mHost.QueueChooserAnswer(ReportPath());
-        Choose(kVLOutputExcelReportActionID);
-        mHost.UseFileSystemCalls(nullptr);
+        {
+            host::FileSystemCallsScope callsInPlace(mHost, calls);
+            calls.Fail(fault.kind, "report.xlsx", ENOSPC);
+            AnswerDialog(0, 0);
+            mHost.QueueChooserAnswer(ReportPath());
+            Choose(kVLOutputExcelReportActionID);
+        }
         EXPECT_EQ(calls.GetFailedCount(), 1);
         EXPECT_EQ(ReadTestFile(ReportPath()), "the report of last week");
         EXPECT_TRUE(host::ListSavingFilesOf(ReportPath()).empty());

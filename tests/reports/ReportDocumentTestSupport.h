@@ -1,8 +1,8 @@
 #pragma once
 
-#include "binding/commands/IVLDataFieldCommands.h"
 #include "binding/differences/DocumentDifferenceCheck.h"
 #include "binding/elements/DataFieldSessionQueries.h"
+#include "binding/interfaces/IVLDataFieldCommands.h"
 #include "config/IvlDataRecordSetContena.h"
 #include "dataengine/tf/Field.h"
 #include "host/core/objectmodel/InterfacePtr.h"

@@ -1,5 +1,7 @@
 #include "host/core/session/HostState.h"
 
+#include "host/core/session/ISession.h"
+
 namespace host {
 
 static HostState* sCurrentHostState = nullptr;
@@ -15,3 +17,9 @@ void HostState::SetCurrent(HostState* host)
 }
 
 }  // namespace host
+
+ISession* GetExecutionContextSession()
+{
+    const host::HostState* host = host::HostState::FindCurrent();
+    return host ? host->GetSession() : nullptr;
+}

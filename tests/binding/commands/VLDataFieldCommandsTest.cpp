@@ -1,5 +1,5 @@
-#include "binding/elements/IvlFieldMapData.h"
-#include "binding/elements/IvlFormatMapData.h"
+#include "binding/interfaces/IvlFieldMapData.h"
+#include "binding/interfaces/IvlFormatMapData.h"
 #include "dataengine/tf/Format.h"
 #include "host/core/notification/ISubject.h"
 #include "host/document/layout/IGeometry.h"

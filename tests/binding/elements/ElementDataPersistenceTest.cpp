@@ -1,7 +1,7 @@
-#include "binding/elements/IvlFieldMapData.h"
-#include "binding/elements/IvlFormatMapData.h"
-#include "binding/framedefs/IvlTmplFmtDefData.h"
-#include "binding/overset/IvlOversetOptionItemList.h"
+#include "binding/interfaces/IvlFieldMapData.h"
+#include "binding/interfaces/IvlFormatMapData.h"
+#include "binding/interfaces/IvlOversetOptionItemList.h"
+#include "binding/interfaces/IvlTmplFmtDefData.h"
 #include "tests/binding/ElementDataTestSupport.h"
 
 #include <sstream>

@@ -1,5 +1,5 @@
-#include "binding/elements/IVLDataField.h"
-#include "binding/elements/IvlFieldMapData.h"
+#include "binding/interfaces/IVLDataField.h"
+#include "binding/interfaces/IvlFieldMapData.h"
 #include "dataengine/tf/DocumentRoot.h"
 #include "dataengine/tf/Field.h"
 #include "dataengine/tf/LoadFileXMLProc.h"

@@ -1,4 +1,4 @@
-#include "binding/elements/IvlFormatMapData.h"
+#include "binding/interfaces/IvlFormatMapData.h"
 #include "tests/binding/ElementDataTestSupport.h"
 
 #include <vector>

@@ -1,4 +1,4 @@
-#include "binding/framedefs/IvlTmplFmtDefData.h"
+#include "binding/interfaces/IvlTmplFmtDefData.h"
 #include "tests/binding/ElementDataTestSupport.h"
 
 #include <functional>

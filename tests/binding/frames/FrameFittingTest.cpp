@@ -1,5 +1,5 @@
 #include "binding/frames/FrameFitting.h"
-#include "binding/facade/IvlFacade.h"
+#include "binding/interfaces/IvlFacade.h"
 
 #include "binding/frames/FrameOverset.h"
 #include "binding/frames/FrameResizeHelpers.h"
@@ -53,16 +53,31 @@ TEST_F(FrameFittingTest, EachKindLowersItsAttributeInItsUnitUntilTheTextFits)
     }
 }
 
+// The horizontal scale makes the text fit; the option after it changes nothing, and the answer
+// is that of the last option applied.
 TEST_F(FrameFittingTest, LaterOptionsChangeNothingOnceTheTextFits)
 {
-    const UIDRef frame = AddTextFrame(kFrameBounds, kOverset);
-    AddOption(frame, 1, 70, 5);
-    AddOption(frame, 0, 9.5, 1);
-    mLayout->Finish();
-    EXPECT_EQ(Run([&] { return VL::ResolveOverset(frame); }), kSuccess);
-    EXPECT_NEAR(*AttributeAt(frame, kTextAttrHorizontalScaleBoss), 0.85, 1e-9);
-    EXPECT_EQ(AttributeAt(frame, kTextAttrPointSizeBoss), 12.0);
-    EXPECT_EQ(UndoCount(), 1);
+    struct Row {
+        const char* name;
+        int32 laterKind;
+    };
+    const Row rows[] = {
+        {"a point size option", 0},
+        // Skipped: it is no option at all, so it cannot turn the success into a failure.
+        {"an unknown kind", 7},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const UIDRef frame = AddTextFrame(kFrameBounds, kOverset);
+        AddOption(frame, 1, 70, 5);
+        AddOption(frame, row.laterKind, 9.5, 1);
+        mLayout->Finish();
+        const int32 steps = UndoCount();
+        EXPECT_EQ(Run([&] { return VL::ResolveOverset(frame); }), kSuccess);
+        EXPECT_NEAR(*AttributeAt(frame, kTextAttrHorizontalScaleBoss), 0.85, 1e-9);
+        EXPECT_EQ(AttributeAt(frame, kTextAttrPointSizeBoss), 12.0);
+        EXPECT_EQ(UndoCount(), steps + 1);
+    }
 }
 
 TEST_F(FrameFittingTest, AnOptionWithRollbackThatCannotMakeTheTextFitLeavesNoTrace)

@@ -31,12 +31,17 @@ TEST_F(FrameOversetTest, OnlyTheLastColumnOfAThreadCanBeOverset)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const PMReal width = row.columns == 2 ? 212 : 100;
-        std::vector<UIDRef> frames{
-            AddTextFrame(PMRect(10, 10, 10 + width, 40), row.characters, row.columns)};
+        const UIDRef first =
+            AddTextFrame(PMRect(10, 10, 10 + width, 40), row.characters, row.columns);
+        // The thread's frames made first and the list built whole: growing a vector of one
+        // element makes gcc's array-bounds check see a copy past its end that never runs.
+        const UIDRef next =
+            row.threaded ? mLayout->AddTextFrame(PMRect(10, 100, 110, 130)) : UIDRef();
         if (row.threaded) {
-            frames.push_back(mLayout->AddTextFrame(PMRect(10, 100, 110, 130)));
-            ASSERT_EQ(host::CompositionActions::Link(*mHost, frames[0], frames[1]), kSuccess);
+            ASSERT_EQ(host::CompositionActions::Link(*mHost, first, next), kSuccess);
         }
+        const std::vector<UIDRef> frames =
+            row.threaded ? std::vector<UIDRef>{first, next} : std::vector<UIDRef>{first};
         for (std::size_t i = 0; i < frames.size(); ++i) {
             EXPECT_EQ(Run([&] { return VL::IsFrameOverset(frames[i]); }), row.expected[i])
                 << "frame " << i << ": " << Columns(frames[i]);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "binding/framedefs/IvlTmplFmtDefCmds.h"
-#include "binding/framedefs/IvlTmplFmtDefData.h"
-#include "binding/overset/VLOversetOptionItem.h"
+#include "binding/interfaces/IvlTmplFmtDefCmds.h"
+#include "binding/interfaces/IvlTmplFmtDefData.h"
+#include "binding/interfaces/VLOversetOptionItem.h"
 #include "host/core/commands/CmdUtils.h"
 #include "host/core/database/IDataBase.h"
 #include "host/core/database/UIDRef.h"

@@ -1,6 +1,6 @@
-#include "binding/framedefs/IvlTmplFmtDefCmds.h"
 #include "binding/groups/vlDataFieldsRC.h"
-#include "binding/text/IVLDataFieldUtils.h"
+#include "binding/interfaces/IVLDataFieldUtils.h"
+#include "binding/interfaces/IvlTmplFmtDefCmds.h"
 #include "host/document/layout/IHierarchy.h"
 #include "tests/binding/ImageFileTestSupport.h"
 

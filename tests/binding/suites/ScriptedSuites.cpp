@@ -1,6 +1,6 @@
 #include "tests/binding/suites/ScriptedSuites.h"
 
-#include "binding/suites/IvlTmplFmtDefSuite.h"
+#include "binding/interfaces/IvlTmplFmtDefSuite.h"
 #include "binding/suites/vlSuiteCSB.h"
 #include "host/core/objectmodel/CPMUnknown.h"
 #include "host/core/objectmodel/ClassDefinition.h"

@@ -1,5 +1,5 @@
-#include "binding/suites/IvlSuite.h"
-#include "binding/suites/IvlTmplFmtDefSuite.h"
+#include "binding/interfaces/IvlSuite.h"
+#include "binding/interfaces/IvlTmplFmtDefSuite.h"
 #include "dataengine/tf/Field.h"
 #include "host/core/commands/ErrorUtils.h"
 #include "host/core/objectmodel/PlugIn.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "binding/framedefs/IvlTmplFmtDefCmds.h"
-#include "binding/suites/IvlSuite.h"
-#include "binding/suites/IvlTmplFmtDefSuite.h"
+#include "binding/interfaces/IvlSuite.h"
+#include "binding/interfaces/IvlTmplFmtDefCmds.h"
+#include "binding/interfaces/IvlTmplFmtDefSuite.h"
 #include "host/core/database/UIDList.h"
 #include "host/selection/ISelectionManager.h"
 #include "host/testkit/SelectionActions.h"

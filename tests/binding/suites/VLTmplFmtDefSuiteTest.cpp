@@ -1,6 +1,6 @@
 #include "tests/binding/suites/SuiteTestSupport.h"
 
-#include "binding/framedefs/IvlTmplFmtDefData.h"
+#include "binding/interfaces/IvlTmplFmtDefData.h"
 #include "host/document/xml/IIDXMLElement.h"
 
 class VLTmplFmtDefSuiteTest : public SuiteTest {

@@ -1,6 +1,6 @@
 #include "tests/binding/suites/SuiteTestSupport.h"
 
-#include "binding/facade/IvlFacade.h"
+#include "binding/interfaces/IvlFacade.h"
 #include "host/document/xml/IIDXMLElement.h"
 #include "host/testkit/TableActions.h"
 

@@ -1,4 +1,4 @@
-#include "binding/text/IVLDataFieldUtils.h"
+#include "binding/interfaces/IVLDataFieldUtils.h"
 #include "host/core/commands/ICommandSequence.h"
 #include "host/document/text/ITextModel.h"
 #include "tests/binding/BoundStoryTestSupport.h"

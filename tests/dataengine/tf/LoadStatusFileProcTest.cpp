@@ -152,12 +152,32 @@ TEST_F(LoadStatusFileProcFiles, ChoosesTheGivenPathThenItsOwnPathThenTheDataFile
 TEST_F(LoadStatusFileProcFiles, MissingFileIsLoggedAndChangesNothing)
 {
     const std::string missing = mFolder.file("v1.2/catalog.ign");
-    TF::LoadStatusFileProc reader;
-    EXPECT_FALSE(reader.readStatus(mRoot.get(), nullptr));
+    struct Row {
+        const char* name;
+        bool folderInItsPlace;
+    };
+    const Row rows[] = {
+        {"no file at all", false},
+        // A folder opens as a stream on some systems; it is still no status file.
+        {"a folder where the file would be", true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto root = parseCatalogue();
+        root->setDataFilePath(mFolder.file("v1.2/catalog.xml"));
+        std::filesystem::remove_all(missing);
+        if (row.folderInItsPlace) {
+            std::filesystem::create_directory(missing);
+        }
+        const std::size_t traceBefore = mTrace.text().size();
+        TF::LoadStatusFileProc reader;
+        EXPECT_FALSE(reader.readStatus(root.get(), nullptr));
 
-    EXPECT_EQ(describeMarks(*mRoot), "");
-    EXPECT_FALSE(mRoot->statusFileRead());
-    EXPECT_EQ(mTrace.text(), "[INFO] STATUS_LOAD:File not found. = " + missing + "\n");
+        EXPECT_EQ(describeMarks(*root), "");
+        EXPECT_FALSE(root->statusFileRead());
+        EXPECT_EQ(mTrace.text().substr(traceBefore),
+                  "[INFO] STATUS_LOAD:File not found. = " + missing + "\n");
+    }
 }
 
 TEST_F(LoadStatusFileProcFiles, NothingToChooseReadsNothing)

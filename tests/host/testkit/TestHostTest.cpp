@@ -1,5 +1,6 @@
 #include "host/testkit/TestHost.h"
 #include "host/testkit/FileFaults.h"
+#include "host/testkit/FileSystemCallsScope.h"
 
 #include "host/core/commands/CmdUtils.h"
 #include "host/core/commands/ICommand.h"
@@ -197,7 +198,7 @@ TEST(TestHost, AnUnreadableWorkspaceFileThatCannotBeMovedIsNotOverwritten)
 {
     TestHost host;
     host::FileFaults faults;
-    host.UseFileSystemCalls(&faults);
+    host::FileSystemCallsScope faultsInPlace(host, faults);
     const std::string file = host.GetSettings().mUserPreferencesFolder + "/workspace.dat";
     std::ofstream(file) << "not a workspace";
     faults.Fail(host::FileFaults::CallKind::kRename, "workspace.dat.unreadable", EACCES);
@@ -240,7 +241,7 @@ TEST(TestHost, AWorkspaceThatCannotBeSavedIsAProblemAndThePreviousFileStays)
 {
     TestHost host;
     host::FileFaults faults;
-    host.UseFileSystemCalls(&faults);
+    host::FileSystemCallsScope faultsInPlace(host, faults);
     const std::string file = host.GetSettings().mUserPreferencesFolder + "/workspace.dat";
     ASSERT_TRUE(host.Start());
     host.Stop();

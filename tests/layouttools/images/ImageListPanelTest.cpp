@@ -3,6 +3,7 @@
 #include "dataengine/util/VLImgFilterLstFileMgr.h"
 #include "host/core/files/WholeFile.h"
 #include "host/testkit/FileFaults.h"
+#include "host/testkit/FileSystemCallsScope.h"
 #include "host/ui/drawing/DrawingOperation.h"
 #include "resources/VLDialogIDs.h"
 #include "tests/layouttools/images/ImageListTestSupport.h"
@@ -127,11 +128,12 @@ TEST_F(ImageListPanelTest, AHistoryThatCannotBeSavedKeepsThePreviousFileAndSaysW
     ASSERT_EQ(VLImgFilterLstFileMgr(&files).WriteFile(FilterListPath(), {"a", "b"}), 0);
     const std::string previous = ReadFile(FilterListPath());
     host::FileFaults faults;
-    mHost.UseFileSystemCalls(&faults);
-    ShowS100();
-    faults.Fail(host::FileFaults::CallKind::kWrite, "imageFilter.lst", ENOSPC);
-    ASSERT_TRUE(mPanel->Type(kImgLstFilterComboWidgetID, "bk"));
-    mHost.UseFileSystemCalls(nullptr);
+    {
+        host::FileSystemCallsScope faultsInPlace(mHost, faults);
+        ShowS100();
+        faults.Fail(host::FileFaults::CallKind::kWrite, "imageFilter.lst", ENOSPC);
+        ASSERT_TRUE(mPanel->Type(kImgLstFilterComboWidgetID, "bk"));
+    }
 
     EXPECT_EQ(faults.GetFailedCount(), 1);
     EXPECT_EQ(ReadFile(FilterListPath()), previous);

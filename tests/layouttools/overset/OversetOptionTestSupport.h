@@ -1,6 +1,6 @@
 #pragma once
 
-#include "binding/overset/IvlOversetOptionItemList.h"
+#include "binding/interfaces/IvlOversetOptionItemList.h"
 #include "host/testkit/DialogRobot.h"
 #include "host/testkit/PaletteActions.h"
 #include "host/testkit/TreeRobot.h"

@@ -4,6 +4,7 @@
 #include "host/core/data/IIntData.h"
 #include "host/core/files/WholeFile.h"
 #include "host/testkit/FileFaults.h"
+#include "host/testkit/FileSystemCallsScope.h"
 #include "layouttools/templates/TmplPlaceOptionFile.h"
 #include "tests/config/SessionCommandTestSupport.h"
 #include "tests/layouttools/WorkspaceTestSupport.h"
@@ -175,7 +176,7 @@ TEST_F(VLTmplPlaceOptionData, OptionsThatCannotBeSavedLeaveThePreviousFileAndAPr
         SCOPED_TRACE(row.name);
         mFile.Put(TmplPlaceOptionBytes(0x10001, 8));
         host::FileFaults faults;
-        mHost.UseFileSystemCalls(&faults);
+        host::FileSystemCallsScope faultsInPlace(mHost, faults);
         StartWithOptions();
         faults.Fail(row.kind, "TmplPlaceOption.dat", ENOSPC);
         mHost.Call([&] { mOptions->SetPlaceOptionFlags(0x100); });
@@ -190,7 +191,6 @@ TEST_F(VLTmplPlaceOptionData, OptionsThatCannotBeSavedLeaveThePreviousFileAndAPr
         EXPECT_EQ(options(), "256 8");
         mOptions.reset();
         StopHost();
-        mHost.UseFileSystemCalls(nullptr);
         EXPECT_EQ(mFile.Bytes(), "00 01 00 00 08 00 00 00");
     }
 }

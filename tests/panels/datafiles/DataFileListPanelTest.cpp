@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 using recordlisttest::FixturePath;
@@ -329,4 +330,58 @@ TEST_F(DataFileListTest, AFileLoadedHereLeavesAHiddenRecordListNothingToSelect)
     InterfacePtr<ITreeViewController> selection =
         mRecords->Query<ITreeViewController>(kVLRcLstTreeWidgetID);
     EXPECT_EQ(selection->CountSelected(), 0);
+}
+
+// A data file whose record set holds one key twice refuses to load; each way a user chooses
+// the session's data file tells the user so in a warning naming the file, the line and why.
+TEST_F(DataFileListTest, EveryWayOfChoosingAFileThatCannotLoadTellsTheUserWhy)
+{
+    const std::string folder =
+        MakeFolder("data", {{"good.xml", Garden()},
+                            {"twice.xml", "<edition>\n"
+                                          "  <sale-items name=\"Garden\">\n"
+                                          "    <sale-item item-id=\"S-1\" item-name=\"Bench\"/>\n"
+                                          "    <sale-item item-id=\"S-1\" item-name=\"Chair\"/>\n"
+                                          "  </sale-items>\n"
+                                          "</edition>\n"}});
+    ShowPanel();
+    ShowRecordList();
+    ChooseSessionFolder(folder);
+    struct Row {
+        const char* name;
+        std::function<void()> choose;
+    };
+    const Row rows[] = {
+        {"the data file list",
+         [&] {
+             ASSERT_TRUE(mPanel->Choose(kVLDtFlLstDataFileWidgetID, std::string("twice.xml")));
+         }},
+        {"the record list's drop-down",
+         [&] {
+             ASSERT_TRUE(mRecords->Choose(kVLRcLstDataFileWidgetID, std::string("twice.xml")));
+         }},
+        {"the record list's menu",
+         [&] {
+             mHost.QueueChooserAnswer(folder + "/twice.xml");
+             mHost.Call([] { CvlBaseWidgetObserver::DoAction(kVLOpenDataFileActionID); });
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(mPanel->Choose(kVLDtFlLstDataFileWidgetID, std::string("good.xml")));
+        ASSERT_FALSE(mData->GetLoadFailure().isFailure());
+        mHost.GetModals().ClearRecords();
+
+        row.choose();
+
+        EXPECT_EQ(mData->GetDataFileName().GetUTF8String(), "twice.xml");
+        EXPECT_EQ(mData->GetLoadFailure().kind, DataLoadFailureKind::kRejectedXml);
+        EXPECT_TRUE(mData->GetRecords().empty());
+        const std::vector<host::ModalRecord>& modals = mHost.GetModals().GetRecords();
+        ASSERT_FALSE(modals.empty());
+        EXPECT_EQ(modals.back().mKind, host::ModalKind::kWarningAlert);
+        EXPECT_EQ(modals.back().mText, "The data file could not be loaded: \"" + folder +
+                                           "/twice.xml\": line 4: column 5: element "
+                                           "\"sale-items\": Invalid child node:sale-item");
+    }
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "bases/vlBaseWidgetObserver.h"
-#include "binding/elements/DataFieldElement.h"
 #include "binding/elements/ManagedDataFieldsUtils.h"
-#include "binding/facade/IvlFacade.h"
+#include "binding/interfaces/DataFieldElement.h"
+#include "binding/interfaces/IvlFacade.h"
 #include "host/selection/SelectionState.h"
 #include "host/testkit/SelectionActions.h"
 #include "resources/VLActions.h"

@@ -1,9 +1,10 @@
-#include "binding/elements/DataFieldElement.h"
+#include "binding/interfaces/DataFieldElement.h"
 #include "host/core/files/WholeFile.h"
 #include "host/core/notification/ISubject.h"
 #include "host/core/strings/PMString.h"
 #include "host/testkit/BroadcastRecorder.h"
 #include "host/testkit/FileFaults.h"
+#include "host/testkit/FileSystemCallsScope.h"
 #include "host/testkit/WidgetState.h"
 #include "host/ui/ModalInteractions.h"
 #include "host/ui/treeview/ITreeViewMgr.h"
@@ -174,13 +175,14 @@ TEST_F(FormatFieldListTest, TheNotDifferenceListIsExportedAndImportedAgain)
         << modals.back().mText;
 
     // A full disk: the list written before stays as it was, and the warning says why.
-    host::FileFaults faults;
-    mHost.UseFileSystemCalls(&faults);
-    faults.Fail(host::FileFaults::CallKind::kWrite, "shop.ndc", ENOSPC);
-    ASSERT_TRUE(mFormats->ClickInRow(FormatRow(" Price"), kVLFmtFldRowBoxWidgetID));
-    mHost.QueueChooserAnswer(path);
-    ASSERT_EQ(Choose(kVLExportNotDiffListActionID), IActionManager::ChooseResult::kPerformed);
-    mHost.UseFileSystemCalls(nullptr);
+    {
+        host::FileFaults faults;
+        host::FileSystemCallsScope faultsInPlace(mHost, faults);
+        faults.Fail(host::FileFaults::CallKind::kWrite, "shop.ndc", ENOSPC);
+        ASSERT_TRUE(mFormats->ClickInRow(FormatRow(" Price"), kVLFmtFldRowBoxWidgetID));
+        mHost.QueueChooserAnswer(path);
+        ASSERT_EQ(Choose(kVLExportNotDiffListActionID), IActionManager::ChooseResult::kPerformed);
+    }
     EXPECT_EQ(readFileFormatFieldListPanel(path), "## not-diff config file 1.0\nCATEGORY\n");
     EXPECT_TRUE(host::ListSavingFilesOf(path).empty());
     EXPECT_EQ(modals.back().mKind, host::ModalKind::kWarningAlert);

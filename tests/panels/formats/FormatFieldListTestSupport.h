@@ -1,7 +1,7 @@
 #pragma once
 
-#include "binding/elements/DataFieldElement.h"
-#include "binding/facade/IvlFacade.h"
+#include "binding/interfaces/DataFieldElement.h"
+#include "binding/interfaces/IvlFacade.h"
 #include "config/IFormatDefData.h"
 #include "config/IVLIgnoreFieldMapData.h"
 #include "dataengine/tf/Format.h"

@@ -1,4 +1,4 @@
-#include "binding/framedefs/IvlTmplFmtDefData.h"
+#include "binding/interfaces/IvlTmplFmtDefData.h"
 #include "host/core/notification/ISubject.h"
 #include "host/document/IDocument.h"
 #include "host/testkit/BroadcastRecorder.h"

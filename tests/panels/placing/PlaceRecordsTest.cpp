@@ -180,18 +180,34 @@ TEST_F(PlacingTest, AGridTooWideIsRefusedAndTheCountsStillFollowTheOpeningRecord
     EXPECT_EQ(BoundItems(), (std::vector<std::string>{"A (36, 36, 286, 86)"}));
 }
 
+// Rows of 300 pt from y 36, two to a row: three rows overflow the page, two would fit.
 TEST_F(PlacingTest, AGridTooTallIsRefusedOnTheRows)
 {
-    const UIDRef frame = AddBoundFrame(PMRect(36, 36, 136, 336));
-    host::SelectionActions::Select(mHost, UIDList(frame));
-    SelectRecords({"A", "B", "C", "D", "E", "F"});
-    mHost.Expect(kVLOffsetOptionDialogRsrcID, [](DialogRobot& dialog) {
-        EXPECT_TRUE(dialog.Type(kVLColumnCountWidgetID, "2"));
-        EXPECT_EQ(dialog.Ok(), kVLRowCountWidgetID);
-        dialog.Cancel();
-    });
-    Place();
-    EXPECT_EQ(WarningAlerts(), (std::vector<std::string>{"0x3b7c00kVLRowErrerKey"}));
+    struct Row {
+        const char* name;
+        std::vector<std::string> records;
+    };
+    const Row rows[] = {
+        {"three full rows", {"A", "B", "C", "D", "E", "F"}},
+        // Five records take three rows (rounded up), the last one half full.
+        {"a last row half full", {"A", "B", "C", "D", "E"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const UIDRef frame = AddBoundFrame(PMRect(36, 36, 136, 336));
+        host::SelectionActions::Select(mHost, UIDList(frame));
+        SelectRecords(row.records);
+        const std::size_t alertsBefore = WarningAlerts().size();
+        mHost.Expect(kVLOffsetOptionDialogRsrcID, [](DialogRobot& dialog) {
+            EXPECT_TRUE(dialog.Type(kVLColumnCountWidgetID, "2"));
+            EXPECT_EQ(dialog.Ok(), kVLRowCountWidgetID);
+            dialog.Cancel();
+        });
+        Place();
+        const std::vector<std::string> alerts = WarningAlerts();
+        EXPECT_EQ(std::vector<std::string>(alerts.begin() + alertsBefore, alerts.end()),
+                  (std::vector<std::string>{"0x3b7c00kVLRowErrerKey"}));
+    }
 }
 
 // Without the layout-frame layer and with a selection that takes no data fields (nothing

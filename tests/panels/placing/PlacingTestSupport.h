@@ -1,8 +1,8 @@
 #pragma once
 
 #include "bases/vlBaseWidgetObserver.h"
-#include "binding/elements/DataFieldElement.h"
 #include "binding/elements/ManagedDataFieldsUtils.h"
+#include "binding/interfaces/DataFieldElement.h"
 #include "host/core/commands/CmdUtils.h"
 #include "host/core/commands/ICommand.h"
 #include "host/core/data/IStringData.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "binding/commands/IVLDataFieldCommands.h"
 #include "binding/elements/DataFieldSessionQueries.h"
+#include "binding/interfaces/IVLDataFieldCommands.h"
 #include "config/IvlDataRecordSetContena.h"
 #include "dataengine/tf/Field.h"
 #include "dataengine/tf/Record.h"

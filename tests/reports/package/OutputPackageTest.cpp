@@ -6,6 +6,7 @@
 #include "host/services/pictures/DecodedImage.h"
 #include "host/testkit/ExportActions.h"
 #include "host/testkit/FileFaults.h"
+#include "host/testkit/FileSystemCallsScope.h"
 #include "reports/package/IvlModelUtils.h"
 #include "reports/package/OutputPaths.h"
 #include "tests/reports/ReportDocumentTestSupport.h"
@@ -282,11 +283,12 @@ TEST_F(OutputPackageTest, APartThatCannotBeWrittenLeavesThePreviousFileAndAProbl
         const std::string path = folder() + "/" + row.file;
         std::ofstream(path) << "the package of last week";
         host::FileFaults faults;
-        mHost.UseFileSystemCalls(&faults);
-        faults.Fail(host::FileFaults::CallKind::kSync, row.file, ENOSPC);
         const std::size_t problemsBefore = mHost.GetHost().GetProblems().size();
-        EXPECT_NE(Write(row.settings, "p"), 0);
-        mHost.UseFileSystemCalls(nullptr);
+        {
+            host::FileSystemCallsScope faultsInPlace(mHost, faults);
+            faults.Fail(host::FileFaults::CallKind::kSync, row.file, ENOSPC);
+            EXPECT_NE(Write(row.settings, "p"), 0);
+        }
         EXPECT_EQ(faults.GetFailedCount(), 1);
         std::ifstream in(path);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the package of last week");

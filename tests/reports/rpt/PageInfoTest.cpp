@@ -47,6 +47,8 @@ TEST_F(PageInfoTest, APlacementGoesToTheFirstPageHoldingIt)
         {"inside page 0", NRealRect(10, 10, 20, 20), "0"},
         {"left edge just outside, within the tolerance", NRealRect(-1e-9, 10, 20, 20), "0"},
         {"left edge outside", NRealRect(-0.01, 10, 20, 20), ""},
+        // Page 0 runs from 0 to 100; the item from 80 to 100.
+        {"flush with the right edge", NRealRect(80, 10, 20, 20), "0"},
         {"bottom edge outside", NRealRect(10, 190, 20, 10.5), ""},
         {"across pages 0 and 1", NRealRect(90, 10, 20, 20), ""},
         // Pages 1 and 2 both hold it: the first one takes it.

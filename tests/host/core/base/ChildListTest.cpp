@@ -115,6 +115,41 @@ INSTANTIATE_TEST_SUITE_P(
                       EditRun{"AppendsAndRemovesTheLast", 10, 1000, 2, PlaceKind::kEnd}),
     [](const ::testing::TestParamInfo<EditRun>& info) { return std::string(info.param.mName); });
 
+// Edits with no look-up between them, then every look-up: the numbers an edit made stale must
+// stay stale through later appends (which add chunks) until a look-up renumbers them.
+TEST(ChildListTest, EditsWithoutLookUpsBetweenThemAnswerAsAVector)
+{
+    struct Row {
+        const char* name;
+        int32 initial;
+        int32 atFront;  // children inserted at index 0, after reading in
+        int32 appended;
+    };
+    const Row rows[] = {
+        {"one at the front, then appends that open new chunks", 100, 1, 100},
+        {"several at the front, then appends", 100, 40, 200},
+        {"appends alone", 100, 0, 100},
+    };
+    for (const Row& row : rows) {
+        std::vector<UID> expected;
+        for (int32 i = 0; i < row.initial; ++i) {
+            expected.emplace_back(static_cast<uint32>(i + 1));
+        }
+        ChildList list;
+        list.Assign(expected);
+        uint32 nextUID = 100000;
+        for (int32 i = 0; i < row.atFront; ++i) {
+            list.Insert(0, UID(nextUID));
+            expected.insert(expected.begin(), UID(nextUID++));
+        }
+        for (int32 i = 0; i < row.appended; ++i) {
+            list.Insert(-1, UID(nextUID));
+            expected.emplace_back(nextUID++);
+        }
+        ExpectSameAs(list, expected, row.name);
+    }
+}
+
 TEST(ChildListTest, OutOfRangeInsertsAppendAndMissingChildrenChangeNothing)
 {
     ChildList list;

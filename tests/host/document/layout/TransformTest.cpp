@@ -207,3 +207,37 @@ TEST_F(TransformTest, ResizeKeepsAFramesContentAndScalesAGroup)
     EXPECT_EQ(host::LayoutActions::Resize(mHost, UIDList(mItem), 50, 20, PMRect::kTopLeft),
               kFailure);
 }
+
+// A child of a scaled group moves and resizes by pasteboard points, not by its own inner units.
+TEST_F(TransformTest, AChildOfAScaledGroupMovesAndResizesInPasteboardPoints)
+{
+    struct Row {
+        const char* name;
+        PMReal groupWidth;  // the group of two 10 x 10 rectangles is 40 wide
+        PMRect moved;
+        PMRect resized;
+    };
+    const Row rows[] = {
+        {"the group as it was made", 40, PMRect(5, 0, 15, 10), PMRect(5, 0, 35, 10)},
+        // The left child is then 20 x 10 on the pasteboard, drawn from 10 x 10 inner units.
+        {"the group widened 2 x 1", 80, PMRect(5, 0, 25, 10), PMRect(5, 0, 35, 10)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        // On the unlocked layer.
+        const UIDRef left = mLayout.OnLayer("A").AddRectangle(PMRect(0, 0, 10, 10));
+        const UIDRef right = mLayout.AddRectangle(PMRect(30, 0, 40, 10));
+        const UIDRef group = mLayout.Group({left, right});
+        // A resize to the size it has is refused: only a group made wider is resized.
+        if (row.groupWidth != 40) {
+            ASSERT_EQ(host::LayoutActions::Resize(mHost, UIDList(group), row.groupWidth, 10,
+                                                  PMRect::kTopLeft),
+                      kSuccess);
+        }
+        ASSERT_EQ(host::LayoutActions::MoveBy(mHost, UIDList(left), 5, 0), kSuccess);
+        EXPECT_EQ(GetPasteboardBounds(left), row.moved);
+        ASSERT_EQ(host::LayoutActions::Resize(mHost, UIDList(left), 30, 10, PMRect::kTopLeft),
+                  kSuccess);
+        EXPECT_EQ(GetPasteboardBounds(left), row.resized);
+    }
+}

@@ -167,6 +167,24 @@ TEST_F(TableTest, TaggingGivesTheTableOneCellElementPerCellHoldingWhatLiesInTheC
     EXPECT_EQ(Shown(), "Sizes{[b|Price]\u00A6\u00A6\u2016\u00A6\u00A6}");
 }
 
+TEST_F(TableTest, ATaggedTableTakesItsPlaceInTextOrderAmongTheStorysElements)
+{
+    // Elements before and after the anchor: the table's element goes right before the first
+    // element that follows the anchor, not before the last.
+    Fill("[a|Sizes]");
+    UIDRef table;
+    ASSERT_EQ(TableActions::Insert(mHost, mStory, -1, 1, 1, &table), kSuccess);
+    Fill("[c|S][d|M]");
+    ASSERT_EQ(Shown(), "[a|Sizes]{}[c|S][d|M]");
+
+    ASSERT_EQ(TableActions::Tag(mHost, table), kSuccess);
+    const std::string story = StoryName();
+    const std::string text = " -> text of " + story + "\n";
+    EXPECT_EQ(Structure(), "Root\n  Story -> " + story + "\n    a" + text + "    Table -> table #" +
+                               std::to_string(table.GetUID().Get()) + " in " + story +
+                               "\n      Cell" + text + "    c" + text + "    d" + text);
+}
+
 TEST_F(TableTest, DeletingTheAnchorDeletesTheTableWithItsElementsAndUndoBringsThemBack)
 {
     const UIDRef table = SizesAndTable(1, 2);

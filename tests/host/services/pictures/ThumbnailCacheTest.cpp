@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -134,18 +135,39 @@ TEST(ThumbnailCacheTest, AFileStampChangesWithTheFilesSizeAndModificationTime)
     EXPECT_FALSE(host::ReadFileStamp("", missing));
 
     ASSERT_TRUE(picturetest::WriteFile(path, "12345"));
-    const auto time = std::filesystem::last_write_time(path);
+    // A whole second and a tenth, so that a quarter second later is still the same second.
+    const auto time =
+        std::chrono::floor<std::chrono::seconds>(std::filesystem::last_write_time(path)) +
+        std::chrono::milliseconds(100);
+    std::filesystem::last_write_time(path, time);
     host::FileStamp first;
     ASSERT_TRUE(host::ReadFileStamp(path, first));
     EXPECT_EQ(first.mSize, 5u);
+    host::ThumbnailCache cache;
+    cache.Store(Slot(path), first, Raster(2, 2, 1));
 
-    // The same size, another time.
-    ASSERT_TRUE(picturetest::WriteFile(path, "54321"));
-    std::filesystem::last_write_time(path, time + std::chrono::seconds(3));
-    host::FileStamp retimed;
-    ASSERT_TRUE(host::ReadFileStamp(path, retimed));
-    EXPECT_EQ(retimed.mSize, 5u);
-    EXPECT_EQ(retimed.mModifiedNanoseconds - first.mModifiedNanoseconds, 3000000000);
+    // The same size, another time: the thumbnail of the first is drawn anew.
+    struct Row {
+        const char* name;
+        std::chrono::milliseconds later;
+        int64 nanoseconds;
+    };
+    const Row rows[] = {
+        {"another second", std::chrono::milliseconds(3000), 3000000000},
+        {"within the same second", std::chrono::milliseconds(250), 250000000},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(picturetest::WriteFile(path, "54321"));
+        std::filesystem::last_write_time(path, time + row.later);
+        host::FileStamp retimed;
+        ASSERT_TRUE(host::ReadFileStamp(path, retimed));
+        EXPECT_EQ(retimed.mSize, 5u);
+        EXPECT_EQ(retimed.mModifiedNanoseconds - first.mModifiedNanoseconds, row.nanoseconds);
+        EXPECT_NE(retimed, first);
+        cache.Store(Slot(path), first, Raster(2, 2, 1));
+        EXPECT_EQ(cache.Find(Slot(path), retimed), nullptr);
+    }
 
     // Another size, the first time again.
     ASSERT_TRUE(picturetest::WriteFile(path, "123456"));

@@ -1,4 +1,4 @@
-#include "binding/elements/DataFieldElement.h"
+#include "binding/interfaces/DataFieldElement.h"
 
 #include "binding/selection/SelectionHelpers.h"
 #include "binding/text/TextRangeLineRects.h"

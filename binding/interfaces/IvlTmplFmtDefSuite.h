@@ -1,6 +1,6 @@
 #pragma once
 
-#include "binding/overset/VLOversetOptionItem.h"
+#include "binding/interfaces/VLOversetOptionItem.h"
 #include "host/core/base/Types.h"
 #include "host/core/geometry/PMRect.h"
 #include "host/core/objectmodel/IPMUnknown.h"

@@ -1,5 +1,5 @@
 // The data-field element in the document's view: selecting it and drawing its difference marks.
-#include "binding/elements/DataFieldElement.h"
+#include "binding/interfaces/DataFieldElement.h"
 
 #include "binding/differences/DifferenceMarks.h"
 #include "binding/text/TextRangeLineRects.h"

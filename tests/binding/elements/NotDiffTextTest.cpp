@@ -1,4 +1,4 @@
-#include "binding/differences/NotDiffText.h"
+#include "binding/elements/NotDiffText.h"
 
 #include "config/cfg/NotDiffChar.h"
 #include "host/core/strings/StringUtils.h"

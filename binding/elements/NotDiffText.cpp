@@ -1,4 +1,4 @@
-#include "binding/differences/NotDiffText.h"
+#include "binding/elements/NotDiffText.h"
 
 #include "common/VLDocumentHelpers.h"
 #include "config/IConfigData.h"

@@ -1,4 +1,4 @@
-#include "binding/overset/VLOversetOptionItem.h"
+#include "binding/interfaces/VLOversetOptionItem.h"
 
 #include "host/core/streams/IPMStream.h"
 

@@ -1,0 +1,14 @@
+#pragma once
+
+class IvlDataRecordSetContena;
+class PMString;
+
+// What a user's choice of the session's data file does, wherever it is made (the data file
+// list, the record list's drop-down and its "choose data file" action): the session data takes
+// the file and loads it, and a file that cannot be loaded (malformed, a record refused, a key
+// twice in a record set, gone) is told to the user in a warning alert that names the file, the
+// line and what is wrong. Choosing the file already chosen loads nothing again, but a failure
+// of its load is told again.
+void ChooseDataFileName(IvlDataRecordSetContena& data, const PMString& fileName);
+// The same for a file given by its path (its folder becomes the data folder).
+void ChooseDataFilePath(IvlDataRecordSetContena& data, const PMString& path);

@@ -1,7 +1,8 @@
 // A layout frame drawn (made and selected, one user action each) on a document beside an
-// edition of 1,000 to 100,000 records, with the record list shown and hidden: the list shown
-// lists the same records and fills again only the rows it has made, so a frame should cost
-// about the same either way and not grow with the records. Prints the time per frame. Run by
+// edition of 1,000 to 100,000 records, with the record list shown and hidden: a frame changes
+// none of the document's data fields, so the list shown neither lists the records again nor
+// fills its rows again, and a frame should cost about the same either way and not grow with
+// the records. Prints the time per frame. Run by
 // hand: build/<dir>/benchmarks/panels/panels_layout_frame_benchmark
 
 #include "benchmarks/panels/PluginSessionBenchmark.h"

@@ -13,7 +13,9 @@
 #include "dataengine/tf/RecordSet.h"
 #include "host/core/commands/CmdUtils.h"
 #include "host/core/commands/ICommand.h"
+#include "host/core/database/IDataBase.h"
 #include "host/core/database/UIDList.h"
+#include "host/core/ids/XMLIDs.h"
 #include "host/core/notification/ISubject.h"
 #include "host/core/objectmodel/CPMUnknown.h"
 #include "host/core/objectmodel/InterfacePtr.h"
@@ -179,6 +181,7 @@ public:
     {
         mStale = false;
         mRowsStale = false;
+        mFieldsFilled = FrontDocumentFields();
         // The rows may stand for other records now.
         mStoredRows.clear();
         InterfacePtr<IVLDataFieldUtils> fieldUtils(UtilsBoss::QueryUtils<IVLDataFieldUtils>());
@@ -448,9 +451,17 @@ public:
         }
     }
 
+    void FollowDocumentFields() override
+    {
+        if (FrontDocumentFields() != mFieldsFilled) {
+            InvalidateRecordRows();
+        }
+    }
+
     void RefreshRecordRows() override
     {
         mRowsStale = false;
+        mFieldsFilled = FrontDocumentFields();
         RecordTree tree(this);
         if (!tree.IsWhole() || !tree.RowsAreTheRecords()) {
             RebuildRecordList();
@@ -482,6 +493,26 @@ public:
     }
 
 private:
+    // What the rows were filled from, as far as the front document's data fields go: its
+    // database and the count of changes to its XML elements then.
+    struct DocumentFields {
+        const IDataBase* mDataBase = nullptr;
+        uint64 mChanges = 0;
+        bool operator!=(const DocumentFields& other) const
+        {
+            return mDataBase != other.mDataBase || mChanges != other.mChanges;
+        }
+    };
+    static DocumentFields FrontDocumentFields()
+    {
+        DocumentFields fields;
+        fields.mDataBase = GetFrontDocumentRef().GetDataBase();
+        if (fields.mDataBase != nullptr) {
+            fields.mChanges = fields.mDataBase->GetClassChangeCount(kXMLElementBoss);
+        }
+        return fields;
+    }
+
     bool IsChecked(WidgetID box) const
     {
         return W::GetTriStateControlData(this, box) == ITriStateControlData::kSelected;
@@ -560,6 +591,8 @@ private:
     // The rows may show the document's data fields or the selection as they were: filled
     // again at the next UpdateRecordList.
     bool mRowsStale = false;
+    // The front document's data fields as they were when the rows were filled last.
+    DocumentFields mFieldsFilled;
     // What the tree's row nodes were made of at the last rebuild.
     RecordRowNodes mRowNodes;
     // The selected rows whose keys this panel stored last, in selection order, and the session's

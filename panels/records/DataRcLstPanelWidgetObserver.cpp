@@ -4,6 +4,8 @@
 #include "config/IVLDataDiff.h"
 #include "config/IVLIgnoreFieldMapData.h"
 #include "config/IvlDataRecordSetContena.h"
+#include "host/core/ids/CommandIDs.h"
+#include "host/core/ids/DocumentIDs.h"
 #include "host/core/ids/PaletteIDs.h"
 #include "host/core/ids/SelectionIDs.h"
 #include "host/core/ids/SessionIDs.h"
@@ -84,9 +86,10 @@ InterfacePtr<ISubject> queryWorkspaceSubject()
 }  // namespace
 
 // The record list panel's observer. While the panel shows it hears the panel's widgets, the
-// session data, the not-difference map and the difference model on the workspace, and the
-// active context (a new front document reloads the data and checks it, with the deferred
-// updates, before the list is rebuilt). It does not follow the front document's own subject.
+// session data, the not-difference map and the difference model on the workspace, the active
+// context (a new front document reloads the data and checks it, with the deferred updates,
+// before the list is rebuilt), and the front document's commands, undo and redo: after each,
+// the rows are filled again only when the document's data fields changed (FollowDocumentFields).
 // Hidden, it hears nothing, so the list it showed is emptied: its records belong to data that
 // may go while the panel cannot hear it.
 //
@@ -117,6 +120,7 @@ public:
             panel->AttachObserver(ISubject::kLazyAttachment, this, IID_IDATARCLSTPANEL,
                                   IID_IOBSERVER);
         }
+        SwitchDocumentSubject(GetSessionActiveContext());
         ActiveSelectionObserver::AutoAttach();
         if (InterfacePtr<IDataRcLstPanel> panel = QueryPanel()) {
             panel->RefreshPanel();
@@ -141,12 +145,37 @@ public:
             panel->DetachObserver(ISubject::kLazyAttachment, this, IID_IDATARCLSTPANEL,
                                   IID_IOBSERVER);
         }
+        if (GetObservedDocument() != nullptr) {
+            DetachFromDocumentSubject();
+        }
         ActiveSelectionObserver::AutoDetach();
         mWaitedForOthers = false;
         mFrontDocumentChanged = false;
         if (InterfacePtr<IDataRcLstPanel> panel = QueryPanel()) {
             panel->ForgetRecords();
         }
+    }
+
+    // The front document's subject is heard for its commands as well (regularly: each command
+    // asks only whether the data fields changed).
+    void AttachToDocumentSubject(IDocument* document) override
+    {
+        vlBaseWidgetObserver::AttachToDocumentSubject(document);
+        InterfacePtr<ISubject> subject(document, UseDefaultIID());
+        if (subject) {
+            subject->AttachObserver(ISubject::kRegularAttachment, this,
+                                    IID_IDOCUMENTCOMMANDPROTOCOL, IID_IOBSERVER);
+        }
+    }
+
+    void DetachFromDocumentSubject() override
+    {
+        InterfacePtr<ISubject> subject(GetObservedDocument(), UseDefaultIID());
+        if (subject) {
+            subject->DetachObserver(ISubject::kRegularAttachment, this,
+                                    IID_IDOCUMENTCOMMANDPROTOCOL, IID_IOBSERVER);
+        }
+        vlBaseWidgetObserver::DetachFromDocumentSubject();
     }
 
     void LazyUpdate(ISubject* subject, PMIID protocol, const LazyNotificationData*) override
@@ -179,8 +208,12 @@ public:
         if (!panel) {
             return;
         }
-        if (protocol == IID_IACTIVECONTEXT) {
+        if (protocol == IID_IDOCUMENTCOMMANDPROTOCOL || protocol == IID_IDOCUMENT) {
+            // A command done, undone or redone on the front document.
+            panel->FollowDocumentFields();
+        } else if (protocol == IID_IACTIVECONTEXT) {
             if (changedBy.GetInterfaceID() == IID_IDOCUMENT) {
+                SwitchDocumentSubject(GetSessionActiveContext());
                 // Done with the deferred updates: documents opened or closed one after another
                 // in one command load and check the data once, and documents closed as the
                 // panel goes (when the application quits) not at all.
@@ -211,11 +244,11 @@ public:
 protected:
     void HandleSelectionChanged(const ISelectionMessage*) override { (void)QueryPanel(); }
     // A new selection in the document (a frame drawn, moved, bound) lists the same records;
-    // only what the rows show of the document's data fields may have changed.
+    // the rows are filled again only when the document's data fields changed meanwhile.
     void HandleSelectionUpdate(ClassID, ISubject*, PMIID, ChangedBy) override
     {
         if (InterfacePtr<IDataRcLstPanel> panel = QueryPanel()) {
-            panel->InvalidateRecordRows();
+            panel->FollowDocumentFields();
         }
     }
     void HandleActiveSelectionChanged() override { (void)QueryPanel(); }

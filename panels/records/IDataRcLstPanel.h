@@ -69,6 +69,11 @@ public:
     // selection may have changed. Broadcasts kVLRecordListStaleMessage as InvalidateRecordList
     // does; nothing while the list is out of date already.
     virtual void InvalidateRecordRows() = 0;
+    // Marks the rows out of date (InvalidateRecordRows) when the front document's XML elements,
+    // its data fields among them, changed since the rows were filled last (an element added,
+    // removed, retagged, its field map set, undo or redo of any of these), and only then: a
+    // frame drawn, moved or selected changes none of them. Costs one look-up.
+    virtual void FollowDocumentFields() = 0;
     // The rows the tree has made (those in view and those asked for) filled again over the
     // nodes and widgets they have, from the front document's data fields grouped anew: each
     // costs its own row, the records are not listed again. A list whose rows are not the

@@ -46,6 +46,7 @@ IPMUnknown* IDataBase::CreateObject(ClassID classID, PMIID interfaceID)
     const UID uid(mNextUID++);
     Boss* boss = AddBoss(uid, classID);
     mModified = true;
+    CountClassChange(classID);
     RecordChange(
         {host::UndoRecord::Kind::kCreated, 0, uid, classID, kInvalidInterfaceID, {}, {}, {}});
     return boss->QueryInterface(interfaceID);
@@ -82,6 +83,7 @@ ErrorCode IDataBase::DeleteUID(UID uid)
                       {}});
     }
     mModified = true;
+    CountClassChange(boss->GetClass());
     RemoveBoss(uid);
     return kSuccess;
 }
@@ -106,6 +108,17 @@ int32 IDataBase::GetDirtyCount(UID uid) const
 {
     const auto it = mDirtyCountByUID.find(uid);
     return it == mDirtyCountByUID.end() ? 0 : it->second;
+}
+
+uint64 IDataBase::GetClassChangeCount(ClassID classID) const
+{
+    const auto found = mChangeCountByClass.find(classID.Get());
+    return found == mChangeCountByClass.end() ? 0 : found->second;
+}
+
+void IDataBase::CountClassChange(ClassID classID)
+{
+    ++mChangeCountByClass[classID.Get()];
 }
 
 void IDataBase::ResetDirtyCounts()
@@ -264,6 +277,7 @@ bool IDataBase::CountDirtyAndCheckUndo(const Boss& boss, const Boss::Part& part)
 {
     ++mDirtyCount;
     ++mDirtyCountByUID[boss.GetUID()];
+    CountClassChange(boss.GetClass());
     mModified = true;
     const host::ChangeRecorder& changes = mModel.GetChangeRecorder();
     if (changes.GetDepth() == 0) {

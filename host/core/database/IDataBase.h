@@ -76,6 +76,11 @@ public:
     // Sets every dirty count to 0, as for a database just read from its file (a new document
     // once the host has set it up; a fixture once it is built).
     void ResetDirtyCounts();
+    // The number of changes made to the bosses of a class: their PreDirty calls, creations and
+    // deletions, and the records of theirs that undo, redo or a rollback applied. Never reset
+    // (a save keeps it): an observer compares it with what it read before to learn cheaply
+    // whether anything of that class changed since (a document's XML elements, for one).
+    uint64 GetClassChangeCount(ClassID classID) const;
 
     host::UndoHistory& GetUndoHistory() { return mUndo; }
     const host::UndoHistory& GetUndoHistory() const { return mUndo; }
@@ -101,6 +106,8 @@ public:
     void PreDirtyPartEdit(const host::Boss& boss, const host::Boss::Part& part,
                           std::shared_ptr<const host::PartEdit> revert);
     host::Boss* FindBoss(UID uid) const;
+    // Counts a change of a boss of the class that undo applied (GetClassChangeCount).
+    void CountClassChange(ClassID classID);
     host::Boss* RestoreBoss(UID uid, ClassID classID);
     void RemoveBoss(UID uid);
 
@@ -126,5 +133,6 @@ private:
     int32 mDirtyCount = 0;
     int32 mDirtyCountOutsideCommands = 0;
     std::unordered_map<UID, int32> mDirtyCountByUID;
+    std::unordered_map<uint32, uint64> mChangeCountByClass;
     host::UndoHistory mUndo;
 };

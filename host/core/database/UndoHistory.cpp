@@ -153,6 +153,7 @@ UndoRecord UndoHistory::ApplyOne(const UndoRecord& record)
 {
     UndoRecord inverse = record;
     inverse.mBytes.clear();
+    mDataBase.CountClassChange(record.mClassID);
     switch (record.mKind) {
     case UndoRecord::Kind::kSnapshot: {
         const Boss* boss = mDataBase.FindBoss(record.mUID);

@@ -10,6 +10,7 @@
 #include "tests/panels/records/RecordListTestSupport.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,90 @@ TEST_F(RecordListTest, AFrameDrawnRefillsTheRowsWithoutListingTheRecordsAgain)
 
     EXPECT_EQ(mTree->Rows().at(1).mName, "\u25CF [!]S-100 Table lamp");
     EXPECT_EQ(manager->GetRowWidget(1), lampRow);
+}
+
+// The invalidations of the rows' name widgets, summed: filling a row again sets its name.
+static int32 rowInvalidations(const host::TreeRobot& tree)
+{
+    int32 count = 0;
+    for (const host::TreeRowState& row : tree.Rows()) {
+        if (const host::WidgetState* name = row.Find(kTreeNodeNameWidgetID)) {
+            count += name->mInvalidations;
+        }
+    }
+    return count;
+}
+
+// Bindings made and undone with no selection change show in S-100's row at once: bound once,
+// the colour of a record the document holds; bound twice, "[!]" as well; each undo takes its
+// binding back.
+TEST_F(RecordListTest, BindingsAndTheirUndoShowInTheRowsWithoutASelectionChange)
+{
+    ShowGarden();
+    OpenLayout();
+    ASSERT_TRUE(mTree->Click(0));
+    IDataBase* document = mLayout->GetDataBase();
+    ASSERT_NE(document, nullptr);
+    host::UndoHistory& history = document->GetUndoHistory();
+    // Each binding is three undo steps: the frame, its text, then its data field.
+    std::vector<int32> boundAt;
+    const auto bind = [&](const PMRect& bounds) {
+        BindText("//Garden/S-100/title", "Table lamp", bounds);
+        boundAt.push_back(history.GetUndoCount());
+    };
+    // Undo down to the step before the binding's data field.
+    const auto undoBinding = [&](std::size_t binding) {
+        while (history.GetUndoCount() >= boundAt.at(binding)) {
+            ASSERT_TRUE(mHost.Undo(document));
+        }
+    };
+    const struct {
+        const char* step;
+        std::function<void()> act;
+        const char* row;
+        RGBColor color;
+    } steps[] = {
+        {"first binding", [&] { bind(PMRect(10, 10, 200, 60)); }, "\u25CF [ ]S-100 Table lamp",
+         kExistsColor},
+        {"second binding", [&] { bind(PMRect(10, 70, 200, 120)); }, "\u25CF [!]S-100 Table lamp",
+         kExistsColor},
+        {"undo of the second", [&] { undoBinding(1); }, "\u25CF [ ]S-100 Table lamp", kExistsColor},
+        {"undo of the first", [&] { undoBinding(0); }, "\u25CF [ ]S-100 Table lamp",
+         kDataOnlyColor},
+        {"redo of the first", [&] { ASSERT_TRUE(mHost.Redo(document)); },
+         "\u25CF [ ]S-100 Table lamp", kExistsColor},
+    };
+    for (const auto& step : steps) {
+        const std::vector<int32> selected = mTree->SelectedRows();
+        step.act();
+        const std::vector<host::TreeRowState> rows = mTree->Rows();
+        ASSERT_EQ(rows.size(), 3u) << step.step;
+        EXPECT_EQ(rows[1].mName, step.row) << step.step;
+        EXPECT_TRUE(sameColor(rowTextColor(rows[1]), step.color)) << step.step;
+        EXPECT_EQ(mTree->SelectedRows(), selected) << step.step;
+    }
+}
+
+// Frames drawn and selected change no data field: the rows are not filled again. A binding
+// afterwards fills them.
+TEST_F(RecordListTest, FramesDrawnAndSelectedFillNoRowAgain)
+{
+    ShowGarden();
+    OpenLayout();
+    ASSERT_TRUE(mTree->Click(0));
+    BindText("//Garden/S-100/title", "Table lamp", PMRect(10, 10, 200, 60));
+    ASSERT_EQ(mTree->Rows().at(1).mName, "\u25CF [ ]S-100 Table lamp");
+
+    const int32 before = rowInvalidations(*mTree);
+    const UIDRef drawn = mLayout->AddTextFrame(PMRect(10, 130, 200, 180));
+    host::SelectionActions::Select(mHost, UIDList(drawn));
+    const UIDRef other = mLayout->AddTextFrame(PMRect(10, 200, 200, 250));
+    host::SelectionActions::Select(mHost, UIDList(other));
+    EXPECT_EQ(rowInvalidations(*mTree), before);
+
+    BindText("//Garden/S-100/title", "Table lamp", PMRect(10, 260, 200, 300));
+    EXPECT_GT(rowInvalidations(*mTree), before);
+    EXPECT_EQ(mTree->Rows().at(1).mName, "\u25CF [!]S-100 Table lamp");
 }
 
 // Rows added to the selection one at a time hand over only their keys, behind those stored;

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 class UndoTest : public CoreTest {
 protected:
     UndoTest() : mItem(CreateItem(*mDataBase, 1)), mItems(GetUIDRef(mItem.get())) {}
@@ -230,4 +232,45 @@ TEST_F(UndoTest, SequenceContextStateLeftSetRevertsTheSequence)
     }
     EXPECT_EQ(mItem->Get(), 1);
     EXPECT_EQ(ErrorUtils::PMGetGlobalErrorCode(), kFailure);
+}
+
+// Each step changes the count of changes to the bosses of the item's class, whether it is a
+// command, undo, redo or a rollback; a boss of another class counts apart and a save-like reset
+// of the dirty counts keeps it.
+TEST_F(UndoTest, CountsTheChangesOfAClassThroughCommandsUndoAndRedo)
+{
+    InterfacePtr<IPMUnknown> other(mDataBase->CreateObject(kOtherItemBoss, IID_ITESTVALUE));
+    ASSERT_TRUE(other);
+    const UID otherUID = GetUID(other.get());
+    other.reset();
+    const uint64 otherCount = mDataBase->GetClassChangeCount(kOtherItemBoss);
+    UID created;
+    const struct {
+        const char* step;
+        std::function<void()> act;
+        bool changes;
+    } steps[] = {
+        {"nothing", [] {}, false},
+        {"a command", [&] { ASSERT_EQ(SetValue(2), kSuccess); }, true},
+        {"undo", [&] { ASSERT_EQ(History().Undo(), kSuccess); }, true},
+        {"redo", [&] { ASSERT_EQ(History().Redo(), kSuccess); }, true},
+        {"dirty counts reset", [&] { mDataBase->ResetDirtyCounts(); }, false},
+        {"a failed command", [&] { ASSERT_NE(SetValue(5, true), kSuccess); }, true},
+        {"a creation",
+         [&] {
+             gTestCommandDo = [&](ICommand&) { created = GetUID(CreateItem(*mDataBase, 3).get()); };
+             ASSERT_EQ(SetValue(3), kSuccess);
+             gTestCommandDo = nullptr;
+         },
+         true},
+        {"a deletion", [&] { ASSERT_EQ(mDataBase->DeleteUID(created), kSuccess); }, true},
+    };
+    for (const auto& step : steps) {
+        const uint64 before = mDataBase->GetClassChangeCount(kTestItemBoss);
+        step.act();
+        EXPECT_EQ(mDataBase->GetClassChangeCount(kTestItemBoss) != before, step.changes)
+            << step.step;
+    }
+    EXPECT_EQ(mDataBase->GetClassChangeCount(kOtherItemBoss), otherCount);
+    EXPECT_TRUE(mDataBase->IsValidUID(otherUID));
 }

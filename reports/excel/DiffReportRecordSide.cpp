@@ -1,0 +1,78 @@
+#include "reports/excel/DiffReportRecordSide.h"
+
+#include "dataengine/tf/Field.h"
+#include "dataengine/tf/Record.h"
+
+// The ID and Name columns come first; the fields follow.
+static constexpr std::size_t kRecordIdColumn = 0;
+static constexpr std::size_t kRecordNameColumn = 1;
+
+DiffReportRecordSide::DiffReportRecordSide(const std::vector<TF::Record*>& records,
+                                           bool markExcluded)
+    : mMarkExcluded(markExcluded), mColumns{DiffReportColumn::Id(), DiffReportColumn::Name()}
+{
+    mRecords.reserve(records.size());
+    for (const TF::Record* record : records) {
+        if (record == nullptr) {
+            continue;
+        }
+        mRecords.push_back(record);
+        for (const TF::FieldBase* child : record->getChildrenInOrder()) {
+            const std::string& name = child->getName();
+            if (mFieldColumns.emplace(name, mColumns.size()).second) {
+                mColumns.push_back(DiffReportColumn::Field(name));
+            }
+        }
+    }
+    mNameExcluded.resize(mColumns.size(), false);
+    if (mMarkExcluded) {
+        for (std::size_t column = kRecordNameColumn + 1; column < mColumns.size(); ++column) {
+            mNameExcluded[column] = mRules.IsNameExcluded(mColumns[column].fieldName);
+        }
+    }
+}
+
+const std::string& DiffReportRecordSide::GetKey(std::size_t row) const
+{
+    return mRecords[row]->getName();
+}
+
+std::size_t DiffReportRecordSide::findFieldColumn(const std::string& name) const
+{
+    const auto found = mFieldColumns.find(name);
+    return found == mFieldColumns.end() ? kNoColumn : found->second;
+}
+
+void DiffReportRecordSide::ReadRow(std::size_t row, DiffReportRow& out)
+{
+    const TF::Record& record = *mRecords[row];
+    // Of the children of one name, the lowest index; of those, the first added.
+    mChosen.assign(mColumns.size(), nullptr);
+    for (const TF::FieldBase* child : record.getChildrenInOrder()) {
+        const std::size_t column = findFieldColumn(child->getName());
+        if (column == kNoColumn) {
+            continue;
+        }
+        const TF::FieldBase*& chosen = mChosen[column];
+        if (chosen == nullptr || child->getIndex() < chosen->getIndex()) {
+            chosen = child;
+        }
+    }
+    out.Clear(mColumns.size());
+    out.Hold(kRecordIdColumn, record.getName());
+    out.Hold(kRecordNameColumn, record.getItemName());
+    DiffReportRecordColor recordColor(mRules.GetSessionData(), &record);
+    static const std::string kNoValue;
+    for (std::size_t column = kRecordNameColumn + 1; column < mColumns.size(); ++column) {
+        const TF::FieldBase* child = mChosen[column];
+        // A field the record does not hold stays absent: it is missing, not empty.
+        if (child == nullptr) {
+            continue;
+        }
+        const bool isField = child->getKindTag() == TF::kKindTagField;
+        DiffReportSlot& slot =
+            out.Hold(column, isField ? static_cast<const TF::Field*>(child)->getValue() : kNoValue);
+        slot.excluded =
+            mMarkExcluded && mRules.IsExcluded(child, mNameExcluded[column], recordColor);
+    }
+}

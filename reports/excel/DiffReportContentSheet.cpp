@@ -202,8 +202,8 @@ bool DiffReportPairWriter::rowsEqual() const
         if (mHasDocumentRow && dataValue != nullptr && documentValue == nullptr) {
             return false;
         }
-        if ((dataValue != nullptr ? dataValue->text : kNoText) !=
-            (documentValue != nullptr ? documentValue->text : kNoText)) {
+        if ((dataValue != nullptr ? dataValue->GetText() : kNoText) !=
+            (documentValue != nullptr ? documentValue->GetText() : kNoText)) {
             return false;
         }
     }
@@ -226,8 +226,8 @@ std::optional<RgbColor> DiffReportPairWriter::fillOf(std::size_t column) const
     if (mHasDocumentRow) {
         if (const DiffReportSlot* documentValue = documentSlot(column)) {
             static const std::string kNoText;
-            const std::string& dataText = dataValue != nullptr ? dataValue->text : kNoText;
-            if (documentValue->text == dataText) {
+            const std::string& dataText = dataValue != nullptr ? dataValue->GetText() : kNoText;
+            if (documentValue->GetText() == dataText) {
                 return std::nullopt;
             }
             return kDiffReportDifferentFill;
@@ -249,8 +249,8 @@ bool DiffReportPairWriter::writeRow(std::int32_t row, const CellBorder& border, 
                                       : documentSide ? documentSlot(column)
                                                      : dataSlot(column);
         if (!mSink.AddCell(DiffReportCell(row, sheetColumn(column),
-                                          value != nullptr ? value->text : kBlank, mFills[column],
-                                          border))) {
+                                          value != nullptr ? value->GetText() : kBlank,
+                                          mFills[column], border))) {
             return false;
         }
     }

@@ -17,11 +17,9 @@ DiffReportRecordSide::DiffReportRecordSide(const std::vector<TF::Record*>& recor
             continue;
         }
         mRecords.push_back(record);
+        std::size_t position = 0;
         for (const TF::FieldBase* child : record->getChildrenInOrder()) {
-            const std::string& name = child->getName();
-            if (mFieldColumns.emplace(name, mColumns.size()).second) {
-                mColumns.push_back(DiffReportColumn::Field(name));
-            }
+            addFieldColumn(*child, position++);
         }
     }
     mNameExcluded.resize(mColumns.size(), false);
@@ -37,10 +35,30 @@ const std::string& DiffReportRecordSide::GetKey(std::size_t row) const
     return mRecords[row]->getName();
 }
 
-std::size_t DiffReportRecordSide::findFieldColumn(const std::string& name) const
+std::size_t DiffReportRecordSide::findFieldColumn(const TF::FieldBase& child, std::size_t position)
 {
+    const std::string& name = child.getName();
+    if (position < mNamesAtPositions.size() && mNamesAtPositions[position].name == &name) {
+        return mNamesAtPositions[position].column;
+    }
     const auto found = mFieldColumns.find(name);
-    return found == mFieldColumns.end() ? kNoColumn : found->second;
+    const std::size_t column = found == mFieldColumns.end() ? kNoColumn : found->second;
+    if (position >= mNamesAtPositions.size()) {
+        mNamesAtPositions.resize(position + 1);
+    }
+    mNamesAtPositions[position] = NameAtPosition{&name, column};
+    return column;
+}
+
+void DiffReportRecordSide::addFieldColumn(const TF::FieldBase& child, std::size_t position)
+{
+    if (findFieldColumn(child, position) != kNoColumn) {
+        return;
+    }
+    const std::string& name = child.getName();
+    mFieldColumns.emplace(name, mColumns.size());
+    mNamesAtPositions[position].column = mColumns.size();
+    mColumns.push_back(DiffReportColumn::Field(name));
 }
 
 void DiffReportRecordSide::ReadRow(std::size_t row, DiffReportRow& out)
@@ -48,8 +66,9 @@ void DiffReportRecordSide::ReadRow(std::size_t row, DiffReportRow& out)
     const TF::Record& record = *mRecords[row];
     // Of the children of one name, the lowest index; of those, the first added.
     mChosen.assign(mColumns.size(), nullptr);
+    std::size_t position = 0;
     for (const TF::FieldBase* child : record.getChildrenInOrder()) {
-        const std::size_t column = findFieldColumn(child->getName());
+        const std::size_t column = findFieldColumn(*child, position++);
         if (column == kNoColumn) {
             continue;
         }

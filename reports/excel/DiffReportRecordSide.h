@@ -37,16 +37,28 @@ public:
     void ReadRow(std::size_t row, DiffReportRow& out) override;
 
 private:
-    // The column of a field name; kNoColumn when no record has it.
-    std::size_t findFieldColumn(const std::string& name) const;
+    // The column of a record's child at `position` among its siblings; kNoColumn when no record
+    // has a child of that name. Records mostly list their fields in one order: the name at the
+    // same position in the last record read answers without a search when it is the same text
+    // (the tree keeps one text per field name).
+    std::size_t findFieldColumn(const TF::FieldBase& child, std::size_t position);
+    // Adds the child's name as a column when no column has it yet.
+    void addFieldColumn(const TF::FieldBase& child, std::size_t position);
 
     static constexpr std::size_t kNoColumn = static_cast<std::size_t>(-1);
+
+    // The name of a child seen at a position, and its column.
+    struct NameAtPosition {
+        const std::string* name = nullptr;
+        std::size_t column = kNoColumn;
+    };
 
     std::vector<const TF::Record*> mRecords;
     bool mMarkExcluded;
     DiffReportExclusionRules mRules;
     std::vector<DiffReportColumn> mColumns;
     std::unordered_map<std::string, std::size_t> mFieldColumns;
+    std::vector<NameAtPosition> mNamesAtPositions;
     // Per column, whether its field name is left out of the comparison (IsNameExcluded).
     std::vector<bool> mNameExcluded;
     // The child each column takes while a record is read.

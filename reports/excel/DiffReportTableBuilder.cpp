@@ -24,7 +24,7 @@ DiffReportTable BuildDiffReportTable(const std::vector<TF::Record*>& records, bo
         DiffReportTable::Row values;
         for (std::size_t column = 0; column < columns.size(); ++column) {
             if (const DiffReportSlot* slot = flat.FindSlot(column)) {
-                values.emplace(columns[column], DiffReportValue{slot->text, slot->excluded});
+                values.emplace(columns[column], DiffReportValue{slot->GetText(), slot->excluded});
             }
         }
         table.AddRow(std::move(values));

@@ -4,11 +4,11 @@
 #include "dataengine/tf/RecordSet.h"
 #include "dataengine/tf/RecordSort.h"
 #include "reports/excel/DiffReportContentSheet.h"
-#include "reports/excel/DiffReportStyles.h"
 #include "tests/reports/DocumentCheckSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -64,7 +64,7 @@ protected:
         return mData->GetDataManager()->getRecords(recordSet, managed, kRecordsInDataOrder, "");
     }
 
-    // The content sheet of the two sides, one line per row: "text/fill | text/fill ...".
+    // The content sheet of the two sides, one line per row: "row: text/fill | text/fill ...".
     std::string contentRows(bool allRecords) const
     {
         DiffReportRecordSide data(records("Furniture", false), /*markExcluded=*/true);
@@ -92,20 +92,16 @@ protected:
         return text;
     }
 
+    // The fill as the workbook spells it ("DE6C6C"), "-" for none.
     static std::string fillName(const DiffReportCell& cell)
     {
         const std::optional<RgbColor>& fill = cell.GetStyle().fill;
-        const std::pair<RgbColor, const char*> names[] = {
-            {kDiffReportHeaderFill, "header"}, {kDiffReportDifferentFill, "blue"},
-            {kDiffReportDataOnlyFill, "red"},  {kDiffReportDocumentOnlyFill, "green"},
-            {kDiffReportExcludedFill, "grey"},
-        };
-        for (const auto& [color, name] : names) {
-            if (fill == color) {
-                return name;
-            }
+        if (!fill) {
+            return "-";
         }
-        return fill ? "other" : "-";
+        char hex[7];
+        std::snprintf(hex, sizeof hex, "%06X", static_cast<unsigned>(fill->ToHex()));
+        return hex;
     }
 };
 
@@ -155,28 +151,30 @@ TEST_F(DiffReportRecordSideTest, ColumnsInTheOrderFirstSeenAndOneRowPerRecordRea
 
 TEST_F(DiffReportRecordSideTest, PairsFollowTheDataThenTheDocumentOnlyRecordsInTheDocumentsOrder)
 {
-    const std::string header = "2: ID/header | Name/header | colour/header | price/header | "
-                               "size/header | width/header\n";
+    // Fills: D9D9D9 header, 5767FF different, DE6C6C only in the data, 00B050 only in the
+    // document.
+    const std::string header = "2: ID/D9D9D9 | Name/D9D9D9 | colour/D9D9D9 | price/D9D9D9 | "
+                               "size/D9D9D9 | width/D9D9D9\n";
     const std::string pairs =
         // F-1: the document lacks the price; neither has a size.
-        "3: F-1/- | Table/- | oak/- | 120/red | /- | /green\n"
-        "4: F-1/- | Table/- | oak/- | /red | /- | /green\n"
+        "3: F-1/- | Table/- | oak/- | 120/DE6C6C | /- | /00B050\n"
+        "4: F-1/- | Table/- | oak/- | /DE6C6C | /- | /00B050\n"
         // F-2: another price; its size of the lowest index.
-        "5: F-2/- | Stool/- | pine/- | 40/blue | S/- | /green\n"
-        "6: F-2/- | Stool/- | pine/- | 45/blue | S/- | /green\n"
+        "5: F-2/- | Stool/- | pine/- | 40/5767FF | S/- | /00B050\n"
+        "6: F-2/- | Stool/- | pine/- | 45/5767FF | S/- | /00B050\n"
         // F-3: not in the document.
-        "7: F-3/red | Shelf/red | ash/red | /red | M/red | /green\n"
-        "8: /red | /red | /red | /red | /red | /green\n";
-    const std::string agreeing = "9: F-4/- | Chair/- | red/- | /- | /- | /green\n"
-                                 "10: F-4/- | Chair/- | red/- | /- | /- | /green\n";
+        "7: F-3/DE6C6C | Shelf/DE6C6C | ash/DE6C6C | /DE6C6C | M/DE6C6C | /00B050\n"
+        "8: /DE6C6C | /DE6C6C | /DE6C6C | /DE6C6C | /DE6C6C | /00B050\n";
+    const std::string agreeing = "9: F-4/- | Chair/- | red/- | /- | /- | /00B050\n"
+                                 "10: F-4/- | Chair/- | red/- | /- | /- | /00B050\n";
     const auto documentOnly = [](int row) {
         const std::string upper = std::to_string(row);
         const std::string lower = std::to_string(row + 1);
-        const std::string blank = " /green | /green | /green | /green | /green | /green\n";
-        return upper + ":" + blank + lower + ": D-2/green | Bench/green | teak/green | /green | " +
-               "/green | /green\n" + std::to_string(row + 2) + ":" + blank +
-               std::to_string(row + 3) +
-               ": D-1/green | Lamp/green | /green | /green | /green | 90/green\n";
+        const std::string blank = " /00B050 | /00B050 | /00B050 | /00B050 | /00B050 | /00B050\n";
+        return upper + ":" + blank + lower +
+               ": D-2/00B050 | Bench/00B050 | teak/00B050 | /00B050 | /00B050 | /00B050\n" +
+               std::to_string(row + 2) + ":" + blank + std::to_string(row + 3) +
+               ": D-1/00B050 | Lamp/00B050 | /00B050 | /00B050 | /00B050 | 90/00B050\n";
     };
     EXPECT_EQ(contentRows(/*allRecords=*/true), header + pairs + agreeing + documentOnly(11));
     EXPECT_EQ(contentRows(/*allRecords=*/false), header + pairs + documentOnly(9));

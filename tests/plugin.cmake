@@ -115,6 +115,7 @@ vl_add_test(NAME plugin_tests
         reports/XMLReportTest.cpp
         reports/excel/DiffReportCellTest.cpp
         reports/excel/DiffReportContentSheetTest.cpp
+        reports/excel/DiffReportRecordSideTest.cpp
         reports/excel/DiffReportTableBuilderTest.cpp
         reports/excel/ExcelDiffReportTest.cpp
         reports/excel/StyledWorkbookWriterTest.cpp

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "reports/excel/DiffReportCell.h"
+#include "reports/excel/DiffReportSide.h"
 #include "reports/excel/DiffReportTable.h"
 #include "reports/excel/DiffReportTexts.h"
 
 #include <string>
 #include <vector>
 
-// The sheets of the Excel difference report, built from the data table (T1) and the document
-// table (T2): the description sheet, then the content sheet. The content sheet has its header
+// The sheets of the Excel difference report, built from the data's side (T1) and the document's
+// side (T2): the description sheet, then the content sheet. The content sheet has its header
 // in row 2 from column B (grey fill, thin border, bold), then per record of the data a pair of
 // rows, the data's values above the document's, both rows of a column with one fill: green for
 // a column only the document's records have, grey for an excluded data value, none for equal
@@ -17,13 +18,15 @@
 // `allRecords` false a record whose two rows agree in every column (the template field
 // `templateField` aside) is left out; a document-only record is always written. A document
 // record lacks a column its record does not hold (red), also when the data's value is empty;
-// an empty value it holds compares as text.
+// an empty value it holds compares as text. Rows of one key are written as the first row of
+// that key on their side.
 //
-// WriteDiffReportSheets hands the sheets to the sink cell by cell, row by row, as they are
-// made (false when the sink refused one); BuildDiffReportSheets keeps them.
-[[nodiscard]] bool WriteDiffReportSheets(const DiffReportTable& data,
-                                         const DiffReportTable& document, bool allRecords,
-                                         const DiffReportTexts& texts,
+// WriteDiffReportSheets reads the two sides a row at a time and hands the sheets to the sink
+// cell by cell, row by row, as they are made (false when the sink refused one): it keeps the
+// rows it writes no longer than their pair, and of the sides only the merged columns and each
+// key's first row on either side. BuildDiffReportSheets keeps the sheets of two tables.
+[[nodiscard]] bool WriteDiffReportSheets(DiffReportSide& data, DiffReportSide& document,
+                                         bool allRecords, const DiffReportTexts& texts,
                                          const std::string& templateField,
                                          DiffReportCellSink& sink);
 std::vector<DiffReportSheet> BuildDiffReportSheets(const DiffReportTable& data,
@@ -31,16 +34,13 @@ std::vector<DiffReportSheet> BuildDiffReportSheets(const DiffReportTable& data,
                                                    const DiffReportTexts& texts,
                                                    const std::string& templateField);
 
+// The data's columns in their order, then those of the document that the data lacks, in the
+// document's order.
+std::vector<DiffReportColumn> MergeDiffReportColumns(const std::vector<DiffReportColumn>& data,
+                                                     const std::vector<DiffReportColumn>& document);
 // The columns of T1 in their order, then those of T2 that T1 lacks, in T2's order.
 std::vector<DiffReportColumn> MergeDiffReportColumns(const DiffReportTable& data,
                                                      const DiffReportTable& document);
-
-// Whether the two rows (null: a row without values) have the same text in every column but the
-// template field's, and the document row holds every value the data row holds; excluded values
-// take part.
-bool DiffReportRowsEqual(const std::vector<DiffReportColumn>& columns,
-                         const DiffReportTable::Row* dataRow,
-                         const DiffReportTable::Row* documentRow, const std::string& templateField);
 
 // The header of each column: the ID and Name texts, and each field's name; a field whose name
 // equals another column's header gets the field suffix appended (again, until it is unique).

@@ -10,7 +10,7 @@
 #include "host/core/objectmodel/InterfacePtr.h"
 #include "host/core/session/IWorkspace.h"
 #include "reports/excel/DiffReportContentSheet.h"
-#include "reports/excel/DiffReportTableBuilder.h"
+#include "reports/excel/DiffReportRecordSide.h"
 #include "reports/excel/DiffReportTexts.h"
 #include "reports/excel/StyledWorkbookWriter.h"
 
@@ -44,11 +44,13 @@ bool WriteExcelDiffReport(const std::string& path, const std::string& recordSetN
     const std::vector<TF::Record*> documentRecords =
         manager->getRecords(TF::kManagedRecordSetPrefix + recordSetName, /*withManaged=*/true,
                             kRecordsInDataOrder, std::string());
-    const DiffReportTable data = BuildDiffReportTable(dataRecords, /*markExcluded=*/true);
-    const DiffReportTable document = BuildDiffReportTable(documentRecords, /*markExcluded=*/true);
+    // The columns are found now; the rows are read one record at a time as they are written.
+    // The comparison reads no exclusion of the document's values.
+    DiffReportRecordSide data(dataRecords, /*markExcluded=*/true);
+    DiffReportRecordSide document(documentRecords, /*markExcluded=*/false);
     const DiffReportTexts texts = LoadDiffReportTexts();
     const std::string templateField = TemplateDefGlobals::GetInstance()->GetTemplateDef();
-    // The cells go to the workbook as they are made; none is kept.
+    // The cells go to the workbook as they are made; no row is kept.
     std::string writeError;
     const bool written = WriteStreamedWorkbook(
         path,

@@ -15,9 +15,9 @@
 // cell above the last row written is refused), and the library keeps the rows in temporary
 // files of the system's temporary folder instead of in memory. It writes the archive when the
 // workbook is closed, into a scratch file there; the archive is read back whole (every part
-// inflated and checked, every XML part parsed: see CheckXlsxArchive) and only then copied
-// through the host's whole-file writer, which syncs it and gives it the target's name once it
-// is complete. So a failure anywhere, a full disk under the library's own files included,
+// inflated with its size and CRC checked, every XML part ending in its root element's closing
+// tag: see CheckXlsxArchive) and only then copied through the host's whole-file writer, which
+// syncs it and gives it the target's name once it is complete. So a failure anywhere, a full disk under the library's own files included,
 // leaves no file of its own and an existing file at the target as it was, and the error names
 // the file and the reason. The first failure of any call is kept: later calls answer false at
 // once and GetErrorText says what failed. A workbook destroyed without Close is discarded the

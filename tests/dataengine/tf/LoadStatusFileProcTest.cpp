@@ -155,11 +155,14 @@ TEST_F(LoadStatusFileProcFiles, MissingFileIsLoggedAndChangesNothing)
     struct Row {
         const char* name;
         bool folderInItsPlace;
+        std::string log;
     };
     const Row rows[] = {
-        {"no file at all", false},
-        // A folder opens as a stream on some systems; it is still no status file.
-        {"a folder where the file would be", true},
+        {"no file at all", false, "[INFO] STATUS_LOAD:File not found. = " + missing + "\n"},
+        // A folder opens as a stream on some systems; it is still no status file, and the log
+        // says what stands in its place.
+        {"a folder where the file would be", true,
+         "[ERROR] STATUS_LOAD:\"" + missing + "\": it is a folder, not a file\n"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -175,8 +178,7 @@ TEST_F(LoadStatusFileProcFiles, MissingFileIsLoggedAndChangesNothing)
 
         EXPECT_EQ(describeMarks(*root), "");
         EXPECT_FALSE(root->statusFileRead());
-        EXPECT_EQ(mTrace.text().substr(traceBefore),
-                  "[INFO] STATUS_LOAD:File not found. = " + missing + "\n");
+        EXPECT_EQ(mTrace.text().substr(traceBefore), row.log);
     }
 }
 

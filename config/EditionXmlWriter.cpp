@@ -1,28 +1,19 @@
 #include "config/EditionXmlWriter.h"
 
 #include "config/EditionElements.h"
+#include "host/core/files/WholeFile.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <memory>
 #include <string_view>
-
-// Bytes collected before they go to the file.
-static constexpr std::size_t kFlushSize = 1 << 20;
 
 namespace {
 
-// Collects the text and writes it in large pieces; remembers the first write error.
+// Collects the file's text, which the host's whole-file writer then writes in one piece.
 class XmlOutput {
 public:
-    explicit XmlOutput(std::FILE* file) : mFile(file) { mBuffer.reserve(kFlushSize + 4096); }
-
     XmlOutput& operator<<(std::string_view text)
     {
         mBuffer.append(text);
-        flushWhenFull();
         return *this;
     }
 
@@ -62,36 +53,12 @@ public:
             }
         }
         mBuffer.push_back('"');
-        flushWhenFull();
     }
 
-    // Writes what is left; false when any write failed.
-    [[nodiscard]] bool finish()
-    {
-        flush();
-        return mGood;
-    }
+    const std::string& text() const { return mBuffer; }
 
 private:
-    void flushWhenFull()
-    {
-        if (mBuffer.size() >= kFlushSize) {
-            flush();
-        }
-    }
-
-    void flush()
-    {
-        if (mGood && !mBuffer.empty() &&
-            std::fwrite(mBuffer.data(), 1, mBuffer.size(), mFile) != mBuffer.size()) {
-            mGood = false;
-        }
-        mBuffer.clear();
-    }
-
-    std::FILE* mFile;
     std::string mBuffer;
-    bool mGood = true;
 };
 
 // Writes each element on a line of its own, indented by two blanks per level.
@@ -136,22 +103,11 @@ bool WriteEditionXml(const std::string& path, const CsvRows& rows,
         errorText = "there is no row to write";
         return false;
     }
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"),
-                                                         &std::fclose);
-    if (file == nullptr) {
-        errorText = "\"" + path + "\" cannot be made: " + std::strerror(errno);
-        return false;
-    }
-    XmlOutput out(file.get());
+    XmlOutput out;
     out << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
     XmlElementWriter writer(out);
     EmitEditionElements(rows, imageFieldNames, writer);
-    const bool written = out.finish();
-    const int closed = std::fclose(file.release());
-    if (!written || closed != 0) {
-        errorText = "\"" + path + "\" cannot be written: " + std::strerror(errno);
-        std::remove(path.c_str());
-        return false;
-    }
-    return true;
+    // Written whole: on any failure the file at `path` is as it was, and nothing half-written
+    // is left for a load to take.
+    return host::WriteWholeFile(path, out.text(), errorText) == kSuccess;
 }

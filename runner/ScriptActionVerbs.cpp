@@ -8,6 +8,8 @@
 #include "host/ui/ModalInteractions.h"
 #include "host/ui/actions/ActionStateList.h"
 #include "host/ui/actions/IActionManager.h"
+#include "resources/VLPanelIDs.h"
+#include "runner/ScriptRefusals.h"
 
 #include <cstdlib>
 #include <ostream>
@@ -75,6 +77,9 @@ bool ScriptRunner::RunActionVerb(const Line& line, std::string& problem)
         problem = "no action \"" + name + "\"";
         return false;
     }
+    if (!CheckPlacingCanGoOn(action, problem)) {
+        return false;
+    }
     const IActionManager::ChooseResult result =
         mHost.Call([&] { return actions->ChooseAction(context, action); });
     switch (result) {
@@ -88,6 +93,16 @@ bool ScriptRunner::RunActionVerb(const Line& line, std::string& problem)
         return false;
     }
     return false;
+}
+
+bool ScriptRunner::CheckPlacingCanGoOn(ActionID action, std::string& problem)
+{
+    if (action != kVLPlaceRecordsActionID) {
+        return true;
+    }
+    IActiveContext* context = mHost.GetSession()->GetActiveContext();
+    problem = mHost.Call([&] { return WhyPlacingRecordsStops(context); });
+    return problem.empty();
 }
 
 }  // namespace vlhost

@@ -39,6 +39,28 @@ std::vector<std::string> Listing(const std::string& folder)
     return names;
 }
 
+// Why the package was not done, in the words the package logged (its trace log's error, or
+// the host's "cannot write" problem) among `problems` from `first` on; the last such words, as
+// the package ends at its first failing step. Empty when it logged none.
+std::string PackageFailureCause(const std::vector<std::string>& problems, std::size_t first)
+{
+    static const std::string kLoggedError = "[ERROR] ";
+    static const std::string kPackagePrefix = "package: ";
+    std::string cause;
+    for (std::size_t i = first; i < problems.size(); ++i) {
+        const std::string& problem = problems[i];
+        if (problem.rfind(kLoggedError, 0) == 0) {
+            cause = problem.substr(kLoggedError.size());
+            if (cause.rfind(kPackagePrefix, 0) == 0) {
+                cause.erase(0, kPackagePrefix.size());
+            }
+        } else if (problem.rfind("cannot write ", 0) == 0) {
+            cause = problem;
+        }
+    }
+    return cause;
+}
+
 }  // namespace
 
 // output-package FOLDER NAME [xml] [csv] [csv-all-data] [pdf] [jpeg] [zip]
@@ -70,6 +92,7 @@ bool ScriptRunner::RunPackageVerb(const Line& line, std::string& problem)
         problem = "cannot make the folder \"" + folder + "\": " + error.message();
         return false;
     }
+    const std::size_t problemsBefore = mHost.GetHost().GetProblems().size();
     const std::int32_t result = mHost.Call([&] {
         InterfacePtr<IvlModelUtils> utils(UtilsBoss::QueryUtils<IvlModelUtils>());
         return utils ? utils->WriteOutputPackage(settings, IDFile::FromPOSIXPath(folder),
@@ -80,7 +103,9 @@ bool ScriptRunner::RunPackageVerb(const Line& line, std::string& problem)
         problem = "the plug-in offers no output package";
         return false;
     }
-    mOut << "output-package " << words[1] << ": " << DescribeResult(result) << "\n";
+    const std::string cause = PackageFailureCause(mHost.GetHost().GetProblems(), problemsBefore);
+    mOut << "output-package " << words[1] << ": "
+         << (result == 0 || cause.empty() ? DescribeResult(result) : "not done: " + cause) << "\n";
     if (result != 0) {
         // Not a refusal of the line: the run goes on, and its summary counts the failure.
         ++mFailedOutputs;

@@ -16,6 +16,7 @@
 #include "host/ui/widgets/IPanelControlData.h"
 #include "host/ui/widgets/IStringListControlData.h"
 #include "host/ui/widgets/WidgetInput.h"
+#include "resources/VLPanelIDs.h"
 #include "runner/ScriptWords.h"
 
 #include <cstdlib>
@@ -259,6 +260,12 @@ bool ScriptRunner::ClickInPanel(WidgetID panelID, const std::string& widgetWord,
     if (!widget) {
         return false;
     }
+    // The record list's place button runs the place action.
+    if (panelID == kVLDataRecordListPanelWidgetID &&
+        widget->GetWidgetID() == kVLRcLstPlaceButtonWidgetID &&
+        !CheckPlacingCanGoOn(kVLPlaceRecordsActionID, problem)) {
+        return false;
+    }
     std::string why;
     if (mHost.Call([&] { return host::ClickWidget(widget, why); }) != kSuccess) {
         problem = "cannot click " + widgetWord + ": " + why;
@@ -369,6 +376,9 @@ bool ScriptRunner::RunMenuVerb(const Line& line, std::string& problem)
     }
     if (!chosen) {
         problem = "the menu " + path + " has no item \"" + itemName + "\"";
+        return false;
+    }
+    if (!CheckPlacingCanGoOn(chosen->mAction, problem)) {
         return false;
     }
     IActiveContext* context = mHost.GetSession()->GetActiveContext();

@@ -1,26 +1,39 @@
 #include "runner/ScriptRefusals.h"
 
 #include "binding/elements/DataFieldSessionQueries.h"
+#include "binding/suites/IvlSuite.h"
+#include "common/VLDocumentHelpers.h"
+#include "config/IvlDataRecordSetContena.h"
 #include "dataengine/tf/Record.h"
 #include "dataengine/tf/TXPATH.h"
+#include "host/core/commands/ErrorUtils.h"
 #include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/session/IActiveContext.h"
+#include "host/core/session/IWorkspace.h"
 #include "host/core/strings/PMString.h"
 #include "host/document/layout/IHierarchy.h"
 #include "host/document/layout/ISpreadLayer.h"
 #include "host/document/text/ITextModel.h"
+#include "host/selection/ISelectionManager.h"
 #include "host/services/scripting/ScriptID.h"
+#include "panels/layout/LayoutFrameLayer.h"
 
 namespace vlhost {
 
 std::string DescribeRefusal(ErrorCode result)
 {
+    // The cause the failing command gave with the global error code (the runner clears both
+    // before each line, so a cause is this line's).
+    const std::string cause = result != kSuccess && ErrorUtils::PMGetGlobalErrorCode() == result
+                                  ? ErrorUtils::PMGetGlobalErrorCause()
+                                  : std::string();
     switch (result) {
     case kSuccess:
         return "done";
     case kFailure:
-        // The host's one code for a command it did not do: the line's own check names the
-        // cause where the runner can know it first.
-        return "the host refused the command";
+        // The host's one code for a command it did not do: its cause when the command gave
+        // one; the line's own check names the cause where the runner can know it first.
+        return "the host refused the command" + (cause.empty() ? "" : ": " + cause);
     case kScriptNotHandledError:
         return "the host refused it: no script handles that method or property";
     case kScriptParameterMissingError:
@@ -28,7 +41,8 @@ std::string DescribeRefusal(ErrorCode result)
     case kScriptDataTypeError:
         return "the host refused it: a parameter is not of the type the method takes";
     default:
-        return "the host refused it (error " + std::to_string(result) + ")";
+        return cause.empty() ? "the host refused it (error " + std::to_string(result) + ")"
+                             : "the host refused it: " + cause;
     }
 }
 
@@ -106,6 +120,37 @@ std::string HintForFieldPath(const std::string& path)
     const bool nameColumn = last.getIndexNumber() == 1 && last.hasIndex() &&
                             parent->getChildrenByName(std::string()).count(1) == 0;
     return itemName || nameColumn ? "the record's name is not a field" : std::string();
+}
+
+std::string WhyPlacingRecordsStops(IActiveContext* context)
+{
+    IDocument* document = GetFrontDocument();
+    InterfacePtr<IvlSuite> suite(context ? context->GetContextSelection() : nullptr,
+                                 UseDefaultIID());
+    InterfacePtr<IvlDataRecordSetContena> data(QuerySessionWorkspace(), UseDefaultIID());
+    if (!document || !suite || !data) {
+        return std::string();
+    }
+    const std::vector<TF::Record*> selected = data->GetSelectedRecordObjects();
+    const bool layoutFrames = HasLayoutFrameLayer(nullptr, document) != kFalse;
+    if (selected.size() == 1) {
+        const std::vector<TF::FieldBase*> fields = selected.front()->getDescendants();
+        if (suite->CanApplyDataFields(&fields) != kFalse) {
+            return std::string();
+        }
+        return std::string("one record is selected: it is bound to what is selected in the "
+                           "document, which takes no data fields; select the text or graphic "
+                           "frames to bind it to, or a range of text in a story") +
+               (layoutFrames ? " (layout frames take two or more records)" : "");
+    }
+    const std::vector<TF::FieldBase*> noFields;
+    if (selected.size() < 2 || layoutFrames || suite->CanApplyDataFields(&noFields) != kFalse) {
+        return std::string();
+    }
+    return std::to_string(selected.size()) +
+           " records are selected and there is nothing to place them into: select the text or "
+           "graphic frames to copy for each record, or draw layout frames with the layout frame "
+           "tool";
 }
 
 }  // namespace vlhost

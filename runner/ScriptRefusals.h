@@ -6,12 +6,15 @@
 
 #include <string>
 
+class IActiveContext;
+
 // Why the host refused a line, in words, and the checks that name the cause before the host
 // is asked.
 namespace vlhost {
 
 // A host result as the reason of a refused line: the host's general failure and the scripting
-// errors by what they mean; another code by its number.
+// errors by what they mean, with the cause the failing command gave beside the global error
+// code (ErrorUtils::PMGetGlobalErrorCause); another code by its cause, else its number.
 std::string DescribeRefusal(ErrorCode result);
 // A layout command's refusal of the items: an item on a locked layer names the layer (which
 // the host does not change); else as DescribeRefusal.
@@ -25,5 +28,11 @@ bool CheckStoryIndices(const UIDRef& story, int32 start, int32 end, std::string&
 // record's name (the record's item name, or a CSV file's name column, index 1), which is not
 // a field. Empty otherwise.
 std::string HintForFieldPath(const std::string& path);
+// Why placing the records selected in the record list (its place button or action) would do
+// nothing for want of something selected in the document, saying what to select: one record is
+// bound to the selection, which takes no data fields; several, with no layout frames in the
+// front document, need items to copy. Empty when placing can go on (or stops for a reason the
+// action's state shows: no document, no records selected).
+std::string WhyPlacingRecordsStops(IActiveContext* context);
 
 }  // namespace vlhost

@@ -1,5 +1,6 @@
 #include "runner/ScriptRunner.h"
 
+#include "host/core/commands/ErrorUtils.h"
 #include "host/core/database/IDataBase.h"
 #include "host/core/database/UIDRef.h"
 #include "host/core/files/WholeFile.h"
@@ -210,6 +211,8 @@ int ScriptRunner::Run(const std::string& scriptPath)
         ++linesRun;
         Line line{words.front(), std::vector<std::string>(words.begin() + 1, words.end())};
         HeldFailures failures(mHost);
+        // A refusal's cause is this line's: what an earlier line left is cleared.
+        mHost.Call([] { ErrorUtils::PMSetGlobalErrorCode(kSuccess); });
         bool ran = RunLine(line, problem);
         PrintNewProblems();
         PrintNewStarts();

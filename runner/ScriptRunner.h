@@ -296,15 +296,19 @@ namespace vlhost {
 // "could not be written" or "was not written") or an output package was not done: the run then
 // answers 1 though every line ran. The answers of `dialog`, `chooser`, `chooser-out`
 // and `chooser-answer` must be taken by the first other line after them (a mouse gesture:
-// by its `mouse-up`); a line that leaves them unused (Place records with nothing to place
-// into opens no dialog) is refused: "the dialog answered from line N did not open". Each
+// by its `mouse-up`); a line that leaves them unused is refused: "the dialog answered from
+// line N did not open". A line that places the record list's selected records (`click` on its
+// place button, `action` or `choose-menu` of the place action) when placing would do nothing
+// for want of a selection in the document is refused, saying what to select. Each
 // program the host is asked to start ("Open with ..." in the image list) prints as
 // "start: PROGRAM ARG..." (words with spaces quoted) on `out`. Without "on" or
 // "spread" items go onto
 // "Layer 1" of the first spread. Story indices count the element markers (one at each end of
 // an element) and end before the story's end-of-story character. A command the host refuses
 // (a locked layer, a tag that is no XML name, a range crossing an element, a file that does
-// not exist, ...) fails the line.
+// not exist, ...) fails the line with the cause the command gave (ErrorUtils'
+// PMGetGlobalErrorCause), else "the host refused the command". An output package not done
+// prints the cause it logged: "output-package NAME: not done: CAUSE".
 // One data-field element as the runner prints it: its tag, format code, data path, record key
 // and the text it shows, with its story range for a text element.
 std::string DescribeDataField(const XMLReference& reference);
@@ -367,6 +371,10 @@ private:
     bool RunMenuVerb(const Line& line, std::string& problem);
     bool RunServiceVerb(const Line& line, std::string& problem);
     bool ClickInPanel(WidgetID panel, const std::string& widgetWord, std::string& problem);
+    // Before a line performs `action` (a click on the button that runs it, its menu item or the
+    // action itself): false with `problem` when it is the record list's place action and
+    // placing would do nothing for want of a selection (WhyPlacingRecordsStops).
+    bool CheckPlacingCanGoOn(ActionID action, std::string& problem);
     bool ChooseInPanel(WidgetID panel, const std::string& widgetWord, const std::string& indexWord,
                        std::string& problem);
     bool SelectRowsInPanel(const Line& line, std::string& problem);

@@ -1,5 +1,6 @@
 #include "host/testkit/SelectionActions.h"
 
+#include "host/core/commands/ErrorUtils.h"
 #include "host/core/database/IDataBase.h"
 #include "host/core/objectmodel/InterfacePtr.h"
 #include "host/core/session/IActiveContext.h"
@@ -98,7 +99,13 @@ ErrorCode Paste(TestHost& host, IDocument* target)
         auto suite = QuerySuite<IScrapSuite>();
         auto clipboard = QueryClipboard();
         ILayoutView* view = target ? GetLayoutView(target) : nullptr;
-        if (!suite || !suite->CanPaste(clipboard) || (target && !view)) {
+        if (!suite || (target && !view)) {
+            return kFailure;
+        }
+        if (!suite->CanPaste(clipboard)) {
+            // Paste is disabled, as its menu shows: the refusal's cause goes with the global
+            // error code (no command runs here, so no sequence is reverted for it).
+            ErrorUtils::PMSetGlobalErrorCode(kFailure, "the clipboard is empty: copy or cut first");
             return kFailure;
         }
         return suite->Paste(clipboard, view, kFalse);

@@ -1,10 +1,14 @@
 #include "config/EditionXmlWriter.h"
 
+#include "host/core/files/HostEnvironment.h"
+#include "host/core/files/SavingFiles.h"
+#include "host/testkit/FileFaults.h"
 #include "host/testkit/TemporaryFolder.h"
 #include "tests/config/LoadTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <map>
 #include <optional>
 #include <string>
@@ -81,6 +85,44 @@ TEST(EditionXmlWriter, WritesNothingWithoutRowsOrWritableFolder)
 
     const std::string unwritable = folder.Path() + "/no-folder/vlTemp.xml";
     EXPECT_FALSE(WriteEditionXml(unwritable, {{"ID", "NAME"}}, kWriterPhotoImage, errorText));
-    EXPECT_NE(errorText.find("\"" + unwritable + "\" cannot be made"), std::string::npos)
-        << errorText;
+    EXPECT_EQ(errorText, "cannot write \"" + unwritable + "\": No such file or directory");
+}
+
+TEST(EditionXmlWriter, AFileThatCannotBeWrittenKeepsThePreviousOneAndSaysWhy)
+{
+    struct Case {
+        const char* name;
+        host::FileFaults::CallKind kind;
+        int error;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"the disk is full while writing", host::FileFaults::CallKind::kWrite, ENOSPC,
+         "No space left on device"},
+        {"the temporary file cannot be made", host::FileFaults::CallKind::kOpen, EACCES,
+         "Permission denied"},
+        {"the data does not reach the disk", host::FileFaults::CallKind::kSync, EIO,
+         "Input/output error"},
+        {"the new file cannot take the old one's name", host::FileFaults::CallKind::kRename, EXDEV,
+         "Invalid cross-device link"},
+    };
+    host::TemporaryFolder folder;
+    const std::string path = folder.Path() + "/vlTemp.xml";
+    const std::string previous = "<edition/>\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteTestFile(path, previous);
+        host::FileFaults faults;
+        host::HostEnvironment environment{host::HostSettings()};
+        environment.SetFileSystemCalls(&faults);
+        faults.Fail(c.kind, "vlTemp.xml", c.error);
+        std::string errorText;
+        EXPECT_FALSE(
+            WriteEditionXml(path, {{"ID", "NAME"}, {"A1", "Apple"}}, kWriterPhotoImage, errorText));
+        EXPECT_EQ(faults.GetFailedCount(), 1);
+        EXPECT_EQ(errorText, "cannot write \"" + path + "\": " + c.reason);
+        // Nothing half-written is left, under the name or beside it.
+        EXPECT_EQ(ReadTestFile(path), std::optional<std::string>(previous));
+        EXPECT_TRUE(host::ListSavingFilesOf(path).empty());
+    }
 }

@@ -41,6 +41,16 @@ static ClassID CommandClass(const ICommand& command)
     return boss ? boss->GetClass() : kInvalidClass;
 }
 
+void CommandProcessor::SetErrorCode(ErrorCode code, const std::string& cause)
+{
+    mErrorCode = code;
+    if (code == kSuccess) {
+        mErrorCause.clear();
+    } else if (!cause.empty()) {
+        mErrorCause = cause;
+    }
+}
+
 ErrorCode CommandProcessor::Process(ICommand* command)
 {
     if (!command) {
@@ -53,7 +63,7 @@ ErrorCode CommandProcessor::Process(ICommand* command)
     if (mFirstCommandName.empty()) {
         mFirstCommandName = command->GetName().GetUTF8String();
     }
-    mErrorCode = kSuccess;
+    SetErrorCode(kSuccess);
     const ClassID message = CommandClass(*command);
     const InterfacePtr<ISubject> owner = QueryOwnerSubject(command->GetItemList());
     command->SetCommandState(ICommand::kNotDone);
@@ -69,11 +79,12 @@ ErrorCode CommandProcessor::Process(ICommand* command)
         }
     }
     const ErrorCode result = mErrorCode;
+    const std::string cause = mErrorCause;
     if (result != kSuccess && !outermost) {
         RevertFrom(firstSerial);
     }
     Leave(mFirstCommandName);
-    mErrorCode = result;
+    SetErrorCode(result, cause);
     return result;
 }
 

@@ -17,10 +17,11 @@ class ChangeRecorder;
 // processed inside one outermost command or sequence is one step per database it changed,
 // named after the outermost sequence (or the first command when the sequence has no name).
 //
-// Process: resets the global error code; when the item list lies in a database with an owner
-// (a document), broadcasts the command on the owner's subject on IID_IDOCUMENTCOMMANDPROTOCOL
-// with state kNotDone; runs Do; when the error code is still 0, runs DoNotify, sets kDone and
-// broadcasts again; otherwise reverts what the command changed. Answers the global error code.
+// Process: resets the global error code and its cause; when the item list lies in a database
+// with an owner (a document), broadcasts the command on the owner's subject on
+// IID_IDOCUMENTCOMMANDPROTOCOL with state kNotDone; runs Do; when the error code is still 0, runs
+// DoNotify, sets kDone and broadcasts again; otherwise reverts what the command changed. Answers
+// the global error code (its cause stays readable until the next command runs).
 // Commands may be processed from Do, DoNotify and observers (re-entrant).
 //
 // An outermost sequence that ends while the global error code is set is reverted whole; an
@@ -36,7 +37,10 @@ public:
     CommandProcessor& operator=(const CommandProcessor&) = delete;
 
     ErrorCode GetErrorCode() const { return mErrorCode; }
-    void SetErrorCode(ErrorCode code) { mErrorCode = code; }
+    // The words of the error's cause (see ErrorUtils::PMSetGlobalErrorCode): a failure with a
+    // cause replaces it, one without keeps it, 0 clears it.
+    void SetErrorCode(ErrorCode code, const std::string& cause = std::string());
+    const std::string& GetErrorCause() const { return mErrorCause; }
 
     [[nodiscard]] ErrorCode Process(ICommand* command);
 
@@ -58,6 +62,7 @@ private:
 
     ChangeRecorder& mChanges;
     ErrorCode mErrorCode = kSuccess;
+    std::string mErrorCause;
     std::string mFirstCommandName;
     std::vector<std::unique_ptr<Sequence>> mSequences;
 };

@@ -5,10 +5,10 @@
 
 namespace ErrorUtils {
 
-void PMSetGlobalErrorCode(ErrorCode code)
+void PMSetGlobalErrorCode(ErrorCode code, const std::string& cause)
 {
     if (host::ObjectModel* model = host::ObjectModel::Current()) {
-        model->GetCommandProcessor().SetErrorCode(code);
+        model->GetCommandProcessor().SetErrorCode(code, cause);
     }
 }
 
@@ -16,6 +16,12 @@ ErrorCode PMGetGlobalErrorCode()
 {
     host::ObjectModel* model = host::ObjectModel::Current();
     return model ? model->GetCommandProcessor().GetErrorCode() : kSuccess;
+}
+
+std::string PMGetGlobalErrorCause()
+{
+    host::ObjectModel* model = host::ObjectModel::Current();
+    return model ? model->GetCommandProcessor().GetErrorCause() : std::string();
 }
 
 }  // namespace ErrorUtils

@@ -147,8 +147,13 @@ protected:
         InterfacePtr<IApplyAttributesCmdData> data(this, UseDefaultIID());
         InterfacePtr<ITextModel> model(GetItemCount() == 1 ? GetItemList()->GetRef(0) : UIDRef(),
                                        UseDefaultIID());
-        if (!data || !data->GetList() || !model || !Acceptable(*data, *model)) {
+        if (!data || !data->GetList() || !model) {
             ErrorUtils::PMSetGlobalErrorCode(kFailure);
+            return;
+        }
+        const std::string refusal = DescribeRefusal(*data, *model);
+        if (!refusal.empty()) {
+            ErrorUtils::PMSetGlobalErrorCode(kFailure, refusal);
             return;
         }
         model->ApplyAttributesRaw(data->GetStart(), data->GetLength(),
@@ -158,18 +163,22 @@ protected:
     PMString* CreateName() override { return new PMString("Apply Text Attributes"); }
 
 private:
-    static bool Acceptable(const IApplyAttributesCmdData& data, const ITextModel& model)
+    // Why the attributes cannot be applied, in words; empty when they can.
+    static std::string DescribeRefusal(const IApplyAttributesCmdData& data, const ITextModel& model)
     {
         if (data.GetStart() < 0 || data.GetLength() < 0 ||
             data.GetStart() + data.GetLength() > model.TotalLength()) {
-            return false;
+            return "the range of " + std::to_string(data.GetLength()) + " from index " +
+                   std::to_string(data.GetStart()) + " is not within the story's " +
+                   std::to_string(model.TotalLength()) + " characters";
         }
         for (const auto& [attributeClass, value] : data.GetList()->GetValues().GetValues()) {
-            if (!TextAttributes::IsAcceptable(attributeClass, value)) {
-                return false;
+            const std::string why = TextAttributes::DescribeUnacceptable(attributeClass, value);
+            if (!why.empty()) {
+                return why;
             }
         }
-        return true;
+        return std::string();
     }
 };
 

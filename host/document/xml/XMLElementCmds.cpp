@@ -32,13 +32,15 @@ protected:
     void Do() override
     {
         InterfacePtr<IXMLElementCmdData> data(this, UseDefaultIID());
-        if (!data || Change(*data) != kSuccess) {
-            ErrorUtils::PMSetGlobalErrorCode(kFailure);
+        std::string cause;
+        if (!data || Change(*data, cause) != kSuccess) {
+            ErrorUtils::PMSetGlobalErrorCode(kFailure, cause);
         }
     }
     void DoNotify() override;
 
-    [[nodiscard]] virtual ErrorCode Change(IXMLElementCmdData& data) = 0;
+    // The change; on a refusal `cause` says why, when the change can tell.
+    [[nodiscard]] virtual ErrorCode Change(IXMLElementCmdData& data, std::string& cause) = 0;
 };
 
 void XMLElementCmd::DoNotify()
@@ -57,12 +59,13 @@ public:
     explicit CreateElementCmd(IPMUnknown* boss) : XMLElementCmd(boss) {}
 
 protected:
-    ErrorCode Change(IXMLElementCmdData& data) override
+    ErrorCode Change(IXMLElementCmdData& data, std::string& cause) override
     {
         const XMLElementCmdArguments& arguments = data.Get();
         XMLReference created;
-        const ErrorCode result = CreateElement(arguments.mTag, arguments.mContent,
-                                               arguments.mParent, arguments.mIndex, created);
+        const ErrorCode result =
+            CreateElement(arguments.mTag, arguments.mContent, arguments.mParent, arguments.mIndex,
+                          created, &cause);
         if (result == kSuccess) {
             data.SetCreated(created);
             SetItemList(UIDList(created.GetUIDRef()));
@@ -78,12 +81,12 @@ public:
     explicit CreateTextElementCmd(IPMUnknown* boss) : XMLElementCmd(boss) {}
 
 protected:
-    ErrorCode Change(IXMLElementCmdData& data) override
+    ErrorCode Change(IXMLElementCmdData& data, std::string& cause) override
     {
         const XMLElementCmdArguments& arguments = data.Get();
         XMLReference created;
-        const ErrorCode result = CreateTextElement(arguments.mTag, arguments.mStory,
-                                                   arguments.mStart, arguments.mEnd, created);
+        const ErrorCode result = CreateTextElement(
+            arguments.mTag, arguments.mStory, arguments.mStart, arguments.mEnd, created, &cause);
         if (result == kSuccess) {
             data.SetCreated(created);
             SetItemList(UIDList(created.GetUIDRef()));
@@ -99,7 +102,7 @@ public:
     explicit TagTableCmd(IPMUnknown* boss) : XMLElementCmd(boss) {}
 
 protected:
-    ErrorCode Change(IXMLElementCmdData& data) override
+    ErrorCode Change(IXMLElementCmdData& data, std::string& /*cause*/) override
     {
         const XMLElementCmdArguments& arguments = data.Get();
         XMLReference created;
@@ -120,9 +123,9 @@ public:
     explicit SetElementTagCmd(IPMUnknown* boss) : XMLElementCmd(boss) {}
 
 protected:
-    ErrorCode Change(IXMLElementCmdData& data) override
+    ErrorCode Change(IXMLElementCmdData& data, std::string& cause) override
     {
-        return SetElementTag(data.Get().mElement, data.Get().mTag);
+        return SetElementTag(data.Get().mElement, data.Get().mTag, &cause);
     }
     PMString* CreateName() override { return new PMString("Retag Element"); }
 };
@@ -133,9 +136,10 @@ public:
     explicit SetElementAttributeCmd(IPMUnknown* boss) : XMLElementCmd(boss) {}
 
 protected:
-    ErrorCode Change(IXMLElementCmdData& data) override
+    ErrorCode Change(IXMLElementCmdData& data, std::string& cause) override
     {
-        return SetElementAttribute(data.Get().mElement, data.Get().mName, data.Get().mValue);
+        return SetElementAttribute(data.Get().mElement, data.Get().mName, data.Get().mValue,
+                                   &cause);
     }
     PMString* CreateName() override { return new PMString("Set Attribute"); }
 };
@@ -147,10 +151,11 @@ public:
     explicit RemoveElementCmd(IPMUnknown* boss) : XMLElementCmd(boss) {}
 
 protected:
-    ErrorCode Change(IXMLElementCmdData& data) override
+    ErrorCode Change(IXMLElementCmdData& data, std::string& cause) override
     {
         const XMLElementCmdArguments& arguments = data.Get();
         if (!arguments.mKeepContent) {
+            cause = "an element's content stays when the element is removed";
             return kFailure;
         }
         return RemoveElement(arguments.mElement, arguments.mRemoveChildren != kFalse,

@@ -6,6 +6,7 @@
 #include "host/core/objectmodel/Boss.h"
 #include "host/core/objectmodel/InterfacePtr.h"
 #include "host/core/streams/MemoryStream.h"
+#include "host/core/strings/StringUtils.h"
 #include "host/core/strings/WideString.h"
 #include "host/document/IDocument.h"
 #include "host/document/layout/LayoutQueries.h"
@@ -67,14 +68,40 @@ static void LinkContent(IDataBase* db, UID content, const XMLReference& element)
     }
 }
 
+std::string DescribeNotXMLName(const WideString& name, const char* what)
+{
+    if (IsXMLName(name)) {
+        return std::string();
+    }
+    return std::string("the ") + what + " \"" + StringUtils::ConvertWideStringToUTF8(name) +
+           "\" is no XML name (a letter, \"_\" or \":\" first, then letters, digits, \"-\", \".\", "
+           "\"_\" or \":\"; no blank, no \"/\")";
+}
+
+// Answers kFailure, with `why` in `cause` when the caller asked for it.
+static ErrorCode RefuseEdit(std::string* cause, const std::string& why)
+{
+    if (cause != nullptr) {
+        *cause = why;
+    }
+    return kFailure;
+}
+
 ErrorCode CreateElement(const WideString& tag, UID content, const XMLReference& parent, int32 index,
-                        XMLReference& created)
+                        XMLReference& created, std::string* cause)
 {
     created = XMLReference();
     IDataBase* db = parent.GetDataBase();
     InterfacePtr<IIDXMLElement> parentElement = QueryElement(parent);
-    if (!parentElement || !IsXMLName(tag) || index > parentElement->GetChildCount()) {
-        return kFailure;
+    if (!parentElement) {
+        return RefuseEdit(cause, "the parent is no element");
+    }
+    if (!IsXMLName(tag)) {
+        return RefuseEdit(cause, DescribeNotXMLName(tag, "tag"));
+    }
+    if (index > parentElement->GetChildCount()) {
+        return RefuseEdit(cause, "index " + std::to_string(index) + " is past the parent's " +
+                                     std::to_string(parentElement->GetChildCount()) + " children");
     }
     ContentKind kind = ContentKind::kNone;
     if (content.IsValid()) {
@@ -82,8 +109,11 @@ ErrorCode CreateElement(const WideString& tag, UID content, const XMLReference& 
         kind = ContentKindOf(item);
         InterfacePtr<IXMLReferenceData> data(item, UseDefaultIID());
         const bool tagged = FindElementOfContent(UIDRef(db, content)).GetUID().IsValid();
-        if (kind == ContentKind::kNone || !data || tagged) {
-            return kFailure;
+        if (kind == ContentKind::kNone || !data) {
+            return RefuseEdit(cause, "the content is no page item, story or table of the document");
+        }
+        if (tagged) {
+            return RefuseEdit(cause, "the content is tagged already (it has an element)");
         }
     }
     InterfacePtr<IIDXMLElement> element(
@@ -101,22 +131,28 @@ ErrorCode CreateElement(const WideString& tag, UID content, const XMLReference& 
     return kSuccess;
 }
 
-ErrorCode SetElementTag(const XMLReference& element, const WideString& tag)
+ErrorCode SetElementTag(const XMLReference& element, const WideString& tag, std::string* cause)
 {
     InterfacePtr<IIDXMLElement> target = QueryElement(element);
-    if (!target || !IsXMLName(tag)) {
-        return kFailure;
+    if (!target) {
+        return RefuseEdit(cause, "the element is not there");
+    }
+    if (!IsXMLName(tag)) {
+        return RefuseEdit(cause, DescribeNotXMLName(tag, "tag"));
     }
     target->SetTag(tag);
     return kSuccess;
 }
 
 ErrorCode SetElementAttribute(const XMLReference& element, const WideString& name,
-                              const WideString& value)
+                              const WideString& value, std::string* cause)
 {
     InterfacePtr<IIDXMLElement> target = QueryElement(element);
-    if (!target || !IsXMLName(name)) {
-        return kFailure;
+    if (!target) {
+        return RefuseEdit(cause, "the element is not there");
+    }
+    if (!IsXMLName(name)) {
+        return RefuseEdit(cause, DescribeNotXMLName(name, "attribute name"));
     }
     target->SetAttribute(name, value);
     return kSuccess;

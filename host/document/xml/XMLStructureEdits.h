@@ -4,6 +4,8 @@
 #include "host/core/base/UID.h"
 #include "host/document/xml/XMLReference.h"
 
+#include <string>
+
 class IDataBase;
 class IDocument;
 class UIDRef;
@@ -24,14 +26,17 @@ XMLReference FindElementOfContent(const UIDRef& item);
 // child count appends, a negative index means 0); the content's XML reference data then names the
 // element. Refused: a tag that is no XML name, a parent that is no element, an index above the
 // child count, a content that is no page item or story of the parent's database or already has an
-// element.
+// element. With each refusal here, `cause` (when given) receives why in words.
 [[nodiscard]] ErrorCode CreateElement(const WideString& tag, UID content,
                                       const XMLReference& parent, int32 index,
-                                      XMLReference& created);
+                                      XMLReference& created, std::string* cause = nullptr);
 // Refused: an element that is not there, a tag or name that is no XML name.
-[[nodiscard]] ErrorCode SetElementTag(const XMLReference& element, const WideString& tag);
+[[nodiscard]] ErrorCode SetElementTag(const XMLReference& element, const WideString& tag,
+                                      std::string* cause = nullptr);
 [[nodiscard]] ErrorCode SetElementAttribute(const XMLReference& element, const WideString& name,
-                                            const WideString& value);
+                                            const WideString& value, std::string* cause = nullptr);
+// Why a tag or attribute name is refused: "\"NAME\" is no XML name (...)"; empty for an XML name.
+std::string DescribeNotXMLName(const WideString& name, const char* what);
 // Removes the element; its content stays, and no longer names an element (a text element's two
 // markers go, its text stays). Its children move up into its place in its parent, in their order,
 // or with `removeChildren` go with it (their content stays too). A table's element takes its

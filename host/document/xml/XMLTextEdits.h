@@ -4,6 +4,7 @@
 #include "host/core/database/UIDRef.h"
 #include "host/document/xml/XMLReference.h"
 
+#include <string>
 #include <vector>
 
 class WideString;
@@ -18,9 +19,11 @@ namespace host {
 // element holding `start` (else of the story's element) at the index matching text order; the
 // elements lying wholly inside the range become its children. A story without an element is
 // first tagged "Story", appended to the root. Refused: a tag that is no XML name, a range
-// outside [0, length - 1] or reversed, a range holding only one marker of an element.
+// outside [0, length - 1] or reversed, a range holding only one marker of an element; `cause`,
+// when given, then receives why in words.
 [[nodiscard]] ErrorCode CreateTextElement(const WideString& tag, const UIDRef& story, int32 start,
-                                          int32 end, XMLReference& created);
+                                          int32 end, XMLReference& created,
+                                          std::string* cause = nullptr);
 
 // A copy of `original`, a text element or an element without content: a text element's copy
 // has its own copy of the original's text (markers and the copies of the elements inside

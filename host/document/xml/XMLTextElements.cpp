@@ -78,14 +78,42 @@ static XMLReference StoryElement(const UIDRef& story)
     return created;
 }
 
+// Why a new text element over [start, end) of the story is refused; empty when it is not.
+static std::string DescribeTextElementRefusal(const WideString& tag, const ITextModel* model,
+                                              int32 start, int32 end)
+{
+    if (!model) {
+        return "the item has no story";
+    }
+    if (!IsXMLName(tag)) {
+        return DescribeNotXMLName(tag, "tag");
+    }
+    const int32 length = model->TotalLength() - 1;
+    if (start < 0 || end < start || end > length) {
+        return "the range " + std::to_string(start) + " to " + std::to_string(end) +
+               " is not within the story's indices 0 to " + std::to_string(length);
+    }
+    if (!HoldsWholeElements(model, start, end)) {
+        return "the range " + std::to_string(start) + " to " + std::to_string(end) +
+               " crosses the start or end of another element (it holds only one of its markers)";
+    }
+    if (HoldsTableCharacter(model, start, end)) {
+        return "the range holds a table";
+    }
+    return std::string();
+}
+
 ErrorCode CreateTextElement(const WideString& tag, const UIDRef& story, int32 start, int32 end,
-                            XMLReference& created)
+                            XMLReference& created, std::string* cause)
 {
     created = XMLReference();
     IDataBase* db = story.GetDataBase();
     InterfacePtr<ITextModel> model(story, UseDefaultIID());
-    if (!model || !IsXMLName(tag) || start < 0 || end < start || end > model->TotalLength() - 1 ||
-        !HoldsWholeElements(model, start, end) || HoldsTableCharacter(model, start, end)) {
+    const std::string refusal = DescribeTextElementRefusal(tag, model.get(), start, end);
+    if (!refusal.empty()) {
+        if (cause != nullptr) {
+            *cause = refusal;
+        }
         return kFailure;
     }
     const UID holder = model->GetElementHoldingIndex(start);

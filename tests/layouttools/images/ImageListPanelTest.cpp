@@ -48,6 +48,15 @@ protected:
         return paths;
     }
     std::string Count() const { return mPanel->Read(kImgLstCountTextWidgetID).mText; }
+    // A search word is looked for in each image's whole path, and the image folder lies in the
+    // test host's temporary folder, whose name has a random part of letters and digits: a word
+    // such as "bk" would now and then occur in it and let every image through. The words the
+    // tests search for begin with "_", which that part never holds, so that they match the
+    // file names alone; this checks that the folder's fixed part does not hold them either.
+    void ExpectFolderPathFreeOf(const std::string& word) const
+    {
+        ASSERT_EQ(mImages.find(word), std::string::npos) << mImages;
+    }
 };
 
 TEST_F(ImageListPanelTest, TheSelectedRecordsImagesAreListedWithThumbnails)
@@ -97,29 +106,32 @@ TEST_F(ImageListPanelTest, TheFormatAndFileNameListsNarrowTheRows)
 
 TEST_F(ImageListPanelTest, ASearchTextFiltersTheRowsAndIsKeptOnTopOfTheHistory)
 {
+    ExpectFolderPathFreeOf("_wh");
     ShowS100();
-    ASSERT_TRUE(mPanel->Type(kImgLstFilterComboWidgetID, "s-100 -wh"));
+    ASSERT_TRUE(mPanel->Type(kImgLstFilterComboWidgetID, "s-100 -_wh"));
     EXPECT_EQ(mTree->Names(), (std::vector<std::string>{"s-100.jpg", "s-100_bk.jpg"}));
     EXPECT_EQ(Count(), "2 / 3");
-    EXPECT_EQ(ReadFile(FilterListPath()), "## image-filter list file 1.0\ns-100 -wh\n");
+    EXPECT_EQ(ReadFile(FilterListPath()), "## image-filter list file 1.0\ns-100 -_wh\n");
     EXPECT_EQ(mPanel->Read(kImgLstFilterComboWidgetID).mEntries,
-              (std::vector<std::string>{"s-100 -wh"}));
+              (std::vector<std::string>{"s-100 -_wh"}));
 }
 
 TEST_F(ImageListPanelTest, ATextAlreadyInTheHistoryMovesToItsTop)
 {
+    ExpectFolderPathFreeOf("_bk");
     HostFileWriter files;
-    ASSERT_EQ(VLImgFilterLstFileMgr(&files).WriteFile(FilterListPath(), {"a", "b", "c", "bk", "e"}),
-              0);
+    ASSERT_EQ(
+        VLImgFilterLstFileMgr(&files).WriteFile(FilterListPath(), {"a", "b", "c", "_bk", "e"}), 0);
     ShowS100();
     EXPECT_EQ(mPanel->Read(kImgLstFilterComboWidgetID).mEntries,
-              (std::vector<std::string>{"a", "b", "c", "bk", "e"}));
-    ASSERT_TRUE(mPanel->Type(kImgLstFilterComboWidgetID, "bk"));
+              (std::vector<std::string>{"a", "b", "c", "_bk", "e"}));
+    ASSERT_TRUE(mPanel->Type(kImgLstFilterComboWidgetID, "_bk"));
     EXPECT_EQ(mTree->Names(), (std::vector<std::string>{"s-100_bk.jpg"}));
-    EXPECT_EQ(ReadFile(FilterListPath()), "## image-filter list file 1.0\nbk\na\nb\nc\ne\n");
+    EXPECT_EQ(ReadFile(FilterListPath()), "## image-filter list file 1.0\n_bk\na\nb\nc\ne\n");
     // Choosing an entry of the history searches for it and keeps the order.
     ASSERT_TRUE(mPanel->Choose(kImgLstFilterComboWidgetID, 0));
-    EXPECT_EQ(ReadFile(FilterListPath()), "## image-filter list file 1.0\nbk\na\nb\nc\ne\n");
+    EXPECT_EQ(mTree->Names(), (std::vector<std::string>{"s-100_bk.jpg"}));
+    EXPECT_EQ(ReadFile(FilterListPath()), "## image-filter list file 1.0\n_bk\na\nb\nc\ne\n");
 }
 
 TEST_F(ImageListPanelTest, AHistoryThatCannotBeSavedKeepsThePreviousFileAndSaysWhy)

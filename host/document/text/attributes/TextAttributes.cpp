@@ -1,6 +1,7 @@
 #include "host/document/text/attributes/TextAttributes.h"
 
 #include <cmath>
+#include <sstream>
 
 std::optional<PMReal> TextAttributes::Find(ClassID attributeClass) const
 {
@@ -50,6 +51,26 @@ bool TextAttributes::IsAcceptable(ClassID attributeClass, PMReal value)
                                 attributeClass == kTextAttrVerticalScaleBoss ||
                                 attributeClass == kTextAttrAutoLeadingBoss;
     return !mustBePositive || value > 0.0;
+}
+
+std::string TextAttributes::DescribeUnacceptable(ClassID attributeClass, PMReal value)
+{
+    if (IsAcceptable(attributeClass, value)) {
+        return std::string();
+    }
+    const char* name = attributeClass == kTextAttrPointSizeBoss         ? "point size"
+                       : attributeClass == kTextAttrHorizontalScaleBoss ? "horizontal scale"
+                       : attributeClass == kTextAttrVerticalScaleBoss   ? "vertical scale"
+                       : attributeClass == kTextAttrAutoLeadingBoss     ? "auto-leading"
+                                                                        : "text attribute";
+    std::ostringstream text;
+    text << "the " << name;
+    if (!std::isfinite(value)) {
+        text << " must be a finite number";
+    } else {
+        text << " must be above 0, not " << value;
+    }
+    return text.str();
 }
 
 std::ostream& operator<<(std::ostream& out, const TextAttributes& attributes)

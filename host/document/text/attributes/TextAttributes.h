@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <ostream>
+#include <string>
 
 // The text attributes of a stretch of a story: attribute class -> real value in the attribute's
 // stored unit. The classes the composer reads and their units:
@@ -34,6 +35,9 @@ public:
     // Whether a value can be stored for a class: finite; point size, both scales and
     // auto-leading above 0 (leading and tracking take any finite value).
     static bool IsAcceptable(ClassID attributeClass, PMReal value);
+    // Why a value is not acceptable, in words ("the point size must be above 0, not 0"); empty
+    // for an acceptable one.
+    static std::string DescribeUnacceptable(ClassID attributeClass, PMReal value);
 
     friend bool operator==(const TextAttributes& a, const TextAttributes& b)
     {

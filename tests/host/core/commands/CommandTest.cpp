@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "host/core/strings/PMString.h"
+#include <functional>
 #include <sstream>
 
 constexpr PMIID kProtocol{0x7D0100};
@@ -106,6 +107,57 @@ TEST_F(CommandTest, ProcessResetsTheGlobalErrorCodeFirst)
     EXPECT_EQ(CmdUtils::ProcessCommand(CreateTestCommand(mItems, 5)), kSuccess);
     EXPECT_EQ(ErrorUtils::PMGetGlobalErrorCode(), kSuccess);
     EXPECT_EQ(CmdUtils::ProcessCommand(static_cast<ICommand*>(nullptr)), kFailure);
+}
+
+TEST_F(CommandTest, AFailureKeepsTheWordsOfItsCauseUntilTheNextCommandRuns)
+{
+    struct Case {
+        const char* name;
+        // What the command's Do does before its fail flag sets the code without words.
+        std::function<void(ICommand&)> mDo;
+        const char* mCause;
+    };
+    int32 depth = 0;
+    const UIDList items = mItems;
+    const Case cases[] = {
+        {"a failure given with its cause",
+         [](ICommand&) { ErrorUtils::PMSetGlobalErrorCode(kFailure, "the tag is no XML name"); },
+         "the tag is no XML name"},
+        {"a later cause replaces an earlier one",
+         [](ICommand&) {
+             ErrorUtils::PMSetGlobalErrorCode(kFailure, "first");
+             ErrorUtils::PMSetGlobalErrorCode(kFailure, "second");
+         },
+         "second"},
+        {"a failure without words keeps those of the command it ran",
+         [&](ICommand&) {
+             if (++depth == 1) {
+                 EXPECT_EQ(CmdUtils::ProcessCommand(CreateTestCommand(items, 7)), kFailure);
+             } else {
+                 ErrorUtils::PMSetGlobalErrorCode(kFailure, "inner cause");
+             }
+         },
+         "inner cause"},
+        {"a failure without any words", [](ICommand&) {}, ""},
+        {"0 clears the words",
+         [](ICommand&) {
+             ErrorUtils::PMSetGlobalErrorCode(kFailure, "gone");
+             ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+         },
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        depth = 0;
+        gTestCommandDo = c.mDo;
+        EXPECT_EQ(CmdUtils::ProcessCommand(CreateTestCommand(mItems, 5, /*fail=*/true)), kFailure);
+        EXPECT_EQ(ErrorUtils::PMGetGlobalErrorCode(), kFailure);
+        EXPECT_EQ(ErrorUtils::PMGetGlobalErrorCause(), c.mCause);
+        // The next command starts without them.
+        gTestCommandDo = nullptr;
+        EXPECT_EQ(CmdUtils::ProcessCommand(CreateTestCommand(mItems, 6)), kSuccess);
+        EXPECT_EQ(ErrorUtils::PMGetGlobalErrorCause(), "");
+    }
 }
 
 TEST_F(CommandTest, NotifiesTheOwnerOfTheItemsBeforeAndAfterDo)

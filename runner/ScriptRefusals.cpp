@@ -1,7 +1,7 @@
 #include "runner/ScriptRefusals.h"
 
 #include "binding/elements/DataFieldSessionQueries.h"
-#include "binding/suites/IvlSuite.h"
+#include "binding/interfaces/IvlSuite.h"
 #include "common/VLDocumentHelpers.h"
 #include "config/IvlDataRecordSetContena.h"
 #include "dataengine/tf/Record.h"

@@ -10,8 +10,8 @@
 
 #include "bases/vlBaseWidgetObserver.h"
 #include "benchmarks/panels/PluginSessionBenchmark.h"
-#include "binding/interfaces/IVLDataFieldCommands.h"
 #include "binding/elements/DataFieldSessionQueries.h"
+#include "binding/interfaces/IVLDataFieldCommands.h"
 #include "config/IvlDataRecordSetContena.h"
 #include "dataengine/tf/Field.h"
 #include "host/core/database/UIDList.h"

@@ -19,6 +19,7 @@
 #include "host/core/session/ISession.h"
 #include "host/core/session/IWorkspace.h"
 #include "host/session/Host.h"
+#include "host/testkit/TemporaryFolder.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -88,8 +89,8 @@ Measure measure(const Work& work)
 
 int benchmarkSize(int records)
 {
-    reportbench::BenchmarkFolder folder("vl-datadiff-bench");
-    const std::string data = folder.path() + "/data";
+    host::TemporaryFolder folder;
+    const std::string data = folder.Path() + "/data";
     std::filesystem::create_directories(data);
     writeEdition(data + "/items.xml", records, false);
     writeEdition(data + "/source.xml", records, true);
@@ -107,7 +108,7 @@ int benchmarkSize(int records)
     });
     alone.reset();
 
-    std::unique_ptr<host::Host> host = reportbench::startHost(folder.path());
+    std::unique_ptr<host::Host> host = reportbench::startHost(folder.Path());
     if (host == nullptr) {
         return 1;
     }

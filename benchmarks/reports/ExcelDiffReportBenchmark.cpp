@@ -21,6 +21,7 @@
 #include "host/core/session/ISession.h"
 #include "host/core/session/IWorkspace.h"
 #include "host/session/Host.h"
+#include "host/testkit/TemporaryFolder.h"
 #include "reports/excel/DiffReportStyles.h"
 #include "reports/excel/ExcelDiffReport.h"
 
@@ -318,17 +319,17 @@ Timing bestTimes(const std::string& folder, const char* name, bool allRecords, i
 // One size: the report's times beside the floor's.
 int benchmarkSize(int records)
 {
-    reportbench::BenchmarkFolder folder("vl-report-bench");
-    if (folder.path().empty()) {
+    host::TemporaryFolder folder;
+    if (folder.Path().empty()) {
         std::fprintf(stderr, "cannot make the benchmark folder\n");
         return 1;
     }
-    std::unique_ptr<host::Host> started = reportbench::startHost(folder.path());
+    std::unique_ptr<host::Host> started = reportbench::startHost(folder.Path());
     if (started == nullptr) {
         return 1;
     }
     host::Host& host = *started;
-    const std::string data = folder.path() + "/data";
+    const std::string data = folder.Path() + "/data";
     std::filesystem::create_directories(data);
     writeCatalogue(data + "/items.xml", records);
     Timing all;
@@ -340,8 +341,8 @@ int benchmarkSize(int records)
         sessionData->SetDataFile(PMString(data + "/items.xml"));
         DocumentCheck check(records);
         sessionData->RunDataProcess(&check);
-        all = bestTimes(folder.path(), "all", /*allRecords=*/true, records);
-        differing = bestTimes(folder.path(), "differing", /*allRecords=*/false, records);
+        all = bestTimes(folder.Path(), "all", /*allRecords=*/true, records);
+        differing = bestTimes(folder.Path(), "differing", /*allRecords=*/false, records);
     }
     host.Stop();
     const double kilobyte = 1024.0;
@@ -353,10 +354,10 @@ int benchmarkSize(int records)
         std::printf("  %s: %.0f ms (%.2f us a record), %.0f KB, adds at most %.1f MB; "
                     "libxlsxwriter alone %.0f ms (%.2f us a record), %.0f KB; ratio %.2f\n",
                     what, timing.report, timing.report * microsecondsPerRecord,
-                    std::filesystem::file_size(folder.path() + file) / kilobyte,
+                    std::filesystem::file_size(folder.Path() + file) / kilobyte,
                     timing.reportPeakKilobytes / kilobyte, timing.floor,
                     timing.floor * microsecondsPerRecord,
-                    std::filesystem::file_size(folder.path() + floorFile) / kilobyte,
+                    std::filesystem::file_size(folder.Path() + floorFile) / kilobyte,
                     timing.report / timing.floor);
     };
     line("all records", all, "/all.xlsx", "/floor-all.xlsx");

@@ -6,7 +6,6 @@
 #include "host/core/objectmodel/PlugIn.h"
 #include "host/session/Host.h"
 
-#include <stdlib.h>
 #include <time.h>
 
 #include <cstdio>
@@ -16,30 +15,6 @@
 #include <string>
 
 namespace reportbench {
-
-// A folder under the system's temporary folder, removed with everything in it at the end.
-class BenchmarkFolder {
-public:
-    explicit BenchmarkFolder(const std::string& prefix)
-    {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
-        if (mkdtemp(pattern.data()) != nullptr) {
-            mPath = pattern;
-        }
-    }
-    BenchmarkFolder(const BenchmarkFolder&) = delete;
-    BenchmarkFolder& operator=(const BenchmarkFolder&) = delete;
-    ~BenchmarkFolder()
-    {
-        std::error_code error;
-        std::filesystem::remove_all(mPath, error);
-    }
-    const std::string& path() const { return mPath; }
-
-private:
-    std::string mPath;
-};
 
 // A host with the plug-in linked in, its folders under `folder`; null (with a message) when it
 // does not start.

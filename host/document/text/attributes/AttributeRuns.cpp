@@ -58,10 +58,7 @@ void AttributeRuns::Remove(int32 start, int32 length)
     if (from == to) {
         return;
     }
-    const std::size_t first = SplitAt(from);
-    const std::size_t last = SplitAt(to);
-    mRuns.erase(mRuns.begin() + static_cast<std::ptrdiff_t>(first),
-                mRuns.begin() + static_cast<std::ptrdiff_t>(last));
+    (void)CutOut(from, to);
     mTotalLength -= to - from;
     Normalise();
 }
@@ -88,10 +85,7 @@ void AttributeRuns::Replace(int32 start, int32 length, const TextAttributes& att
     if (from == to) {
         return;
     }
-    const std::size_t first = SplitAt(from);
-    const std::size_t last = SplitAt(to);
-    mRuns.erase(mRuns.begin() + static_cast<std::ptrdiff_t>(first),
-                mRuns.begin() + static_cast<std::ptrdiff_t>(last));
+    const std::size_t first = CutOut(from, to);
     mRuns.insert(mRuns.begin() + static_cast<std::ptrdiff_t>(first), Run{to - from, attributes});
     Normalise();
 }
@@ -127,10 +121,7 @@ void AttributeRuns::Put(int32 start, const std::vector<Run>& runs)
     if (from == to) {
         return;
     }
-    const std::size_t first = SplitAt(from);
-    const std::size_t last = SplitAt(to);
-    mRuns.erase(mRuns.begin() + static_cast<std::ptrdiff_t>(first),
-                mRuns.begin() + static_cast<std::ptrdiff_t>(last));
+    const std::size_t first = CutOut(from, to);
     std::vector<Run> put;
     int32 left = to - from;
     for (const Run& run : runs) {
@@ -142,6 +133,15 @@ void AttributeRuns::Put(int32 start, const std::vector<Run>& runs)
     }
     mRuns.insert(mRuns.begin() + static_cast<std::ptrdiff_t>(first), put.begin(), put.end());
     Normalise();
+}
+
+std::size_t AttributeRuns::CutOut(int32 from, int32 to)
+{
+    const std::size_t first = SplitAt(from);
+    const std::size_t last = SplitAt(to);
+    mRuns.erase(mRuns.begin() + static_cast<std::ptrdiff_t>(first),
+                mRuns.begin() + static_cast<std::ptrdiff_t>(last));
+    return first;
 }
 
 std::size_t AttributeRuns::SplitAt(int32 index)

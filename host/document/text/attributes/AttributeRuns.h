@@ -65,6 +65,9 @@ public:
 private:
     // Splits the run holding `index` so that a run starts there; answers that run's index.
     std::size_t SplitAt(int32 index);
+    // Removes the runs of [from, to) (splitting those that cross its ends); answers the index
+    // where they stood. Leaves the total length to the caller.
+    std::size_t CutOut(int32 from, int32 to);
     // Drops empty runs and joins equal neighbours.
     void Normalise();
 

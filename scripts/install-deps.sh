@@ -13,7 +13,7 @@ packages=(
     libcairo2-dev libstb-dev libtiff-dev libjpeg62-turbo-dev
     fonts-dejavu-core
     zip unzip poppler-utils
-    clang-format
+    clang-format lld
 )
 if [ "${1:-}" = "--fuzz" ]; then
     packages+=(clang libclang-rt-dev)

@@ -13,18 +13,44 @@
 #include "dataengine/tf/DataManager.h"
 #include "dataengine/tf/DocumentRoot.h"
 #include "host/core/files/FileUtils.h"
+#include "host/core/session/IApplication.h"
+#include "host/core/session/ISession.h"
 #include "host/document/IDocument.h"
+#include "host/document/IDocumentList.h"
+
+#include <set>
+#include <string>
+
+// The key under which the session data keeps a document's tree (see GetFrontDocumentDataKey).
+static std::string GetDocumentDataKey(const IDocument& document)
+{
+    if (const IDFile* file = GetDocumentSysFile(&document)) {
+        return ConvertToUtf8String(FileUtils::SysFileToPMString(*file));
+    }
+    PMString name;
+    document.GetName(name);
+    return ConvertToUtf8String(name);
+}
 
 std::string GetFrontDocumentDataKey()
 {
-    IDocument* document = GetFrontDocument();
-    if (document == nullptr) {
-        return std::string();
+    const IDocument* document = GetFrontDocument();
+    return document != nullptr ? GetDocumentDataKey(*document) : std::string();
+}
+
+// The keys of the open documents' trees.
+static std::set<std::string> GetOpenDocumentDataKeys()
+{
+    std::set<std::string> keys;
+    const ISession* session = GetExecutionContextSession();
+    InterfacePtr<IApplication> application(session ? session->QueryApplication() : nullptr);
+    InterfacePtr<IDocumentList> documents(application, UseDefaultIID());
+    for (int32 i = 0; documents != nullptr && i < documents->GetDocCount(); ++i) {
+        if (const IDocument* document = documents->GetNthDoc(i)) {
+            keys.insert(GetDocumentDataKey(*document));
+        }
     }
-    if (const IDFile* file = GetDocumentSysFile(document)) {
-        return ConvertToUtf8String(FileUtils::SysFileToPMString(*file));
-    }
-    return ConvertToUtf8String(GetFrontDocumentName());
+    return keys;
 }
 
 void CDataRecordSetContena::EnsureDataManager()
@@ -96,7 +122,14 @@ void CDataRecordSetContena::ReloadData()
     // Nothing was ever loaded in this session: there is no tree to make current.
     if (mDataManager != nullptr) {
         const IDFile before = getCurrentDataFile();
-        mDataManager->selectData(GetFrontDocumentDataKey());
+        // The trees of documents closed since are of no use: the one current is freed before
+        // the file is read again, so that the reading does not hold two trees.
+        const std::string key = GetFrontDocumentDataKey();
+        std::set<std::string> keys = GetOpenDocumentDataKeys();
+        keys.insert(key.empty() ? std::string(TF::kBlankEntryName) : key);
+        mDataManager->dropEntriesExcept(keys);
+        const bool keepCurrent = keys.count(mDataManager->getCurrentEntryName()) != 0;
+        mDataManager->selectData(key, keepCurrent);
         const IDFile after = getCurrentDataFile();
         if (before != after) {
             LoadDataFile();

@@ -28,49 +28,12 @@
 #include "host/testkit/TextActions.h"
 #include "resources/VLDialogIDs.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
-#include <cstdlib>
-#include <ctime>
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
 
 namespace {
-
-// The processor time of the whole process, in seconds.
-double cpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-// A line of /proc/self/status ("VmRSS", "VmHWM") in MB; 0 when it cannot be read.
-double statusMegabytes(const std::string& key)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.compare(0, key.size() + 1, key + ":") == 0) {
-            return std::atof(line.c_str() + key.size() + 1) / 1024.0;
-        }
-    }
-    return 0.0;
-}
-
-// Starts a new peak of the resident memory at the memory held now (the kernel's "5" of
-// clear_refs); false when the kernel does not take it.
-bool resetPeakMemory()
-{
-    std::ofstream clear("/proc/self/clear_refs");
-    clear << "5";
-    clear.flush();
-    return static_cast<bool>(clear);
-}
 
 void writeEdition(std::ostream& out, int records)
 {
@@ -141,24 +104,24 @@ int runPlacing(int records)
     host.Expect(kVLOffsetOptionDialogRsrcID, [&confirmed](host::DialogRobot& dialog) {
         confirmed = dialog.Click(kVLPlaceAllAtOnceWidgetID) && dialog.Ok() == WidgetID();
     });
-    const bool peakReset = resetPeakMemory();
-    const double heldBefore = statusMegabytes("VmRSS");
-    const double start = cpuSeconds();
+    const bool peakReset = panelbench::ResetPeakMemory();
+    const double heldBefore = panelbench::StatusMegabytes("VmRSS");
+    const double start = panelbench::CpuSeconds();
     host.Call([] { CvlBaseWidgetObserver::DoAction(kVLPlaceRecordsActionID); });
-    const double placing = cpuSeconds() - start;
-    const double peak = statusMegabytes("VmHWM");
+    const double placing = panelbench::CpuSeconds() - start;
+    const double peak = panelbench::StatusMegabytes("VmHWM");
     const int32 lengthAfter = storyLength(story);
     if (!confirmed || lengthAfter <= lengthBefore) {
         std::cerr << "nothing was placed\n";
         return 1;
     }
-    const double undoStart = cpuSeconds();
+    const double undoStart = panelbench::CpuSeconds();
     const bool undone = host.Undo(db);
-    const double undo = cpuSeconds() - undoStart;
+    const double undo = panelbench::CpuSeconds() - undoStart;
     const bool undoRestored = storyLength(story) == lengthBefore;
-    const double redoStart = cpuSeconds();
+    const double redoStart = panelbench::CpuSeconds();
     const bool redone = host.Redo(db);
-    const double redo = cpuSeconds() - redoStart;
+    const double redo = panelbench::CpuSeconds() - redoStart;
     if (!undone || !redone || !undoRestored || storyLength(story) != lengthAfter) {
         std::cerr << "undo or redo did not restore the story\n";
         return 1;
@@ -175,34 +138,5 @@ int runPlacing(int records)
 
 int main(int argc, char** argv)
 {
-    std::vector<int> sizes;
-    for (int i = 1; i < argc; ++i) {
-        const int records = std::atoi(argv[i]);
-        if (records <= 0) {
-            std::cerr << "usage: " << argv[0] << " [RECORDS...]\n";
-            return 2;
-        }
-        sizes.push_back(records);
-    }
-    if (sizes.empty()) {
-        sizes = {1000, 2000, 4000, 8000};
-    }
-    int failed = 0;
-    for (const int records : sizes) {
-        // A process for each size: the memory of one placing is not another's.
-        std::fflush(stdout);
-        const pid_t child = fork();
-        if (child < 0) {
-            std::perror("fork");
-            return 1;
-        }
-        if (child == 0) {
-            std::_Exit(runPlacing(records));
-        }
-        int status = 0;
-        if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            ++failed;
-        }
-    }
-    return failed == 0 ? 0 : 1;
+    return panelbench::RunEachSizeInItsOwnProcess(argc, argv, {1000, 2000, 4000, 8000}, runPlacing);
 }

@@ -1,7 +1,10 @@
-// Placing records: 1,000 and 10,000 records placed in a grid of pasted copies of one bound text
-// frame (120 columns of 4 x 2, so that 10,000 fit the spread; the time per record), and the item
-// list dialog opened over 1,250, 2,500 and 5,000 layout frames and as many records, each record
-// paired with its frame by its layout index, and cancelled (the time per row). Run by hand:
+// Placing records: 1,000 and 10,000 records of 23 fields placed in a grid of pasted copies of one
+// text frame bound to two fields (120 columns of 4 x 2, so that 10,000 fit the spread): the time
+// per record, the resident memory the data took, the heap (and the resident memory) the placing
+// took and its ratio to the data's, and the time of undoing and redoing the placing, also
+// against the placing's. And the item list dialog opened over 1,250, 2,500 and 5,000 layout
+// frames and as many records, each record paired with its frame by its layout index, and
+// cancelled (the time per row). Run by hand:
 // build/<dir>/benchmarks/panels/panels_placing_benchmark
 
 #include "bases/vlBaseWidgetObserver.h"
@@ -14,11 +17,14 @@
 #include "host/core/commands/CmdUtils.h"
 #include "host/core/commands/ICommand.h"
 #include "host/core/data/IStringData.h"
+#include "host/core/database/IDataBase.h"
 #include "host/core/database/UIDList.h"
+#include "host/core/database/UIDRef.h"
 #include "host/core/objectmodel/InterfacePtr.h"
 #include "host/core/session/IWorkspace.h"
 #include "host/core/session/UtilsBoss.h"
 #include "host/core/strings/PMString.h"
+#include "host/document/IDocument.h"
 #include "host/document/text/TextRange.h"
 #include "host/testkit/DialogRobot.h"
 #include "host/testkit/LayoutBuilder.h"
@@ -32,6 +38,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,36 +46,57 @@
 namespace {
 
 // A running host with the plug-in and an edition file of `records` records ("R-1" ...), each
-// with a title and the layout index of its number, loaded as the session's data.
+// with the layout index of its number and a title, or with `fields` fields (a title, a price and
+// specifications; a catalogue's record has about 23), loaded as the session's data.
 class PlacingHost {
 public:
-    explicit PlacingHost(int records)
+    explicit PlacingHost(int records, int fields = 1)
     {
-        mData = mSession.LoadEdition("records.xml",
-                                     [records](std::ostream& out) { WriteRecords(out, records); });
+        // The data engine keeps its trees partly in memory it maps itself, which the heap does
+        // not count: the data's memory is what the process took on for it.
+        const double residentBefore = panelbench::StatusMegabytes("VmRSS");
+        mData = mSession.LoadEdition("records.xml", [records, fields](std::ostream& out) {
+            WriteRecords(out, records, fields);
+        });
+        // The records listed once, so that what the list builds over them counts as the data's.
+        if (IsReady() && !mData->GetRecords().empty()) {
+            mDataMegabytes = panelbench::StatusMegabytes("VmRSS") - residentBefore;
+        }
         for (int i = 1; i <= records; ++i) {
             mKeys.emplace_back(("R-" + std::to_string(i)).c_str());
         }
     }
 
     bool IsReady() const { return mData != nullptr && mData->GetDataManager() != nullptr; }
+    // What loading the data took of the resident memory.
+    double DataMegabytes() const { return mDataMegabytes; }
 
     // A new front document with one 4 x 2 text frame at (20, 20) bound to the first record's
-    // title, selected, and every record selected in the list.
+    // title and price, selected, and every record selected in the list.
     void NewGridDocument()
     {
         mLayout = std::make_unique<host::LayoutBuilder>(mHost);
         const UIDRef frame = mLayout->AddTextFrame(PMRect(20, 20, 24, 22));
         mLayout->Finish();
         const UIDRef story = host::TextActions::StoryOf(frame);
-        (void)host::TextActions::Type(mHost, story, 0, "Title");
+        (void)host::TextActions::Type(mHost, story, 0, "Title Price");
         mHost.Call([&] {
-            TF::Field* field = dynamic_cast<TF::Field*>(
-                FindFieldByPathText(WideString(PMString("//Shop/R-1/title"))));
             InterfacePtr<IVLDataFieldCommands> cmds(UtilsBoss::QueryUtils<IVLDataFieldCommands>());
-            XMLReference made;
-            (void)cmds->CreateTextElement(InDesign::TextRange(story, 0, 5), WideString(),
-                                          GetFormatOfField(field), field, &made);
+            // The price last, so that binding the title does not move it.
+            const struct {
+                const char* path;
+                int32 start;
+            } bound[] = {{"//Shop/R-1/price", 6}, {"//Shop/R-1/title", 0}};
+            for (const auto& [path, start] : bound) {
+                auto* field =
+                    dynamic_cast<TF::Field*>(FindFieldByPathText(WideString(PMString(path))));
+                XMLReference made;
+                if (field != nullptr) {
+                    (void)cmds->CreateTextElement(InDesign::TextRange(story, start, 5),
+                                                  WideString(), GetFormatOfField(field), field,
+                                                  &made);
+                }
+            }
             mData->SetSelectedRecords(mKeys);
         });
         host::SelectionActions::Select(mHost, UIDList(frame));
@@ -88,6 +116,13 @@ public:
         });
         mHost.Call([] { CvlBaseWidgetObserver::DoAction(kVLPlaceRecordsActionID); });
         return opened;
+    }
+
+    // Undoes the last step of the front document and redoes it; false when either failed.
+    bool UndoAndRedo()
+    {
+        IDataBase* db = ::GetDataBase(mHost.GetFrontDocument());
+        return db != nullptr && mHost.Undo(db) && mHost.Redo(db);
     }
 
     // A new front document with `count` layout frames numbered 1 ... on the layout-frame layer.
@@ -138,18 +173,30 @@ public:
     }
 
 private:
-    static void WriteRecords(std::ostream& out, int records)
+    static void WriteRecords(std::ostream& out, int records, int fields)
     {
+        // The field ids: "title", "price", then "spec-3" ...
+        std::vector<std::string> ids = {"title", "price"};
+        ids.resize(static_cast<std::size_t>(std::max(fields, 1)));
+        for (std::size_t f = 2; f < ids.size(); ++f) {
+            ids[f] = "spec-" + std::to_string(f + 1);
+        }
         out << "<edition version=\"2.1\">\n  <sale-items name=\"Shop\">\n";
         for (int i = 1; i <= records; ++i) {
             out << "    <sale-item item-id=\"R-" << i << "\" item-name=\"Record " << i
-                << "\" format-ref=\"goods\" layout-index=\"" << i
-                << "\">\n      <property name=\"title\" value=\"Title " << i
-                << "\"/>\n    </sale-item>\n";
+                << "\" format-ref=\"goods\" layout-index=\"" << i << "\">\n";
+            for (const std::string& id : ids) {
+                out << "      <property name=\"" << id << "\" value=\"" << id << " " << i
+                    << "\"/>\n";
+            }
+            out << "    </sale-item>\n";
         }
-        out << "  </sale-items>\n  <format-def>\n    <form id=\"goods\" name=\"Goods\">\n"
-               "      <field id=\"title\" seq=\"1\" name=\"Title\"/>\n    </form>\n"
-               "  </format-def>\n</edition>\n";
+        out << "  </sale-items>\n  <format-def>\n    <form id=\"goods\" name=\"Goods\">\n";
+        for (std::size_t f = 0; f < ids.size(); ++f) {
+            out << "      <field id=\"" << ids[f] << "\" seq=\"" << f + 1 << "\" name=\"" << ids[f]
+                << "\"/>\n";
+        }
+        out << "    </form>\n  </format-def>\n</edition>\n";
     }
 
     panelbench::PluginSession mSession;
@@ -157,26 +204,55 @@ private:
     InterfacePtr<IvlDataRecordSetContena> mData;
     std::vector<PMString> mKeys;
     std::unique_ptr<host::LayoutBuilder> mLayout;
+    double mDataMegabytes = 0.0;
 };
+
+// The fields of a catalogue's record, as many as the records placed in a grid have.
+constexpr int kCatalogueFields = 23;
 
 void BM_PlaceRecordsInGrid(benchmark::State& state)
 {
     const int records = static_cast<int>(state.range(0));
-    PlacingHost placing(records);
+    PlacingHost placing(records, kCatalogueFields);
     if (!placing.IsReady()) {
         state.SkipWithError("no data");
         return;
     }
+    double placedMegabytes = 0.0;
+    double placedResident = 0.0;
+    double placingSeconds = 0.0;
+    double undoRedoSeconds = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         placing.NewGridDocument();
+        const double heapBefore = panelbench::HeapMegabytes();
+        const double residentBefore = panelbench::StatusMegabytes("VmRSS");
+        const double placingStart = panelbench::CpuSeconds();
         state.ResumeTiming();
         if (!placing.PlaceInGrid()) {
             state.SkipWithError("the offset options dialog did not confirm");
             return;
         }
+        state.PauseTiming();
+        placingSeconds += panelbench::CpuSeconds() - placingStart;
+        placedMegabytes += panelbench::HeapMegabytes() - heapBefore;
+        placedResident += panelbench::StatusMegabytes("VmRSS") - residentBefore;
+        const double undoStart = panelbench::CpuSeconds();
+        if (!placing.UndoAndRedo()) {
+            state.SkipWithError("the placing was not undone and redone");
+            return;
+        }
+        undoRedoSeconds += panelbench::CpuSeconds() - undoStart;
+        state.ResumeTiming();
     }
+    const auto iterations = static_cast<double>(state.iterations());
     state.counters["per record"] = panelbench::TimePerItem(state, records);
+    state.counters["data MB"] = placing.DataMegabytes();
+    state.counters["placed MB"] = placedMegabytes / iterations;
+    state.counters["placed MB resident"] = placedResident / iterations;
+    state.counters["x data"] = placedMegabytes / iterations / placing.DataMegabytes();
+    state.counters["undo+redo ms"] = undoRedoSeconds / iterations * 1e3;
+    state.counters["undo+redo/placing"] = undoRedoSeconds / placingSeconds;
 }
 BENCHMARK(BM_PlaceRecordsInGrid)
     ->Arg(1000)

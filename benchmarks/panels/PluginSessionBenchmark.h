@@ -11,11 +11,18 @@
 #include "host/ui/widgets/IControlView.h"
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <vector>
 
 // What the panel benchmarks share: a running host with the plug-in whose session data is an
 // edition file the benchmark writes, and the time per item as a counter.
@@ -92,6 +99,82 @@ inline int32 CountShownRows(IControlView* tree, int32 expected)
         return 0;
     }
     return shown;
+}
+
+// The processor time of the whole process, in seconds.
+inline double CpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// A line of /proc/self/status ("VmRSS", "VmHWM") in MB; 0 when it cannot be read.
+inline double StatusMegabytes(const std::string& key)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.compare(0, key.size() + 1, key + ":") == 0) {
+            return std::atof(line.c_str() + key.size() + 1) / 1024.0;
+        }
+    }
+    return 0.0;
+}
+
+// The memory the heap has handed out and not yet got back, in MB: unlike the resident memory,
+// it falls when memory is freed and does not count memory freed earlier and kept for reuse.
+inline double HeapMegabytes()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+}
+
+// Starts a new peak of the resident memory at the memory held now (the kernel's "5" of
+// clear_refs); false when the kernel does not take it.
+inline bool ResetPeakMemory()
+{
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+    clear.flush();
+    return static_cast<bool>(clear);
+}
+
+// The main of a benchmark that runs `run(records)` for each size of the command line (numbers of
+// records; `defaults` without any), each in a process of its own, so that the memory of one size
+// is not another's. 0 when every run answered 0; 2 for a bad command line.
+template <class Run>
+int RunEachSizeInItsOwnProcess(int argc, char** argv, std::vector<int> defaults, Run&& run)
+{
+    std::vector<int> sizes;
+    for (int i = 1; i < argc; ++i) {
+        const int records = std::atoi(argv[i]);
+        if (records <= 0) {
+            std::cerr << "usage: " << argv[0] << " [RECORDS...]\n";
+            return 2;
+        }
+        sizes.push_back(records);
+    }
+    if (sizes.empty()) {
+        sizes = std::move(defaults);
+    }
+    int failed = 0;
+    for (const int records : sizes) {
+        std::fflush(stdout);
+        const pid_t child = fork();
+        if (child < 0) {
+            std::perror("fork");
+            return 1;
+        }
+        if (child == 0) {
+            std::_Exit(run(records));
+        }
+        int status = 0;
+        if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            ++failed;
+        }
+    }
+    return failed == 0 ? 0 : 1;
 }
 
 // The time per item, over every iteration of `state` that handled `items` items.

@@ -19,6 +19,7 @@
 #include "dataengine/util/TraceLog.h"
 
 #include <array>
+#include <iterator>
 #include <optional>
 #include <utility>
 
@@ -458,10 +459,32 @@ bool DataManager::runLoadChain(const std::string& entryName, const std::string& 
     return true;
 }
 
-void DataManager::selectData(const std::string& entryName)
+std::string DataManager::getCurrentEntryName() const
+{
+    for (const auto& [name, tree] : mEntries) {
+        if (mCurrentData != nullptr && tree.get() == mCurrentData) {
+            return name;
+        }
+    }
+    return std::string();
+}
+
+void DataManager::dropEntriesExcept(const std::set<std::string>& keptNames)
+{
+    for (auto entry = mEntries.begin(); entry != mEntries.end();) {
+        const bool kept = keptNames.count(entry->first) != 0 ||
+                          (mCurrentData != nullptr && entry->second.get() == mCurrentData);
+        entry = kept ? std::next(entry) : mEntries.erase(entry);
+    }
+}
+
+void DataManager::selectData(const std::string& entryName, bool keepCurrent)
 {
     const std::string name = entryName.empty() ? std::string(kBlankEntryName) : entryName;
     if (DocumentRoot* stored = findEntry(name)) {
+        if (!keepCurrent && stored != mCurrentData) {
+            dropCurrentTree();
+        }
         mCurrentData = stored;
         return;
     }
@@ -472,7 +495,11 @@ void DataManager::selectData(const std::string& entryName)
     const std::string option = mCurrentData->loadOption();
     const FileReference reference = mCurrentData->fileReference();
     std::unique_ptr<DocumentRoot> blankAsRead = takeBlankTreeAsRead();
-    mCurrentData = nullptr;  // the old tree stays stored under its own name
+    if (keepCurrent || blankAsRead != nullptr) {
+        mCurrentData = nullptr;  // the old tree stays stored under its own name
+    } else {
+        dropCurrentTree();
+    }
     bool loaded = false;
     if (blankAsRead != nullptr) {
         // The blank tree is what reading the file again would give: it goes through the rest of

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -132,7 +133,13 @@ public:
     // ignore marks or overrides, no image or managed records): that tree then goes through the
     // rest of the load chain as the new name's, and the blank entry stays without tree until it
     // is selected again, which reads the file then.
-    void selectData(const std::string& entryName);
+    //
+    // Without `keepCurrent` the current tree's document is gone: the tree is deleted when
+    // another tree becomes current, before the file is read again (unless the blank hand-over
+    // takes it), so that the reading does not hold two trees.
+    void selectData(const std::string& entryName, bool keepCurrent = true);
+    // Deletes the trees stored under names not in `keptNames`, except the current tree.
+    void dropEntriesExcept(const std::set<std::string>& keptNames);
     // The sale information record at that position; std::out_of_range when there is none.
     SaleInfo* getSaleInfoAt(std::int32_t index) const;
     bool getRecordSetFlag(const std::string& name) const;
@@ -144,6 +151,8 @@ public:
     const XF::ParseProblem& getLoadProblem() const { return mLoadProblem; }
 
     DocumentRoot* getCurrentData() const { return mCurrentData; }
+    // The name under which the current tree is stored; empty without current tree.
+    std::string getCurrentEntryName() const;
     // The entry names, in byte-wise order.
     std::vector<std::string> getEntryNames() const;
     // The tree stored under the name, or null (also for the blank entry whose tree was handed

@@ -44,7 +44,8 @@ InterfacePtr<IDialog> RunDialog(RsrcID view,
 bool WasConfirmed(IDialog& dialog);
 
 // Grid mode: the first record bound to the selected items, each further one to a copy pasted
-// and moved by the item size plus spacing, `columnCount` to a row, row by row.
+// and moved by the item size plus spacing, `columnCount` to a row, row by row; all in one
+// command sequence, so that one undo reverts the placing.
 void PlaceInGrid(IActiveContext* context, IvlSuite& suite, const std::vector<TF::Record*>& records,
                  const IvlOffsetOptionData& options);
 

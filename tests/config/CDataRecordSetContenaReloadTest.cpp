@@ -112,6 +112,32 @@ TEST_F(SessionDataTest, ReloadKeepsOneTreePerFrontDocument)
     EXPECT_EQ(takeMessages(), "reloaded, reloaded");
 }
 
+// Reading the data for the front document keeps only the trees of open documents: a closed
+// document's tree is released, also when the file is read again for no document.
+TEST_F(SessionDataTest, ReloadReleasesTheTreesOfClosedDocuments)
+{
+    put("catalogue.xml", kSessionXml);
+    mHost.Call([&] { mData->SetDataFile(PMString(folder() + "/catalogue.xml")); });
+    TF::DataManager* manager = mData->GetDataManager();
+    IDocument* first = mHost.NewDocument();
+    mHost.Call([&] { mData->ReloadData(); });
+    IDocument* second = mHost.NewDocument();
+    mHost.Call([&] { mData->ReloadData(); });
+    const std::string firstName = host::TestHost::GetDocumentName(first);
+    const std::string secondName = host::TestHost::GetDocumentName(second);
+    ASSERT_EQ(joined(manager->getEntryNames()), firstName + " " + secondName);
+
+    ASSERT_TRUE(mHost.CloseDocument(second));
+    mHost.Call([&] { mData->ReloadData(); });
+    EXPECT_EQ(joined(manager->getEntryNames()), firstName);
+    EXPECT_EQ(manager->getCurrentData(), manager->findEntry(firstName));
+
+    ASSERT_TRUE(mHost.CloseDocument(first));
+    mHost.Call([&] { mData->ReloadData(); });
+    EXPECT_EQ(joined(manager->getEntryNames()), "BLANK");
+    EXPECT_EQ(nodeNames(mData->GetFormats()), "Furniture Lighting");
+}
+
 TEST_F(SessionDataTest, ReloadConvertsTheCsvFileAgainForAnotherDocument)
 {
     put("items.csv", kItemsCsv);

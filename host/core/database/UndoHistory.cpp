@@ -20,6 +20,10 @@ static uint64 SnapshotKey(UID uid, PMIID interfaceID)
 
 bool UndoHistory::NeedsSnapshot(UID uid, PMIID interfaceID, uint64 mark) const
 {
+    const auto created = mCreated.find(uid.Get());
+    if (created != mCreated.end() && created->second >= mark) {
+        return false;
+    }
     const auto found = mSnapshotted.find(SnapshotKey(uid, interfaceID));
     return found == mSnapshotted.end() || found->second < mark;
 }
@@ -28,11 +32,18 @@ bool UndoHistory::Record(UndoRecord record)
 {
     const bool opened = !mHasOpenStep;
     mHasOpenStep = true;
-    if (record.mKind == UndoRecord::Kind::kSnapshot) {
-        mSnapshotted[SnapshotKey(record.mUID, record.mInterfaceID)] = record.mSerial;
-    }
+    Remember(record);
     mOpen.mRecords.push_back(std::move(record));
     return opened;
+}
+
+void UndoHistory::Remember(const UndoRecord& record)
+{
+    if (record.mKind == UndoRecord::Kind::kSnapshot) {
+        mSnapshotted[SnapshotKey(record.mUID, record.mInterfaceID)] = record.mSerial;
+    } else if (record.mKind == UndoRecord::Kind::kCreated) {
+        mCreated[record.mUID.Get()] = record.mSerial;
+    }
 }
 
 void UndoHistory::RollBack(uint64 fromSerial)
@@ -43,12 +54,11 @@ void UndoHistory::RollBack(uint64 fromSerial)
         tail.push_front(std::move(records.back()));
         records.pop_back();
     }
-    Apply(tail);
+    Apply(std::move(tail));
     mSnapshotted.clear();
+    mCreated.clear();
     for (const UndoRecord& record : records) {
-        if (record.mKind == UndoRecord::Kind::kSnapshot) {
-            mSnapshotted[SnapshotKey(record.mUID, record.mInterfaceID)] = record.mSerial;
-        }
+        Remember(record);
     }
 }
 
@@ -59,6 +69,7 @@ void UndoHistory::Close(const std::string& name)
     }
     mHasOpenStep = false;
     mSnapshotted.clear();
+    mCreated.clear();
     if (!mOpen.mRecords.empty()) {
         mOpen.mName = name;
         mUndo.push_back(std::move(mOpen));
@@ -74,7 +85,7 @@ ErrorCode UndoHistory::Undo()
     }
     UndoStep step = std::move(mUndo.back());
     mUndo.pop_back();
-    mRedo.push_back({step.mName, Apply(step.mRecords)});
+    mRedo.emplace_back(std::move(step.mName), Apply(std::move(step.mRecords)));
     mDataBase.SetModified(true);
     Broadcast(kUndoneMessage);
     return kSuccess;
@@ -87,7 +98,7 @@ ErrorCode UndoHistory::Redo()
     }
     UndoStep step = std::move(mRedo.back());
     mRedo.pop_back();
-    mUndo.push_back({step.mName, Apply(step.mRecords)});
+    mUndo.emplace_back(std::move(step.mName), Apply(std::move(step.mRecords)));
     mDataBase.SetModified(true);
     Broadcast(kRedoneMessage);
     return kSuccess;
@@ -140,19 +151,28 @@ void UndoHistory::Broadcast(ClassID message) const
     }
 }
 
-std::deque<UndoRecord> UndoHistory::Apply(const std::deque<UndoRecord>& records)
+std::deque<UndoRecord> UndoHistory::Apply(std::deque<UndoRecord>&& records)
 {
+    // Each record goes once applied, so that a long step is not held twice.
     std::deque<UndoRecord> inverse;
-    for (auto record = records.rbegin(); record != records.rend(); ++record) {
-        inverse.push_back(ApplyOne(*record));
+    while (!records.empty()) {
+        inverse.push_back(ApplyOne(records.back()));
+        records.pop_back();
     }
     return inverse;
 }
 
 UndoRecord UndoHistory::ApplyOne(const UndoRecord& record)
 {
-    UndoRecord inverse = record;
-    inverse.mBytes.clear();
+    // The bytes, edits and part edit of the inverse are its own, made below.
+    UndoRecord inverse{record.mKind,
+                       record.mSerial,
+                       record.mUID,
+                       record.mClassID,
+                       record.mInterfaceID,
+                       {},
+                       {},
+                       {}};
     mDataBase.CountClassChange(record.mClassID);
     switch (record.mKind) {
     case UndoRecord::Kind::kSnapshot: {

@@ -38,8 +38,18 @@ struct UndoRecord {
 };
 
 // A step: what one outermost command or command sequence changed in one database. Its records
-// go into a deque, so that a step of many thousand records grows without moving them.
+// go into a deque, so that a step of many thousand records grows without moving them. A step
+// moves and is never copied: a copy would duplicate every byte it keeps.
 struct UndoStep {
+    UndoStep() = default;
+    UndoStep(std::string name, std::deque<UndoRecord> records)
+        : mName(std::move(name)), mRecords(std::move(records))
+    {}
+    UndoStep(UndoStep&&) = default;
+    UndoStep& operator=(UndoStep&&) = default;
+    UndoStep(const UndoStep&) = delete;
+    UndoStep& operator=(const UndoStep&) = delete;
+
     std::string mName;
     std::deque<UndoRecord> mRecords;
 };
@@ -65,7 +75,9 @@ public:
     bool HasOpenStep() const { return mHasOpenStep; }
     // Whether the open step lacks the bytes of this implementation as they were at the start
     // of the innermost running command or sequence (whose first record serial is `mark`), so
-    // that each of them can be reverted on its own.
+    // that each of them can be reverted on its own. A boss that this command or sequence
+    // created needs none: reverting it deletes the boss, and undo keeps the bytes the boss had
+    // when it was deleted, so its changes since its creation cost the step nothing.
     bool NeedsSnapshot(UID uid, PMIID interfaceID, uint64 mark) const;
     // Appends a record to the open step, opening it if needed; answers whether it opened.
     bool Record(UndoRecord record);
@@ -87,9 +99,12 @@ public:
     void Clear();
 
 private:
-    // Applies the records backwards; answers the records that reverse what it did.
-    std::deque<UndoRecord> Apply(const std::deque<UndoRecord>& records);
+    // Applies the records backwards, dropping each once applied; answers the records that
+    // reverse what it did.
+    std::deque<UndoRecord> Apply(std::deque<UndoRecord>&& records);
     UndoRecord ApplyOne(const UndoRecord& record);
+    // Notes what a record of the open step tells the next NeedsSnapshot.
+    void Remember(const UndoRecord& record);
     void Broadcast(ClassID message) const;
 
     IDataBase& mDataBase;
@@ -97,8 +112,11 @@ private:
     UndoStep mOpen;
     // The latest snapshot's serial per implementation (UID and interface in one key).
     std::unordered_map<uint64, uint64> mSnapshotted;
-    std::vector<UndoStep> mUndo;
-    std::vector<UndoStep> mRedo;
+    // The serial that created each boss the open step created (by UID).
+    std::unordered_map<uint32, uint64> mCreated;
+    // Deques: a growing history adds steps without moving the ones it holds.
+    std::deque<UndoStep> mUndo;
+    std::deque<UndoStep> mRedo;
 };
 
 }  // namespace host

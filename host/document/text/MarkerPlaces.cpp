@@ -99,16 +99,15 @@ void MarkerPlaces::Rebuild(const StoryContent& content) const
     mPlaces.clear();
     mValid = true;
     const std::size_t changes = ChangeCount();
-    for (std::size_t i = 0; i < content.mText.size(); ++i) {
-        const UID owner = content.mOwners[i];
-        if (content.mText[i] != ITextModel::kTextMarker || !owner.IsValid()) {
-            continue;
+    content.mText.ForEach([this, changes](int32 index, char32_t code, UID owner) {
+        if (code != ITextModel::kTextMarker || !owner.IsValid()) {
+            return;
         }
-        auto [entry, added] = mPlaces.emplace(owner, Place{static_cast<int32>(i), -1, changes});
+        auto [entry, added] = mPlaces.emplace(owner, Place{index, -1, changes});
         if (!added && entry->second.mSecond < 0) {
-            entry->second.mSecond = static_cast<int32>(i);
+            entry->second.mSecond = index;
         }
-    }
+    });
 }
 
 }  // namespace host

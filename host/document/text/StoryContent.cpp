@@ -16,13 +16,10 @@ static void ClipRange(int32 total, int32& start, int32& length)
 std::shared_ptr<const StoryEdit> StoryEdit::ToRestoreRange(const StoryContent& content, int32 start,
                                                            int32 length, int32 replacing)
 {
-    ClipRange(static_cast<int32>(content.mText.size()), start, length);
+    ClipRange(content.mText.Size(), start, length);
     std::shared_ptr<StoryEdit> edit(new StoryEdit(Kind::kSplice, start, std::max(replacing, 0)));
-    const auto from = static_cast<std::size_t>(start);
-    const auto count = static_cast<std::size_t>(length);
-    edit->mText = content.mText.substr(from, count);
-    edit->mOwners.assign(content.mOwners.begin() + static_cast<std::ptrdiff_t>(from),
-                         content.mOwners.begin() + static_cast<std::ptrdiff_t>(from + count));
+    edit->mText = content.mText.Text(start, length);
+    edit->mOwners = content.mText.Owners(start, length);
     edit->mRuns = content.mRuns.Slice(start, length);
     return edit;
 }
@@ -30,7 +27,7 @@ std::shared_ptr<const StoryEdit> StoryEdit::ToRestoreRange(const StoryContent& c
 std::shared_ptr<const StoryEdit> StoryEdit::ToRestoreAttributes(const StoryContent& content,
                                                                 int32 start, int32 length)
 {
-    ClipRange(static_cast<int32>(content.mText.size()), start, length);
+    ClipRange(content.mText.Size(), start, length);
     std::shared_ptr<StoryEdit> edit(new StoryEdit(Kind::kAttributes, start, length));
     edit->mRuns = content.mRuns.Slice(start, length);
     return edit;
@@ -92,16 +89,11 @@ std::shared_ptr<const StoryEdit> StoryEdit::Apply(StoryContent& content, int32& 
     case Kind::kSplice: {
         start = mStart;
         removed = mLength;
-        ClipRange(static_cast<int32>(content.mText.size()), start, removed);
+        ClipRange(content.mText.Size(), start, removed);
         inserted = static_cast<int32>(mText.size());
         std::shared_ptr<const StoryEdit> inverse =
             ToRestoreRange(content, start, removed, inserted);
-        const auto from = static_cast<std::ptrdiff_t>(start);
-        content.mText.replace(static_cast<std::size_t>(start), static_cast<std::size_t>(removed),
-                              mText);
-        content.mOwners.erase(content.mOwners.begin() + from,
-                              content.mOwners.begin() + from + removed);
-        content.mOwners.insert(content.mOwners.begin() + from, mOwners.begin(), mOwners.end());
+        content.mText.Replace(start, removed, mText, mOwners);
         content.mRuns.Remove(start, removed);
         content.mRuns.Insert(start, inserted);
         content.mRuns.Put(start, mRuns);

@@ -3,6 +3,7 @@
 #include "host/core/base/PartEdit.h"
 #include "host/core/base/Types.h"
 #include "host/core/base/UID.h"
+#include "host/document/text/StoryText.h"
 #include "host/document/text/attributes/AttributeRuns.h"
 
 #include <memory>
@@ -12,12 +13,10 @@
 namespace host {
 
 // The persistent data of a story, as its text model keeps it: the code points (ending in the
-// end-of-story character), the owner of each index (the element of a marker, the table of a
-// table character, none for text), the thread's frames and the attribute runs. A value; the
-// text model keeps the indices' owners and runs as long as its text.
+// end-of-story character) with the owner of each index, the thread's frames and the attribute
+// runs. A value; the text model keeps the runs as long as its text.
 struct StoryContent {
-    std::u32string mText;
-    std::vector<UID> mOwners;
+    StoryText mText;
     std::vector<UID> mFrames;
     AttributeRuns mRuns;
 };

@@ -30,27 +30,22 @@ class TextModel final : public CPMUnknown<ITextModel>, public StoryContentHolder
 public:
     explicit TextModel(IPMUnknown* boss) : CPMUnknown<ITextModel>(boss) {}
 
-    int32 TotalLength() const override { return static_cast<int32>(mContent.mText.size()); }
-    UTF32TextChar GetChar(int32 index) const override
-    {
-        return Inside(index) ? mContent.mText[static_cast<std::size_t>(index)] : 0;
-    }
+    int32 TotalLength() const override { return mContent.mText.Size(); }
+    UTF32TextChar GetChar(int32 index) const override { return mContent.mText.CharAt(index); }
     WideString GetText(int32 start, int32 length) const override
     {
         const int32 from = std::clamp(start, 0, TotalLength());
         const int32 to = std::clamp(start + std::max(length, 0), from, TotalLength());
-        return WideString(mContent.mText.substr(static_cast<std::size_t>(from),
-                                                static_cast<std::size_t>(to - from)));
+        return WideString(mContent.mText.Text(from, to - from));
     }
     UID GetMarkerElement(int32 index) const override
     {
-        return IsMarker(index) ? mContent.mOwners[static_cast<std::size_t>(index)] : kInvalidUID;
+        return IsMarker(index) ? mContent.mText.OwnerAt(index) : kInvalidUID;
     }
     UID GetTableAt(int32 index) const override
     {
-        return Inside(index) && ITableModel::IsTableCharacter(
-                                    mContent.mText[static_cast<std::size_t>(index)])
-                   ? mContent.mOwners[static_cast<std::size_t>(index)]
+        return Inside(index) && ITableModel::IsTableCharacter(mContent.mText.CharAt(index))
+                   ? mContent.mText.OwnerAt(index)
                    : kInvalidUID;
     }
     int32 FindMarker(UID element, bool16 endMarker) const override
@@ -96,11 +91,7 @@ public:
         const auto at = static_cast<std::size_t>(std::clamp(index, 0, TotalLength()));
         Record(StoryEdit::ToRestoreRange(mContent, static_cast<int32>(at), 0,
                                          static_cast<int32>(text.size())));
-        mContent.mText.insert(at, text);
-        std::vector<UID> owners = markers;
-        owners.resize(text.size());
-        mContent.mOwners.insert(mContent.mOwners.begin() + static_cast<std::ptrdiff_t>(at),
-                                owners.begin(), owners.end());
+        mContent.mText.Replace(static_cast<int32>(at), 0, text, markers);
         mContent.mRuns.Insert(static_cast<int32>(at), static_cast<int32>(text.size()));
         LearnMarkers(static_cast<int32>(at), 0, static_cast<int32>(text.size()));
         for (const InterfacePtr<IStoryEditHook>& hook :
@@ -113,8 +104,7 @@ public:
         const int32 from = std::clamp(start, 0, TotalLength());
         const int32 to = std::clamp(start + std::max(length, 0), from, TotalLength());
         Record(StoryEdit::ToRestoreRange(mContent, from, to - from, 0));
-        mContent.mText.erase(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from));
-        mContent.mOwners.erase(mContent.mOwners.begin() + from, mContent.mOwners.begin() + to);
+        mContent.mText.Replace(from, to - from, std::u32string(), std::vector<UID>());
         mContent.mRuns.Remove(from, to - from);
         mPlaces.Replaced(from, to - from, 0);
         for (const InterfacePtr<IStoryEditHook>& hook :
@@ -126,7 +116,7 @@ public:
     {
         if (Inside(index)) {
             Record(StoryEdit::ToRestoreRange(mContent, index, 1, 1));
-            mContent.mOwners[static_cast<std::size_t>(index)] = element;
+            mContent.mText.SetOwner(index, element);
             LearnMarkers(index, 1, 1);
         }
     }
@@ -167,7 +157,7 @@ private:
         mPlaces.Replaced(start, removed, inserted);
         for (int32 i = start; i < start + inserted; ++i) {
             if (IsMarker(i)) {
-                mPlaces.Added(mContent.mOwners[static_cast<std::size_t>(i)], i);
+                mPlaces.Added(mContent.mText.OwnerAt(i), i);
             }
         }
     }
@@ -190,13 +180,9 @@ private:
         }
         return index < 0 || open.empty() ? kInvalidUID : open.back();
     }
-    bool IsMarker(int32 index) const
-    {
-        return Inside(index) && mContent.mText[static_cast<std::size_t>(index)] == kTextMarker;
-    }
+    bool IsMarker(int32 index) const { return mContent.mText.CharAt(index) == kTextMarker; }
 
-    StoryContent mContent{
-        std::u32string(1, ITextModel::kEndOfStory), {kInvalidUID}, {}, AttributeRuns()};
+    StoryContent mContent{StoryText(1, ITextModel::kEndOfStory, kInvalidUID), {}, AttributeRuns()};
     MarkerPlaces mPlaces;
 };
 
@@ -211,18 +197,25 @@ void TextModel::ReadWrite(IPMStream& stream, ImplementationID)
             stream.SetBad();
             length = 1;
         }
-        mContent.mText.assign(static_cast<std::size_t>(length), kEndOfStory);
-        mContent.mOwners.assign(static_cast<std::size_t>(length), kInvalidUID);
-    }
-    for (int32 i = 0; i < length; ++i) {
-        uint32 code = mContent.mText[static_cast<std::size_t>(i)];
-        stream.XferInt32(code);
-        stream.XferID(mContent.mOwners[static_cast<std::size_t>(i)]);
-        mContent.mText[static_cast<std::size_t>(i)] = static_cast<UTF32TextChar>(code);
+        std::u32string text(static_cast<std::size_t>(length), kEndOfStory);
+        std::vector<UID> owners(static_cast<std::size_t>(length), kInvalidUID);
+        for (int32 i = 0; i < length; ++i) {
+            uint32 code = 0;
+            stream.XferInt32(code);
+            stream.XferID(owners[static_cast<std::size_t>(i)]);
+            text[static_cast<std::size_t>(i)] = static_cast<UTF32TextChar>(code);
+        }
+        mContent.mText.Replace(0, TotalLength(), text, owners);
+    } else {
+        mContent.mText.ForEach([&stream](int32, char32_t code, UID owner) {
+            uint32 value = code;
+            stream.XferInt32(value);
+            stream.XferID(owner);
+        });
     }
     XferUIDs(stream, mContent.mFrames);
     mContent.mRuns.ReadWrite(stream, TotalLength());
-    if (stream.IsReading() && mContent.mText.back() != kEndOfStory) {
+    if (stream.IsReading() && mContent.mText.CharAt(TotalLength() - 1) != kEndOfStory) {
         stream.SetBad();
     }
 }

@@ -34,13 +34,17 @@ private:
 // or fails with a given code; an "ok" code without building a tree is possible too.
 class CountedLoadProc : public TF::LoadProcessor {
 public:
-    CountedLoadProc(int* live, std::int32_t code = TF::kProcessOk, bool build = true)
-        : mLive(live), mCode(code), mBuild(build)
+    CountedLoadProc(int* live, std::int32_t code = TF::kProcessOk, bool build = true,
+                    int* liveAtLoad = nullptr)
+        : mLive(live), mCode(code), mBuild(build), mLiveAtLoad(liveAtLoad)
     {}
 
     std::int32_t load(std::unique_ptr<TF::DocumentRoot>* root, const std::string& /*option*/,
                       const char* filePath) override
     {
+        if (mLiveAtLoad != nullptr) {
+            *mLiveAtLoad = *mLive;
+        }
         if (mBuild) {
             auto tree = std::make_unique<CountedRoot>(mLive);
             std::unique_ptr<XF::DataObject> entry = std::make_unique<TF::DataEntry>();
@@ -56,6 +60,7 @@ private:
     int* mLive;
     std::int32_t mCode;
     bool mBuild;
+    int* mLiveAtLoad;  // where to note how many trees live when a load starts; may be null
     int mLoads = 0;
 };
 
@@ -91,9 +96,15 @@ std::string currentId(const TF::DataManager& manager)
 // A manager whose load chain builds counted trees.
 struct CountedManager {
     int live = 0;
+    // The trees alive when the last load started.
+    int liveAtLoad = 0;
     TF::DataManager manager;
 
-    CountedManager() { manager.addLoadProcessor(std::make_unique<CountedLoadProc>(&live)); }
+    CountedManager()
+    {
+        manager.addLoadProcessor(
+            std::make_unique<CountedLoadProc>(&live, TF::kProcessOk, true, &liveAtLoad));
+    }
 };
 
 // A record with a field set holding one field, for the loads that carry ignore marks.
@@ -172,6 +183,52 @@ TEST(DataManager, LoadUnderAnotherNameDropsTheEntryOfTheDeletedCurrentTree)
     EXPECT_EQ(manager.getEntryNames(), (Names{"doc A", "doc B"}));
     EXPECT_EQ(currentId(manager), "tree 3");
     EXPECT_EQ(manager.getDataName(), "b.xml");
+    EXPECT_EQ(counted.live, 2);
+}
+
+// Selecting another name without keeping the current tree (its document is gone) deletes that
+// tree before the file is read again, so that the reading never holds two trees; keeping it
+// leaves it under its own name.
+TEST(DataManager, SelectingWithoutKeepingTheCurrentTreeDeletesItBeforeTheReading)
+{
+    struct Row {
+        const char* name;
+        bool keepCurrent;
+        Names entries;
+        int liveAtLoad;
+        int live;
+    };
+    const Row rows[] = {
+        {"kept", true, {"doc A", "doc B"}, 1, 2},
+        {"not kept", false, {"doc B"}, 0, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CountedManager counted;
+        TF::DataManager& manager = counted.manager;
+        ASSERT_TRUE(manager.execLoadProc("doc A", "a.xml", "0", false));
+        manager.selectData("doc B", row.keepCurrent);
+        EXPECT_EQ(manager.getEntryNames(), row.entries);
+        EXPECT_EQ(counted.liveAtLoad, row.liveAtLoad);
+        EXPECT_EQ(counted.live, row.live);
+        EXPECT_EQ(currentId(manager), "tree 2");
+        EXPECT_EQ(manager.getDataName(), "a.xml");
+        EXPECT_EQ(manager.getCurrentEntryName(), "doc B");
+    }
+}
+
+// Dropping the entries of gone documents deletes their trees but never the current one.
+TEST(DataManager, DropEntriesExceptKeepsTheNamedTreesAndTheCurrentOne)
+{
+    CountedManager counted;
+    TF::DataManager& manager = counted.manager;
+    ASSERT_TRUE(manager.execLoadProc("doc A", "a.xml", "0", false));
+    manager.selectData("doc B");
+    manager.selectData("doc C");
+    ASSERT_EQ(counted.live, 3);
+    manager.dropEntriesExcept({"doc A"});
+    EXPECT_EQ(manager.getEntryNames(), (Names{"doc A", "doc C"}));
+    EXPECT_EQ(currentId(manager), "tree 3");
     EXPECT_EQ(counted.live, 2);
 }
 

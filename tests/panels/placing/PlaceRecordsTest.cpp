@@ -120,11 +120,26 @@ TEST_F(PlacingTest, AllAtOnceBindsEveryRecordToTheSelectionInOneStep)
               (std::vector<std::string>{"A (100, 100, 200, 150)", "B (100, 100, 200, 150)"}));
 }
 
-// Placing all at once is one undo step: undo brings back the document as it was before the
-// click, boss for boss, and redo the document as the placing left it, the story's text elements
-// with their ranges included.
-TEST_F(PlacingTest, UndoAndRedoOfPlacingAllAtOnceRestoreTheDocumentExactly)
+// Placing is one undo step in either mode: undo brings back the document as it was before the
+// click, boss for boss, and redo the document as the placing left it, the pasted copies and the
+// story's text elements with their ranges included.
+struct UndoCase {
+    const char* mName;
+    WidgetID mMode;
+    // The selected frame's story after the placing.
+    const char* mStoryAfter;
+};
+
+void PrintTo(const UndoCase& row, std::ostream* out)
 {
+    *out << row.mName;
+}
+
+class PlacingUndoTest : public PlacingTest, public ::testing::WithParamInterface<UndoCase> {};
+
+TEST_P(PlacingUndoTest, UndoAndRedoRestoreTheDocumentExactly)
+{
+    const UndoCase& row = GetParam();
     const UIDRef frame = AddBoundFrame(PMRect(100, 100, 200, 150));
     const UIDRef story = host::TextActions::StoryOf(frame);
     host::SelectionActions::Select(mHost, UIDList(frame));
@@ -133,16 +148,18 @@ TEST_F(PlacingTest, UndoAndRedoOfPlacingAllAtOnceRestoreTheDocumentExactly)
     const host::DataBaseState before = host::DataBaseState::Of(db);
     const std::string storyBefore = host::TextActions::DescribeStory(story);
     const int32 steps = db->GetUndoHistory().GetUndoCount();
-    mHost.Expect(kVLOffsetOptionDialogRsrcID, [](DialogRobot& dialog) {
-        EXPECT_TRUE(dialog.Click(kVLPlaceAllAtOnceWidgetID));
+    mHost.Expect(kVLOffsetOptionDialogRsrcID, [&row](DialogRobot& dialog) {
+        // Without spacing, so that five columns fit the spread (typed while the grid is on).
+        EXPECT_TRUE(dialog.Type(kVLSpacingXWidgetID, "0"));
+        EXPECT_TRUE(dialog.Click(row.mMode));
         EXPECT_EQ(dialog.Ok(), WidgetID());
     });
     Place();
     ASSERT_EQ(db->GetUndoHistory().GetUndoCount(), steps + 1);
     const host::DataBaseState after = host::DataBaseState::Of(db);
     const std::string storyAfter = host::TextActions::DescribeStory(story);
-    EXPECT_EQ(storyAfter, "[vl-field-title|Anvil][vl-field-title|Bucket][vl-field-title|Chisel]"
-                          "[vl-field-title|Drill][vl-field-title|Easel]");
+    EXPECT_EQ(storyAfter, row.mStoryAfter);
+    ASSERT_EQ(BoundItems().size(), 5U);
 
     ASSERT_TRUE(mHost.Undo(db));
     EXPECT_EQ(host::DescribeDifference(before, host::DataBaseState::Of(db)), "");
@@ -152,6 +169,15 @@ TEST_F(PlacingTest, UndoAndRedoOfPlacingAllAtOnceRestoreTheDocumentExactly)
     EXPECT_EQ(host::TextActions::DescribeStory(story), storyAfter);
     EXPECT_EQ(BoundItems().size(), 5U);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, PlacingUndoTest,
+    ::testing::Values(UndoCase{"AllAtOnce", kVLPlaceAllAtOnceWidgetID,
+                               "[vl-field-title|Anvil][vl-field-title|Bucket]"
+                               "[vl-field-title|Chisel][vl-field-title|Drill]"
+                               "[vl-field-title|Easel]"},
+                      UndoCase{"Grid", kVLPlaceInGridWidgetID, "[vl-field-title|Anvil]"}),
+    [](const ::testing::TestParamInfo<UndoCase>& info) { return std::string(info.param.mName); });
 
 // The grid check: a selection so wide that three columns overflow the spread. The counts
 // follow each other for the ten records the dialog opened with, also after a refused check

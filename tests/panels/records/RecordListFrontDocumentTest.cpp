@@ -45,12 +45,14 @@ TEST_F(RecordListTest, DocumentsOpenedInOneCommandGiveTheLastOneItsTreeOnce)
     EXPECT_EQ(manager->getCurrentData(), blank);
     EXPECT_EQ(Rows(), kGardenListRows);
 
-    // The first document comes to the front when the second closes: its tree is read.
+    // The first document comes to the front when the second closes: its tree is read, and the
+    // closed document's tree (with the blank entry it was handed from) is released.
     ASSERT_TRUE(mHost.CloseDocument(second));
     const std::string firstName = host::TestHost::GetDocumentName(mHost.GetFrontDocument());
-    EXPECT_EQ(manager->getEntryNames(), (EntryNames{"BLANK", firstName, secondName}));
+    EXPECT_EQ(manager->getEntryNames(), (EntryNames{firstName}));
     EXPECT_EQ(manager->getCurrentData(), manager->findEntry(firstName));
-    EXPECT_NE(manager->getCurrentData(), blank);
+    // The released tree is not reachable under the closed document's name.
+    EXPECT_EQ(manager->findEntry(secondName), nullptr);
     EXPECT_EQ(Rows(), kGardenListRows);
 }
 

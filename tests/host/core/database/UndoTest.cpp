@@ -106,6 +106,57 @@ TEST_F(UndoTest, UndoDeletesCreatedObjectsAndRecreatesDeletedOnes)
     EXPECT_EQ(again->Get(), 3);
 }
 
+// Changes to an object that the running command created keep nothing for undo: undoing the
+// creation deletes the object, and redo brings it back as it was when it was deleted.
+TEST_F(UndoTest, ChangesToAnObjectItsOwnCommandCreatedRecordNothingMore)
+{
+    ASSERT_EQ(SetValue(2), kSuccess);
+    const std::size_t itemOnly = History().GetUndoStepBytes(0);
+    UID createdUID;
+    gTestCommandDo = [&](ICommand&) {
+        InterfacePtr<ITestValue> created = CreateItem(*mDataBase, 3);
+        created->SetText("made and changed in one command");
+        created->Set(4);
+        createdUID = GetUID(created.get());
+    };
+    ASSERT_EQ(SetValue(5), kSuccess);
+    // The item's bytes and the creation: nothing of the created object's changes.
+    EXPECT_EQ(History().GetUndoStepBytes(0), itemOnly + sizeof(host::UndoRecord));
+
+    ASSERT_EQ(History().Undo(), kSuccess);
+    EXPECT_FALSE(mDataBase->IsValidUID(createdUID));
+    EXPECT_EQ(mItem->Get(), 2);
+    ASSERT_EQ(History().Redo(), kSuccess);
+    InterfacePtr<ITestValue> again(mDataBase.get(), createdUID, IID_ITESTVALUE);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->Get(), 4);
+    EXPECT_EQ(again->GetText(), "made and changed in one command");
+}
+
+// An object created earlier in the step is recorded again by a later command, so that aborting
+// that command's sequence puts the object back as it was when the sequence began.
+TEST_F(UndoTest, AnAbortedSequenceRevertsItsChangesToAnObjectCreatedBeforeIt)
+{
+    InterfacePtr<ITestValue> created;
+    ICommandSequence* outer = CmdUtils::BeginCommandSequence();
+    gTestCommandDo = [&](ICommand&) { created = CreateItem(*mDataBase, 3); };
+    ASSERT_EQ(SetValue(2), kSuccess);
+    ASSERT_TRUE(created);
+    IAbortableCmdSeq* abortable = CmdUtils::BeginAbortableCmdSeq();
+    gTestCommandDo = [&](ICommand&) { created->Set(9); };
+    ASSERT_EQ(SetValue(5), kSuccess);
+    EXPECT_EQ(created->Get(), 9);
+    CmdUtils::AbortCommandSequence(abortable);
+    EXPECT_EQ(created->Get(), 3);
+    EXPECT_EQ(mItem->Get(), 2);
+    EXPECT_EQ(CmdUtils::EndCommandSequence(outer), kSuccess);
+    const UID createdUID = GetUID(created.get());
+    created.reset();
+    ASSERT_EQ(History().Undo(), kSuccess);
+    EXPECT_FALSE(mDataBase->IsValidUID(createdUID));
+    EXPECT_EQ(mItem->Get(), 1);
+}
+
 TEST_F(UndoTest, NestedSequencesFormOneNamedStep)
 {
     ICommandSequence* outer = CmdUtils::BeginCommandSequence();

@@ -18,6 +18,8 @@ class IVLDataDiff;
 // data manager, made on the first load with the processors of CreateSessionDataManager; every
 // load clears it first, so it holds only the trees of the current file, one per document key
 // (the front document's file path, or its name while never saved; empty without document).
+// ReloadData releases the trees of documents closed since, the current one before the file is
+// read again, so that a reload does not hold two trees.
 class CDataRecordSetContena : public CPMUnknown<IvlDataRecordSetContena> {
 public:
     explicit CDataRecordSetContena(IPMUnknown* boss);

@@ -90,6 +90,10 @@ TEST_F(RunMistakesTest, EachMistakeStopsAtItsLineSayingWhyAndWhatToDo)
          "script.vls:5: link: the host refused the command: the frames are in one thread "
          "already\n",
          4},
+        {"too many columns", "new\ntext-frame t 0 0 200 100\ncolumns t 41\n", false,
+         "script.vls:3: columns: the host refused the command: a text frame has 1 to 40 columns, "
+         "not 41\n",
+         2},
         {"an opacity above 100",
          "new\ngraphic-frame f 0 0 10 10\ngraphic-attribute f opacity 150\n", false,
          "script.vls:3: graphic-attribute: the host refused the command: a graphic attribute's "

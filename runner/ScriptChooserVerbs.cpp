@@ -11,7 +11,7 @@ namespace vlhost {
 // when the host stops.
 bool ScriptRunner::RunChooserVerb(const Line& line, std::string& problem)
 {
-    const std::string answer = RestOf(line.mWords, 0);
+    const std::string answer = line.RestOf(0);
     if (answer.empty()) {
         problem = "give a path or \"cancel\"";
         return false;

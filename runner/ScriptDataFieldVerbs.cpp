@@ -157,7 +157,7 @@ bool ScriptRunner::RunPlacingVerb(const Line& line, const UIDRef& item, std::str
         TF::ImageFileField image("IMAGE_FILE");
         const bool withFile = words.size() > 2;
         if (withFile) {
-            (void)image.setAttribute("path", PathOf(RestOf(words, 2)));
+            (void)image.setAttribute("path", PathOf(line.RestOf(2)));
             (void)image.setAttribute("xpath", field->getPathString());
         }
         result =
@@ -179,7 +179,7 @@ bool ScriptRunner::RunDataFieldVerb(const Line& line, std::string& problem)
             problem = "give the data file";
             return false;
         }
-        const std::filesystem::path path(PathOf(RestOf(words, 0)));
+        const std::filesystem::path path(PathOf(line.RestOf(0)));
         InterfacePtr<IWorkspace> workspace = mHost.QueryWorkspace();
         InterfacePtr<IvlDataRecordSetContena> data(workspace, UseDefaultIID());
         if (!data) {

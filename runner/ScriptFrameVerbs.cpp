@@ -132,7 +132,7 @@ bool ScriptRunner::RunFrameVerb(const Line& line, std::string& problem)
             return false;
         }
         const VLOversetOptionItem item(kind, limit, step, words.size() == 5 ? kTrue : kFalse,
-                                       WideString(PMString(RestOf(words, 1))));
+                                       WideString(PMString(line.RestOf(1))));
         result = mHost.Call([&] {
             InterfacePtr<IvlTmplFmtDefCmds> cmds(UtilsBoss::QueryUtils<IvlTmplFmtDefCmds>());
             return cmds ? cmds->AddOversetOptionItem(frame, item) : kFailure;

@@ -107,7 +107,7 @@ bool ScriptRunner::RunGraphicsVerb(const Line& line, std::string& problem)
             problem = problem.empty() ? "give the width, height and path" : problem;
             return false;
         }
-        return WriteImageFile(WritePathOf(RestOf(words, 2)), width, height, problem);
+        return WriteImageFile(WritePathOf(line.RestOf(2)), width, height, problem);
     }
     IDocument* document = FrontDocument(problem);
     if (!document) {
@@ -150,7 +150,7 @@ bool ScriptRunner::RunGraphicsVerb(const Line& line, std::string& problem)
             return true;
         }
         if (verb == "place") {
-            const std::string path = PathOf(RestOf(words, 1));
+            const std::string path = PathOf(line.RestOf(1));
             problem = host::DescribeNotRegularFile(path);
             if (!problem.empty()) {
                 return false;

@@ -64,16 +64,6 @@ bool ScriptRunner::RunItemVerb(const Line& line, std::string& problem)
 bool ScriptRunner::RunEditVerb(const Line& line, std::string& problem)
 {
     const std::vector<std::string>& verbWords = line.mWords;
-    static const char* const kVerbs[] = {"group",  "move",      "move-to", "scale",
-                                         "resize", "duplicate", "delete"};
-    bool known = false;
-    for (const char* verb : kVerbs) {
-        known = known || line.mVerb == verb;
-    }
-    if (!known) {
-        problem = "unknown verb";
-        return false;
-    }
     IDocument* document = FrontDocument(problem);
     if (!document) {
         return false;
@@ -82,12 +72,11 @@ bool ScriptRunner::RunEditVerb(const Line& line, std::string& problem)
     // The items named from `first` to `last` (exclusive).
     const auto items = [&](std::size_t first, std::size_t last, UIDList& list) {
         for (std::size_t i = first; i < last && i < verbWords.size(); ++i) {
-            const auto found = mItems.find(verbWords[i]);
-            if (found == mItems.end() || !db->IsValidUID(found->second)) {
-                problem = "no item \"" + verbWords[i] + "\" in the front document";
+            UIDRef item;
+            if (!FindItem(verbWords[i], item, problem)) {
                 return false;
             }
-            list.Insert(found->second);
+            list.Insert(item.GetUID());
         }
         return !list.IsEmpty();
     };

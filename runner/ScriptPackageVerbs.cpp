@@ -67,8 +67,13 @@ std::string PackageFailureCause(const std::vector<std::string>& problems, std::s
 bool ScriptRunner::RunPackageVerb(const Line& line, std::string& problem)
 {
     const std::vector<std::string>& words = line.mWords;
-    if (words.size() < 2) {
-        problem = "give the folder, the base name and the switches";
+    std::string switches;
+    for (const auto& entry : kSwitchWords) {
+        switches += (switches.empty() ? "" : ", ") + std::string(entry.first);
+    }
+    if (words.size() < 3) {
+        problem = "give the folder, the base name and what to write, one or more of " + switches +
+                  " (output-package FOLDER NAME xml pdf)";
         return false;
     }
     Settings settings;
@@ -76,7 +81,7 @@ bool ScriptRunner::RunPackageVerb(const Line& line, std::string& problem)
         const auto found = std::find_if(std::begin(kSwitchWords), std::end(kSwitchWords),
                                         [&](const auto& entry) { return words[i] == entry.first; });
         if (found == std::end(kSwitchWords)) {
-            problem = "no switch \"" + words[i] + "\" (xml, csv, csv-all-data, pdf, jpeg, zip)";
+            problem = "no switch \"" + words[i] + "\" (" + switches + ")";
             return false;
         }
         settings.set(found->second, true);

@@ -47,12 +47,18 @@ static const host::PanelRegistry::Entry* findPanel(const std::string& name, std:
             return panel;
         }
     }
+    std::vector<std::string> names;
     for (const host::PanelRegistry::Entry& panel : host::PanelRegistry::Of(*model).GetAll()) {
         if (panelName(panel) == name) {
             return &panel;
         }
+        names.push_back(panelName(panel));
     }
-    problem = "no panel \"" + name + "\"";
+    const std::vector<std::string> nearest = NearestWords(name, names);
+    problem =
+        "no panel \"" + name + "\"" +
+        (nearest.empty() ? std::string() : ": did you mean " + JoinQuoted(nearest, " or ") + "?") +
+        " (the panels: " + JoinQuoted(names, ", ") + ")";
     return nullptr;
 }
 
@@ -95,7 +101,7 @@ bool ScriptRunner::RunPaletteVerb(const Line& line, std::string& problem)
             problem = "give the path, or cancel";
             return false;
         }
-        const std::string answer = RestOf(line.mWords, 0);
+        const std::string answer = line.RestOf(0);
         if (answer == "cancel") {
             mHost.QueueChooserCancel();
             return true;
@@ -318,7 +324,7 @@ bool ScriptRunner::ChooseNamedEntryInPanel(const Line& line, std::string& proble
         }
         return false;
     }
-    const std::string entry = RestOf(line.mWords, 2);
+    const std::string entry = line.RestOf(2);
     for (int32 i = 0; i < entries->Length(); ++i) {
         if (entries->GetString(i).GetTranslatedString().GetUTF8String() == entry) {
             return ChooseInPanel(panel->mWidgetID, line.mWords[1], std::to_string(i), problem);
@@ -364,7 +370,7 @@ bool ScriptRunner::RunMenuVerb(const Line& line, std::string& problem)
         }
         return true;
     }
-    const std::string itemName = RestOf(line.mWords, 1);
+    const std::string itemName = line.RestOf(1);
     const host::MenuItemState* chosen = nullptr;
     uint32 id = 0;
     const bool byID = ReadID(itemName, id);

@@ -63,7 +63,7 @@ bool ScriptRunner::RunPictureControlVerb(const Line& line, std::string& problem)
                                   : problem;
         return false;
     }
-    const std::string shown = RestOf(words, 3);
+    const std::string shown = line.RestOf(3);
     const bool thumbnail = line.mVerb == "thumbnail";
     const std::vector<DrawingOperation> drawn = drawPictureWidget(
         mHost, thumbnail ? kVLImageThumbnailWidgetBoss : kVLTmplPreviewImgWidgetBoss, width, height,

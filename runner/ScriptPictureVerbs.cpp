@@ -24,7 +24,7 @@ bool ScriptRunner::RunPictureVerb(const Line& line, std::string& problem)
             problem = "give the image file";
             return false;
         }
-        const std::string path = RestOf(words, 0);
+        const std::string path = line.RestOf(0);
         host::DecodedImage image;
         if (PictureActions::DecodeFile(mHost, PathOf(path), image, problem) != kSuccess) {
             return false;
@@ -47,7 +47,7 @@ bool ScriptRunner::RunPictureVerb(const Line& line, std::string& problem)
     host::RGBRaster raster;
     if (PictureActions::SnapshotSpread(mHost, document, spread - 1, scale, kSnapshotResolution,
                                        raster, problem) != kSuccess ||
-        host::WriteRasterToPNG(raster, WritePathOf(RestOf(words, 2)), problem) != kSuccess) {
+        host::WriteRasterToPNG(raster, WritePathOf(line.RestOf(2)), problem) != kSuccess) {
         return false;
     }
     mOut << "snapshot of spread " << spread << ": " << raster.mWidth << " x " << raster.mHeight

@@ -17,6 +17,7 @@
 #include "host/selection/ISelectionManager.h"
 #include "host/services/scripting/ScriptID.h"
 #include "panels/layout/LayoutFrameLayer.h"
+#include "runner/ScriptWords.h"
 
 namespace vlhost {
 
@@ -48,6 +49,9 @@ std::string DescribeRefusal(ErrorCode result)
 
 std::string DescribeItemsRefusal(const UIDList& items, ErrorCode result)
 {
+    if (!ErrorUtils::PMGetGlobalErrorCause().empty()) {
+        return DescribeRefusal(result);
+    }
     for (int32 i = 0; i < items.Length(); ++i) {
         InterfacePtr<IHierarchy> hierarchy(items.GetRef(i), UseDefaultIID());
         InterfacePtr<ISpreadLayer> layer(
@@ -87,6 +91,18 @@ bool CheckStoryIndices(const UIDRef& story, int32 start, int32 end, std::string&
     return true;
 }
 
+// The paths of `fields` as a "did you mean" question, the first kMaxSuggested of them.
+static std::string didYouMean(const std::vector<const TF::FieldBase*>& fields)
+{
+    constexpr std::size_t kMaxSuggested = 3;
+    std::string suggested;
+    for (std::size_t i = 0; i < fields.size() && i < kMaxSuggested; ++i) {
+        suggested += (suggested.empty() ? "" : " or ") + fields[i]->getPathString();
+    }
+    return "did you mean " + suggested + (fields.size() > kMaxSuggested ? " (or another)" : "") +
+           "?";
+}
+
 std::string HintForFieldPath(const std::string& path)
 {
     const TF::TXPATH steps(path);
@@ -100,26 +116,48 @@ std::string HintForFieldPath(const std::string& path)
     if (parent == nullptr) {
         return std::string();
     }
-    std::string suggested;
-    std::size_t count = 0;
-    for (const auto& [index, child] : parent->getChildrenByName(last.getName())) {
-        (void)index;
-        if (++count <= 3) {
-            suggested += (suggested.empty() ? "" : " or ") + child->getPathString();
+    // The fields of the step's name with another index or none; else those whose name is the
+    // step's in another case, or a letter or two from it (with the step's index when it has one).
+    std::vector<const TF::FieldBase*> sameName;
+    std::vector<std::string> names;
+    for (const TF::FieldBase* child : parent->getChildren()) {
+        if (child->getName() == last.getName()) {
+            sameName.push_back(child);
+        }
+        names.push_back(child->getName());
+    }
+    if (!sameName.empty()) {
+        return didYouMean(sameName);
+    }
+    std::vector<const TF::FieldBase*> nearName;
+    for (const std::string& name : NearestWords(last.getName(), names)) {
+        for (const TF::FieldBase* child : parent->getChildren()) {
+            const bool sameIndex = !last.hasIndex() || child->getIndex() == last.getIndexNumber();
+            if (child->getName() == name && sameIndex) {
+                nearName.push_back(child);
+            }
         }
     }
-    if (!suggested.empty()) {
-        return "did you mean " + suggested + (count > 3 ? " (or another index)" : "") + "?";
+    if (!nearName.empty()) {
+        return didYouMean(nearName);
     }
     const auto* record = dynamic_cast<const TF::Record*>(parent);
     if (record == nullptr) {
         return std::string();
     }
-    // A CSV file's second column (index 1) becomes the record's item name, never a field.
+    // A CSV file's second column (index 1) becomes the record's item name, never a field: a step
+    // of index 1, or without index, names it when no field has index 1.
     const bool itemName = !record->getItemName().empty() && last.getName() == record->getItemName();
-    const bool nameColumn = last.getIndexNumber() == 1 && last.hasIndex() &&
+    const bool nameColumn = (!last.hasIndex() || last.getIndexNumber() == 1) &&
                             parent->getChildrenByName(std::string()).count(1) == 0;
-    return itemName || nameColumn ? "the record's name is not a field" : std::string();
+    if (!itemName && !nameColumn) {
+        return std::string();
+    }
+    const std::vector<TF::FieldBase*> fields = parent->getChildren();
+    return "the record's name is not a field" +
+           (fields.empty() ? std::string()
+                           : "; " + didYouMean(std::vector<const TF::FieldBase*>(fields.begin(),
+                                                                                 fields.end())));
 }
 
 std::string WhyPlacingRecordsStops(IActiveContext* context)
@@ -132,6 +170,10 @@ std::string WhyPlacingRecordsStops(IActiveContext* context)
         return std::string();
     }
     const std::vector<TF::Record*> selected = data->GetSelectedRecordObjects();
+    if (selected.empty()) {
+        return "no record is selected in the record list: select the records to place in the "
+               "\"Records\" panel first (select-rows)";
+    }
     const bool layoutFrames = HasLayoutFrameLayer(nullptr, document) != kFalse;
     if (selected.size() == 1) {
         const std::vector<TF::FieldBase*> fields = selected.front()->getDescendants();

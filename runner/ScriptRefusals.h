@@ -24,15 +24,16 @@ std::string DescribeItemsRefusal(const UIDList& items, ErrorCode result);
 // story's length.
 bool CheckStoryIndices(const UIDRef& story, int32 start, int32 end, std::string& problem);
 // Why the session's data has no field at `path`, when the runner can tell: the path names a
-// field without its index, or with another one ("did you mean //SET/KEY/PRICE[3]?"), or the
-// record's name (the record's item name, or a CSV file's name column, index 1), which is not
-// a field. Empty otherwise.
+// field without its index, or with another one ("did you mean //SET/KEY/PRICE[3]?", naming up
+// to three), or in another case or a letter or two off ("price[3]" for "PRICE[3]"), or the
+// record's name (the record's item name, or a CSV file's name column, index 1 or no index),
+// which is not a field. Empty otherwise.
 std::string HintForFieldPath(const std::string& path);
 // Why placing the records selected in the record list (its place button or action) would do
-// nothing for want of something selected in the document, saying what to select: one record is
-// bound to the selection, which takes no data fields; several, with no layout frames in the
-// front document, need items to copy. Empty when placing can go on (or stops for a reason the
-// action's state shows: no document, no records selected).
+// nothing for want of a selection, saying what to select: no record is selected in the list;
+// one record is bound to the selection in the document, which takes no data fields; several,
+// with no layout frames in the front document, need items to copy. Empty when placing can go
+// on (or stops for a reason the action's state shows: no document).
 std::string WhyPlacingRecordsStops(IActiveContext* context);
 
 }  // namespace vlhost

@@ -4,8 +4,10 @@
 #include "host/core/database/IDataBase.h"
 #include "host/core/database/UIDRef.h"
 #include "host/core/files/WholeFile.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/core/strings/PMString.h"
 #include "host/document/IDocument.h"
+#include "host/document/layout/IPageItemName.h"
 #include "host/testkit/FailureSink.h"
 #include "host/testkit/LayoutBuilder.h"
 #include "host/testkit/LayoutReadBack.h"
@@ -15,6 +17,7 @@
 #include "runner/ScriptProgress.h"
 #include "runner/ScriptWords.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <ostream>
@@ -194,13 +197,16 @@ int ScriptRunner::Run(const std::string& scriptPath)
     std::size_t number = 0;
     std::size_t linesRun = 0;
     ScriptProgress progress(mProgress, texts.size());
+    progress.ClearBefore(mOut);
+    progress.ClearBefore(mErr);
     InterruptedLine interrupted;
     for (const std::string& text : texts) {
         progress.At(++number);
         interrupted.At(number);
         std::vector<std::string> words;
+        std::vector<std::string> rests;
         std::string problem;
-        if (!SplitLine(text, words, problem)) {
+        if (!SplitLine(text, words, rests, problem)) {
             mErr << scriptPath << ":" << number << ": " << problem << "\n";
             status = 1;
             break;
@@ -208,8 +214,8 @@ int ScriptRunner::Run(const std::string& scriptPath)
         if (words.empty()) {
             continue;
         }
-        ++linesRun;
-        Line line{words.front(), std::vector<std::string>(words.begin() + 1, words.end())};
+        Line line{words.front(), std::vector<std::string>(words.begin() + 1, words.end()),
+                  std::vector<std::string>(rests.begin() + 1, rests.end())};
         HeldFailures failures(mHost);
         // A refusal's cause is this line's: what an earlier line left is cleared.
         mHost.Call([] { ErrorUtils::PMSetGlobalErrorCode(kSuccess); });
@@ -234,6 +240,8 @@ int ScriptRunner::Run(const std::string& scriptPath)
             status = 1;
             break;
         }
+        // The summary counts the lines that ran, not the one refused.
+        ++linesRun;
     }
     if (status == 0 && mAnswersGivenAt > 0) {
         // The script ended with answers no line after them opened.
@@ -254,151 +262,78 @@ int ScriptRunner::Run(const std::string& scriptPath)
     return mFailedOutputs > 0 ? 1 : status;
 }
 
+// Each verb with the member that runs it.
+struct ScriptRunner::VerbGroup {
+    bool (ScriptRunner::*mRun)(const Line& line, std::string& problem);
+    std::vector<const char*> mVerbs;
+};
+
+const std::vector<ScriptRunner::VerbGroup>& ScriptRunner::Verbs()
+{
+    static const std::vector<VerbGroup> kVerbs = {
+        {&ScriptRunner::RunGraphicsVerb,
+         {"swatch", "graphic-attribute", "image", "place", "update-link", "print-swatches",
+          "print-links", "print-attributes"}},
+        {&ScriptRunner::RunDocumentVerb,
+         {"new", "open", "save", "close", "undo", "redo", "undo-history", "print", "spread",
+          "layer"}},
+        {&ScriptRunner::RunActionVerb, {"actions", "action"}},
+        {&ScriptRunner::RunDialogVerb, {"dialog", "chooser-out"}},
+        {&ScriptRunner::RunChooserVerb, {"chooser"}},
+        {&ScriptRunner::RunToolVerb,
+         {"tools", "tool", "mouse-down", "mouse-drag", "mouse-up", "tool-options"}},
+        {&ScriptRunner::RunPaletteVerb,
+         {"panels", "show-panel", "hide-panel", "resize-panel", "print-panel", "click",
+          "select-rows", "choose-entry", "double-click-row", "choose", "chooser-answer"}},
+        {&ScriptRunner::RunViewVerb, {"type-in", "units", "active-layer", "print-texts"}},
+        {&ScriptRunner::RunRowVerb, {"click-in-row"}},
+        {&ScriptRunner::RunMenuVerb, {"menus", "menu", "choose-menu"}},
+        {&ScriptRunner::RunServiceVerb, {"preflight-rules", "script-method", "script-property"}},
+        {&ScriptRunner::RunPictureVerb, {"decode-image", "snapshot"}},
+        {&ScriptRunner::RunPictureControlVerb, {"thumbnail", "template-preview"}},
+        {&ScriptRunner::RunPanelDrawingVerb, {"draw-panel"}},
+        {&ScriptRunner::RunFrameVerb,
+         {"overset-option", "resolve-overset", "resize-option", "fit-frame", "delete-blank",
+          "print-frame-definition"}},
+        {&ScriptRunner::RunDataFieldVerb,
+         {"session-data", "bind", "bind-text", "fit", "print-fields", "insert-text-field",
+          "update-text-field", "insert-fields", "place-field"}},
+        {&ScriptRunner::RunDifferenceVerb,
+         {"check-document", "draw-marks", "select-element", "print-marks"}},
+        {&ScriptRunner::RunPackageVerb, {"output-package"}},
+        {&ScriptRunner::RunReportVerb, {"excel-report"}},
+        {&ScriptRunner::RunSuiteVerb,
+         {"apply-fields", "print-selected-fields", "delete-links", "selection-resize-option"}},
+        {&ScriptRunner::RunItemVerb, {"graphic-frame", "text-frame", "rectangle"}},
+        {&ScriptRunner::RunTextVerb, {"type", "replace", "mark", "fill", "print-story"}},
+        {&ScriptRunner::RunTableVerb, {"table", "type-cell", "select-cell", "tag-table"}},
+        {&ScriptRunner::RunCompositionVerb, {"link", "columns", "text-attribute", "print-columns"}},
+        {&ScriptRunner::RunSelectionVerb,
+         {"select", "select-add", "deselect", "select-none", "select-all", "select-text", "copy",
+          "cut", "paste", "send-to-back", "print-selection", "name-selected"}},
+        {&ScriptRunner::RunXMLVerb, {"tag", "retag", "untag", "attribute", "print-structure"}},
+        {&ScriptRunner::RunEditVerb,
+         {"group", "move", "move-to", "scale", "resize", "duplicate", "delete"}},
+    };
+    return kVerbs;
+}
+
 bool ScriptRunner::RunLine(const Line& line, std::string& problem)
 {
-    static const char* const kDocumentVerbs[] = {
-        "new", "open", "save", "close", "undo", "redo", "undo-history", "print", "spread", "layer"};
-    static const char* const kItemVerbs[] = {"graphic-frame", "text-frame", "rectangle"};
-    static const char* const kXMLVerbs[] = {"tag", "retag", "untag", "attribute",
-                                            "print-structure"};
-    static const char* const kTextVerbs[] = {"type", "replace", "mark", "fill", "print-story"};
-    static const char* const kCompositionVerbs[] = {"link", "columns", "text-attribute",
-                                                    "print-columns"};
-    static const char* const kGraphicsVerbs[] = {
-        "swatch",      "graphic-attribute", "image",       "place",
-        "update-link", "print-swatches",    "print-links", "print-attributes"};
-    for (const char* verb : kGraphicsVerbs) {
-        if (line.mVerb == verb) {
-            return RunGraphicsVerb(line, problem);
+    std::vector<std::string> known;
+    for (const VerbGroup& group : Verbs()) {
+        for (const char* verb : group.mVerbs) {
+            if (line.mVerb == verb) {
+                return (this->*group.mRun)(line, problem);
+            }
+            known.emplace_back(verb);
         }
     }
-    static const char* const kSelectionVerbs[] = {
-        "select", "select-add", "deselect", "select-none",  "select-all",      "select-text",
-        "copy",   "cut",        "paste",    "send-to-back", "print-selection", "name-selected"};
-    for (const char* verb : kDocumentVerbs) {
-        if (line.mVerb == verb) {
-            return RunDocumentVerb(line, problem);
-        }
-    }
-    if (line.mVerb == "actions" || line.mVerb == "action") {
-        return RunActionVerb(line, problem);
-    }
-    if (line.mVerb == "dialog" || line.mVerb == "chooser-out") {
-        return RunDialogVerb(line, problem);
-    }
-    if (line.mVerb == "chooser") {
-        return RunChooserVerb(line, problem);
-    }
-    static const char* const kToolVerbs[] = {"tools",      "tool",     "mouse-down",
-                                             "mouse-drag", "mouse-up", "tool-options"};
-    for (const char* verb : kToolVerbs) {
-        if (line.mVerb == verb) {
-            return RunToolVerb(line, problem);
-        }
-    }
-    static const char* const kPaletteVerbs[] = {
-        "panels",      "show-panel",   "hide-panel",       "resize-panel", "print-panel",   "click",
-        "select-rows", "choose-entry", "double-click-row", "choose",       "chooser-answer"};
-    for (const char* verb : kPaletteVerbs) {
-        if (line.mVerb == verb) {
-            return RunPaletteVerb(line, problem);
-        }
-    }
-    static const char* const kViewVerbs[] = {"type-in", "units", "active-layer", "print-texts"};
-    for (const char* verb : kViewVerbs) {
-        if (line.mVerb == verb) {
-            return RunViewVerb(line, problem);
-        }
-    }
-    if (line.mVerb == "click-in-row") {
-        return RunRowVerb(line, problem);
-    }
-    if (line.mVerb == "menus" || line.mVerb == "menu" || line.mVerb == "choose-menu") {
-        return RunMenuVerb(line, problem);
-    }
-    if (line.mVerb == "preflight-rules" || line.mVerb == "script-method" ||
-        line.mVerb == "script-property") {
-        return RunServiceVerb(line, problem);
-    }
-    if (line.mVerb == "decode-image" || line.mVerb == "snapshot") {
-        return RunPictureVerb(line, problem);
-    }
-    if (line.mVerb == "thumbnail" || line.mVerb == "template-preview") {
-        return RunPictureControlVerb(line, problem);
-    }
-    if (line.mVerb == "draw-panel") {
-        return RunPanelDrawingVerb(line, problem);
-    }
-    static const char* const kFrameVerbs[] = {"overset-option", "resolve-overset",
-                                              "resize-option",  "fit-frame",
-                                              "delete-blank",   "print-frame-definition"};
-    for (const char* verb : kFrameVerbs) {
-        if (line.mVerb == verb) {
-            return RunFrameVerb(line, problem);
-        }
-    }
-    static const char* const kDataFieldVerbs[] = {"session-data",      "bind",
-                                                  "bind-text",         "fit",
-                                                  "print-fields",      "insert-text-field",
-                                                  "update-text-field", "insert-fields",
-                                                  "place-field"};
-    for (const char* verb : kDataFieldVerbs) {
-        if (line.mVerb == verb) {
-            return RunDataFieldVerb(line, problem);
-        }
-    }
-    static const char* const kDifferenceVerbs[] = {"check-document", "draw-marks", "select-element",
-                                                   "print-marks"};
-    for (const char* verb : kDifferenceVerbs) {
-        if (line.mVerb == verb) {
-            return RunDifferenceVerb(line, problem);
-        }
-    }
-    if (line.mVerb == "output-package") {
-        return RunPackageVerb(line, problem);
-    }
-    if (line.mVerb == "excel-report") {
-        return RunReportVerb(line, problem);
-    }
-    static const char* const kSuiteVerbs[] = {"apply-fields", "print-selected-fields",
-                                              "delete-links", "selection-resize-option"};
-    for (const char* verb : kSuiteVerbs) {
-        if (line.mVerb == verb) {
-            return RunSuiteVerb(line, problem);
-        }
-    }
-    for (const char* verb : kItemVerbs) {
-        if (line.mVerb == verb) {
-            return RunItemVerb(line, problem);
-        }
-    }
-    for (const char* verb : kTextVerbs) {
-        if (line.mVerb == verb) {
-            return RunTextVerb(line, problem);
-        }
-    }
-    static const char* const kTableVerbs[] = {"table", "type-cell", "select-cell", "tag-table"};
-    for (const char* verb : kTableVerbs) {
-        if (line.mVerb == verb) {
-            return RunTableVerb(line, problem);
-        }
-    }
-    for (const char* verb : kCompositionVerbs) {
-        if (line.mVerb == verb) {
-            return RunCompositionVerb(line, problem);
-        }
-    }
-    for (const char* verb : kSelectionVerbs) {
-        if (line.mVerb == verb) {
-            return RunSelectionVerb(line, problem);
-        }
-    }
-    for (const char* verb : kXMLVerbs) {
-        if (line.mVerb == verb) {
-            return RunXMLVerb(line, problem);
-        }
-    }
-    return RunEditVerb(line, problem);
+    const std::vector<std::string> nearest = NearestWords(line.mVerb, known);
+    problem =
+        "unknown verb" + (nearest.empty() ? std::string(" (the verbs: vlhost --help)")
+                                          : ": did you mean " + JoinQuoted(nearest, " or ") + "?");
+    return false;
 }
 
 // A step's name as the undo menu shows it (translated), followed by the name as stored when
@@ -433,7 +368,11 @@ bool ScriptRunner::RunDocumentVerb(const Line& line, std::string& problem)
             problem = "give the document's path";
             return false;
         }
-        return mHost.OpenDocument(PathOf(RestOf(words, 0))) != nullptr;
+        IDocument* opened = mHost.OpenDocument(PathOf(line.RestOf(0)));
+        if (opened) {
+            AdoptItemNames(opened);
+        }
+        return opened != nullptr;
     }
     IDocument* document = FrontDocument(problem);
     if (!document) {
@@ -444,7 +383,7 @@ bool ScriptRunner::RunDocumentVerb(const Line& line, std::string& problem)
         // The folder of a new path is made first, as a save dialog would let the user do.
         const bool saved = words.empty()
                                ? mHost.SaveDocument(document)
-                               : mHost.SaveDocumentAs(document, WritePathOf(RestOf(words, 0)));
+                               : mHost.SaveDocumentAs(document, WritePathOf(line.RestOf(0)));
         mDocumentsSaved += saved ? 1 : 0;
         return saved;
     }
@@ -523,13 +462,39 @@ std::string ScriptRunner::NameOf(UID uid) const
             latestAt = at;
         }
     }
-    return latest;
+    // As a script types it back: a name with a blank, or empty, in quotes.
+    const bool quoted = latest.empty() || latest.find_first_of(" \t\"") != std::string::npos;
+    return quoted ? "\"" + latest + "\"" : latest;
 }
 
 void ScriptRunner::Name(const std::string& name, UID uid)
 {
     mItems[name] = uid;
     mNamedAt[name] = ++mNameCount;
+    // Kept with the item in the front document, so that a run that opens it again knows it.
+    // Naming is the script's, not the user's edit: no undo step.
+    InterfacePtr<IPageItemName> itemName(UIDRef(::GetDataBase(mHost.GetFrontDocument()), uid),
+                                         UseDefaultIID());
+    if (itemName) {
+        mHost.Call([&] { itemName->SetName(name); });
+    }
+}
+
+void ScriptRunner::AdoptItemNames(IDocument* document)
+{
+    IDataBase* db = ::GetDataBase(document);
+    std::vector<UID> uids = db->GetUIDs();
+    std::sort(uids.begin(), uids.end(), [](UID a, UID b) { return a.Get() < b.Get(); });
+    // Of items sharing a name (a copy keeps its original's), the first made keeps it.
+    std::set<std::string> adopted;
+    for (const UID uid : uids) {
+        InterfacePtr<IPageItemName> itemName(UIDRef(db, uid), UseDefaultIID());
+        if (itemName && !itemName->GetName().empty() &&
+            adopted.insert(itemName->GetName()).second) {
+            mItems[itemName->GetName()] = uid;
+            mNamedAt[itemName->GetName()] = ++mNameCount;
+        }
+    }
 }
 
 }  // namespace vlhost

@@ -25,9 +25,14 @@ namespace vlhost {
 
 // Runs a session script on a running host, one user action per line, as the tests drive the
 // host (through the test face's layout builder and actions). A line is a verb and its words,
-// separated by spaces; '#' starts a comment; blank lines are skipped. Page items get names in
-// the script (the first word after the verb that makes them) and are named that way in
-// `print`. The first line that fails stops the run with "SCRIPT:LINE: VERB: REASON" on `err`
+// separated by spaces; a '#' starts a comment at the start of a line (after blanks) or standing
+// alone between blanks ("new  # a page"), and is part of its word anywhere else ("#14",
+// "Bestseller #1"); blank lines are skipped. A text or a path at a line's end (TEXT..., PATH...)
+// keeps its blanks as typed. An unknown verb names the verbs nearest to it ("did you mean
+// \"session-data\"?"). Page items get names in the script (the first word after the verb that
+// makes them), kept with the items in the document (a run that opens it knows them), and are
+// named that way in `print`; an item without a name prints as "#UID", which an ITEM word takes
+// too (a name with a blank prints in quotes, as it is typed). The first line that fails stops the run with "SCRIPT:LINE: VERB: REASON" on `err`
 // (the reason the test face reported when the verb itself gave none). What a user would see is
 // printed on `out` as it happens: every alert as "alert: KIND: TEXT" (KIND information, warning,
 // error or modal; with " (answered \"BUTTON\")" when the script queued the answer), every
@@ -123,7 +128,9 @@ namespace vlhost {
 //                                             PSD, TIFF): "PATH": FORMAT W x H, to `out`
 //   snapshot SPREAD SCALE PATH...             the front document's spread drawn at SCALE (1 is
 //                                             a pixel a point) and written as a PNG file:
-//                                             "snapshot of spread N: W x H pixels", to `out`
+//                                             "snapshot of spread N: W x H pixels", to `out`;
+//                                             a scale making too large an image is refused
+//                                             with the size and the largest scale that works
 //   thumbnail W H PNG IMAGE...                the plug-in's image thumbnail control, W x H,
 //                                             showing the image file, drawn into the PNG file;
 //                                             what it drew, one call a line, to `out`
@@ -187,7 +194,8 @@ namespace vlhost {
 //                                             new marker layer; their number, to `out`
 //   output-package FOLDER NAME [xml] [csv] [csv-all-data] [pdf] [jpeg] [zip]
 //                                             the plug-in's output package of the front
-//                                             document (IvlModelUtils) with those switches,
+//                                             document (IvlModelUtils) with those switches
+//                                             (one at least),
 //                                             into FOLDER (made when missing); its result
 //                                             ("done") and the folder's names, to `out`
 //   excel-report SET FILE [changed]           the Excel difference report of the record set
@@ -291,7 +299,7 @@ namespace vlhost {
 // script writes when one is given (ScriptPaths); a word in double quotes may hold spaces
 // ("chair detail.png"). A UTF-8 byte-order mark at the script's start is skipped. The run ends
 // with a summary line on `out`: "done: N lines run, N documents saved, N files written, S s"
-// (or "stopped at line N: ..."), with ", N output(s) failed" before the time when files could
+// (or "stopped at line N: ...", the refused line not counted as run), with ", N output(s) failed" before the time when files could
 // not be written (the host's "cannot write" problems, an error or warning alert saying a file
 // "could not be written" or "was not written") or an output package was not done: the run then
 // answers 1 though every line ran. The answers of `dialog`, `chooser`, `chooser-out`
@@ -299,7 +307,8 @@ namespace vlhost {
 // by its `mouse-up`); a line that leaves them unused is refused: "the dialog answered from
 // line N did not open". A line that places the record list's selected records (`click` on its
 // place button, `action` or `choose-menu` of the place action) when placing would do nothing
-// for want of a selection in the document is refused, saying what to select. Each
+// for want of a selection (no record selected in the list, or nothing in the document to place
+// into) is refused, saying what to select. Each
 // program the host is asked to start ("Open with ..." in the image list) prints as
 // "start: PROGRAM ARG..." (words with spaces quoted) on `out`. Without "on" or
 // "spread" items go onto
@@ -336,8 +345,19 @@ private:
     struct Line {
         std::string mVerb;
         std::vector<std::string> mWords;
+        // The rest of the line from each word, as typed (see SplitLine).
+        std::vector<std::string> mRests;
+        // The text from word `first` to the line's end (a text or a path), its blanks as typed.
+        std::string RestOf(std::size_t first) const
+        {
+            return first < mRests.size() ? mRests[first] : std::string();
+        }
     };
-    // Runs one line; false with `problem` set when it fails.
+    struct VerbGroup;
+    // Every verb, with the member that runs it.
+    static const std::vector<VerbGroup>& Verbs();
+    // Runs one line; false with `problem` set when it fails (an unknown verb names the known
+    // verbs nearest to it).
     bool RunLine(const Line& line, std::string& problem);
     bool RunDocumentVerb(const Line& line, std::string& problem);
     bool RunItemVerb(const Line& line, std::string& problem);
@@ -408,9 +428,13 @@ private:
     std::string PathOf(const std::string& word) const;
     std::string WritePathOf(const std::string& word);
     std::string ChooserPathOf(const std::string& word);
-    // The item's name: the one given last to its UID (items of two documents may share a UID).
+    // The item's name: the one given last to its UID (items of two documents may share a UID),
+    // quoted when it holds a blank; "#UID" for an item without one. FindItem takes either.
     std::string NameOf(UID uid) const;
+    // Gives the item in the front document the name, also kept in the document with the item.
     void Name(const std::string& name, UID uid);
+    // The names kept in an opened document's items, given to them again.
+    void AdoptItemNames(IDocument* document);
 
     host::TestHost& mHost;
     // The folder of the running script: where a relative session data file is.

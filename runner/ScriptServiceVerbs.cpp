@@ -95,7 +95,7 @@ bool ScriptRunner::RunServiceVerb(const Line& line, std::string& problem)
                 return false;
             }
             ScriptData text;
-            text.SetPMString(PMString(RestOf(words, 2)));
+            text.SetPMString(PMString(line.RestOf(2)));
             parameters.emplace_back(parameter, text);
         }
         answer = mHost.Call([&] { return host::CallScriptMethod(id, parameters); });

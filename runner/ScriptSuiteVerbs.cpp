@@ -48,10 +48,16 @@ bool ScriptRunner::RunSuiteVerb(const Line& line, std::string& problem)
                 return false;
             }
         }
-        result = mHost.Call([&] {
-            return suite->CanApplyDataFields(&fields) ? suite->ApplyDataFields(&fields, kTrue)
-                                                      : kFailure;
-        });
+        if (!mHost.Call([&] { return suite->CanApplyDataFields(&fields) != kFalse; })) {
+            const std::string selected = DescribeSelection();
+            problem = (selected == "nothing"
+                           ? std::string("nothing is selected in the document")
+                           : "the selection (" + selected + ") takes none of these fields") +
+                      ": select the frames holding data fields of their codes, or a range of "
+                      "text";
+            return false;
+        }
+        result = mHost.Call([&] { return suite->ApplyDataFields(&fields, kTrue); });
     } else if (verb == "print-selected-fields") {
         const std::vector<std::string> described = mHost.Call([&] {
             std::vector<VL::DataFieldElement> elements;
@@ -75,10 +81,12 @@ bool ScriptRunner::RunSuiteVerb(const Line& line, std::string& problem)
             problem = "give record or mapping";
             return false;
         }
+        if (!mHost.Call([&] { return suite->CanDeleteLinks() != kFalse; })) {
+            problem = "nothing selected (" + DescribeSelection() +
+                      ") holds data fields: select the bound frames first";
+            return false;
+        }
         result = mHost.Call([&] {
-            if (!suite->CanDeleteLinks()) {
-                return kFailure;
-            }
             return kind == "record" ? suite->DeleteRecordLinks() : suite->DeleteMappingLinks();
         });
     } else {

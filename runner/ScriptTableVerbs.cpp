@@ -2,6 +2,8 @@
 
 #include "binding/interfaces/IvlSuite.h"
 #include "dataengine/tf/FieldBase.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/document/table/ITableModel.h"
 #include "host/document/xml/XMLStructureEdits.h"
 #include "host/selection/IIntegratorTarget.h"
 #include "host/selection/ISelectionManager.h"
@@ -67,9 +69,19 @@ bool ScriptRunner::RunTableVerb(const Line& line, std::string& problem)
         problem = "the story of \"" + words[0] + "\" holds no table";
         return false;
     }
+    InterfacePtr<ITableModel> model(table, UseDefaultIID());
+    const int32 rows = model ? model->GetRowCount() : 0;
+    const int32 columns = model ? model->GetColumnCount() : 0;
+    if (verb != "tag-table" && (first < 1 || first > rows || second < 1 || second > columns)) {
+        problem = "the table of \"" + words[0] + "\" has " + std::to_string(rows) + " row(s) and " +
+                  std::to_string(columns) + " column(s): row " + std::to_string(first) +
+                  ", column " + std::to_string(second) + " is no cell of it (rows 1 to " +
+                  std::to_string(rows) + ", columns 1 to " + std::to_string(columns) + ")";
+        return false;
+    }
     if (verb == "type-cell") {
         const ErrorCode result =
-            TableActions::TypeInCell(mHost, table, first - 1, second - 1, RestOf(words, 3));
+            TableActions::TypeInCell(mHost, table, first - 1, second - 1, line.RestOf(3));
         problem = DescribeRefusal(result);
         return result == kSuccess;
     }

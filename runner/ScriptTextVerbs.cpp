@@ -36,21 +36,21 @@ bool ScriptRunner::RunTextVerb(const Line& line, std::string& problem)
     int32 first = 0;
     int32 second = 0;
     if (line.mVerb == "fill") {
-        result = TextActions::Fill(mHost, story, RestOf(words, 1));
+        result = TextActions::Fill(mHost, story, line.RestOf(1));
     } else if (!ReadCount(words[1], first, problem)) {
         return false;
     } else if (line.mVerb == "type") {
         if (!CheckStoryIndices(story, first, first, problem)) {
             return false;
         }
-        result = TextActions::Type(mHost, story, first, RestOf(words, 2));
+        result = TextActions::Type(mHost, story, first, line.RestOf(2));
     } else if (!ReadCount(words[2], second, problem)) {
         return false;
     } else if (line.mVerb == "replace") {
         if (!CheckStoryIndices(story, first, first + second, problem)) {
             return false;
         }
-        result = TextActions::Replace(mHost, story, first, second, RestOf(words, 3));
+        result = TextActions::Replace(mHost, story, first, second, line.RestOf(3));
     } else {
         if (!CheckStoryIndices(story, first, second, problem)) {
             return false;

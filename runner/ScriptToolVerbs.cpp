@@ -29,7 +29,7 @@ bool ScriptRunner::RunToolVerb(const Line& line, std::string& problem)
         return true;
     }
     if (line.mVerb == "tool") {
-        const std::string name = RestOf(words, 0);
+        const std::string name = line.RestOf(0);
         const ClassID tool = name == "none" ? kInvalidClass : ToolActions::FindTool(mHost, name);
         if (name.empty() || (name != "none" && !tool.IsValid())) {
             problem = "no tool \"" + name + "\"";

@@ -68,7 +68,7 @@ bool ScriptRunner::RunViewVerb(const Line& line, std::string& problem)
     if (line.mVerb == "active-layer") {
         InterfacePtr<ILayerList> layers(document, UseDefaultIID());
         InterfacePtr<ILayoutControlData> view(host::GetLayoutView(document), UseDefaultIID());
-        const std::string name = RestOf(words, 0);
+        const std::string name = line.RestOf(0);
         const int32 index = layers ? layers->FindByName(PMString(name)) : 0;
         if (!view || index <= 0) {
             problem = "no layer \"" + name + "\" in a shown document";
@@ -122,7 +122,7 @@ bool ScriptRunner::TypeInPanel(const Line& line, std::string& problem)
         problem = "the panel has no widget " + line.mWords[1];
         return false;
     }
-    PMString text(RestOf(line.mWords, 2));
+    PMString text(line.RestOf(2));
     text.SetTranslatable(false);
     std::string why;
     if (mHost.Call([&] { return host::TypeIntoWidget(widget, text, why); }) != kSuccess) {

@@ -2,6 +2,8 @@
 
 #include "host/core/strings/PMString.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -67,23 +69,42 @@ std::string ShownName(const std::string& name)
 
 bool SplitLine(const std::string& line, std::vector<std::string>& words, std::string& problem)
 {
+    std::vector<std::string> rests;
+    return SplitLine(line, words, rests, problem);
+}
+
+bool SplitLine(const std::string& line, std::vector<std::string>& words,
+               std::vector<std::string>& rests, std::string& problem)
+{
     words.clear();
+    rests.clear();
     const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    // Where each word starts and ends in `line`, and whether it was quoted.
+    std::vector<std::size_t> starts;
+    std::vector<std::size_t> ends;
+    std::vector<bool> quoted;
     std::size_t at = 0;
     while (at < line.size()) {
         if (isBlank(line[at])) {
             ++at;
             continue;
         }
-        if (line[at] == '#') {
+        // A comment: '#' first on the line, or standing alone between blanks.
+        const bool commentStart =
+            line[at] == '#' && (words.empty() || (isBlank(line[at - 1]) && at + 1 < line.size() &&
+                                                  isBlank(line[at + 1])));
+        if (commentStart) {
             break;
         }
         std::string word;
+        starts.push_back(at);
         if (line[at] != '"') {
-            while (at < line.size() && !isBlank(line[at]) && line[at] != '#') {
+            while (at < line.size() && !isBlank(line[at])) {
                 word += line[at++];
             }
             words.push_back(word);
+            ends.push_back(at);
+            quoted.push_back(false);
             continue;
         }
         const std::size_t opened = at++;
@@ -102,11 +123,21 @@ bool SplitLine(const std::string& line, std::vector<std::string>& words, std::st
             problem = "the quote at column " + std::to_string(opened + 1) + " is not closed";
             return false;
         }
-        if (at < line.size() && !isBlank(line[at]) && line[at] != '#') {
+        if (at < line.size() && !isBlank(line[at])) {
             problem = "a space must follow the closing quote at column " + std::to_string(at);
             return false;
         }
         words.push_back(word);
+        ends.push_back(at);
+        quoted.push_back(true);
+    }
+    // The rest of the line from each word: as typed when no word of it is quoted, else its words
+    // joined by single spaces.
+    rests.resize(words.size());
+    bool quotedAfter = false;
+    for (std::size_t i = words.size(); i-- > 0;) {
+        quotedAfter = quotedAfter || quoted[i];
+        rests[i] = quotedAfter ? RestOf(words, i) : line.substr(starts[i], ends.back() - starts[i]);
     }
     return true;
 }
@@ -125,6 +156,57 @@ bool ReadID(const std::string& word, uint32& id)
     }
     id = static_cast<uint32>(value);
     return true;
+}
+
+// The number of one-letter edits from `a` to `b`, case not counted.
+static std::size_t editDistance(const std::string& a, const std::string& b)
+{
+    const auto lower = [](char c) { return std::tolower(static_cast<unsigned char>(c)); };
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j) {
+        row[j] = j;
+    }
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1,
+                               diagonal + (lower(a[i - 1]) == lower(b[j - 1]) ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+std::vector<std::string> NearestWords(const std::string& word,
+                                      const std::vector<std::string>& candidates)
+{
+    // A third of the word's letters, at least two, may be mistyped.
+    const std::size_t limit = std::max<std::size_t>(2, word.size() / 3);
+    std::vector<std::pair<std::size_t, std::string>> near;
+    for (const std::string& candidate : candidates) {
+        const std::size_t distance = editDistance(word, candidate);
+        if (distance <= limit) {
+            near.emplace_back(distance, candidate);
+        }
+    }
+    std::sort(near.begin(), near.end());
+    near.erase(std::unique(near.begin(), near.end()), near.end());
+    std::vector<std::string> nearest;
+    for (std::size_t i = 0; i < near.size() && i < 3; ++i) {
+        nearest.push_back(near[i].second);
+    }
+    return nearest;
+}
+
+std::string JoinQuoted(const std::vector<std::string>& words, const std::string& separator)
+{
+    std::string joined;
+    for (const std::string& word : words) {
+        joined += (joined.empty() ? "" : separator) + "\"" + word + "\"";
+    }
+    return joined;
 }
 
 }  // namespace vlhost

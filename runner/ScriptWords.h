@@ -22,11 +22,24 @@ std::string RestOf(const std::vector<std::string>& words, std::size_t first);
 // A name as the user sees it (translated), followed by the stored name when that is a
 // localisation key: "Template Tool (0x3b7c00kVLTmplLstToolTitleKey)".
 std::string ShownName(const std::string& name);
-// The line's words split at spaces and tabs, without the comment from '#' on. A word that
-// starts with '"' runs to the next '"' and may hold spaces, tabs and '#' ("chair detail.png");
-// inside it, \" stands for a quote and \\ for a backslash. False, with `problem` set, for a
-// quote left open or a closing quote with text right after it.
+// The line's words split at spaces and tabs, without its comment. A comment starts at a '#'
+// that is the line's first word, or at a '#' standing alone between blanks ("new  # a
+// document"); any other '#' is part of its word ("Bestseller #1", "#14"). A word that starts
+// with '"' runs to the next '"' and may hold spaces, tabs and '#' ("chair detail.png"); inside
+// it, \" stands for a quote and \\ for a backslash. False, with `problem` set, for a quote left
+// open or a closing quote with text right after it.
 bool SplitLine(const std::string& line, std::vector<std::string>& words, std::string& problem);
+// The same, with the rest of the line from each word in `rests`: the text as typed, its blanks
+// kept, from the word to the line's last word (the words joined by single spaces when one of
+// them is quoted).
+bool SplitLine(const std::string& line, std::vector<std::string>& words,
+               std::vector<std::string>& rests, std::string& problem);
+// The candidates nearest to a mistyped `word` (at most three, nearest first): those a few
+// letters' edits away (insertions, deletions, changes, case not counted), none when none is.
+std::vector<std::string> NearestWords(const std::string& word,
+                                      const std::vector<std::string>& candidates);
+// The words each in double quotes, joined by `separator`: "\"a\" or \"b\"".
+std::string JoinQuoted(const std::vector<std::string>& words, const std::string& separator);
 // An operation's result code as words: "done" for 0, else "not done (error N)".
 std::string DescribeResult(int32 code);
 

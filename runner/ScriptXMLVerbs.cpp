@@ -1,7 +1,9 @@
 #include "runner/ScriptRunner.h"
 
 #include "host/core/database/IDataBase.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/document/IDocument.h"
+#include "host/document/layout/IHierarchy.h"
 #include "host/testkit/TestHost.h"
 #include "host/testkit/TextActions.h"
 #include "host/testkit/XMLActions.h"
@@ -16,12 +18,21 @@ namespace XMLActions = host::XMLActions;
 bool ScriptRunner::FindItem(const std::string& word, UIDRef& item, std::string& problem) const
 {
     IDataBase* db = ::GetDataBase(mHost.GetFrontDocument());
+    // A name the script gave, else an unnamed item's UID as the runner prints it ("#14").
     const auto found = mItems.find(word);
-    if (!db || found == mItems.end() || !db->IsValidUID(found->second)) {
+    UID uid = found != mItems.end() ? found->second : kInvalidUID;
+    uint32 number = 0;
+    if (found == mItems.end() && word.size() > 1 && word[0] == '#' &&
+        word.find_first_not_of("0123456789", 1) == std::string::npos &&
+        ReadID(word.substr(1), number)) {
+        uid = UID(number);
+    }
+    if (!db || !uid.IsValid() || !db->IsValidUID(uid) ||
+        !InterfacePtr<IHierarchy>(UIDRef(db, uid), UseDefaultIID())) {
         problem = "no item \"" + word + "\" in the front document";
         return false;
     }
-    item = UIDRef(db, found->second);
+    item = UIDRef(db, uid);
     return true;
 }
 

@@ -141,7 +141,7 @@ TEST_F(RunEndingsTest, ADialogAnsweredThatNeverOpensStopsTheRunAtTheLineThatShou
                             "did not open: nothing here opens them\n"),
               std::string::npos)
         << Output();
-    EXPECT_NE(Output().find("stopped at line 4: 4 lines run"), std::string::npos) << Output();
+    EXPECT_NE(Output().find("stopped at line 4: 3 lines run"), std::string::npos) << Output();
     // Withdrawn: not reported again when the host stops.
     EXPECT_EQ(Output().find("never ran"), std::string::npos) << Output();
     EXPECT_EQ(Output().find("unused"), std::string::npos) << Output();

@@ -32,12 +32,64 @@ TEST(SplitLine, ReadsPlainAndQuotedWordsAndStopsAtAComment)
         {"type t 0 \"\"", {"type", "t", "0", ""}},
         {"fill f Price: [vl-field-price|4980]", {"fill", "f", "Price:", "[vl-field-price|4980]"}},
         {"type t 0 He said\"so\"", {"type", "t", "0", "He", "said\"so\""}},
+        // A '#' starts a comment first on the line or alone between blanks, nowhere else.
+        {"type t 0 Bestseller #1 of 2026", {"type", "t", "0", "Bestseller", "#1", "of", "2026"}},
+        {"move #14 5 0", {"move", "#14", "5", "0"}},
+        {"type t 0 a#b # c", {"type", "t", "0", "a#b"}},
+        {"type t 0 x #", {"type", "t", "0", "x", "#"}},
+        {"#new", {}},
+        {"image 1 1 \"a.png\"\t#\tcomment", {"image", "1", "1", "a.png"}},
     };
     for (const Case& c : cases) {
         std::vector<std::string> words{"left over"};
         std::string problem;
         EXPECT_TRUE(vlhost::SplitLine(c.mLine, words, problem)) << c.mLine << ": " << problem;
         EXPECT_EQ(words, c.mWords) << c.mLine;
+    }
+}
+
+TEST(SplitLine, GivesTheRestOfTheLineFromEachWordAsTyped)
+{
+    struct Case {
+        const char* mLine;
+        std::size_t mWord;
+        const char* mRest;
+    };
+    const Case cases[] = {
+        {"type t 0 Bestseller #1 of  2026", 3, "Bestseller #1 of  2026"},
+        {"type t 0 two\tblanks  kept   # not the comment", 3, "two\tblanks  kept"},
+        {"open  my  file.indd  ", 1, "my  file.indd"},
+        // With a quoted word after it, the words joined by single spaces.
+        {"type t 0 a  \"b  c\"", 3, "a b  c"},
+        {"type t 0", 2, "0"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> words;
+        std::vector<std::string> rests;
+        std::string problem;
+        ASSERT_TRUE(vlhost::SplitLine(c.mLine, words, rests, problem)) << c.mLine;
+        ASSERT_EQ(rests.size(), words.size()) << c.mLine;
+        EXPECT_EQ(rests[c.mWord], c.mRest) << c.mLine;
+    }
+}
+
+TEST(NearestWords, NamesTheCandidatesAFewEditsAwayNearestFirst)
+{
+    const std::vector<std::string> verbs{"session-data", "select",     "select-all",
+                                         "deselect",     "show-panel", "print"};
+    struct Case {
+        const char* mWord;
+        std::vector<std::string> mNearest;
+    };
+    const Case cases[] = {
+        {"sesion-data", {"session-data"}},
+        {"SELECT", {"select", "deselect"}},
+        {"selekt", {"select"}},
+        {"frobnicate", {}},
+        {"prnt", {"print"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(vlhost::NearestWords(c.mWord, verbs), c.mNearest) << c.mWord;
     }
 }
 

@@ -36,6 +36,7 @@ constexpr PMIID IID_IMULTICOLUMNDATA{0x3FA0};
 constexpr PMIID IID_INEWPAGEITEMCMDDATA{0x3FA1};
 constexpr PMIID IID_INEWSPREADCMDDATA{0x3FA2};
 constexpr PMIID IID_IPAGEITEMHOOK{0x3FA3};
+constexpr PMIID IID_IPAGEITEMNAME{0x3FA4};
 
 // Commands the plug-in creates by number.
 constexpr ClassID kNewLayerCmdBoss{0x304};
@@ -122,3 +123,4 @@ constexpr ImplementationID kLayoutDocumentSetupImpl{0x3FD0};
 constexpr ImplementationID kLayoutDocumentSetupProviderImpl{0x3FD1};
 constexpr ImplementationID kShowLayerCmdImpl{0x3FDC};
 constexpr ImplementationID kTextContentCreatedCmdImpl{0x3FDD};
+constexpr ImplementationID kPageItemNameImpl{0x3FDE};

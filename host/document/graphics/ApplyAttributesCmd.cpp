@@ -76,7 +76,8 @@ protected:
         for (int32 a = 0; a < attributes.CountBossAttributes(); ++a) {
             InterfacePtr<IGraphicAttributeValue> value(attributes.GetAttribute(a), UseDefaultIID());
             if (!value || !IsValidAttribute(value->GetAttributeClass(), value->GetValue(), items)) {
-                FailCommand();
+                FailCommand("a graphic attribute's value is not one it takes (a swatch of the "
+                            "document or none, a weight of 0 or more, an opacity from 0 to 100)");
                 return;
             }
         }

@@ -100,7 +100,8 @@ protected:
         InterfacePtr<ILoadedItem> loaded(db ? UIDRef(db, db->GetRootUID()) : UIDRef::gNull,
                                          UseDefaultIID());
         if (!loaded || !file.Exists() || file.IsDirectory()) {
-            FailCommand();
+            FailCommand(file.IsDirectory() ? "a folder cannot be placed, only a file"
+                                           : "the file to place does not exist");
             return;
         }
         const ImageFileSize size = ReadImageFileSize(file);

@@ -57,14 +57,18 @@ protected:
         InterfacePtr<IBoolData> addToList(this, IID_IADDTOSWATCHLISTDATA);
         InterfacePtr<ISwatchList> list(listRef ? listRef->GetRef() : UIDRef::gNull,
                                        UseDefaultIID());
-        if (!list || !name || !color || name->GetString().IsEmpty() ||
-            !IsValidColor(color->GetColorSpace(), color->GetColorArray())) {
-            FailCommand();
+        if (!list || !name || !color || name->GetString().IsEmpty()) {
+            FailCommand("a swatch needs a name");
+            return;
+        }
+        if (!IsValidColor(color->GetColorSpace(), color->GetColorArray())) {
+            FailCommand("a colour's values go from 0 to 1, one for each of its space's components");
             return;
         }
         const bool add = addToList && addToList->GetBool();
         if (add && list->FindSwatch(name->GetString()).GetUID().IsValid()) {
-            FailCommand();
+            FailCommand("the document has a swatch \"" + name->GetString().GetUTF8String() +
+                        "\" already");
             return;
         }
         IDataBase* db = ::GetDataBase(list.get());

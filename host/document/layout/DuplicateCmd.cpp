@@ -45,7 +45,7 @@ void DuplicateCmd::Do()
     const UIDList items = WithoutDescendantsOfListed(data->GetItems());
     for (int32 i = 0; i < items.Length(); ++i) {
         if (!IsPageItem(InterfacePtr<IPMUnknown>(items.GetRef(i), IID_IPMUNKNOWN))) {
-            FailCommand();
+            FailCommand("#" + std::to_string(items.At(i).Get()) + " is no page item");
             return;
         }
     }
@@ -55,7 +55,7 @@ void DuplicateCmd::Do()
         (target && data->GetTarget().GetDataBase() == items.GetDataBase() &&
          (IsKindOf(target, kSpreadLayerBoss) || IsKindOf(target, kGroupItemBoss)));
     if (!targetTaken) {
-        FailCommand();
+        FailCommand("copies go into a layer or a group of the items' own document");
         return;
     }
     const UIDList copies = CopyPageItems(items, target, data->GetOffset());

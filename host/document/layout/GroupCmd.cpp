@@ -55,7 +55,7 @@ void GroupCmd::Do()
 {
     const UIDList items = WithoutDescendantsOfListed(*GetItemList());
     if (!AreGroupable(items)) {
-        FailCommand();
+        FailCommand("the items to group must be page items on one spread");
         return;
     }
     IDataBase* db = items.GetDataBase();

@@ -8,28 +8,37 @@
 #include "host/core/objectmodel/Boss.h"
 #include "host/core/objectmodel/InterfacePtr.h"
 #include "host/core/session/UtilsBoss.h"
+#include "host/core/strings/PMString.h"
+#include "host/document/layout/IHierarchy.h"
+#include "host/document/layout/ISpreadLayer.h"
 #include "host/document/layout/ITransform.h"
 #include "host/document/layout/LayoutQueries.h"
 #include "host/document/layout/PasteboardGeometry.h"
 
 namespace host {
 
-void FailCommand()
+void FailCommand(const std::string& cause)
 {
-    ErrorUtils::PMSetGlobalErrorCode(kFailure);
+    ErrorUtils::PMSetGlobalErrorCode(kFailure, cause);
 }
 
 bool CheckChangeablePageItems(const UIDList& items)
 {
     for (int32 i = 0; i < items.Length(); ++i) {
         if (!IsPageItem(InterfacePtr<IPMUnknown>(items.GetRef(i), IID_IPMUNKNOWN))) {
-            FailCommand();
+            FailCommand("#" + std::to_string(items.At(i).Get()) + " is no page item");
             return false;
         }
     }
-    if (AnyOnLockedLayer(items)) {
-        FailCommand();
-        return false;
+    for (int32 i = 0; i < items.Length(); ++i) {
+        InterfacePtr<IHierarchy> item(items.GetRef(i), UseDefaultIID());
+        if (IsOnLockedLayer(item)) {
+            InterfacePtr<ISpreadLayer> layer(UIDRef(items.GetDataBase(), item->GetLayerUID()),
+                                             UseDefaultIID());
+            FailCommand("the item is on the locked layer \"" +
+                        (layer ? layer->GetName().GetUTF8String() : std::string()) + "\"");
+            return false;
+        }
     }
     return true;
 }

@@ -2,6 +2,8 @@
 
 #include "host/core/geometry/PMMatrix.h"
 
+#include <string>
+
 class ICommand;
 class IPMUnknown;
 class UIDList;
@@ -10,9 +12,12 @@ class UIDList;
 namespace host {
 
 // Sets the global error code to 1: the command fails and the host reverts what it changed.
-void FailCommand();
+// `cause`: why, in words a user can act on (see ErrorUtils::PMSetGlobalErrorCode); without one
+// the cause an edit the command ran gave stays.
+void FailCommand(const std::string& cause = std::string());
 // Whether every item of the list is a page item on an unlocked layer; when not, fails the
-// command (so a command that moves, resizes or deletes changes nothing).
+// command (so a command that moves, resizes or deletes changes nothing), naming the item that
+// is none or the locked layer.
 [[nodiscard]] bool CheckChangeablePageItems(const UIDList& items);
 // Broadcasts a layout command's change on the subject of the document that owns `items`:
 // message the command's class, protocol IID_IDOCUMENT, changed-by the command (regular

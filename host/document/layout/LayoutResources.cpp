@@ -42,11 +42,11 @@ static constexpr InterfaceEntry kPageInterfaces[] = {
     {IID_ITRANSFORM, kTransformImpl},
 };
 // Every page item: its place, its extent and placement, its own subject (reached through
-// 0x2201, as on workspaces).
+// 0x2201, as on workspaces), its name.
 static constexpr InterfaceEntry kPageItemInterfaces[] = {
     {IID_IHIERARCHY, kHierarchyImpl}, {IID_IGEOMETRY, kGeometryImpl},
     {IID_ITRANSFORM, kTransformImpl}, {IID_ISUBJECT, kSubjectImpl},
-    {IID_IWORKSPACE, kWorkspaceImpl},
+    {IID_IWORKSPACE, kWorkspaceImpl}, {IID_IPAGEITEMNAME, kPageItemNameImpl},
 };
 static constexpr InterfaceEntry kGraphicFrameInterfaces[] = {
     {IID_IFRAMETYPE, kFrameTypeImpl},

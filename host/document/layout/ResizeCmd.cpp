@@ -93,7 +93,8 @@ void ResizeCmd::Do()
         InterfacePtr<ITransform> transform(item, UseDefaultIID());
         const PMRect old = GetPasteboardBounds(item);
         if (!geometry || !transform || old.IsEmpty()) {
-            FailCommand();
+            FailCommand("#" + std::to_string(items.At(i).Get()) +
+                        " has no width or height to resize from");
             return;
         }
         if (IsScaledWhenResized(item)) {
@@ -105,7 +106,8 @@ void ResizeCmd::Do()
         }
         const PMMatrix toPasteboard = transform->InnerToPasteboardMatrix();
         if (!toPasteboard.IsAxisAligned()) {
-            FailCommand();
+            FailCommand("#" + std::to_string(items.At(i).Get()) +
+                        " is rotated or skewed: only an upright item is resized to a size");
             return;
         }
         const PMRect resized = ResizedBounds(old, reference, w, h);

@@ -10,6 +10,8 @@
 #include "host/document/text/ITextModel.h"
 #include "host/document/text/StoryEdits.h"
 
+#include <string>
+
 namespace host {
 
 // ITableCmdData (kTableCmdDataImpl).
@@ -46,6 +48,13 @@ protected:
         InterfacePtr<ITextModel> model(GetItemCount() == 1 ? GetItemList()->GetRef(0) : UIDRef(),
                                        UseDefaultIID());
         UIDRef created;
+        if (data && (data->GetRows() < 1 || data->GetColumns() < 1)) {
+            ErrorUtils::PMSetGlobalErrorCode(kFailure,
+                                             "a table has at least one row and one column, not " +
+                                                 std::to_string(data->GetRows()) + " x " +
+                                                 std::to_string(data->GetColumns()));
+            return;
+        }
         if (!data || !model ||
             InsertTable(model, data->GetPosition(), data->GetRows(), data->GetColumns(), created) !=
                 kSuccess) {

@@ -15,6 +15,7 @@
 #include "host/document/text/attributes/AttributeBossList.h"
 
 #include <algorithm>
+#include <string>
 
 namespace host {
 
@@ -194,34 +195,44 @@ public:
 protected:
     void Do() override
     {
-        if (GetItemCount() != 2 ||
-            Link(GetItemList()->GetRef(0), GetItemList()->GetRef(1)) != kSuccess) {
-            ErrorUtils::PMSetGlobalErrorCode(kFailure);
+        const std::string refusal = GetItemCount() != 2
+                                        ? std::string("two text frames are linked, the first and "
+                                                      "the next")
+                                        : Link(GetItemList()->GetRef(0), GetItemList()->GetRef(1));
+        if (!refusal.empty()) {
+            ErrorUtils::PMSetGlobalErrorCode(kFailure, refusal);
         }
     }
     void DoNotify() override { NotifyDocumentOfCommand(*this); }
     PMString* CreateName() override { return new PMString("Link Text Frames"); }
 
 private:
-    static ErrorCode Link(const UIDRef& first, const UIDRef& next)
+    // Links the frames; why it cannot, in words, else empty.
+    static std::string Link(const UIDRef& first, const UIDRef& next)
     {
         InterfacePtr<ITextModel> story = QueryStoryOfFrame(first);
         InterfacePtr<ITextModel> nextStory = QueryStoryOfFrame(next);
         InterfacePtr<ITextFrameStory> nextFrame(next, UseDefaultIID());
-        if (first.GetDataBase() != next.GetDataBase() || !story || !nextStory ||
-            story.get() == nextStory.get() || nextStory->TotalLength() != 1 ||
-            nextStory->GetFrames().size() != 1) {
-            return kFailure;
+        if (first.GetDataBase() != next.GetDataBase() || !story || !nextStory) {
+            return "only two text frames of one document are linked";
+        }
+        if (story.get() == nextStory.get()) {
+            return "the frames are in one thread already";
+        }
+        if (nextStory->TotalLength() != 1 || nextStory->GetFrames().size() != 1) {
+            return "the next frame must be empty and alone in its thread (it holds " +
+                   std::to_string(nextStory->TotalLength() - 1) + " character(s) of text or " +
+                   "is linked already)";
         }
         if (DeleteStory(::GetUIDRef(nextStory.get())) != kSuccess) {
-            return kFailure;
+            return "the next frame's own story cannot be removed";
         }
         std::vector<UID> frames = story->GetFrames();
         const auto at = std::find(frames.begin(), frames.end(), first.GetUID());
         frames.insert(at == frames.end() ? at : at + 1, next.GetUID());
         story->SetFrames(frames);
         nextFrame->SetTextContentUID(::GetUID(story.get()));
-        return kSuccess;
+        return std::string();
     }
 };
 

@@ -1,8 +1,10 @@
 #include "host/document/IDocumentList.h"
 
+#include "host/core/database/IDataBase.h"
 #include "host/core/files/IDFile.h"
 #include "host/document/DocumentFile.h"
 #include "host/document/IDocument.h"
+#include "host/document/layout/IPageItemName.h"
 #include "host/testkit/LayoutReadBack.h"
 #include "host/testkit/TestHost.h"
 #include "tests/host/testkit/ITestNote.h"
@@ -132,6 +134,18 @@ TEST(DocumentFileFormats, ADocumentOfTheEarlierBlockFormatStillOpens)
     ASSERT_NE(document, nullptr);
     EXPECT_NE(host::DescribeLayout(document).find("(36, 36, 300, 66)"), std::string::npos)
         << host::DescribeLayout(document);
+    // Saved before page items kept names: its items open without one.
+    IDataBase* db = ::GetDataBase(document);
+    std::size_t items = 0;
+    std::size_t named = 0;
+    for (const UID uid : db->GetUIDs()) {
+        InterfacePtr<IPageItemName> name(UIDRef(db, uid), UseDefaultIID());
+        items += name ? 1 : 0;
+        named += name && !name->GetName().empty() ? 1 : 0;
+    }
+    EXPECT_GT(items, 0u);
+    EXPECT_EQ(named, 0u);
+    EXPECT_TRUE(host.GetHost().GetProblems().empty());
     EXPECT_TRUE(host.CloseDocument(document));
     host.Stop();
 }

@@ -15,6 +15,8 @@
 #include "host/document/layout/LayoutQueries.h"
 #include "host/document/text/StoryEdits.h"
 
+#include <string>
+
 namespace host {
 
 // kSetTextColumnsCmdBoss: gives every text frame of the item list the number of columns its
@@ -35,14 +37,23 @@ protected:
         InterfacePtr<IIntData> data(this, UseDefaultIID());
         const int32 count = data ? data->GetInt() : 0;
         const UIDList& items = *GetItemList();
-        bool acceptable =
-            count >= 1 && count <= kMaxColumns && items.Length() > 0 && !AnyOnLockedLayer(items);
-        for (int32 i = 0; acceptable && i < items.Length(); ++i) {
-            InterfacePtr<IHierarchy> frame(items.GetRef(i), UseDefaultIID());
-            acceptable = frame && IsKindOf(frame, kTextFrameBoss);
+        std::string refusal;
+        if (count < 1 || count > kMaxColumns) {
+            refusal = "a text frame has 1 to " + std::to_string(kMaxColumns) + " columns, not " +
+                      std::to_string(count);
+        } else if (items.Length() == 0) {
+            refusal = "no text frame is given";
+        } else if (AnyOnLockedLayer(items)) {
+            refusal = "a frame is on a locked layer";
         }
-        if (!acceptable) {
-            ErrorUtils::PMSetGlobalErrorCode(kFailure);
+        for (int32 i = 0; refusal.empty() && i < items.Length(); ++i) {
+            InterfacePtr<IHierarchy> frame(items.GetRef(i), UseDefaultIID());
+            if (!frame || !IsKindOf(frame, kTextFrameBoss)) {
+                refusal = "#" + std::to_string(items.At(i).Get()) + " is no text frame";
+            }
+        }
+        if (!refusal.empty()) {
+            ErrorUtils::PMSetGlobalErrorCode(kFailure, refusal);
             return;
         }
         for (int32 i = 0; i < items.Length(); ++i) {

@@ -3,6 +3,7 @@
 #include "host/document/IDocument.h"
 #include "host/document/layout/IHierarchy.h"
 #include "host/document/layout/ILayerList.h"
+#include "host/document/layout/IPageItemName.h"
 #include "host/document/layout/PasteboardGeometry.h"
 #include "host/testkit/LayoutActions.h"
 #include "host/testkit/LayoutReadBack.h"
@@ -38,6 +39,11 @@ TEST_F(LayoutPersistenceTest, ALayoutSurvivesSaveCloseAndReopenWithItsUIDs)
     const UIDRef group = mLayout.Group({left, right});
     ASSERT_EQ(host::LayoutActions::MoveBy(mHost, UIDList(photo), 0.5, 0.25), kSuccess);
     const std::vector<UIDRef> items = {second, photo, text, left, right, group};
+    // Names are kept with the items (one with a blank and a "#" among them).
+    mHost.Call([&] {
+        InterfacePtr<IPageItemName>(photo, UseDefaultIID())->SetName("photo");
+        InterfacePtr<IPageItemName>(group, UseDefaultIID())->SetName("shelf #2");
+    });
     IDocument* document = mLayout.GetDocument();
     const std::string before = Snapshot(document, items);
     EXPECT_EQ(host::DescribeLayout(document), "spread 1: 1 page (0, 0, 612, 792)\n"
@@ -82,6 +88,13 @@ TEST_F(LayoutPersistenceTest, ALayoutSurvivesSaveCloseAndReopenWithItsUIDs)
         reopenedItems.emplace_back(reopenedDB, item.GetUID());
     }
     EXPECT_EQ(Snapshot(reopened, reopenedItems), before);
+    const auto nameOf = [&](const UIDRef& item) {
+        InterfacePtr<IPageItemName> name(UIDRef(reopenedDB, item.GetUID()), UseDefaultIID());
+        return name ? name->GetName() : std::string("(no name interface)");
+    };
+    EXPECT_EQ(nameOf(photo), "photo");
+    EXPECT_EQ(nameOf(group), "shelf #2");
+    EXPECT_EQ(nameOf(text), "");
     // Every stored block was read exactly.
     EXPECT_TRUE(mHost.GetHost().GetProblems().empty());
     InterfacePtr<ILayerList> reopenedLayers(reopened, UseDefaultIID());

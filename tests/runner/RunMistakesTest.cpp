@@ -1,0 +1,202 @@
+// The mistakes people make in a script, and what the runner answers: for each, the line it
+// stops at, the status, and a message naming the file, the line, the cause and what to do.
+// Text typed with '#' and blanks in it, names kept with a saved document, the item references
+// the runner prints typed back, and the summary's count of the lines that ran.
+
+#include "host/testkit/TemporaryFolder.h"
+#include "tests/runner/RunnerProcess.h"
+#include "tests/runner/RunnerTestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+#define VLHOST_EXAMPLES VLHOST_FIXTURES "/../../../examples/"
+
+// A script in "scripts" of a temporary folder, run with HOME at "home" and the profile at
+// "profile" there, with or without the plug-in.
+class RunMistakesTest : public ::testing::Test {
+protected:
+    std::string Path(const std::string& relative) const { return mRoot.Path() + "/" + relative; }
+
+    int Run(const std::string& script, bool plugIn)
+    {
+        runnertest::WriteFile(Path("scripts/script.vls"), script);
+        fs::create_directories(Path("home"));
+        std::vector<std::string> words{"run", Path("scripts/script.vls"), "--profile",
+                                       Path("profile")};
+        if (!plugIn) {
+            words.push_back("--no-plugin");
+        }
+        runnertest::Runner runner(Path("home"), Path("output.txt"), words);
+        return runner.Wait();
+    }
+    std::string Output() const { return runnertest::ReadFile(Path("output.txt")); }
+
+    host::TemporaryFolder mRoot;
+};
+
+TEST_F(RunMistakesTest, EachMistakeStopsAtItsLineSayingWhyAndWhatToDo)
+{
+    struct Case {
+        const char* mMistake;
+        std::string mScript;
+        bool mPlugIn;
+        // "script.vls:LINE: VERB: MESSAGE" as the runner writes it.
+        std::string mMessage;
+        std::size_t mLinesRun;
+    };
+    const std::string csv = "new\nsession-data " VLHOST_FIXTURES "/csv/items.csv\n"
+                            "text-frame price 0 0 100 20\n";
+    const std::string catalogue = "new\nsession-data " VLHOST_EXAMPLES "catalogue.xml\n"
+                                  "text-frame t 0 0 100 20\n";
+    const std::string records = "new\nsession-data " VLHOST_EXAMPLES "stock.xml\n"
+                                "show-panel Records\n";
+    const Case cases[] = {
+        {"apply-fields with nothing selected", catalogue + "apply-fields //Furniture/F-210/title\n",
+         true,
+         "script.vls:4: apply-fields: nothing is selected in the document: select the frames "
+         "holding data fields of their codes, or a range of text\n",
+         3},
+        {"a cell past the table's rows",
+         "new\ntext-frame t 0 0 200 100\ntable t 2 2\ntype-cell t 3 1 Lamp\n", false,
+         "script.vls:4: type-cell: the table of \"t\" has 2 row(s) and 2 column(s): row 3, "
+         "column 1 is no cell of it (rows 1 to 2, columns 1 to 2)\n",
+         3},
+        {"a table without rows", "new\ntext-frame t 0 0 200 100\ntable t 0 2\n", false,
+         "script.vls:3: table: the host refused the command: a table has at least one row and "
+         "one column, not 0 x 2\n",
+         2},
+        {"a group across spreads",
+         "new\nspread\nrectangle a 0 0 10 10\nrectangle b 0 900 10 910 spread 2\ngroup g a b\n",
+         false,
+         "script.vls:5: group: the host refused the command: the items to group must be page "
+         "items on one spread\n",
+         4},
+        {"a link to a frame holding text",
+         "new\ntext-frame a 0 0 100 20\ntext-frame b 0 30 100 50\ntype b 0 x\nlink a b\n", false,
+         "script.vls:5: link: the host refused the command: the next frame must be empty and "
+         "alone in its thread (it holds 1 character(s) of text or is linked already)\n",
+         4},
+        {"a link of a frame to its own thread",
+         "new\ntext-frame a 0 0 100 20\ntext-frame b 0 30 100 50\nlink a b\nlink a b\n", false,
+         "script.vls:5: link: the host refused the command: the frames are in one thread "
+         "already\n",
+         4},
+        {"too many columns", "new\ntext-frame t 0 0 200 100\ncolumns t 41\n", false,
+         "script.vls:3: columns: the host refused the command: a text frame has 1 to 40 columns, "
+         "not 41\n",
+         2},
+        {"an opacity above 100",
+         "new\ngraphic-frame f 0 0 10 10\ngraphic-attribute f opacity 150\n", false,
+         "script.vls:3: graphic-attribute: the host refused the command: a graphic attribute's "
+         "value is not one it takes (a swatch of the document or none, a weight of 0 or more, "
+         "an opacity from 0 to 100)\n",
+         2},
+        {"a colour out of its range", "new\nswatch Sage 2 0.5 0.5\n", false,
+         "script.vls:2: swatch: the host refused the command: a colour's values go from 0 to 1, "
+         "one for each of its space's components\n",
+         1},
+        {"an output package of nothing", "new\noutput-package pkg teas\n", false,
+         "script.vls:2: output-package: give the folder, the base name and what to write, one "
+         "or more of xml, csv, csv-all-data, pdf, jpeg, zip (output-package FOLDER NAME xml "
+         "pdf)\n",
+         1},
+        {"a snapshot too large", "new\nsnapshot 1 12 big.png\n", false,
+         "script.vls:2: snapshot: at scale 12 the image would be 7344 x 9504 pixels, more than "
+         "an image may have (32767 pixels a side, 256 MiB at 4 bytes a pixel); the largest "
+         "scale that works is 11.76\n",
+         1},
+        {"a verb mistyped", "new\nsesion-data " VLHOST_EXAMPLES "stock.xml\n", false,
+         "script.vls:2: sesion-data: unknown verb: did you mean \"session-data\"?\n", 1},
+        {"a verb unlike any", "new\nfrobnicate\n", false,
+         "script.vls:2: frobnicate: unknown verb (the verbs: vlhost --help)\n", 1},
+        {"a panel mistyped", "new\nshow-panel Recrods\n", true,
+         "script.vls:2: show-panel: no panel \"Recrods\": did you mean \"Records\"? (the "
+         "panels: ",
+         1},
+        {"a field path in the wrong case",
+         csv + "insert-fields price 0 //SHTINFCATEGORY/A-1/price[3]\n", true,
+         "script.vls:4: insert-fields: no field \"//SHTINFCATEGORY/A-1/price[3]\" in the "
+         "session's data: did you mean //SHTINFCATEGORY/A-1/PRICE[3]?\n",
+         3},
+        {"the name column without index", csv + "insert-fields price 0 //SHTINFCATEGORY/A-1/NAME\n",
+         true,
+         "script.vls:4: insert-fields: no field \"//SHTINFCATEGORY/A-1/NAME\" in the session's "
+         "data: the record's name is not a field; did you mean //SHTINFCATEGORY/A-1/DESC[2] or "
+         "//SHTINFCATEGORY/A-1/PRICE[3]?\n",
+         3},
+        {"a field with an index it does not have, every candidate named",
+         catalogue + "insert-fields t 0 //Furniture/F-210/finish[1]/colour[3]\n", true,
+         "script.vls:4: insert-fields: no field \"//Furniture/F-210/finish[1]/colour[3]\" in the "
+         "session's data: did you mean //Furniture/F-210/finish[1]/colour[1] or "
+         "//Furniture/F-210/finish[1]/colour[2]?\n",
+         3},
+        {"the place button with no record selected", records + "click Records 0x3b7c50\n", true,
+         "script.vls:4: click: no record is selected in the record list: select the records to "
+         "place in the \"Records\" panel first (select-rows)\n",
+         3},
+        {"the place action with no record selected", records + "action 0x3b7c48\n", true,
+         "script.vls:4: action: no record is selected in the record list: ", 3},
+        {"an item that is not there", "new\nprint\nprint\nmove nothing 1 1\n", false,
+         "script.vls:4: move: no item \"nothing\" in the front document\n", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mMistake);
+        EXPECT_EQ(Run(c.mScript, c.mPlugIn), 1) << Output();
+        const std::string output = Output();
+        EXPECT_NE(output.find(Path("scripts/") + c.mMessage), std::string::npos) << output;
+        const std::string line = c.mMessage.substr(c.mMessage.find(':') + 1);
+        const std::string stopped = "stopped at line " + line.substr(0, line.find(':')) + ": " +
+                                    std::to_string(c.mLinesRun) +
+                                    (c.mLinesRun == 1 ? " line run" : " lines run");
+        EXPECT_NE(output.find(stopped), std::string::npos) << output;
+    }
+}
+
+TEST_F(RunMistakesTest, TextKeepsItsHashesAndBlanksAndOnlyALoneHashStartsAComment)
+{
+    ASSERT_EQ(Run("  # a page with a caption\n"
+                  "new\n"
+                  "text-frame caption 0 0 300 20  # the caption\n"
+                  "type caption 0 Bestseller #1 of  2026\n"
+                  "type caption 0 Sale: # the rest is a comment\n"
+                  "print-story caption\n",
+                  false),
+              0)
+        << Output();
+    EXPECT_NE(Output().find("Sale:Bestseller #1 of  2026\n"), std::string::npos) << Output();
+    EXPECT_EQ(Output().find("the rest"), std::string::npos) << Output();
+    EXPECT_NE(Output().find("done: 5 lines run"), std::string::npos) << Output();
+}
+
+TEST_F(RunMistakesTest, NamesSurviveASaveAndAnUnnamedItemIsTypedAsPrinted)
+{
+    ASSERT_EQ(Run("new\ntext-frame \"price tag\" 0 0 100 20\nrectangle box 0 40 10 50\n"
+                  "select box\ncopy\npaste\nprint-selection\nsave doc.indd\n",
+                  false),
+              0)
+        << Output();
+    std::smatch pasted;
+    const std::string first = Output();
+    ASSERT_TRUE(std::regex_search(first, pasted, std::regex("selection: (#[0-9]+)\n"))) << first;
+    // A new run opens the document: the names given in the first are there.
+    ASSERT_EQ(Run("open doc.indd\ntype \"price tag\" 0 9.50\nmove box 5 0\nmove " +
+                      pasted[1].str() + " 0 100\nprint\n",
+                  false),
+              0)
+        << Output();
+    EXPECT_NE(Output().find("text frame \"price tag\" (0, 0, 100, 20)"), std::string::npos)
+        << Output();
+    EXPECT_NE(Output().find("rectangle box (5, 40, 15, 50)"), std::string::npos) << Output();
+    EXPECT_NE(Output().find("rectangle " + pasted[1].str() + " ("), std::string::npos) << Output();
+}
+
+}  // namespace

@@ -2,7 +2,6 @@
 #include "binding/interfaces/IvlSuite.h"
 #include "binding/selection/TemplateClipboardSteps.h"
 #include "dataengine/tf/Record.h"
-#include "host/core/commands/CmdUtils.h"
 #include "host/core/objectmodel/InterfacePtr.h"
 #include "host/core/session/IActiveContext.h"
 #include "host/core/session/UtilsBoss.h"
@@ -30,9 +29,6 @@ void PlaceInGrid(IActiveContext* context, IvlSuite& suite, const std::vector<TF:
     if (CopySelection() != kSuccess || records.empty()) {
         return;
     }
-    // One command sequence: one undo reverts the whole placing, and the history keeps one
-    // step for it instead of three for each record.
-    CmdUtils::SequenceContext sequence;
     // The selected items themselves take the first record and the grid's first cell.
     if (!BindRecord(suite, *records.front())) {
         return;

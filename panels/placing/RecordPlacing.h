@@ -44,8 +44,8 @@ InterfacePtr<IDialog> RunDialog(RsrcID view,
 bool WasConfirmed(IDialog& dialog);
 
 // Grid mode: the first record bound to the selected items, each further one to a copy pasted
-// and moved by the item size plus spacing, `columnCount` to a row, row by row; all in one
-// command sequence, so that one undo reverts the placing.
+// and moved by the item size plus spacing, `columnCount` to a row, row by row. Each paste, move
+// and binding is a step of its own, so a failure keeps what was placed before it.
 void PlaceInGrid(IActiveContext* context, IvlSuite& suite, const std::vector<TF::Record*>& records,
                  const IvlOffsetOptionData& options);
 

@@ -120,12 +120,14 @@ TEST_F(PlacingTest, AllAtOnceBindsEveryRecordToTheSelectionInOneStep)
               (std::vector<std::string>{"A (100, 100, 200, 150)", "B (100, 100, 200, 150)"}));
 }
 
-// Placing is one undo step in either mode: undo brings back the document as it was before the
-// click, boss for boss, and redo the document as the placing left it, the pasted copies and the
-// story's text elements with their ranges included.
+// Undoing every step a placing left brings back the document as it was before the click, boss
+// for boss, and redoing them the document as the placing left it, the pasted copies and the
+// story's text elements with their ranges included. Placing all at once is one step; a grid is
+// a step for the first record's binding and three (paste, move, binding) for each further one.
 struct UndoCase {
     const char* mName;
     WidgetID mMode;
+    int32 mUndoSteps;
     // The selected frame's story after the placing.
     const char* mStoryAfter;
 };
@@ -155,16 +157,20 @@ TEST_P(PlacingUndoTest, UndoAndRedoRestoreTheDocumentExactly)
         EXPECT_EQ(dialog.Ok(), WidgetID());
     });
     Place();
-    ASSERT_EQ(db->GetUndoHistory().GetUndoCount(), steps + 1);
+    ASSERT_EQ(db->GetUndoHistory().GetUndoCount(), steps + row.mUndoSteps);
     const host::DataBaseState after = host::DataBaseState::Of(db);
     const std::string storyAfter = host::TextActions::DescribeStory(story);
     EXPECT_EQ(storyAfter, row.mStoryAfter);
     ASSERT_EQ(BoundItems().size(), 5U);
 
-    ASSERT_TRUE(mHost.Undo(db));
+    for (int32 step = 0; step < row.mUndoSteps; ++step) {
+        ASSERT_TRUE(mHost.Undo(db));
+    }
     EXPECT_EQ(host::DescribeDifference(before, host::DataBaseState::Of(db)), "");
     EXPECT_EQ(host::TextActions::DescribeStory(story), storyBefore);
-    ASSERT_TRUE(mHost.Redo(db));
+    for (int32 step = 0; step < row.mUndoSteps; ++step) {
+        ASSERT_TRUE(mHost.Redo(db));
+    }
     EXPECT_EQ(host::DescribeDifference(after, host::DataBaseState::Of(db)), "");
     EXPECT_EQ(host::TextActions::DescribeStory(story), storyAfter);
     EXPECT_EQ(BoundItems().size(), 5U);
@@ -172,11 +178,11 @@ TEST_P(PlacingUndoTest, UndoAndRedoRestoreTheDocumentExactly)
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, PlacingUndoTest,
-    ::testing::Values(UndoCase{"AllAtOnce", kVLPlaceAllAtOnceWidgetID,
+    ::testing::Values(UndoCase{"AllAtOnce", kVLPlaceAllAtOnceWidgetID, 1,
                                "[vl-field-title|Anvil][vl-field-title|Bucket]"
                                "[vl-field-title|Chisel][vl-field-title|Drill]"
                                "[vl-field-title|Easel]"},
-                      UndoCase{"Grid", kVLPlaceInGridWidgetID, "[vl-field-title|Anvil]"}),
+                      UndoCase{"Grid", kVLPlaceInGridWidgetID, 13, "[vl-field-title|Anvil]"}),
     [](const ::testing::TestParamInfo<UndoCase>& info) { return std::string(info.param.mName); });
 
 // The grid check: a selection so wide that three columns overflow the spread. The counts

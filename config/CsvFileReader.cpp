@@ -1,5 +1,7 @@
 #include "config/CsvFileReader.h"
 
+#include "config/CsvHeaderCheck.h"
+
 #include "dataengine/util/TraceLog.h"
 #include "host/core/files/HostEnvironment.h"
 #include "host/core/strings/EncodingConverter.h"
@@ -14,9 +16,6 @@
 #include <cstring>
 #include <memory>
 #include <unordered_map>
-
-// The two columns every CSV data file starts with: item id and item name.
-static constexpr std::size_t kFixedColumnCount = 2;
 
 CsvRow SplitCsvCells(std::string_view line, bool* unclosedQuote)
 {
@@ -202,6 +201,26 @@ static bool skipByteOrderMark(std::string& text)
     return false;
 }
 
+// The encoding of a file that starts with the UTF-8 byte order mark: the mark says the text is
+// UTF-8, which wins over another encoding that the settings name (a spreadsheet saved the file as
+// UTF-8 in a folder whose other files are not); a warning names the setting it overrules.
+static std::string encodingOfMarkedText(const std::string& encodingName, const std::string& path)
+{
+    const std::string named = encodingName.empty()
+                                  ? host::HostEnvironment::GetActiveSettings().mPlatformEncoding
+                                  : encodingName;
+    if (host::EncodingConverter::IsUTF8Name(named)) {
+        return named;
+    }
+    (void)TraceLog::instance().write(
+        kTraceLevelWarn,
+        "CSV: \"%s\": the file starts with a UTF-8 byte order mark, so it is read as UTF-8, "
+        "not as \"%s\" as vlEncodeDef.conf beside it says; the setting is for the folder's "
+        "files without the mark",
+        path.c_str(), named.c_str());
+    return "UTF-8";
+}
+
 static bool isBlankRow(const CsvRow& cells)
 {
     for (const std::string& cell : cells) {
@@ -283,12 +302,10 @@ private:
     bool addHeader(CsvRow cells, std::int32_t line, DataLoadFailure& failure)
     {
         dropSurplusEmptyCells(cells, 0);
-        if (cells.size() < kFixedColumnCount) {
-            return fail(line,
-                        "the header has " + std::to_string(cells.size()) +
-                            " cell(s), but needs at least two (item id and item name)",
-                        failure);
+        if (std::string problem = FindCsvHeaderProblem(cells); !problem.empty()) {
+            return fail(line, std::move(problem), failure);
         }
+        WarnOfColumnsWithoutTag(cells, mPath, line);
         mRows.push_back(std::move(cells));
         return true;
     }
@@ -380,8 +397,9 @@ bool ParseCsvFile(const std::string& path, const std::string& encodingName, CsvR
         failure = DataLoadFailure::make(DataLoadFailureKind::kFileMissing, path, 0, reason);
         return false;
     }
-    skipByteOrderMark(text);
-    if (!decodeText(text, encodingName, path, failure)) {
+    const std::string encoding =
+        skipByteOrderMark(text) ? encodingOfMarkedText(encodingName, path) : encodingName;
+    if (!decodeText(text, encoding, path, failure)) {
         return false;
     }
     // A converter may hand the byte order mark of a Unicode encoding on as U+FEFF.

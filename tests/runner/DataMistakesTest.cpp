@@ -198,7 +198,10 @@ TEST(DataMistakes, EachSaysWhatIsWrongAndWhatToDo)
         std::size_t from = 0;
         for (const std::string& expected : c.mExpected) {
             const std::size_t at = output.find(placed(expected, folder), from);
-            ASSERT_NE(at, std::string::npos) << placed(expected, folder) << "\nin\n" << output;
+            EXPECT_NE(at, std::string::npos) << placed(expected, folder) << "\nin\n" << output;
+            if (at == std::string::npos) {
+                break;  // the rest is looked for after it
+            }
             from = at + 1;
         }
         for (const std::string& absent : c.mAbsent) {

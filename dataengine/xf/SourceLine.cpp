@@ -2,9 +2,10 @@
 
 namespace XF {
 
-// The source of the build running on this thread; none outside a build.
-static thread_local SourceLineScope::Source sSource = nullptr;
-static thread_local const void* sContext = nullptr;
+// The source of the build running; none outside a build. One build at a time, as the parser's
+// current factory is one.
+static SourceLineScope::Source sSource = nullptr;
+static const void* sContext = nullptr;
 
 unsigned long getCurrentSourceLine()
 {

@@ -10,6 +10,7 @@
 #include "host/core/objectmodel/InterfacePtr.h"
 #include "host/core/session/IActiveContext.h"
 #include "host/selection/ISelectionManager.h"
+#include "host/testkit/SelectionActions.h"
 #include "panels/layout/LayoutFrameLayer.h"
 
 #include <set>
@@ -41,6 +42,10 @@ std::string WhyPlacingBindsNothing(IActiveContext* context)
                                  UseDefaultIID());
     InterfacePtr<IvlDataRecordSetContena> data(QuerySessionWorkspace(), UseDefaultIID());
     if (!document || !suite || !data) {
+        return std::string();
+    }
+    // A range of text takes the record's fields as new data fields.
+    if (host::SelectionActions::GetSelection().mKind == host::SelectionState::Kind::kText) {
         return std::string();
     }
     const std::vector<TF::Record*> selected = data->GetSelectedRecordObjects();
@@ -80,8 +85,8 @@ std::string WhyPlacingBindsNothing(IActiveContext* context)
     text += held.empty() ? std::string("(the selection holds no data field)")
                          : "(the selection's data fields have the codes " + listCodes(held) + ")";
     return text + "; make the data fields first with insert-fields, bind or the frame "
-                  "definitions, or select a range of text that holds them (an empty text frame "
-                  "whose frame definition deletes blank items is deleted)";
+                  "definitions, or select a range of text to insert its fields into (an empty "
+                  "text frame whose frame definition deletes blank items is deleted)";
 }
 
 }  // namespace vlhost

@@ -142,7 +142,7 @@ std::string WhyPlacingRecordsStops(IActiveContext* context)
                            "their codes that the selected items hold, and nothing selected takes "
                            "data fields; select the frames that hold its data fields (made with "
                            "insert-fields, bind or the frame definitions), or a range of text "
-                           "that holds them") +
+                           "to insert its fields into") +
                (layoutFrames ? " (layout frames take two or more records)" : "");
     }
     const std::vector<TF::FieldBase*> noFields;

@@ -86,8 +86,8 @@ const Case kCases[] = {
      {"warning: placing binds no field: the record //Stock/T-2 has the code title, and no "
       "selected item holds a data field of any of them (the selection holds no data field); make "
       "the data fields first with insert-fields, bind or the frame definitions, or select a "
-      "range of text that holds them (an empty text frame whose frame definition deletes blank "
-      "items is deleted)\n",
+      "range of text to insert its fields into (an empty text frame whose frame definition "
+      "deletes blank items is deleted)\n",
       "spread 1: 1 page (0, 0, 612, 792)\n  layer \"Layer 1\"\ndone: 8 lines run"},
      {"text frame empty"}},
     {"one record placed into a frame that holds its data field binds it without a warning",
@@ -97,6 +97,14 @@ const Case kCases[] = {
      "select-rows Records 0x3b7c4c 2\nclick Records 0x3b7c50\nprint-texts\n",
      0,
      {"text frame title (36, 36, 136, 66) on \"Layer 1\": \"[vl-field-title|Bucket]\"\n"},
+     {"warning: placing"}},
+    {"one record placed into a range of text gets its fields inserted there without a warning",
+     {{"stock.xml", kStock}},
+     "new\nsession-data stock.xml\ntext-frame label 36 36 236 66\ntype label 0 Item:\n"
+     "select-text label 5 5\nshow-panel Records\nselect-rows Records 0x3b7c4c 2\n"
+     "click Records 0x3b7c50\nprint-texts\n",
+     0,
+     {"text frame label (36, 36, 236, 66) on \"Layer 1\": \"Item:[vl-field-title|Bucket]"},
      {"warning: placing"}},
     {"a CSV column that makes no tag is named at load with what to rename",
      {{"items.csv", "ID,NAME,Unit price,Price(EUR)\nA-1,Lamp,3,4\n"}},

@@ -21,13 +21,12 @@ using CsvRows = std::vector<CsvRow>;
 CsvRow SplitCsvCells(std::string_view line, bool* unclosedQuote = nullptr);
 
 // The rows of a CSV data file as UTF-8, row 0 being the header, ready to convert:
-// - a UTF-8 byte order mark at the start is skipped and every "\r" removed (so "\r\n" inside a
-//   quoted cell becomes "\n");
-// - the text is decoded by `encodingName` (the name of "vlEncodeDef.conf"): a spelling of UTF-8
-//   (any case, with "-", "_" or nothing) keeps the bytes, which must be valid UTF-8; the empty
-//   name means the host's platform encoding; any other name is converted from with iconv;
+// - the bytes are made UTF-8 text by the encoding the file's byte order mark or `encodingName`
+//   (the name of "vlEncodeDef.conf") says (DecodeCsvText), and every "\r" is removed (so
+//   "\r\n" inside a quoted cell becomes "\n");
 // - blank lines and lines whose cells are all empty are skipped;
-// - empty cells beyond the header's last column are dropped (a line ending in ",").
+// - empty cells beyond the header's last column are dropped (a line ending in ",");
+// - a column whose name makes no data field's tag gets a warning (CsvHeaderCheck.h).
 // Fails, with the failure filled in and `rows` emptied, for: a file that cannot be read, an
 // encoding name iconv does not know (also written to the trace log), bytes that are not text of
 // the encoding, a quotation mark that the file never closes, a control character (other than

@@ -2,6 +2,7 @@
 
 #include "config/CsvFileReader.h"
 #include "config/DataLoadPaths.h"
+#include "config/EditionFormCheck.h"
 #include "config/EditionTreeFromRows.h"
 #include "config/TemplateDefGlobals.h"
 #include "config/TemplateDefReaders.h"
@@ -79,6 +80,7 @@ static DataLoadFailure loadFile(TF::DataManager& manager, const std::string& loa
                                 const std::string& entryKey)
 {
     if (manager.execLoadProc(entryKey, loadPath, kSessionLoadOption, /*keepOverrides=*/false)) {
+        WarnOfRecordsOutsideTheirForms(manager, loadPath);
         return DataLoadFailure();
     }
     return refusedLoad(manager, loadPath);

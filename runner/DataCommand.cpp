@@ -1,6 +1,7 @@
 #include "runner/DataCommand.h"
 
 #include "config/DataFileLoad.h"
+#include "config/FieldTagNames.h"
 #include "dataengine/tf/DataEntry.h"
 #include "dataengine/tf/DataManager.h"
 #include "dataengine/tf/DocumentRoot.h"
@@ -118,19 +119,32 @@ static void printForms(const TF::FormatDef* formatDef, std::ostream& out)
     }
 }
 
+// The path as a script takes it as one word: in double quotes (escaped as quoted() does) when
+// it holds a blank, a tab, a quotation mark or "#", as it stands otherwise.
+static std::string pathWord(const std::string& path)
+{
+    return path.find_first_of(" \t\"#") != std::string::npos ? quoted(path) : path;
+}
+
 // Each child's path is its set's path and its own step, so that printing stays linear in the
-// size of the tree however deep it is.
+// size of the tree however deep it is. A field whose name makes no tag for its elements is
+// marked with the tag it would make, so the column or property can be renamed before placing.
 static void printFieldTree(const TF::FieldSet& set, const std::string& setPath, int depth,
                            std::ostream& out)
 {
     const std::string indent(static_cast<std::size_t>(2 * depth), ' ');
     for (const TF::FieldBase* child : set.getChildrenInOrder()) {
         const std::string path = setPath + "/" + child->getNode().getText();
-        out << indent << path;
+        out << indent << pathWord(path);
         if (const auto* field = dynamic_cast<const TF::Field*>(child)) {
             out << " = " << quoted(field->getValue());
             if (!field->getLabel().empty()) {
                 out << " label " << quoted(field->getLabel());
+            }
+            if (!MakesFieldTag(field->getStepName())) {
+                out << "  (no tag: " << quoted(FieldTagOf(field->getStepName()))
+                    << " is no XML name; rename it, e.g. to "
+                    << quoted(SuggestTaggableName(field->getStepName())) << ")";
             }
         }
         out << '\n';

@@ -11,9 +11,11 @@ namespace vlhost {
 // process's standard error stream, and prints a summary to `out`: the edition's texts, each
 // record set with its record count, the forms with their entries in sequence order, the sale
 // header, then one line per record (key, name, form, last date) and, with `withFields`, each
-// record's description and field tree with paths and values. Answers 0; a file that cannot be
-// loaded answers 1 after a line on `err` that says why (with the line of the parse error or of
-// the first refused element; the loader's own messages are in the trace log).
+// record's description and field tree with paths and values (a path as a script takes it: in
+// double quotes when it holds a blank; a field whose name makes no tag marked with what to
+// rename it to). Answers 0; a file that cannot be loaded answers 1 after a line on `err` that
+// says why (with the line of the parse error or of the first refused element; the loader's own
+// messages are in the trace log).
 int RunDataCommand(const std::string& path, bool withFields, std::ostream& out, std::ostream& err);
 
 }  // namespace vlhost

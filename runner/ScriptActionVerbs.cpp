@@ -9,6 +9,7 @@
 #include "host/ui/actions/ActionStateList.h"
 #include "host/ui/actions/IActionManager.h"
 #include "resources/VLPanelIDs.h"
+#include "runner/PlacingWarning.h"
 #include "runner/ScriptRefusals.h"
 
 #include <cstdlib>
@@ -102,6 +103,13 @@ bool ScriptRunner::CheckPlacingCanGoOn(ActionID action, std::string& problem)
     }
     IActiveContext* context = mHost.GetSession()->GetActiveContext();
     problem = mHost.Call([&] { return WhyPlacingRecordsStops(context); });
+    if (problem.empty()) {
+        const std::string nothingBound =
+            mHost.Call([&] { return WhyPlacingBindsNothing(context); });
+        if (!nothingBound.empty()) {
+            mOut << "warning: " << nothingBound << "\n";
+        }
+    }
     return problem.empty();
 }
 

@@ -180,9 +180,11 @@ std::string WhyPlacingRecordsStops(IActiveContext* context)
         if (suite->CanApplyDataFields(&fields) != kFalse) {
             return std::string();
         }
-        return std::string("one record is selected: it is bound to what is selected in the "
-                           "document, which takes no data fields; select the text or graphic "
-                           "frames to bind it to, or a range of text in a story") +
+        return std::string("one record is selected: its fields go into the data fields of "
+                           "their codes that the selected items hold, and nothing selected takes "
+                           "data fields; select the frames that hold its data fields (made with "
+                           "insert-fields, bind or the frame definitions), or a range of text "
+                           "to insert its fields into") +
                (layoutFrames ? " (layout frames take two or more records)" : "");
     }
     const std::vector<TF::FieldBase*> noFields;
@@ -190,9 +192,9 @@ std::string WhyPlacingRecordsStops(IActiveContext* context)
         return std::string();
     }
     return std::to_string(selected.size()) +
-           " records are selected and there is nothing to place them into: select the text or "
-           "graphic frames to copy for each record, or draw layout frames with the layout frame "
-           "tool";
+           " records are selected and there is nothing to place them into: select the frames "
+           "that hold data fields of their codes, to be copied for each record, or draw layout "
+           "frames with the layout frame tool";
 }
 
 }  // namespace vlhost

@@ -393,7 +393,8 @@ private:
     bool ClickInPanel(WidgetID panel, const std::string& widgetWord, std::string& problem);
     // Before a line performs `action` (a click on the button that runs it, its menu item or the
     // action itself): false with `problem` when it is the record list's place action and
-    // placing would do nothing for want of a selection (WhyPlacingRecordsStops).
+    // placing would do nothing for want of a selection (WhyPlacingRecordsStops); when it goes
+    // on but would bind no field, a warning line says why first (WhyPlacingBindsNothing).
     bool CheckPlacingCanGoOn(ActionID action, std::string& problem);
     bool ChooseInPanel(WidgetID panel, const std::string& widgetWord, const std::string& indexWord,
                        std::string& problem);

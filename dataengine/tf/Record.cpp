@@ -34,6 +34,7 @@ void Record::clear()
     mLayoutIndex.set(std::string(), nullptr);
     mSortIndex.set(std::string(), nullptr);
     mRecordNumber = 0;
+    mSourceLine = 0;
     setIndex(std::string());
 }
 

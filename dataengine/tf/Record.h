@@ -24,7 +24,7 @@ public:
     explicit Record(const std::string& tagName = kTagRecord);
     ~Record() override;
 
-    // Empties the texts, the record number and the step's index; the children, the step name and
+    // Empties the texts, the record number, the source line and the step's index; the children, the step name and
     // the sort key stay.
     void clear() override;
     bool onSetAttribute(const std::string& name, const std::string& value) override;
@@ -38,6 +38,8 @@ public:
     virtual std::string getLayoutIndex() const;
     virtual std::string getSortIndex() const;
     virtual std::uint32_t getRecordNumber() const;
+    // The line of its file the record's element starts on; 0 for a record not read from a file.
+    std::uint32_t getSourceLine() const { return mSourceLine; }
     // The parent when it is a record container, else null.
     virtual DataDomain* getDataDomain() const;
     // The nodes the format entry describes: its path without root, looked up in the record.
@@ -82,6 +84,7 @@ private:
     void setSharedText(XF::KeptText& member, const std::string& value);
     void setOwnText(XF::KeptText& member, const std::string& value);
     void setRecordNumber(std::uint32_t number) { mRecordNumber = number; }
+    void setSourceLine(std::uint32_t line) { mSourceLine = line; }
 
     // The texts are kept in the tree's storage, as the texts of a tree last.
     XF::KeptText mItemName;
@@ -93,6 +96,7 @@ private:
     XF::KeptText mSortIndex;
     XF::KeptText mSortKey;
     std::uint32_t mRecordNumber = 0;
+    std::uint32_t mSourceLine = 0;  // the line of its file it was read from; 0 when not read
     Description* mDescriptionSource = nullptr;  // the description whose text is followed
 };
 

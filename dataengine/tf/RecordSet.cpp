@@ -4,6 +4,8 @@
 #include "dataengine/tf/ProductInfo.h"
 #include "dataengine/tf/Record.h"
 #include "dataengine/xf/ObjectArena.h"
+#include "dataengine/xf/SourceLine.h"
+#include "dataengine/xf/TracerMessage.h"
 
 #include <algorithm>
 #include <functional>
@@ -59,9 +61,12 @@ std::int32_t RecordSet::onAddChild(std::unique_ptr<XF::DataObject>& child)
     }
     // The key index finds a duplicate item id; the first record of an id stays. The key is a
     // view of the record's name, which its interned step keeps as long as the record lives.
+    const auto line = static_cast<std::uint32_t>(XF::getCurrentSourceLine());
     if (!mIndex.insert(record->getName(), static_cast<std::int32_t>(mRecords.size()))) {
+        traceRepeatedId(*record, line);
         return XF::kChildRefused;
     }
+    record->setSourceLine(line);
     // A record that letting the tree go would leave undone: one from the heap, or one of a class
     // with members of its own (records keep for release what they hold).
     if (keepsForRelease() && (!record->isInArena() || (typeid(*record) != typeid(Record) &&
@@ -73,6 +78,20 @@ std::int32_t RecordSet::onAddChild(std::unique_ptr<XF::DataObject>& child)
     mKeyOrder.clear();
     record->setRecordNumber(static_cast<std::uint32_t>(mRecords.size()));
     return XF::kChildAdopted;
+}
+
+void RecordSet::traceRepeatedId(const Record& refused, std::uint32_t line)
+{
+    const Record* first = findRecord(refused.getName());
+    std::string cause = "the item id \"" + refused.getName() + "\"";
+    if (line > 0) {
+        cause += " of line " + std::to_string(line);
+    }
+    cause += " is already used";
+    if (first != nullptr && first->getSourceLine() > 0) {
+        cause += " on line " + std::to_string(first->getSourceLine());
+    }
+    getTracer().addMessage(XF::kTraceRefusalCause, getTagName(), cause);
 }
 
 TXPATH RecordSet::getPath() const

@@ -50,6 +50,9 @@ public:
     std::size_t getRecordCount() const { return mRecords.size(); }
 
 private:
+    // Traces why `refused` is refused: its item id (read on `line`, 0 when unknown) is taken, by
+    // the record read on the line the set names when it knows it.
+    void traceRepeatedId(const Record& refused, std::uint32_t line);
     // The records in key order, made when missing.
     const std::vector<Record*>& getKeyOrder() const;
     // Deletes every record, or drops them all when the tree is let go (see XF::TreeRelease).

@@ -3,6 +3,7 @@
 #include "dataengine/xf/DataObject.h"
 #include "dataengine/xf/IDataFactory.h"
 #include "dataengine/xf/ObjectArena.h"
+#include "dataengine/xf/SourceLine.h"
 #include "dataengine/xf/TagTable.h"
 #include "dataengine/xf/TextContents.h"
 
@@ -325,6 +326,13 @@ bool MXMLParser::run(const std::function<bool(Block&)>& nextBlock)
         mErrorText = "out of memory";
         return false;
     }
+    // The objects may ask for the line of the element they are handed (expat counts lines as it
+    // goes, so asking costs little).
+    const SourceLineScope lineScope(
+        [](const void* context) -> unsigned long {
+            return XML_GetCurrentLineNumber(static_cast<XML_Parser>(const_cast<void*>(context)));
+        },
+        parser.get());
     Builder builder;
     builder.begin(parser.get());
     // The objects of the document's tree go into its arena (if it keeps one) while it is built.

@@ -29,6 +29,7 @@ static std::int32_t levelOfKind(std::uint32_t kind)
     case kTraceInvalidAttribute:
         return kTraceLevelWarn;
     case kTraceInvalidChildNode:
+    case kTraceRefusalCause:
         return kTraceLevelError;
     }
     return -1;
@@ -80,6 +81,8 @@ std::unique_ptr<DataObject> judgeTree(std::unique_ptr<DataObject> document,
         return nullptr;
     }
     const TracerMessage* firstRefusal = nullptr;
+    const TracerMessage* firstRefusalCause = nullptr;
+    const TracerMessage* cause = nullptr;
     for (const TracerMessage& message : document->getTracer().getMessages()) {
         const std::int32_t level = levelOfKind(message.kind);
         if (level >= 0) {
@@ -87,13 +90,18 @@ std::unique_ptr<DataObject> judgeTree(std::unique_ptr<DataObject> document,
         }
         if (message.kind == kTraceInvalidChildNode && firstRefusal == nullptr) {
             firstRefusal = &message;
+            firstRefusalCause = cause;
         }
+        cause = message.kind == kTraceRefusalCause ? &message : nullptr;
     }
     if (firstRefusal != nullptr) {
         problem.kind = ParseProblemKind::kRefusedChild;
         problem.line = refusalLine;
         problem.column = refusalColumn;
         problem.reason = "element \"" + firstRefusal->nodeName + "\": " + firstRefusal->text;
+        if (firstRefusalCause != nullptr && firstRefusalCause->nodeName == firstRefusal->nodeName) {
+            problem.reason += ": " + firstRefusalCause->text;
+        }
         return nullptr;
     }
     return document;

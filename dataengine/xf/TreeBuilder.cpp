@@ -2,6 +2,7 @@
 
 #include "dataengine/xf/DataObject.h"
 #include "dataengine/xf/IDataFactory.h"
+#include "dataengine/xf/SourceLine.h"
 #include "dataengine/xf/TagTable.h"
 
 namespace XF {
@@ -34,6 +35,8 @@ void TreeBuilder::startElement(const std::string& name, const Attribute* attribu
     std::unique_ptr<DataObject> object = mFactory.create(name);
     DataObject* const raw = object.get();
     if (raw != nullptr) {
+        const SourceLineScope lineScope(
+            [](const void* context) { return *static_cast<const unsigned long*>(context); }, &line);
         for (std::size_t i = 0; i < count; ++i) {
             (void)raw->setAttribute(*attributes[i].first, *attributes[i].second);
         }

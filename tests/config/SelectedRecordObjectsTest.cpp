@@ -2,6 +2,7 @@
 // that key, under every filter.
 #include "dataengine/tf/Record.h"
 #include "dataengine/tf/RecordFilter.h"
+#include "dataengine/tf/RecordSet.h"
 #include "tests/config/SessionDataTestSupport.h"
 
 #include <string>
@@ -80,4 +81,35 @@ TEST_F(SessionDataTest, OneSelectedKeyGivesWhatTheListedRecordsHoldOfIt)
         EXPECT_EQ(keysOf(mData->GetSelectedRecordObjects()), c.expected);
         EXPECT_EQ(listed, c.expected);
     }
+}
+
+// A record that only the document holds (the check's managed set has it, the data has not),
+// selected alone, is found in the managed set, so the field list shows its fields.
+TEST_F(SessionDataTest, OneSelectedKeyOnlyInTheDocumentGivesItsManagedRecord)
+{
+    const std::string managedSet = std::string(TF::kManagedRecordSetPrefix) + "Shop";
+    put("shop.xml", "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<edition>\n"
+                    "  <sale-items name=\"Shop\">\n"
+                    "    <sale-item item-id=\"R-1\" item-name=\"Lamp\" format-ref=\"f\"/>\n"
+                    "  </sale-items>\n"
+                    "  <sale-items name=\"" +
+                        managedSet +
+                        "\">\n"
+                        "    <sale-item item-id=\"R-3\" item-name=\"Gone\" format-ref=\"f\">\n"
+                        "      <property name=\"title\" value=\"Gone\"/>\n"
+                        "    </sale-item>\n"
+                        "  </sale-items>\n"
+                        "</edition>\n");
+    mHost.Call([&] {
+        mData->SetDataFile(PMString((folder() + "/shop.xml").c_str()));
+        mData->SetFormatName(PMString("Shop"));
+        mData->SetSelectedRecords({PMString("R-3")});
+    });
+    const std::vector<TF::Record*> selected = mData->GetSelectedRecordObjects();
+    ASSERT_EQ(keysOf(selected), std::vector<std::string>{"R-3"});
+    std::vector<std::string> fields;
+    for (const TF::FieldBase* field : selected.front()->getDescendants()) {
+        fields.push_back(field->getName());
+    }
+    EXPECT_EQ(fields, std::vector<std::string>{"title"});
 }

@@ -109,3 +109,16 @@ TEST_F(ImageFolderListingTest, AnUnchangedFolderKeepsItsListing)
     EXPECT_EQ(mListings.Find(mRoot, "later.jpg"), "");  // same round: not checked again
     EXPECT_EQ(Find("later.jpg"), mRoot + "/c/later.jpg");
 }
+
+// A directory changed within the time stamps' margin of its listing may keep its time (a file
+// added in the same second, on a file system that keeps whole seconds): a listing made that
+// close to a change is not trusted, and the next round lists the folder again.
+TEST_F(ImageFolderListingTest, AFolderListedWithinTheTimeMarginIsListedAgain)
+{
+    const fs::file_time_type recent = fs::file_time_type::clock::now();
+    fs::last_write_time(mRoot + "/c", recent);
+    EXPECT_EQ(Find("same-second.jpg"), "");
+    Touch("c/same-second.jpg");
+    fs::last_write_time(mRoot + "/c", recent);  // as a clock of whole seconds leaves it
+    EXPECT_EQ(Find("same-second.jpg"), mRoot + "/c/same-second.jpg");
+}

@@ -146,10 +146,17 @@ TEST(LoadFileXMLProc, RejectsAFileWithAnyRefusedChild)
         {"second sale-header", "<sale-header/><sale-header/>",
          "edition / Invalid child node:sale-header"},
         {"duplicate set name", set + set, "edition / Invalid child node:sale-items"},
+        // The record set says why before it refuses: the id, with the lines of both records.
         {"duplicate item id",
          "<sale-items name=\"S\"><sale-item item-id=\"A\"/><sale-item item-id=\"A\"/>"
          "</sale-items>",
-         "sale-items / Invalid child node:sale-item"},
+         "sale-items / the item id \"A\" of line 1 is already used on line 1\n"
+         "[ERROR] XMLParser:Element sale-items / Invalid child node:sale-item"},
+        {"duplicate item id on lines of their own",
+         "\n<sale-items name=\"S\">\n  <sale-item item-id=\"A\"/>\n  <sale-item item-id=\"B\"/>\n"
+         "  <sale-item item-id=\"A\"/>\n</sale-items>\n",
+         "sale-items / the item id \"A\" of line 5 is already used on line 3\n"
+         "[ERROR] XMLParser:Element sale-items / Invalid child node:sale-item"},
         {"duplicate form id", "<format-def><form id=\"f\"/><form id=\"f\"/></format-def>",
          "format-def / Invalid child node:form"},
         {"duplicate pattern id",

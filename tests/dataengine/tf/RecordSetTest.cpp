@@ -1,5 +1,6 @@
 #include "dataengine/tf/RecordSet.h"
 
+#include "dataengine/xf/TracerMessage.h"
 #include "tests/dataengine/tf/TreeBuilder.h"
 
 #include <gtest/gtest.h>
@@ -32,9 +33,12 @@ TEST(RecordSet, FirstRecordOfAnItemIdStaysAndNumbersFollowArrival)
     EXPECT_EQ("first", set->findRecord("B")->getItemName());
     EXPECT_EQ("#3 A#2 B#1", numbered(set->getRecords()));  // key order; the sale info has ""
     EXPECT_EQ(3u, set->getRecordCount());
-    ASSERT_EQ(2u, set->getTracer().getMessages().size());
-    EXPECT_EQ("Invalid child node:sale-item", set->getTracer().getMessages()[0].text);
-    EXPECT_EQ("Invalid child node:property", set->getTracer().getMessages()[1].text);
+    // The repeated id is said before the refusal; records built outside a parse have no lines.
+    ASSERT_EQ(3u, set->getTracer().getMessages().size());
+    EXPECT_EQ(XF::kTraceRefusalCause, set->getTracer().getMessages()[0].kind);
+    EXPECT_EQ("the item id \"B\" is already used", set->getTracer().getMessages()[0].text);
+    EXPECT_EQ("Invalid child node:sale-item", set->getTracer().getMessages()[1].text);
+    EXPECT_EQ("Invalid child node:property", set->getTracer().getMessages()[2].text);
     EXPECT_EQ(nullptr, set->findRecord("missing"));
 }
 

@@ -382,6 +382,8 @@ TEST_F(DataFileListTest, EveryWayOfChoosingAFileThatCannotLoadTellsTheUserWhy)
         EXPECT_EQ(modals.back().mKind, host::ModalKind::kWarningAlert);
         EXPECT_EQ(modals.back().mText, "The data file could not be loaded: \"" + folder +
                                            "/twice.xml\": line 4: column 5: element "
-                                           "\"sale-items\": Invalid child node:sale-item");
+                                           "\"sale-items\": Invalid child node:sale-item: "
+                                           "the item id \"S-1\" of line 4 is already used on "
+                                           "line 3");
     }
 }

@@ -4,14 +4,15 @@
 // 10,000 records placed; at 100,000 records the first 10,000 are placed), or an empty front
 // document, then with the record list shown:
 // - "click": a click on one of the rows in view (the selection replaced), Records shown alone,
-//   and "click+Fields" the same with the data field list shown too;
+//   after a first click ("first click"), and "click+Fields" the same with the data field list
+//   shown too;
 // - "grow": rows added to the selection one click at a time with Records, Fields and Images
 //   shown;
-// - "select all": the list's select-all with Records, Fields and Images shown (per click and per
-//   record);
+// - "select all": the list's select-all with Records, Fields and Images shown (its time, and its
+//   time per record);
 // - "frame+Fields" / "frame": a layout frame drawn (made and selected) while every record is
-//   selected, with the data field list shown and hidden.
-// Each figure is the time of one action; "fields" is the front document's data-field count.
+//   selected, with Fields and Images shown, and with both hidden (Records shown).
+// Each figure is the CPU time of one action; "fields" is the front document's data-field count.
 // Arguments: records, records placed. Run by hand:
 // build/<dir>/benchmarks/panels/panels_placed_document_benchmark
 
@@ -43,7 +44,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,14 +57,21 @@ constexpr int kFrames = 100;
 // An action is repeated up to its count, or until this much time went by (the slow ones).
 constexpr double kBudgetMicroseconds = 5e6;
 
-// Microseconds a call of `action` took.
+// The process's CPU time in microseconds: what a busy machine disturbs least.
+double CpuMicroseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
+// Microseconds of CPU time a call of `action` took.
 template <class Action>
 double MicrosecondsOf(Action&& action)
 {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = CpuMicroseconds();
     action();
-    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
-        .count();
+    return CpuMicroseconds() - start;
 }
 
 // Microseconds a call of `action(i)` took, for i = 0 ... up to `count` - 1 or the budget.
@@ -234,6 +242,8 @@ void BM_PlacedDocumentPath(benchmark::State& state)
     host::PaletteActions& palettes = document.Palettes();
     for (auto _ : state) {
         state.counters["fields"] = document.CountDataFields();
+        // The first click reads the document's data fields for the rows.
+        state.counters["first click ms"] = document.ClickRows(1) / 1000;
         state.counters["click us"] = document.ClickRows(kClicks);
         palettes.ShowPanel(kVLDataFieldListPanelWidgetID);
         state.counters["click+Fields us"] = document.ClickRows(kClicks);

@@ -1,33 +1,38 @@
 #include "binding/elements/DataFieldElementIndex.h"
 
+#include "binding/interfaces/IVLDataFieldElementIndexKeeper.h"
 #include "common/VLDocumentHelpers.h"
 #include "host/core/database/IDataBase.h"
 #include "host/core/ids/XMLIDs.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/session/UtilsBoss.h"
 #include "host/core/strings/StringUtils.h"
 
 namespace VL {
 
 namespace {
 
-uint64 gFieldMapChanges = 0;
-
-// The one index the process keeps: the front document's, read again when it changed.
-DataFieldElementIndex& KeptIndex()
+// Where the running session keeps its index and count; null without a session.
+InterfacePtr<IVLDataFieldElementIndexKeeper> QueryKeeper()
 {
-    static DataFieldElementIndex index;
-    return index;
+    return InterfacePtr<IVLDataFieldElementIndexKeeper>(
+        UtilsBoss::QueryUtils<IVLDataFieldElementIndexKeeper>());
 }
 
 }  // namespace
 
 uint64 GetFieldMapChangeCount()
 {
-    return gFieldMapChanges;
+    const InterfacePtr<IVLDataFieldElementIndexKeeper> keeper = QueryKeeper();
+    return keeper != nullptr ? keeper->GetFieldMapChangeCount() : 0;
 }
 
 void CountFieldMapChange()
 {
-    ++gFieldMapChanges;
+    const InterfacePtr<IVLDataFieldElementIndexKeeper> keeper = QueryKeeper();
+    if (keeper != nullptr) {
+        keeper->CountFieldMapChange();
+    }
 }
 
 bool DataFieldElementIndex::Source::Matches(const Source& other) const
@@ -36,22 +41,29 @@ bool DataFieldElementIndex::Source::Matches(const Source& other) const
            mFieldMapChanges == other.mFieldMapChanges;
 }
 
-DataFieldElementIndex::Source DataFieldElementIndex::SourceOfFrontDocument()
+DataFieldElementIndex::Source
+DataFieldElementIndex::SourceOfFrontDocument(const IVLDataFieldElementIndexKeeper& keeper)
 {
     Source source;
     IDataBase* db = GetFrontDocumentRef().GetDataBase();
     if (db != nullptr) {
         source.mDataBase = db->GetHandle();
         source.mElementChanges = db->GetClassChangeCount(kXMLElementBoss);
-        source.mFieldMapChanges = GetFieldMapChangeCount();
+        source.mFieldMapChanges = keeper.GetFieldMapChangeCount();
     }
     return source;
 }
 
 const DataFieldElementIndex& DataFieldElementIndex::OfFrontDocument()
 {
-    DataFieldElementIndex& index = KeptIndex();
-    Source source = SourceOfFrontDocument();
+    const InterfacePtr<IVLDataFieldElementIndexKeeper> keeper = QueryKeeper();
+    if (keeper == nullptr) {
+        // No session, so no document: an index that stays empty.
+        static const DataFieldElementIndex kEmpty;
+        return kEmpty;
+    }
+    DataFieldElementIndex& index = keeper->GetIndex();
+    Source source = SourceOfFrontDocument(*keeper);
     if (!index.mSource.Matches(source)) {
         index.Read(std::move(source));
     }
@@ -60,10 +72,13 @@ const DataFieldElementIndex& DataFieldElementIndex::OfFrontDocument()
 
 void DataFieldElementIndex::Forget()
 {
-    DataFieldElementIndex& index = KeptIndex();
-    const uint64 generation = index.mGeneration;
-    index = DataFieldElementIndex();
-    index.mGeneration = generation + 1;
+    const InterfacePtr<IVLDataFieldElementIndexKeeper> keeper = QueryKeeper();
+    if (keeper != nullptr) {
+        DataFieldElementIndex& index = keeper->GetIndex();
+        const uint64 generation = index.mGeneration;
+        index = DataFieldElementIndex();
+        index.mGeneration = generation + 1;
+    }
 }
 
 void DataFieldElementIndex::Read(Source source)

@@ -9,21 +9,25 @@
 #include <unordered_map>
 #include <vector>
 
+class IVLDataFieldElementIndexKeeper;
+
 namespace VL {
 
 // The front document's data-field elements by record key and by data path, kept from one query
 // to the next while the document's elements stay as they were: every look-up first compares the
 // document, the count of changes to its XML elements (creations, deletions, attribute and
-// child edits, and what undo and redo apply to them) and the count of changes to field maps
-// anywhere (what an element's record key and data path are read from), and reads the document
-// again only when one of them moved. An answer therefore always equals a fresh walk of the
-// document, and a look-up costs the elements it answers, not the document's size.
+// child edits, and what undo and redo apply to them) and the session's count of changes to field
+// maps (what an element's record key and data path are read from), and reads the document again
+// only when one of them moved. An answer therefore always equals a fresh walk of the document,
+// and a look-up costs the elements it answers, not the document's size. Each session keeps its
+// own index (IVLDataFieldElementIndexKeeper on the utils boss).
 class DataFieldElementIndex {
 public:
-    // The index of the front document, brought up to date; an empty index without one. The
-    // reference stays valid until the next call.
+    // The session's index of the front document, brought up to date; an empty index without
+    // one. The reference stays valid until the next call.
     static const DataFieldElementIndex& OfFrontDocument();
-    // Drops what the index holds (a document going away); the next call reads afresh.
+    // Drops what the session's index holds (a document going away); the next call reads
+    // afresh.
     static void Forget();
 
     // The elements whose record key, or data path, is the text, in document order.
@@ -48,7 +52,7 @@ private:
     };
     using Positions = std::unordered_map<std::string, std::vector<std::size_t>>;
 
-    static Source SourceOfFrontDocument();
+    static Source SourceOfFrontDocument(const IVLDataFieldElementIndexKeeper& keeper);
     void Read(Source source);
     std::vector<DataFieldElement> Find(const Positions& index, const WideString& key) const;
 
@@ -59,8 +63,9 @@ private:
     uint64 mGeneration = 0;
 };
 
-// The number of changes to field maps (of elements and frames) in this process: each change of
-// values, and each field map read from a stream (undo, redo, a document opened). Never reset.
+// The number of changes to field maps (of elements and frames) in the running session: each
+// change of values, and each field map read from a stream (undo, redo, a document opened). Never
+// reset while the session runs; 0 without one.
 uint64 GetFieldMapChangeCount();
 void CountFieldMapChange();
 

@@ -161,3 +161,21 @@ TEST_F(DataFieldElementIndexTest, AnotherFrontDocumentIsReadAfresh)
         EXPECT_FALSE(VL::DataFieldElementIndex::OfFrontDocument().HasRecordKey(Wide("L-100")));
     });
 }
+
+// The index and the field-map count belong to the session: a host started again has read no
+// document and counted no field-map change, whatever the session before did.
+TEST_F(DataFieldElementIndexTest, EachSessionKeepsItsOwnIndex)
+{
+    Bind(0, "//Lamps/L-100/price");
+    ExpectIndexAsScanned("tagging");
+    mHost.Call([&] {
+        EXPECT_GT(VL::DataFieldElementIndex::OfFrontDocument().GetGeneration(), 0U);
+        EXPECT_GT(VL::GetFieldMapChangeCount(), 0U);
+    });
+    mLayout.reset();
+    ASSERT_TRUE(mHost.Restart());
+    mHost.Call([&] {
+        EXPECT_EQ(VL::DataFieldElementIndex::OfFrontDocument().GetGeneration(), 0U);
+        EXPECT_EQ(VL::GetFieldMapChangeCount(), 0U);
+    });
+}

@@ -27,6 +27,7 @@
     X(vlDeleteOversetOptionItemCmd)                                                                \
     X(VLDataFieldCommands)                                                                         \
     X(VLDataFieldUtils)                                                                            \
+    X(VLDataFieldElementIndexKeeper)                                                               \
     X(VLSetDataFieldCmd)                                                                           \
     X(vlFacade)                                                                                    \
     X(vlSuiteASB)                                                                                  \

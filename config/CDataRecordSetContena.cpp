@@ -213,6 +213,26 @@ std::vector<TF::Record*> CDataRecordSetContena::GetSelectedRecordObjects()
     return selected;
 }
 
+TF::Record* CDataRecordSetContena::GetSoleSelectedRecord()
+{
+    if (queryActiveDiff()) {
+        const std::vector<TF::Record*> selected = GetSelectedRecordObjects();
+        return selected.size() == 1 ? selected.front() : nullptr;
+    }
+    TF::Record* sole = nullptr;
+    for (const PMString& key : mSelectedKeys) {
+        const std::vector<TF::Record*> listed = GetListedRecordOfKey(ConvertToUtf8String(key));
+        for (TF::Record* record : listed) {
+            // A key selected twice names the same record.
+            if (sole != nullptr && record != sole) {
+                return nullptr;
+            }
+            sole = record;
+        }
+    }
+    return sole;
+}
+
 TF::FieldBase* CDataRecordSetContena::FindFieldByPath(const PMString& path)
 {
     TF::DataManager* manager = GetDataManager();

@@ -48,6 +48,7 @@ public:
     uint32 GetSelectionStamp() const override { return mSelectionStamp; }
     std::vector<PMString> GetSelectedRecords() const override { return mSelectedKeys; }
     std::vector<TF::Record*> GetSelectedRecordObjects() override;
+    TF::Record* GetSoleSelectedRecord() override;
     std::vector<TF::FieldBase*> GetChildFields(const TF::FieldBase* object, int32 mode) override;
     TF::FieldBase* FindFieldByPath(const PMString& path) override;
     std::vector<TF::FieldBase*> FindNestFields(const std::vector<PMString>& paths) override;

@@ -92,6 +92,11 @@ public:
     virtual uint32 GetSelectionStamp() const = 0;
     virtual std::vector<PMString> GetSelectedRecords() const = 0;
     virtual std::vector<TF::Record*> GetSelectedRecordObjects() = 0;
+    // The record a panel that shows one record shows: the one of GetSelectedRecordObjects when
+    // it answers exactly one, else null. Without a comparison source the selected keys are
+    // looked up one by one until a second listed record turns up, so a selection of many records
+    // costs a few look-ups, not a listing of every record.
+    virtual TF::Record* GetSoleSelectedRecord() = 0;
     // The direct children of a record or field set; mode 1 collects nothing.
     virtual std::vector<TF::FieldBase*> GetChildFields(const TF::FieldBase* object, int32 mode) = 0;
     virtual TF::FieldBase* FindFieldByPath(const PMString& path) = 0;

@@ -30,13 +30,14 @@ inline constexpr InterfaceEntry kVLDocWorkspaceInterfaces[] = {
     {IID_IVLIGNOREDATA, kVLIgnoreDataPersistImpl},
 };
 
-// The utils boss: the plug-in's stateless services.
+// The utils boss: the plug-in's services, and the caches the session keeps of its documents.
 inline constexpr InterfaceEntry kVLUtilsInterfaces[] = {
     {IID_IVLIGNOREDATAUTILS, kVLIgnoreDataUtilsImpl},
     {IID_IVLTMPLFMTDEFCMDS, kVLTmplFmtDefCmdsImpl},
     {IID_IVLFACADE, kvlFacadeImpl},
     {IID_IVLDATAFIELDCOMMANDS, kVLDataFieldCommandsImpl},
     {IID_IVLDATAFIELDUTILS, kVLDataFieldUtilsImpl},
+    {IID_IVLDATAFIELDELEMENTINDEXKEEPER, kVLDataFieldElementIndexKeeperImpl},
     {IID_IVLMODELUTILS, kCvlModelUtilsImpl},
     {IID_IVLTMPLFILEFACADE, kCTmplFileFacadeImpl},
 };

@@ -70,6 +70,10 @@ constexpr ClassID kVLDataFieldChangedMessage{kVLPrefix + 0x18};
 // The text data-field utilities on the utils boss (IVLDataFieldUtils, VLDataFieldUtils).
 constexpr PMIID IID_IVLDATAFIELDUTILS{kVLPrefix + 0x1B};
 constexpr ImplementationID kVLDataFieldUtilsImpl{kVLPrefix + 0x21};
+// The session's index of its front document's data-field elements and its count of field-map
+// changes, on the utils boss (IVLDataFieldElementIndexKeeper, VLDataFieldElementIndexKeeper).
+constexpr PMIID IID_IVLDATAFIELDELEMENTINDEXKEEPER{kVLPrefix + 0x39};
+constexpr ImplementationID kVLDataFieldElementIndexKeeperImpl{kVLPrefix + 0x39};
 
 // The document life cycle: the service provider and responder of the document signals (on the
 // plug-in's responder boss) and the observer on every document boss that takes data-field

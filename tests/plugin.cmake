@@ -127,6 +127,7 @@ vl_add_test(NAME plugin_tests
         config/load/ImageFolderListingTest.cpp
         panels/records/RecordListRowsTest.cpp
         config/SelectedRecordObjectsTest.cpp
+        binding/elements/DataFieldElementIndexTest.cpp
     LIBRARIES
         vlplugin
         vlhost_testkit

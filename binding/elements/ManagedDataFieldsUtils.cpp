@@ -1,5 +1,6 @@
 #include "binding/elements/ManagedDataFieldsUtils.h"
 
+#include "binding/elements/DataFieldElementIndex.h"
 #include "binding/elements/IDManagedDataField.h"
 #include "common/HostStringConversion.h"
 #include "dataengine/tf/FieldBase.h"
@@ -10,11 +11,10 @@ namespace VL {
 
 namespace {
 
+// A copy: the index is read again when anything changes the document meanwhile.
 std::vector<XMLReference> FrontDocumentElements()
 {
-    std::vector<XMLReference> list;
-    CollectDocumentElements(list, nullptr);
-    return list;
+    return DataFieldElementIndex::OfFrontDocument().GetAllElements();
 }
 
 WideString Wide(const std::string& utf8)
@@ -36,33 +36,9 @@ void ManagedDataFieldsUtils::ClearManagedDataFields()
     mManagedFields.clear();
 }
 
-void ManagedDataFieldsUtils::Fill(Index& index, KeyOf key)
-{
-    for (const XMLReference& reference : FrontDocumentElements()) {
-        const WideString text = (DataFieldElement(reference).*key)();
-        if (!text.IsEmpty()) {
-            index.emplace(text, reference);  // equal keys keep document order
-        }
-    }
-}
-
-std::vector<DataFieldElement> ManagedDataFieldsUtils::Find(const Index& index,
-                                                           const WideString& key)
-{
-    std::vector<DataFieldElement> found;
-    const auto [first, last] = index.equal_range(key);
-    for (auto entry = first; entry != last; ++entry) {
-        found.emplace_back(entry->second);
-    }
-    return found;
-}
-
 std::vector<DataFieldElement> ManagedDataFieldsUtils::FindElementsByDataPath(const TF::TXPATH& path)
 {
-    if (mDataPathIndex.empty()) {
-        Fill(mDataPathIndex, &DataFieldElement::GetDataPath);
-    }
-    return Find(mDataPathIndex, Wide(path.getText()));
+    return DataFieldElementIndex::OfFrontDocument().FindByDataPath(Wide(path.getText()));
 }
 
 std::vector<DataFieldElement>
@@ -74,10 +50,12 @@ ManagedDataFieldsUtils::FindElementsByDataObject(const TF::FieldBase& object)
 std::vector<DataFieldElement>
 ManagedDataFieldsUtils::FindElementsByRecordKey(const TF::FieldBase& record)
 {
-    if (mRecordKeyIndex.empty()) {
-        Fill(mRecordKeyIndex, &DataFieldElement::GetRecordKey);
-    }
-    return Find(mRecordKeyIndex, Wide(record.getName()));
+    return DataFieldElementIndex::OfFrontDocument().FindByRecordKey(Wide(record.getName()));
+}
+
+bool ManagedDataFieldsUtils::HasElementsOfRecordKey(const TF::FieldBase& record) const
+{
+    return DataFieldElementIndex::OfFrontDocument().HasRecordKey(record.getName());
 }
 
 std::vector<DataFieldElement> ManagedDataFieldsUtils::GetAllElements() const

@@ -18,11 +18,11 @@ class TXPATH;
 namespace VL {
 
 // From data to document: the front document's elements bound to a data path or to a record,
-// and the managed data fields of the whole document. Made for one series of queries: each
-// look-up index is filled from the front document the first time it is needed and kept for the
-// life of the object (elements bound later are not seen; a document without any such element
-// is scanned again at every call). Every returned element has the used flag false. Without a
-// front document every answer is empty.
+// and the managed data fields of the whole document. The look-ups answer from the index kept
+// with the front document (DataFieldElementIndex), which is read again only when the document's
+// elements or field maps changed: an answer is always the document as it is, and costs the
+// elements found. Every returned element has the used flag false. Without a front document
+// every answer is empty.
 class ManagedDataFieldsUtils {
 public:
     ManagedDataFieldsUtils();
@@ -38,6 +38,8 @@ public:
     std::vector<DataFieldElement> FindElementsByDataObject(const TF::FieldBase& object);
     // The elements whose record key is the object's name (a record's item id).
     std::vector<DataFieldElement> FindElementsByRecordKey(const TF::FieldBase& record);
+    // Whether any element has the object's name as its record key.
+    bool HasElementsOfRecordKey(const TF::FieldBase& record) const;
 
     // Every element of the front document's structure, bound or not; nothing is kept.
     std::vector<DataFieldElement> GetAllElements() const;
@@ -47,15 +49,7 @@ public:
     std::vector<TF::IDManagedDataField*> GetManagedDataFields();
 
 private:
-    using Index = std::multimap<WideString, XMLReference>;
-    using KeyOf = WideString (DataFieldElement::*)() const;
-
-    static void Fill(Index& index, KeyOf key);
-    static std::vector<DataFieldElement> Find(const Index& index, const WideString& key);
-
-    Index mDataPathIndex;
     std::map<std::string, std::unique_ptr<TF::IDManagedDataField>> mManagedFields;
-    Index mRecordKeyIndex;
 };
 
 }  // namespace VL

@@ -1,4 +1,5 @@
 #include "binding/elements/ContentFrameData.h"
+#include "binding/elements/DataFieldElementIndex.h"
 #include "binding/interfaces/IvlFieldMapData.h"
 #include "common/VLFactoryList.h"
 #include "host/core/objectmodel/CPMUnknown.h"
@@ -25,6 +26,7 @@ public:
             return;
         }
         PreDirty();
+        VL::CountFieldMapChange();
         std::tie(mRecordKey, mRecordLabel, mDataValue, mDataLabel, mDataPath, mRecordDate,
                  mSortIndex, mIntValue, mFormatRef) = given;
     }
@@ -88,8 +90,12 @@ class VLFieldMapDataPersist : public VLFieldMapData {
 public:
     explicit VLFieldMapDataPersist(IPMUnknown* boss) : VLFieldMapData(boss) {}
 
+    // Reading (undo, redo, a document opened) may change the values: counted as a change.
     void ReadWrite(IPMStream& stream, ImplementationID)
     {
+        if (stream.IsReading()) {
+            VL::CountFieldMapChange();
+        }
         for (WideString* text : {&mRecordKey, &mRecordLabel, &mDataValue, &mDataLabel, &mDataPath,
                                  &mRecordDate, &mSortIndex}) {
             text->ReadWrite(stream);

@@ -73,7 +73,9 @@ public:
     virtual bool16 CollectManagedRecordFields(const TF::FieldBase* record) = 0;
     // Whether the field's path is shown twice within the group of its name.
     virtual bool16 CollectManagedFields(const TF::Field* field) = 0;
-    // Drops the grouping; the next test groups the then front document anew.
+    // Drops the grouping and the session's index of the front document's elements (a document
+    // going away); the next test reads and groups the front document anew. Without it the
+    // grouping still follows the document: it is made again whenever the index was read again.
     virtual void ClearDataFieldsSet() = 0;
     // The elements wholly inside [start, end) of the story (nested ones too, in text order)
     // and the element that encloses the range; both empty when the story has no element.

@@ -2,16 +2,20 @@
 
 #include "binding/groups/vlDataFieldsRcSet.h"
 #include "binding/interfaces/IVLDataFieldUtils.h"
+#include "host/core/base/Types.h"
 #include "host/core/database/UIDRef.h"
 #include "host/core/objectmodel/CPMUnknown.h"
+
+#include <string>
+#include <unordered_map>
 
 // The text data-field utilities on the utils boss. The text operations live in
 // VLDataFieldUtils.cpp; copying elements and deleting their frames in
 // VLDataFieldUtilsCopies.cpp; the duplicate tests and their grouping in
-// VLDataFieldUtilsDuplicates.cpp. The grouping is a cache of one document's elements: it
-// remembers that document, and is dropped and filled anew when the front document differs
-// (another one, or the same one closed), so it never answers about a document that is not in
-// front nor reaches into a closed one.
+// VLDataFieldUtilsDuplicates.cpp. The grouping is made from the front document's element index
+// (DataFieldElementIndex) and made again whenever that index was read again (another front
+// document, or its elements or field maps changed), so it never answers about a document as it
+// was, nor about one that is not in front.
 class VLDataFieldUtils : public CPMUnknown<IVLDataFieldUtils> {
 public:
     explicit VLDataFieldUtils(IPMUnknown* boss) : CPMUnknown<IVLDataFieldUtils>(boss) {}
@@ -40,11 +44,17 @@ public:
                               XMLReference& enclosing, std::vector<XMLReference>& inside) override;
 
 private:
+    // Groups the front document's elements when its index was read again since.
+    void GroupFrontDocument();
     // The record group of the key, after grouping the front document when needed.
     const vlDataFieldsRC* FindRecordGroup(const std::string& key);
 
     vlDataFieldsRcSet mRecords;
-    UIDRef mGroupedDocument;
+    // CollectManagedRecordFields's answers by record key, for the grouping as it is.
+    std::unordered_map<std::string, bool> mRecordRepeats;
+    // Whether mRecords was made, and from which reading of the index.
+    bool mGrouped = false;
+    uint64 mGroupedGeneration = 0;
 };
 
 // Duplicates the page item in place, under its own parent; the copy, or UIDRef::gNull when the

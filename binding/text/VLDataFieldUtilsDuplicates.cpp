@@ -1,21 +1,25 @@
-#include "binding/elements/ManagedDataFieldsUtils.h"
+#include "binding/elements/DataFieldElementIndex.h"
 #include "binding/text/VLDataFieldUtils.h"
-#include "common/VLDocumentHelpers.h"
 #include "dataengine/tf/Field.h"
 #include "dataengine/tf/Record.h"
 
+void VLDataFieldUtils::GroupFrontDocument()
+{
+    const VL::DataFieldElementIndex& index = VL::DataFieldElementIndex::OfFrontDocument();
+    if (!mGrouped || mGroupedGeneration != index.GetGeneration()) {
+        mRecords.Clear();
+        mRecordRepeats.clear();
+        for (const XMLReference& element : index.GetAllElements()) {
+            mRecords.Add(VL::DataFieldElement(element));
+        }
+        mGrouped = true;
+        mGroupedGeneration = index.GetGeneration();
+    }
+}
+
 const vlDataFieldsRC* VLDataFieldUtils::FindRecordGroup(const std::string& key)
 {
-    const UIDRef front = GetFrontDocumentRef();
-    if (mGroupedDocument != front || mGroupedDocument.GetDataBase() == nullptr) {
-        ClearDataFieldsSet();
-    }
-    if (mRecords.IsEmpty() && front.GetDataBase() != nullptr) {
-        for (const VL::DataFieldElement& element : VL::ManagedDataFieldsUtils().GetAllElements()) {
-            mRecords.Add(element);
-        }
-        mGroupedDocument = front;
-    }
+    GroupFrontDocument();
     return mRecords.Find(key);
 }
 
@@ -24,8 +28,16 @@ bool16 VLDataFieldUtils::CollectManagedRecordFields(const TF::FieldBase* record)
     if (record == nullptr) {
         return false;
     }
-    const vlDataFieldsRC* group = FindRecordGroup(record->getName());
-    return group != nullptr && group->HasDuplicateDataPath(nullptr);
+    const std::string& key = record->getName();
+    // Asked for every row the record list fills: answered once per grouping.
+    GroupFrontDocument();
+    const auto known = mRecordRepeats.find(key);
+    if (known != mRecordRepeats.end()) {
+        return known->second;
+    }
+    const vlDataFieldsRC* group = mRecords.Find(key);
+    return mRecordRepeats.emplace(key, group != nullptr && group->HasDuplicateDataPath(nullptr))
+        .first->second;
 }
 
 bool16 VLDataFieldUtils::CollectManagedFields(const TF::Field* field)
@@ -41,5 +53,7 @@ bool16 VLDataFieldUtils::CollectManagedFields(const TF::Field* field)
 void VLDataFieldUtils::ClearDataFieldsSet()
 {
     mRecords.Clear();
-    mGroupedDocument = UIDRef::gNull;
+    mRecordRepeats.clear();
+    mGrouped = false;
+    VL::DataFieldElementIndex::Forget();
 }

@@ -83,8 +83,7 @@ TF::Record* VLImageDataImpl::findSingleSelectedRecord()
     if (!data) {
         return nullptr;
     }
-    const std::vector<TF::Record*> selected = data->GetSelectedRecordObjects();
-    return selected.size() == 1 ? selected.front() : nullptr;
+    return data->GetSoleSelectedRecord();
 }
 
 std::vector<std::string> VLImageDataImpl::GetImageFileNames(const std::vector<TF::Format*>& formats)

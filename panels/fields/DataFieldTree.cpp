@@ -1,7 +1,6 @@
 #include "panels/fields/DataFieldTree.h"
 
 #include "bases/vlBaseWidgetObserver.h"
-#include "binding/interfaces/IVLDataFieldUtils.h"
 #include "common/HostStringConversion.h"
 #include "common/VLDocumentHelpers.h"
 #include "config/IFormatDefData.h"
@@ -11,7 +10,6 @@
 #include "dataengine/tf/Record.h"
 #include "host/core/notification/ISubject.h"
 #include "host/core/session/IWorkspace.h"
-#include "host/core/session/UtilsBoss.h"
 #include "host/ui/widgets/IControlView.h"
 #include "resources/VLID.h"
 
@@ -91,10 +89,6 @@ static void expandFirstLevel(DataFieldTree& tree)
 
 void RebuildDataFieldList(const IPMUnknown* owner)
 {
-    InterfacePtr<IVLDataFieldUtils> fieldUtils(UtilsBoss::QueryUtils<IVLDataFieldUtils>());
-    if (fieldUtils) {
-        fieldUtils->ClearDataFieldsSet();
-    }
     DataFieldTree tree(owner);
     // A stale model may have forgotten its record, while the tree still shows its rows.
     const bool stale = tree.mModel && tree.mModel->IsStale();
@@ -107,9 +101,7 @@ void RebuildDataFieldList(const IPMUnknown* owner)
     if (!tree.mTree || !tree.mModel || !tree.mManager || !tree.mAdapter || !data || !formats) {
         return;
     }
-    const std::vector<TF::Record*> records = data->GetSelectedRecordObjects();
-    if (records.size() == 1) {
-        TF::Record* record = records.front();
+    if (TF::Record* record = data->GetSoleSelectedRecord()) {
         tree.mModel->SetRoot(record, formats->FindFormat(record->getFormatRef()), 0);
     } else if (stale || tree.mAdapter->GetNumChildren(tree.mAdapter->GetRootNode()) > 0) {
         tree.mModel->SetRoot(nullptr, nullptr, 0);
@@ -146,6 +138,14 @@ void InvalidateDataFieldList(const IPMUnknown* owner, bool forgetRecord)
     InterfacePtr<ISubject> subject(owner, UseDefaultIID());
     if (subject) {
         subject->Change(kVLDataFieldListStaleMessage, IID_IDATAFIELDLISTVIEWDATAMODEL, nullptr);
+    }
+}
+
+void InvalidateDataFieldMarks(const IPMUnknown* owner)
+{
+    DataFieldTree tree(owner);
+    if (tree.mModel && !tree.mModel->GetRootPath().empty()) {
+        InvalidateDataFieldList(owner, /*forgetRecord=*/false);
     }
 }
 

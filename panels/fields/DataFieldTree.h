@@ -44,5 +44,8 @@ void ForgetDataFieldList(const IPMUnknown* owner);
 // the list once when the host delivers deferred updates, however many changes came before. With
 // `forgetRecord` (the data may go before the rebuild) the model lets go of its record now.
 void InvalidateDataFieldList(const IPMUnknown* owner, bool forgetRecord);
+// The same for a change that only its marks and colours follow (the layout selection): only
+// while the list shows a record; a list without one has nothing that depends on it.
+void InvalidateDataFieldMarks(const IPMUnknown* owner);
 // Rebuilds the list (RebuildDataFieldList) when it is out of date; nothing otherwise.
 void UpdateDataFieldList(const IPMUnknown* owner);

@@ -56,8 +56,8 @@ InterfacePtr<ISubject> queryWorkspaceSubject()
 // The data field list panel's observer. While the panel shows it hears its five buttons, the
 // session data, the not-difference map and the difference model on the workspace, the front
 // document (it follows the active context's document) and the layout selection; every change
-// of data makes the list out of date, a change of the layout selection too (its marks and colours
-// depend on the document). Hidden, it hears nothing, so the list's model forgets its record:
+// of data makes the list out of date, a change of the layout selection too while the list shows
+// a record (its marks and colours depend on the document; a list without a record has none). Hidden, it hears nothing, so the list's model forgets its record:
 // its objects belong to data that may go while the panel cannot hear it.
 //
 // A change only marks the list out of date (its model forgets the record at once when the data
@@ -176,7 +176,7 @@ protected:
     void HandleSelectionChanged(const ISelectionMessage*) override {}
     void HandleSelectionUpdate(ClassID, ISubject*, PMIID, ChangedBy) override
     {
-        InvalidateDataFieldList(this, /*forgetRecord=*/false);
+        InvalidateDataFieldMarks(this);
     }
     void HandleActiveSelectionChanged() override {}
 

@@ -2,7 +2,6 @@
 #include "binding/elements/ManagedDataFieldsUtils.h"
 #include "binding/groups/vlDataFieldsRcSet.h"
 #include "binding/interfaces/DataFieldElement.h"
-#include "binding/interfaces/IVLDataFieldUtils.h"
 #include "common/HostStringConversion.h"
 #include "common/VLDocumentHelpers.h"
 #include "common/VLFactoryList.h"
@@ -184,10 +183,6 @@ public:
         mFieldsFilled = FrontDocumentFields();
         // The rows may stand for other records now.
         mStoredRows.clear();
-        InterfacePtr<IVLDataFieldUtils> fieldUtils(UtilsBoss::QueryUtils<IVLDataFieldUtils>());
-        if (fieldUtils) {
-            fieldUtils->ClearDataFieldsSet();
-        }
         RecordTree tree(this);
         InterfacePtr<IvlDataRecordSetContena> data = QuerySessionData();
         if (data && tree.mModel) {
@@ -466,10 +461,6 @@ public:
         if (!tree.IsWhole() || !tree.RowsAreTheRecords()) {
             RebuildRecordList();
             return;
-        }
-        InterfacePtr<IVLDataFieldUtils> fieldUtils(UtilsBoss::QueryUtils<IVLDataFieldUtils>());
-        if (fieldUtils) {
-            fieldUtils->ClearDataFieldsSet();
         }
         // The tree's children are the row widgets it has made, each with its node.
         InterfacePtr<IPanelControlData> rows(tree.mTree, UseDefaultIID());

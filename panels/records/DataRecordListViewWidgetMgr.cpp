@@ -145,8 +145,7 @@ private:
         const uint32 flags = data->GetRecordDiffFlags(&record);
         bool hasElements = false;
         if (RecordRowStateOf(flags, false).mName == "DATA_ONLY") {
-            VL::ManagedDataFieldsUtils elements;
-            hasElements = !elements.FindElementsByRecordKey(record).empty();
+            hasElements = VL::ManagedDataFieldsUtils().HasElementsOfRecordKey(record);
         }
         const RecordRowState state = RecordRowStateOf(flags, hasElements);
         const RGBColor text =

@@ -34,15 +34,37 @@ std::vector<std::string> keysOf(const std::vector<TF::Record*>& records)
     return keys;
 }
 
+// A filter of the state mask and, unless null, a condition on the title.
+RecordFilter FilterOf(std::uint32_t stateMask, const char* titleIs)
+{
+    RecordFilter filter;
+    filter.stateMask = stateMask;
+    if (titleIs != nullptr) {
+        filter.conditions[0].fieldIndex = 0;
+        filter.conditions[0].path = TF::TXPATH("title");
+        filter.conditions[0].value = titleIs;
+    }
+    return filter;
+}
+
 }  // namespace
 
-TEST_F(SessionDataTest, OneSelectedKeyGivesWhatTheListedRecordsHoldOfIt)
+// The session data read from the shop's edition, its set "Shop" selected.
+class ShopSessionTest : public SessionDataTest {
+protected:
+    void SetUp() override
+    {
+        SessionDataTest::SetUp();
+        put("shop.xml", kShopXml);
+        mHost.Call([&] {
+            mData->SetDataFile(PMString((folder() + "/shop.xml").c_str()));
+            mData->SetFormatName(PMString("Shop"));
+        });
+    }
+};
+
+TEST_F(ShopSessionTest, OneSelectedKeyGivesWhatTheListedRecordsHoldOfIt)
 {
-    put("shop.xml", kShopXml);
-    mHost.Call([&] {
-        mData->SetDataFile(PMString((folder() + "/shop.xml").c_str()));
-        mData->SetFormatName(PMString("Shop"));
-    });
     struct Case {
         const char* name;
         std::uint32_t stateMask;
@@ -61,13 +83,7 @@ TEST_F(SessionDataTest, OneSelectedKeyGivesWhatTheListedRecordsHoldOfIt)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        RecordFilter filter;
-        filter.stateMask = c.stateMask;
-        if (c.titleIs != nullptr) {
-            filter.conditions[0].fieldIndex = 0;
-            filter.conditions[0].path = TF::TXPATH("title");
-            filter.conditions[0].value = c.titleIs;
-        }
+        const RecordFilter filter = FilterOf(c.stateMask, c.titleIs);
         std::vector<std::string> listed;
         mHost.Call([&] {
             mData->SetFilter(filter);
@@ -112,4 +128,43 @@ TEST_F(SessionDataTest, OneSelectedKeyOnlyInTheDocumentGivesItsManagedRecord)
         fields.push_back(field->getName());
     }
     EXPECT_EQ(fields, std::vector<std::string>{"title"});
+}
+
+// The one record a panel of one record shows: GetSelectedRecordObjects's when it answers one,
+// else none, whatever the selection holds besides keys that list nothing.
+TEST_F(ShopSessionTest, TheSoleSelectedRecordIsTheOneListedRecordOfTheSelection)
+{
+    struct Case {
+        const char* name;
+        const char* titleIs;  // a condition on the title, none when null
+        std::vector<const char*> keys;
+        const char* expected;  // the key of the record, none when null
+    };
+    const Case cases[] = {
+        {"nothing selected", nullptr, {}, nullptr},
+        {"one listed", nullptr, {"R-1"}, "R-1"},
+        {"two listed", nullptr, {"R-1", "R-2"}, nullptr},
+        {"one key twice", nullptr, {"R-2", "R-2"}, "R-2"},
+        {"an unknown key besides", nullptr, {"R-9", "R-1"}, "R-1"},
+        {"a key of another set besides", nullptr, {"R-2", "O-1"}, "R-2"},
+        {"the other filtered out", "Stool", {"R-1", "R-2"}, "R-2"},
+        {"every one filtered out", "Stool", {"R-1"}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RecordFilter filter = FilterOf(kStateMaskAll, c.titleIs);
+        std::vector<PMString> keys;
+        for (const char* key : c.keys) {
+            keys.emplace_back(key);
+        }
+        mHost.Call([&] {
+            mData->SetFilter(filter);
+            mData->SetSelectedRecords(keys);
+        });
+        const TF::Record* sole = mHost.Call([&] { return mData->GetSoleSelectedRecord(); });
+        EXPECT_EQ(sole != nullptr ? sole->getName() : "(none)",
+                  c.expected != nullptr ? c.expected : "(none)");
+        const std::vector<TF::Record*> all = mData->GetSelectedRecordObjects();
+        EXPECT_EQ(sole, all.size() == 1 ? all.front() : nullptr);
+    }
 }

@@ -80,7 +80,9 @@ TEST_F(ManagedDataFieldsUtilsTest, UnboundElementsAreListedButNotIndexed)
     });
 }
 
-TEST_F(ManagedDataFieldsUtilsTest, AFilledIndexIsNotRefreshedButTheManagedFieldsAre)
+// The look-ups answer from the index kept with the document, which follows every element bound
+// since; the managed fields are made anew at every call.
+TEST_F(ManagedDataFieldsUtilsTest, LookUpsAndManagedFieldsFollowElementsBoundSince)
 {
     const XMLReference first = Bind(0, "//Lamps/L-100/price");
     const TF::TXPATH path("//Lamps/L-100/price[1]");
@@ -91,7 +93,8 @@ TEST_F(ManagedDataFieldsUtilsTest, AFilledIndexIsNotRefreshedButTheManagedFields
     });
     const XMLReference second = Bind(1, "//Lamps/L-100/price");
     mHost.Call([&] {
-        EXPECT_EQ(RefsOf(utils.FindElementsByDataPath(path)), (std::vector<XMLReference>{first}));
+        EXPECT_EQ(RefsOf(utils.FindElementsByDataPath(path)),
+                  (std::vector<XMLReference>{first, second}));
         // Rebuilt: the fields of the call before are gone, the new one holds both elements.
         EXPECT_EQ(utils.GetManagedDataFields().at(0)->getElements().size(), 2U);
         VL::ManagedDataFieldsUtils fresh;

@@ -167,9 +167,14 @@ TEST_F(VLDataFieldUtilsTest, TheDuplicateTestsAnswerFromTheFrontDocumentsGroupin
     Bind(0, "//Lamps/L-100/price");
     EXPECT_EQ(ask(), std::make_pair(false, false));
     Bind(1, "//Lamps/L-100/price");
-    // The grouping is kept until it is cleared.
-    EXPECT_EQ(ask(), std::make_pair(false, false));
+    // The grouping follows the document's elements: the second binding counts at once, and
+    // clearing the grouping changes no answer.
+    EXPECT_EQ(ask(), std::make_pair(true, true));
     WithUtils([&](IVLDataFieldUtils& utils) { utils.ClearDataFieldsSet(); });
+    EXPECT_EQ(ask(), std::make_pair(true, true));
+    ASSERT_TRUE(mHost.Undo(db()));
+    EXPECT_EQ(ask(), std::make_pair(false, false));
+    ASSERT_TRUE(mHost.Redo(db()));
     EXPECT_EQ(ask(), std::make_pair(true, true));
 
     // The grouped document closes and another opens before anything is asked (it may take the

@@ -50,6 +50,30 @@ TEST_F(DataFieldListTest, OneSelectedRecordShowsItsFieldsWithTheFirstLevelExpand
     EXPECT_TRUE(FieldRows().empty()) << "no record";
 }
 
+// A frame drawn and selected concerns the list only while it shows a record (the marks of its
+// rows follow the document): with two records selected, or none, the list does nothing.
+TEST_F(DataFieldListTest, LayoutSelectionsRebuildTheListOnlyWhileItShowsARecord)
+{
+    IControlView* tree = mFieldPanel->Find(kVLDtFldLstTreeWidgetID);
+    int32 frames = 0;
+    const auto invalidationsOfAFrame = [&] {
+        const int32 before = tree->GetInvalidationCount();
+        const PMReal left = 10 + 30 * frames++;
+        SelectItems({AddFrame(PMRect(left, 10, left + 20, 30))});
+        return tree->GetInvalidationCount() - before;
+    };
+    ASSERT_TRUE(mTree->Click(0));
+    ASSERT_EQ(FieldRows(), kLampRows);
+    EXPECT_GT(invalidationsOfAFrame(), 0) << "one record";
+    ASSERT_TRUE(mTree->ShiftClick(1));
+    ASSERT_TRUE(FieldRows().empty());
+    EXPECT_EQ(invalidationsOfAFrame(), 0) << "two records";
+    ASSERT_TRUE(mTree->ShiftClick(0));
+    ASSERT_TRUE(mTree->ShiftClick(1));
+    ASSERT_TRUE(FieldRows().empty());
+    EXPECT_EQ(invalidationsOfAFrame(), 0) << "no record";
+}
+
 // Changes of the session data within one action leave the rows as they are until it ends; then
 // the list is rebuilt once, for the last of them.
 TEST_F(DataFieldListTest, ChangesWithinOneActionRebuildTheListOnceWhenItEnds)

@@ -127,6 +127,7 @@ vl_add_test(NAME plugin_tests
         config/load/ImageFolderListingTest.cpp
         panels/records/RecordListRowsTest.cpp
         config/SelectedRecordObjectsTest.cpp
+        shell/ProfileFilesTest.cpp
     LIBRARIES
         vlplugin
         vlhost_testkit

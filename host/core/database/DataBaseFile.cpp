@@ -1,6 +1,7 @@
 #include "host/core/database/DataBaseFile.h"
 
 #include "host/core/database/IDataBase.h"
+#include "host/core/database/PersistentData.h"
 #include "host/core/files/WholeFile.h"
 #include "host/core/objectmodel/ObjectModel.h"
 #include "host/core/streams/ChecksummedBlocks.h"
@@ -24,9 +25,10 @@ static std::string quoted(const std::string& path)
 
 namespace {
 
-// While it lives, the problems that reading a file's objects reports (a stored block read short
-// or long) are held back; when it goes they are reported, each naming the file, to whoever took
-// the problems before.
+// While it lives, the problems that reading a file's objects reports are held back; when it goes
+// they are reported in order to whoever took the problems before, those of the file's bytes (a
+// stored block read short or long) each naming the file. Any other problem (a settings file
+// that an object reads as it is made names its own file) is reported as it is.
 class FileProblems {
 public:
     FileProblems(ObjectModel& model, const std::string& path)
@@ -40,7 +42,8 @@ public:
     {
         mModel.SetProblemSink(mPrevious);
         for (const std::string& problem : mHeld) {
-            mModel.ReportProblem(quoted(mPath) + ": " + problem);
+            mModel.ReportProblem(IsStoredBlockProblem(problem) ? quoted(mPath) + ": " + problem
+                                                               : problem);
         }
     }
 

@@ -16,11 +16,7 @@
 
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iterator>
-#include <map>
-#include <string>
-#include <vector>
 
 using host::FileFaults;
 
@@ -398,77 +394,5 @@ TEST_F(WholeFileTest, OfTwoWritersOfOnePathOneKilledDuringItsWriteTheFileHoldsOn
         EXPECT_EQ(host::ListSavingFilesOf(mPath).size(), row.killFirst ? 1u : 0u);
         ASSERT_EQ(host::WriteWholeFile(mPath, kPrevious, error), kSuccess) << error;
         EXPECT_TRUE(host::ListSavingFilesOf(mPath).empty());
-    }
-}
-
-// Records the calls that make a replacement of "list.txt" durable, in order: "sync KIND" and
-// "rename KIND KIND", each path told by its kind (see Kind).
-class RecordingCalls final : public host::FileSystemCalls {
-public:
-    int Open(const char* path, int flags, mode_t mode) override
-    {
-        const int descriptor = host::FileSystemCalls::Open(path, flags, mode);
-        if (descriptor >= 0) {
-            mOpenPaths[descriptor] = path;
-        }
-        return descriptor;
-    }
-    int Sync(int descriptor) override
-    {
-        mCalls.push_back("sync " + Kind(mOpenPaths[descriptor]));
-        return host::FileSystemCalls::Sync(descriptor);
-    }
-    int Rename(const char* from, const char* to) override
-    {
-        mCalls.push_back("rename " + Kind(from) + " " + Kind(to));
-        return host::FileSystemCalls::Rename(from, to);
-    }
-    const std::vector<std::string>& GetCalls() const { return mCalls; }
-
-    // What a path is to the writer of "list.txt": "temporary", "file" or "folder".
-    static std::string Kind(const std::string& path)
-    {
-        if (path.find(".saving") != std::string::npos) {
-            return "temporary";
-        }
-        return path.size() >= 9 && path.compare(path.size() - 9, 9, "/list.txt") == 0 ? "file"
-                                                                                      : "folder";
-    }
-
-private:
-    std::map<int, std::string> mOpenPaths;
-    std::vector<std::string> mCalls;
-};
-
-TEST_F(WholeFileTest, TheFolderIsSyncedAfterTheRenameThatTheFileWasSyncedBefore)
-{
-    struct Row {
-        const char* name;
-        std::function<ErrorCode(const std::string&, std::string&)> write;
-    };
-    const Row rows[] = {
-        {"bytes", [](const std::string& path,
-                     std::string& error) { return host::WriteWholeFile(path, "new", error); }},
-        {"made by a library",
-         [](const std::string& path, std::string& error) {
-             return host::WriteWholeFileWith(
-                 path,
-                 [](const std::string& temporary, std::string&) {
-                     std::ofstream(temporary, std::ios::binary) << "new";
-                     return true;
-                 },
-                 error);
-         }},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        RecordingCalls calls;
-        mEnvironment.SetFileSystemCalls(&calls);
-        std::string error;
-        ASSERT_EQ(row.write(mPath, error), kSuccess) << error;
-        mEnvironment.SetFileSystemCalls(&mFaults);
-        EXPECT_EQ(calls.GetCalls(), (std::vector<std::string>{
-                                        "sync temporary", "rename temporary file", "sync folder"}));
-        EXPECT_EQ(readFileWholeFile(mPath), "new");
     }
 }

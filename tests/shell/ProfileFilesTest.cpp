@@ -1,14 +1,18 @@
-// The files a session of the plug-in reads from the host's folders at its start (the workspace,
-// the template place options, the two configuration files): one that cannot be read for a reason
-// other than its content (no permission, a failing disk at its open or at its read) is not
-// damage: it stays byte for byte as it was after the session stopped, and what the session said
-// (the host's problems, the trace log) names it.
+// The files a session of the plug-in reads from the host's folders (the workspace, the template
+// place options and the two configuration files at its start, the image filter history when the
+// image list shows): one that cannot be read for a reason other than its content (no
+// permission, a failing disk at its open or at its read) is not damage: it stays byte for byte
+// as it was after the session stopped, and what the session said (the host's problems, the
+// trace log) names it.
 
 #include "dataengine/util/TraceLog.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/core/objectmodel/PlugIn.h"
 #include "host/testkit/FileFaults.h"
 #include "host/testkit/FileSystemCallsScope.h"
+#include "host/testkit/PaletteActions.h"
 #include "host/testkit/TestHost.h"
+#include "resources/VLID.h"
 #include "tests/config/LoadTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -22,10 +26,12 @@ namespace {
 
 using Call = host::FileFaults::CallKind;
 
-// One file of the profile: its name (what a fault matches) and its path in a host's folders.
+// One file of the profile: its name (what a fault matches), its path in a host's folders and
+// what a session does to read it beyond starting (nothing when null).
 struct ProfileFile {
     const char* name;
     std::string (*path)(const host::HostSettings& settings);
+    void (*use)(host::TestHost& host) = nullptr;
 };
 
 const ProfileFile kProfileFiles[] = {
@@ -44,6 +50,13 @@ const ProfileFile kProfileFiles[] = {
     {"VL_NotDiff_cfg.xml",
      [](const host::HostSettings& settings) {
          return settings.mPluginResourcesFolder + "/VL_NotDiff_cfg.xml";
+     }},
+    {"imageFilter.lst",
+     [](const host::HostSettings& settings) {
+         return settings.mPluginResourcesFolder + "/imageFilter.lst";
+     },
+     [](host::TestHost& host) {
+         EXPECT_NE(host::PaletteActions(host).ShowPanel(kImageListPanelWidgetID), nullptr);
      }},
 };
 
@@ -82,6 +95,8 @@ TEST(ProfileFiles, AFileThatCannotBeReadStaysAsItIsAfterTheSessionAndIsNamed)
             // A session first leaves the files it writes; the configuration is put there.
             WriteTestFile(kProfileFiles[2].path(settings), "<plugin-config/>\n");
             WriteTestFile(kProfileFiles[3].path(settings), "<plugin-config/>\n");
+            WriteTestFile(kProfileFiles[4].path(settings),
+                          "## image-filter list file 1.0\ns-100\n");
             ASSERT_TRUE(host.Start());
             host.Stop();
             const std::string path = file.path(settings);
@@ -95,6 +110,9 @@ TEST(ProfileFiles, AFileThatCannotBeReadStaysAsItIsAfterTheSessionAndIsNamed)
             host::FileSystemCallsScope faultsInPlace(host, faults);
             faults.Fail(failure.call, file.name, failure.error, /*count=*/100);
             ASSERT_TRUE(host.Start());
+            if (file.use != nullptr) {
+                file.use(host);
+            }
             // What cannot be saved at the stop is among the problems, not a failure here.
             host.GetHost().Stop();
             TraceLog::instance().setFileName(std::string());

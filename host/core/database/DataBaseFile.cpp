@@ -1,7 +1,6 @@
 #include "host/core/database/DataBaseFile.h"
 
 #include "host/core/database/IDataBase.h"
-#include "host/core/database/PersistentData.h"
 #include "host/core/files/WholeFile.h"
 #include "host/core/objectmodel/ObjectModel.h"
 #include "host/core/streams/ChecksummedBlocks.h"
@@ -26,9 +25,10 @@ static std::string quoted(const std::string& path)
 namespace {
 
 // While it lives, the problems that reading a file's objects reports are held back; when it goes
-// they are reported in order to whoever took the problems before, those of the file's bytes (a
-// stored block read short or long) each naming the file. Any other problem (a settings file
-// that an object reads as it is made names its own file) is reported as it is.
+// they are reported in order to whoever took the problems before, each naming the file (a stored
+// block read short or long), except those that name a file of their own by its absolute path in
+// quotes (a settings file that an object reads as it is made): they are about that file and go
+// as they are.
 class FileProblems {
 public:
     FileProblems(ObjectModel& model, const std::string& path)
@@ -42,8 +42,8 @@ public:
     {
         mModel.SetProblemSink(mPrevious);
         for (const std::string& problem : mHeld) {
-            mModel.ReportProblem(IsStoredBlockProblem(problem) ? quoted(mPath) + ": " + problem
-                                                               : problem);
+            const bool namesItsOwnFile = problem.find("\"/") != std::string::npos;
+            mModel.ReportProblem(namesItsOwnFile ? problem : quoted(mPath) + ": " + problem);
         }
     }
 

@@ -22,14 +22,6 @@ std::vector<uchar> WritePart(const Boss::Part& part)
     return writer.TakeBytes();
 }
 
-// How a problem of a stored block starts: its database is named first.
-static constexpr const char* kStoredBlockProblemStart = "database \"";
-
-bool IsStoredBlockProblem(const std::string& problem)
-{
-    return problem.rfind(kStoredBlockProblemStart, 0) == 0;
-}
-
 static void ReportBlockSize(const Boss& boss, const Boss::Part& part, std::size_t size,
                             std::size_t read, bool pastEnd)
 {
@@ -39,7 +31,7 @@ static void ReportBlockSize(const Boss& boss, const Boss::Part& part, std::size_
     }
     const IDataBase* db = boss.GetDataBase();
     std::ostringstream problem;
-    problem << kStoredBlockProblemStart << (db ? db->GetName() : std::string("none")) << "\", "
+    problem << "database \"" << (db ? db->GetName() : std::string("none")) << "\", "
             << boss.GetUID() << " of " << boss.GetClass() << ": " << part.mRecord->mImplementationID
             << " ";
     if (pastEnd) {

@@ -3,7 +3,6 @@
 #include "host/core/base/Types.h"
 #include "host/core/objectmodel/Boss.h"
 
-#include <string>
 #include <vector>
 
 class IPMStream;
@@ -22,10 +21,6 @@ std::vector<uchar> WritePart(const Boss::Part& part);
 // or damage), keeps what it read; the host reports it with the boss's database, UID and class
 // and the implementation (ObjectModel::ReportProblem).
 void ReadPart(const Boss& boss, const Boss::Part& part, const std::vector<uchar>& bytes);
-// Whether a problem is one ReadPart reported: a stored block read short or past its end. Other
-// problems reported while a database is read (a file that an implementation reads on its own)
-// are not about the database's bytes.
-bool IsStoredBlockProblem(const std::string& problem);
 
 void WritePersistentData(const Boss& boss, IPMStream& stream);
 // Reads what WritePersistentData wrote into the boss's implementations (after they were

@@ -8,6 +8,7 @@
 #include "config/TemplateDefReaders.h"
 #include "dataengine/tf/DataManager.h"
 #include "dataengine/tf/DocumentRoot.h"
+#include "dataengine/util/RegularFile.h"
 #include "dataengine/util/TraceLog.h"
 #include "dataengine/xf/ParseTree.h"
 
@@ -26,13 +27,16 @@ static bool fileExists(const std::string& path)
     return std::filesystem::is_regular_file(path, error);
 }
 
+// Why the data file at `path`, which is no regular file, is not loaded: nothing there, a folder,
+// or something else (a fifo, device or socket: never opened, so never waited on).
 static DataLoadFailure missingFile(const std::string& path)
 {
     std::error_code error;
-    return DataLoadFailure::make(DataLoadFailureKind::kFileMissing, path, 0,
-                                 std::filesystem::is_directory(path, error)
-                                     ? "it is a folder, not a data file"
-                                     : "the file does not exist");
+    const std::string reason = std::filesystem::is_directory(path, error)
+                                   ? "it is a folder, not a data file"
+                               : std::filesystem::exists(path, error) ? whyNotARegularFile(path)
+                                                                      : "the file does not exist";
+    return DataLoadFailure::make(DataLoadFailureKind::kFileMissing, path, 0, reason);
 }
 
 // Reads the folder's settings into TemplateDefGlobals and the CSV file's rows.

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <ostream>
 #include <system_error>
 #include <utility>
@@ -54,11 +55,23 @@ std::string PackageFailureCause(const std::vector<std::string>& problems, std::s
             if (cause.rfind(kPackagePrefix, 0) == 0) {
                 cause.erase(0, kPackagePrefix.size());
             }
-        } else if (problem.rfind("cannot write ", 0) == 0) {
+        } else if (IsFileNotWritten(problem)) {
             cause = problem;
         }
     }
     return cause;
+}
+
+// Whether one of `problems` from `first` on is the host's writer saying that it could not write
+// a file.
+bool NamesAFileNotWritten(const std::vector<std::string>& problems, std::size_t first)
+{
+    for (std::size_t i = first; i < problems.size(); ++i) {
+        if (IsFileNotWritten(problems[i])) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -97,6 +110,11 @@ bool ScriptRunner::RunPackageVerb(const Line& line, std::string& problem)
         problem = "cannot make the folder \"" + folder + "\": " + error.message();
         return false;
     }
+    // What the folder held before, so that a file the package did not replace is not counted.
+    std::map<std::string, ScriptPaths::FileVersion> before;
+    for (const std::string& name : Listing(folder)) {
+        before[name] = ScriptPaths::FileVersion::Of(folder + "/" + name);
+    }
     const std::size_t problemsBefore = mHost.GetHost().GetProblems().size();
     const std::int32_t result = mHost.Call([&] {
         InterfacePtr<IvlModelUtils> utils(UtilsBoss::QueryUtils<IvlModelUtils>());
@@ -111,13 +129,14 @@ bool ScriptRunner::RunPackageVerb(const Line& line, std::string& problem)
     const std::string cause = PackageFailureCause(mHost.GetHost().GetProblems(), problemsBefore);
     mOut << "output-package " << words[1] << ": "
          << (result == 0 || cause.empty() ? DescribeResult(result) : "not done: " + cause) << "\n";
-    if (result != 0) {
-        // Not a refusal of the line: the run goes on, and its summary counts the failure.
+    // Not a refusal of the line: the run goes on, and its summary counts the failure, once: a
+    // file the host's writer could not write is counted where its problem is printed.
+    if (result != 0 && !NamesAFileNotWritten(mHost.GetHost().GetProblems(), problemsBefore)) {
         ++mFailedOutputs;
     }
     for (const std::string& name : Listing(folder)) {
         mOut << "  " << name << "\n";
-        mPaths.NoteWritten(folder + "/" + name);
+        mPaths.NoteWritten(folder + "/" + name, before[name]);
     }
     return true;
 }

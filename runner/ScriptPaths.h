@@ -1,6 +1,6 @@
 #pragma once
 
-#include <set>
+#include <map>
 #include <string>
 
 namespace vlhost {
@@ -18,22 +18,38 @@ public:
 
     // A file the script reads.
     std::string ForReading(const std::string& word) const;
-    // A file the script writes: its folder made when missing; counted among the files written.
+    // A file the script writes: its folder made when missing; counted among the files written
+    // once it has changed (see CountFilesWritten).
     std::string ForWriting(const std::string& word);
     // A chooser's answer, which may name a file to read or one to write: a file or folder that
     // exists (in the output folder first) is read, anything else is written.
     std::string ForChooser(const std::string& word);
-    // A file written through another way (the files of an output package).
-    void NoteWritten(const std::string& path) { mWritten.insert(path); }
+    // What is at a path, as far as telling a new version of a file from the one before goes.
+    struct FileVersion {
+        bool mExists = false;
+        unsigned long long mDevice = 0;
+        unsigned long long mInode = 0;
+        long long mSize = 0;
+        long long mChangedNanoseconds = 0;
 
-    // How many of the files noted as written exist.
+        static FileVersion Of(const std::string& path);
+        bool operator==(const FileVersion& other) const;
+    };
+    // A file written through another way (the files of an output package), with what was at its
+    // path before.
+    void NoteWritten(const std::string& path, const FileVersion& before);
+
+    // How many of the files noted as written are regular files now and not the version that was
+    // there before the script wrote them: a write that failed and kept the previous file is not
+    // counted.
     std::size_t CountFilesWritten() const;
     const std::string& GetScriptFolder() const { return mScriptFolder; }
 
 private:
     std::string mScriptFolder;
     std::string mOutputFolder;
-    std::set<std::string> mWritten;
+    // Each file noted, with the version at its path when it was first noted.
+    std::map<std::string, FileVersion> mWritten;
 };
 
 }  // namespace vlhost

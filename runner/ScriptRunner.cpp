@@ -145,10 +145,15 @@ void ScriptRunner::PrintNewProblems()
             mOut << "warning: " << problem << "\n";
         }
         // The host's writer says so of every file it could not write (the previous one kept).
-        if (problem.rfind("cannot write ", 0) == 0) {
+        if (IsFileNotWritten(problem)) {
             ++mFailedOutputs;
         }
     }
+}
+
+bool IsFileNotWritten(const std::string& problem)
+{
+    return problem.rfind("cannot write ", 0) == 0;
 }
 
 // The run's last line: how far it got, what it saved and wrote, and how long it took.

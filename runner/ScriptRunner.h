@@ -301,8 +301,9 @@ namespace vlhost {
 // with a summary line on `out`: "done: N lines run, N documents saved, N files written, S s"
 // (or "stopped at line N: ...", the refused line not counted as run), with ", N output(s) failed" before the time when files could
 // not be written (the host's "cannot write" problems, an error or warning alert saying a file
-// "could not be written" or "was not written") or an output package was not done: the run then
-// answers 1 though every line ran. The answers of `dialog`, `chooser`, `chooser-out`
+// "could not be written" or "was not written") or an output package was not done, each failed
+// output counted once: the run then answers 1 though every line ran. A file counts as written
+// only when the write replaced what was at its path. The answers of `dialog`, `chooser`, `chooser-out`
 // and `chooser-answer` must be taken by the first other line after them (a mouse gesture:
 // by its `mouse-up`); a line that leaves them unused is refused: "the dialog answered from
 // line N did not open". A line that places the record list's selected records (`click` on its
@@ -323,6 +324,9 @@ namespace vlhost {
 std::string DescribeDataField(const XMLReference& reference);
 // A database's undo and redo steps as `undo-history` prints them.
 std::string DescribeUndoHistory(const host::UndoHistory& history);
+// Whether a problem of the host is its writer saying that a file could not be written ("cannot
+// write \"PATH\": REASON"): one failed output.
+bool IsFileNotWritten(const std::string& problem);
 
 class ScriptRunner {
 public:

@@ -1,3 +1,4 @@
+#include "host/core/files/FileSizeLimit.h"
 #include "runner/DataCommand.h"
 #include "runner/GuardedRun.h"
 #include "runner/ProfileFolder.h"
@@ -8,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -48,6 +50,13 @@ static void keepStandardDescriptorsOpen()
             (void)open("/dev/null", O_RDWR);
         }
     }
+}
+
+// Every line reaches standard output as it is printed, whether it goes to a terminal, a file or
+// a pipe, so that a run ended by a signal (Ctrl-C) keeps every line it printed before.
+static void printLineByLine()
+{
+    (void)std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
 }
 
 // Standard output flushed: 0, or 1 with a message when it could not be written (a full disk).
@@ -111,6 +120,8 @@ static int runInProfile(const std::string& profilePath, Command command)
 int main(int argc, char** argv)
 {
     keepStandardDescriptorsOpen();
+    host::TakeFileSizeLimitsAsWriteErrors();
+    printLineByLine();
     std::vector<std::string> words;
     bool withFields = false;
     vlhost::RunOptions runOptions;

@@ -128,6 +128,7 @@ vl_add_test(NAME plugin_tests
         panels/records/RecordListRowsTest.cpp
         config/SelectedRecordObjectsTest.cpp
         binding/elements/DataFieldElementIndexTest.cpp
+        shell/ProfileFilesTest.cpp
     LIBRARIES
         vlplugin
         vlhost_testkit

@@ -6,6 +6,7 @@
 #include "dataengine/xf/TextCompare.h"
 
 #include <string_view>
+#include <utility>
 
 using namespace std::string_view_literals;
 
@@ -40,6 +41,15 @@ bool Field::onSetAttribute(const std::string& name, const std::string& value)
         return false;
     }
     return true;
+}
+
+bool Field::onTakeAttribute(const std::string& name, std::string& value)
+{
+    if (name == "value"sv) {
+        setValue(std::move(value));
+        return true;
+    }
+    return onSetAttribute(name, value);
 }
 
 XF::DataObject::AttributeMember Field::findAttributeMember(const std::string& name) const

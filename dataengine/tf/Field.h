@@ -21,6 +21,8 @@ public:
     // Empties value, label and tag; the step and the marks stay.
     void clear() override;
     bool onSetAttribute(const std::string& name, const std::string& value) override;
+    // The value is moved in, not copied.
+    bool onTakeAttribute(const std::string& name, std::string& value) override;
     std::int32_t onAddChild(std::unique_ptr<XF::DataObject>& child) override;
     // With kMarkAncestors the mark climbs through every FieldBase ancestor.
     void setIgnoreRecursive(bool flag, std::int32_t mode) override;

@@ -53,15 +53,23 @@ std::unique_ptr<DocumentRoot> LoadFileXMLProc::parseFile(const std::string& path
         setProblem(unreadable(path, notRegular));
         return nullptr;
     }
-    // The file's bytes go to the parser as they are, block by block, never held whole.
+    // The file's bytes go to the parser as they are, block by block, never held twice; a file
+    // larger than the limit is refused by its size before anything is read.
     std::ifstream in(path, std::ios::binary);
     if (!in.is_open()) {
         setProblem(unreadable(path, std::strerror(errno)));
         return nullptr;
     }
+    const std::uintmax_t size = std::filesystem::file_size(path, ignored);
+    if (!ignored && size > kMaxEditionFileBytes) {
+        setProblem(unreadable(path, "it is too large: " + std::to_string(size) +
+                                        " bytes, at most " + std::to_string(kMaxEditionFileBytes)));
+        return nullptr;
+    }
     DataFactory factory;
     XF::ParseProblem problem;
-    std::unique_ptr<DocumentRoot> root = XF::parseTreeAs<DocumentRoot>(in, path, factory, problem);
+    std::unique_ptr<DocumentRoot> root =
+        XF::parseTreeAs<DocumentRoot>(in, path, factory, problem, kMaxEditionFileBytes);
     setProblem(std::move(problem));
     if (root == nullptr) {
         return nullptr;

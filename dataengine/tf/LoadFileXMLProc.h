@@ -2,6 +2,7 @@
 
 #include "dataengine/tf/LoadProcessor.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,10 @@ class DocumentRoot;
 // why, with the line of the parse error or of the first refused element.
 class LoadFileXMLProc : public LoadProcessor {
 public:
+    // The largest edition file read (1 GiB): a larger one is refused by its size ("it is too
+    // large: N bytes, at most M") before anything is read, as the other readers refuse theirs.
+    static constexpr std::uint64_t kMaxEditionFileBytes = std::uint64_t{1} << 30;
+
     // The option text is not used. A null slot or file path fails.
     [[nodiscard]] std::int32_t load(std::unique_ptr<DocumentRoot>* root, const std::string& option,
                                     const char* filePath) override;

@@ -30,7 +30,10 @@ std::int32_t VLImgFilterLstFileMgr::ReadFile(const std::string& path,
     // A folder, device or fifo in the file's place is no list (and a fifo would never end).
     std::string bytes;
     std::string reason;
-    switch (readSmallFile(path, kMaxFileBytes, bytes, reason)) {
+    const SmallFileReadKind read = mReader != nullptr
+                                       ? mReader->readFile(path, kMaxFileBytes, bytes, reason)
+                                       : readSmallFile(path, kMaxFileBytes, bytes, reason);
+    switch (read) {
     case SmallFileReadKind::kRead:
         break;
     case SmallFileReadKind::kMissing:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dataengine/util/SmallFileReader.h"
 #include "dataengine/util/WholeFileWriter.h"
 
 #include <cstddef>
@@ -12,11 +13,14 @@
 // resources folder and GetFileName. Entries are taken as they stand (not trimmed; an empty line
 // under the header is an empty entry); a line starting with '#' opens another section, whose
 // lines are not entries, and lines before any header are ignored. The file is written through
-// the writer given (borrowed, it outlives the manager); without one nothing is written.
+// the writer given (borrowed, it outlives the manager); without one nothing is written. It is read
+// through the reader given (borrowed likewise), or readSmallFile without one.
 class VLImgFilterLstFileMgr {
 public:
     VLImgFilterLstFileMgr() = default;
-    explicit VLImgFilterLstFileMgr(WholeFileWriter* writer) : mWriter(writer) {}
+    explicit VLImgFilterLstFileMgr(WholeFileWriter* writer, SmallFileReader* reader = nullptr)
+        : mWriter(writer), mReader(reader)
+    {}
     virtual ~VLImgFilterLstFileMgr() = default;
 
     static std::string GetFileName();
@@ -46,4 +50,5 @@ public:
 
 private:
     WholeFileWriter* mWriter = nullptr;
+    SmallFileReader* mReader = nullptr;
 };

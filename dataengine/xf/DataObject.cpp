@@ -241,7 +241,7 @@ bool DataObject::onSetAttribute(const std::string& /*name*/, const std::string& 
     return false;
 }
 
-bool DataObject::setAttribute(const std::string& name, const std::string& value)
+void DataObject::storeFirst(const std::string& name, const std::string& value)
 {
     if (findStored(name) == nullptr) {
         const AttributeMember member = findAttributeMember(name);
@@ -254,12 +254,33 @@ bool DataObject::setAttribute(const std::string& name, const std::string& value)
             mMemberAttributesSet |= static_cast<std::uint16_t>(1u << member.slot);
         }
     }
+}
+
+bool DataObject::setAttribute(const std::string& name, const std::string& value)
+{
+    storeFirst(name, value);
     if (onSetAttribute(name, value)) {
         return true;
     }
     getTracer().addMessage(kTraceInvalidAttribute, getTagName(),
                            "Invalid attribute:" + name + "=" + value);
     return false;
+}
+
+bool DataObject::takeAttribute(const std::string& name, std::string& value)
+{
+    storeFirst(name, value);
+    if (onTakeAttribute(name, value)) {
+        return true;
+    }
+    getTracer().addMessage(kTraceInvalidAttribute, getTagName(),
+                           "Invalid attribute:" + name + "=" + value);
+    return false;
+}
+
+bool DataObject::onTakeAttribute(const std::string& name, std::string& value)
+{
+    return onSetAttribute(name, value);
 }
 
 std::int32_t DataObject::addChild(std::unique_ptr<DataObject>& child)

@@ -57,6 +57,10 @@ public:
     // and one that does not pass names on to its base's hook does not pass them on there either.
     virtual bool onSetAttribute(const std::string& name, const std::string& value);
 
+    // The same hook for a value the caller gives up (see takeAttribute): an override may move
+    // it into a member when it answers true; by default onSetAttribute.
+    virtual bool onTakeAttribute(const std::string& name, std::string& value);
+
     // Hook that decides about a child. To adopt it, move it out of `child` (see takeAs) and
     // answer kChildAdopted; to merge or refuse it, leave `child` as it is. `child` may be null.
     virtual std::int32_t onAddChild(std::unique_ptr<DataObject>& child) = 0;
@@ -71,6 +75,10 @@ public:
     // then asks onSetAttribute with the value given; an unknown attribute is traced. Answers
     // whether the object knows the attribute.
     [[nodiscard]] bool setAttribute(const std::string& name, const std::string& value);
+    // setAttribute for a value the caller gives up: a known attribute may keep it without a
+    // copy (onTakeAttribute), so that a long value is not held twice; `value` is then empty or
+    // unspecified.
+    [[nodiscard]] bool takeAttribute(const std::string& name, std::string& value);
 
     // Offers a child (not null). Adopted: `child` is emptied and its parent is this object.
     // Merged or refused: `child` still holds it; a refusal is traced here.
@@ -134,6 +142,8 @@ private:
     void deleteExtras();
     const Attribute* findStored(const std::string& name) const;
     void store(const std::string& name, const std::string& value);
+    // The part of setAttribute before the hook: the value stored unless it is kept in a member.
+    void storeFirst(const std::string& name, const std::string& value);
 
     // The interned tag name, or, with the low bit set, the extras, which then hold the tag name:
     // one word for both, as most objects never have extras and a tree has millions of objects.

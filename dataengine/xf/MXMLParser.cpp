@@ -22,6 +22,10 @@ namespace XF {
 
 // Bytes read from a stream and handed to expat at a time when no block size is set.
 static constexpr std::size_t kStreamBlockSize = 64 * 1024;
+// A text at least this long (1 MiB) is handed over to the object made of it, not copied.
+static constexpr std::size_t kHandedOverTextBytes = std::size_t{1} << 20;
+// The most handed to expat at once (its lengths are ints).
+static constexpr std::size_t kLargestBlock = static_cast<std::size_t>(INT_MAX / 2);
 
 // The factory of the parse in progress; read by the call-backs.
 static IDataFactory* sCurrentFactory = nullptr;
@@ -88,14 +92,19 @@ struct MXMLParser::Builder {
     // line 0 while none did.
     unsigned long tooDeepLine = 0;
     unsigned long tooDeepColumn = 0;
+    // How many call-backs expat made: what shows that it got past a token.
+    std::uint64_t events = 0;
 
     static void XMLCALL onStartElement(void* data, const XML_Char* name, const XML_Char** atts)
     {
-        static_cast<Builder*>(data)->startElement(name, atts);
+        auto* builder = static_cast<Builder*>(data);
+        ++builder->events;
+        builder->startElement(name, atts);
     }
     static void XMLCALL onEndElement(void* data, const XML_Char* /*name*/)
     {
         auto* builder = static_cast<Builder*>(data);
+        ++builder->events;
         // A stopped parser may still report the end of the element it stopped in.
         if (builder->tooDeepLine == 0) {
             builder->endElement();
@@ -104,6 +113,7 @@ struct MXMLParser::Builder {
     static void XMLCALL onCharacterData(void* data, const XML_Char* text, int length)
     {
         auto* builder = static_cast<Builder*>(data);
+        ++builder->events;
         if (!builder->inCdata && builder->open.back().object != nullptr) {
             const auto size = static_cast<std::size_t>(length);
             builder->textRun.append(text, size);
@@ -113,20 +123,30 @@ struct MXMLParser::Builder {
     }
     static void XMLCALL onComment(void* data, const XML_Char* /*text*/)
     {
-        static_cast<Builder*>(data)->flushText();
+        auto* builder = static_cast<Builder*>(data);
+        ++builder->events;
+        builder->flushText();
     }
     static void XMLCALL onProcessingInstruction(void* data, const XML_Char* /*target*/,
                                                 const XML_Char* /*text*/)
     {
-        static_cast<Builder*>(data)->flushText();
+        auto* builder = static_cast<Builder*>(data);
+        ++builder->events;
+        builder->flushText();
     }
     static void XMLCALL onStartCdata(void* data)
     {
         auto* builder = static_cast<Builder*>(data);
+        ++builder->events;
         builder->flushText();
         builder->inCdata = true;
     }
-    static void XMLCALL onEndCdata(void* data) { static_cast<Builder*>(data)->inCdata = false; }
+    static void XMLCALL onEndCdata(void* data)
+    {
+        auto* builder = static_cast<Builder*>(data);
+        ++builder->events;
+        builder->inCdata = false;
+    }
 
     void begin(XML_Parser parser)
     {
@@ -160,8 +180,15 @@ struct MXMLParser::Builder {
             // Only the attributes written in the document; defaults from a DTD are not ours.
             const int specified = XML_GetSpecifiedAttributeCount(mParser);
             for (int i = 0; i + 1 < specified; i += 2) {
-                mValue.assign(atts[i + 1]);
-                (void)raw->setAttribute(keptAttributeName(atts[i]), mValue);
+                const std::string& attributeName = keptAttributeName(atts[i]);
+                if (std::strlen(atts[i + 1]) >= kHandedOverTextBytes) {
+                    // A long value is handed over, not copied once more.
+                    std::string value(atts[i + 1]);
+                    (void)raw->takeAttribute(attributeName, value);
+                } else {
+                    mValue.assign(atts[i + 1]);
+                    (void)raw->setAttribute(attributeName, mValue);
+                }
             }
             const std::int32_t result = parent->addChild(object);
             noteResult(result);
@@ -200,7 +227,13 @@ struct MXMLParser::Builder {
         }
         DataObject* const parent = open.back().object;
         if (textRunHasText && parent != nullptr) {
-            std::unique_ptr<DataObject> text = std::make_unique<TextContents>(textRun);
+            // A long run is handed over rather than copied, so that a long value is not held
+            // twice over while its element takes it; a short one is copied, and the run keeps its
+            // memory for the next.
+            std::unique_ptr<DataObject> text =
+                textRun.size() >= kHandedOverTextBytes
+                    ? std::make_unique<TextContents>(std::exchange(textRun, std::string()))
+                    : std::make_unique<TextContents>(textRun);
             DataObject* const raw = text.get();
             noteResult(parent->addChild(text));
             Frame frame{raw, std::move(text), false};
@@ -273,10 +306,9 @@ IDataFactory* MXMLParser::getCurrentFactory()
 bool MXMLParser::parse()
 {
     const std::size_t total = mText.size();
-    const std::size_t largest = static_cast<std::size_t>(INT_MAX / 2);
-    const std::size_t block = mBlockSize == 0 ? largest : std::min(mBlockSize, largest);
+    const std::size_t block = mBlockSize == 0 ? kLargestBlock : std::min(mBlockSize, kLargestBlock);
     std::size_t offset = 0;
-    return run([&](Block& next) {
+    return run([&](XML_Parser, std::uint64_t, Block& next) {
         next.data = mText.data() + offset;
         next.length = std::min(block, total - offset);
         offset += next.length;
@@ -287,31 +319,58 @@ bool MXMLParser::parse()
 
 bool MXMLParser::parseStream(std::istream& in)
 {
-    std::vector<char> buffer(mBlockSize == 0 ? kStreamBlockSize : mBlockSize);
+    const std::size_t first = mBlockSize == 0 ? kStreamBlockSize : mBlockSize;
+    std::size_t size = first;
+    std::uint64_t eventsBefore = 0;
+    std::uint64_t total = 0;
+    bool started = false;
     bool ended = false;
-    return run([&](Block& next) {
+    return run([&](XML_Parser parser, std::uint64_t events, Block& next) {
+        // A block after which expat made no call-back ended inside one token (a long value or
+        // comment), which expat scans again from its start with every block: the next block is
+        // twice as large, so that a token of any length costs time in proportion to it. The
+        // first block after progress is small again.
+        size = started && events == eventsBefore ? std::min(size * 2, kLargestBlock) : first;
+        started = true;
+        eventsBefore = events;
         std::size_t length = 0;
+        // The bytes are read into expat's own buffer: nothing is held twice.
+        char* buffer =
+            ended ? nullptr : static_cast<char*>(XML_GetBuffer(parser, static_cast<int>(size)));
+        if (!ended && buffer == nullptr) {
+            next.problem = "out of memory";
+            return false;
+        }
         if (!ended) {
-            in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+            in.read(buffer, static_cast<std::streamsize>(size));
             length = static_cast<std::size_t>(in.gcount());
             if (in.bad() || (in.fail() && !in.eof())) {
+                next.problem = "read error";
                 return false;
             }
             // The text ends at its first zero byte, as the text of parse() does.
-            const void* zero = std::memchr(buffer.data(), '\0', length);
+            const void* zero = std::memchr(buffer, '\0', length);
             if (zero != nullptr) {
-                length = static_cast<std::size_t>(static_cast<const char*>(zero) - buffer.data());
+                length = static_cast<std::size_t>(static_cast<const char*>(zero) - buffer);
             }
             ended = zero != nullptr || in.eof();
+            total += length;
+            if (mMaxStreamBytes != 0 && total > mMaxStreamBytes) {
+                next.problem =
+                    "it is too large: more than " + std::to_string(mMaxStreamBytes) + " bytes";
+                return false;
+            }
         }
-        next.data = buffer.data();
+        next.data = buffer;
         next.length = length;
         next.isFinal = ended;
+        next.inParserBuffer = true;
         return true;
     });
 }
 
-bool MXMLParser::run(const std::function<bool(Block&)>& nextBlock)
+bool MXMLParser::run(const std::function<bool(XML_ParserStruct* parser, std::uint64_t events,
+                                              Block& next)>& nextBlock)
 {
     mDocument.reset();
     mErrorText.clear();
@@ -347,12 +406,17 @@ bool MXMLParser::run(const std::function<bool(Block&)>& nextBlock)
 
     Block block;
     do {
-        if (!nextBlock(block)) {
-            mErrorText = "read error";
+        block = Block();
+        if (!nextBlock(parser.get(), builder.events, block)) {
+            mErrorText = block.problem;
             return false;  // the builder frees every object built so far
         }
-        if (XML_Parse(parser.get(), block.data, static_cast<int>(block.length),
-                      block.isFinal ? XML_TRUE : XML_FALSE) != XML_STATUS_OK) {
+        const XML_Bool isFinal = block.isFinal ? XML_TRUE : XML_FALSE;
+        const int length = static_cast<int>(block.length);
+        const XML_Status status = block.inParserBuffer
+                                      ? XML_ParseBuffer(parser.get(), length, isFinal)
+                                      : XML_Parse(parser.get(), block.data, length, isFinal);
+        if (status != XML_STATUS_OK) {
             if (builder.tooDeepLine != 0) {
                 mErrorLine = builder.tooDeepLine;
                 mErrorColumn = builder.tooDeepColumn;

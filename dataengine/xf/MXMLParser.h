@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
 #include <vector>
+
+struct XML_ParserStruct;
 
 namespace XF {
 
@@ -38,8 +41,11 @@ public:
     // column, and every object built before the error has been deleted.
     [[nodiscard]] bool parse();
     // Parses the bytes read from `in` instead of the kept text, exactly as parse() would parse
-    // them, reading one block at a time so that a large file is never held whole. The text ends
-    // at its first zero byte. A read error fails the parse with the error text "read error".
+    // them, reading one block at a time into expat's buffer so that a large file is never held
+    // twice. A block that ends inside a token makes the next block twice as large, so that time
+    // grows in proportion to the length of the longest token, not with its square. The text
+    // ends at its first zero byte. A read error fails the parse with the error text "read
+    // error"; more than the stream limit, with "it is too large: more than N bytes".
     [[nodiscard]] bool parseStream(std::istream& in);
 
     // After a successful parse, the object made for the document (null when the factory made
@@ -59,25 +65,33 @@ public:
     // parseStream() the size of the blocks read, 0 meaning 64 KiB.
     // Tests use tiny blocks to show that the tree does not depend on how the text is split.
     void setBlockSize(std::size_t bytes) { mBlockSize = bytes; }
+    // The most bytes parseStream() takes from its stream; 0 (the default) for no limit.
+    void setStreamLimit(std::uint64_t bytes) { mMaxStreamBytes = bytes; }
 
     // The factory of the parse in progress, or null outside any parse.
     static IDataFactory* getCurrentFactory();
 
 private:
     struct Builder;
-    // One piece of the text for expat; the last one is final.
+    // One piece of the text for expat; the last one is final. `inParserBuffer`: the bytes were
+    // put into the buffer that expat handed out (XML_GetBuffer), not at `data` alone.
     struct Block {
         const char* data = nullptr;
         std::size_t length = 0;
         bool isFinal = false;
+        bool inParserBuffer = false;
+        std::string problem;  // why there is no next block
     };
 
-    // The parse over the blocks that `nextBlock` hands out (false: the text cannot be read).
-    bool run(const std::function<bool(Block&)>& nextBlock);
+    // The parse over the blocks that `nextBlock` hands out (false: the text cannot be read,
+    // the block's problem saying why), given the parser and how many call-backs it made so far.
+    bool run(const std::function<bool(XML_ParserStruct* parser, std::uint64_t events, Block& next)>&
+                 nextBlock);
 
     std::string mText;
     IDataFactory* mFactory;
     std::size_t mBlockSize = 0;
+    std::uint64_t mMaxStreamBytes = 0;
     std::unique_ptr<DataObject> mDocument;
     std::string mErrorText;
     unsigned long mErrorLine = 0;

@@ -52,10 +52,11 @@ static std::string withoutPlace(const std::string& errorText)
 std::unique_ptr<DataObject> parseTree(std::istream& in, const std::string& path,
                                       IDataFactory& factory,
                                       bool (*isExpectedRoot)(const DataObject&),
-                                      ParseProblem& problem)
+                                      ParseProblem& problem, std::uint64_t maxBytes)
 {
     problem = ParseProblem();
     MXMLParser parser(std::string(), &factory);
+    parser.setStreamLimit(maxBytes);
     if (!parser.parseStream(in)) {
         logLine(kTraceLevelError, "XMLParser:\"" + path + "\": " + parser.getErrorText());
         problem.kind = parser.getErrorLine() == 0 ? ParseProblemKind::kUnreadable

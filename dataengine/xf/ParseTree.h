@@ -2,6 +2,7 @@
 
 #include "dataengine/xf/DataObject.h"
 
+#include <cstdint>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -40,10 +41,12 @@ struct ParseProblem {
 // `problem` filled in, when the text cannot be read or parsed, when `isExpectedRoot` refuses
 // the document object (a null one included), or when any element of the tree refused a child;
 // the problem then names the place of the first refusal. Otherwise `problem` is emptied.
+// `maxBytes`: the most bytes taken from `in` (0: no limit); more is unreadable ("it is too
+// large: more than N bytes").
 std::unique_ptr<DataObject> parseTree(std::istream& in, const std::string& path,
                                       IDataFactory& factory,
                                       bool (*isExpectedRoot)(const DataObject&),
-                                      ParseProblem& problem);
+                                      ParseProblem& problem, std::uint64_t maxBytes = 0);
 
 // The judgement of parseTree over a tree built otherwise (see TreeBuilder): logs what the tree's
 // objects traced and answers the tree, or null with `problem` filled in when `isExpectedRoot`
@@ -64,10 +67,10 @@ bool isDocumentOf(const DataObject& root)
 // parseTree for a document object of type Root.
 template <typename Root>
 std::unique_ptr<Root> parseTreeAs(std::istream& in, const std::string& path, IDataFactory& factory,
-                                  ParseProblem& problem)
+                                  ParseProblem& problem, std::uint64_t maxBytes = 0)
 {
     std::unique_ptr<DataObject> document =
-        parseTree(in, path, factory, &isDocumentOf<Root>, problem);
+        parseTree(in, path, factory, &isDocumentOf<Root>, problem, maxBytes);
     return takeAs<Root>(document);
 }
 

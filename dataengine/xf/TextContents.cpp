@@ -1,10 +1,14 @@
 #include "dataengine/xf/TextContents.h"
 
+#include <utility>
+
 namespace XF {
 
 TextContents::TextContents() : DataObject(kTextNodeTag) {}
 
 TextContents::TextContents(const std::string& text) : DataObject(kTextNodeTag), mText(text) {}
+
+TextContents::TextContents(std::string&& text) : DataObject(kTextNodeTag), mText(std::move(text)) {}
 
 void TextContents::clear()
 {

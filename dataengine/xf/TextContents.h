@@ -15,6 +15,7 @@ class TextContents : public DataObject {
 public:
     TextContents();
     explicit TextContents(const std::string& text);
+    explicit TextContents(std::string&& text);
 
     // Empties the text only; the tag name stays "[NodeTypeText]".
     void clear() override;

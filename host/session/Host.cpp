@@ -312,7 +312,14 @@ void Host::KeepUnreadableWorkspaceFile(const std::string& error)
 void Host::SaveWorkspace()
 {
     const std::string path = GetWorkspaceFilePath();
-    if (path.empty() || !mWorkspaceDataBase || mKeepWorkspaceFile) {
+    if (path.empty() || !mWorkspaceDataBase) {
+        return;
+    }
+    // The file kept at the start is not replaced: what this session set is not kept, which is
+    // said as any settings file that cannot be saved is.
+    if (mKeepWorkspaceFile) {
+        mProblems.push_back("the session workspace is not saved: \"" + path +
+                            "\" could not be used at the start and stays as it is");
         return;
     }
     HostFolders::GetUserPreferencesFolder(/*createWhenMissing=*/true);

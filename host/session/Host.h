@@ -45,7 +45,8 @@ struct HostOptions {
 // (which, when the file cannot be renamed, is not saved over it).
 //
 // Stop: closes the dialogs still open (without applying) and the documents (their responders
-// hear it), writes the session workspace to "workspace.dat", stops the services, drops the
+// hear it), writes the session workspace to "workspace.dat" (a file kept at the start is not
+// replaced, and that is reported as a problem naming it), stops the services, drops the
 // session, and unloads. Bosses that something still references then are listed by
 // GetLeakedBosses; their modules stay loaded.
 class Host final : public HostState {

@@ -226,8 +226,9 @@ private:
         }
         std::vector<std::string> entries;
         std::string error;
+        HostFileReader reader;
         const std::int32_t read =
-            VLImgFilterLstFileMgr().ReadFile(FilterListPath(), entries, error);
+            VLImgFilterLstFileMgr(nullptr, &reader).ReadFile(FilterListPath(), entries, error);
         mFilterFileKept = read == VLImgFilterLstFileMgr::kNotReadable;
         if (!error.empty()) {
             host::ReportFileProblem(std::string("the image filter history is not read") +

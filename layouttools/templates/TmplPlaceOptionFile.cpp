@@ -50,6 +50,36 @@ static void ReportNotRead(const std::string& path, const std::string& reason)
     host::ReportFileProblem("the template place options are not read: \"" + path + "\": " + reason);
 }
 
+// Reads the file's bytes into `contents` when it is a regular file of exactly 8 bytes; empty
+// when nothing is there or the file is of another size (damage: never read, and replaced when
+// the options are written). Answers why the file must stay as it is when it is there but
+// cannot be read for a reason other than its content (no permission, a failing disk, a link,
+// folder or fifo in its place); empty otherwise.
+static std::string ReadOptionBytes(const std::string& path, std::string& contents)
+{
+    contents.clear();
+    const std::string kept = host::DescribeUnreadableEntry(path);
+    if (!kept.empty()) {
+        return kept;
+    }
+    struct stat entry {};
+    if (::stat(path.c_str(), &entry) != 0 ||
+        entry.st_size != static_cast<off_t>(kOptionFileBytes)) {
+        return std::string();
+    }
+    std::string error;
+    if (host::ReadWholeFile(path, contents, error, kOptionFileBytes) != kSuccess) {
+        contents.clear();
+        // The reader's message names the file; the reason is what follows it.
+        const std::string named = "cannot read \"" + path + "\": ";
+        return error.rfind(named, 0) == 0 ? error.substr(named.size()) : error;
+    }
+    if (contents.size() != kOptionFileBytes) {
+        contents.clear();
+    }
+    return std::string();
+}
+
 bool ReadTmplPlaceOptionFile(int32& flags, int32& referencePoint)
 {
     const std::string path = GetTmplPlaceOptionFilePath();
@@ -58,15 +88,13 @@ bool ReadTmplPlaceOptionFile(int32& flags, int32& referencePoint)
     }
     // Only a regular file of exactly 8 bytes is read: anything else gives the defaults, and
     // what cannot be read at all is reported.
-    const std::string kept = host::DescribeUnreadableEntry(path);
+    std::string contents;
+    const std::string kept = ReadOptionBytes(path, contents);
     if (!kept.empty()) {
         ReportNotRead(path, kept);
         return false;
     }
-    std::string contents;
-    std::string error;
-    if (host::ReadWholeFile(path, contents, error, kOptionFileBytes) != kSuccess ||
-        contents.size() != kOptionFileBytes) {
+    if (contents.empty()) {
         return false;
     }
     const auto* bytes = reinterpret_cast<const unsigned char*>(contents.data());
@@ -103,7 +131,8 @@ void WriteTmplPlaceOptionFile(int32 flags, int32 referencePoint)
         return;
     }
     // A file that cannot be read stays as it is: only a damaged one is replaced.
-    const std::string kept = host::DescribeUnreadableEntry(path);
+    std::string previous;
+    const std::string kept = ReadOptionBytes(path, previous);
     if (!kept.empty()) {
         ReportNotWritten(path, kept);
         return;

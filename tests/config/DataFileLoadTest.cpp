@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -136,6 +138,10 @@ TEST_F(DataFileLoadTest, FailedLoadNamesTheReasonAndKeepsTheLoadedData)
          K::kRejectedXml, 3, "element \"edition\": Invalid child node:sale-item"},
         {"a folder named like a data file", "folder.xml", "", "", K::kFileMissing, 0,
          "it is a folder"},
+        {"a fifo given as XML", "fifo.xml", "", "", K::kFileMissing, 0,
+         "it is not a regular file (a device, fifo or socket)"},
+        {"a fifo given as CSV", "fifo.csv", "", "", K::kFileMissing, 0,
+         "it is not a regular file (a device, fifo or socket)"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -146,6 +152,8 @@ TEST_F(DataFileLoadTest, FailedLoadNamesTheReasonAndKeepsTheLoadedData)
             put(row.fileName, row.content);
         } else if (row.reason == "it is a folder") {
             std::filesystem::create_directories(folder() + "/" + row.fileName);
+        } else if (row.reason.find("fifo") != std::string::npos) {
+            ASSERT_EQ(mkfifo((folder() + "/" + row.fileName).c_str(), 0600), 0);
         }
         std::filesystem::remove(folder() + "/vlEncodeDef.conf");
         if (!row.encoding.empty()) {

@@ -1,8 +1,10 @@
 // How a run ends and what it says: the command line's own answers (version, an unknown
 // command), a script saved with a byte-order mark, the image files the image verb writes, a
-// dialog answered that never opens, output that cannot be written, and a runner killed
-// outright, whose worker writes nothing after it.
+// dialog answered that never opens, output that cannot be written, a file-size limit, a run
+// interrupted, whose output keeps every line printed before, and a runner killed outright, whose
+// worker writes nothing after it.
 
+#include "host/core/files/SavingFiles.h"
 #include "host/testkit/TemporaryFolder.h"
 #include "tests/runner/RunnerProcess.h"
 #include "tests/runner/RunnerTestFiles.h"
@@ -14,6 +16,8 @@
 #include <chrono>
 #include <filesystem>
 #include <map>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -28,19 +32,21 @@ class RunEndingsTest : public ::testing::Test {
 protected:
     std::string Path(const std::string& relative) const { return mRoot.Path() + "/" + relative; }
 
-    int RunCommand(std::vector<std::string> words, const std::string& output = std::string())
+    int RunCommand(std::vector<std::string> words, const std::string& output = std::string(),
+                   std::optional<rlim_t> fileSizeLimit = std::nullopt)
     {
         fs::create_directories(Path("home"));
-        runnertest::Runner runner(Path("home"), output.empty() ? Path("output.txt") : output,
-                                  words);
+        runnertest::Runner runner(Path("home"), output.empty() ? Path("output.txt") : output, words,
+                                  fileSizeLimit);
         return runner.Wait();
     }
-    int Run(const std::string& script, const std::string& output = std::string())
+    int Run(const std::string& script, const std::string& output = std::string(),
+            std::optional<rlim_t> fileSizeLimit = std::nullopt)
     {
         runnertest::WriteFile(Path("scripts/script.vls"), script);
         return RunCommand(
             {"run", Path("scripts/script.vls"), "--no-plugin", "--profile", Path("profile")},
-            output);
+            output, fileSizeLimit);
     }
     std::string Output() const { return runnertest::ReadFile(Path("output.txt")); }
     // The output without the time of the summary line.
@@ -154,6 +160,92 @@ TEST_F(RunEndingsTest, OutputThatCannotBeWrittenFailsTheRun)
     EXPECT_EQ(Run("new\nprint\n"), 0) << Output();
 }
 
+// Under a file-size limit (SIGXFSZ at its default, as a shell leaves it) a write past the limit
+// is a write error like any other: the previous file stays, the file and the reason are named,
+// nothing is counted as written and the run fails.
+TEST_F(RunEndingsTest, AFileSizeLimitIsAWriteErrorThatKeepsThePreviousFile)
+{
+    struct Row {
+        const char* name;
+        const char* script;
+        const char* file;
+    };
+    // A document of forty text frames: large enough that the limit leaves room for the output.
+    std::string document = "new\n";
+    for (int i = 0; i < 40; ++i) {
+        const std::string frame = "t" + std::to_string(i);
+        document += "text-frame " + frame + " 0 " + std::to_string(i * 10) + " 200 " +
+                    std::to_string(i * 10 + 10) + "\ntype " + frame + " 0 " + std::string(80, 'a') +
+                    "\n";
+    }
+    document += "save doc.indd\n";
+    const Row rows[] = {
+        {"a document", document.c_str(), "doc.indd"},
+        {"an image", "image 600 400 picture.png\n", "picture.png"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string path = Path(std::string("scripts/") + row.file);
+        ASSERT_EQ(Run(row.script), 0) << Output();
+        const std::string previous = runnertest::ReadFile(path);
+        ASSERT_GT(previous.size(), 2000u);
+        EXPECT_EQ(Run(row.script, std::string(), previous.size() / 2), 1) << Output();
+        EXPECT_EQ(runnertest::ReadFile(path), previous);
+        EXPECT_TRUE(host::ListSavingFilesOf(path).empty());
+        EXPECT_NE(Output().find("\"" + path + "\": File too large"), std::string::npos) << Output();
+        EXPECT_NE(Output().find(", 0 files written, "), std::string::npos) << Output();
+    }
+}
+
+// The lines of `text`.
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// Standard output on a file: what a run interrupted printed before the interruption is there,
+// every line of it, and the line it was interrupted at follows as the last.
+TEST_F(RunEndingsTest, AnInterruptedRunKeepsEveryLineItPrintedThenTheInterruptedLine)
+{
+    std::string script;
+    for (int i = 0; i < 20000; ++i) {
+        const std::string image = "images/" + std::to_string(i) + ".png";
+        script += "image 4 4 " + image + "\ndecode-image " + image + "\n";
+    }
+    runnertest::WriteFile(Path("scripts/many.vls"), script);
+    fs::create_directories(Path("home"));
+    runnertest::Runner runner(
+        Path("home"), Path("output.txt"),
+        {"run", Path("scripts/many.vls"), "--no-plugin", "--profile", Path("profile")});
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::chrono::steady_clock::now() < deadline &&
+           !fs::exists(Path("scripts/images/10.png"))) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(fs::exists(Path("scripts/images/10.png")));
+    ASSERT_EQ(kill(runner.GetPid(), SIGINT), 0);
+    EXPECT_EQ(runner.Wait(), 128 + SIGINT);
+
+    const std::vector<std::string> lines = linesOf(Output());
+    ASSERT_GE(lines.size(), 11u) << Output();
+    const std::string interrupted = "vlhost: interrupted at line ";
+    ASSERT_EQ(lines.back().rfind(interrupted, 0), 0u) << Output();
+    const std::size_t at = std::stoul(lines.back().substr(interrupted.size()));
+    // Line 2k + 2 decodes image k: each one before the interrupted line printed its line (and
+    // the interrupted line itself may have printed its own before the signal came).
+    const std::size_t decoded = lines.size() - 1;
+    EXPECT_GE(decoded, 10u) << Output();
+    EXPECT_TRUE(decoded == (at - 1) / 2 || decoded == at / 2) << Output();
+    for (std::size_t k = 0; k < decoded; ++k) {
+        EXPECT_EQ(lines[k], "\"images/" + std::to_string(k) + ".png\": PNG 4 x 4");
+    }
+}
+
 TEST_F(RunEndingsTest, AProgramTheHostWouldStartIsPrintedWithItsArguments)
 {
     const std::string program = fs::canonical("/bin/true").string();
@@ -213,6 +305,8 @@ TEST_F(RunEndingsTest, AfterTheRunnerIsKilledOutrightNothingMoreIsWritten)
     std::this_thread::sleep_for(std::chrono::seconds(1));
     EXPECT_EQ(filesAndTimes(Path("scripts")), after);
     EXPECT_FALSE(fs::exists(Path("scripts/images/19999.png")));
+    // The worker was taken down with it, not interrupted: it said nothing more.
+    EXPECT_EQ(Output().find("interrupted"), std::string::npos) << Output();
 }
 
 }  // namespace

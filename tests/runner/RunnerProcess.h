@@ -1,21 +1,27 @@
 #pragma once
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace runnertest {
 
-// One runner process: HOME set to `home`, standard output and error together in `output`.
+// One runner process: HOME set to `home`, standard output and error together in `output`. The
+// signals a runner handles start at their defaults whatever this process does with them, so
+// that a test meets what a shell gives; `fileSizeLimit` is the largest file the runner may write
+// (RLIMIT_FSIZE, as "ulimit -f" sets it), none when not given.
 class Runner {
 public:
-    Runner(const std::string& home, const std::string& output, std::vector<std::string> words)
+    Runner(const std::string& home, const std::string& output, std::vector<std::string> words,
+           std::optional<rlim_t> fileSizeLimit = std::nullopt)
     {
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
@@ -39,10 +45,32 @@ public:
             envp.push_back(entry.data());
         }
         envp.push_back(nullptr);
-        if (posix_spawn(&mPid, VLHOST_RUNNER_PATH, &actions, nullptr, argv.data(), envp.data()) !=
-            0) {
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        sigset_t defaults;
+        sigemptyset(&defaults);
+        for (int signal : {SIGXFSZ, SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) {
+            sigaddset(&defaults, signal);
+        }
+        posix_spawnattr_setsigdefault(&attributes, &defaults);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+        // The limit is inherited: set for the moment of the spawn, in which this process writes
+        // nothing, and put back.
+        struct rlimit before {};
+        getrlimit(RLIMIT_FSIZE, &before);
+        if (fileSizeLimit) {
+            struct rlimit limited = before;
+            limited.rlim_cur = *fileSizeLimit;
+            setrlimit(RLIMIT_FSIZE, &limited);
+        }
+        if (posix_spawn(&mPid, VLHOST_RUNNER_PATH, &actions, &attributes, argv.data(),
+                        envp.data()) != 0) {
             mPid = -1;
         }
+        if (fileSizeLimit) {
+            setrlimit(RLIMIT_FSIZE, &before);
+        }
+        posix_spawnattr_destroy(&attributes);
         posix_spawn_file_actions_destroy(&actions);
     }
 

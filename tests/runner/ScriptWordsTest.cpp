@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,45 @@ TEST(ScriptPaths, ReadsAndWritesFollowTheOneRule)
     EXPECT_EQ(into.CountFilesWritten(), 0u);
     std::ofstream(out + "/doc.indd") << "x";
     EXPECT_EQ(into.CountFilesWritten(), 1u);
+}
+
+// A file counts as written when what is at its path is a regular file and no longer the one that
+// was there before the script wrote it: a write that failed and kept the previous file does not.
+TEST(ScriptPaths, OnlyFilesReallyWrittenCount)
+{
+    const host::TemporaryFolder root;
+    struct Row {
+        const char* name;
+        bool before;  // a file there before it is noted
+        std::function<void(const std::string&)> write;
+        std::size_t counted;
+    };
+    const auto replace = [](const std::string& path) {
+        std::ofstream(path + ".new") << "the new version";
+        fs::rename(path + ".new", path);
+    };
+    const Row rows[] = {
+        {"nothing written, nothing before", false, [](const std::string&) {}, 0},
+        {"a new file", false, [](const std::string& path) { std::ofstream(path) << "new"; }, 1},
+        {"the previous file kept", true, [](const std::string&) {}, 0},
+        {"the previous file replaced", true, replace, 1},
+        {"a folder made in its place", false,
+         [](const std::string& path) { fs::create_directories(path); }, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string path = root.Path() + "/" + row.name;
+        if (row.before) {
+            std::ofstream(path) << "the previous version";
+        }
+        vlhost::ScriptPaths paths(root.Path(), "");
+        EXPECT_EQ(paths.ForWriting(row.name), path);
+        row.write(path);
+        EXPECT_EQ(paths.CountFilesWritten(), row.counted);
+        // Noted again after the write: what was there first still decides.
+        (void)paths.ForWriting(row.name);
+        EXPECT_EQ(paths.CountFilesWritten(), row.counted);
+    }
 }
 
 }  // namespace

@@ -24,9 +24,11 @@ static std::string quoted(const std::string& path)
 
 namespace {
 
-// While it lives, the problems that reading a file's objects reports (a stored block read short
-// or long) are held back; when it goes they are reported, each naming the file, to whoever took
-// the problems before.
+// While it lives, the problems that reading a file's objects reports are held back; when it goes
+// they are reported in order to whoever took the problems before, each naming the file (a stored
+// block read short or long), except those that name a file of their own by its absolute path in
+// quotes (a settings file that an object reads as it is made): they are about that file and go
+// as they are.
 class FileProblems {
 public:
     FileProblems(ObjectModel& model, const std::string& path)
@@ -40,7 +42,8 @@ public:
     {
         mModel.SetProblemSink(mPrevious);
         for (const std::string& problem : mHeld) {
-            mModel.ReportProblem(quoted(mPath) + ": " + problem);
+            const bool namesItsOwnFile = problem.find("\"/") != std::string::npos;
+            mModel.ReportProblem(namesItsOwnFile ? problem : quoted(mPath) + ": " + problem);
         }
     }
 

@@ -16,7 +16,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -317,4 +321,52 @@ TEST(LoadFileXMLProc, KeepsTheFirstProblemOfTheFileWithItsLine)
         EXPECT_EQ(problem.column, row.column);
         EXPECT_EQ(problem.reason, row.reason);
     }
+}
+
+// A file larger than the loader takes is refused by its size at once, nothing read: a sparse
+// file one byte over the limit holds no data on the disk and is refused within a second.
+TEST(LoadFileXMLProc, AFileOverTheLimitIsRefusedAtOnceNamingItsSize)
+{
+    TempFolder folder;
+    const std::string path = folder.write("large.xml", "<edition/>");
+    const std::uint64_t size = TF::LoadFileXMLProc::kMaxEditionFileBytes + 1;
+    std::filesystem::resize_file(path, size);
+    TraceCapture trace;
+    TF::LoadFileXMLProc loader;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(loader.parseFile(path), nullptr);
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 1.0);
+    const std::string reason = "it is too large: " + std::to_string(size) + " bytes, at most " +
+                               std::to_string(TF::LoadFileXMLProc::kMaxEditionFileBytes);
+    EXPECT_EQ(loader.getProblem().kind, XF::ParseProblemKind::kUnreadable);
+    EXPECT_EQ(loader.getProblem().reason, reason);
+    const std::vector<std::string> lines = trace.lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], "[ERROR] XMLParser:cannot read \"" + path + "\": " + reason);
+}
+
+// Values longer than a block of the file (an attribute and a description of several MiB) come
+// whole, byte for byte, as short ones do.
+TEST(LoadFileXMLProc, LongValuesLoadWhole)
+{
+    const std::string longValue(5 << 20, 'v');
+    const std::string longText = "first\n" + std::string(3 << 20, 't') + "\nlast";
+    TempFolder folder;
+    const std::string path = folder.write(
+        "long.xml", "<edition>\n<sale-items name=\"S\">\n<sale-item item-id=\"A\">\n<description>" +
+                        longText + "</description>\n<property name=\"p\" value=\"" + longValue +
+                        "\"/>\n<property name=\"q\" value=\"short\"/>\n</sale-item>\n"
+                        "</sale-items>\n</edition>\n");
+    TF::LoadFileXMLProc loader;
+    const std::unique_ptr<TF::DocumentRoot> root = loader.parseFile(path);
+    ASSERT_NE(root, nullptr) << loader.getProblem().describe();
+    const auto* record = dynamic_cast<const TF::Record*>(root->findNode(TF::TXPATH("//S/A")));
+    ASSERT_NE(record, nullptr);
+    EXPECT_TRUE(record->getDescription() == longText);
+    const auto* field = dynamic_cast<const TF::Field*>(root->findNode(TF::TXPATH("//S/A/p")));
+    ASSERT_NE(field, nullptr);
+    EXPECT_TRUE(field->getValue() == longValue);
+    const auto* shortField = dynamic_cast<const TF::Field*>(root->findNode(TF::TXPATH("//S/A/q")));
+    ASSERT_NE(shortField, nullptr);
+    EXPECT_EQ(shortField->getValue(), "short");
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -376,4 +377,28 @@ TEST(MXMLParser, WithoutFactoryParsesButBuildsNothing)
     XF::MXMLParser broken("<a><b></a>", nullptr);
     EXPECT_FALSE(broken.parse());
     EXPECT_EQ(broken.getErrorText(), "line 1, column 9: mismatched tag");
+}
+
+// A stream longer than the limit fails the parse once the limit is passed, whatever the block
+// size, and frees everything built; one within the limit parses.
+TEST(MXMLParser, AStreamOverItsLimitFailsAndFreesEverythingBuilt)
+{
+    const std::string xml = "<a><b/><c>text</c></a>";
+    for (const std::size_t blockSize : {std::size_t{3}, std::size_t{0}}) {
+        SCOPED_TRACE(blockSize);
+        for (const std::uint64_t limit : {std::uint64_t{10}, std::uint64_t{xml.size()}}) {
+            NodeFactory factory;
+            XF::MXMLParser parser(std::string(), &factory);
+            parser.setBlockSize(blockSize);
+            parser.setStreamLimit(limit);
+            std::istringstream in(xml);
+            const bool within = limit >= xml.size();
+            EXPECT_EQ(parser.parseStream(in), within);
+            EXPECT_EQ(parser.getErrorText(),
+                      within ? ""
+                             : "it is too large: more than " + std::to_string(limit) + " bytes");
+            (void)parser.getDocument();
+            EXPECT_EQ(Node::sLive, 0);
+        }
+    }
 }

@@ -237,7 +237,12 @@ TEST(Host, AWorkspaceFileThatCannotBeReadButIsNotDamagedStaysWhereItIs)
         EXPECT_NE(problem.find("\"" + file + "\""), std::string::npos) << problem;
         EXPECT_NE(problem.find(row.reason), std::string::npos) << problem;
         EXPECT_NE(problem.find("it stays as it is"), std::string::npos) << problem;
-        host.Stop();
+        // Not saved at stop, which is said as for any settings file that cannot be saved.
+        host.GetHost().Stop();
+        ASSERT_EQ(host.GetHost().GetProblems().size(), 2u);
+        EXPECT_EQ(host.GetHost().GetProblems()[1],
+                  "the session workspace is not saved: \"" + file +
+                      "\" could not be used at the start and stays as it is");
         // Untouched, also at stop: nothing set aside, nothing written in its place.
         EXPECT_EQ(std::filesystem::symlink_status(file).type(), type);
         EXPECT_FALSE(std::filesystem::exists(file + ".unreadable"));

@@ -209,7 +209,11 @@ TEST(TestHost, AnUnreadableWorkspaceFileThatCannotBeMovedIsNotOverwritten)
                   "\" is not a VL stand-in workspace file; it cannot be moved aside "
                   "(Permission denied), so this session starts with a new workspace and does not "
                   "save it");
-    host.Stop();
+    host.GetHost().Stop();
+    ASSERT_EQ(host.GetHost().GetProblems().size(), 2u);
+    EXPECT_EQ(host.GetHost().GetProblems()[1],
+              "the session workspace is not saved: \"" + file +
+                  "\" could not be used at the start and stays as it is");
     EXPECT_EQ(firstLine(file), "not a workspace");
 }
 

@@ -122,11 +122,12 @@ TEST_F(TmplPlaceOptionFile, AFileThatCannotBeReadStaysAsItIsAndIsReported)
     using Call = host::FileFaults::CallKind;
     struct Row {
         const char* name;
-        const char* kind;  // "no permission", "link", "fifo" or "folder"
+        const char* kind;  // "no permission", "failing disk", "link", "fifo" or "folder"
         const char* reason;
     };
     const Row rows[] = {
         {"no permission", "no permission", "Permission denied"},
+        {"a disk that fails after the open", "failing disk", "Input/output error"},
         {"a link to a good file", "link", "it is a link, not a regular file"},
         {"a fifo", "fifo", "it is not a regular file (a device, fifo or socket)"},
         {"a folder", "folder", "it is a folder, not a regular file"},
@@ -140,6 +141,9 @@ TEST_F(TmplPlaceOptionFile, AFileThatCannotBeReadStaysAsItIsAndIsReported)
         if (kind == "no permission") {
             mFile.Put(TmplPlaceOptionBytes(0x10001, 8));
             faults.Fail(Call::kOpenForReading, "TmplPlaceOption.dat", EACCES, /*count=*/10);
+        } else if (kind == "failing disk") {
+            mFile.Put(TmplPlaceOptionBytes(0x10001, 8));
+            faults.Fail(Call::kRead, "TmplPlaceOption.dat", EIO, /*count=*/10);
         } else if (kind == "link") {
             mFile.Put(TmplPlaceOptionBytes(0x10001, 8));
             std::filesystem::rename(mFile.Path(), mFile.Path() + ".real");
@@ -161,7 +165,7 @@ TEST_F(TmplPlaceOptionFile, AFileThatCannotBeReadStaysAsItIsAndIsReported)
         mHost.UseFileSystemCalls(nullptr);
 
         EXPECT_EQ(std::filesystem::symlink_status(mFile.Path()).type(), type);
-        if (kind == "no permission" || kind == "link") {
+        if (kind == "no permission" || kind == "failing disk" || kind == "link") {
             EXPECT_EQ(mFile.Bytes(), "01 00 01 00 08 00 00 00");
         }
         const std::vector<std::string>& problems = mHost.GetHost().GetProblems();

@@ -1,11 +1,15 @@
 // Every file the plug-in and the host write, written by a child process under a file-size
-// limit (RLIMIT_FSIZE, SIGXFSZ ignored, so a write past the limit fails with EFBIG as on a full
-// disk): the file there before stays byte for byte, and a message names the file and the reason.
+// limit (RLIMIT_FSIZE): the child starts with SIGXFSZ at its default, as a shell leaves it, and
+// makes the limit a write error as every program of the project does at its start
+// (host::TakeFileSizeLimitsAsWriteErrors), so a write past the limit fails with EFBIG as on a
+// full disk: the file there before stays byte for byte, and a message names the file and the
+// reason.
 
 #include "config/HostFileWriter.h"
 #include "config/IvlIgnoreDataUtils.h"
 #include "config/NotDiffListFile.h"
 #include "dataengine/util/VLImgFilterLstFileMgr.h"
+#include "host/core/files/FileSizeLimit.h"
 #include "host/core/files/WholeFile.h"
 #include "host/document/IDocumentList.h"
 #include "host/services/pictures/RGBRaster.h"
@@ -106,7 +110,8 @@ protected:
         if (child == 0) {
             close(said[0]);
             if (limit) {
-                signal(SIGXFSZ, SIG_IGN);
+                signal(SIGXFSZ, SIG_DFL);
+                host::TakeFileSizeLimitsAsWriteErrors();
                 struct rlimit size {};
                 getrlimit(RLIMIT_FSIZE, &size);
                 size.rlim_cur = *limit;

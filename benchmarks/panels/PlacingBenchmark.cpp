@@ -118,11 +118,32 @@ public:
         return opened;
     }
 
-    // Undoes the last step of the front document and redoes it; false when either failed.
-    bool UndoAndRedo()
+    // The number of steps the front document's undo history holds.
+    int32 UndoCount()
     {
         IDataBase* db = ::GetDataBase(mHost.GetFrontDocument());
-        return db != nullptr && mHost.Undo(db) && mHost.Redo(db);
+        return db != nullptr ? db->GetUndoHistory().GetUndoCount() : 0;
+    }
+
+    // Undoes the last `steps` steps of the front document, then redoes them (a grid placing is
+    // a step for each paste, move and binding); false when one failed.
+    bool UndoAndRedo(int32 steps)
+    {
+        IDataBase* db = ::GetDataBase(mHost.GetFrontDocument());
+        if (db == nullptr) {
+            return false;
+        }
+        for (int32 step = 0; step < steps; ++step) {
+            if (!mHost.Undo(db)) {
+                return false;
+            }
+        }
+        for (int32 step = 0; step < steps; ++step) {
+            if (!mHost.Redo(db)) {
+                return false;
+            }
+        }
+        return true;
     }
 
     // A new front document with `count` layout frames numbered 1 ... on the layout-frame layer.
@@ -227,6 +248,7 @@ void BM_PlaceRecordsInGrid(benchmark::State& state)
         placing.NewGridDocument();
         const double heapBefore = panelbench::HeapMegabytes();
         const double residentBefore = panelbench::StatusMegabytes("VmRSS");
+        const int32 stepsBefore = placing.UndoCount();
         const double placingStart = panelbench::CpuSeconds();
         state.ResumeTiming();
         if (!placing.PlaceInGrid()) {
@@ -237,8 +259,9 @@ void BM_PlaceRecordsInGrid(benchmark::State& state)
         placingSeconds += panelbench::CpuSeconds() - placingStart;
         placedMegabytes += panelbench::HeapMegabytes() - heapBefore;
         placedResident += panelbench::StatusMegabytes("VmRSS") - residentBefore;
+        const int32 steps = placing.UndoCount() - stepsBefore;
         const double undoStart = panelbench::CpuSeconds();
-        if (!placing.UndoAndRedo()) {
+        if (steps <= 0 || !placing.UndoAndRedo(steps)) {
             state.SkipWithError("the placing was not undone and redone");
             return;
         }

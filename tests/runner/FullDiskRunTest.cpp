@@ -1,6 +1,6 @@
-// The Excel report of a run whose disk fills up inside the workbook library's own temporary
-// files: the runner is started with a library preloaded that fails the system's writes to a
-// chosen file (WriteFaultsPreload.c), as a full disk would.
+// Runs whose disk fills up under a file they write: the runner is started with a library
+// preloaded that fails the system's writes to a chosen file (WriteFaultsPreload.c), as a full
+// disk would, also inside libraries that write files of their own.
 
 #include "host/testkit/TemporaryFolder.h"
 #include "tests/runner/RunnerTestFiles.h"
@@ -11,6 +11,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -66,7 +68,7 @@ int runWithFailedWrites(const std::string& script, const std::string& outputPath
 // line and the run (status 1), names the file and the system's reason, and leaves the previous
 // report as it was. The library asks for its files in order: the rows of the description sheet
 // ("library-1.tmp"), those of the difference sheet ("library-2.tmp"), then one per part.
-TEST(ExcelReportFaults, AFullDiskInTheLibrarysFilesFailsTheRunAndKeepsThePreviousReport)
+TEST(FullDiskRun, AFullDiskInTheLibrarysFilesFailsTheRunAndKeepsThePreviousReport)
 {
     const host::TemporaryFolder folder;
     runnertest::WriteFile(folder.Path() + "/catalogue.xml",
@@ -93,4 +95,31 @@ TEST(ExcelReportFaults, AFullDiskInTheLibrarysFilesFailsTheRunAndKeepsThePreviou
     // The same run without a failed write writes the report.
     EXPECT_EQ(runWithFailedWrites(script, output, ""), 0) << runnertest::ReadFile(output);
     EXPECT_NE(runnertest::ReadFile(report), previous);
+}
+
+// An image whose write fails names the file the script gave, never a temporary one, with the
+// system's reason, fails the run, and leaves nothing behind.
+TEST(FullDiskRun, AnImageWhoseWriteFailsNamesItsFileAndTheReason)
+{
+    const host::TemporaryFolder folder;
+    const std::string output = folder.Path() + "/out.txt";
+    for (const char* file : {"g.tif", "h.tiff", "i.png", "j.jpg"}) {
+        SCOPED_TRACE(file);
+        const std::string script = folder.Path() + "/image.vls";
+        runnertest::WriteFile(script, std::string("image 8 6 ") + file + "\n");
+        EXPECT_EQ(runWithFailedWrites(script, output, file), 1) << runnertest::ReadFile(output);
+        const std::string printed = runnertest::ReadFile(output);
+        EXPECT_NE(printed.find("image: cannot write \"" + folder.Path() + "/" + file +
+                               "\": No space left on device"),
+                  std::string::npos)
+            << printed;
+        EXPECT_EQ(printed.find(".saving"), std::string::npos) << printed;
+        EXPECT_FALSE(std::filesystem::exists(folder.Path() + "/" + file));
+    }
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+        left.push_back(entry.path().filename().string());
+    }
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"image.vls", "image.vls.profile", "out.txt"}));
 }

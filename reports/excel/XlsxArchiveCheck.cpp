@@ -95,28 +95,32 @@ std::string checkPart(zip_t* archive, zip_uint64_t index, std::string& name, Xls
         return part + " is not whole XML: " + XML_ErrorString(XML_GetErrorCode(parser.get())) +
                " at line " + std::to_string(XML_GetCurrentLineNumber(parser.get()));
     };
-    std::vector<char> buffer(256 * 1024);
+    // An XML part is inflated straight into the parser's buffer, saving a copy.
+    constexpr int kBlock = 256 * 1024;
+    std::vector<char> buffer(parser == nullptr ? kBlock : 0);
     zip_uint64_t total = 0;
     for (;;) {
-        const zip_int64_t count = zip_fread(file.get(), buffer.data(), buffer.size());
+        void* block = parser != nullptr ? XML_GetBuffer(parser.get(), kBlock) : buffer.data();
+        if (block == nullptr) {
+            return notWholeXml();
+        }
+        const zip_int64_t count = zip_fread(file.get(), block, kBlock);
         if (count < 0) {
             return part + " is damaged: " + zip_file_strerror(file.get());
         }
+        total += static_cast<zip_uint64_t>(count);
+        if (parser != nullptr &&
+            XML_ParseBuffer(parser.get(), static_cast<int>(count),
+                            count == 0 ? XML_TRUE : XML_FALSE) != XML_STATUS_OK) {
+            return notWholeXml();
+        }
         if (count == 0) {
             break;
-        }
-        total += static_cast<zip_uint64_t>(count);
-        if (parser != nullptr && XML_Parse(parser.get(), buffer.data(), static_cast<int>(count),
-                                           XML_FALSE) != XML_STATUS_OK) {
-            return notWholeXml();
         }
     }
     if ((stat.valid & ZIP_STAT_SIZE) != 0 && total != stat.size) {
         return part + " holds " + std::to_string(total) + " bytes instead of " +
                std::to_string(stat.size);
-    }
-    if (parser != nullptr && XML_Parse(parser.get(), nullptr, 0, XML_TRUE) != XML_STATUS_OK) {
-        return notWholeXml();
     }
     return {};
 }

@@ -300,7 +300,8 @@ bool XlsxWorkbook::Close()
                                              ? std::strerror(closeError)
                                              : lxw_strerror(result)));
     }
-    // Whatever the library wrote unchecked is read back before it replaces anything.
+    // What the library made is read back, every sheet's rows and cells counted, before it
+    // replaces anything: not only how its writes went.
     std::vector<XlsxSheetCounts> written;
     for (const XlsxSheetTally& sheet : state.sheets) {
         written.push_back(sheet.counts);

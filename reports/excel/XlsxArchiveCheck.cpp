@@ -1,9 +1,10 @@
 #include "reports/excel/XlsxArchiveCheck.h"
 
+#include "reports/excel/XlsxSheetScanner.h"
+
 #include <expat.h>
 #include <zip.h>
 
-#include <cstring>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -49,24 +50,14 @@ std::size_t worksheetNumber(std::string_view name)
     return number;
 }
 
-// The rows and cells of a worksheet part, counted as it is parsed.
-void XMLCALL countSheetElement(void* userData, const XML_Char* name, const XML_Char** /*attrs*/)
-{
-    auto* counts = static_cast<XlsxSheetCounts*>(userData);
-    if (std::strcmp(name, "c") == 0) {
-        ++counts->cells;
-    } else if (std::strcmp(name, "row") == 0) {
-        ++counts->rows;
-    }
-}
-
 std::string describeCounts(const XlsxSheetCounts& counts)
 {
     return std::to_string(counts.rows) + " rows and " + std::to_string(counts.cells) + " cells";
 }
 
-// Inflates one part whole (libzip checks its size and CRC at the end); an XML part is parsed to
-// its end as it is inflated, a worksheet's rows and cells counted into `found`.
+// Inflates one part whole (libzip checks its size and CRC at the end); an XML part is read to
+// its end as it is inflated: a worksheet by the sheet scanner, its rows and cells counted into
+// `found`, any other part by the XML parser.
 std::string checkPart(zip_t* archive, zip_uint64_t index, std::string& name, XlsxSheetCounts& found)
 {
     zip_stat_t stat;
@@ -80,22 +71,24 @@ std::string checkPart(zip_t* archive, zip_uint64_t index, std::string& name, Xls
     if (file == nullptr) {
         return part + " cannot be read: " + zip_strerror(archive);
     }
+    std::unique_ptr<XlsxSheetScanner> sheet;
     std::unique_ptr<XML_ParserStruct, XmlParserFree> parser;
-    if (isXmlPart(name)) {
+    if (worksheetNumber(name) != 0) {
+        sheet = std::make_unique<XlsxSheetScanner>();
+    } else if (isXmlPart(name)) {
         parser.reset(XML_ParserCreate(nullptr));
         if (parser == nullptr) {
             return part + " cannot be parsed: out of memory";
         }
-        if (worksheetNumber(name) != 0) {
-            XML_SetUserData(parser.get(), &found);
-            XML_SetStartElementHandler(parser.get(), countSheetElement);
-        }
     }
     const auto notWholeXml = [&]() {
+        if (sheet != nullptr) {
+            return part + " is not whole XML: " + sheet->GetProblem();
+        }
         return part + " is not whole XML: " + XML_ErrorString(XML_GetErrorCode(parser.get())) +
                " at line " + std::to_string(XML_GetCurrentLineNumber(parser.get()));
     };
-    // An XML part is inflated straight into the parser's buffer, saving a copy.
+    // Any other XML part is inflated straight into the parser's buffer, saving a copy.
     constexpr int kBlock = 256 * 1024;
     std::vector<char> buffer(parser == nullptr ? kBlock : 0);
     zip_uint64_t total = 0;
@@ -109,9 +102,15 @@ std::string checkPart(zip_t* archive, zip_uint64_t index, std::string& name, Xls
             return part + " is damaged: " + zip_file_strerror(file.get());
         }
         total += static_cast<zip_uint64_t>(count);
-        if (parser != nullptr &&
-            XML_ParseBuffer(parser.get(), static_cast<int>(count),
-                            count == 0 ? XML_TRUE : XML_FALSE) != XML_STATUS_OK) {
+        const bool read =
+            sheet != nullptr
+                ? (count == 0 ? sheet->Finish()
+                              : sheet->Read(buffer.data(), static_cast<std::size_t>(count)))
+            : parser != nullptr
+                ? XML_ParseBuffer(parser.get(), static_cast<int>(count),
+                                  count == 0 ? XML_TRUE : XML_FALSE) == XML_STATUS_OK
+                : true;
+        if (!read) {
             return notWholeXml();
         }
         if (count == 0) {
@@ -121,6 +120,9 @@ std::string checkPart(zip_t* archive, zip_uint64_t index, std::string& name, Xls
     if ((stat.valid & ZIP_STAT_SIZE) != 0 && total != stat.size) {
         return part + " holds " + std::to_string(total) + " bytes instead of " +
                std::to_string(stat.size);
+    }
+    if (sheet != nullptr) {
+        found = sheet->GetCounts();
     }
     return {};
 }

@@ -5,19 +5,34 @@ namespace {
 constexpr std::size_t kLongestName = 256;
 constexpr int kLongestReference = 12;
 
-bool isSpace(unsigned char c)
+constexpr bool isSpace(unsigned char c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
-bool isNameStart(unsigned char c)
+constexpr bool isNameStart(unsigned char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':' || c >= 0x80;
 }
 
+// Which bytes may go on a name, looked up: names are most of a sheet's markup.
+struct NameChars {
+    bool table[256] = {};
+    constexpr NameChars()
+    {
+        for (int c = 0; c < 256; ++c) {
+            const auto byte = static_cast<unsigned char>(c);
+            table[c] =
+                isNameStart(byte) || (byte >= '0' && byte <= '9') || byte == '-' || byte == '.';
+        }
+    }
+};
+
+constexpr NameChars kNameChars;
+
 bool isNameChar(unsigned char c)
 {
-    return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
+    return kNameChars.table[c];
 }
 
 bool isReferenceChar(unsigned char c)
@@ -123,23 +138,24 @@ bool XlsxSheetScanner::Read(const char* bytes, std::size_t count)
             }
             break;
         case State::kStartName:
-        case State::kEndName:
-            if (isNameChar(c)) {
-                if (mName.size() == kLongestName) {
-                    return Fail("a tag name too long", i);
-                }
-                mName.push_back(static_cast<char>(c));
-                break;
+        case State::kEndName: {
+            const std::size_t first = i;
+            while (i < count && isNameChar(p[i])) {
+                ++i;
+            }
+            if (mName.size() + (i - first) > kLongestName) {
+                return Fail("a tag name too long", i);
+            }
+            mName.append(bytes + first, i - first);
+            if (i == count) {
+                continue;
             }
             if (mName.empty()) {
                 return Fail("an end tag without a name", i);
             }
-            if (mState == State::kEndName) {
-                mState = State::kAfterEndName;
-                continue;
-            }
-            mState = State::kInTag;
+            mState = mState == State::kEndName ? State::kAfterEndName : State::kInTag;
             continue;
+        }
         case State::kInTag:
         case State::kAfterValue:
             if (c == '>') {
@@ -156,11 +172,17 @@ bool XlsxSheetScanner::Read(const char* bytes, std::size_t count)
             }
             break;
         case State::kAttributeName:
-            if (c == '=') {
+            while (i < count && isNameChar(p[i])) {
+                ++i;
+            }
+            if (i == count) {
+                continue;
+            }
+            if (p[i] == '=') {
                 mState = State::kBeforeValue;
-            } else if (isSpace(c)) {
+            } else if (isSpace(p[i])) {
                 mState = State::kBeforeEquals;
-            } else if (!isNameChar(c)) {
+            } else {
                 return Fail("a broken attribute in the tag \"<" + mName + "\"", i);
             }
             break;

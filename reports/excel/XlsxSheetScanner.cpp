@@ -92,10 +92,12 @@ bool XlsxSheetScanner::Read(const char* bytes, std::size_t count)
         return false;
     }
     const auto* const p = reinterpret_cast<const unsigned char*>(bytes);
+    // The state is kept in a register while the block is read.
+    State state = mState;
     std::size_t i = 0;
     while (i < count) {
         const unsigned char c = p[i];
-        switch (mState) {
+        switch (state) {
         case State::kText:
             if (mDepth > 0) {
                 // The text of an element: only "<" and "&" mean anything.
@@ -105,10 +107,10 @@ bool XlsxSheetScanner::Read(const char* bytes, std::size_t count)
                 if (i == count) {
                     continue;
                 }
-                mState = p[i] == '<' ? State::kMarkupStart : State::kReference;
+                state = p[i] == '<' ? State::kMarkupStart : State::kReference;
                 mRun = 0;
             } else if (c == '<') {
-                mState = State::kMarkupStart;
+                state = State::kMarkupStart;
             } else if (!isSpace(c)) {
                 return Fail("text outside the root element", i);
             }
@@ -116,7 +118,7 @@ bool XlsxSheetScanner::Read(const char* bytes, std::size_t count)
         case State::kReference:
         case State::kValueReference:
             if (c == ';' && mRun > 0) {
-                mState = mState == State::kReference ? State::kText : State::kValue;
+                state = state == State::kReference ? State::kText : State::kValue;
             } else if (!isReferenceChar(c) || ++mRun > kLongestReference) {
                 return Fail("a reference not ended by \";\"", i);
             }
@@ -124,9 +126,9 @@ bool XlsxSheetScanner::Read(const char* bytes, std::size_t count)
         case State::kMarkupStart:
             mName.clear();
             if (c == '/') {
-                mState = State::kEndName;
+                state = State::kEndName;
             } else if (c == '?') {
-                mState = State::kInstruction;
+                state = State::kInstruction;
                 mRun = 0;
             } else if (!isNameStart(c)) {
                 return Fail("a \"<\" that starts no tag", i);
@@ -134,7 +136,7 @@ bool XlsxSheetScanner::Read(const char* bytes, std::size_t count)
                 return Fail("an element after the root element", i);
             } else {
                 mName.push_back(static_cast<char>(c));
-                mState = State::kStartName;
+                state = State::kStartName;
             }
             break;
         case State::kStartName:
@@ -153,20 +155,20 @@ bool XlsxSheetScanner::Read(const char* bytes, std::size_t count)
             if (mName.empty()) {
                 return Fail("an end tag without a name", i);
             }
-            mState = mState == State::kEndName ? State::kAfterEndName : State::kInTag;
+            state = state == State::kEndName ? State::kAfterEndName : State::kInTag;
             continue;
         }
         case State::kInTag:
         case State::kAfterValue:
             if (c == '>') {
                 StartElement(/*empty=*/false);
-                mState = State::kText;
+                state = State::kText;
             } else if (c == '/') {
-                mState = State::kEmptyTagEnd;
+                state = State::kEmptyTagEnd;
             } else if (isSpace(c)) {
-                mState = State::kInTag;
-            } else if (isNameStart(c) && mState == State::kInTag) {
-                mState = State::kAttributeName;
+                state = State::kInTag;
+            } else if (isNameStart(c) && state == State::kInTag) {
+                state = State::kAttributeName;
             } else {
                 return Fail("a broken tag \"<" + mName + "\"", i);
             }
@@ -179,20 +181,20 @@ bool XlsxSheetScanner::Read(const char* bytes, std::size_t count)
                 continue;
             }
             if (p[i] == '=') {
-                mState = State::kBeforeValue;
+                state = State::kBeforeValue;
             } else if (isSpace(p[i])) {
-                mState = State::kBeforeEquals;
+                state = State::kBeforeEquals;
             } else {
                 return Fail("a broken attribute in the tag \"<" + mName + "\"", i);
             }
             break;
         case State::kBeforeEquals:
         case State::kBeforeValue:
-            if (c == '=' && mState == State::kBeforeEquals) {
-                mState = State::kBeforeValue;
-            } else if ((c == '"' || c == '\'') && mState == State::kBeforeValue) {
+            if (c == '=' && state == State::kBeforeEquals) {
+                state = State::kBeforeValue;
+            } else if ((c == '"' || c == '\'') && state == State::kBeforeValue) {
                 mQuote = static_cast<char>(c);
-                mState = State::kValue;
+                state = State::kValue;
             } else if (!isSpace(c)) {
                 return Fail("an attribute without a quoted value in the tag \"<" + mName + "\"", i);
             }
@@ -208,7 +210,7 @@ bool XlsxSheetScanner::Read(const char* bytes, std::size_t count)
             if (p[i] == '<') {
                 return Fail("a \"<\" in an attribute value of the tag \"<" + mName + "\"", i);
             }
-            mState = p[i] == '&' ? State::kValueReference : State::kAfterValue;
+            state = p[i] == '&' ? State::kValueReference : State::kAfterValue;
             mRun = 0;
             break;
         case State::kEmptyTagEnd:
@@ -216,14 +218,14 @@ bool XlsxSheetScanner::Read(const char* bytes, std::size_t count)
                 return Fail("a \"/\" not followed by \">\" in the tag \"<" + mName + "\"", i);
             }
             StartElement(/*empty=*/true);
-            mState = State::kText;
+            state = State::kText;
             break;
         case State::kAfterEndName:
             if (c == '>') {
                 if (!EndElement(i)) {
                     return false;
                 }
-                mState = State::kText;
+                state = State::kText;
             } else if (!isSpace(c)) {
                 return Fail("a broken end tag \"</" + mName + "\"", i);
             }
@@ -231,12 +233,13 @@ bool XlsxSheetScanner::Read(const char* bytes, std::size_t count)
         case State::kInstruction:
             mRun = c == '?' ? 1 : (c == '>' && mRun == 1 ? 2 : 0);
             if (mRun == 2) {
-                mState = State::kText;
+                state = State::kText;
             }
             break;
         }
         ++i;
     }
+    mState = state;
     mOffset += count;
     return true;
 }

@@ -60,10 +60,8 @@ static bool WriteImageFile(const std::string& path, int32 width, int32 height, s
     for (char& c : extension) {
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
-    std::string error;
-    ErrorCode written = kFailure;
+    std::string bytes;
     if (extension == ".png" || extension == ".jpg" || extension == ".jpeg") {
-        std::string bytes;
         const host::TestImageFormat format =
             extension == ".png" ? host::TestImageFormat::kPNG : host::TestImageFormat::kJPEG;
         if (!host::EncodeTestImage(format, width, height, bytes)) {
@@ -71,15 +69,14 @@ static bool WriteImageFile(const std::string& path, int32 width, int32 height, s
                       std::to_string(height) + " pixels";
             return false;
         }
-        written = host::WriteWholeFile(path, bytes, error);
     } else if (extension == ".tif" || extension == ".tiff") {
-        written = host::WriteWholeFileWith(
-            path,
-            [&](const std::string& temporaryPath, std::string& reason) {
-                reason = "libtiff could not write the image";
-                return host::WriteTestTIFF(temporaryPath, width, height, 0.0);
-            },
-            error);
+        // Encoded in memory, so that libtiff's messages name this file, not a temporary one,
+        // and a failed write is the whole-file writer's, with the system's reason.
+        std::string reason;
+        if (!host::EncodeTestTIFF(width, height, 0.0, path, bytes, reason)) {
+            problem = "cannot write \"" + path + "\": " + reason;
+            return false;
+        }
     } else {
         problem =
             "cannot write \"" + path + "\": " +
@@ -88,8 +85,7 @@ static bool WriteImageFile(const std::string& path, int32 width, int32 height, s
             " (.png, .jpg, .jpeg, .tif or .tiff)";
         return false;
     }
-    problem = error;
-    return written == kSuccess;
+    return host::WriteWholeFile(path, bytes, problem) == kSuccess;
 }
 
 // swatch NAME R G B | graphic-attribute ITEM NAME VALUE | image W H PATH... |

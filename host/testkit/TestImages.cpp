@@ -6,6 +6,8 @@
 #include <tiffio.h>
 
 #include <algorithm>
+#include <cstdarg>
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <vector>
@@ -147,32 +149,149 @@ bool WriteTestTwoColourJPEG(const std::string& path, int32 width, int32 height, 
     return stbi_write_jpg(path.c_str(), width, height, 3, pixels.data(), 90) != 0;
 }
 
-bool WriteTestTIFF(const std::string& path, int32 width, int32 height, PMReal pixelsPerInch)
+namespace {
+
+// A TIFF file in memory that libtiff writes as it would a file on disk.
+struct TIFFMemoryFile {
+    std::string mBytes;
+    std::size_t mAt = 0;
+};
+
+tmsize_t ReadTIFFMemory(thandle_t handle, void* bytes, tmsize_t count)
 {
-    std::unique_ptr<TIFF, void (*)(TIFF*)> tiff(TIFFOpen(path.c_str(), "w"), TIFFClose);
-    if (!tiff || width <= 0 || height <= 0) {
+    auto* file = static_cast<TIFFMemoryFile*>(handle);
+    const std::size_t available =
+        file->mAt < file->mBytes.size() ? file->mBytes.size() - file->mAt : 0;
+    const std::size_t taken = std::min(available, static_cast<std::size_t>(count));
+    std::copy_n(file->mBytes.data() + file->mAt, taken, static_cast<char*>(bytes));
+    file->mAt += taken;
+    return static_cast<tmsize_t>(taken);
+}
+
+tmsize_t WriteTIFFMemory(thandle_t handle, void* bytes, tmsize_t count)
+{
+    auto* file = static_cast<TIFFMemoryFile*>(handle);
+    const std::size_t size = static_cast<std::size_t>(count);
+    if (file->mBytes.size() < file->mAt + size) {
+        file->mBytes.resize(file->mAt + size);
+    }
+    std::copy_n(static_cast<const char*>(bytes), size, file->mBytes.data() + file->mAt);
+    file->mAt += size;
+    return count;
+}
+
+toff_t SeekTIFFMemory(thandle_t handle, toff_t offset, int whence)
+{
+    auto* file = static_cast<TIFFMemoryFile*>(handle);
+    const toff_t base = whence == SEEK_CUR   ? file->mAt
+                        : whence == SEEK_END ? file->mBytes.size()
+                                             : 0;
+    file->mAt = static_cast<std::size_t>(base + offset);
+    return file->mAt;
+}
+
+int CloseTIFFMemory(thandle_t)
+{
+    return 0;
+}
+
+toff_t SizeOfTIFFMemory(thandle_t handle)
+{
+    return static_cast<TIFFMemoryFile*>(handle)->mBytes.size();
+}
+
+int MapNoTIFFMemory(thandle_t, void**, toff_t*)
+{
+    return 0;
+}
+
+void UnmapNoTIFFMemory(thandle_t, void*, toff_t) {}
+
+// libtiff's messages: the first error is kept, "NAME: MESSAGE", warnings are dropped.
+int KeepFirstTIFFError(TIFF*, void* userData, const char* module, const char* format,
+                       va_list arguments)
+{
+    auto* problem = static_cast<std::string*>(userData);
+    if (problem->empty()) {
+        char text[256] = {};
+        std::vsnprintf(text, sizeof text, format, arguments);
+        *problem = std::string(module != nullptr ? module : "TIFF") + ": " + text;
+    }
+    return 1;
+}
+
+int IgnoreTIFFWarning(TIFF*, void*, const char*, const char*, va_list)
+{
+    return 1;
+}
+
+}  // namespace
+
+bool EncodeTestTIFF(int32 width, int32 height, PMReal pixelsPerInch, const std::string& name,
+                    std::string& bytes, std::string& problem)
+{
+    bytes.clear();
+    problem.clear();
+    if (width <= 0 || height <= 0) {
+        problem = "an image of no pixels";
         return false;
     }
-    TIFFSetField(tiff.get(), TIFFTAG_IMAGEWIDTH, static_cast<uint32_t>(width));
-    TIFFSetField(tiff.get(), TIFFTAG_IMAGELENGTH, static_cast<uint32_t>(height));
-    TIFFSetField(tiff.get(), TIFFTAG_BITSPERSAMPLE, 8);
-    TIFFSetField(tiff.get(), TIFFTAG_SAMPLESPERPIXEL, 1);
-    TIFFSetField(tiff.get(), TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_MINISBLACK);
-    TIFFSetField(tiff.get(), TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
-    TIFFSetField(tiff.get(), TIFFTAG_ROWSPERSTRIP, static_cast<uint32_t>(height));
-    if (pixelsPerInch > 0.0) {
-        TIFFSetField(tiff.get(), TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
-        TIFFSetField(tiff.get(), TIFFTAG_XRESOLUTION, static_cast<float>(pixelsPerInch));
-        TIFFSetField(tiff.get(), TIFFTAG_YRESOLUTION, static_cast<float>(pixelsPerInch));
+    std::unique_ptr<TIFFOpenOptions, void (*)(TIFFOpenOptions*)> options(TIFFOpenOptionsAlloc(),
+                                                                         TIFFOpenOptionsFree);
+    if (!options) {
+        problem = "out of memory";
+        return false;
     }
-    std::vector<unsigned char> row(static_cast<std::size_t>(width), 128);
-    for (int32 y = 0; y < height; ++y) {
-        if (TIFFWriteScanline(tiff.get(), row.data(), static_cast<uint32_t>(y), 0) < 0) {
+    TIFFOpenOptionsSetErrorHandlerExtR(options.get(), KeepFirstTIFFError, &problem);
+    TIFFOpenOptionsSetWarningHandlerExtR(options.get(), IgnoreTIFFWarning, nullptr);
+    TIFFMemoryFile file;
+    {
+        std::unique_ptr<TIFF, void (*)(TIFF*)> tiff(
+            TIFFClientOpenExt(name.c_str(), "wm", &file, ReadTIFFMemory, WriteTIFFMemory,
+                              SeekTIFFMemory, CloseTIFFMemory, SizeOfTIFFMemory, MapNoTIFFMemory,
+                              UnmapNoTIFFMemory, options.get()),
+            TIFFClose);
+        if (!tiff) {
+            return false;
+        }
+        TIFFSetField(tiff.get(), TIFFTAG_IMAGEWIDTH, static_cast<uint32_t>(width));
+        TIFFSetField(tiff.get(), TIFFTAG_IMAGELENGTH, static_cast<uint32_t>(height));
+        TIFFSetField(tiff.get(), TIFFTAG_BITSPERSAMPLE, 8);
+        TIFFSetField(tiff.get(), TIFFTAG_SAMPLESPERPIXEL, 1);
+        TIFFSetField(tiff.get(), TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_MINISBLACK);
+        TIFFSetField(tiff.get(), TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+        TIFFSetField(tiff.get(), TIFFTAG_ROWSPERSTRIP, static_cast<uint32_t>(height));
+        if (pixelsPerInch > 0.0) {
+            TIFFSetField(tiff.get(), TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
+            TIFFSetField(tiff.get(), TIFFTAG_XRESOLUTION, static_cast<float>(pixelsPerInch));
+            TIFFSetField(tiff.get(), TIFFTAG_YRESOLUTION, static_cast<float>(pixelsPerInch));
+        }
+        std::vector<unsigned char> row(static_cast<std::size_t>(width), 128);
+        for (int32 y = 0; y < height; ++y) {
+            if (TIFFWriteScanline(tiff.get(), row.data(), static_cast<uint32_t>(y), 0) < 0) {
+                return false;
+            }
+        }
+        // Closing writes the directory without saying whether it could: flushing first does.
+        if (TIFFFlush(tiff.get()) != 1) {
             return false;
         }
     }
-    // Closing writes the directory without saying whether it could: flushing first does.
-    return TIFFFlush(tiff.get()) == 1;
+    bytes = std::move(file.mBytes);
+    return true;
+}
+
+bool WriteTestTIFF(const std::string& path, int32 width, int32 height, PMReal pixelsPerInch)
+{
+    std::string bytes;
+    std::string problem;
+    if (!EncodeTestTIFF(width, height, pixelsPerInch, path, bytes, problem)) {
+        return false;
+    }
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+    out.close();
+    return static_cast<bool>(out);
 }
 
 }  // namespace host

@@ -25,5 +25,10 @@ bool WriteTestTwoColourJPEG(const std::string& path, int32 width, int32 height, 
 // A TIFF image of `width` by `height` pixels; with `pixelsPerInch` above 0 it says that
 // resolution (in inches), else it gives none. False when libtiff could not write every byte.
 bool WriteTestTIFF(const std::string& path, int32 width, int32 height, PMReal pixelsPerInch);
+// The bytes of that TIFF image, encoded in memory for a writer that writes them whole; false,
+// with libtiff's first message about the file `name` (the one the user knows) in `problem`, when
+// libtiff cannot encode it.
+bool EncodeTestTIFF(int32 width, int32 height, PMReal pixelsPerInch, const std::string& name,
+                    std::string& bytes, std::string& problem);
 
 }  // namespace host

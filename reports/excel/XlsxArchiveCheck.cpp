@@ -1,9 +1,10 @@
 #include "reports/excel/XlsxArchiveCheck.h"
 
+#include "reports/excel/XlsxSheetScanner.h"
+
+#include <expat.h>
 #include <zip.h>
 
-#include <algorithm>
-#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -16,112 +17,119 @@ struct ZipArchiveClose {
 struct ZipFileClose {
     void operator()(zip_file_t* file) const { (void)zip_fclose(file); }
 };
+struct XmlParserFree {
+    void operator()(XML_Parser parser) const { XML_ParserFree(parser); }
+};
+
+bool endsWith(std::string_view name, std::string_view ending)
+{
+    return name.size() >= ending.size() &&
+           name.compare(name.size() - ending.size(), ending.size(), ending) == 0;
+}
 
 bool isXmlPart(std::string_view name)
 {
-    const auto endsWith = [name](std::string_view ending) {
-        return name.size() >= ending.size() &&
-               name.compare(name.size() - ending.size(), ending.size(), ending) == 0;
-    };
-    return endsWith(".xml") || endsWith(".rels");
+    return endsWith(name, ".xml") || endsWith(name, ".rels");
 }
 
-// The name of the first element of an XML text's start (after the declaration and comments),
-// or empty when the start holds none.
-std::string rootElementName(std::string_view head)
+// The number N of a worksheet part "xl/worksheets/sheetN.xml"; 0 for any other part.
+std::size_t worksheetNumber(std::string_view name)
 {
-    std::size_t at = 0;
-    while ((at = head.find('<', at)) != std::string_view::npos) {
-        if (at + 1 < head.size() && (head[at + 1] == '?' || head[at + 1] == '!')) {
-            ++at;
-            continue;
+    constexpr std::string_view kPrefix = "xl/worksheets/sheet";
+    if (name.compare(0, kPrefix.size(), kPrefix) != 0 || !endsWith(name, ".xml")) {
+        return 0;
+    }
+    const std::string_view digits = name.substr(kPrefix.size(), name.size() - kPrefix.size() - 4);
+    std::size_t number = 0;
+    for (const char digit : digits) {
+        if (digit < '0' || digit > '9' || number > 100000) {
+            return 0;
         }
-        const std::size_t end = head.find_first_of(" \t\r\n/>", at + 1);
-        return end == std::string_view::npos ? std::string()
-                                             : std::string(head.substr(at + 1, end - at - 1));
+        number = number * 10 + static_cast<std::size_t>(digit - '0');
     }
-    return {};
+    return number;
 }
 
-// Whether an XML part ends with the end of its root element: a part cut short anywhere (the
-// library writes each part whole into a file of its own, and a failed write loses the rest of
-// it) does not.
-bool endsItsRoot(std::string_view head, std::string_view tail)
+std::string describeCounts(const XlsxSheetCounts& counts)
 {
-    const std::string root = rootElementName(head);
-    if (root.empty()) {
-        return false;
-    }
-    const std::size_t last = tail.find_last_not_of(" \t\r\n");
-    if (last == std::string_view::npos) {
-        return false;
-    }
-    const std::string_view body = tail.substr(0, last + 1);
-    const std::string closing = "</" + root + ">";
-    if (body.size() >= closing.size() &&
-        body.compare(body.size() - closing.size(), closing.size(), closing) == 0) {
-        return true;
-    }
-    // A root without content: its empty-element tag "<root .../>" is the last tag.
-    const std::size_t open = body.rfind('<');
-    return body.size() >= 2 && body.compare(body.size() - 2, 2, "/>") == 0 &&
-           open != std::string_view::npos && body.compare(open + 1, root.size(), root) == 0 &&
-           open + 1 + root.size() < body.size() &&
-           std::string_view(" \t\r\n/").find(body[open + 1 + root.size()]) !=
-               std::string_view::npos;
+    return std::to_string(counts.rows) + " rows and " + std::to_string(counts.cells) + " cells";
 }
 
-// Inflates one part whole (libzip checks its size and CRC at the end) and, for an XML part,
-// checks that it ends its root element.
-std::string checkPart(zip_t* archive, zip_uint64_t index)
+// Inflates one part whole (libzip checks its size and CRC at the end); an XML part is read to
+// its end as it is inflated: a worksheet by the sheet scanner, its rows and cells counted into
+// `found`, any other part by the XML parser.
+std::string checkPart(zip_t* archive, zip_uint64_t index, std::string& name, XlsxSheetCounts& found)
 {
     zip_stat_t stat;
     zip_stat_init(&stat);
     if (zip_stat_index(archive, index, 0, &stat) != 0 || (stat.valid & ZIP_STAT_NAME) == 0) {
         return std::string("a part cannot be read: ") + zip_strerror(archive);
     }
-    const std::string name = stat.name;
+    name = stat.name;
     const std::string part = "the part \"" + name + "\"";
     std::unique_ptr<zip_file_t, ZipFileClose> file(zip_fopen_index(archive, index, 0));
     if (file == nullptr) {
         return part + " cannot be read: " + zip_strerror(archive);
     }
-    constexpr std::size_t kKept = 512;
-    std::string head;
-    std::string tail;
-    std::vector<char> buffer(256 * 1024);
+    std::unique_ptr<XlsxSheetScanner> sheet;
+    std::unique_ptr<XML_ParserStruct, XmlParserFree> parser;
+    if (worksheetNumber(name) != 0) {
+        sheet = std::make_unique<XlsxSheetScanner>();
+    } else if (isXmlPart(name)) {
+        parser.reset(XML_ParserCreate(nullptr));
+        if (parser == nullptr) {
+            return part + " cannot be parsed: out of memory";
+        }
+    }
+    const auto notWholeXml = [&]() {
+        if (sheet != nullptr) {
+            return part + " is not whole XML: " + sheet->GetProblem();
+        }
+        return part + " is not whole XML: " + XML_ErrorString(XML_GetErrorCode(parser.get())) +
+               " at line " + std::to_string(XML_GetCurrentLineNumber(parser.get()));
+    };
+    // Any other XML part is inflated straight into the parser's buffer, saving a copy.
+    constexpr int kBlock = 256 * 1024;
+    std::vector<char> buffer(parser == nullptr ? kBlock : 0);
     zip_uint64_t total = 0;
     for (;;) {
-        const zip_int64_t count = zip_fread(file.get(), buffer.data(), buffer.size());
+        void* block = parser != nullptr ? XML_GetBuffer(parser.get(), kBlock) : buffer.data();
+        if (block == nullptr) {
+            return notWholeXml();
+        }
+        const zip_int64_t count = zip_fread(file.get(), block, kBlock);
         if (count < 0) {
             return part + " is damaged: " + zip_file_strerror(file.get());
         }
+        total += static_cast<zip_uint64_t>(count);
+        const bool read =
+            sheet != nullptr
+                ? (count == 0 ? sheet->Finish()
+                              : sheet->Read(buffer.data(), static_cast<std::size_t>(count)))
+            : parser != nullptr
+                ? XML_ParseBuffer(parser.get(), static_cast<int>(count),
+                                  count == 0 ? XML_TRUE : XML_FALSE) == XML_STATUS_OK
+                : true;
+        if (!read) {
+            return notWholeXml();
+        }
         if (count == 0) {
             break;
-        }
-        const auto size = static_cast<std::size_t>(count);
-        total += size;
-        if (head.size() < kKept) {
-            head.append(buffer.data(), std::min(size, kKept - head.size()));
-        }
-        tail.append(buffer.data() + (size > kKept ? size - kKept : 0), std::min(size, kKept));
-        if (tail.size() > kKept) {
-            tail.erase(0, tail.size() - kKept);
         }
     }
     if ((stat.valid & ZIP_STAT_SIZE) != 0 && total != stat.size) {
         return part + " holds " + std::to_string(total) + " bytes instead of " +
                std::to_string(stat.size);
     }
-    if (isXmlPart(name) && !endsItsRoot(head, tail)) {
-        return part + " is cut short";
+    if (sheet != nullptr) {
+        found = sheet->GetCounts();
     }
     return {};
 }
 
 }  // namespace
 
-std::string CheckXlsxArchive(const std::string& path)
+std::string CheckXlsxArchive(const std::string& path, const std::vector<XlsxSheetCounts>& sheets)
 {
     int error = 0;
     std::unique_ptr<zip_t, ZipArchiveClose> archive(
@@ -137,10 +145,31 @@ std::string CheckXlsxArchive(const std::string& path)
     if (count <= 0) {
         return "the archive holds no part";
     }
+    std::vector<bool> seen(sheets.size(), false);
     for (zip_int64_t i = 0; i < count; ++i) {
-        std::string problem = checkPart(archive.get(), static_cast<zip_uint64_t>(i));
+        std::string name;
+        XlsxSheetCounts found;
+        std::string problem = checkPart(archive.get(), static_cast<zip_uint64_t>(i), name, found);
         if (!problem.empty()) {
             return problem;
+        }
+        const std::size_t number = worksheetNumber(name);
+        if (number == 0) {
+            continue;
+        }
+        if (number > sheets.size() || seen[number - 1]) {
+            return "the part \"" + name + "\" is a sheet the workbook was not given";
+        }
+        seen[number - 1] = true;
+        const XlsxSheetCounts& written = sheets[number - 1];
+        if (found.rows != written.rows || found.cells != written.cells) {
+            return "the part \"" + name + "\" holds " + describeCounts(found) + " instead of " +
+                   describeCounts(written);
+        }
+    }
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        if (!seen[i]) {
+            return "the part \"xl/worksheets/sheet" + std::to_string(i + 1) + ".xml\" is missing";
         }
     }
     return {};

@@ -2,32 +2,59 @@
 
 #include "reports/excel/DiffReportCell.h"
 #include "reports/excel/XlsxArchiveCheck.h"
+#include "reports/excel/XlsxScratchFolder.h"
 
 #include "host/core/files/WholeFile.h"
 
 #include <xlsxwriter.h>
 
-#include <stdlib.h>
-#include <unistd.h>
-
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <map>
 #include <vector>
 
+// The rows and cells written into one sheet, as the library keeps them, for the read-back.
+struct XlsxSheetTally {
+    XlsxSheetCounts counts;
+    std::int32_t row = 0;
+    // The columns of the row being written, in the order written, and the largest of them.
+    std::vector<std::int32_t> columns;
+    std::int32_t lastColumn = 0;
+
+    void Count(std::int32_t cellRow, std::int32_t column)
+    {
+        if (cellRow != row) {
+            row = cellRow;
+            ++counts.rows;
+            columns.clear();
+            lastColumn = 0;
+        }
+        // Cells mostly come left to right; one written again replaces the one there.
+        if (column > lastColumn) {
+            lastColumn = column;
+        } else if (std::find(columns.begin(), columns.end(), column) != columns.end()) {
+            return;
+        }
+        columns.push_back(column);
+        ++counts.cells;
+    }
+};
+
 struct XlsxWorkbook::State {
     std::string path;
-    // The system's temporary folder (the run's scratch folder under the runner), where the
-    // library keeps the rows of its sheets while they are written.
-    std::string scratchFolder;
-    // The archive the library writes at close, in the scratch folder; read back and copied to
-    // the host's writer, then removed. Empty when it could not be made.
+    // The library's temporary files and the archive it writes at close, read back and copied
+    // to the host's writer from there.
+    XlsxScratchFolder folder;
+    // The folder's path as the library's options hold it, for as long as the workbook.
+    std::string libraryFolder;
     std::string scratch;
     lxw_workbook* workbook = nullptr;
     lxw_worksheet* sheet = nullptr;
     std::string sheetTitle;
+    // What each sheet was given, in the order the sheets were added.
+    std::vector<XlsxSheetTally> sheets;
     std::map<CellStyle, lxw_format*> formats;
     // The style of the last format found or made, and that format (null before the first).
     CellStyle lastStyle;
@@ -46,6 +73,13 @@ struct XlsxWorkbook::State {
     bool FailWith(const std::string& what, lxw_error code)
     {
         return Fail(what + ": " + lxw_strerror(code));
+    }
+    // Fails with the system's reason when a temporary file of the library could not be made,
+    // read or written; true while none failed.
+    bool TemporaryFilesHeld()
+    {
+        const std::string failure = folder.GetFailure();
+        return failure.empty() || Fail("cannot write \"" + path + "\": " + failure);
     }
     // The format of a style, made on first use; null for the plain style.
     lxw_format* FormatOf(const CellStyle& style);
@@ -107,37 +141,20 @@ lxw_format* XlsxWorkbook::State::FormatOf(const CellStyle& style)
     return format;
 }
 
-// A new empty file of a name no other file has, in `folder`; empty when none can be made.
-static std::string makeScratchFile(const std::string& folder)
-{
-    std::string pattern = folder + "/report-XXXXXX.xlsx";
-    const int descriptor = mkstemps(pattern.data(), 5);
-    if (descriptor < 0) {
-        return {};
-    }
-    (void)close(descriptor);
-    return pattern;
-}
-
 XlsxWorkbook::XlsxWorkbook(const std::string& path) : mState(std::make_unique<State>(path))
 {
     State& state = *mState;
-    std::error_code ignored;
-    state.scratchFolder = std::filesystem::temp_directory_path(ignored).string();
-    if (state.scratchFolder.empty()) {
-        state.scratchFolder = "/tmp";
-    }
-    state.scratch = makeScratchFile(state.scratchFolder);
-    if (state.scratch.empty()) {
-        state.Fail("cannot write \"" + path + "\": no scratch file in \"" + state.scratchFolder +
-                   "\": " + std::strerror(errno));
+    if (state.folder.GetPath().empty()) {
+        state.Fail("cannot write \"" + path + "\": " + state.folder.GetMakeError());
         return;
     }
+    state.scratch = state.folder.GetPath() + "/workbook.xlsx";
     // Rows go in order, so the library writes each row out as the next one starts instead of
     // keeping every cell until the end: its memory does not grow with the report.
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;
-    options.tmpdir = state.scratchFolder.data();
+    state.libraryFolder = state.folder.GetPath();
+    options.tmpdir = state.libraryFolder.data();
     state.workbook = workbook_new_opt(state.scratch.c_str(), &options);
     if (state.workbook == nullptr) {
         state.Fail("cannot make a workbook for \"" + path + "\"");
@@ -147,12 +164,9 @@ XlsxWorkbook::XlsxWorkbook(const std::string& path) : mState(std::make_unique<St
 XlsxWorkbook::~XlsxWorkbook()
 {
     // workbook_close is the library's only way to free a workbook; the file it writes then is
-    // not wanted.
+    // not wanted; the scratch folder goes with it.
     if (mState->workbook != nullptr) {
         (void)workbook_close(mState->workbook);
-    }
-    if (!mState->scratch.empty()) {
-        (void)unlink(mState->scratch.c_str());
     }
 }
 
@@ -171,9 +185,10 @@ bool XlsxWorkbook::AddSheet(const std::string& title)
     }
     lxw_worksheet* sheet = workbook_add_worksheet(state.workbook, title.c_str());
     if (sheet == nullptr) {
-        return state.Fail("cannot add the sheet \"" + title + "\"");
+        return state.TemporaryFilesHeld() && state.Fail("cannot add the sheet \"" + title + "\"");
     }
     state.sheet = sheet;
+    state.sheets.emplace_back();
     state.sheetTitle = title;
     return true;
 }
@@ -204,9 +219,13 @@ bool XlsxWorkbook::WriteText(std::int32_t row, std::int32_t column, const std::s
         worksheet_write_string(state.sheet, static_cast<lxw_row_t>(row - 1),
                                static_cast<lxw_col_t>(column - 1), text.c_str(), format);
     if (result != LXW_NO_ERROR) {
-        return state.FailWith(where(), result);
+        return state.TemporaryFilesHeld() && state.FailWith(where(), result);
     }
-    return true;
+    // The library keeps a cell with a text or a format; a plain empty one it leaves out.
+    if (!text.empty() || format != nullptr) {
+        state.sheets.back().Count(row, column);
+    }
+    return state.TemporaryFilesHeld();
 }
 
 // Copies the file at `from` into the file at `to` (made or emptied), every write checked;
@@ -243,6 +262,22 @@ static bool copyFile(const std::string& from, const std::string& to, std::string
     return copied;
 }
 
+// Whether the library's error stands for a failed call of the system, whose errno says more.
+static bool IsSystemFailure(lxw_error result)
+{
+    switch (result) {
+    case LXW_ERROR_CREATING_XLSX_FILE:
+    case LXW_ERROR_CREATING_TMPFILE:
+    case LXW_ERROR_READING_TMPFILE:
+    case LXW_ERROR_ZIP_FILE_OPERATION:
+    case LXW_ERROR_ZIP_FILE_ADD:
+    case LXW_ERROR_ZIP_CLOSE:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool XlsxWorkbook::Close()
 {
     State& state = *mState;
@@ -253,23 +288,27 @@ bool XlsxWorkbook::Close()
     state.workbook = nullptr;
     errno = 0;
     const lxw_error result = workbook_close(workbook);
-    if (!state.error.empty()) {
+    // The library's writes of the archive go through its zip library, which leaves errno set
+    // when one fails.
+    const int closeError = errno;
+    if (!state.error.empty() || !state.TemporaryFilesHeld()) {
         return false;
     }
     const std::string cannotWrite = "cannot write \"" + state.path + "\": ";
     if (result != LXW_NO_ERROR) {
-        std::string reason = lxw_strerror(result);
-        if (result == LXW_ERROR_CREATING_XLSX_FILE && errno != 0) {
-            reason += std::string(" (") + std::strerror(errno) + ")";
-        }
-        return state.Fail(cannotWrite + reason);
+        return state.Fail(cannotWrite + (closeError != 0 && IsSystemFailure(result)
+                                             ? std::strerror(closeError)
+                                             : lxw_strerror(result)));
     }
-    // The library does not check every write of its own temporary files: the finished archive
-    // is read back whole before it replaces anything.
-    const std::string damage = CheckXlsxArchive(state.scratch);
+    // What the library made is read back, every sheet's rows and cells counted, before it
+    // replaces anything: not only how its writes went.
+    std::vector<XlsxSheetCounts> written;
+    for (const XlsxSheetTally& sheet : state.sheets) {
+        written.push_back(sheet.counts);
+    }
+    const std::string damage = CheckXlsxArchive(state.scratch, written);
     if (!damage.empty()) {
-        return state.Fail(cannotWrite + "the workbook came out damaged (" + damage +
-                          "); the disk may be full");
+        return state.Fail(cannotWrite + "the workbook came out damaged: " + damage);
     }
     const host::ProduceFile produce = [&state](const std::string& temporary, std::string& reason) {
         return copyFile(state.scratch, temporary, reason);

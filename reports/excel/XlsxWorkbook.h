@@ -13,15 +13,17 @@
 //
 // The workbook is written in the library's constant-memory mode: rows must come in order (a
 // cell above the last row written is refused), and the library keeps the rows in temporary
-// files of the system's temporary folder instead of in memory. It writes the archive when the
-// workbook is closed, into a scratch file there; the archive is read back whole (every part
-// inflated with its size and CRC checked, every XML part ending in its root element's closing
-// tag: see CheckXlsxArchive) and only then copied through the host's whole-file writer, which
-// syncs it and gives it the target's name once it is complete. So a failure anywhere, a full disk under the library's own files included,
-// leaves no file of its own and an existing file at the target as it was, and the error names
-// the file and the reason. The first failure of any call is kept: later calls answer false at
-// once and GetErrorText says what failed. A workbook destroyed without Close is discarded the
-// same way.
+// files instead of in memory. Those files, and the archive the library writes when the
+// workbook is closed, are in a scratch folder of the workbook's own (XlsxScratchFolder), where
+// every read and write of the library's temporary files is checked: a full disk there fails
+// the workbook with the system's reason. The archive is then read back whole (every part
+// inflated with its size and CRC checked, every XML part parsed to its end, each sheet holding
+// the rows and cells it was given: see CheckXlsxArchive) and only then copied through the
+// host's whole-file writer, which syncs it and gives it the target's name once it is complete.
+// So a failure anywhere leaves no file of its own and an existing file at the target as it
+// was, and the error names the file and the reason ("cannot write \"PATH\": No space left on
+// device"). The first failure of any call is kept: later calls answer false at once and
+// GetErrorText says what failed. A workbook destroyed without Close is discarded the same way.
 class XlsxWorkbook {
 public:
     explicit XlsxWorkbook(const std::string& path);

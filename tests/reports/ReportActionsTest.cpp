@@ -230,18 +230,24 @@ TEST_F(ReportActionsTest, AReportThatCannotBeSavedLeavesThePreviousFileAndTheWar
 {
     WriteTestFile(ReportPath(), "the report of last week");
     Check();
+    // The report's own file, and the workbook library's temporary files: the rows of the
+    // description sheet, those of the difference sheet, a part it builds at close.
     const struct {
         const char* name;
         host::FileFaults::CallKind kind;
-    } faults[] = {{"sync", host::FileFaults::CallKind::kSync},
-                  {"rename", host::FileFaults::CallKind::kRename}};
+        const char* file;
+    } faults[] = {{"sync", host::FileFaults::CallKind::kSync, "report.xlsx"},
+                  {"rename", host::FileFaults::CallKind::kRename, "report.xlsx"},
+                  {"description rows", host::FileFaults::CallKind::kWrite, "/library-1.tmp"},
+                  {"difference rows", host::FileFaults::CallKind::kWrite, "/library-2.tmp"},
+                  {"a part", host::FileFaults::CallKind::kWrite, "/library-4.tmp"}};
     for (const auto& fault : faults) {
         SCOPED_TRACE(fault.name);
         mHost.GetModals().ClearRecords();
         host::FileFaults calls;
         {
             host::FileSystemCallsScope callsInPlace(mHost, calls);
-            calls.Fail(fault.kind, "report.xlsx", ENOSPC);
+            calls.Fail(fault.kind, fault.file, ENOSPC);
             AnswerDialog(0, 0);
             mHost.QueueChooserAnswer(ReportPath());
             Choose(kVLOutputExcelReportActionID);

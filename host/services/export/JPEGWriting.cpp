@@ -1,48 +1,73 @@
-// stb_image_write is compiled here, into this file only (its functions static).
 #include "host/services/export/JPEGWriting.h"
 
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#define STB_IMAGE_WRITE_STATIC
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-#include <stb_image_write.h>
-#pragma GCC diagnostic pop
-
+#include <algorithm>
+#include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
+#include <jpeglib.h>
 
 namespace host {
 
 namespace {
 
-struct FileWriter {
-    std::FILE* mFile = nullptr;
-    bool mFailed = false;
+// libjpeg reports a fatal error through error_exit, which must not return: it jumps back to
+// the encoder. Messages are not printed.
+struct JPEGEncodingErrors {
+    jpeg_error_mgr mManager;  // first, so that libjpeg's pointer to it is a pointer to this
+    std::jmp_buf mJump;
 };
 
-void WriteBytes(void* context, void* data, int size)
+void stopEncoding(j_common_ptr info)
 {
-    auto* writer = static_cast<FileWriter*>(context);
-    if (size > 0 && std::fwrite(data, 1, static_cast<std::size_t>(size), writer->mFile) !=
-                        static_cast<std::size_t>(size)) {
-        writer->mFailed = true;
-    }
+    std::longjmp(reinterpret_cast<JPEGEncodingErrors*>(info->err)->mJump, 1);
 }
 
-void AppendBytes(void* context, void* data, int size)
-{
-    if (size > 0) {
-        static_cast<std::string*>(context)->append(static_cast<const char*>(data),
-                                                   static_cast<std::size_t>(size));
-    }
-}
+void ignoreMessage(j_common_ptr /*info*/, int /*level*/) {}
 
 bool HasPixelsForItsSize(const RGBRaster& raster)
 {
     return raster.mWidth > 0 && raster.mHeight > 0 &&
            raster.mPixels.size() >= static_cast<std::size_t>(raster.RowBytes()) * raster.mHeight;
+}
+
+// The libjpeg calls, in a frame of their own where no C++ object lives across a libjpeg call:
+// a fatal error jumps back to the setjmp below, past nothing that needs destroying. The
+// encoded bytes are in `buffer` (malloc'ed by libjpeg, null before the first; the caller frees
+// it, also after a failure).
+bool encodeInto(const RGBRaster& raster, int quality, unsigned char*& buffer, unsigned long& size)
+{
+    jpeg_compress_struct info;
+    JPEGEncodingErrors errors;
+    info.err = jpeg_std_error(&errors.mManager);
+    errors.mManager.error_exit = stopEncoding;
+    errors.mManager.emit_message = ignoreMessage;
+    if (setjmp(errors.mJump) != 0) {
+        jpeg_destroy_compress(&info);
+        return false;
+    }
+    jpeg_create_compress(&info);
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = static_cast<JDIMENSION>(raster.mWidth);
+    info.image_height = static_cast<JDIMENSION>(raster.mHeight);
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, quality, /*force_baseline=*/TRUE);
+    if (quality > 90) {
+        // Above 90 the colours keep every pixel, as the luminance does.
+        info.comp_info[0].h_samp_factor = 1;
+        info.comp_info[0].v_samp_factor = 1;
+    }
+    jpeg_start_compress(&info, TRUE);
+    const std::size_t rowBytes = static_cast<std::size_t>(raster.RowBytes());
+    while (info.next_scanline < info.image_height) {
+        // libjpeg takes rows as writable pointers; it only reads them.
+        JSAMPROW row = const_cast<JSAMPLE*>(raster.mPixels.data() + rowBytes * info.next_scanline);
+        (void)jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    return true;
 }
 
 }  // namespace
@@ -53,25 +78,14 @@ bool EncodeJPEG(const RGBRaster& raster, int quality, std::string& bytes)
     if (!HasPixelsForItsSize(raster)) {
         return false;
     }
-    return stbi_write_jpg_to_func(&AppendBytes, &bytes, raster.mWidth, raster.mHeight, 3,
-                                  raster.mPixels.data(), quality) != 0;
-}
-
-bool WriteJPEGFile(const std::string& path, const RGBRaster& raster, int quality)
-{
-    if (raster.mWidth <= 0 || raster.mHeight <= 0 ||
-        raster.mPixels.size() < static_cast<std::size_t>(raster.RowBytes()) * raster.mHeight) {
-        return false;
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    const bool encoded = encodeInto(raster, std::clamp(quality, 1, 100), buffer, size);
+    if (encoded && buffer != nullptr) {
+        bytes.assign(reinterpret_cast<const char*>(buffer), size);
     }
-    FileWriter writer;
-    writer.mFile = std::fopen(path.c_str(), "wb");
-    if (!writer.mFile) {
-        return false;
-    }
-    const int written = stbi_write_jpg_to_func(&WriteBytes, &writer, raster.mWidth, raster.mHeight,
-                                               3, raster.mPixels.data(), quality);
-    const bool closed = std::fclose(writer.mFile) == 0;
-    return written != 0 && !writer.mFailed && closed;
+    std::free(buffer);
+    return encoded && !bytes.empty();
 }
 
 }  // namespace host

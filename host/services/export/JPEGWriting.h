@@ -6,13 +6,9 @@
 
 namespace host {
 
-// Writes the raster as a baseline JPEG file at `path` (replacing any file there) with stb's
-// image writer at `quality` (1 to 100); false for an empty raster or a file that cannot be
-// written.
-bool WriteJPEGFile(const std::string& path, const RGBRaster& raster, int quality);
-
-// The raster as the bytes of a baseline JPEG file at `quality` (1 to 100), for a writer that
-// puts them in place whole; false for an empty raster or one stb cannot encode.
+// The raster as the bytes of a baseline JPEG file at `quality` (1 to 100; chroma halved both
+// ways up to 90, kept whole above), encoded in memory with libjpeg-turbo for a writer that
+// puts them in place whole; false, `bytes` empty, for an empty raster or one libjpeg refuses.
 bool EncodeJPEG(const RGBRaster& raster, int quality, std::string& bytes);
 
 }  // namespace host

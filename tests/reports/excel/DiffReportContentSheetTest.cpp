@@ -23,7 +23,8 @@ DiffReportTexts englishTexts()
 }
 
 // A table of the columns ID, Name and the fields, with one row per line of texts (ID, name,
-// then one text per field); a text starting with "~" is an excluded value.
+// then one text per field); a text starting with "~" is an excluded value, the text "!" a field
+// the record does not hold.
 DiffReportTable makeTable(const std::vector<std::string>& fields,
                           const std::vector<std::vector<std::string>>& lines)
 {
@@ -36,6 +37,9 @@ DiffReportTable makeTable(const std::vector<std::string>& fields,
         DiffReportTable::Row row;
         for (std::size_t i = 0; i < columns.size(); ++i) {
             const std::string text = i < line.size() ? line[i] : std::string();
+            if (text == "!") {
+                continue;
+            }
             const bool excluded = !text.empty() && text[0] == '~';
             row[columns[i]] = DiffReportValue{excluded ? text.substr(1) : text, excluded};
         }
@@ -213,4 +217,45 @@ TEST(DiffReportContentSheet, MergedColumnsAreTheDataColumnsThenTheDocumentsOther
     }
     EXPECT_EQ(names, "(ID) (Name) b a c d");
     EXPECT_TRUE(MergeDiffReportColumns(DiffReportTable(), DiffReportTable()).empty());
+}
+
+// With only the differing records asked for, a record stays whose document record lacks a field
+// the data holds, even with an empty value (red): a missing value is not an empty text.
+TEST(DiffReportContentSheet, DifferencesOnlyKeepARecordWhoseDocumentLacksAField)
+{
+    struct Row {
+        const char* name;
+        std::vector<std::string> dataRecord;
+        std::vector<std::string> documentRecord;
+        const char* expected;  // the pair's rows; empty when the record is left out
+    };
+    const Row rows[] = {
+        {"an empty value the document's record lacks",
+         {"F-1", "Table", "120", ""},
+         {"F-1", "Table", "120", "!"},
+         "F-1/- | Table/- | 120/- | /red\n"
+         "F-1/- | Table/- | 120/- | /red\n"},
+        {"a value the document's record lacks",
+         {"F-1", "Table", "120", "oak"},
+         {"F-1", "Table", "120", "!"},
+         "F-1/- | Table/- | 120/- | oak/red\n"
+         "F-1/- | Table/- | 120/- | /red\n"},
+        {"an empty value the document's record holds empty",
+         {"F-1", "Table", "120", ""},
+         {"F-1", "Table", "120", ""},
+         ""},
+        {"a field neither record holds",
+         {"F-1", "Table", "120", "!"},
+         {"F-1", "Table", "120", "!"},
+         ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const DiffReportTable data = makeTable({"price", "colour"}, {row.dataRecord});
+        const DiffReportTable document = makeTable({"price", "colour"}, {row.documentRecord});
+        EXPECT_EQ(describeRows(BuildDiffReportSheets(data, document, /*allRecords=*/false,
+                                                     englishTexts(), "")[1]),
+                  std::string("ID/header | Name/header | price/header | colour/header\n") +
+                      row.expected);
+    }
 }

@@ -284,3 +284,40 @@ TEST_F(CheckedSessionTest, TheReportFillsAFieldTheDocumentLacksRedAndAnotherValu
         EXPECT_NE(dump.find(line), std::string::npos) << line << "\nin:\n" << dump;
     }
 }
+
+// A report of 3,000 records reads back with every row: the header, then each record's pair.
+TEST_F(CheckedSessionTest, AReportOfThreeThousandRecordsReadsBackWithEveryRow)
+{
+    constexpr int kRecords = 3000;
+    std::string edition = "<edition>\n  <sale-items name=\"Furniture\">\n";
+    for (int i = 1; i <= kRecords; ++i) {
+        const std::string id = "F-" + std::to_string(i);
+        edition += "    <sale-item item-id=\"" + id + "\" item-name=\"Item " + std::to_string(i) +
+                   "\">\n      <property name=\"price\" value=\"" + std::to_string(i * 10) +
+                   "\"/>\n    </sale-item>\n";
+    }
+    edition += "  </sale-items>\n</edition>\n";
+    ShownFieldsCheck check;
+    loadAndCheck(edition.c_str(), check);
+    const std::string path = mHost.PathOf("report.xlsx");
+    std::string error = "not set";
+    ASSERT_TRUE(mHost.Call([&] {
+        return WriteExcelDiffReport(path, "Furniture", /*allRecords=*/true, &error);
+    })) << error;
+    const std::string dump = DumpWorkbook(path);
+    const std::size_t sheet = dump.find("sheet Differences\n");
+    ASSERT_NE(sheet, std::string::npos) << dump.substr(0, 2000);
+    // Every row from the header on holds its ID cell in column B, in order; each record's
+    // upper row shows its ID.
+    std::size_t at = sheet;
+    for (int row = 2; row <= 2 + 2 * kRecords; ++row) {
+        const std::string reference = "\nB" + std::to_string(row) + " ";
+        at = dump.find(reference, at);
+        ASSERT_NE(at, std::string::npos) << "row " << row << " is missing";
+        if (row > 2 && row % 2 == 1) {
+            const std::string id = "\"F-" + std::to_string((row - 1) / 2) + "\"";
+            EXPECT_EQ(dump.compare(at + reference.size(), id.size(), id), 0) << "row " << row;
+        }
+    }
+    EXPECT_EQ(dump.find("\nB" + std::to_string(3 + 2 * kRecords) + " "), std::string::npos);
+}

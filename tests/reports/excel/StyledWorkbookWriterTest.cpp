@@ -1,5 +1,7 @@
 #include "reports/excel/StyledWorkbookWriter.h"
 
+#include "host/core/files/HostEnvironment.h"
+#include "host/testkit/FileFaults.h"
 #include "host/testkit/TemporaryFolder.h"
 #include "reports/excel/DiffReportStyles.h"
 #include "tests/config/LoadTestSupport.h"
@@ -12,7 +14,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -64,6 +68,40 @@ TEST(StyledWorkbookWriter, WritesEverySheetInOrderWithItsStylesAndTextValues)
                                   "sheet Records\n"
                                   "A1 \"Grüße, 2024-05-01\"\n");
     EXPECT_EQ(folderNames(folder.Path()), "report.xlsx");
+}
+
+// Each cell keeps its own style whichever style the cell before it had: styles are made once
+// and found again, never taken from the cell before.
+TEST(StyledWorkbookWriter, EachCellKeepsItsOwnFillWhateverTheCellBeforeHad)
+{
+    const std::map<char, RgbColor> fills = {{'A', kDiffReportDifferentFill},
+                                            {'B', kDiffReportDataOnlyFill},
+                                            {'C', kDiffReportDocumentOnlyFill}};
+    const std::map<char, std::string> hex = {{'A', "5767FF"}, {'B', "DE6C6C"}, {'C', "00B050"}};
+    host::TemporaryFolder folder;
+    const std::string path = folder.Path() + "/report.xlsx";
+    // The styles of the cells of a row, left to right ('-' for a plain cell).
+    for (const std::string styles : {"ABAB", "ABAA", "AABB", "ABBA", "ABCA", "A-A", "ACBCA"}) {
+        SCOPED_TRACE(styles);
+        DiffReportSheet sheet{"Records", {}};
+        std::string expected = "sheet Records active\n";
+        for (std::size_t i = 0; i < styles.size(); ++i) {
+            const auto column = static_cast<std::int32_t>(i + 1);
+            const std::string text = std::to_string(i + 1);
+            const std::string reference = std::string(1, static_cast<char>('A' + i)) + "1";
+            if (styles[i] == '-') {
+                sheet.cells.emplace_back(1, column, text);
+                expected += reference + " \"" + text + "\"\n";
+            } else {
+                sheet.cells.emplace_back(1, column, text, fills.at(styles[i]), MakeThinBorder());
+                expected += reference + " \"" + text + "\" fill=" + hex.at(styles[i]) +
+                            " border=thin,thin,thin,thin\n";
+            }
+        }
+        std::string error;
+        ASSERT_TRUE(WriteStyledWorkbook({sheet}, path, &error)) << error;
+        EXPECT_EQ(DumpWorkbook(path), expected);
+    }
 }
 
 TEST(StyledWorkbookWriter, RefusesSheetTitlesExcelCannotHold)
@@ -206,11 +244,72 @@ TEST(StyledWorkbookWriter, AFileSizeLimitAnywhereKeepsThePreviousReportAndSaysWh
         WriteTestFile(path, previous);
         const std::string error = writeUnderFileSizeLimit(sheets, path, limit);
         EXPECT_EQ(error.rfind("cannot write \"" + path + "\": ", 0), 0U) << error;
-        EXPECT_GT(error.size(), path.size() + 17) << error;
+        EXPECT_EQ(error.substr(error.size() - 14), "File too large") << error;
         EXPECT_EQ(ReadTestFile(path), previous);
         EXPECT_EQ(folderNames(folder.Path()), "report.xlsx");
     }
     // Without a limit the same report is written whole.
     EXPECT_EQ(writeUnderFileSizeLimit(sheets, path, RLIM_INFINITY), "written");
+    EXPECT_NE(ReadTestFile(path), previous);
+}
+
+// A failed call in the library's own temporary files (the rows of a sheet while they are
+// written, a part it builds at close, its files read back at close) fails the report with the
+// file and the system's reason, and the previous report stays as it was. The library asks for
+// its files in order: the rows of each sheet as the sheet is added ("library-1.tmp",
+// "library-2.tmp"), then one file per part of the archive at close.
+TEST(StyledWorkbookWriter, AFailureInTheLibrarysTemporaryFilesKeepsThePreviousReportAndSaysWhy)
+{
+    using Kind = host::FileFaults::CallKind;
+    struct Row {
+        const char* name;
+        Kind kind;
+        const char* file;
+        int error;
+        int count;
+        const char* reason;
+    };
+    const Row rows[] = {
+        {"the rows of the first sheet, once", Kind::kWrite, "library-1.tmp", ENOSPC, 1,
+         "No space left on device"},
+        {"the rows of the second sheet, once", Kind::kWrite, "library-2.tmp", ENOSPC, 1,
+         "No space left on device"},
+        {"the rows of the second sheet, from then on", Kind::kWrite, "library-2.tmp", ENOSPC,
+         1000000, "No space left on device"},
+        {"the rows of the second sheet, read back", Kind::kRead, "library-2.tmp", EIO, 1,
+         "Input/output error"},
+        {"the rows of a sheet, not made", Kind::kOpen, "library-2.tmp", EACCES, 1,
+         "Permission denied"},
+        {"the first part built at close", Kind::kWrite, "library-3.tmp", ENOSPC, 1,
+         "No space left on device"},
+        {"another part built at close", Kind::kWrite, "library-5.tmp", EFBIG, 1, "File too large"},
+        {"the last part", Kind::kWrite, "library-12.tmp", ENOSPC, 1, "No space left on device"},
+        {"a part, not made", Kind::kOpen, "library-7.tmp", ENOSPC, 1, "No space left on device"},
+    };
+    host::TemporaryFolder folder;
+    const std::string path = folder.Path() + "/report.xlsx";
+    const std::string previous = "previous report, left as it was";
+    std::vector<DiffReportSheet> sheets = {sheetWithText("Legend", "colours")};
+    sheets.push_back(largeReport(2000).front());
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        WriteTestFile(path, previous);
+        host::FileFaults faults;
+        host::HostEnvironment environment{host::HostSettings()};
+        environment.SetFileSystemCalls(&faults);
+        faults.Fail(row.kind, row.file, row.error, row.count);
+        std::string error;
+        EXPECT_FALSE(WriteStyledWorkbook(sheets, path, &error));
+        EXPECT_GE(faults.GetFailedCount(), 1);
+        EXPECT_EQ(error, "cannot write \"" + path + "\": " + row.reason);
+        EXPECT_EQ(ReadTestFile(path), previous);
+        EXPECT_EQ(folderNames(folder.Path()), "report.xlsx");
+    }
+    // Without a fault the same report is written whole.
+    host::FileFaults none;
+    host::HostEnvironment environment{host::HostSettings()};
+    environment.SetFileSystemCalls(&none);
+    std::string error;
+    EXPECT_TRUE(WriteStyledWorkbook(sheets, path, &error)) << error;
     EXPECT_NE(ReadTestFile(path), previous);
 }

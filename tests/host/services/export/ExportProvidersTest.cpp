@@ -20,6 +20,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -209,6 +210,21 @@ TEST_F(ExportProvidersTest, JPEGIsTheFirstPageAtOnePixelPerPointOnWhite)
     EXPECT_TRUE(near(200, 150, 0x808080)) << std::hex << image.PixelAt(200, 150);
     EXPECT_TRUE(near(305, 150, 0xFFFFFF)) << std::hex << image.PixelAt(305, 150);
     EXPECT_EQ(PartFiles(), "");
+    // A baseline JPEG: its frame header, found by walking the segments from the start, is
+    // SOF0 (0xC0), not a progressive or extended one.
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto byteAt = [&](std::size_t at) { return static_cast<unsigned char>(bytes[at]); };
+    int frame = 0;
+    for (std::size_t at = 2; frame == 0 && at + 4 <= bytes.size() && byteAt(at) == 0xFF;) {
+        const int marker = byteAt(at + 1);
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
+            marker != 0xCC) {
+            frame = marker;
+        }
+        at += 2 + ((static_cast<std::size_t>(byteAt(at + 2)) << 8) | byteAt(at + 3));
+    }
+    EXPECT_EQ(frame, 0xC0);
 }
 
 TEST_F(ExportProvidersTest, AFailedExportLeavesTheOldFileAndNoPartFile)

@@ -1,0 +1,258 @@
+#include "reports/excel/XlsxScratchFolder.h"
+
+#include "host/core/files/FileSystemCalls.h"
+#include "host/core/files/HostEnvironment.h"
+
+#include <xlsxwriter.h>
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <set>
+#include <vector>
+
+struct XlsxScratchFolder::Record {
+    // The errno of the first call that failed; 0 while none failed.
+    std::atomic<int> failure{0};
+    std::atomic<int> files{0};
+    // The library's files of the folder still open: the library leaves some open when it
+    // frees a workbook (the rows of a sheet without cells, say).
+    std::mutex openMutex;
+    std::set<FILE*> open;
+
+    void Keep(int error)
+    {
+        int none = 0;
+        (void)failure.compare_exchange_strong(none, error != 0 ? error : EIO);
+    }
+};
+
+namespace {
+
+using Record = XlsxScratchFolder::Record;
+
+std::mutex& foldersMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+// The scratch folders of the workbooks being written, by path.
+std::map<std::string, std::shared_ptr<Record>>& folders()
+{
+    static std::map<std::string, std::shared_ptr<Record>> byPath;
+    return byPath;
+}
+
+std::shared_ptr<Record> findRecord(const std::string& folder)
+{
+    const std::lock_guard<std::mutex> lock(foldersMutex());
+    const auto found = folders().find(folder);
+    return found != folders().end() ? found->second : nullptr;
+}
+
+std::string systemTemporaryFolder()
+{
+    std::error_code ignored;
+    std::string folder = std::filesystem::temp_directory_path(ignored).string();
+    return folder.empty() ? "/tmp" : folder;
+}
+
+host::FileSystemCalls& activeCalls()
+{
+    host::HostEnvironment* environment = host::HostEnvironment::FindActive();
+    return environment != nullptr ? environment->GetFileSystemCalls()
+                                  : host::FileSystemCalls::GetPOSIXCalls();
+}
+
+// One temporary file of the library: its descriptor and the record of its folder (null for a
+// folder of no workbook). The stream owns it and deletes it when closed.
+struct TemporaryFile {
+    int descriptor;
+    std::shared_ptr<Record> record;
+    FILE* stream = nullptr;
+
+    void Keep(int error) const
+    {
+        if (record != nullptr) {
+            record->Keep(error);
+        }
+    }
+};
+
+ssize_t readTemporaryFile(void* cookie, char* bytes, size_t count)
+{
+    const auto* file = static_cast<const TemporaryFile*>(cookie);
+    for (;;) {
+        const ssize_t read = activeCalls().Read(file->descriptor, bytes, count);
+        if (read >= 0) {
+            return read;
+        }
+        if (errno != EINTR) {
+            file->Keep(errno);
+            return -1;
+        }
+    }
+}
+
+// Writes every byte or fails: a short count marks the stream's error, errno says why.
+ssize_t writeTemporaryFile(void* cookie, const char* bytes, size_t count)
+{
+    const auto* file = static_cast<const TemporaryFile*>(cookie);
+    std::size_t done = 0;
+    while (done < count) {
+        const ssize_t written = activeCalls().Write(file->descriptor, bytes + done, count - done);
+        if (written > 0) {
+            done += static_cast<std::size_t>(written);
+        } else if (written < 0 && errno == EINTR) {
+            continue;
+        } else {
+            const int error = written < 0 ? errno : ENOSPC;
+            file->Keep(error);
+            errno = error;
+            break;
+        }
+    }
+    return static_cast<ssize_t>(done);
+}
+
+int seekTemporaryFile(void* cookie, off64_t* offset, int whence)
+{
+    const auto* file = static_cast<const TemporaryFile*>(cookie);
+    const off64_t at = ::lseek64(file->descriptor, *offset, whence);
+    if (at < 0) {
+        file->Keep(errno);
+        return -1;
+    }
+    *offset = at;
+    return 0;
+}
+
+int closeTemporaryFile(void* cookie)
+{
+    const auto* file = static_cast<const TemporaryFile*>(cookie);
+    if (file->record != nullptr) {
+        const std::lock_guard<std::mutex> lock(file->record->openMutex);
+        file->record->open.erase(file->stream);
+    }
+    const int closed = activeCalls().Close(file->descriptor);
+    delete file;
+    return closed;
+}
+
+// A name for the next file in `folder`: numbered in the order the library asks for them in a
+// workbook's folder, so that a test can pick one; with the process id elsewhere.
+std::string nextFileName(const std::string& folder, Record* record)
+{
+    static std::atomic<unsigned> otherFiles{0};
+    if (record != nullptr) {
+        return folder + "/library-" + std::to_string(++record->files) + ".tmp";
+    }
+    return folder + "/xlsx-" + std::to_string(getpid()) + "-" + std::to_string(++otherFiles) +
+           ".tmp";
+}
+
+}  // namespace
+
+// libxlsxwriter's temporary files (see the header): a file of the folder the library names
+// (`tmpdir`, or the system's temporary folder), created exclusively and unlinked at once, read
+// and written through the active environment's file-system calls. Null, errno set, when it
+// cannot be made; the library then fails the call that needed it.
+extern "C" __attribute__((visibility("default"))) FILE* lxw_tmpfile(char* tmpdir)
+{
+    const std::string folder =
+        tmpdir != nullptr && tmpdir[0] != '\0' ? std::string(tmpdir) : systemTemporaryFolder();
+    std::shared_ptr<Record> record = findRecord(folder);
+    host::FileSystemCalls& calls = activeCalls();
+    int descriptor = -1;
+    for (int attempt = 0; attempt < 100 && descriptor < 0; ++attempt) {
+        const std::string path = nextFileName(folder, record.get());
+        descriptor = calls.Open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (descriptor >= 0) {
+            (void)calls.Unlink(path.c_str());
+        } else if (errno != EEXIST) {
+            break;
+        }
+    }
+    if (descriptor < 0) {
+        const int error = errno;
+        if (record != nullptr) {
+            record->Keep(error);
+        }
+        errno = error;
+        return nullptr;
+    }
+    auto* file = new TemporaryFile{descriptor, record};
+    const cookie_io_functions_t functions{readTemporaryFile, writeTemporaryFile, seekTemporaryFile,
+                                          closeTemporaryFile};
+    FILE* stream = fopencookie(file, "w+", functions);
+    if (stream == nullptr) {
+        const int error = errno;
+        file->Keep(error);
+        (void)calls.Close(descriptor);
+        delete file;
+        errno = error;
+        return nullptr;
+    }
+    file->stream = stream;
+    if (record != nullptr) {
+        const std::lock_guard<std::mutex> lock(record->openMutex);
+        record->open.insert(stream);
+    }
+    return stream;
+}
+
+XlsxScratchFolder::XlsxScratchFolder() : mRecord(std::make_shared<Record>())
+{
+    const std::string parent = systemTemporaryFolder();
+    std::string pattern = parent + "/xlsx-XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr) {
+        mMakeError = "no scratch folder in \"" + parent + "\": " + std::strerror(errno);
+        return;
+    }
+    mPath = pattern;
+    const std::lock_guard<std::mutex> lock(foldersMutex());
+    folders()[mPath] = mRecord;
+}
+
+XlsxScratchFolder::~XlsxScratchFolder()
+{
+    if (mPath.empty()) {
+        return;
+    }
+    {
+        const std::lock_guard<std::mutex> lock(foldersMutex());
+        folders().erase(mPath);
+    }
+    // The workbook is gone: no stream the library left open is used again.
+    std::vector<FILE*> leftOpen;
+    {
+        const std::lock_guard<std::mutex> lock(mRecord->openMutex);
+        leftOpen.assign(mRecord->open.begin(), mRecord->open.end());
+    }
+    for (FILE* stream : leftOpen) {
+        (void)std::fclose(stream);
+    }
+    std::error_code ignored;
+    (void)std::filesystem::remove_all(mPath, ignored);
+}
+
+std::string XlsxScratchFolder::GetFailure() const
+{
+    const int failure = mRecord->failure.load();
+    return failure != 0 ? std::strerror(failure) : std::string();
+}
+
+int XlsxScratchFolder::GetFileCount() const
+{
+    return mRecord->files.load();
+}

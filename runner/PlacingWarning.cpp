@@ -1,5 +1,7 @@
 #include "runner/PlacingWarning.h"
 
+#include "runner/PlacingSelection.h"
+
 #include "binding/interfaces/DataFieldElement.h"
 #include "binding/interfaces/IvlSuite.h"
 #include "common/HostStringConversion.h"
@@ -37,20 +39,17 @@ static std::string listCodes(const std::set<std::string>& codes)
 
 std::string WhyPlacingBindsNothing(IActiveContext* context)
 {
-    IDocument* document = GetFrontDocument();
-    InterfacePtr<IvlSuite> suite(context ? context->GetContextSelection() : nullptr,
-                                 UseDefaultIID());
-    InterfacePtr<IvlDataRecordSetContena> data(QuerySessionWorkspace(), UseDefaultIID());
-    if (!document || !suite || !data) {
+    const PlacingSelection placing(context);
+    if (!placing.IsComplete()) {
         return std::string();
     }
     // A range of text takes the record's fields as new data fields.
     if (host::SelectionActions::GetSelection().mKind == host::SelectionState::Kind::kText) {
         return std::string();
     }
-    const std::vector<TF::Record*> selected = data->GetSelectedRecordObjects();
+    const std::vector<TF::Record*>& selected = placing.mRecords;
     if (selected.empty() ||
-        (selected.size() > 1 && HasLayoutFrameLayer(nullptr, document) != kFalse)) {
+        (selected.size() > 1 && HasLayoutFrameLayer(nullptr, placing.mDocument) != kFalse)) {
         return std::string();
     }
     // A data field takes the field of its code (the field's name).
@@ -63,7 +62,7 @@ std::string WhyPlacingBindsNothing(IActiveContext* context)
         }
     }
     std::vector<VL::DataFieldElement> elements;
-    suite->GetSelectedDataFieldElements(elements);
+    placing.mSuite->GetSelectedDataFieldElements(elements);
     std::set<std::string> held;
     for (const VL::DataFieldElement& element : elements) {
         const std::string code = ConvertToUtf8String(PMString(element.GetCode()));

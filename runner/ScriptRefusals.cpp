@@ -17,6 +17,7 @@
 #include "host/selection/ISelectionManager.h"
 #include "host/services/scripting/ScriptID.h"
 #include "panels/layout/LayoutFrameLayer.h"
+#include "runner/PlacingSelection.h"
 #include "runner/ScriptWords.h"
 
 namespace vlhost {
@@ -162,19 +163,17 @@ std::string HintForFieldPath(const std::string& path)
 
 std::string WhyPlacingRecordsStops(IActiveContext* context)
 {
-    IDocument* document = GetFrontDocument();
-    InterfacePtr<IvlSuite> suite(context ? context->GetContextSelection() : nullptr,
-                                 UseDefaultIID());
-    InterfacePtr<IvlDataRecordSetContena> data(QuerySessionWorkspace(), UseDefaultIID());
-    if (!document || !suite || !data) {
+    const PlacingSelection placing(context);
+    if (!placing.IsComplete()) {
         return std::string();
     }
-    const std::vector<TF::Record*> selected = data->GetSelectedRecordObjects();
+    IvlSuite* suite = placing.mSuite.get();
+    const std::vector<TF::Record*>& selected = placing.mRecords;
     if (selected.empty()) {
         return "no record is selected in the record list: select the records to place in the "
                "\"Records\" panel first (select-rows)";
     }
-    const bool layoutFrames = HasLayoutFrameLayer(nullptr, document) != kFalse;
+    const bool layoutFrames = HasLayoutFrameLayer(nullptr, placing.mDocument) != kFalse;
     if (selected.size() == 1) {
         const std::vector<TF::FieldBase*> fields = selected.front()->getDescendants();
         if (suite->CanApplyDataFields(&fields) != kFalse) {

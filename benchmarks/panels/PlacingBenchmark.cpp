@@ -47,7 +47,7 @@ namespace {
 
 // A running host with the plug-in and an edition file of `records` records ("R-1" ...), each
 // with the layout index of its number and a title, or with `fields` fields (a title, a price and
-// specifications; a catalogue's record has about 23), loaded as the session's data.
+// further properties; a catalogue's record has about 23), loaded as the session's data.
 class PlacingHost {
 public:
     explicit PlacingHost(int records, int fields = 1)
@@ -196,11 +196,11 @@ public:
 private:
     static void WriteRecords(std::ostream& out, int records, int fields)
     {
-        // The field ids: "title", "price", then "spec-3" ...
+        // The field ids: "title", "price", then "property-3" ...
         std::vector<std::string> ids = {"title", "price"};
         ids.resize(static_cast<std::size_t>(std::max(fields, 1)));
         for (std::size_t f = 2; f < ids.size(); ++f) {
-            ids[f] = "spec-" + std::to_string(f + 1);
+            ids[f] = "property-" + std::to_string(f + 1);
         }
         out << "<edition version=\"2.1\">\n  <sale-items name=\"Shop\">\n";
         for (int i = 1; i <= records; ++i) {

@@ -9,6 +9,7 @@
 // Run by hand: build/<dir>/benchmarks/app/app_session_benchmark [RECORDS...]
 // (by default 1,000, 10,000 and 100,000 records).
 
+#include "benchmarks/panels/PluginSessionBenchmark.h"
 #include "host/core/objectmodel/PlugIn.h"
 #include "host/testkit/FailureSink.h"
 #include "host/testkit/TestHost.h"
@@ -16,8 +17,6 @@
 #include "tests/dataengine/ScratchFolder.h"
 
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -168,34 +167,6 @@ int runSession(int records)
 
 int main(int argc, char** argv)
 {
-    std::vector<int> sizes;
-    for (int i = 1; i < argc; ++i) {
-        const int records = std::atoi(argv[i]);
-        if (records <= 0) {
-            std::cerr << "usage: " << argv[0] << " [RECORDS...]\n";
-            return 2;
-        }
-        sizes.push_back(records);
-    }
-    if (sizes.empty()) {
-        sizes = {1000, 10000, 100000};
-    }
-    int failed = 0;
-    for (const int records : sizes) {
-        // A process for each size: the peak memory of one session is not another's.
-        std::fflush(stdout);
-        const pid_t child = fork();
-        if (child < 0) {
-            std::perror("fork");
-            return 1;
-        }
-        if (child == 0) {
-            std::_Exit(runSession(records));
-        }
-        int status = 0;
-        if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            ++failed;
-        }
-    }
-    return failed == 0 ? 0 : 1;
+    // A process for each size: the peak memory of one session is not another's.
+    return panelbench::RunEachSizeInItsOwnProcess(argc, argv, {1000, 10000, 100000}, runSession);
 }

@@ -10,6 +10,7 @@
 
 #include "dataengine/tf/DocumentRoot.h"
 #include "dataengine/tf/LoadFileXMLProc.h"
+#include "tests/dataengine/ScratchFolder.h"
 
 #include <malloc.h>
 #include <sys/resource.h>
@@ -26,30 +27,6 @@
 #include <string>
 
 namespace {
-
-// A folder of its own for the generated files, removed at the end.
-class GeneratedFolder {
-public:
-    GeneratedFolder()
-    {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "vl-long-value-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) {
-            mPath = pattern;
-        }
-    }
-    GeneratedFolder(const GeneratedFolder&) = delete;
-    GeneratedFolder& operator=(const GeneratedFolder&) = delete;
-    ~GeneratedFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(mPath, ignored);
-    }
-    std::string file(const std::string& name) const { return (mPath / name).string(); }
-
-private:
-    std::filesystem::path mPath;
-};
 
 // An edition of one record whose price holds `valueBytes` bytes, in its value attribute or, for
 // `inText`, in the record's description.
@@ -152,7 +129,7 @@ LoadCost loadInChild(const std::string& path)
 
 int main()
 {
-    const GeneratedFolder folder;
+    const ScratchFolder folder;
     for (const bool inText : {false, true}) {
         std::printf("one value in %s\n", inText ? "a description's text" : "an attribute");
         std::printf("%8s %10s %10s %12s %14s\n", "MB", "seconds", "x before", "peak MB",

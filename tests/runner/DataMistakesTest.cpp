@@ -15,8 +15,7 @@
 
 namespace {
 
-// Three records of one form, the second and third each with a mistake of their own unless the
-// case's data says otherwise.
+// Two records of one form, each with a title: the data the placing cases place.
 const char* const kStock = R"xml(<?xml version="1.0" encoding="UTF-8"?>
 <edition version="1.0">
   <sale-items name="Stock">

@@ -16,6 +16,7 @@
 #include <chrono>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -49,6 +50,23 @@ protected:
             output, fileSizeLimit);
     }
     std::string Output() const { return runnertest::ReadFile(Path("output.txt")); }
+    // Starts the script, output on "output.txt", and returns once it has written
+    // "images/10.png" (the run is well under way); the test ends it.
+    std::unique_ptr<runnertest::Runner> StartLongRun(const std::string& script)
+    {
+        runnertest::WriteFile(Path("scripts/many.vls"), script);
+        fs::create_directories(Path("home"));
+        auto runner = std::make_unique<runnertest::Runner>(
+            Path("home"), Path("output.txt"),
+            std::vector<std::string>{"run", Path("scripts/many.vls"), "--no-plugin", "--profile",
+                                     Path("profile")});
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (std::chrono::steady_clock::now() < deadline &&
+               !fs::exists(Path("scripts/images/10.png"))) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return runner;
+    }
     // The output without the time of the summary line.
     std::string OutputWithoutTime() const
     {
@@ -217,19 +235,10 @@ TEST_F(RunEndingsTest, AnInterruptedRunKeepsEveryLineItPrintedThenTheInterrupted
         const std::string image = "images/" + std::to_string(i) + ".png";
         script += "image 4 4 " + image + "\ndecode-image " + image + "\n";
     }
-    runnertest::WriteFile(Path("scripts/many.vls"), script);
-    fs::create_directories(Path("home"));
-    runnertest::Runner runner(
-        Path("home"), Path("output.txt"),
-        {"run", Path("scripts/many.vls"), "--no-plugin", "--profile", Path("profile")});
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (std::chrono::steady_clock::now() < deadline &&
-           !fs::exists(Path("scripts/images/10.png"))) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    const std::unique_ptr<runnertest::Runner> runner = StartLongRun(script);
     ASSERT_TRUE(fs::exists(Path("scripts/images/10.png")));
-    ASSERT_EQ(kill(runner.GetPid(), SIGINT), 0);
-    EXPECT_EQ(runner.Wait(), 128 + SIGINT);
+    ASSERT_EQ(kill(runner->GetPid(), SIGINT), 0);
+    EXPECT_EQ(runner->Wait(), 128 + SIGINT);
 
     const std::vector<std::string> lines = linesOf(Output());
     ASSERT_GE(lines.size(), 11u) << Output();
@@ -287,19 +296,10 @@ TEST_F(RunEndingsTest, AfterTheRunnerIsKilledOutrightNothingMoreIsWritten)
     for (int i = 0; i < 20000; ++i) {
         script += "image 4 4 images/" + std::to_string(i) + ".png\n";
     }
-    runnertest::WriteFile(Path("scripts/many.vls"), script);
-    fs::create_directories(Path("home"));
-    runnertest::Runner runner(
-        Path("home"), Path("output.txt"),
-        {"run", Path("scripts/many.vls"), "--no-plugin", "--profile", Path("profile")});
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (std::chrono::steady_clock::now() < deadline &&
-           !fs::exists(Path("scripts/images/10.png"))) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    const std::unique_ptr<runnertest::Runner> runner = StartLongRun(script);
     ASSERT_TRUE(fs::exists(Path("scripts/images/10.png")));
-    ASSERT_EQ(kill(runner.GetPid(), SIGKILL), 0);
-    EXPECT_EQ(runner.Wait(), 128 + SIGKILL);
+    ASSERT_EQ(kill(runner->GetPid(), SIGKILL), 0);
+    EXPECT_EQ(runner->Wait(), 128 + SIGKILL);
     std::this_thread::sleep_for(std::chrono::seconds(1));
     const auto after = filesAndTimes(Path("scripts"));
     std::this_thread::sleep_for(std::chrono::seconds(1));

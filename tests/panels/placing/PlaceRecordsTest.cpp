@@ -85,6 +85,22 @@ INSTANTIATE_TEST_SUITE_P(
                   "D (100, 250, 200, 300)", "E (100, 300, 200, 350)"}}),
     [](const ::testing::TestParamInfo<GridCase>& info) { return std::string(info.param.mName); });
 
+// A step that fails ends a grid placing there, and what was placed before it stays: the paste
+// for B fails, and A, bound to the selected frame before it, keeps its binding.
+TEST_F(PlacingTest, AGridStoppedByAFailedPasteKeepsWhatWasPlacedBeforeIt)
+{
+    const UIDRef frame = AddBoundFrame(PMRect(100, 100, 200, 150));
+    host::SelectionActions::Select(mHost, UIDList(frame));
+    SelectRecords({"A", "B", "C"});
+    mHost.Expect(kVLOffsetOptionDialogRsrcID, [](DialogRobot& dialog) {
+        EXPECT_TRUE(dialog.Type(kVLSpacingXWidgetID, "0"));
+        EXPECT_EQ(dialog.Ok(), WidgetID());
+    });
+    host::SelectionActions::FailNextPastes(mHost);
+    Place();
+    EXPECT_EQ(BoundItems(), std::vector<std::string>{"A (100, 100, 200, 150)"});
+}
+
 TEST_F(PlacingTest, CancellingTheOffsetOptionsPlacesNothing)
 {
     const UIDRef frame = AddBoundFrame(PMRect(100, 100, 200, 150));

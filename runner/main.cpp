@@ -59,11 +59,13 @@ static void printLineByLine()
     (void)std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
 }
 
-// Standard output flushed: 0, or 1 with a message when it could not be written (a full disk).
+// Standard output flushed: 0, or 1 with a message when it could not be written (a full disk, a
+// file-size limit). The stream alone does not tell: a line the C library took into its buffer
+// counts as written even when writing the buffer out failed, so its error flag is read too.
 static int finishOutput()
 {
     std::cout.flush();
-    if (!std::cout) {
+    if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
         std::cerr << "vlhost: cannot write to standard output\n";
         return 1;
     }
@@ -187,10 +189,12 @@ int main(int argc, char** argv)
         });
     }
     runOptions.mScriptPath = words[1];
-    return runInProfile(profilePath,
-                        [&](const vlhost::ProfileFolder& profile, const std::string& scratch) {
-                            runOptions.mProfileFolder = profile.GetPath();
-                            runOptions.mScratchFolder = scratch;
-                            return vlhost::RunScriptCommand(runOptions, std::cout, std::cerr);
-                        });
+    return runInProfile(
+        profilePath, [&](const vlhost::ProfileFolder& profile, const std::string& scratch) {
+            runOptions.mProfileFolder = profile.GetPath();
+            runOptions.mScratchFolder = scratch;
+            const int status = vlhost::RunScriptCommand(runOptions, std::cout, std::cerr);
+            // A failed stream was reported by the command itself.
+            return !std::cout || finishOutput() == 0 ? status : 1;
+        });
 }

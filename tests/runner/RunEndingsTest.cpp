@@ -178,6 +178,29 @@ TEST_F(RunEndingsTest, OutputThatCannotBeWrittenFailsTheRun)
     EXPECT_EQ(Run("new\nprint\n"), 0) << Output();
 }
 
+// Standard output on a file that a file-size limit fills, standard error on a file of its own:
+// the run fails and says so on standard error (the C library's buffer took the lines that were
+// never written, so the stream alone looks fine).
+TEST_F(RunEndingsTest, StandardOutputCutByAFileSizeLimitFailsTheRunAndSaysSo)
+{
+    // Many short lines, each written out on its own.
+    std::string script = "new\n";
+    for (int i = 0; i < 300; ++i) {
+        script += "print-selection\n";
+    }
+    runnertest::WriteFile(Path("scripts/script.vls"), script);
+    fs::create_directories(Path("home"));
+    runnertest::Runner runner(
+        Path("home"), Path("output.txt"),
+        {"run", Path("scripts/script.vls"), "--no-plugin", "--profile", Path("profile")}, 2048,
+        Path("errors.txt"));
+    EXPECT_EQ(runner.Wait(), 1);
+    EXPECT_NE(
+        runnertest::ReadFile(Path("errors.txt")).find("vlhost: cannot write to standard output\n"),
+        std::string::npos)
+        << runnertest::ReadFile(Path("errors.txt"));
+}
+
 // Under a file-size limit (SIGXFSZ at its default, as a shell leaves it) a write past the limit
 // is a write error like any other: the previous file stays, the file and the reason are named,
 // nothing is counted as written and the run fails.

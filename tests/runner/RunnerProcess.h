@@ -20,14 +20,22 @@ namespace runnertest {
 // (RLIMIT_FSIZE, as "ulimit -f" sets it), none when not given.
 class Runner {
 public:
+    // Standard output and error both go to `output`, unless `errorOutput` names a file of its
+    // own for standard error.
     Runner(const std::string& home, const std::string& output, std::vector<std::string> words,
-           std::optional<rlim_t> fileSizeLimit = std::nullopt)
+           std::optional<rlim_t> fileSizeLimit = std::nullopt,
+           const std::string& errorOutput = std::string())
     {
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                          0644);
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        if (errorOutput.empty()) {
+            posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        } else {
+            posix_spawn_file_actions_addopen(&actions, 2, errorOutput.c_str(),
+                                             O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        }
         words.insert(words.begin(), VLHOST_RUNNER_PATH);
         std::vector<char*> argv;
         for (std::string& word : words) {

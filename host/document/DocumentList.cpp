@@ -93,7 +93,7 @@ IDocument* DocumentList::NewDoc()
     }
     const std::string name = "Untitled-" + std::to_string(mUntitledCount + 1);
     OpenDocument entry;
-    entry.mDataBase = std::make_unique<IDataBase>(*model, name);
+    entry.mDataBase = std::make_unique<IDataBase>(*model, name, Boss::Making::kOnFirstUse);
     entry.mDocument = CreateDocumentObjects(*entry.mDataBase, name);
     if (!entry.mDocument) {
         return nullptr;
@@ -119,7 +119,8 @@ ErrorCode DocumentList::Open(const IDFile& file, bool show, IDocument*& opened, 
     }
     const std::string path = file.GetPOSIXPath();
     OpenDocument entry;
-    entry.mDataBase = std::make_unique<IDataBase>(*model, file.GetFileNameUTF8());
+    entry.mDataBase =
+        std::make_unique<IDataBase>(*model, file.GetFileNameUTF8(), Boss::Making::kOnFirstUse);
     if (ReadDataBaseFile(*entry.mDataBase, path, kDocumentFileMagic, error) != kSuccess) {
         return kFailure;
     }

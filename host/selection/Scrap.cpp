@@ -144,7 +144,7 @@ ErrorCode CopyToScrap(const UIDList& items, ScrapContent& scrap)
     if (!source || !model || topmost.IsEmpty()) {
         return kFailure;
     }
-    IDataBase scrapDB(*model, kScrapName);
+    IDataBase scrapDB(*model, kScrapName, Boss::Making::kOnFirstUse);
     InterfacePtr<IDocument> scrapDocument = CreateDocumentObjects(scrapDB, kScrapName);
     InterfacePtr<ISpread> scrapSpread = QueryFirstSpread(&scrapDB);
     if (!scrapDocument || !scrapSpread) {
@@ -194,7 +194,7 @@ ErrorCode PasteScrap(const ScrapContent& scrap, IDocument* document, UID spread,
         ErrorUtils::PMSetGlobalErrorCode(kFailure);
         return kFailure;
     }
-    IDataBase scrapDB(*model, kScrapName);
+    IDataBase scrapDB(*model, kScrapName, Boss::Making::kOnFirstUse);
     MemoryStream reader = MemoryStream::Reader(scrap.mDataBase);
     std::string error;
     InterfacePtr<ISpread> scrapSpread;

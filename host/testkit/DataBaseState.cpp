@@ -18,6 +18,14 @@ DataBaseState DataBaseState::Of(const IDataBase* db)
     state.mRoot = db->GetRootUID();
     for (UID uid : db->GetUIDs()) {
         const Boss* boss = db->FindBoss(uid);
+        // Every persistent implementation is made first: one not made yet holds its defaults,
+        // and compares as them.
+        for (std::size_t index = 0; index < boss->GetPartCount(); ++index) {
+            const Boss::Part part = boss->GetPart(index);
+            if (!part.mImplementation && part.mRecord->IsPersistent()) {
+                (void)boss->FindPart(part.mInterfaceID);
+            }
+        }
         MemoryStream writer = MemoryStream::Writer();
         WritePersistentData(*boss, writer);
         state.mBosses[uid] = Entry{boss->GetClass(), writer.TakeBytes()};

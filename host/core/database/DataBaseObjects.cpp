@@ -36,7 +36,7 @@ void PreDirtyImplementation(const IPMUnknown* boss, const IPMUnknown* implementa
     if (!db) {
         return;
     }
-    const Boss::Part* part = owner->FindPart(implementation);
+    const std::optional<Boss::Part> part = owner->FindPart(implementation);
     if (part) {
         db->PreDirty(*owner, *part);
     }
@@ -61,7 +61,7 @@ void PreDirtyChildList(const IPMUnknown* boss, const IPMUnknown* implementation,
 {
     const Boss* owner = Boss::FromInterface(boss);
     IDataBase* db = owner ? owner->GetDataBase() : nullptr;
-    const Boss::Part* part = db ? owner->FindPart(implementation) : nullptr;
+    const std::optional<Boss::Part> part = db ? owner->FindPart(implementation) : std::nullopt;
     if (part) {
         db->PreDirtyChildList(*owner, *part, RevertingEdit(edit));
     }
@@ -72,7 +72,7 @@ void PreDirtyPartEdit(const IPMUnknown* boss, const IPMUnknown* implementation,
 {
     const Boss* owner = Boss::FromInterface(boss);
     IDataBase* db = owner ? owner->GetDataBase() : nullptr;
-    const Boss::Part* part = db ? owner->FindPart(implementation) : nullptr;
+    const std::optional<Boss::Part> part = db ? owner->FindPart(implementation) : std::nullopt;
     if (part) {
         db->PreDirtyPartEdit(*owner, *part, std::move(revert));
     }

@@ -18,10 +18,11 @@ using host::Boss;
 // UID always fits its 32 bits (and a database that used them all still reads back).
 static constexpr uint32 kNoMoreUIDs = 0xFFFFFFFF;
 
-IDataBase::IDataBase(host::ObjectModel& model, std::string name)
+IDataBase::IDataBase(host::ObjectModel& model, std::string name, host::Boss::Making making)
     : mModel(model),
       mName(std::move(name)),
       mHandle(std::make_shared<host::DataBaseHandle>(this)),
+      mMaking(making),
       mUndo(*this)
 {}
 
@@ -315,7 +316,7 @@ void IDataBase::RemoveBoss(UID uid)
 Boss* IDataBase::AddBoss(UID uid, ClassID classID)
 {
     const host::ResolvedClass* definition = mModel.GetClasses().Find(classID);
-    InterfacePtr<Boss> boss(Boss::Create(mModel, *definition, mHandle, uid));
+    InterfacePtr<Boss> boss(Boss::Create(mModel, *definition, mHandle, uid, mMaking));
     Boss* created = boss.get();
     mObjects[uid.Get()] = std::move(boss);
     return created;

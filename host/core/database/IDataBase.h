@@ -30,7 +30,10 @@ class ObjectModel;
 // PreDirty calls made while a command runs are recorded in the open undo step.
 class IDataBase {
 public:
-    IDataBase(host::ObjectModel& model, std::string name);
+    // `making`: whether the bosses make their implementations at once or on first use (see
+    // host::Boss); a document's database makes them on first use.
+    IDataBase(host::ObjectModel& model, std::string name,
+              host::Boss::Making making = host::Boss::Making::kAllAtOnce);
     ~IDataBase();
     IDataBase(const IDataBase&) = delete;
     IDataBase& operator=(const IDataBase&) = delete;
@@ -122,6 +125,7 @@ private:
     host::ObjectModel& mModel;
     std::string mName;
     host::DataBaseHandlePtr mHandle;
+    host::Boss::Making mMaking;
     // Live bosses by UID: every interface of a document is found through here, so a look-up
     // must not grow with the document.
     std::unordered_map<uint32, InterfacePtr<host::Boss>> mObjects;

@@ -14,7 +14,7 @@ static constexpr std::size_t kMinimumEntrySize = 12;
 
 std::vector<uchar> WritePart(const Boss::Part& part)
 {
-    if (!part.mRecord->IsPersistent()) {
+    if (!part.mImplementation || !part.mRecord->IsPersistent()) {
         return {};
     }
     MemoryStream writer = MemoryStream::Writer();
@@ -44,7 +44,7 @@ static void ReportBlockSize(const Boss& boss, const Boss::Part& part, std::size_
 
 void ReadPart(const Boss& boss, const Boss::Part& part, const std::vector<uchar>& bytes)
 {
-    if (!part.mRecord->IsPersistent()) {
+    if (!part.mImplementation || !part.mRecord->IsPersistent()) {
         return;
     }
     MemoryStream reader = MemoryStream::Reader(bytes);
@@ -57,15 +57,18 @@ void ReadPart(const Boss& boss, const Boss::Part& part, const std::vector<uchar>
 
 void WritePersistentData(const Boss& boss, IPMStream& stream)
 {
-    int32 count = 0;
-    for (const Boss::Part& part : boss.GetParts()) {
-        count += part.mRecord->IsPersistent() ? 1 : 0;
-    }
-    stream.XferInt32(count);
-    for (const Boss::Part& part : boss.GetParts()) {
-        if (!part.mRecord->IsPersistent()) {
-            continue;
+    // Only implementations that were made: one not made yet holds its defaults, which a
+    // reader keeps for an entry the data lacks.
+    std::vector<Boss::Part> written;
+    for (std::size_t index = 0; index < boss.GetPartCount(); ++index) {
+        const Boss::Part part = boss.GetPart(index);
+        if (part.mImplementation && part.mRecord->IsPersistent()) {
+            written.push_back(part);
         }
+    }
+    int32 count = static_cast<int32>(written.size());
+    stream.XferInt32(count);
+    for (const Boss::Part& part : written) {
         PMIID interfaceID = part.mInterfaceID;
         ImplementationID implementationID = part.mRecord->mImplementationID;
         const std::vector<uchar> bytes = WritePart(part);
@@ -94,8 +97,9 @@ ErrorCode ReadPersistentData(const Boss& boss, IPMStream& stream)
         if (stream.IsBad()) {
             return kFailure;
         }
-        const Boss::Part* part = boss.FindPart(interfaceID);
-        if (!part || part->mRecord->mImplementationID != implementationID) {
+        const std::optional<Boss::Part> part = boss.FindPart(interfaceID);
+        if (!part || !part->mImplementation ||
+            part->mRecord->mImplementationID != implementationID) {
             continue;
         }
         ReadPart(boss, *part, std::vector<uchar>(block.begin(), block.end()));

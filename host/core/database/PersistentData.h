@@ -13,7 +13,7 @@ class IPMStream;
 // skips an entry that the boss does not have (an unknown or removed implementation).
 namespace host {
 
-// The bytes of one implementation (empty when it is not persistent).
+// The bytes of one implementation (empty when it is not persistent or not made).
 std::vector<uchar> WritePart(const Boss::Part& part);
 // Replaces the implementation's persistent fields with `bytes`, through a stream that knows the
 // boss's database (IPMStream::GetDataBase). An implementation that reads fewer bytes than the
@@ -22,9 +22,10 @@ std::vector<uchar> WritePart(const Boss::Part& part);
 // and the implementation (ObjectModel::ReportProblem).
 void ReadPart(const Boss& boss, const Boss::Part& part, const std::vector<uchar>& bytes);
 
+// Writes the implementations the boss has made; one not made yet holds its defaults.
 void WritePersistentData(const Boss& boss, IPMStream& stream);
-// Reads what WritePersistentData wrote into the boss's implementations (after they were
-// created with their defaults). kFailure when the stream is truncated or malformed.
+// Reads what WritePersistentData wrote into the boss's implementations, making each it names;
+// the others keep what they hold. kFailure when the stream is truncated or malformed.
 [[nodiscard]] ErrorCode ReadPersistentData(const Boss& boss, IPMStream& stream);
 
 }  // namespace host

@@ -177,8 +177,9 @@ UndoRecord UndoHistory::ApplyOne(const UndoRecord& record)
     switch (record.mKind) {
     case UndoRecord::Kind::kSnapshot: {
         const Boss* boss = mDataBase.FindBoss(record.mUID);
-        const Boss::Part* part = boss ? boss->FindPart(record.mInterfaceID) : nullptr;
-        if (part) {
+        const std::optional<Boss::Part> part =
+            boss ? boss->FindPart(record.mInterfaceID) : std::nullopt;
+        if (part && part->mImplementation) {
             inverse.mBytes = WritePart(*part);
             ReadPart(*boss, *part, record.mBytes);
         }
@@ -204,7 +205,8 @@ UndoRecord UndoHistory::ApplyOne(const UndoRecord& record)
     }
     case UndoRecord::Kind::kChildListEdit: {
         const Boss* boss = mDataBase.FindBoss(record.mUID);
-        const Boss::Part* part = boss ? boss->FindPart(record.mInterfaceID) : nullptr;
+        const std::optional<Boss::Part> part =
+            boss ? boss->FindPart(record.mInterfaceID) : std::nullopt;
         auto* holder = part ? dynamic_cast<ChildListHolder*>(part->mImplementation) : nullptr;
         inverse.mEdit =
             holder ? holder->GetUndoableChildList().Apply(record.mEdit) : ChildListEdit();
@@ -212,8 +214,9 @@ UndoRecord UndoHistory::ApplyOne(const UndoRecord& record)
     }
     case UndoRecord::Kind::kPartEdit: {
         const Boss* boss = mDataBase.FindBoss(record.mUID);
-        const Boss::Part* part = boss ? boss->FindPart(record.mInterfaceID) : nullptr;
-        inverse.mPartEdit = part && record.mPartEdit
+        const std::optional<Boss::Part> part =
+            boss ? boss->FindPart(record.mInterfaceID) : std::nullopt;
+        inverse.mPartEdit = part && part->mImplementation && record.mPartEdit
                                 ? record.mPartEdit->ApplyTo(*part->mImplementation)
                                 : std::shared_ptr<const PartEdit>();
         break;

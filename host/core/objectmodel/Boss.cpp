@@ -4,6 +4,8 @@
 #include "host/core/objectmodel/FactoryRecord.h"
 #include "host/core/objectmodel/ObjectModel.h"
 
+#include <cstddef>
+
 namespace host {
 
 Boss* BossHandle::Get() const
@@ -15,9 +17,9 @@ Boss* BossHandle::Get() const
 }
 
 Boss* Boss::Create(ObjectModel& model, const ResolvedClass& definition, DataBaseHandlePtr db,
-                   UID uid)
+                   UID uid, Making making)
 {
-    return new Boss(model, definition, std::move(db), uid);
+    return new Boss(model, definition, std::move(db), uid, making);
 }
 
 Boss* Boss::FromInterface(const IPMUnknown* object)
@@ -34,17 +36,24 @@ Boss* Boss::FromInterface(const IPMUnknown* object)
     return static_cast<Boss*>(boss);
 }
 
-Boss::Boss(ObjectModel& model, const ResolvedClass& definition, DataBaseHandlePtr db, UID uid)
-    : mModel(&model), mDefinition(definition), mDataBase(std::move(db)), mUID(uid)
+// What a slot holds while its implementation's constructor runs: asking for the interface
+// then answers null, as it did before the implementation existed.
+static IPMUnknown* const kBeingMade = reinterpret_cast<IPMUnknown*>(alignof(std::max_align_t));
+
+Boss::Boss(ObjectModel& model, const ResolvedClass& definition, DataBaseHandlePtr db, UID uid,
+           Making making)
+    : mModel(&model),
+      mDefinition(definition),
+      mDataBase(std::move(db)),
+      mUID(uid),
+      mImplementations(new IPMUnknown*[definition.GetInterfaces().size()]())
 {
     mModel->BossCreated(*this);
-    const auto& interfaces = definition.GetInterfaces();
-    mParts.reserve(interfaces.size());
-    for (const ResolvedInterface& entry : interfaces) {
-        mParts.push_back({entry.mInterfaceID, entry.mRecord, nullptr});
+    if (making == Making::kOnFirstUse) {
+        return;
     }
-    for (Part& part : mParts) {
-        part.mImplementation = part.mRecord->mCreate(this);
+    for (std::size_t index = 0; index < GetPartCount(); ++index) {
+        (void)Implementation(index);
     }
 }
 
@@ -54,14 +63,33 @@ Boss::~Boss()
     if (mLife) {
         mLife->mBoss = nullptr;
     }
-    for (auto part = mParts.rbegin(); part != mParts.rend(); ++part) {
-        IPMUnknown* implementation = part->mImplementation;
-        part->mImplementation = nullptr;
-        part->mRecord->mDestroy(implementation);
+    // A destructor may ask for an interface of its own boss: a destroyed one answers null, and
+    // nothing new is made now.
+    for (std::size_t index = GetPartCount(); index-- > 0;) {
+        IPMUnknown* implementation = mImplementations[index];
+        mImplementations[index] = nullptr;
+        if (implementation) {
+            mDefinition.GetInterfaces()[index].mRecord->mDestroy(implementation);
+        }
     }
     if (mModel) {
         mModel->BossDestroyed(*this);
     }
+}
+
+IPMUnknown* Boss::Implementation(std::size_t index) const
+{
+    IPMUnknown*& slot = mImplementations[index];
+    if (slot == kBeingMade) {
+        return nullptr;
+    }
+    if (!slot && !mDestroying) {
+        slot = kBeingMade;
+        IPMUnknown* made =
+            mDefinition.GetInterfaces()[index].mRecord->mCreate(const_cast<Boss*>(this));
+        slot = made;
+    }
+    return slot;
 }
 
 IPMUnknown* Boss::QueryInterface(PMIID interfaceID) const
@@ -73,7 +101,7 @@ IPMUnknown* Boss::QueryInterface(PMIID interfaceID) const
         answer = mUID.IsValid() && !mDeleted ? const_cast<Boss*>(this) : nullptr;
     } else {
         const int index = mDefinition.FindIndex(interfaceID);
-        answer = index < 0 ? nullptr : mParts[static_cast<std::size_t>(index)].mImplementation;
+        answer = index < 0 ? nullptr : Implementation(static_cast<std::size_t>(index));
     }
     if (answer) {
         AddRef();
@@ -107,20 +135,37 @@ IDataBase* Boss::GetDataBase() const
     return mDataBase->Get();
 }
 
-const Boss::Part* Boss::FindPart(PMIID interfaceID) const
+std::size_t Boss::GetPartCount() const
 {
-    const int index = mDefinition.FindIndex(interfaceID);
-    return index < 0 ? nullptr : &mParts[static_cast<std::size_t>(index)];
+    return mDefinition.GetInterfaces().size();
 }
 
-const Boss::Part* Boss::FindPart(const IPMUnknown* implementation) const
+Boss::Part Boss::GetPart(std::size_t index) const
 {
-    for (const Part& part : mParts) {
-        if (part.mImplementation == implementation) {
-            return &part;
+    const ResolvedInterface& entry = mDefinition.GetInterfaces()[index];
+    IPMUnknown* implementation = mImplementations[index];
+    return {entry.mInterfaceID, entry.mRecord,
+            implementation == kBeingMade ? nullptr : implementation};
+}
+
+std::optional<Boss::Part> Boss::FindPart(PMIID interfaceID) const
+{
+    const int index = mDefinition.FindIndex(interfaceID);
+    if (index < 0) {
+        return std::nullopt;
+    }
+    (void)Implementation(static_cast<std::size_t>(index));
+    return GetPart(static_cast<std::size_t>(index));
+}
+
+std::optional<Boss::Part> Boss::FindPart(const IPMUnknown* implementation) const
+{
+    for (std::size_t index = 0; implementation && index < GetPartCount(); ++index) {
+        if (mImplementations[index] == implementation) {
+            return GetPart(index);
         }
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 BossHandle Boss::GetHandle() const

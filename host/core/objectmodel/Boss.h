@@ -5,7 +5,7 @@
 #include "host/core/objectmodel/IPMUnknown.h"
 
 #include <memory>
-#include <vector>
+#include <optional>
 
 class IDataBase;
 struct FactoryRecord;
@@ -37,23 +37,36 @@ private:
     std::shared_ptr<Life> mLife;
 };
 
-// An object of a class ID that aggregates one implementation per interface ID. All its
-// implementations are created with it, in the class's order, through their factory records,
-// and destroyed with it in reverse order when the last reference goes. A boss created in a
-// database has a UID there; the database holds one reference until the boss is deleted.
-// Querying IID_IPMUNKNOWN answers the boss itself, and IID_IPMPERSIST answers it while it
-// lives in a database.
+// An object of a class ID that aggregates one implementation per interface ID, each made
+// through its factory record. Most bosses (commands, widgets, the session workspace) make all
+// their implementations when they are made, in the class's order, so that what their
+// constructors do (read a settings file, attach an observer) happens at once. A boss made with
+// Making::kOnFirstUse (the bosses of a document: page items, stories, XML elements) makes each
+// implementation when its interface is first asked for: a document holds many thousands of
+// such objects, most of whose interfaces are never asked for, and an implementation not made
+// yet is in its default state, so its persistent data is not written (readers keep the
+// defaults of what a boss's stored data lacks). While an implementation is being made, asking
+// for its own interface answers null. Implementations are destroyed with the boss, in reverse
+// class order, when the last reference goes. A boss created in a database has a UID there; the
+// database holds one reference until the boss is deleted. Querying IID_IPMUNKNOWN answers the
+// boss itself, and IID_IPMPERSIST answers it while it lives in a database.
 class Boss final : public IPMUnknown {
 public:
+    // One interface of the boss: its ID, the record that makes its implementation, and the
+    // implementation (null while it is not made).
     struct Part {
         PMIID mInterfaceID;
         const FactoryRecord* mRecord;
         IPMUnknown* mImplementation;
     };
 
-    // Creates the boss and its implementations; the caller holds the one reference.
+    enum class Making { kAllAtOnce, kOnFirstUse };
+
+    // Creates the boss (and, all at once, its implementations); the caller holds the one
+    // reference.
     static Boss* Create(ObjectModel& model, const ResolvedClass& definition,
-                        DataBaseHandlePtr db = nullptr, UID uid = kInvalidUID);
+                        DataBaseHandlePtr db = nullptr, UID uid = kInvalidUID,
+                        Making making = Making::kAllAtOnce);
 
     // The boss of any interface (null for null).
     static Boss* FromInterface(const IPMUnknown* object);
@@ -70,9 +83,15 @@ public:
     bool IsDeleted() const { return mDeleted; }
     int32 GetRefCount() const { return mRefCount; }
 
-    const std::vector<Part>& GetParts() const { return mParts; }
-    const Part* FindPart(PMIID interfaceID) const;
-    const Part* FindPart(const IPMUnknown* implementation) const;
+    // The interfaces of the class, in its order; the implementation of part `index` as it is
+    // (null when not made).
+    std::size_t GetPartCount() const;
+    Part GetPart(std::size_t index) const;
+    // The part of an interface of the class, its implementation made if it was not yet (as
+    // QueryInterface would); nullopt when the class lacks the interface.
+    std::optional<Part> FindPart(PMIID interfaceID) const;
+    // The part whose implementation is `implementation` (a made one); nullopt when none is.
+    std::optional<Part> FindPart(const IPMUnknown* implementation) const;
 
     BossHandle GetHandle() const;
 
@@ -82,17 +101,24 @@ public:
     void DetachFromModel() { mModel = nullptr; }
 
 private:
-    Boss(ObjectModel& model, const ResolvedClass& definition, DataBaseHandlePtr db, UID uid);
+    Boss(ObjectModel& model, const ResolvedClass& definition, DataBaseHandlePtr db, UID uid,
+         Making making);
     ~Boss() override;
+
+    // The implementation at `index`, made first if it is not yet and may be; null while it is
+    // being made or once the boss is being destroyed.
+    IPMUnknown* Implementation(std::size_t index) const;
 
     ObjectModel* mModel;
     const ResolvedClass& mDefinition;
     DataBaseHandlePtr mDataBase;
     UID mUID;
-    std::vector<Part> mParts;
     mutable int32 mRefCount = 1;
     mutable bool mDestroying = false;
     bool mDeleted = false;
+    // One slot per interface of the class, in its order: the implementation, null while not
+    // made, or a mark while it is being made.
+    std::unique_ptr<IPMUnknown*[]> mImplementations;
     mutable std::shared_ptr<BossHandle::Life> mLife;
 };
 

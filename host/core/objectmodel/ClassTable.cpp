@@ -27,6 +27,16 @@ int ResolvedClass::FindIndex(PMIID interfaceID) const
     return it->second;
 }
 
+void ClassTable::KeepBuiltClassesForever()
+{
+    // Freed when the process ends, after every test and every leaked boss had its chance.
+    static std::vector<std::unique_ptr<ResolvedClass>> kept;
+    for (auto& [id, built] : mBuilt) {
+        kept.push_back(std::move(built));
+    }
+    mBuilt.clear();
+}
+
 void ClassTable::AddDefinitions(const PluginResources& resources)
 {
     for (const ClassDefinition& definition : resources.GetClasses()) {

@@ -60,6 +60,10 @@ public:
 
     const std::vector<std::string>& Problems() const { return mProblems; }
 
+    // Lets the built classes outlive the table, until the process ends, for bosses leaked
+    // past their object model (the table no longer finds them).
+    void KeepBuiltClassesForever();
+
 private:
     const ResolvedClass* Resolve(ClassID id, const ImplementationRegistry& implementations,
                                  std::vector<ClassID>& visiting);

@@ -44,10 +44,12 @@ ObjectModel::~ObjectModel()
     mDeferred.Flush();
     mCommands.reset();
     if (!mLiveBosses.empty()) {
-        // A leaked boss may still run code of a module: keep the modules loaded.
+        // A leaked boss may still run code of a module and read its class: keep the modules
+        // loaded and the built classes alive.
         for (Boss* boss : mLiveBosses) {
             boss->DetachFromModel();
         }
+        mClasses.KeepBuiltClassesForever();
         for (auto& module : mModules) {
             static_cast<void>(module.release());
         }

@@ -93,7 +93,8 @@ public:
             }
             InterfacePtr<IControlView> view(panel->mView);
             const Boss* boss = Boss::FromInterface(view);
-            const Boss::Part* part = boss ? boss->FindPart(IID_ICONTROLVIEW) : nullptr;
+            const std::optional<Boss::Part> part =
+                boss ? boss->FindPart(IID_ICONTROLVIEW) : std::nullopt;
             if (!part) {
                 continue;
             }
@@ -114,7 +115,8 @@ public:
         InterfacePtr<IPanelViewStates> states(QueryStates());
         for (const Panel& panel : mPanels) {
             const Boss* boss = Boss::FromInterface(panel.mView);
-            const Boss::Part* part = boss ? boss->FindPart(IID_ICONTROLVIEW) : nullptr;
+            const std::optional<Boss::Part> part =
+                boss ? boss->FindPart(IID_ICONTROLVIEW) : std::nullopt;
             const std::vector<uchar> bytes = part ? WritePart(*part) : std::vector<uchar>();
             if (states && !bytes.empty()) {
                 states->SetState(panel.mWidgetID, std::string(bytes.begin(), bytes.end()));

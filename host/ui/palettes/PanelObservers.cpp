@@ -13,9 +13,10 @@ static void collect(IControlView* widget, std::vector<InterfacePtr<IObserver>>& 
     if (!boss) {
         return;
     }
-    for (const Boss::Part& part : boss->GetParts()) {
+    for (std::size_t index = 0; index < boss->GetPartCount(); ++index) {
         // An observer may be registered under any interface ID (a panel's selection observer
         // often has its own), so the implementation itself says whether it is one.
+        const Boss::Part part = boss->GetPart(index);
         if (dynamic_cast<IObserver*>(part.mImplementation)) {
             observers.emplace_back(widget, part.mInterfaceID);
         }

@@ -1,0 +1,127 @@
+#include "host/core/commands/CmdUtils.h"
+#include "host/core/database/IDataBase.h"
+#include "host/core/database/PersistentData.h"
+#include "host/core/database/UIDList.h"
+#include "host/core/objectmodel/Boss.h"
+#include "host/core/objectmodel/CreateObject.h"
+#include "host/core/streams/MemoryStream.h"
+#include "tests/host/core/CoreTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// A database whose bosses make their implementations on first use, as a document's do.
+class MakingOnFirstUseTest : public CoreTest {
+protected:
+    MakingOnFirstUseTest() : mDocument(*mModel, "document", host::Boss::Making::kOnFirstUse) {}
+
+    // How many of the boss's implementations are made.
+    static int MadeCount(const IPMUnknown* object)
+    {
+        const host::Boss* boss = host::Boss::FromInterface(object);
+        int made = 0;
+        for (std::size_t index = 0; boss && index < boss->GetPartCount(); ++index) {
+            made += boss->GetPart(index).mImplementation ? 1 : 0;
+        }
+        return made;
+    }
+
+    // The boss's persistent data as WritePersistentData writes it.
+    static std::vector<uchar> PersistentBytes(const IPMUnknown* object)
+    {
+        host::MemoryStream writer = host::MemoryStream::Writer();
+        host::WritePersistentData(*host::Boss::FromInterface(object), writer);
+        return writer.TakeBytes();
+    }
+
+    IDataBase mDocument;
+};
+
+TEST_F(MakingOnFirstUseTest, ImplementationsAreMadeWhenFirstAskedForAndDestroyedInReverseOrder)
+{
+    struct Row {
+        const char* name;
+        bool onFirstUse;
+        const char* afterCreating;
+        const char* afterAskingForB;
+        const char* afterRelease;
+    };
+    const Row rows[] = {
+        {"all at once", false, "+A +B ", "+A +B ", "+A +B -B -A "},
+        {"on first use", true, "", "+B ", "+B -B "},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        gLifeLog.clear();
+        IDataBase& db = row.onFirstUse ? mDocument : *mDataBase;
+        InterfacePtr<IPMUnknown> boss(db.CreateObject(kLifeLogBoss));
+        EXPECT_EQ(gLifeLog, row.afterCreating);
+        InterfacePtr<IPMUnknown> b(boss, IID_ILIFELOGB);
+        InterfacePtr<IPMUnknown> again(boss, IID_ILIFELOGB);
+        EXPECT_EQ(b.get(), again.get());
+        EXPECT_EQ(gLifeLog, row.afterAskingForB);
+        b.reset();
+        again.reset();
+        ASSERT_EQ(db.DeleteUID(GetUID(boss.get())), kSuccess);
+        boss.reset();
+        EXPECT_EQ(gLifeLog, row.afterRelease);
+    }
+}
+
+TEST_F(MakingOnFirstUseTest, AnImplementationNeverMadeIsNotWrittenAndReadsBackAsItsDefaults)
+{
+    InterfacePtr<IPMUnknown> untouched(mDocument.CreateObject(kTestItemBoss));
+    InterfacePtr<ITestValue> changed = CreateItem(mDocument, 42);
+    changed->SetText("kept");
+    EXPECT_EQ(MadeCount(untouched.get()), 0);
+    EXPECT_EQ(MadeCount(changed.get()), 1);
+    // Only the count, and no entry, for the boss that made nothing.
+    EXPECT_EQ(PersistentBytes(untouched.get()).size(), 4u);
+
+    host::MemoryStream writer = host::MemoryStream::Writer();
+    mDocument.Write(writer);
+    const std::vector<uchar> bytes = writer.TakeBytes();
+    for (const bool onFirstUse : {false, true}) {
+        SCOPED_TRACE(onFirstUse ? "read on first use" : "read all at once");
+        IDataBase read(*mModel, "read",
+                       onFirstUse ? host::Boss::Making::kOnFirstUse
+                                  : host::Boss::Making::kAllAtOnce);
+        host::MemoryStream reader = host::MemoryStream::Reader(bytes);
+        std::string error;
+        ASSERT_EQ(read.Read(reader, error), kSuccess) << error;
+        InterfacePtr<ITestValue> first(&read, GetUID(untouched.get()), IID_ITESTVALUE);
+        InterfacePtr<ITestValue> second(&read, GetUID(changed.get()), IID_ITESTVALUE);
+        ASSERT_TRUE(first && second);
+        EXPECT_EQ(first->Get(), 0);
+        EXPECT_EQ(first->GetText(), "");
+        EXPECT_EQ(second->Get(), 42);
+        EXPECT_EQ(second->GetText(), "kept");
+    }
+}
+
+TEST_F(MakingOnFirstUseTest, UndoAndRedoOfACreationRestoreWhatWasMadeAndMakeNothingElse)
+{
+    InterfacePtr<ITestValue> anchor = CreateItem(mDocument, 1);
+    UID created;
+    gTestCommandDo = [&](ICommand&) {
+        InterfacePtr<ITestValue> item = CreateItem(mDocument, 7);
+        created = GetUID(item.get());
+    };
+    ASSERT_EQ(CmdUtils::ProcessCommand(CreateTestCommand(UIDList(GetUIDRef(anchor.get())), 1)),
+              kSuccess);
+    gTestCommandDo = nullptr;
+    ASSERT_EQ(mDocument.GetUndoHistory().Undo(), kSuccess);
+    EXPECT_FALSE(mDocument.IsValidUID(created));
+    ASSERT_EQ(mDocument.GetUndoHistory().Redo(), kSuccess);
+    const host::Boss* boss = mDocument.FindBoss(created);
+    ASSERT_NE(boss, nullptr);
+    // The value came back; the subject, never asked for, is still not made.
+    EXPECT_EQ(MadeCount(boss), 1);
+    InterfacePtr<ITestValue> item(&mDocument, created, IID_ITESTVALUE);
+    EXPECT_EQ(item->Get(), 7);
+}
+
+}  // namespace

@@ -300,8 +300,7 @@ void IDataBase::RecordChange(host::UndoRecord record)
     if (!changes.IsRecording()) {
         return;
     }
-    record.mSerial = changes.NextRecordSerial();
-    if (mUndo.Record(std::move(record))) {
+    if (mUndo.Record(std::move(record), changes.NextRecordSerial())) {
         changes.Touch(mHandle);
     }
 }

@@ -10,12 +10,25 @@
 #include "host/core/objectmodel/InterfacePtr.h"
 #include "host/core/streams/MemoryStream.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <iterator>
 
 namespace host {
 
-static_assert(sizeof(UndoRecord) <= 7 * sizeof(void*),
-              "an undo record grew: a grid placing keeps tens of thousands of them");
+static_assert(sizeof(UndoRecord) <= 5 * sizeof(void*),
+              "an undo record grew: a grid placing keeps hundreds of thousands of them");
+
+UndoBytes::UndoBytes(const std::vector<uchar>& bytes)
+    : mData(bytes.empty() ? nullptr : new uchar[bytes.size()]), mSize(bytes.size())
+{
+    std::copy(bytes.begin(), bytes.end(), mData.get());
+}
+
+std::vector<uchar> UndoBytes::ToVector() const
+{
+    return std::vector<uchar>(mData.get(), mData.get() + mSize);
+}
 
 static UndoRecord MakeRecord(UndoRecord::Kind kind, UID uid, ClassID classID, PMIID interfaceID,
                              UndoRecord::Payload payload)
@@ -29,27 +42,20 @@ static UndoRecord MakeRecord(UndoRecord::Kind kind, UID uid, ClassID classID, PM
     return record;
 }
 
-// Bytes as a record keeps them: a growing stream leaves up to as much spare room as it wrote.
-static std::vector<uchar> Trimmed(std::vector<uchar> bytes)
-{
-    bytes.shrink_to_fit();
-    return bytes;
-}
-
 UndoRecord UndoRecord::Snapshot(UID uid, ClassID classID, PMIID interfaceID,
-                                std::vector<uchar> bytes)
+                                const std::vector<uchar>& bytes)
 {
-    return MakeRecord(Kind::kSnapshot, uid, classID, interfaceID, Trimmed(std::move(bytes)));
+    return MakeRecord(Kind::kSnapshot, uid, classID, interfaceID, UndoBytes(bytes));
 }
 
 UndoRecord UndoRecord::Created(UID uid, ClassID classID)
 {
-    return MakeRecord(Kind::kCreated, uid, classID, kInvalidInterfaceID, std::vector<uchar>());
+    return MakeRecord(Kind::kCreated, uid, classID, kInvalidInterfaceID, UndoBytes());
 }
 
-UndoRecord UndoRecord::Deleted(UID uid, ClassID classID, std::vector<uchar> bytes)
+UndoRecord UndoRecord::Deleted(UID uid, ClassID classID, const std::vector<uchar>& bytes)
 {
-    return MakeRecord(Kind::kDeleted, uid, classID, kInvalidInterfaceID, Trimmed(std::move(bytes)));
+    return MakeRecord(Kind::kDeleted, uid, classID, kInvalidInterfaceID, UndoBytes(bytes));
 }
 
 UndoRecord UndoRecord::ChildListEdited(UID uid, ClassID classID, PMIID interfaceID,
@@ -72,9 +78,9 @@ const PartEdit* UndoRecord::FindPartEdit() const
 
 std::size_t UndoRecord::GetHeldBytes() const
 {
-    const std::vector<uchar>* bytes = FindBytes();
+    const UndoBytes* bytes = FindBytes();
     const PartEdit* edit = FindPartEdit();
-    return sizeof(UndoRecord) + (bytes ? bytes->capacity() : 0) + (edit ? edit->GetByteSize() : 0);
+    return sizeof(UndoRecord) + (bytes ? bytes->Size() : 0) + (edit ? edit->GetByteSize() : 0);
 }
 
 // The key of an implementation in the snapshot serials: its boss's UID and its interface.
@@ -93,21 +99,22 @@ bool UndoHistory::NeedsSnapshot(UID uid, PMIID interfaceID, uint64 mark) const
     return found == mSnapshotted.end() || found->second < mark;
 }
 
-bool UndoHistory::Record(UndoRecord record)
+bool UndoHistory::Record(UndoRecord record, uint64 serial)
 {
     const bool opened = !mHasOpenStep;
     mHasOpenStep = true;
-    Remember(record);
+    Remember(record, serial);
     mOpen.mRecords.push_back(std::move(record));
+    mOpenSerials.push_back(serial);
     return opened;
 }
 
-void UndoHistory::Remember(const UndoRecord& record)
+void UndoHistory::Remember(const UndoRecord& record, uint64 serial)
 {
     if (record.mKind == UndoRecord::Kind::kSnapshot) {
-        mSnapshotted[SnapshotKey(record.mUID, record.mInterfaceID)] = record.mSerial;
+        mSnapshotted[SnapshotKey(record.mUID, record.mInterfaceID)] = serial;
     } else if (record.mKind == UndoRecord::Kind::kCreated) {
-        mCreated[record.mUID.Get()] = record.mSerial;
+        mCreated[record.mUID.Get()] = serial;
     }
 }
 
@@ -116,18 +123,20 @@ void UndoHistory::RollBack(uint64 fromSerial)
     // The tail leaves the open step before it is applied, so that a change recorded while it is
     // applied joins the records that stay.
     auto& records = mOpen.mRecords;
-    auto tailStart = records.end();
-    while (tailStart != records.begin() && std::prev(tailStart)->mSerial >= fromSerial) {
-        --tailStart;
+    std::size_t kept = records.size();
+    while (kept > 0 && mOpenSerials[kept - 1] >= fromSerial) {
+        --kept;
     }
+    const auto tailStart = records.begin() + static_cast<std::ptrdiff_t>(kept);
     std::vector<UndoRecord> tail(std::make_move_iterator(tailStart),
                                  std::make_move_iterator(records.end()));
     records.erase(tailStart, records.end());
+    mOpenSerials.resize(kept);
     static_cast<void>(Apply(std::move(tail)));
     mSnapshotted.clear();
     mCreated.clear();
-    for (const UndoRecord& record : records) {
-        Remember(record);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        Remember(records[i], mOpenSerials[i]);
     }
 }
 
@@ -146,6 +155,7 @@ void UndoHistory::Close(const std::string& name)
         mRedo.clear();
     }
     mOpen = UndoStep();
+    mOpenSerials = std::vector<uint64>();
 }
 
 ErrorCode UndoHistory::Undo()
@@ -248,9 +258,9 @@ UndoRecord UndoHistory::ApplyOne(const UndoRecord& record)
         std::vector<uchar> before;
         if (part && record.FindBytes()) {
             before = WritePart(*part);
-            ReadPart(*boss, *part, *record.FindBytes());
+            ReadPart(*boss, *part, record.FindBytes()->ToVector());
         }
-        inverse = UndoRecord::Snapshot(uid, classID, interfaceID, std::move(before));
+        inverse = UndoRecord::Snapshot(uid, classID, interfaceID, before);
         break;
     }
     case UndoRecord::Kind::kCreated: {
@@ -261,13 +271,14 @@ UndoRecord UndoHistory::ApplyOne(const UndoRecord& record)
             bytes = writer.TakeBytes();
         }
         mDataBase.RemoveBoss(uid);
-        inverse = UndoRecord::Deleted(uid, classID, std::move(bytes));
+        inverse = UndoRecord::Deleted(uid, classID, bytes);
         break;
     }
     case UndoRecord::Kind::kDeleted: {
-        const std::vector<uchar>* bytes = record.FindBytes();
+        const UndoBytes* bytes = record.FindBytes();
         if (const Boss* restored = mDataBase.RestoreBoss(uid, classID)) {
-            MemoryStream reader = MemoryStream::Reader(bytes ? *bytes : std::vector<uchar>());
+            MemoryStream reader =
+                MemoryStream::Reader(bytes ? bytes->ToVector() : std::vector<uchar>());
             static_cast<void>(ReadPersistentData(*restored, reader));
         }
         inverse = UndoRecord::Created(uid, classID);
@@ -289,7 +300,6 @@ UndoRecord UndoHistory::ApplyOne(const UndoRecord& record)
         break;
     }
     }
-    inverse.mSerial = record.mSerial;
     return inverse;
 }
 

@@ -20,6 +20,21 @@ class IDataBase;
 
 namespace host {
 
+// Bytes an undo record keeps: exactly as many as it was given, in two words (a vector would
+// keep a capacity too). Empty by default; moves, never copies.
+class UndoBytes {
+public:
+    UndoBytes() = default;
+    explicit UndoBytes(const std::vector<uchar>& bytes);
+
+    std::size_t Size() const { return mSize; }
+    std::vector<uchar> ToVector() const;
+
+private:
+    std::unique_ptr<uchar[]> mData;
+    std::size_t mSize = 0;
+};
+
 // One change as undo knows it: the bytes of an implementation before a change, a boss that
 // was created, a boss that was deleted (with its class and all its persistent bytes), or the
 // edit that reverts one edit of the child list of an implementation that is a ChildListHolder,
@@ -27,36 +42,32 @@ namespace host {
 // reverts one change of an implementation that records its changes as edits (a story's text),
 // so that typing into a long story does not record the story.
 //
-// A grid placing keeps tens of thousands of records, so a record is small: what every kind
+// A grid placing keeps hundreds of thousands of records, so a record is small: what every kind
 // needs side by side, and the kind's own payload in one variant (bytes for a snapshot or a
-// deletion, none for a creation, a child list edit, or a part edit). The makers give every kind
-// its payload; the bytes they take keep no spare capacity.
+// deletion, none for a creation, a child list edit, or a part edit). The makers give each kind
+// its payload. The serial number of a record matters only while its step is open, so the open
+// step keeps it beside the record (UndoHistory::Record).
 struct UndoRecord {
     enum class Kind : std::uint8_t { kSnapshot, kCreated, kDeleted, kChildListEdit, kPartEdit };
-    using Payload =
-        std::variant<std::vector<uchar>, ChildListEdit, std::shared_ptr<const PartEdit>>;
+    using Payload = std::variant<UndoBytes, ChildListEdit, std::shared_ptr<const PartEdit>>;
 
     static UndoRecord Snapshot(UID uid, ClassID classID, PMIID interfaceID,
-                               std::vector<uchar> bytes);
+                               const std::vector<uchar>& bytes);
     static UndoRecord Created(UID uid, ClassID classID);
-    static UndoRecord Deleted(UID uid, ClassID classID, std::vector<uchar> bytes);
+    static UndoRecord Deleted(UID uid, ClassID classID, const std::vector<uchar>& bytes);
     static UndoRecord ChildListEdited(UID uid, ClassID classID, PMIID interfaceID,
                                       const ChildListEdit& revert);
     static UndoRecord PartEdited(UID uid, ClassID classID, PMIID interfaceID,
                                  std::shared_ptr<const PartEdit> revert);
 
     // The payload of a snapshot, creation or deletion; null for the edit kinds.
-    const std::vector<uchar>* FindBytes() const
-    {
-        return std::get_if<std::vector<uchar>>(&mPayload);
-    }
+    const UndoBytes* FindBytes() const { return std::get_if<UndoBytes>(&mPayload); }
     // The payload of an edit kind; null for the other kinds.
     const ChildListEdit* FindChildListEdit() const { return std::get_if<ChildListEdit>(&mPayload); }
     const PartEdit* FindPartEdit() const;
     // About how many bytes the record holds: itself, its bytes and its part edit.
     std::size_t GetHeldBytes() const;
 
-    uint64 mSerial = 0;
     UID mUID;
     ClassID mClassID;
     PMIID mInterfaceID;
@@ -107,8 +118,9 @@ public:
     // created needs none: reverting it deletes the boss, and undo keeps the bytes the boss had
     // when it was deleted, so its changes since its creation cost the step nothing.
     bool NeedsSnapshot(UID uid, PMIID interfaceID, uint64 mark) const;
-    // Appends a record to the open step, opening it if needed; answers whether it opened.
-    bool Record(UndoRecord record);
+    // Appends a record, made with serial number `serial`, to the open step, opening it if
+    // needed; answers whether it opened.
+    bool Record(UndoRecord record, uint64 serial);
     // Reverts and drops the open step's records whose serial is `fromSerial` or later.
     void RollBack(uint64 fromSerial);
     // Ends the open step; a step with records goes onto the undo list, holding no spare room.
@@ -132,12 +144,14 @@ private:
     std::vector<UndoRecord> Apply(std::vector<UndoRecord>&& records);
     UndoRecord ApplyOne(const UndoRecord& record);
     // Notes what a record of the open step tells the next NeedsSnapshot.
-    void Remember(const UndoRecord& record);
+    void Remember(const UndoRecord& record, uint64 serial);
     void Broadcast(ClassID message) const;
 
     IDataBase& mDataBase;
     bool mHasOpenStep = false;
     UndoStep mOpen;
+    // The serial number of each record of the open step, in the same order.
+    std::vector<uint64> mOpenSerials;
     // The latest snapshot's serial per implementation (UID and interface in one key).
     std::unordered_map<uint64, uint64> mSnapshotted;
     // The serial that created each boss the open step created (by UID).

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -64,23 +65,28 @@ TEST_F(UndoStepTest, AClosedStepHoldsItsRecordsAndTheirBytesWithoutSpareRoom)
 }
 
 // Each command of the sequence snapshots the item anew; the step reverts them newest first, so
-// that the oldest value is the one left. The aborted middle goes, and the records before and
-// after it keep their order.
+// that the oldest value is the one left. Each aborted part goes, and the records before and
+// after it keep their order; a second abort finds its part as the first did.
 TEST_F(UndoStepTest, RollingBackTheEndOfAStepKeepsItsEarlierRecordsInOrder)
 {
+    const auto setValues = [this](std::initializer_list<int32> values) {
+        for (int32 value : values) {
+            ASSERT_EQ(SetValue(value), kSuccess);
+        }
+    };
+    const auto abortValues = [&](std::initializer_list<int32> values) {
+        IAbortableCmdSeq* abortable = CmdUtils::BeginAbortableCmdSeq();
+        setValues(values);
+        CmdUtils::AbortCommandSequence(abortable);
+    };
     ICommandSequence* outer = CmdUtils::BeginCommandSequence();
-    for (int32 value : {2, 3, 4}) {
-        ASSERT_EQ(SetValue(value), kSuccess);
-    }
-    IAbortableCmdSeq* abortable = CmdUtils::BeginAbortableCmdSeq();
-    for (int32 value : {5, 6, 7}) {
-        ASSERT_EQ(SetValue(value), kSuccess);
-    }
-    CmdUtils::AbortCommandSequence(abortable);
+    setValues({2, 3, 4});
+    abortValues({5, 6, 7});
     EXPECT_EQ(mItem->Get(), 4);
-    for (int32 value : {8, 9}) {
-        ASSERT_EQ(SetValue(value), kSuccess);
-    }
+    setValues({8});
+    abortValues({10, 11});
+    EXPECT_EQ(mItem->Get(), 8);
+    setValues({9});
     ASSERT_EQ(CmdUtils::EndCommandSequence(outer), kSuccess);
 
     for (int round = 0; round < 2; ++round) {

@@ -48,8 +48,7 @@ IPMUnknown* IDataBase::CreateObject(ClassID classID, PMIID interfaceID)
     Boss* boss = AddBoss(uid, classID);
     mModified = true;
     CountClassChange(classID);
-    RecordChange(
-        {host::UndoRecord::Kind::kCreated, 0, uid, classID, kInvalidInterfaceID, {}, {}, {}});
+    RecordChange(host::UndoRecord::Created(uid, classID));
     return boss->QueryInterface(interfaceID);
 }
 
@@ -74,14 +73,7 @@ ErrorCode IDataBase::DeleteUID(UID uid)
     if (mModel.GetChangeRecorder().IsRecording()) {
         host::MemoryStream writer = host::MemoryStream::Writer();
         host::WritePersistentData(*boss, writer);
-        RecordChange({host::UndoRecord::Kind::kDeleted,
-                      0,
-                      uid,
-                      boss->GetClass(),
-                      kInvalidInterfaceID,
-                      writer.TakeBytes(),
-                      {},
-                      {}});
+        RecordChange(host::UndoRecord::Deleted(uid, boss->GetClass(), writer.TakeBytes()));
     }
     mModified = true;
     CountClassChange(boss->GetClass());
@@ -232,14 +224,8 @@ ErrorCode IDataBase::Read(IPMStream& stream, std::string& error)
 void IDataBase::PreDirty(const Boss& boss, const Boss::Part& part)
 {
     if (CountDirtyAndCheckUndo(boss, part)) {
-        RecordChange({host::UndoRecord::Kind::kSnapshot,
-                      0,
-                      boss.GetUID(),
-                      boss.GetClass(),
-                      part.mInterfaceID,
-                      host::WritePart(part),
-                      {},
-                      {}});
+        RecordChange(host::UndoRecord::Snapshot(boss.GetUID(), boss.GetClass(), part.mInterfaceID,
+                                                host::WritePart(part)));
     }
 }
 
@@ -247,14 +233,8 @@ void IDataBase::PreDirtyChildList(const Boss& boss, const Boss::Part& part,
                                   const host::ChildListEdit& edit)
 {
     if (CountDirtyAndCheckUndo(boss, part)) {
-        RecordChange({host::UndoRecord::Kind::kChildListEdit,
-                      0,
-                      boss.GetUID(),
-                      boss.GetClass(),
-                      part.mInterfaceID,
-                      {},
-                      edit,
-                      {}});
+        RecordChange(host::UndoRecord::ChildListEdited(boss.GetUID(), boss.GetClass(),
+                                                       part.mInterfaceID, edit));
     }
 }
 
@@ -262,15 +242,8 @@ void IDataBase::PreDirtyPartEdit(const Boss& boss, const Boss::Part& part,
                                  std::shared_ptr<const host::PartEdit> revert)
 {
     if (CountDirtyAndCheckUndo(boss, part)) {
-        host::UndoRecord record{host::UndoRecord::Kind::kPartEdit,
-                                0,
-                                boss.GetUID(),
-                                boss.GetClass(),
-                                part.mInterfaceID,
-                                {},
-                                {},
-                                std::move(revert)};
-        RecordChange(std::move(record));
+        RecordChange(host::UndoRecord::PartEdited(boss.GetUID(), boss.GetClass(), part.mInterfaceID,
+                                                  std::move(revert)));
     }
 }
 
@@ -328,8 +301,7 @@ void IDataBase::RecordChange(host::UndoRecord record)
     if (!changes.IsRecording()) {
         return;
     }
-    record.mSerial = changes.NextRecordSerial();
-    if (mUndo.Record(std::move(record))) {
+    if (mUndo.Record(std::move(record), changes.NextRecordSerial())) {
         changes.Touch(mHandle);
     }
 }

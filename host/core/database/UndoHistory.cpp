@@ -10,7 +10,78 @@
 #include "host/core/objectmodel/InterfacePtr.h"
 #include "host/core/streams/MemoryStream.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
+
 namespace host {
+
+static_assert(sizeof(UndoRecord) <= 5 * sizeof(void*),
+              "an undo record grew: a grid placing keeps hundreds of thousands of them");
+
+UndoBytes::UndoBytes(const std::vector<uchar>& bytes)
+    : mData(bytes.empty() ? nullptr : new uchar[bytes.size()]), mSize(bytes.size())
+{
+    std::copy(bytes.begin(), bytes.end(), mData.get());
+}
+
+std::vector<uchar> UndoBytes::ToVector() const
+{
+    return std::vector<uchar>(mData.get(), mData.get() + mSize);
+}
+
+static UndoRecord MakeRecord(UndoRecord::Kind kind, UID uid, ClassID classID, PMIID interfaceID,
+                             UndoRecord::Payload payload)
+{
+    UndoRecord record;
+    record.mUID = uid;
+    record.mClassID = classID;
+    record.mInterfaceID = interfaceID;
+    record.mKind = kind;
+    record.mPayload = std::move(payload);
+    return record;
+}
+
+UndoRecord UndoRecord::Snapshot(UID uid, ClassID classID, PMIID interfaceID,
+                                const std::vector<uchar>& bytes)
+{
+    return MakeRecord(Kind::kSnapshot, uid, classID, interfaceID, UndoBytes(bytes));
+}
+
+UndoRecord UndoRecord::Created(UID uid, ClassID classID)
+{
+    return MakeRecord(Kind::kCreated, uid, classID, kInvalidInterfaceID, UndoBytes());
+}
+
+UndoRecord UndoRecord::Deleted(UID uid, ClassID classID, const std::vector<uchar>& bytes)
+{
+    return MakeRecord(Kind::kDeleted, uid, classID, kInvalidInterfaceID, UndoBytes(bytes));
+}
+
+UndoRecord UndoRecord::ChildListEdited(UID uid, ClassID classID, PMIID interfaceID,
+                                       const ChildListEdit& revert)
+{
+    return MakeRecord(Kind::kChildListEdit, uid, classID, interfaceID, revert);
+}
+
+UndoRecord UndoRecord::PartEdited(UID uid, ClassID classID, PMIID interfaceID,
+                                  std::shared_ptr<const PartEdit> revert)
+{
+    return MakeRecord(Kind::kPartEdit, uid, classID, interfaceID, std::move(revert));
+}
+
+const PartEdit* UndoRecord::FindPartEdit() const
+{
+    const auto* edit = std::get_if<std::shared_ptr<const PartEdit>>(&mPayload);
+    return edit ? edit->get() : nullptr;
+}
+
+std::size_t UndoRecord::GetHeldBytes() const
+{
+    const UndoBytes* bytes = FindBytes();
+    const PartEdit* edit = FindPartEdit();
+    return sizeof(UndoRecord) + (bytes ? bytes->Size() : 0) + (edit ? edit->GetByteSize() : 0);
+}
 
 // The key of an implementation in the snapshot serials: its boss's UID and its interface.
 static uint64 SnapshotKey(UID uid, PMIID interfaceID)
@@ -28,37 +99,44 @@ bool UndoHistory::NeedsSnapshot(UID uid, PMIID interfaceID, uint64 mark) const
     return found == mSnapshotted.end() || found->second < mark;
 }
 
-bool UndoHistory::Record(UndoRecord record)
+bool UndoHistory::Record(UndoRecord record, uint64 serial)
 {
     const bool opened = !mHasOpenStep;
     mHasOpenStep = true;
-    Remember(record);
+    Remember(record, serial);
     mOpen.mRecords.push_back(std::move(record));
+    mOpenSerials.push_back(serial);
     return opened;
 }
 
-void UndoHistory::Remember(const UndoRecord& record)
+void UndoHistory::Remember(const UndoRecord& record, uint64 serial)
 {
     if (record.mKind == UndoRecord::Kind::kSnapshot) {
-        mSnapshotted[SnapshotKey(record.mUID, record.mInterfaceID)] = record.mSerial;
+        mSnapshotted[SnapshotKey(record.mUID, record.mInterfaceID)] = serial;
     } else if (record.mKind == UndoRecord::Kind::kCreated) {
-        mCreated[record.mUID.Get()] = record.mSerial;
+        mCreated[record.mUID.Get()] = serial;
     }
 }
 
 void UndoHistory::RollBack(uint64 fromSerial)
 {
-    std::deque<UndoRecord> tail;
+    // The tail leaves the open step before it is applied, so that a change recorded while it is
+    // applied joins the records that stay.
     auto& records = mOpen.mRecords;
-    while (!records.empty() && records.back().mSerial >= fromSerial) {
-        tail.push_front(std::move(records.back()));
-        records.pop_back();
+    std::size_t kept = records.size();
+    while (kept > 0 && mOpenSerials[kept - 1] >= fromSerial) {
+        --kept;
     }
-    Apply(std::move(tail));
+    const auto tailStart = records.begin() + static_cast<std::ptrdiff_t>(kept);
+    std::vector<UndoRecord> tail(std::make_move_iterator(tailStart),
+                                 std::make_move_iterator(records.end()));
+    records.erase(tailStart, records.end());
+    mOpenSerials.resize(kept);
+    static_cast<void>(Apply(std::move(tail)));
     mSnapshotted.clear();
     mCreated.clear();
-    for (const UndoRecord& record : records) {
-        Remember(record);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        Remember(records[i], mOpenSerials[i]);
     }
 }
 
@@ -72,10 +150,12 @@ void UndoHistory::Close(const std::string& name)
     mCreated.clear();
     if (!mOpen.mRecords.empty()) {
         mOpen.mName = name;
+        mOpen.mRecords.shrink_to_fit();
         mUndo.push_back(std::move(mOpen));
         mRedo.clear();
     }
     mOpen = UndoStep();
+    mOpenSerials = std::vector<uint64>();
 }
 
 ErrorCode UndoHistory::Undo()
@@ -125,11 +205,11 @@ std::size_t UndoHistory::GetUndoStepBytes(int32 index) const
     if (index < 0 || index >= GetUndoCount()) {
         return 0;
     }
-    std::size_t bytes = 0;
-    for (const UndoRecord& record :
-         mUndo[mUndo.size() - 1 - static_cast<std::size_t>(index)].mRecords) {
-        bytes += sizeof(UndoRecord) + record.mBytes.size() +
-                 (record.mPartEdit ? record.mPartEdit->GetByteSize() : 0);
+    const UndoStep& step = mUndo[mUndo.size() - 1 - static_cast<std::size_t>(index)];
+    // The spare room of the step's records counts as well as the records.
+    std::size_t bytes = (step.mRecords.capacity() - step.mRecords.size()) * sizeof(UndoRecord);
+    for (const UndoRecord& record : step.mRecords) {
+        bytes += record.GetHeldBytes();
     }
     return bytes;
 }
@@ -151,10 +231,11 @@ void UndoHistory::Broadcast(ClassID message) const
     }
 }
 
-std::deque<UndoRecord> UndoHistory::Apply(std::deque<UndoRecord>&& records)
+std::vector<UndoRecord> UndoHistory::Apply(std::vector<UndoRecord>&& records)
 {
-    // Each record goes once applied, so that a long step is not held twice.
-    std::deque<UndoRecord> inverse;
+    // Each record goes once applied, so that a long step does not hold its bytes twice.
+    std::vector<UndoRecord> inverse;
+    inverse.reserve(records.size());
     while (!records.empty()) {
         inverse.push_back(ApplyOne(records.back()));
         records.pop_back();
@@ -164,61 +245,59 @@ std::deque<UndoRecord> UndoHistory::Apply(std::deque<UndoRecord>&& records)
 
 UndoRecord UndoHistory::ApplyOne(const UndoRecord& record)
 {
-    // The bytes, edits and part edit of the inverse are its own, made below.
-    UndoRecord inverse{record.mKind,
-                       record.mSerial,
-                       record.mUID,
-                       record.mClassID,
-                       record.mInterfaceID,
-                       {},
-                       {},
-                       {}};
-    mDataBase.CountClassChange(record.mClassID);
+    // The bytes and edits of the inverse are its own, made below.
+    const UID uid = record.mUID;
+    const ClassID classID = record.mClassID;
+    const PMIID interfaceID = record.mInterfaceID;
+    const Boss* boss = mDataBase.FindBoss(uid);
+    const std::optional<Boss::Part> part = boss ? boss->FindPart(interfaceID) : std::nullopt;
+    mDataBase.CountClassChange(classID);
+    UndoRecord inverse;
     switch (record.mKind) {
     case UndoRecord::Kind::kSnapshot: {
-        const Boss* boss = mDataBase.FindBoss(record.mUID);
-        const std::optional<Boss::Part> part =
-            boss ? boss->FindPart(record.mInterfaceID) : std::nullopt;
-        if (part && part->mImplementation) {
-            inverse.mBytes = WritePart(*part);
-            ReadPart(*boss, *part, record.mBytes);
+        std::vector<uchar> before;
+        if (part && part->mImplementation && record.FindBytes()) {
+            before = WritePart(*part);
+            ReadPart(*boss, *part, record.FindBytes()->ToVector());
         }
+        inverse = UndoRecord::Snapshot(uid, classID, interfaceID, before);
         break;
     }
     case UndoRecord::Kind::kCreated: {
-        inverse.mKind = UndoRecord::Kind::kDeleted;
-        if (const Boss* boss = mDataBase.FindBoss(record.mUID)) {
+        std::vector<uchar> bytes;
+        if (boss) {
             MemoryStream writer = MemoryStream::Writer();
             WritePersistentData(*boss, writer);
-            inverse.mBytes = writer.TakeBytes();
+            bytes = writer.TakeBytes();
         }
-        mDataBase.RemoveBoss(record.mUID);
+        mDataBase.RemoveBoss(uid);
+        inverse = UndoRecord::Deleted(uid, classID, bytes);
         break;
     }
     case UndoRecord::Kind::kDeleted: {
-        inverse.mKind = UndoRecord::Kind::kCreated;
-        if (const Boss* boss = mDataBase.RestoreBoss(record.mUID, record.mClassID)) {
-            MemoryStream reader = MemoryStream::Reader(record.mBytes);
-            static_cast<void>(ReadPersistentData(*boss, reader));
+        const UndoBytes* bytes = record.FindBytes();
+        if (const Boss* restored = mDataBase.RestoreBoss(uid, classID)) {
+            MemoryStream reader =
+                MemoryStream::Reader(bytes ? bytes->ToVector() : std::vector<uchar>());
+            static_cast<void>(ReadPersistentData(*restored, reader));
         }
+        inverse = UndoRecord::Created(uid, classID);
         break;
     }
     case UndoRecord::Kind::kChildListEdit: {
-        const Boss* boss = mDataBase.FindBoss(record.mUID);
-        const std::optional<Boss::Part> part =
-            boss ? boss->FindPart(record.mInterfaceID) : std::nullopt;
         auto* holder = part ? dynamic_cast<ChildListHolder*>(part->mImplementation) : nullptr;
-        inverse.mEdit =
-            holder ? holder->GetUndoableChildList().Apply(record.mEdit) : ChildListEdit();
+        const ChildListEdit* edit = record.FindChildListEdit();
+        inverse = UndoRecord::ChildListEdited(
+            uid, classID, interfaceID,
+            holder && edit ? holder->GetUndoableChildList().Apply(*edit) : ChildListEdit());
         break;
     }
     case UndoRecord::Kind::kPartEdit: {
-        const Boss* boss = mDataBase.FindBoss(record.mUID);
-        const std::optional<Boss::Part> part =
-            boss ? boss->FindPart(record.mInterfaceID) : std::nullopt;
-        inverse.mPartEdit = part && part->mImplementation && record.mPartEdit
-                                ? record.mPartEdit->ApplyTo(*part->mImplementation)
-                                : std::shared_ptr<const PartEdit>();
+        const PartEdit* edit = record.FindPartEdit();
+        inverse = UndoRecord::PartEdited(uid, classID, interfaceID,
+                                         part && part->mImplementation && edit
+                                             ? edit->ApplyTo(*part->mImplementation)
+                                             : std::shared_ptr<const PartEdit>());
         break;
     }
     }

@@ -6,43 +6,82 @@
 #include "host/core/base/Types.h"
 #include "host/core/base/UID.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <deque>
-#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <variant>
 #include <vector>
 
 class IDataBase;
 
 namespace host {
 
+// Bytes an undo record keeps: exactly as many as it was given, in two words (a vector would
+// keep a capacity too). Empty by default; moves, never copies.
+class UndoBytes {
+public:
+    UndoBytes() = default;
+    explicit UndoBytes(const std::vector<uchar>& bytes);
+
+    std::size_t Size() const { return mSize; }
+    std::vector<uchar> ToVector() const;
+
+private:
+    std::unique_ptr<uchar[]> mData;
+    std::size_t mSize = 0;
+};
+
 // One change as undo knows it: the bytes of an implementation before a change, a boss that
 // was created, a boss that was deleted (with its class and all its persistent bytes), or the
-// edit that reverts one edit of the child list of an implementation that is a ChildListHolder
-// (mEdit), so that adding one child to a long list does not record the whole list, or the
-// edit that reverts one change of an implementation that records its changes as edits
-// (mPartEdit: a story's text), so that typing into a long story does not record the story.
+// edit that reverts one edit of the child list of an implementation that is a ChildListHolder,
+// so that adding one child to a long list does not record the whole list, or the edit that
+// reverts one change of an implementation that records its changes as edits (a story's text),
+// so that typing into a long story does not record the story.
+//
+// A grid placing keeps hundreds of thousands of records, so a record is small: what every kind
+// needs side by side, and the kind's own payload in one variant (bytes for a snapshot or a
+// deletion, none for a creation, a child list edit, or a part edit). The makers give each kind
+// its payload. The serial number of a record matters only while its step is open, so the open
+// step keeps it beside the record (UndoHistory::Record).
 struct UndoRecord {
-    enum class Kind { kSnapshot, kCreated, kDeleted, kChildListEdit, kPartEdit };
+    enum class Kind : std::uint8_t { kSnapshot, kCreated, kDeleted, kChildListEdit, kPartEdit };
+    using Payload = std::variant<UndoBytes, ChildListEdit, std::shared_ptr<const PartEdit>>;
 
-    Kind mKind;
-    uint64 mSerial;
+    static UndoRecord Snapshot(UID uid, ClassID classID, PMIID interfaceID,
+                               const std::vector<uchar>& bytes);
+    static UndoRecord Created(UID uid, ClassID classID);
+    static UndoRecord Deleted(UID uid, ClassID classID, const std::vector<uchar>& bytes);
+    static UndoRecord ChildListEdited(UID uid, ClassID classID, PMIID interfaceID,
+                                      const ChildListEdit& revert);
+    static UndoRecord PartEdited(UID uid, ClassID classID, PMIID interfaceID,
+                                 std::shared_ptr<const PartEdit> revert);
+
+    // The payload of a snapshot, creation or deletion; null for the edit kinds.
+    const UndoBytes* FindBytes() const { return std::get_if<UndoBytes>(&mPayload); }
+    // The payload of an edit kind; null for the other kinds.
+    const ChildListEdit* FindChildListEdit() const { return std::get_if<ChildListEdit>(&mPayload); }
+    const PartEdit* FindPartEdit() const;
+    // About how many bytes the record holds: itself, its bytes and its part edit.
+    std::size_t GetHeldBytes() const;
+
     UID mUID;
     ClassID mClassID;
     PMIID mInterfaceID;
-    std::vector<uchar> mBytes;
-    ChildListEdit mEdit;
-    std::shared_ptr<const PartEdit> mPartEdit;
+    Kind mKind = Kind::kCreated;
+    Payload mPayload;
 };
 
 // A step: what one outermost command or command sequence changed in one database. Its records
-// go into a deque, so that a step of many thousand records grows without moving them. A step
-// moves and is never copied: a copy would duplicate every byte it keeps.
+// are a vector: a step of many thousand records moves them as it grows, which is cheap (a record
+// is small and its payload stays where it is), and a closed step holds exactly its records. A
+// step moves and is never copied: a copy would duplicate every byte it keeps.
 struct UndoStep {
     UndoStep() = default;
-    UndoStep(std::string name, std::deque<UndoRecord> records)
+    UndoStep(std::string name, std::vector<UndoRecord> records)
         : mName(std::move(name)), mRecords(std::move(records))
     {}
     UndoStep(UndoStep&&) = default;
@@ -51,7 +90,7 @@ struct UndoStep {
     UndoStep& operator=(const UndoStep&) = delete;
 
     std::string mName;
-    std::deque<UndoRecord> mRecords;
+    std::vector<UndoRecord> mRecords;
 };
 
 // The undo and redo history of one database. While commands run, the database records into
@@ -79,11 +118,12 @@ public:
     // created needs none: reverting it deletes the boss, and undo keeps the bytes the boss had
     // when it was deleted, so its changes since its creation cost the step nothing.
     bool NeedsSnapshot(UID uid, PMIID interfaceID, uint64 mark) const;
-    // Appends a record to the open step, opening it if needed; answers whether it opened.
-    bool Record(UndoRecord record);
+    // Appends a record, made with serial number `serial`, to the open step, opening it if
+    // needed; answers whether it opened.
+    bool Record(UndoRecord record, uint64 serial);
     // Reverts and drops the open step's records whose serial is `fromSerial` or later.
     void RollBack(uint64 fromSerial);
-    // Ends the open step; a step with records goes onto the undo list.
+    // Ends the open step; a step with records goes onto the undo list, holding no spare room.
     void Close(const std::string& name);
 
     [[nodiscard]] ErrorCode Undo();
@@ -93,28 +133,31 @@ public:
     // Name of an undo step, 0 the latest; empty for an index out of range.
     std::string GetUndoName(int32 index) const;
     std::string GetRedoName(int32 index) const;
-    // About how many bytes an undo step's records hold (the bytes and edits they keep), 0 the
-    // latest; 0 for an index out of range.
+    // About how many bytes an undo step's records hold (the records, with any spare room, and
+    // the bytes and edits they keep), 0 the latest; 0 for an index out of range.
     std::size_t GetUndoStepBytes(int32 index) const;
     void Clear();
 
 private:
     // Applies the records backwards, dropping each once applied; answers the records that
-    // reverse what it did.
-    std::deque<UndoRecord> Apply(std::deque<UndoRecord>&& records);
+    // reverse what it did, in the order that applying them backwards reverses it.
+    std::vector<UndoRecord> Apply(std::vector<UndoRecord>&& records);
     UndoRecord ApplyOne(const UndoRecord& record);
     // Notes what a record of the open step tells the next NeedsSnapshot.
-    void Remember(const UndoRecord& record);
+    void Remember(const UndoRecord& record, uint64 serial);
     void Broadcast(ClassID message) const;
 
     IDataBase& mDataBase;
     bool mHasOpenStep = false;
     UndoStep mOpen;
+    // The serial number of each record of the open step, in the same order.
+    std::vector<uint64> mOpenSerials;
     // The latest snapshot's serial per implementation (UID and interface in one key).
     std::unordered_map<uint64, uint64> mSnapshotted;
     // The serial that created each boss the open step created (by UID).
     std::unordered_map<uint32, uint64> mCreated;
-    // Deques: a growing history adds steps without moving the ones it holds.
+    // Deques: a growing history adds steps without moving the ones it holds, and holds at
+    // most one block of spare room.
     std::deque<UndoStep> mUndo;
     std::deque<UndoStep> mRedo;
 };

@@ -6,6 +6,7 @@
 #include "host/document/text/StoryText.h"
 #include "host/document/text/attributes/AttributeRuns.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,9 +40,14 @@ protected:
 // by stored ones (code points, owners and runs), or given stored runs, or the thread replaced.
 // Each is made before a change from the content as it is, so that applying it afterwards puts
 // back what the change touched; applying it answers the edit that redoes the change.
+//
+// An undo step may keep many thousand edits of a few characters each, so an edit keeps no more
+// than it needs: its code points and owners in arrays of their exact length (no owners when
+// none of the indices has one), its runs in a vector of exact length (none when the indices
+// form one run without attributes), and it is allocated with its shared count.
 class StoryEdit final : public PartEdit {
 public:
-    enum class Kind { kSplice, kAttributes, kFrames };
+    enum class Kind : std::uint8_t { kSplice, kAttributes, kFrames };
 
     // Puts back [start, start + length) of `content` as it is now, once a change has replaced
     // those indices by `replacing` others.
@@ -68,16 +74,38 @@ public:
     int32 GetLength() const { return mLength; }
     int32 GetReplacementLength() const;
 
-private:
-    StoryEdit(Kind kind, int32 start, int32 length) : mKind(kind), mStart(start), mLength(length) {}
+    // Lets the factories above allocate an edit together with its shared count
+    // (std::make_shared needs a public constructor).
+    class MakeKey {
+        friend class StoryEdit;
+        MakeKey() = default;
+    };
+    StoryEdit(MakeKey, Kind kind, int32 start, int32 length)
+        : mStart(start), mLength(length), mKind(kind)
+    {}
 
-    Kind mKind;
+private:
+    // Gives the stored indices (or the thread's frames) `count` entries, the code points and
+    // owners of [start, start + count) of `text` (no owners when none has one).
+    void Store(const StoryText& text, int32 start, int32 count);
+    void StoreFrames(const std::vector<UID>& frames);
+    // Keeps the runs of `runs` over [start, start + length).
+    void StoreRuns(const AttributeRuns& runs, int32 start, int32 length);
+    // Gives `length` indices from `start` of `runs` the stored runs.
+    void PutRuns(AttributeRuns& runs, int32 start, int32 length) const;
+
+    // The stored code points (kSplice), mStoredCount of them.
+    std::unique_ptr<char32_t[]> mText;
+    // The stored owners (kSplice; null when none has one) or the thread's frames (kFrames),
+    // mStoredCount of them.
+    std::unique_ptr<UID[]> mUIDs;
+    // The runs over the stored indices (kSplice) or the given ones (kAttributes); empty when
+    // they are one run without attributes.
+    std::vector<AttributeRuns::Run> mRuns;
     int32 mStart;
     int32 mLength;
-    std::u32string mText;
-    std::vector<UID> mOwners;
-    std::vector<AttributeRuns::Run> mRuns;
-    std::vector<UID> mFrames;
+    int32 mStoredCount = 0;
+    Kind mKind;
 };
 
 }  // namespace host

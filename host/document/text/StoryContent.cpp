@@ -33,6 +33,13 @@ std::shared_ptr<const StoryEdit> StoryEdit::ToRestoreAttributes(const StoryConte
     return edit;
 }
 
+std::shared_ptr<const StoryEdit> StoryEdit::ToRestoreOwner(const StoryContent& content, int32 index)
+{
+    auto edit = std::make_shared<StoryEdit>(MakeKey(), Kind::kOwner, index, 1);
+    edit->mOwner = content.mText.OwnerAt(index);
+    return edit;
+}
+
 std::shared_ptr<const StoryEdit> StoryEdit::ToRestoreFrames(const StoryContent& content)
 {
     auto edit = std::make_shared<StoryEdit>(MakeKey(), Kind::kFrames, 0, 0);
@@ -58,19 +65,21 @@ void StoryEdit::StoreFrames(const std::vector<UID>& frames)
 
 void StoryEdit::StoreRuns(const AttributeRuns& runs, int32 start, int32 length)
 {
-    mRuns = runs.Slice(start, length);
-    if (mRuns.size() == 1 && mRuns.front().mAttributes.IsEmpty()) {
-        mRuns.clear();
-        mRuns.shrink_to_fit();
+    std::vector<AttributeRuns::Run> slice = runs.Slice(start, length);
+    if (slice.size() == 1 && slice.front().mAttributes.IsEmpty()) {
+        return;
     }
+    mRunCount = static_cast<int32>(slice.size());
+    mRuns = std::make_unique<AttributeRuns::Run[]>(slice.size());
+    std::move(slice.begin(), slice.end(), mRuns.get());
 }
 
 void StoryEdit::PutRuns(AttributeRuns& runs, int32 start, int32 length) const
 {
-    if (mRuns.empty()) {
+    if (mRunCount == 0) {
         runs.Replace(start, length, TextAttributes());
     } else {
-        runs.Put(start, mRuns);
+        runs.Put(start, mRuns.get(), static_cast<std::size_t>(mRunCount));
     }
 }
 
@@ -80,6 +89,7 @@ int32 StoryEdit::GetReplacementLength() const
     case Kind::kSplice:
         return mStoredCount;
     case Kind::kAttributes:
+    case Kind::kOwner:
         return mLength;
     case Kind::kFrames:
         return 0;
@@ -92,8 +102,9 @@ std::size_t StoryEdit::GetByteSize() const
     std::size_t bytes =
         sizeof(StoryEdit) + static_cast<std::size_t>(mStoredCount) *
                                 ((mText ? sizeof(char32_t) : 0) + (mUIDs ? sizeof(UID) : 0));
-    for (const AttributeRuns::Run& run : mRuns) {
+    for (int32 i = 0; i < mRunCount; ++i) {
         // A map node per value: the value and about four pointers.
+        const AttributeRuns::Run& run = mRuns[static_cast<std::size_t>(i)];
         bytes += sizeof(run) + run.mAttributes.GetValues().size() * (sizeof(PMReal) + 48);
     }
     return bytes;
@@ -139,6 +150,14 @@ std::shared_ptr<const StoryEdit> StoryEdit::Apply(StoryContent& content, int32& 
     case Kind::kAttributes: {
         std::shared_ptr<const StoryEdit> inverse = ToRestoreAttributes(content, mStart, mLength);
         PutRuns(content.mRuns, mStart, mLength);
+        return inverse;
+    }
+    case Kind::kOwner: {
+        start = mStart;
+        removed = 1;
+        inserted = 1;
+        std::shared_ptr<const StoryEdit> inverse = ToRestoreOwner(content, mStart);
+        content.mText.SetOwner(mStart, mOwner);
         return inverse;
     }
     case Kind::kFrames: {

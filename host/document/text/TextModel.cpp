@@ -140,7 +140,7 @@ public:
     void SetMarkerElement(int32 index, UID element) override
     {
         if (Inside(index)) {
-            Record(StoryEdit::ToRestoreRange(mContent, index, 1, 1));
+            Record(StoryEdit::ToRestoreOwner(mContent, index));
             mContent.mText.SetOwner(index, element);
             LearnMarkers(index, 1, 1);
         }

@@ -119,11 +119,12 @@ std::vector<AttributeRuns::Run> AttributeRuns::Slice(int32 start, int32 length) 
     return slice;
 }
 
-void AttributeRuns::Put(int32 start, const std::vector<Run>& runs)
+void AttributeRuns::Put(int32 start, const Run* runs, std::size_t count)
 {
+    const Run* const end = runs + count;
     int32 length = 0;
-    for (const Run& run : runs) {
-        length += std::max(run.mLength, 0);
+    for (const Run* run = runs; run != end; ++run) {
+        length += std::max(run->mLength, 0);
     }
     const int32 from = std::clamp(start, 0, mTotalLength);
     const int32 to = std::clamp(from + length, from, mTotalLength);
@@ -133,10 +134,10 @@ void AttributeRuns::Put(int32 start, const std::vector<Run>& runs)
     const std::size_t first = CutOut(from, to);
     std::vector<Run> put;
     int32 left = to - from;
-    for (const Run& run : runs) {
-        const int32 taken = std::min(std::max(run.mLength, 0), left);
+    for (const Run* run = runs; run != end; ++run) {
+        const int32 taken = std::min(std::max(run->mLength, 0), left);
         if (taken > 0) {
-            put.push_back(Run{taken, run.mAttributes});
+            put.push_back(Run{taken, run->mAttributes});
             left -= taken;
         }
     }

@@ -127,11 +127,13 @@ void StoryText::Replace(int32 start, int32 removed, std::u32string_view text, co
     }
     // The new indices where the removed ones began, in the first chunk.
     Chunk& chunk = mChunks[first];
+    MakeRoom(chunk, text.size());
     chunk.mText.insert(offset, text);
-    std::vector<UID> added(owners, owners + std::min(ownerCount, text.size()));
-    added.resize(text.size(), kInvalidUID);
-    chunk.mOwners.insert(chunk.mOwners.begin() + static_cast<std::ptrdiff_t>(offset), added.begin(),
-                         added.end());
+    const std::size_t given = std::min(ownerCount, text.size());
+    const auto at = chunk.mOwners.begin() + static_cast<std::ptrdiff_t>(offset);
+    chunk.mOwners.insert(chunk.mOwners.insert(at, owners, owners + given) +
+                             static_cast<std::ptrdiff_t>(given),
+                         text.size() - given, kInvalidUID);
     mSize += static_cast<int32>(text.size()) - removed;
     const std::size_t pieces = SplitIfLong(first);
     Tidy(first, last + pieces - 1);
@@ -146,6 +148,24 @@ void StoryText::Assign(int32 count, char32_t code, UID owner)
     mLastChunk = 0;
     const auto length = static_cast<std::size_t>(std::max(count, 0));
     Replace(0, 0, std::u32string(length, code), std::vector<UID>(length, owner));
+}
+
+void StoryText::MakeRoom(Chunk& chunk, std::size_t count)
+{
+    // Room for an eighth more than needed: typing still grows a chunk in steps, and a story
+    // keeps little spare room (a document may hold many thousand small ones).
+    const std::size_t needed = chunk.mText.size() + count;
+    const std::size_t room = needed + needed / 8;
+    if (needed > chunk.mText.capacity()) {
+        // Made by hand: a string grown in place at least doubles its room.
+        std::u32string text;
+        text.reserve(room);
+        text.append(chunk.mText);
+        chunk.mText.swap(text);
+    }
+    if (needed > chunk.mOwners.capacity()) {
+        chunk.mOwners.reserve(room);
+    }
 }
 
 std::size_t StoryText::SplitIfLong(std::size_t chunk)

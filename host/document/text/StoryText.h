@@ -76,6 +76,8 @@ private:
 
     // The chunk holding `index` (the last chunk for the end of the text) and its start.
     std::size_t ChunkAt(int32 index) const;
+    // Gives a chunk room for `count` more indices.
+    static void MakeRoom(Chunk& chunk, std::size_t count);
     // Splits an overlong chunk; answers how many chunks it became.
     std::size_t SplitIfLong(std::size_t chunk);
     // Drops the empty chunks from `first` to `last` (keeping one chunk in all) and joins a short

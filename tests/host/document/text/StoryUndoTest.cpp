@@ -197,6 +197,30 @@ TEST_F(StoryUndoTest, AnUndoStepHoldsTheEditNotTheStory)
     }
 }
 
+// Replacing text records one edit (the old text with its runs), so that it costs the step less
+// than deleting the old text and typing the new one each on its own.
+TEST_F(StoryUndoTest, AReplacementCostsLessThanADeletionAndATyping)
+{
+    Fill("Title [price|Price] end");
+    const auto stepBytes = [this](const std::function<ErrorCode()>& edit) {
+        EXPECT_EQ(edit(), kSuccess);
+        const std::size_t bytes = db()->GetUndoHistory().GetUndoStepBytes(0);
+        EXPECT_TRUE(mHost.Undo(db()));
+        return bytes;
+    };
+    const std::size_t deletion =
+        stepBytes([&] { return host::TextActions::Replace(mHost, mStory, 0, 5, ""); });
+    const std::size_t typing =
+        stepBytes([&] { return host::TextActions::Type(mHost, mStory, 0, "Folding chair"); });
+    const std::size_t replacement =
+        stepBytes([&] { return host::TextActions::Replace(mHost, mStory, 0, 5, "Folding chair"); });
+    EXPECT_LT(replacement, deletion + typing);
+    // Across the element's start marker, which stays.
+    const std::size_t across =
+        stepBytes([&] { return host::TextActions::Replace(mHost, mStory, 4, 4, "Folding chair"); });
+    EXPECT_LT(across, deletion + typing);
+}
+
 TEST_F(StoryUndoTest, ReplacementsRolledBackInsideASequenceLeaveTheEarlierOneToUndoAndRedo)
 {
     // "ab[x|cd]e[y|fg]h", 18 points over "b[x|c": markers at 2 and 5 (x), 7 and 10 (y).

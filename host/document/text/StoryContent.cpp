@@ -6,6 +6,9 @@
 
 namespace host {
 
+// With its shared count an edit takes 72 bytes on a 64-bit build, one small block of the heap.
+static_assert(sizeof(void*) != 8 || sizeof(StoryEdit) <= 56, "a story edit grew");
+
 // [start, start + length) clipped to a content of `total` indices.
 static void ClipRange(int32 total, int32& start, int32& length)
 {

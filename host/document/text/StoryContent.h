@@ -90,8 +90,8 @@ public:
     {}
 
 private:
-    // Gives the stored indices (or the thread's frames) `count` entries, the code points and
-    // owners of [start, start + count) of `text` (no owners when none has one).
+    // Keeps the code points and owners of [start, start + count) of `text` (no owners when
+    // none has one).
     void Store(const StoryText& text, int32 start, int32 count);
     void StoreFrames(const std::vector<UID>& frames);
     // Keeps the runs of `runs` over [start, start + length).

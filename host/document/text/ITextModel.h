@@ -69,6 +69,12 @@ public:
     virtual void InsertRaw(int32 index, const std::u32string& text,
                            const std::vector<UID>& markers) = 0;
     virtual void RemoveRaw(int32 start, int32 length) = 0;
+    // Removes the text of [start, start + length) (clipped), keeping the markers and table
+    // characters there, and puts `text` in at `start`, before those kept: what removing each
+    // stretch of text from the back and then inserting does, hooks included, recorded as one
+    // edit. The new text gets `attributes` when given, else those of the character before it.
+    virtual void ReplaceTextRaw(int32 start, int32 length, const std::u32string& text,
+                                const TextAttributes* attributes) = 0;
     // Renames the owner of a marker or table character (a copy's get the copy's UID).
     virtual void SetMarkerElement(int32 index, UID element) = 0;
     virtual void SetFrames(const std::vector<UID>& frames) = 0;

@@ -6,6 +6,9 @@
 
 namespace host {
 
+// With its shared count an edit takes 72 bytes on a 64-bit build, one small block of the heap.
+static_assert(sizeof(void*) != 8 || sizeof(StoryEdit) <= 56, "a story edit grew");
+
 // [start, start + length) clipped to a content of `total` indices.
 static void ClipRange(int32 total, int32& start, int32& length)
 {
@@ -17,10 +20,10 @@ std::shared_ptr<const StoryEdit> StoryEdit::ToRestoreRange(const StoryContent& c
                                                            int32 length, int32 replacing)
 {
     ClipRange(content.mText.Size(), start, length);
-    std::shared_ptr<StoryEdit> edit(new StoryEdit(Kind::kSplice, start, std::max(replacing, 0)));
-    edit->mText = content.mText.Text(start, length);
-    edit->mOwners = content.mText.Owners(start, length);
-    edit->mRuns = content.mRuns.Slice(start, length);
+    auto edit =
+        std::make_shared<StoryEdit>(MakeKey(), Kind::kSplice, start, std::max(replacing, 0));
+    edit->Store(content.mText, start, length);
+    edit->StoreRuns(content.mRuns, start, length);
     return edit;
 }
 
@@ -28,24 +31,68 @@ std::shared_ptr<const StoryEdit> StoryEdit::ToRestoreAttributes(const StoryConte
                                                                 int32 start, int32 length)
 {
     ClipRange(content.mText.Size(), start, length);
-    std::shared_ptr<StoryEdit> edit(new StoryEdit(Kind::kAttributes, start, length));
-    edit->mRuns = content.mRuns.Slice(start, length);
+    auto edit = std::make_shared<StoryEdit>(MakeKey(), Kind::kAttributes, start, length);
+    edit->StoreRuns(content.mRuns, start, length);
+    return edit;
+}
+
+std::shared_ptr<const StoryEdit> StoryEdit::ToRestoreOwner(const StoryContent& content, int32 index)
+{
+    auto edit = std::make_shared<StoryEdit>(MakeKey(), Kind::kOwner, index, 1);
+    edit->mOwner = content.mText.OwnerAt(index);
     return edit;
 }
 
 std::shared_ptr<const StoryEdit> StoryEdit::ToRestoreFrames(const StoryContent& content)
 {
-    std::shared_ptr<StoryEdit> edit(new StoryEdit(Kind::kFrames, 0, 0));
-    edit->mFrames = content.mFrames;
+    auto edit = std::make_shared<StoryEdit>(MakeKey(), Kind::kFrames, 0, 0);
+    edit->StoreFrames(content.mFrames);
     return edit;
+}
+
+void StoryEdit::Store(const StoryText& text, int32 start, int32 count)
+{
+    mStoredCount = count;
+    mText = count > 0 ? std::make_unique<char32_t[]>(static_cast<std::size_t>(count)) : nullptr;
+    mUIDs = text.HasOwners(start, count) ? std::make_unique<UID[]>(static_cast<std::size_t>(count))
+                                         : nullptr;
+    text.Copy(start, count, mText.get(), mUIDs.get());
+}
+
+void StoryEdit::StoreFrames(const std::vector<UID>& frames)
+{
+    mStoredCount = static_cast<int32>(frames.size());
+    mUIDs = frames.empty() ? nullptr : std::make_unique<UID[]>(frames.size());
+    std::copy(frames.begin(), frames.end(), mUIDs.get());
+}
+
+void StoryEdit::StoreRuns(const AttributeRuns& runs, int32 start, int32 length)
+{
+    std::vector<AttributeRuns::Run> slice = runs.Slice(start, length);
+    if (slice.size() == 1 && slice.front().mAttributes.IsEmpty()) {
+        return;
+    }
+    mRunCount = static_cast<int32>(slice.size());
+    mRuns = std::make_unique<AttributeRuns::Run[]>(slice.size());
+    std::move(slice.begin(), slice.end(), mRuns.get());
+}
+
+void StoryEdit::PutRuns(AttributeRuns& runs, int32 start, int32 length) const
+{
+    if (mRunCount == 0) {
+        runs.Replace(start, length, TextAttributes());
+    } else {
+        runs.Put(start, mRuns.get(), static_cast<std::size_t>(mRunCount));
+    }
 }
 
 int32 StoryEdit::GetReplacementLength() const
 {
     switch (mKind) {
     case Kind::kSplice:
-        return static_cast<int32>(mText.size());
+        return mStoredCount;
     case Kind::kAttributes:
+    case Kind::kOwner:
         return mLength;
     case Kind::kFrames:
         return 0;
@@ -55,10 +102,12 @@ int32 StoryEdit::GetReplacementLength() const
 
 std::size_t StoryEdit::GetByteSize() const
 {
-    std::size_t bytes = sizeof(StoryEdit) + mText.size() * sizeof(char32_t) +
-                        (mOwners.size() + mFrames.size()) * sizeof(UID);
-    for (const AttributeRuns::Run& run : mRuns) {
+    std::size_t bytes =
+        sizeof(StoryEdit) + static_cast<std::size_t>(mStoredCount) *
+                                ((mText ? sizeof(char32_t) : 0) + (mUIDs ? sizeof(UID) : 0));
+    for (int32 i = 0; i < mRunCount; ++i) {
         // A map node per value: the value and about four pointers.
+        const AttributeRuns::Run& run = mRuns[static_cast<std::size_t>(i)];
         bytes += sizeof(run) + run.mAttributes.GetValues().size() * (sizeof(PMReal) + 48);
     }
     return bytes;
@@ -90,23 +139,33 @@ std::shared_ptr<const StoryEdit> StoryEdit::Apply(StoryContent& content, int32& 
         start = mStart;
         removed = mLength;
         ClipRange(content.mText.Size(), start, removed);
-        inserted = static_cast<int32>(mText.size());
+        inserted = mStoredCount;
         std::shared_ptr<const StoryEdit> inverse =
             ToRestoreRange(content, start, removed, inserted);
-        content.mText.Replace(start, removed, mText, mOwners);
+        content.mText.Replace(start, removed,
+                              std::u32string_view(mText.get(), static_cast<std::size_t>(inserted)),
+                              mUIDs.get(), mUIDs ? static_cast<std::size_t>(inserted) : 0);
         content.mRuns.Remove(start, removed);
         content.mRuns.Insert(start, inserted);
-        content.mRuns.Put(start, mRuns);
+        PutRuns(content.mRuns, start, inserted);
         return inverse;
     }
     case Kind::kAttributes: {
         std::shared_ptr<const StoryEdit> inverse = ToRestoreAttributes(content, mStart, mLength);
-        content.mRuns.Put(mStart, mRuns);
+        PutRuns(content.mRuns, mStart, mLength);
+        return inverse;
+    }
+    case Kind::kOwner: {
+        start = mStart;
+        removed = 1;
+        inserted = 1;
+        std::shared_ptr<const StoryEdit> inverse = ToRestoreOwner(content, mStart);
+        content.mText.SetOwner(mStart, mOwner);
         return inverse;
     }
     case Kind::kFrames: {
         std::shared_ptr<const StoryEdit> inverse = ToRestoreFrames(content);
-        content.mFrames = mFrames;
+        content.mFrames.assign(mUIDs.get(), mUIDs.get() + mStoredCount);
         return inverse;
     }
     }

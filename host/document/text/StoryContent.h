@@ -6,6 +6,7 @@
 #include "host/document/text/StoryText.h"
 #include "host/document/text/attributes/AttributeRuns.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,12 +37,18 @@ protected:
 };
 
 // One edit of a story's content as undo keeps it: the indices [start, start + length) replaced
-// by stored ones (code points, owners and runs), or given stored runs, or the thread replaced.
+// by stored ones (code points, owners and runs), or given stored runs, or the owner of one
+// index renamed, or the thread replaced.
 // Each is made before a change from the content as it is, so that applying it afterwards puts
 // back what the change touched; applying it answers the edit that redoes the change.
+//
+// An undo step may keep many thousand edits of a few characters each, so an edit keeps no more
+// than it needs: its code points, owners and runs in arrays of their exact length (no owners
+// when none of the indices has one, no runs when the indices form one run without attributes),
+// a renamed owner in the edit itself, and it is allocated with its shared count.
 class StoryEdit final : public PartEdit {
 public:
-    enum class Kind { kSplice, kAttributes, kFrames };
+    enum class Kind : std::uint8_t { kSplice, kAttributes, kOwner, kFrames };
 
     // Puts back [start, start + length) of `content` as it is now, once a change has replaced
     // those indices by `replacing` others.
@@ -50,6 +57,9 @@ public:
     // Puts back the runs over [start, start + length) as they are now.
     static std::shared_ptr<const StoryEdit> ToRestoreAttributes(const StoryContent& content,
                                                                 int32 start, int32 length);
+    // Puts back the owner of the index as it is now.
+    static std::shared_ptr<const StoryEdit> ToRestoreOwner(const StoryContent& content,
+                                                           int32 index);
     // Puts back the thread as it is now.
     static std::shared_ptr<const StoryEdit> ToRestoreFrames(const StoryContent& content);
 
@@ -58,7 +68,8 @@ public:
     std::shared_ptr<const PartEdit> ApplyTo(IPMUnknown& implementation) const override;
     std::size_t GetByteSize() const override;
     // Applies the edit to `content`; answers the edit that reverts it. `start`, `removed` and
-    // `inserted` receive the characters it replaced (0 of each for attributes and the thread).
+    // `inserted` receive the characters it replaced (the index for an owner; 0 of each for
+    // attributes and the thread).
     std::shared_ptr<const StoryEdit> Apply(StoryContent& content, int32& start, int32& removed,
                                            int32& inserted) const;
 
@@ -68,16 +79,41 @@ public:
     int32 GetLength() const { return mLength; }
     int32 GetReplacementLength() const;
 
-private:
-    StoryEdit(Kind kind, int32 start, int32 length) : mKind(kind), mStart(start), mLength(length) {}
+    // Lets the factories above allocate an edit together with its shared count
+    // (std::make_shared needs a public constructor).
+    class MakeKey {
+        friend class StoryEdit;
+        MakeKey() = default;
+    };
+    StoryEdit(MakeKey, Kind kind, int32 start, int32 length)
+        : mStart(start), mLength(length), mKind(kind)
+    {}
 
-    Kind mKind;
+private:
+    // Keeps the code points and owners of [start, start + count) of `text` (no owners when
+    // none has one).
+    void Store(const StoryText& text, int32 start, int32 count);
+    void StoreFrames(const std::vector<UID>& frames);
+    // Keeps the runs of `runs` over [start, start + length).
+    void StoreRuns(const AttributeRuns& runs, int32 start, int32 length);
+    // Gives `length` indices from `start` of `runs` the stored runs.
+    void PutRuns(AttributeRuns& runs, int32 start, int32 length) const;
+
+    // The stored code points (kSplice), mStoredCount of them.
+    std::unique_ptr<char32_t[]> mText;
+    // The stored owners (kSplice; null when none has one) or the thread's frames (kFrames),
+    // mStoredCount of them.
+    std::unique_ptr<UID[]> mUIDs;
+    // The runs over the stored indices (kSplice) or the given ones (kAttributes), mRunCount of
+    // them; none when they are one run without attributes.
+    std::unique_ptr<AttributeRuns::Run[]> mRuns;
+    int32 mRunCount = 0;
     int32 mStart;
     int32 mLength;
-    std::u32string mText;
-    std::vector<UID> mOwners;
-    std::vector<AttributeRuns::Run> mRuns;
-    std::vector<UID> mFrames;
+    int32 mStoredCount = 0;
+    // The owner to put back (kOwner).
+    UID mOwner;
+    Kind mKind;
 };
 
 }  // namespace host

@@ -120,29 +120,8 @@ ErrorCode ReplaceStoryText(ITextModel* model, int32 start, int32 length, const W
     // Then the text, keeping the markers of elements reaching out of the range and the
     // characters of the tables the range lies in. The new text takes the attributes of the
     // first character it replaces.
-    const TextAttributes replaced = model->GetAttributeRuns().AttributesAt(start);
-    // Each stretch of plain characters goes in one removal, from the back.
-    const auto isKept = [model](int32 i) {
-        return model->GetMarkerElement(i).IsValid() || model->GetTableAt(i).IsValid();
-    };
-    for (int32 end = start + left; end > start;) {
-        if (isKept(end - 1)) {
-            --end;
-            continue;
-        }
-        int32 from = end - 1;
-        while (from > start && !isKept(from - 1)) {
-            --from;
-        }
-        model->RemoveRaw(from, end - from);
-        end = from;
-    }
-    if (!text.IsEmpty()) {
-        model->InsertRaw(start, text.GetCodePoints(), {});
-        if (length > 0) {
-            model->SetAttributesRaw(start, static_cast<int32>(text.Length()), replaced);
-        }
-    }
+    model->ReplaceTextRaw(start, left, text.GetCodePoints(),
+                          length > 0 ? &model->GetAttributeRuns().AttributesAt(start) : nullptr);
     return kSuccess;
 }
 

@@ -55,41 +55,56 @@ void StoryText::SetOwner(int32 index, UID owner)
 
 std::u32string StoryText::Text(int32 from, int32 count) const
 {
-    from = std::clamp(from, 0, mSize);
-    count = std::clamp(count, 0, mSize - from);
-    std::u32string text;
-    text.reserve(static_cast<std::size_t>(count));
-    for (std::size_t chunk = count > 0 ? ChunkAt(from) : mChunks.size();
-         chunk < mChunks.size() && static_cast<int32>(text.size()) < count; ++chunk) {
-        const std::u32string& piece = mChunks[chunk].mText;
-        const auto offset = static_cast<std::size_t>(std::max(from - mStarts[chunk], 0));
-        const std::size_t take =
-            std::min(piece.size() - offset, static_cast<std::size_t>(count) - text.size());
-        text.append(piece, offset, take);
-    }
+    std::u32string text(static_cast<std::size_t>(std::max(count, 0)), U'\0');
+    text.resize(static_cast<std::size_t>(Copy(from, count, text.data(), nullptr)));
     return text;
 }
 
 std::vector<UID> StoryText::Owners(int32 from, int32 count) const
 {
-    from = std::clamp(from, 0, mSize);
-    count = std::clamp(count, 0, mSize - from);
-    std::vector<UID> owners;
-    owners.reserve(static_cast<std::size_t>(count));
-    for (std::size_t chunk = count > 0 ? ChunkAt(from) : mChunks.size();
-         chunk < mChunks.size() && static_cast<int32>(owners.size()) < count; ++chunk) {
-        const std::vector<UID>& piece = mChunks[chunk].mOwners;
-        const auto offset = static_cast<std::ptrdiff_t>(std::max(from - mStarts[chunk], 0));
-        const std::ptrdiff_t take = std::min(static_cast<std::ptrdiff_t>(piece.size()) - offset,
-                                             static_cast<std::ptrdiff_t>(count) -
-                                                 static_cast<std::ptrdiff_t>(owners.size()));
-        owners.insert(owners.end(), piece.begin() + offset, piece.begin() + offset + take);
-    }
+    std::vector<UID> owners(static_cast<std::size_t>(std::max(count, 0)));
+    owners.resize(static_cast<std::size_t>(Copy(from, count, nullptr, owners.data())));
     return owners;
 }
 
-void StoryText::Replace(int32 start, int32 removed, const std::u32string& text,
-                        const std::vector<UID>& owners)
+int32 StoryText::Copy(int32 from, int32 count, char32_t* text, UID* owners) const
+{
+    from = std::clamp(from, 0, mSize);
+    count = std::clamp(count, 0, mSize - from);
+    int32 copied = 0;
+    for (std::size_t chunk = count > 0 ? ChunkAt(from) : mChunks.size();
+         chunk < mChunks.size() && copied < count; ++chunk) {
+        const Chunk& piece = mChunks[chunk];
+        const auto offset = static_cast<std::size_t>(std::max(from - mStarts[chunk], 0));
+        const std::size_t take =
+            std::min(piece.mText.size() - offset, static_cast<std::size_t>(count - copied));
+        if (text) {
+            std::copy_n(piece.mText.begin() + static_cast<std::ptrdiff_t>(offset), take,
+                        text + copied);
+        }
+        if (owners) {
+            std::copy_n(piece.mOwners.begin() + static_cast<std::ptrdiff_t>(offset), take,
+                        owners + copied);
+        }
+        copied += static_cast<int32>(take);
+    }
+    return copied;
+}
+
+bool StoryText::HasOwners(int32 from, int32 count) const
+{
+    from = std::clamp(from, 0, mSize);
+    count = std::clamp(count, 0, mSize - from);
+    for (int32 index = from; index < from + count; ++index) {
+        if (OwnerAt(index).IsValid()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void StoryText::Replace(int32 start, int32 removed, std::u32string_view text, const UID* owners,
+                        std::size_t ownerCount)
 {
     start = std::clamp(start, 0, mSize);
     removed = std::clamp(removed, 0, mSize - start);
@@ -112,12 +127,13 @@ void StoryText::Replace(int32 start, int32 removed, const std::u32string& text,
     }
     // The new indices where the removed ones began, in the first chunk.
     Chunk& chunk = mChunks[first];
+    MakeRoom(chunk, text.size());
     chunk.mText.insert(offset, text);
-    std::vector<UID> added(owners.begin(), owners.begin() + static_cast<std::ptrdiff_t>(std::min(
-                                                                owners.size(), text.size())));
-    added.resize(text.size(), kInvalidUID);
-    chunk.mOwners.insert(chunk.mOwners.begin() + static_cast<std::ptrdiff_t>(offset), added.begin(),
-                         added.end());
+    const std::size_t given = std::min(ownerCount, text.size());
+    const auto at = chunk.mOwners.begin() + static_cast<std::ptrdiff_t>(offset);
+    chunk.mOwners.insert(chunk.mOwners.insert(at, owners, owners + given) +
+                             static_cast<std::ptrdiff_t>(given),
+                         text.size() - given, kInvalidUID);
     mSize += static_cast<int32>(text.size()) - removed;
     const std::size_t pieces = SplitIfLong(first);
     Tidy(first, last + pieces - 1);
@@ -132,6 +148,24 @@ void StoryText::Assign(int32 count, char32_t code, UID owner)
     mLastChunk = 0;
     const auto length = static_cast<std::size_t>(std::max(count, 0));
     Replace(0, 0, std::u32string(length, code), std::vector<UID>(length, owner));
+}
+
+void StoryText::MakeRoom(Chunk& chunk, std::size_t count)
+{
+    // Room for an eighth more than needed: typing still grows a chunk in steps, and a story
+    // keeps little spare room (a document may hold many thousand small ones).
+    const std::size_t needed = chunk.mText.size() + count;
+    const std::size_t room = needed + needed / 8;
+    if (needed > chunk.mText.capacity()) {
+        // Made by hand: a string grown in place at least doubles its room.
+        std::u32string text;
+        text.reserve(room);
+        text.append(chunk.mText);
+        chunk.mText.swap(text);
+    }
+    if (needed > chunk.mOwners.capacity()) {
+        chunk.mOwners.reserve(room);
+    }
 }
 
 std::size_t StoryText::SplitIfLong(std::size_t chunk)

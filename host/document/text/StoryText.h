@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace host {
@@ -30,11 +31,21 @@ public:
     // The code points and owners of [from, from + count), clipped to the text.
     std::u32string Text(int32 from, int32 count) const;
     std::vector<UID> Owners(int32 from, int32 count) const;
+    // Copies the code points (to `text`, unless null) and owners (to `owners`, unless null) of
+    // [from, from + count), clipped to the text; answers how many it copied.
+    int32 Copy(int32 from, int32 count, char32_t* text, UID* owners) const;
 
-    // Replaces [start, start + removed) (clipped) by `text`, whose indices are owned by
-    // `owners` (missing owners are none, extra ones are ignored).
-    void Replace(int32 start, int32 removed, const std::u32string& text,
-                 const std::vector<UID>& owners);
+    // Replaces [start, start + removed) (clipped) by `text`, whose indices are owned by the
+    // `ownerCount` UIDs at `owners` (missing owners are none, extra ones are ignored).
+    void Replace(int32 start, int32 removed, std::u32string_view text, const UID* owners,
+                 std::size_t ownerCount);
+    void Replace(int32 start, int32 removed, std::u32string_view text,
+                 const std::vector<UID>& owners)
+    {
+        Replace(start, removed, text, owners.data(), owners.size());
+    }
+    // Whether an index of [from, from + count) has an owner.
+    bool HasOwners(int32 from, int32 count) const;
     void Assign(int32 count, char32_t code, UID owner);
     // Every index in order: visit(index, code, owner).
     template <class Visit>
@@ -65,6 +76,8 @@ private:
 
     // The chunk holding `index` (the last chunk for the end of the text) and its start.
     std::size_t ChunkAt(int32 index) const;
+    // Gives a chunk room for `count` more indices.
+    static void MakeRoom(Chunk& chunk, std::size_t count);
     // Splits an overlong chunk; answers how many chunks it became.
     std::size_t SplitIfLong(std::size_t chunk);
     // Drops the empty chunks from `first` to `last` (keeping one chunk in all) and joins a short

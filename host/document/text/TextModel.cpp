@@ -19,6 +19,7 @@
 #include "host/document/xml/IXMLReferenceData.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace host {
 
@@ -88,34 +89,58 @@ public:
     void InsertRaw(int32 index, const std::u32string& text,
                    const std::vector<UID>& markers) override
     {
-        const auto at = static_cast<std::size_t>(std::clamp(index, 0, TotalLength()));
-        Record(StoryEdit::ToRestoreRange(mContent, static_cast<int32>(at), 0,
-                                         static_cast<int32>(text.size())));
-        mContent.mText.Replace(static_cast<int32>(at), 0, text, markers);
-        mContent.mRuns.Insert(static_cast<int32>(at), static_cast<int32>(text.size()));
-        LearnMarkers(static_cast<int32>(at), 0, static_cast<int32>(text.size()));
-        for (const InterfacePtr<IStoryEditHook>& hook :
-             QueryServiceInterfaces<IStoryEditHook>(kStoryEditHookService)) {
-            hook->DidInsertText(this, static_cast<int32>(at), static_cast<int32>(text.size()));
-        }
+        const int32 at = std::clamp(index, 0, TotalLength());
+        Record(StoryEdit::ToRestoreRange(mContent, at, 0, static_cast<int32>(text.size())));
+        Insert(at, text, markers);
     }
     void RemoveRaw(int32 start, int32 length) override
     {
         const int32 from = std::clamp(start, 0, TotalLength());
         const int32 to = std::clamp(start + std::max(length, 0), from, TotalLength());
         Record(StoryEdit::ToRestoreRange(mContent, from, to - from, 0));
-        mContent.mText.Replace(from, to - from, std::u32string(), std::vector<UID>());
-        mContent.mRuns.Remove(from, to - from);
-        mPlaces.Replaced(from, to - from, 0);
-        for (const InterfacePtr<IStoryEditHook>& hook :
-             QueryServiceInterfaces<IStoryEditHook>(kStoryEditHookService)) {
-            hook->DidRemoveText(this, from, to - from);
+        Remove(from, to - from);
+    }
+    void ReplaceTextRaw(int32 start, int32 length, const std::u32string& text,
+                        const TextAttributes* attributes) override
+    {
+        const int32 from = std::clamp(start, 0, TotalLength());
+        const int32 to = std::clamp(start + std::max(length, 0), from, TotalLength());
+        int32 kept = 0;
+        for (int32 i = from; i < to; ++i) {
+            kept += IsKept(i) ? 1 : 0;
+        }
+        if (kept == to - from && text.empty()) {
+            return;
+        }
+        // Copied before the removals, which may move the runs `attributes` lies in.
+        const std::optional<TextAttributes> given =
+            attributes && !text.empty() ? std::optional<TextAttributes>(*attributes) : std::nullopt;
+        // One edit puts back the whole range: the kept characters with the text around them.
+        Record(StoryEdit::ToRestoreRange(mContent, from, to - from,
+                                         kept + static_cast<int32>(text.size())));
+        for (int32 end = to; end > from;) {
+            if (IsKept(end - 1)) {
+                --end;
+                continue;
+            }
+            int32 stretch = end - 1;
+            while (stretch > from && !IsKept(stretch - 1)) {
+                --stretch;
+            }
+            Remove(stretch, end - stretch);
+            end = stretch;
+        }
+        if (!text.empty()) {
+            Insert(from, text, {});
+            if (given) {
+                mContent.mRuns.Replace(from, static_cast<int32>(text.size()), *given);
+            }
         }
     }
     void SetMarkerElement(int32 index, UID element) override
     {
         if (Inside(index)) {
-            Record(StoryEdit::ToRestoreRange(mContent, index, 1, 1));
+            Record(StoryEdit::ToRestoreOwner(mContent, index));
             mContent.mText.SetOwner(index, element);
             LearnMarkers(index, 1, 1);
         }
@@ -151,6 +176,36 @@ private:
         PreDirtyPartEdit(GetBoss(), this, std::move(revert));
     }
     bool Inside(int32 index) const { return index >= 0 && index < TotalLength(); }
+    // Whether a replacement of text keeps the character at an index: a marker or a table
+    // character.
+    bool IsKept(int32 index) const
+    {
+        return GetMarkerElement(index).IsValid() || GetTableAt(index).IsValid();
+    }
+    // Inserts `text` (owned by `markers`) at `at`, then tells the hooks; recorded by the caller.
+    void Insert(int32 at, const std::u32string& text, const std::vector<UID>& markers)
+    {
+        const auto count = static_cast<int32>(text.size());
+        mContent.mText.Replace(at, 0, text, markers);
+        mContent.mRuns.Insert(at, count);
+        LearnMarkers(at, 0, count);
+        for (const InterfacePtr<IStoryEditHook>& hook :
+             QueryServiceInterfaces<IStoryEditHook>(kStoryEditHookService)) {
+            hook->DidInsertText(this, at, count);
+        }
+    }
+    // Removes [from, from + count) (within the story), then tells the hooks; recorded by the
+    // caller.
+    void Remove(int32 from, int32 count)
+    {
+        mContent.mText.Replace(from, count, std::u32string_view(), nullptr, 0);
+        mContent.mRuns.Remove(from, count);
+        mPlaces.Replaced(from, count, 0);
+        for (const InterfacePtr<IStoryEditHook>& hook :
+             QueryServiceInterfaces<IStoryEditHook>(kStoryEditHookService)) {
+            hook->DidRemoveText(this, from, count);
+        }
+    }
     // Tells the marker places that `removed` indices from `start` became `inserted` new ones.
     void LearnMarkers(int32 start, int32 removed, int32 inserted)
     {

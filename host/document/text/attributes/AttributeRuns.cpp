@@ -94,27 +94,37 @@ std::vector<AttributeRuns::Run> AttributeRuns::Slice(int32 start, int32 length) 
 {
     const int32 from = std::clamp(start, 0, mTotalLength);
     const int32 to = std::clamp(start + std::max(length, 0), from, mTotalLength);
+    if (from == to) {
+        return {};
+    }
+    // The runs overlapping the range, then the slice of exactly their number (undo keeps it).
+    std::size_t first = 0;
+    int32 firstStart = 0;
+    while (first + 1 < mRuns.size() && firstStart + mRuns[first].mLength <= from) {
+        firstStart += mRuns[first].mLength;
+        ++first;
+    }
+    std::size_t end = first;
+    for (int32 runStart = firstStart; end < mRuns.size() && runStart < to; ++end) {
+        runStart += mRuns[end].mLength;
+    }
     std::vector<Run> slice;
-    int32 runStart = 0;
-    for (const Run& run : mRuns) {
-        const int32 runEnd = runStart + run.mLength;
-        const int32 overlap = std::min(runEnd, to) - std::max(runStart, from);
-        if (overlap > 0) {
-            slice.push_back(Run{overlap, run.mAttributes});
-        }
-        if (runEnd >= to) {
-            break;
-        }
-        runStart = runEnd;
+    slice.reserve(end - first);
+    for (int32 runStart = firstStart; first < end; ++first) {
+        const Run& run = mRuns[first];
+        slice.push_back(
+            Run{std::min(runStart + run.mLength, to) - std::max(runStart, from), run.mAttributes});
+        runStart += run.mLength;
     }
     return slice;
 }
 
-void AttributeRuns::Put(int32 start, const std::vector<Run>& runs)
+void AttributeRuns::Put(int32 start, const Run* runs, std::size_t count)
 {
+    const Run* const end = runs + count;
     int32 length = 0;
-    for (const Run& run : runs) {
-        length += std::max(run.mLength, 0);
+    for (const Run* run = runs; run != end; ++run) {
+        length += std::max(run->mLength, 0);
     }
     const int32 from = std::clamp(start, 0, mTotalLength);
     const int32 to = std::clamp(from + length, from, mTotalLength);
@@ -124,10 +134,10 @@ void AttributeRuns::Put(int32 start, const std::vector<Run>& runs)
     const std::size_t first = CutOut(from, to);
     std::vector<Run> put;
     int32 left = to - from;
-    for (const Run& run : runs) {
-        const int32 taken = std::min(std::max(run.mLength, 0), left);
+    for (const Run* run = runs; run != end; ++run) {
+        const int32 taken = std::min(std::max(run->mLength, 0), left);
         if (taken > 0) {
-            put.push_back(Run{taken, run.mAttributes});
+            put.push_back(Run{taken, run->mAttributes});
             left -= taken;
         }
     }

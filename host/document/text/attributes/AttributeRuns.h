@@ -51,7 +51,8 @@ public:
     std::vector<Run> Slice(int32 start, int32 length) const;
     // Gives the indices from `start` exactly the attributes of `runs`, one run after the other
     // (clipped to the story): what Slice answered, put back.
-    void Put(int32 start, const std::vector<Run>& runs);
+    void Put(int32 start, const Run* runs, std::size_t count);
+    void Put(int32 start, const std::vector<Run>& runs) { Put(start, runs.data(), runs.size()); }
 
     // Reads or writes the runs. Reading runs that do not cover exactly `textLength` indices
     // marks the stream bad and leaves one run without attributes over `textLength`.

@@ -97,6 +97,12 @@ TEST_F(StoryUndoTest, UndoAndRedoOfEachStoryEditRestoreTheDocumentExactly)
         {"delete text of two sizes", [&] { return replace(2, 4, ""); }},
         {"replace a range holding whole elements", [&] { return replace(18, 9, "none"); }},
         {"replace across a start marker, which stays", [&] { return replace(5, 5, "zz"); }},
+        // Price's end marker and the start markers of set and a stay, after the new text.
+        {"replace across an end marker and two start markers, which stay",
+         [&] { return replace(10, 10, "q"); }},
+        // The new text takes the 18 points of the first character replaced.
+        {"replace text of two sizes", [&] { return replace(2, 5, "abc"); }},
+        {"replace a range holding a table", [&] { return replace(anchor() - 4, 5, "t"); }},
         {"apply an attribute over marked text",
          [&] {
              return host::CompositionActions::ApplyAttribute(mHost, mStory, 3, 20,
@@ -189,4 +195,73 @@ TEST_F(StoryUndoTest, AnUndoStepHoldsTheEditNotTheStory)
         ASSERT_EQ(row.edit(), kSuccess);
         EXPECT_LT(db()->GetUndoHistory().GetUndoStepBytes(0), 2000U);
     }
+}
+
+// Replacing text records one edit (the old text with its runs), so that it costs the step less
+// than deleting the old text and typing the new one each on its own.
+TEST_F(StoryUndoTest, AReplacementCostsLessThanADeletionAndATyping)
+{
+    Fill("Title [price|Price] end");
+    const auto stepBytes = [this](const std::function<ErrorCode()>& edit) {
+        EXPECT_EQ(edit(), kSuccess);
+        const std::size_t bytes = db()->GetUndoHistory().GetUndoStepBytes(0);
+        EXPECT_TRUE(mHost.Undo(db()));
+        return bytes;
+    };
+    const std::size_t deletion =
+        stepBytes([&] { return host::TextActions::Replace(mHost, mStory, 0, 5, ""); });
+    const std::size_t typing =
+        stepBytes([&] { return host::TextActions::Type(mHost, mStory, 0, "Folding chair"); });
+    const std::size_t replacement =
+        stepBytes([&] { return host::TextActions::Replace(mHost, mStory, 0, 5, "Folding chair"); });
+    EXPECT_LT(replacement, deletion + typing);
+    // Across the element's start marker, which stays.
+    const std::size_t across =
+        stepBytes([&] { return host::TextActions::Replace(mHost, mStory, 4, 4, "Folding chair"); });
+    EXPECT_LT(across, deletion + typing);
+}
+
+TEST_F(StoryUndoTest, ReplacementsRolledBackInsideASequenceLeaveTheEarlierOneToUndoAndRedo)
+{
+    // "ab[x|cd]e[y|fg]h", 18 points over "b[x|c": markers at 2 and 5 (x), 7 and 10 (y).
+    Fill("ab[x|cd]e[y|fg]h");
+    ASSERT_EQ(
+        host::CompositionActions::ApplyAttribute(mHost, mStory, 1, 3, kTextAttrPointSizeBoss, 18.0),
+        kSuccess);
+    const auto replace = [this](int32 start, int32 length, const char* text) {
+        return host::TextActions::Replace(mHost, mStory, start, length, text);
+    };
+    const host::DataBaseState before = State();
+    const int32 steps = UndoCount();
+    // What the first replacement alone leaves, then undone.
+    ASSERT_EQ(replace(1, 2, "BB"), kSuccess);
+    const host::DataBaseState first = State();
+    const std::string firstStory = Shown();
+    ASSERT_TRUE(mHost.Undo(db()));
+    ASSERT_EQ(host::DescribeDifference(before, State()), "");
+
+    // The first replacement, then two more inside an aborted sequence: across two runs with an
+    // end and a start marker kept, and over the whole story's text.
+    mHost.Call([&] {
+        ICommandSequence* outer = CmdUtils::BeginCommandSequence();
+        EXPECT_EQ(replace(1, 2, "BB"), kSuccess);
+        IAbortableCmdSeq* abortable = CmdUtils::BeginAbortableCmdSeq();
+        EXPECT_EQ(replace(2, 6, "zzz"), kSuccess);
+        EXPECT_EQ(replace(0, Model()->TotalLength() - 1, ""), kSuccess);
+        CmdUtils::AbortCommandSequence(abortable);
+        EXPECT_EQ(host::DescribeDifference(first, State()), "");
+        EXPECT_EQ(CmdUtils::EndCommandSequence(outer), kSuccess);
+    });
+    EXPECT_EQ(host::DescribeDifference(first, State()), "");
+    EXPECT_EQ(Shown(), firstStory);
+    EXPECT_EQ(MarkerLookupsAgainstScan(), "");
+    ASSERT_EQ(UndoCount(), steps + 1);
+
+    ASSERT_TRUE(mHost.Undo(db()));
+    EXPECT_EQ(host::DescribeDifference(before, State()), "");
+    EXPECT_EQ(MarkerLookupsAgainstScan(), "");
+    ASSERT_TRUE(mHost.Redo(db()));
+    EXPECT_EQ(host::DescribeDifference(first, State()), "");
+    EXPECT_EQ(Shown(), firstStory);
+    EXPECT_EQ(MarkerLookupsAgainstScan(), "");
 }

@@ -82,6 +82,42 @@ TEST(AttributeRuns, KeepMaximalRunsThroughApplyInsertAndRemove)
     }
 }
 
+// Undo keeps slices of runs: each is cut to its range, starts with the run holding the range's
+// first index and has no spare room.
+TEST(AttributeRuns, SliceTheRunsOverARangeCutToItExactly)
+{
+    TextAttributes nine;
+    nine.Set(kTextAttrPointSizeBoss, 9.0);
+    const std::string small = "{ClassID(0x1b03)=9} ";
+    struct Row {
+        const char* name;
+        int32 start;
+        int32 length;
+        std::string expected;
+    };
+    // Every row slices 10 indices with [2, 5) at 9 pt.
+    const Row rows[] = {
+        {"inside the first run", 0, 2, "2{} "},
+        {"a whole run", 2, 3, "3" + small},
+        {"from a run's start into the next", 5, 2, "2{} "},
+        {"across three runs", 1, 5, "1{} 3" + small + "1{} "},
+        {"past the end, clipped", 4, 100, "1" + small + "5{} "},
+        {"an empty range", 5, 0, ""},
+    };
+    AttributeRuns runs(10);
+    runs.Apply(2, 3, nine);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::vector<AttributeRuns::Run> slice = runs.Slice(row.start, row.length);
+        std::ostringstream described;
+        for (const AttributeRuns::Run& run : slice) {
+            described << run.mLength << run.mAttributes << " ";
+        }
+        EXPECT_EQ(described.str(), row.expected);
+        EXPECT_EQ(slice.capacity(), slice.size());
+    }
+}
+
 TEST(AttributeRuns, ReadBackWhatTheyWroteAndRejectRunsOfTheWrongLength)
 {
     AttributeRuns runs(10);

@@ -5,6 +5,8 @@
 #include "host/core/objectmodel/ObjectModel.h"
 
 #include <cstddef>
+#include <memory>
+#include <new>
 
 namespace host {
 
@@ -19,7 +21,11 @@ Boss* BossHandle::Get() const
 Boss* Boss::Create(ObjectModel& model, const ResolvedClass& definition, DataBaseHandlePtr db,
                    UID uid, Making making)
 {
-    return new Boss(model, definition, std::move(db), uid, making);
+    // The boss and its slots are one allocation: a document has a boss for every page item,
+    // story and element.
+    void* memory =
+        ::operator new(sizeof(Boss) + definition.GetInterfaces().size() * sizeof(IPMUnknown*));
+    return new (memory) Boss(model, definition, std::move(db), uid, making);
 }
 
 Boss* Boss::FromInterface(const IPMUnknown* object)
@@ -42,12 +48,10 @@ static IPMUnknown* const kBeingMade = reinterpret_cast<IPMUnknown*>(alignof(std:
 
 Boss::Boss(ObjectModel& model, const ResolvedClass& definition, DataBaseHandlePtr db, UID uid,
            Making making)
-    : mModel(&model),
-      mDefinition(definition),
-      mDataBase(std::move(db)),
-      mUID(uid),
-      mImplementations(new IPMUnknown*[definition.GetInterfaces().size()]())
+    : mModel(&model), mDefinition(definition), mDataBase(std::move(db)), mUID(uid)
 {
+    static_assert(sizeof(Boss) % alignof(IPMUnknown*) == 0, "the slots follow the boss");
+    std::uninitialized_fill_n(Slots(), GetPartCount(), nullptr);
     mModel->BossCreated(*this);
     if (making == Making::kOnFirstUse) {
         return;
@@ -66,8 +70,8 @@ Boss::~Boss()
     // A destructor may ask for an interface of its own boss: a destroyed one answers null, and
     // nothing new is made now.
     for (std::size_t index = GetPartCount(); index-- > 0;) {
-        IPMUnknown* implementation = mImplementations[index];
-        mImplementations[index] = nullptr;
+        IPMUnknown* implementation = Slots()[index];
+        Slots()[index] = nullptr;
         if (implementation) {
             mDefinition.GetInterfaces()[index].mRecord->mDestroy(implementation);
         }
@@ -79,7 +83,7 @@ Boss::~Boss()
 
 IPMUnknown* Boss::Implementation(std::size_t index) const
 {
-    IPMUnknown*& slot = mImplementations[index];
+    IPMUnknown*& slot = Slots()[index];
     if (slot == kBeingMade) {
         return nullptr;
     }
@@ -118,7 +122,8 @@ void Boss::Release() const
 {
     --mRefCount;
     if (mRefCount == 0 && !mDestroying) {
-        delete this;
+        this->~Boss();
+        ::operator delete(const_cast<Boss*>(this));
     }
 }
 
@@ -143,7 +148,7 @@ std::size_t Boss::GetPartCount() const
 Boss::Part Boss::GetPart(std::size_t index) const
 {
     const ResolvedInterface& entry = mDefinition.GetInterfaces()[index];
-    IPMUnknown* implementation = mImplementations[index];
+    IPMUnknown* implementation = Slots()[index];
     return {entry.mInterfaceID, entry.mRecord,
             implementation == kBeingMade ? nullptr : implementation};
 }
@@ -161,7 +166,7 @@ std::optional<Boss::Part> Boss::FindPart(PMIID interfaceID) const
 std::optional<Boss::Part> Boss::FindPart(const IPMUnknown* implementation) const
 {
     for (std::size_t index = 0; implementation && index < GetPartCount(); ++index) {
-        if (mImplementations[index] == implementation) {
+        if (Slots()[index] == implementation) {
             return GetPart(index);
         }
     }

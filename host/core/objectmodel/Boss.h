@@ -116,9 +116,12 @@ private:
     mutable int32 mRefCount = 1;
     mutable bool mDestroying = false;
     bool mDeleted = false;
-    // One slot per interface of the class, in its order: the implementation, null while not
-    // made, or a mark while it is being made.
-    std::unique_ptr<IPMUnknown*[]> mImplementations;
+    // One slot per interface of the class, in its order, right behind the boss in its
+    // allocation: the implementation, null while not made, or a mark while it is being made.
+    IPMUnknown** Slots() const
+    {
+        return reinterpret_cast<IPMUnknown**>(const_cast<Boss*>(this) + 1);
+    }
     mutable std::shared_ptr<BossHandle::Life> mLife;
 };
 

@@ -24,7 +24,7 @@ void MarkerPlaces::Added(UID owner, int32 index)
     if (!mValid || !owner.IsValid()) {
         return;
     }
-    Place* const found = PlaceOf(owner);
+    Place* const found = FindPlace(owner);
     if (!found) {
         AddPlace(owner, Place{index, -1, ChangeCount()});
         return;
@@ -51,10 +51,10 @@ int32 MarkerPlaces::Find(const StoryContent& content, UID owner, bool second) co
     if (!mValid) {
         Rebuild(content);
     }
-    Place* found = PlaceOf(owner);
+    Place* found = FindPlace(owner);
     if (found && !Replay(*found)) {
         Rebuild(content);
-        found = PlaceOf(owner);
+        found = FindPlace(owner);
     }
     if (!found) {
         return -1;
@@ -104,7 +104,7 @@ void MarkerPlaces::Rebuild(const StoryContent& content) const
         if (code != ITextModel::kTextMarker || !owner.IsValid()) {
             return;
         }
-        Place* const found = PlaceOf(owner);
+        Place* const found = FindPlace(owner);
         if (!found) {
             AddPlace(owner, Place{index, -1, changes});
         } else if (found->mSecond < 0) {
@@ -113,7 +113,7 @@ void MarkerPlaces::Rebuild(const StoryContent& content) const
     });
 }
 
-MarkerPlaces::Place* MarkerPlaces::PlaceOf(UID owner) const
+MarkerPlaces::Place* MarkerPlaces::FindPlace(UID owner) const
 {
     if (mIndexOf) {
         const auto found = mIndexOf->find(owner);

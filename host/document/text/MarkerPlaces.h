@@ -37,7 +37,8 @@ public:
     // it has no such marker.
     int32 Find(const StoryContent& content, UID owner, bool second) const;
 
-    // Places beyond this many are found through a map.
+    // Places beyond this many are found through a map (scanning this many costs about what a
+    // look-up in the map does).
     static constexpr std::size_t kIndexAbove = 16;
     // Whether the places are found through a map (for tests of the boundary).
     bool IsIndexed() const { return mIndexOf != nullptr; }
@@ -66,7 +67,7 @@ private:
     void Rebuild(const StoryContent& content) const;
     std::size_t ChangeCount() const { return mFirstChange + mLog.size(); }
     // The place of `owner`; null when it has none.
-    Place* PlaceOf(UID owner) const;
+    Place* FindPlace(UID owner) const;
     // Adds the place of an owner that has none.
     void AddPlace(UID owner, const Place& place) const;
 

@@ -17,11 +17,11 @@ UID ChildList::At(int32 index) const
 
 int32 ChildList::IndexOf(UID child) const
 {
-    if (mHasDuplicates) {
+    if (!mChunkOf) {
         return ScanFor(child);
     }
-    const auto found = mChunkOf.find(child);
-    if (found == mChunkOf.end()) {
+    const auto found = mChunkOf->find(child);
+    if (found == mChunkOf->end()) {
         return -1;
     }
     const Chunk& chunk = *found->second;
@@ -44,7 +44,7 @@ std::vector<UID> ChildList::ToVector() const
 void ChildList::Assign(const std::vector<UID>& children)
 {
     mChunks.clear();
-    mChunkOf.clear();
+    mChunkOf.reset();
     mCount = 0;
     mHasDuplicates = false;
     mFirstStale = 0;
@@ -55,12 +55,10 @@ void ChildList::Assign(const std::vector<UID>& children)
         const std::size_t last = std::min(children.size(), first + fill);
         chunk->mChildren.assign(children.begin() + static_cast<std::ptrdiff_t>(first),
                                 children.begin() + static_cast<std::ptrdiff_t>(last));
-        for (UID child : chunk->mChildren) {
-            mHasDuplicates = !mChunkOf.emplace(child, chunk.get()).second || mHasDuplicates;
-        }
         mChunks.push_back(std::move(chunk));
     }
     mCount = static_cast<int32>(children.size());
+    IndexIfLong();
 }
 
 int32 ChildList::Insert(int32 index, UID child)
@@ -72,10 +70,11 @@ int32 ChildList::Insert(int32 index, UID child)
     const std::size_t at = ChunkAt(index);
     Chunk& chunk = *mChunks[at];
     chunk.mChildren.insert(chunk.mChildren.begin() + (index - chunk.mStart), child);
-    mHasDuplicates = !mChunkOf.emplace(child, &chunk).second || mHasDuplicates;
+    MapChild(child, chunk);
     ++mCount;
     MarkStaleFrom(at + 1);
     SplitIfFull(at);
+    IndexIfLong();
     return index;
 }
 
@@ -179,8 +178,9 @@ void ChildList::Append(UID child)
     }
     Chunk& last = *mChunks.back();
     last.mChildren.push_back(child);
-    mHasDuplicates = !mChunkOf.emplace(child, &last).second || mHasDuplicates;
+    MapChild(child, last);
     ++mCount;
+    IndexIfLong();
 }
 
 void ChildList::SplitIfFull(std::size_t at)
@@ -193,9 +193,9 @@ void ChildList::SplitIfFull(std::size_t at)
     const auto middle = full.mChildren.begin() + static_cast<std::ptrdiff_t>(kChunkSize / 2);
     second->mChildren.assign(middle, full.mChildren.end());
     full.mChildren.erase(middle, full.mChildren.end());
-    if (!mHasDuplicates) {
+    if (mChunkOf) {
         for (UID moved : second->mChildren) {
-            mChunkOf[moved] = second.get();
+            (*mChunkOf)[moved] = second.get();
         }
     }
     mChunks.insert(mChunks.begin() + static_cast<std::ptrdiff_t>(at + 1), std::move(second));
@@ -207,8 +207,8 @@ void ChildList::RemoveAt(int32 index)
     const std::size_t at = ChunkAt(index);
     Chunk& chunk = *mChunks[at];
     const auto position = chunk.mChildren.begin() + (index - chunk.mStart);
-    if (!mHasDuplicates) {
-        mChunkOf.erase(*position);
+    if (mChunkOf) {
+        mChunkOf->erase(*position);
     }
     chunk.mChildren.erase(position);
     --mCount;
@@ -218,6 +218,7 @@ void ChildList::RemoveAt(int32 index)
     } else {
         MarkStaleFrom(at + 1);
     }
+    UnindexIfShort();
 }
 
 int32 ChildList::ScanFor(UID child) const
@@ -231,6 +232,39 @@ int32 ChildList::ScanFor(UID child) const
         index += static_cast<int32>(chunk->mChildren.size());
     }
     return -1;
+}
+
+void ChildList::MapChild(UID child, Chunk& chunk)
+{
+    if (mChunkOf && !mChunkOf->emplace(child, &chunk).second) {
+        mHasDuplicates = true;
+        mChunkOf.reset();
+    }
+}
+
+void ChildList::IndexIfLong()
+{
+    if (mChunkOf || mHasDuplicates || mCount <= kIndexAbove) {
+        return;
+    }
+    mChunkOf = std::make_unique<std::unordered_map<UID, Chunk*>>();
+    mChunkOf->reserve(static_cast<std::size_t>(mCount));
+    for (const auto& chunk : mChunks) {
+        for (UID child : chunk->mChildren) {
+            MapChild(child, *chunk);
+            if (!mChunkOf) {
+                return;
+            }
+        }
+    }
+}
+
+void ChildList::UnindexIfShort()
+{
+    if (mCount <= kUnindexAtOrBelow) {
+        mChunkOf.reset();
+        mHasDuplicates = false;
+    }
 }
 
 }  // namespace host

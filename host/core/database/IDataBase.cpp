@@ -99,8 +99,7 @@ void IDataBase::SetSysFile(const IDFile& file)
 
 int32 IDataBase::GetDirtyCount(UID uid) const
 {
-    const auto it = mDirtyCountByUID.find(uid);
-    return it == mDirtyCountByUID.end() ? 0 : it->second;
+    return mDirtyCountByUID.Get(uid);
 }
 
 uint64 IDataBase::GetClassChangeCount(ClassID classID) const
@@ -118,7 +117,7 @@ void IDataBase::ResetDirtyCounts()
 {
     mDirtyCount = 0;
     mDirtyCountOutsideCommands = 0;
-    mDirtyCountByUID.clear();
+    mDirtyCountByUID.Clear();
 }
 
 void IDataBase::Write(IPMStream& stream) const
@@ -250,7 +249,7 @@ void IDataBase::PreDirtyPartEdit(const Boss& boss, const Boss::Part& part,
 bool IDataBase::CountDirtyAndCheckUndo(const Boss& boss, const Boss::Part& part)
 {
     ++mDirtyCount;
-    ++mDirtyCountByUID[boss.GetUID()];
+    mDirtyCountByUID.Count(boss.GetUID());
     CountClassChange(boss.GetClass());
     mModified = true;
     const host::ChangeRecorder& changes = mModel.GetChangeRecorder();

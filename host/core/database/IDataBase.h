@@ -3,6 +3,7 @@
 #include "host/core/base/DataBaseHandle.h"
 #include "host/core/base/TypedID.h"
 #include "host/core/base/UID.h"
+#include "host/core/database/DirtyCounts.h"
 #include "host/core/database/UndoHistory.h"
 #include "host/core/objectmodel/Boss.h"
 #include "host/core/objectmodel/IPMUnknown.h"
@@ -136,7 +137,7 @@ private:
     bool mModified = false;
     int32 mDirtyCount = 0;
     int32 mDirtyCountOutsideCommands = 0;
-    std::unordered_map<UID, int32> mDirtyCountByUID;
+    host::DirtyCounts mDirtyCountByUID;
     std::unordered_map<uint32, uint64> mChangeCountByClass;
     host::UndoHistory mUndo;
 };

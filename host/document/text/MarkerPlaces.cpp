@@ -24,12 +24,12 @@ void MarkerPlaces::Added(UID owner, int32 index)
     if (!mValid || !owner.IsValid()) {
         return;
     }
-    const auto found = mPlaces.find(owner);
-    if (found == mPlaces.end()) {
-        mPlaces.emplace(owner, Place{index, -1, ChangeCount()});
+    Place* const found = FindPlace(owner);
+    if (!found) {
+        AddPlace(owner, Place{index, -1, ChangeCount()});
         return;
     }
-    Place& place = found->second;
+    Place& place = *found;
     if (!Replay(place)) {
         mValid = false;
         return;
@@ -51,15 +51,15 @@ int32 MarkerPlaces::Find(const StoryContent& content, UID owner, bool second) co
     if (!mValid) {
         Rebuild(content);
     }
-    auto found = mPlaces.find(owner);
-    if (found != mPlaces.end() && !Replay(found->second)) {
+    Place* found = FindPlace(owner);
+    if (found && !Replay(*found)) {
         Rebuild(content);
-        found = mPlaces.find(owner);
+        found = FindPlace(owner);
     }
-    if (found == mPlaces.end()) {
+    if (!found) {
         return -1;
     }
-    return second ? found->second.mSecond : found->second.mFirst;
+    return second ? found->mSecond : found->mFirst;
 }
 
 // `index` after a change; -1 when the change replaced it.
@@ -97,17 +97,47 @@ void MarkerPlaces::Rebuild(const StoryContent& content) const
     mFirstChange = ChangeCount();
     mLog.clear();
     mPlaces.clear();
+    mIndexOf.reset();
     mValid = true;
     const std::size_t changes = ChangeCount();
     content.mText.ForEach([this, changes](int32 index, char32_t code, UID owner) {
         if (code != ITextModel::kTextMarker || !owner.IsValid()) {
             return;
         }
-        auto [entry, added] = mPlaces.emplace(owner, Place{index, -1, changes});
-        if (!added && entry->second.mSecond < 0) {
-            entry->second.mSecond = index;
+        Place* const found = FindPlace(owner);
+        if (!found) {
+            AddPlace(owner, Place{index, -1, changes});
+        } else if (found->mSecond < 0) {
+            found->mSecond = index;
         }
     });
+}
+
+MarkerPlaces::Place* MarkerPlaces::FindPlace(UID owner) const
+{
+    if (mIndexOf) {
+        const auto found = mIndexOf->find(owner);
+        return found == mIndexOf->end() ? nullptr : &mPlaces[found->second].mPlace;
+    }
+    for (OwnedPlace& owned : mPlaces) {
+        if (owned.mOwner == owner) {
+            return &owned.mPlace;
+        }
+    }
+    return nullptr;
+}
+
+void MarkerPlaces::AddPlace(UID owner, const Place& place) const
+{
+    mPlaces.push_back({owner, place});
+    if (mIndexOf) {
+        mIndexOf->emplace(owner, mPlaces.size() - 1);
+    } else if (mPlaces.size() > kIndexAbove) {
+        mIndexOf = std::make_unique<std::unordered_map<UID, std::size_t>>();
+        for (std::size_t i = 0; i < mPlaces.size(); ++i) {
+            mIndexOf->emplace(mPlaces[i].mOwner, i);
+        }
+    }
 }
 
 }  // namespace host

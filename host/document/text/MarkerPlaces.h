@@ -4,6 +4,7 @@
 #include "host/core/base/UID.h"
 
 #include <cstddef>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -20,6 +21,10 @@ struct StoryContent;
 // replaced, a log grown long, or a text read anew (Reset) makes the next look-up scan the story
 // once, which learns every element's markers again. The story tells it of every change to its
 // characters (Replaced, then Added for each marker that came in).
+//
+// Most stories hold a few elements, so the places are kept in a vector, scanned while it holds
+// at most kIndexAbove of them; a story with more elements also keeps a map from element to
+// place, so that a look-up does not grow with the story.
 class MarkerPlaces {
 public:
     // `removed` indices from `start` were replaced by `inserted` new ones.
@@ -32,11 +37,21 @@ public:
     // it has no such marker.
     int32 Find(const StoryContent& content, UID owner, bool second) const;
 
+    // Places beyond this many are found through a map (scanning this many costs about what a
+    // look-up in the map does).
+    static constexpr std::size_t kIndexAbove = 16;
+    // Whether the places are found through a map (for tests of the boundary).
+    bool IsIndexed() const { return mIndexOf != nullptr; }
+
 private:
     struct Place {
         int32 mFirst = -1;
         int32 mSecond = -1;
         std::size_t mChanges = 0;  // the number of changes the place is up to
+    };
+    struct OwnedPlace {
+        UID mOwner;
+        Place mPlace;
     };
     struct Change {
         int32 mStart;
@@ -51,8 +66,14 @@ private:
     bool Replay(Place& place) const;
     void Rebuild(const StoryContent& content) const;
     std::size_t ChangeCount() const { return mFirstChange + mLog.size(); }
+    // The place of `owner`; null when it has none.
+    Place* FindPlace(UID owner) const;
+    // Adds the place of an owner that has none.
+    void AddPlace(UID owner, const Place& place) const;
 
-    mutable std::unordered_map<UID, Place> mPlaces;
+    mutable std::vector<OwnedPlace> mPlaces;
+    // The index in mPlaces of each owner's place, while there are more than kIndexAbove.
+    mutable std::unique_ptr<std::unordered_map<UID, std::size_t>> mIndexOf;
     mutable std::vector<Change> mLog;
     mutable std::size_t mFirstChange = 0;  // the number of the log's first change
     mutable bool mValid = false;

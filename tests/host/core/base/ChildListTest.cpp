@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 using host::ChildList;
@@ -17,9 +18,14 @@ static void ExpectSameAs(const ChildList& list, const std::vector<UID>& expected
     SCOPED_TRACE(where);
     ASSERT_EQ(list.Count(), static_cast<int32>(expected.size()));
     ASSERT_EQ(list.ToVector(), expected);
+    // A child held twice answers its first place.
+    std::unordered_map<UID, int32> firstPlaces;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        firstPlaces.emplace(expected[i], static_cast<int32>(i));
+    }
     for (std::size_t i = 0; i < expected.size(); ++i) {
         ASSERT_EQ(list.At(static_cast<int32>(i)), expected[i]) << "at " << i;
-        ASSERT_EQ(list.IndexOf(expected[i]), static_cast<int32>(i)) << expected[i];
+        ASSERT_EQ(list.IndexOf(expected[i]), firstPlaces[expected[i]]) << expected[i];
     }
     EXPECT_EQ(list.At(-1), kInvalidUID);
     EXPECT_EQ(list.At(list.Count()), kInvalidUID);
@@ -190,3 +196,161 @@ TEST(ChildListTest, AChildHeldTwiceAnswersItsFirstPlace)
     EXPECT_EQ(list.Remove(UID(2)), 0);
     EXPECT_EQ(list.IndexOf(UID(2)), 1);
 }
+
+// A short list scans and a long one keeps a map from child to chunk: each step below takes the
+// list across or up to the boundary, and after each the list must answer as a vector and keep
+// the map exactly when it is long and holds no child twice.
+struct BoundaryStep {
+    enum class Op {
+        kRead,             // reads in children 1 ... mCount
+        kAppendTo,         // appends new children until it holds mCount
+        kInsertAtFrontTo,  // inserts new children at index 0 until it holds mCount
+        kRemoveFrontTo,    // removes the first child until it holds mCount
+        kRemoveLastTo,     // removes the last child until it holds mCount
+        kCopyToFront,      // inserts at index 0 a second copy of the child at index mCount
+        kRemoveFirstOf,    // removes the first place of the child at index mCount
+    };
+    Op mOp;
+    int32 mCount;
+    bool mIndexed;  // whether the list keeps its map after the step
+};
+
+struct BoundaryRun {
+    const char* mName;
+    std::vector<BoundaryStep> mSteps;
+};
+
+class ChildListBoundaryTest : public ::testing::TestWithParam<BoundaryRun> {};
+
+TEST_P(ChildListBoundaryTest, KeepsAMapOnlyWhileLongAndAnswersAsAVector)
+{
+    using Op = BoundaryStep::Op;
+    ChildList list;
+    std::vector<UID> expected;
+    uint32 nextUID = 100000;
+    int32 stepNumber = 0;
+    for (const BoundaryStep& step : GetParam().mSteps) {
+        const auto at = [&](int32 index) { return expected[static_cast<std::size_t>(index)]; };
+        switch (step.mOp) {
+        case Op::kRead:
+            expected.clear();
+            for (int32 i = 1; i <= step.mCount; ++i) {
+                expected.emplace_back(static_cast<uint32>(i));
+            }
+            list.Assign(expected);
+            break;
+        case Op::kAppendTo:
+            while (list.Count() < step.mCount) {
+                const int32 end = list.Count();
+                ASSERT_EQ(list.Insert(-1, UID(nextUID)), end);
+                expected.emplace_back(nextUID++);
+            }
+            break;
+        case Op::kInsertAtFrontTo:
+            while (list.Count() < step.mCount) {
+                ASSERT_EQ(list.Insert(0, UID(nextUID)), 0);
+                expected.insert(expected.begin(), UID(nextUID++));
+            }
+            break;
+        case Op::kRemoveFrontTo:
+            while (list.Count() > step.mCount) {
+                ASSERT_EQ(list.Remove(expected.front()), 0);
+                expected.erase(expected.begin());
+            }
+            break;
+        case Op::kRemoveLastTo:
+            while (list.Count() > step.mCount) {
+                const int32 last = list.Count() - 1;
+                ASSERT_EQ(list.Remove(expected.back()), last);
+                expected.pop_back();
+            }
+            break;
+        case Op::kCopyToFront: {
+            const UID copied = at(step.mCount);
+            ASSERT_EQ(list.Insert(0, copied), 0);
+            expected.insert(expected.begin(), copied);
+            break;
+        }
+        case Op::kRemoveFirstOf: {
+            const UID removed = at(step.mCount);
+            const auto first = std::find(expected.begin(), expected.end(), removed);
+            ASSERT_EQ(list.Remove(removed), static_cast<int32>(first - expected.begin()));
+            expected.erase(first);
+            break;
+        }
+        }
+        const std::string where = "step " + std::to_string(++stepNumber);
+        ExpectSameAs(list, expected, where);
+        EXPECT_EQ(list.IsIndexed(), step.mIndexed) << where;
+    }
+}
+
+constexpr int32 kAbove = ChildList::kIndexAbove;
+constexpr int32 kDropAt = ChildList::kUnindexAtOrBelow;
+using Op = BoundaryStep::Op;
+
+INSTANTIATE_TEST_SUITE_P(
+    Boundary, ChildListBoundaryTest,
+    ::testing::Values(
+        BoundaryRun{"AnEmptyListScans", {{Op::kRead, 0, false}, {Op::kAppendTo, 1, false}}},
+        BoundaryRun{"ReadInAtTheLimitScans", {{Op::kRead, kAbove, false}}},
+        BoundaryRun{"ReadInPastTheLimitIsIndexed", {{Op::kRead, kAbove + 1, true}}},
+        BoundaryRun{"ReadingAShortListDropsTheMap",
+                    {{Op::kRead, 500, true}, {Op::kRead, 3, false}, {Op::kAppendTo, 40, false}}},
+        BoundaryRun{"GrowsPastTheLimitByAppends",
+                    {{Op::kRead, 2, false},
+                     {Op::kAppendTo, kAbove, false},
+                     {Op::kAppendTo, kAbove + 1, true},
+                     {Op::kAppendTo, 300, true}}},
+        BoundaryRun{"GrowsPastTheLimitByInsertsAtTheFront",
+                    {{Op::kRead, 0, false},
+                     {Op::kInsertAtFrontTo, kAbove, false},
+                     {Op::kInsertAtFrontTo, kAbove + 1, true},
+                     {Op::kInsertAtFrontTo, 300, true}}},
+        BoundaryRun{"KeepsTheMapUntilItShrinksToTheLowerMark",
+                    {{Op::kRead, 200, true},
+                     {Op::kRemoveFrontTo, kAbove, true},
+                     {Op::kRemoveLastTo, kDropAt + 1, true},
+                     {Op::kRemoveLastTo, kDropAt, false},
+                     {Op::kRemoveFrontTo, 0, false}}},
+        BoundaryRun{"GrowsShrinksAndGrowsAgain",
+                    {{Op::kRead, 10, false},
+                     {Op::kAppendTo, 150, true},
+                     {Op::kRemoveFrontTo, 20, false},
+                     {Op::kInsertAtFrontTo, kAbove, false},
+                     {Op::kAppendTo, 150, true},
+                     {Op::kRemoveLastTo, kDropAt, false},
+                     {Op::kAppendTo, kAbove + 1, true}}},
+        BoundaryRun{"EditedAtTheLimitKeepsItsMap",
+                    {{Op::kRead, kAbove + 1, true},
+                     {Op::kRemoveLastTo, kAbove, true},
+                     {Op::kAppendTo, kAbove + 1, true},
+                     {Op::kRemoveFrontTo, kAbove, true},
+                     {Op::kInsertAtFrontTo, kAbove + 1, true}}},
+        BoundaryRun{"AShortListWithACopyGrowsPastTheLimitWithoutAMap",
+                    {{Op::kRead, 20, false},
+                     {Op::kCopyToFront, 10, false},
+                     {Op::kAppendTo, 200, false},
+                     {Op::kRemoveFirstOf, 0, false},
+                     {Op::kAppendTo, 250, false}}},
+        BoundaryRun{"ACopyInsertedIntoALongListDropsItsMap",
+                    {{Op::kRead, 200, true},
+                     {Op::kCopyToFront, 150, false},
+                     {Op::kRemoveFirstOf, 0, false},
+                     {Op::kAppendTo, 260, false}}},
+        BoundaryRun{"ACopyRemovedWhileShortLetsTheListIndexAgain",
+                    {{Op::kRead, 200, true},
+                     {Op::kCopyToFront, 30, false},
+                     {Op::kRemoveLastTo, kDropAt, false},
+                     {Op::kRemoveFirstOf, 0, false},
+                     {Op::kAppendTo, kAbove + 1, true}}},
+        BoundaryRun{"ACopyKeptWhileShortIsFoundAgainWhenLong",
+                    {{Op::kRead, 200, true},
+                     {Op::kCopyToFront, 10, false},
+                     {Op::kRemoveLastTo, kDropAt, false},
+                     {Op::kAppendTo, kAbove + 1, false},
+                     {Op::kRemoveFirstOf, 0, false},
+                     {Op::kAppendTo, 200, false}}}),
+    [](const ::testing::TestParamInfo<BoundaryRun>& info) {
+        return std::string(info.param.mName);
+    });

@@ -1,4 +1,5 @@
 #include "host/core/commands/CmdUtils.h"
+#include "host/core/commands/ICommand.h"
 #include "host/core/database/IDataBase.h"
 #include "host/core/database/PersistentData.h"
 #include "host/core/database/UIDList.h"

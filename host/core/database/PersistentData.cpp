@@ -42,16 +42,17 @@ static void ReportBlockSize(const Boss& boss, const Boss::Part& part, std::size_
     model->ReportProblem(problem.str());
 }
 
-void ReadPart(const Boss& boss, const Boss::Part& part, const std::vector<uchar>& bytes)
+void ReadPart(const Boss& boss, const Boss::Part& part, std::vector<uchar> bytes)
 {
     if (!part.mImplementation || !part.mRecord->IsPersistent()) {
         return;
     }
-    MemoryStream reader = MemoryStream::Reader(bytes);
+    const std::size_t size = bytes.size();
+    MemoryStream reader = MemoryStream::Reader(std::move(bytes));
     reader.SetDataBase(boss.GetDataBaseHandle());
     part.mRecord->mReadWrite(part.mImplementation, reader, part.mRecord->mImplementationID);
-    if (reader.IsBad() || reader.Position() != bytes.size()) {
-        ReportBlockSize(boss, part, bytes.size(), reader.Position(), reader.IsBad());
+    if (reader.IsBad() || reader.Position() != size) {
+        ReportBlockSize(boss, part, size, reader.Position(), reader.IsBad());
     }
 }
 
@@ -71,11 +72,13 @@ void WritePersistentData(const Boss& boss, IPMStream& stream)
     for (const Boss::Part& part : written) {
         PMIID interfaceID = part.mInterfaceID;
         ImplementationID implementationID = part.mRecord->mImplementationID;
-        const std::vector<uchar> bytes = WritePart(part);
-        std::string block(bytes.begin(), bytes.end());
+        std::vector<uchar> bytes = WritePart(part);
+        int32 length = static_cast<int32>(bytes.size());
         stream.XferID(interfaceID);
         stream.XferID(implementationID);
-        stream.XferString(block);
+        // A length-prefixed block, as XferString writes one, without copying it into a string.
+        stream.XferInt32(length);
+        stream.XferByte(bytes.data(), bytes.size());
     }
 }
 
@@ -90,19 +93,22 @@ ErrorCode ReadPersistentData(const Boss& boss, IPMStream& stream)
     for (int32 i = 0; i < count; ++i) {
         PMIID interfaceID;
         ImplementationID implementationID;
-        std::string block;
+        int32 length = 0;
         stream.XferID(interfaceID);
         stream.XferID(implementationID);
-        stream.XferString(block);
-        if (stream.IsBad()) {
+        stream.XferInt32(length);
+        if (stream.IsBad() || length < 0 || static_cast<std::size_t>(length) > stream.Available()) {
+            stream.SetBad();
             return kFailure;
         }
+        std::vector<uchar> block(static_cast<std::size_t>(length));
+        stream.XferByte(block.data(), block.size());
         const std::optional<Boss::Part> part = boss.FindPart(interfaceID);
         if (!part || !part->mImplementation ||
             part->mRecord->mImplementationID != implementationID) {
             continue;
         }
-        ReadPart(boss, *part, std::vector<uchar>(block.begin(), block.end()));
+        ReadPart(boss, *part, std::move(block));
     }
     return kSuccess;
 }

@@ -20,7 +20,7 @@ std::vector<uchar> WritePart(const Boss::Part& part);
 // block holds, or tries to read past its end (a block written by another version of the code,
 // or damage), keeps what it read; the host reports it with the boss's database, UID and class
 // and the implementation (ObjectModel::ReportProblem).
-void ReadPart(const Boss& boss, const Boss::Part& part, const std::vector<uchar>& bytes);
+void ReadPart(const Boss& boss, const Boss::Part& part, std::vector<uchar> bytes);
 
 // Writes the implementations the boss has made; one not made yet holds its defaults.
 void WritePersistentData(const Boss& boss, IPMStream& stream);

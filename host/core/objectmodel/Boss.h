@@ -101,6 +101,8 @@ public:
     void DetachFromModel() { mModel = nullptr; }
 
 private:
+    friend class ObjectModel;  // keeps the list of live bosses through mPreviousLive, mNextLive
+
     Boss(ObjectModel& model, const ResolvedClass& definition, DataBaseHandlePtr db, UID uid,
          Making making);
     ~Boss() override;
@@ -123,6 +125,9 @@ private:
         return reinterpret_cast<IPMUnknown**>(const_cast<Boss*>(this) + 1);
     }
     mutable std::shared_ptr<BossHandle::Life> mLife;
+    // Neighbours in the object model's list of live bosses.
+    Boss* mPreviousLive = nullptr;
+    Boss* mNextLive = nullptr;
 };
 
 }  // namespace host

@@ -43,10 +43,10 @@ ObjectModel::~ObjectModel()
 {
     mDeferred.Flush();
     mCommands.reset();
-    if (!mLiveBosses.empty()) {
+    if (mFirstLiveBoss) {
         // A leaked boss may still run code of a module and read its class: keep the modules
         // loaded and the built classes alive.
-        for (Boss* boss : mLiveBosses) {
+        for (Boss* boss = mFirstLiveBoss; boss; boss = boss->mNextLive) {
             boss->DetachFromModel();
         }
         mClasses.KeepBuiltClassesForever();
@@ -146,7 +146,7 @@ Boss* ObjectModel::CreateBoss(ClassID classID)
 std::vector<std::string> ObjectModel::DescribeLiveBosses() const
 {
     std::vector<std::string> lines;
-    for (const Boss* boss : mLiveBosses) {
+    for (const Boss* boss = mFirstLiveBoss; boss; boss = boss->mNextLive) {
         std::ostringstream line;
         line << boss->GetClass() << " " << boss->GetUID() << " references " << boss->GetRefCount();
         lines.push_back(line.str());
@@ -174,12 +174,24 @@ void ObjectModel::ReportProblem(std::string problem)
 
 void ObjectModel::BossCreated(Boss& boss)
 {
-    mLiveBosses.insert(&boss);
+    boss.mPreviousLive = nullptr;
+    boss.mNextLive = mFirstLiveBoss;
+    if (mFirstLiveBoss) {
+        mFirstLiveBoss->mPreviousLive = &boss;
+    }
+    mFirstLiveBoss = &boss;
+    ++mLiveBossCount;
 }
 
 void ObjectModel::BossDestroyed(Boss& boss)
 {
-    mLiveBosses.erase(&boss);
+    (boss.mPreviousLive ? boss.mPreviousLive->mNextLive : mFirstLiveBoss) = boss.mNextLive;
+    if (boss.mNextLive) {
+        boss.mNextLive->mPreviousLive = boss.mPreviousLive;
+    }
+    boss.mPreviousLive = nullptr;
+    boss.mNextLive = nullptr;
+    --mLiveBossCount;
 }
 
 }  // namespace host

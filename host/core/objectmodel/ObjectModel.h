@@ -11,7 +11,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 namespace host {
@@ -69,7 +68,7 @@ public:
     // that is not in the class table.
     Boss* CreateBoss(ClassID classID);
 
-    std::size_t GetLiveBossCount() const { return mLiveBosses.size(); }
+    std::size_t GetLiveBossCount() const { return mLiveBossCount; }
     // One line per live boss: class, UID and reference count, sorted.
     std::vector<std::string> DescribeLiveBosses() const;
 
@@ -108,7 +107,10 @@ private:
     std::vector<StringTable> mStringTables;
     std::vector<std::string> mLoadProblems;
     std::vector<std::unique_ptr<PlugInModule>> mModules;
-    std::unordered_set<Boss*> mLiveBosses;
+    // Every live boss, newest first, linked through the bosses themselves: a document makes
+    // and drops bosses by the thousand, and a set of them would cost a node and a hash each.
+    Boss* mFirstLiveBoss = nullptr;
+    std::size_t mLiveBossCount = 0;
     ChangeRecorder mChanges;  // before the command processor, which drives it
     std::unique_ptr<CommandProcessor> mCommands;
     DeferredQueue mDeferred;

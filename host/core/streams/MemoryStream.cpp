@@ -6,7 +6,11 @@ namespace host {
 
 MemoryStream MemoryStream::Writer()
 {
-    return MemoryStream(false, {});
+    // Room for what most implementations write, so that a writer seldom grows.
+    constexpr std::size_t kFirstCapacity = 256;
+    std::vector<uchar> bytes;
+    bytes.reserve(kFirstCapacity);
+    return MemoryStream(false, std::move(bytes));
 }
 
 MemoryStream MemoryStream::Reader(std::vector<uchar> bytes)

@@ -3,6 +3,7 @@
 #include "common/HostStringConversion.h"
 #include "common/VLDocumentHelpers.h"
 #include "common/VLFactoryList.h"
+#include "config/IVLDataDiff.h"
 #include "config/VLFileSystemIterator.h"
 #include "dataengine/tf/DataManager.h"
 #include "dataengine/tf/FindFieldsByFormatVisitor.h"

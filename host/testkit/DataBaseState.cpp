@@ -3,6 +3,7 @@
 #include "host/core/database/IDataBase.h"
 #include "host/core/database/PersistentData.h"
 #include "host/core/objectmodel/Boss.h"
+#include "host/core/objectmodel/FactoryRecord.h"
 #include "host/core/streams/MemoryStream.h"
 
 #include <sstream>

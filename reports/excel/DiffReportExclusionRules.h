@@ -1,13 +1,12 @@
 #pragma once
 
+#include "config/IVLIgnoreFieldMapData.h"
+#include "config/IvlDataRecordSetContena.h"
 #include "host/core/objectmodel/InterfacePtr.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
-
-class IVLIgnoreFieldMapData;
-class IvlDataRecordSetContena;
 
 namespace TF {
 class DataManager;

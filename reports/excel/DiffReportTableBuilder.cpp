@@ -1,5 +1,6 @@
 #include "reports/excel/DiffReportTableBuilder.h"
 
+#include "dataengine/tf/FieldBase.h"
 #include "reports/excel/DiffReportExclusionRules.h"
 #include "reports/excel/DiffReportRecordSide.h"
 

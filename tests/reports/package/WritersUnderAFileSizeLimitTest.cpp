@@ -10,6 +10,7 @@
 #include "config/NotDiffListFile.h"
 #include "dataengine/util/VLImgFilterLstFileMgr.h"
 #include "host/core/files/FileSizeLimit.h"
+#include "host/core/files/IDFile.h"
 #include "host/core/files/WholeFile.h"
 #include "host/document/IDocumentList.h"
 #include "host/services/pictures/RGBRaster.h"

@@ -77,6 +77,19 @@ public:
 using LifeLogA = LifeLog<'A'>;
 using LifeLogB = LifeLog<'B'>;
 
+// Logs what its boss answers, while it is being made, for its own interface and for A's.
+class AskingLifeLog final : public CPMUnknown<IPMUnknown> {
+public:
+    explicit AskingLifeLog(IPMUnknown* boss) : CPMUnknown<IPMUnknown>(boss)
+    {
+        const bool self = InterfacePtr<IPMUnknown>(boss, IID_IASKINGLIFELOG) != nullptr;
+        const bool a = InterfacePtr<IPMUnknown>(boss, IID_ILIFELOGA) != nullptr;
+        gLifeLog += std::string("+C(self ") + (self ? "found" : "null") + ", A " +
+                    (a ? "found" : "null") + ") ";
+    }
+    ~AskingLifeLog() override { gLifeLog += "-C "; }
+};
+
 class TestCommand final : public Command {
 public:
     explicit TestCommand(IPMUnknown* boss) : Command(boss) {}
@@ -117,6 +130,7 @@ VL_REGISTER_PERSISTENT_IMPLEMENTATION(gCoreTestFactoryList, TestValue, kTestValu
 VL_REGISTER_PERSISTENT_IMPLEMENTATION(gCoreTestFactoryList, OtherValue, kOtherValueImpl);
 VL_REGISTER_IMPLEMENTATION(gCoreTestFactoryList, LifeLogA, kLifeLogAImpl);
 VL_REGISTER_IMPLEMENTATION(gCoreTestFactoryList, LifeLogB, kLifeLogBImpl);
+VL_REGISTER_IMPLEMENTATION(gCoreTestFactoryList, AskingLifeLog, kAskingLifeLogImpl);
 VL_REGISTER_IMPLEMENTATION(gCoreTestFactoryList, RecordingObserver, kRecordingObserverImpl);
 VL_REGISTER_IMPLEMENTATION(gCoreTestFactoryList, TestCommand, kTestCommandImpl);
 
@@ -142,6 +156,11 @@ static constexpr InterfaceEntry kLifeLogInterfaces[] = {
     {IID_ILIFELOGA, kLifeLogAImpl},
     {IID_ILIFELOGB, kLifeLogBImpl},
 };
+static constexpr InterfaceEntry kAskingLifeLogInterfaces[] = {
+    {IID_ILIFELOGA, kLifeLogAImpl},
+    {IID_ILIFELOGB, kLifeLogBImpl},
+    {IID_IASKINGLIFELOG, kAskingLifeLogImpl},
+};
 static constexpr InterfaceEntry kDerivedInterfaces[] = {
     {IID_ILIFELOGA, kLifeLogAImpl},
 };
@@ -160,6 +179,7 @@ static constexpr ClassDefinition kCoreTestSupportClasses[] = {
     {kTestObserverBoss, kInvalidClass, kObserverInterfaces},
     {kTestCommandBoss, kInvalidClass, kCommandInterfaces},
     {kLifeLogBoss, kInvalidClass, kLifeLogInterfaces},
+    {kAskingLifeLogBoss, kInvalidClass, kAskingLifeLogInterfaces},
     {kDerivedItemBoss, kTestItemBoss, kDerivedInterfaces},
 };
 static constexpr AddInDefinition kAddIns[] = {

@@ -72,6 +72,32 @@ TEST_F(MakingOnFirstUseTest, ImplementationsAreMadeWhenFirstAskedForAndDestroyed
     }
 }
 
+TEST_F(MakingOnFirstUseTest, AnImplementationBeingMadeFindsItselfNullAndMakesWhatItAsksFor)
+{
+    struct Row {
+        const char* name;
+        bool onFirstUse;
+        const char* afterAskingForC;
+        const char* afterRelease;
+    };
+    const Row rows[] = {
+        {"all at once", false, "+A +B +C(self null, A found) ", "-C -B -A "},
+        {"on first use", true, "+A +C(self null, A found) ", "-C -A "},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        gLifeLog.clear();
+        IDataBase& db = row.onFirstUse ? mDocument : *mDataBase;
+        InterfacePtr<IPMUnknown> boss(db.CreateObject(kAskingLifeLogBoss, IID_IASKINGLIFELOG));
+        ASSERT_TRUE(boss);
+        EXPECT_EQ(gLifeLog, row.afterAskingForC);
+        gLifeLog.clear();
+        ASSERT_EQ(db.DeleteUID(GetUID(boss.get())), kSuccess);
+        boss.reset();
+        EXPECT_EQ(gLifeLog, row.afterRelease);
+    }
+}
+
 TEST_F(MakingOnFirstUseTest, AnImplementationNeverMadeIsNotWrittenAndReadsBackAsItsDefaults)
 {
     InterfacePtr<IPMUnknown> untouched(mDocument.CreateObject(kTestItemBoss));

@@ -103,9 +103,19 @@ ErrorCode ReadPersistentData(const Boss& boss, IPMStream& stream)
         }
         std::vector<uchar> block(static_cast<std::size_t>(length));
         stream.XferByte(block.data(), block.size());
+        const std::optional<Boss::Part> asIs = boss.PeekPart(interfaceID);
+        if (!asIs || asIs->mRecord->mImplementationID != implementationID) {
+            continue;
+        }
+        // A part not made yet already holds a fresh implementation's state: bytes that say
+        // just that leave it unmade.
+        ObjectModel* model = ObjectModel::Current();
+        if (!asIs->mImplementation && model &&
+            model->GetFreshPartBytes().AreFresh(boss, *asIs, block)) {
+            continue;
+        }
         const std::optional<Boss::Part> part = boss.FindPart(interfaceID);
-        if (!part || !part->mImplementation ||
-            part->mRecord->mImplementationID != implementationID) {
+        if (!part || !part->mImplementation) {
             continue;
         }
         ReadPart(boss, *part, std::move(block));

@@ -24,8 +24,10 @@ void ReadPart(const Boss& boss, const Boss::Part& part, std::vector<uchar> bytes
 
 // Writes the implementations the boss has made; one not made yet holds its defaults.
 void WritePersistentData(const Boss& boss, IPMStream& stream);
-// Reads what WritePersistentData wrote into the boss's implementations, making each it names;
-// the others keep what they hold. kFailure when the stream is truncated or malformed.
+// Reads what WritePersistentData wrote into the boss's implementations, making each it names,
+// except one not made whose bytes are what a fresh implementation writes (FreshPartBytes): it
+// stays unmade. The others keep what they hold. kFailure when the stream is truncated or
+// malformed.
 [[nodiscard]] ErrorCode ReadPersistentData(const Boss& boss, IPMStream& stream);
 
 }  // namespace host

@@ -163,6 +163,15 @@ std::optional<Boss::Part> Boss::FindPart(PMIID interfaceID) const
     return GetPart(static_cast<std::size_t>(index));
 }
 
+std::optional<Boss::Part> Boss::PeekPart(PMIID interfaceID) const
+{
+    const int index = mDefinition.FindIndex(interfaceID);
+    if (index < 0) {
+        return std::nullopt;
+    }
+    return GetPart(static_cast<std::size_t>(index));
+}
+
 std::optional<Boss::Part> Boss::FindPart(const IPMUnknown* implementation) const
 {
     for (std::size_t index = 0; implementation && index < GetPartCount(); ++index) {

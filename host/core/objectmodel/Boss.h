@@ -90,6 +90,9 @@ public:
     // The part of an interface of the class, its implementation made if it was not yet (as
     // QueryInterface would); nullopt when the class lacks the interface.
     std::optional<Part> FindPart(PMIID interfaceID) const;
+    // The part of an interface of the class as it is, its implementation null when not made
+    // (nothing is made); nullopt when the class lacks the interface.
+    std::optional<Part> PeekPart(PMIID interfaceID) const;
     // The part whose implementation is `implementation` (a made one); nullopt when none is.
     std::optional<Part> FindPart(const IPMUnknown* implementation) const;
 

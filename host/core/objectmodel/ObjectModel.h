@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/core/base/ChangeRecorder.h"
+#include "host/core/database/FreshPartBytes.h"
 #include "host/core/objectmodel/ClassTable.h"
 #include "host/core/objectmodel/DeferredQueue.h"
 #include "host/core/objectmodel/ImplementationRegistry.h"
@@ -75,6 +76,8 @@ public:
     CommandProcessor& GetCommandProcessor() { return *mCommands; }
     // What the databases record their changes through; the command processor drives it.
     ChangeRecorder& GetChangeRecorder() { return mChanges; }
+    // What fresh implementations write, for readers that leave such parts unmade.
+    FreshPartBytes& GetFreshPartBytes() { return mFreshPartBytes; }
     DeferredQueue& GetDeferredQueue() { return mDeferred; }
 
     // Calls into the host from outside (the test face, the runner) are bracketed by these;
@@ -112,6 +115,7 @@ private:
     Boss* mFirstLiveBoss = nullptr;
     std::size_t mLiveBossCount = 0;
     ChangeRecorder mChanges;  // before the command processor, which drives it
+    FreshPartBytes mFreshPartBytes;
     std::unique_ptr<CommandProcessor> mCommands;
     DeferredQueue mDeferred;
     int32 mHostCallDepth = 0;

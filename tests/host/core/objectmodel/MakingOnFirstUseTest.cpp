@@ -129,6 +129,42 @@ TEST_F(MakingOnFirstUseTest, AnImplementationNeverMadeIsNotWrittenAndReadsBackAs
     }
 }
 
+TEST_F(MakingOnFirstUseTest, APartStoredInItsFreshStateIsReadIntoADocumentWithoutBeingMade)
+{
+    // Made and stored, but holding what a fresh implementation holds (a copy of an object
+    // whose defaults were read), or changed.
+    struct Row {
+        const char* name;
+        int32 value;
+        const char* text;
+        int madeOnFirstUse;
+    };
+    const Row rows[] = {
+        {"fresh", 0, "", 0},
+        {"another value", 5, "", 1},
+        {"another text", 0, "x", 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        InterfacePtr<ITestValue> stored = CreateItem(mDocument, row.value);
+        stored->SetText(row.text);
+        ASSERT_EQ(MadeCount(stored.get()), 1);
+        const std::vector<uchar> bytes = PersistentBytes(stored.get());
+        for (const bool onFirstUse : {false, true}) {
+            SCOPED_TRACE(onFirstUse ? "read on first use" : "read all at once");
+            IDataBase& db = onFirstUse ? mDocument : *mDataBase;
+            InterfacePtr<IPMUnknown> read(db.CreateObject(kTestItemBoss));
+            host::MemoryStream reader = host::MemoryStream::Reader(bytes);
+            ASSERT_EQ(host::ReadPersistentData(*host::Boss::FromInterface(read.get()), reader),
+                      kSuccess);
+            EXPECT_EQ(MadeCount(read.get()), onFirstUse ? row.madeOnFirstUse : 2);
+            InterfacePtr<ITestValue> value(read, IID_ITESTVALUE);
+            EXPECT_EQ(value->Get(), row.value);
+            EXPECT_EQ(value->GetText(), row.text);
+        }
+    }
+}
+
 TEST_F(MakingOnFirstUseTest, UndoAndRedoOfACreationRestoreWhatWasMadeAndMakeNothingElse)
 {
     InterfacePtr<ITestValue> anchor = CreateItem(mDocument, 1);

@@ -19,17 +19,6 @@ namespace host {
 static_assert(sizeof(UndoRecord) <= 5 * sizeof(void*),
               "an undo record grew: a grid placing keeps hundreds of thousands of them");
 
-UndoBytes::UndoBytes(const std::vector<uchar>& bytes)
-    : mData(bytes.empty() ? nullptr : new uchar[bytes.size()]), mSize(bytes.size())
-{
-    std::copy(bytes.begin(), bytes.end(), mData.get());
-}
-
-std::vector<uchar> UndoBytes::ToVector() const
-{
-    return std::vector<uchar>(mData.get(), mData.get() + mSize);
-}
-
 static UndoRecord MakeRecord(UndoRecord::Kind kind, UID uid, ClassID classID, PMIID interfaceID,
                              UndoRecord::Payload payload)
 {
@@ -104,6 +93,9 @@ bool UndoHistory::Record(UndoRecord record, uint64 serial)
     const bool opened = !mHasOpenStep;
     mHasOpenStep = true;
     Remember(record, serial);
+    if (auto* bytes = std::get_if<UndoBytes>(&record.mPayload)) {
+        *bytes = mRecentBytes.Share(std::move(*bytes));
+    }
     mOpen.mRecords.push_back(std::move(record));
     mOpenSerials.push_back(serial);
     return opened;
@@ -218,6 +210,7 @@ void UndoHistory::Clear()
 {
     mUndo.clear();
     mRedo.clear();
+    mRecentBytes.Clear();
 }
 
 void UndoHistory::Broadcast(ClassID message) const
@@ -239,6 +232,9 @@ std::vector<UndoRecord> UndoHistory::Apply(std::vector<UndoRecord>&& records)
     while (!records.empty()) {
         inverse.push_back(ApplyOne(records.back()));
         records.pop_back();
+        if (auto* bytes = std::get_if<UndoBytes>(&inverse.back().mPayload)) {
+            *bytes = mRecentBytes.Share(std::move(*bytes));
+        }
     }
     return inverse;
 }

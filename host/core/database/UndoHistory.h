@@ -5,6 +5,7 @@
 #include "host/core/base/TypedID.h"
 #include "host/core/base/Types.h"
 #include "host/core/base/UID.h"
+#include "host/core/database/UndoBytes.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -19,21 +20,6 @@
 class IDataBase;
 
 namespace host {
-
-// Bytes an undo record keeps: exactly as many as it was given, in two words (a vector would
-// keep a capacity too). Empty by default; moves, never copies.
-class UndoBytes {
-public:
-    UndoBytes() = default;
-    explicit UndoBytes(const std::vector<uchar>& bytes);
-
-    std::size_t Size() const { return mSize; }
-    std::vector<uchar> ToVector() const;
-
-private:
-    std::unique_ptr<uchar[]> mData;
-    std::size_t mSize = 0;
-};
 
 // One change as undo knows it: the bytes of an implementation before a change, a boss that
 // was created, a boss that was deleted (with its class and all its persistent bytes), or the
@@ -160,6 +146,8 @@ private:
     // most one block of spare room.
     std::deque<UndoStep> mUndo;
     std::deque<UndoStep> mRedo;
+    // Equal bytes recorded one after another (snapshots of pasted copies) share one block.
+    RecentUndoBytes mRecentBytes;
 };
 
 }  // namespace host

@@ -8,6 +8,7 @@
 #include "host/core/streams/IPMStream.h"
 #include "host/document/layout/LayoutStreams.h"
 #include "host/document/table/ITableModel.h"
+#include "host/document/xml/XMLTag.h"
 
 #include <algorithm>
 #include <utility>
@@ -22,7 +23,7 @@ public:
     explicit XMLElement(IPMUnknown* boss) : CPMUnknown<IIDXMLElement>(boss) {}
 
     XMLReference GetXMLReference() const override { return XMLReference(::GetUIDRef(this)); }
-    WideString GetTagString() const override { return mTag; }
+    WideString GetTagString() const override { return mTag.GetText(); }
 
     int32 GetAttributeCount() const override { return static_cast<int32>(mAttributes.size()); }
     WideString GetAttributeNameAt(int32 index) const override
@@ -77,7 +78,7 @@ public:
     void SetTag(const WideString& tag) override
     {
         PreDirty();
-        mTag = tag;
+        mTag = XMLTag(tag);
     }
     void SetAttribute(const WideString& name, const WideString& value) override
     {
@@ -145,7 +146,7 @@ private:
         mChildren.Apply(edit);
     }
 
-    WideString mTag;
+    XMLTag mTag;
     std::vector<Attribute> mAttributes;
     UID mParent;
     ChildList mChildren;

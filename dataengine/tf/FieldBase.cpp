@@ -42,11 +42,9 @@ std::string FieldBase::getStepText() const
     return text;
 }
 
-const std::string& FieldBase::getPathString() const
+std::string FieldBase::getPathString() const
 {
-    std::string& text = getSpareText();
-    text = getPath().getText();
-    return text;
+    return getPath().getText();
 }
 
 // Appends the pieces of a step's text between slashes (empty ones dropped) as steps.

@@ -37,8 +37,8 @@ public:
     // Empties the step, gives it the index "1" and resets both marks.
     void clear() override;
 
-    // The text of getPath; the reference stays valid until the next call.
-    virtual const std::string& getPathString() const;
+    // The text of getPath.
+    virtual std::string getPathString() const;
     virtual TXPATH getPath() const;
     virtual TXNODE getNode() const;
     // The step's name, without index.

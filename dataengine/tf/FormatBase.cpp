@@ -72,10 +72,9 @@ const std::string& FormatBase::getId() const
     return mId;
 }
 
-const std::string& FormatBase::getPathString() const
+std::string FormatBase::getPathString() const
 {
-    mPathText = getPath(true).getText();
-    return mPathText;
+    return getPath(true).getText();
 }
 
 TXPATH FormatBase::getPath(bool withRoot) const

@@ -26,8 +26,8 @@ public:
     bool onSetAttribute(const std::string& name, const std::string& value) override;
 
     virtual const std::string& getId() const;
-    // The text of getPath(true); the reference stays valid until the next call.
-    virtual const std::string& getPathString() const;
+    // The text of getPath(true).
+    virtual std::string getPathString() const;
     // Within a format object: the parent's path and one step parsed from the id; otherwise the
     // id parsed as a rootless path.
     virtual TXPATH getPath(bool withRoot) const;
@@ -47,7 +47,6 @@ private:
     std::string mId;
     std::string mName;
     bool mRepeatable = false;
-    mutable std::string mPathText;
 };
 
 }  // namespace TF

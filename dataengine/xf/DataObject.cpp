@@ -9,13 +9,11 @@
 
 namespace XF {
 
-// What the object needs only now and then: the attributes not held in members, the tracer and
-// a spare text.
+// What the object needs only now and then: the attributes not held in members and the tracer.
 struct DataObject::Extras {
     const std::string* tagName;
     std::vector<Attribute> attributes;  // sorted by name
     Tracer tracer;
-    std::string spare;
 };
 
 // Set by operator new for the constructor, which takes it: whether the memory is an arena's.
@@ -137,16 +135,11 @@ DataObject::Extras& DataObject::getExtras() const
 {
     Extras* extras = findExtras();
     if (extras == nullptr) {
-        extras = new Extras{&getTagName(), {}, {}, {}};
+        extras = new Extras{&getTagName(), {}, {}};
         mTagOrExtras = reinterpret_cast<std::uintptr_t>(extras) | kExtrasBit;
         const_cast<DataObject*>(this)->keepForRelease();
     }
     return *extras;
-}
-
-std::string& DataObject::getSpareText() const
-{
-    return getExtras().spare;
 }
 
 void DataObject::clear()

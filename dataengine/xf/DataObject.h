@@ -111,9 +111,6 @@ protected:
     // The arena that keeps this object's shared texts: its own, or the process's for an object
     // on the heap.
     ObjectArena& getTextArena() const;
-    // A text kept beside the object for an operation that answers a reference (a cache), made on
-    // first use.
-    std::string& getSpareText() const;
     // The arena the object lives in, or null for an object on the heap.
     ObjectArena* findOwnArena() const;
     // Says that the object holds something outside its arena, so that letting its tree go still

@@ -2,6 +2,7 @@
 
 #include "host/core/database/UIDRef.h"
 #include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/objectmodel/QueryToRead.h"
 
 class IPMUnknown;
 class IIDXMLElement;
@@ -18,26 +19,19 @@ UIDRef GetContentFrame(const IIDXMLElement& element);
 // command boss).
 UIDRef GetContentFrameOf(const IPMUnknown* boss);
 
-// The interface T of the frame that holds the content of the element `boss`; null when `boss`
-// is no element, the element's content is held by no page item, or that item lacks T.
-template <class T>
-InterfacePtr<T> QueryContentFrameData(const IPMUnknown* boss)
-{
-    const UIDRef frame = GetContentFrameOf(boss);
-    if (frame.GetDataBase() == nullptr) {
-        return InterfacePtr<T>();
-    }
-    return InterfacePtr<T>(frame, UseDefaultIID());
-}
-
 // A getter of `T` by the read-through rule: the value that the frame holding the element's
-// content answers when `self`'s boss is such an element and the frame carries T; else `own`.
+// content answers when `self`'s boss is such an element and the frame carries T; else `own`. A
+// frame that never made its T answers what a fresh one holds, without making it.
 template <class T, class R, class V>
 R ReadThroughContentFrame(const T* self, R (T::*getter)() const, const V& own)
 {
-    InterfacePtr<T> frame = QueryContentFrameData<T>(self);
-    if (frame && frame.get() != self) {
-        return ((*frame).*getter)();
+    const UIDRef frame = GetContentFrameOf(self);
+    if (frame.GetDataBase() == nullptr) {
+        return own;
+    }
+    const InterfacePtr<const T> data = host::QueryToRead<T>(frame);
+    if (data && data.get() != self) {
+        return ((*data).*getter)();
     }
     return own;
 }

@@ -10,6 +10,7 @@
 #include "dataengine/tf/Field.h"
 #include "dataengine/tf/TXPATH.h"
 #include "host/core/files/FileUtils.h"
+#include "host/core/objectmodel/QueryToRead.h"
 #include "host/core/session/UtilsBoss.h"
 #include "host/core/strings/PMString.h"
 #include "host/document/text/ITextModel.h"
@@ -31,12 +32,11 @@ template <class T>
 WideString ReadValue(const DataFieldElement& element, const WideString& (T::*getter)() const,
                      const char* name)
 {
+    // Read without making the element's data: one it never made answers a fresh one's values.
     InterfacePtr<IIDXMLElement> instance = Instantiate(element.GetXMLReference());
-    if (instance) {
-        InterfacePtr<T> data(instance, UseDefaultIID());
-        if (data) {
-            return ((*data).*getter)();
-        }
+    WideString value;
+    if (host::ReadInterface<T>(instance.get(), [&](const T& data) { value = (data.*getter)(); })) {
+        return value;
     }
     return element.GetAttributeValue(name);
 }
@@ -57,11 +57,13 @@ UIDRef OwnContentPageItem(const XMLReference& reference)
 
 }  // namespace
 
-template <class T>
-InterfacePtr<T> DataFieldElement::QueryElementData() const
+template <class T, class Result>
+Result DataFieldElement::ReadElementData(Result (T::*getter)() const, Result absent) const
 {
     InterfacePtr<IIDXMLElement> element = Instantiate(mReference);
-    return element ? InterfacePtr<T>(element, UseDefaultIID()) : InterfacePtr<T>();
+    Result value = absent;
+    (void)host::ReadInterface<T>(element.get(), [&](const T& data) { value = (data.*getter)(); });
+    return value;
 }
 
 DataFieldElement DataFieldElement::Duplicate() const
@@ -245,14 +247,12 @@ ErrorCode DataFieldElement::MoveToPoint(const PMPoint& point) const
 
 bool16 DataFieldElement::GetAutoAppendLF() const
 {
-    InterfacePtr<IvlTmplFmtDefData> definition = QueryElementData<IvlTmplFmtDefData>();
-    return definition ? definition->GetAutoAppendLF() : kFalse;
+    return ReadElementData(&IvlTmplFmtDefData::GetAutoAppendLF, bool16(kFalse));
 }
 
 bool16 DataFieldElement::GetDeleteBlankItemFlag() const
 {
-    InterfacePtr<IvlTmplFmtDefData> definition = QueryElementData<IvlTmplFmtDefData>();
-    return definition ? definition->GetDeleteBlankItemFlag() : kFalse;
+    return ReadElementData(&IvlTmplFmtDefData::GetDeleteBlankItemFlag, bool16(kFalse));
 }
 
 }  // namespace VL

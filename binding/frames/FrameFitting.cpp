@@ -13,6 +13,7 @@
 #include "host/core/ids/CompositionIDs.h"
 #include "host/core/ids/LayoutIDs.h"
 #include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/objectmodel/QueryToRead.h"
 #include "host/core/session/UtilsBoss.h"
 #include "host/document/layout/IFrameType.h"
 #include "host/document/layout/IHierarchy.h"
@@ -57,7 +58,8 @@ ErrorCode DeleteBlankTextFrame(const UIDRef& item)
     if (!types->IsTextHoldingFrame(item)) {
         return kFailure;
     }
-    InterfacePtr<IvlTmplFmtDefData> definition(item, UseDefaultIID());
+    const InterfacePtr<const IvlTmplFmtDefData> definition =
+        host::QueryToRead<IvlTmplFmtDefData>(item);
     if (!definition || !definition->GetDeleteBlankItemFlag()) {
         return kFailure;
     }
@@ -111,7 +113,9 @@ ErrorCode ResolveOverset(const UIDRef& frame)
     if (frame.GetDataBase() == nullptr) {
         return kFailure;
     }
-    InterfacePtr<IvlOversetOptionItemList> options(frame, UseDefaultIID());
+    // Read without making the list: a frame never given options has none.
+    const InterfacePtr<const IvlOversetOptionItemList> options =
+        host::QueryToRead<IvlOversetOptionItemList>(frame);
     if (!options) {
         return kFailure;
     }
@@ -128,7 +132,8 @@ ErrorCode ResolveOverset(const UIDRef& frame)
 
 ErrorCode ApplyFrameResizeFlags(const UIDRef& frame)
 {
-    InterfacePtr<IvlTmplFmtDefData> definition(frame, UseDefaultIID());
+    const InterfacePtr<const IvlTmplFmtDefData> definition =
+        host::QueryToRead<IvlTmplFmtDefData>(frame);
     InterfacePtr<IFrameType> type(frame, UseDefaultIID());
     if (!definition || !type) {
         return kFailure;

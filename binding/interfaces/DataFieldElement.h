@@ -127,8 +127,10 @@ public:
     static void CollectItemElements(const UIDRef& item, std::vector<XMLReference>& list);
 
 private:
-    template <class T>
-    InterfacePtr<T> QueryElementData() const;
+    // What `getter` answers of the element's data T, read without making it; `absent` when the
+    // element is gone or lacks T.
+    template <class T, class Result>
+    Result ReadElementData(Result (T::*getter)() const, Result absent) const;
 
     XMLReference mReference;
     bool mUsed = false;

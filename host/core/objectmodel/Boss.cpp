@@ -113,6 +113,15 @@ IPMUnknown* Boss::QueryInterface(PMIID interfaceID) const
     return answer;
 }
 
+IPMUnknown* Boss::QueryInterfaceToRead(PMIID interfaceID) const
+{
+    const int index = mDefinition.FindIndex(interfaceID);
+    if (index >= 0 && !Slots()[index] && !mDestroying && mModel) {
+        return mModel->GetPristineBoss(mDefinition).QueryInterface(interfaceID);
+    }
+    return QueryInterface(interfaceID);
+}
+
 void Boss::AddRef() const
 {
     ++mRefCount;

@@ -72,6 +72,12 @@ public:
     static Boss* FromInterface(const IPMUnknown* object);
 
     IPMUnknown* QueryInterface(PMIID interfaceID) const override;
+    // The implementation of `interfaceID` to read from, with a reference (null when the class
+    // lacks the interface): the boss's own once it is made. While it is not, the object model's
+    // pristine boss of the class answers in its stead, so that reading what a part holds when
+    // fresh does not make it (ObjectModel::GetPristineBoss). For implementations whose answers
+    // depend on their own data only: the stand-in lives in no database.
+    IPMUnknown* QueryInterfaceToRead(PMIID interfaceID) const;
     void AddRef() const override;
     void Release() const override;
 

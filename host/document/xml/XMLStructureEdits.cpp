@@ -5,6 +5,7 @@
 #include "host/core/database/UIDRef.h"
 #include "host/core/objectmodel/Boss.h"
 #include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/objectmodel/QueryToRead.h"
 #include "host/core/streams/MemoryStream.h"
 #include "host/core/strings/StringUtils.h"
 #include "host/core/strings/WideString.h"
@@ -31,7 +32,8 @@ static InterfacePtr<IIDXMLElement> QueryElement(const XMLReference& element)
 
 XMLReference FindElementOfContent(const UIDRef& item)
 {
-    InterfacePtr<IXMLReferenceData> data(item, UseDefaultIID());
+    // Read without making the reference data: an item never tagged has none.
+    const InterfacePtr<const IXMLReferenceData> data = QueryToRead<IXMLReferenceData>(item);
     InterfacePtr<IIDXMLElement> element(data ? data->GetReference().Instantiate() : nullptr);
     if (!element || element->GetContentItem() != item.GetUID()) {
         return XMLReference();

@@ -5,6 +5,8 @@
 #include "host/core/database/UIDList.h"
 #include "host/core/objectmodel/Boss.h"
 #include "host/core/objectmodel/CreateObject.h"
+#include "host/core/objectmodel/ObjectModel.h"
+#include "host/core/objectmodel/QueryToRead.h"
 #include "host/core/streams/MemoryStream.h"
 #include "tests/host/core/CoreTestSupport.h"
 
@@ -163,6 +165,47 @@ TEST_F(MakingOnFirstUseTest, APartStoredInItsFreshStateIsReadIntoADocumentWithou
             EXPECT_EQ(value->GetText(), row.text);
         }
     }
+}
+
+TEST_F(MakingOnFirstUseTest, ReadingAPartNotMadeAnswersItsFreshStateWithoutMakingIt)
+{
+    // Each way of reading, on an object that made its value (7) and on one that did not.
+    using Reader = int32 (*)(const IPMUnknown* object);
+    struct Row {
+        const char* name;
+        Reader read;
+    };
+    const Row rows[] = {
+        {"QueryToRead",
+         [](const IPMUnknown* object) {
+             const InterfacePtr<const ITestValue> value = host::QueryToRead<ITestValue>(object);
+             return value ? value->Get() : -1;
+         }},
+        {"ReadInterface",
+         [](const IPMUnknown* object) {
+             int32 read = -1;
+             (void)host::ReadInterface<ITestValue>(
+                 object, [&read](const ITestValue& value) { read = value.Get(); });
+             return read;
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        InterfacePtr<ITestValue> made = CreateItem(mDocument, 7);
+        InterfacePtr<IPMUnknown> untouched(mDocument.CreateObject(kTestItemBoss));
+        EXPECT_EQ(row.read(made.get()), 7);
+        EXPECT_EQ(row.read(untouched.get()), 0);
+        EXPECT_EQ(MadeCount(untouched.get()), 0);
+        EXPECT_EQ(MadeCount(made.get()), 1);
+        // A class without the interface answers nothing.
+        InterfacePtr<IPMUnknown> other(mDocument.CreateObject(kLifeLogBoss));
+        EXPECT_EQ(row.read(other.get()), -1);
+        EXPECT_EQ(row.read(nullptr), -1);
+    }
+    // The pristine stand-ins go with the next idle time, so no boss outlives its model.
+    const std::size_t live = mModel->GetLiveBossCount();
+    mModel->Idle();
+    EXPECT_LT(mModel->GetLiveBossCount(), live);
 }
 
 TEST_F(MakingOnFirstUseTest, UndoAndRedoOfACreationRestoreWhatWasMadeAndMakeNothingElse)

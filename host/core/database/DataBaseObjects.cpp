@@ -68,7 +68,7 @@ void PreDirtyChildList(const IPMUnknown* boss, const IPMUnknown* implementation,
 }
 
 void PreDirtyPartEdit(const IPMUnknown* boss, const IPMUnknown* implementation,
-                      std::shared_ptr<const PartEdit> revert)
+                      std::unique_ptr<const PartEdit> revert)
 {
     const Boss* owner = Boss::FromInterface(boss);
     IDataBase* db = owner ? owner->GetDataBase() : nullptr;

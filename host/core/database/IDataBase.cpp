@@ -238,7 +238,7 @@ void IDataBase::PreDirtyChildList(const Boss& boss, const Boss::Part& part,
 }
 
 void IDataBase::PreDirtyPartEdit(const Boss& boss, const Boss::Part& part,
-                                 std::shared_ptr<const host::PartEdit> revert)
+                                 std::unique_ptr<const host::PartEdit> revert)
 {
     if (CountDirtyAndCheckUndo(boss, part)) {
         RecordChange(host::UndoRecord::PartEdited(boss.GetUID(), boss.GetClass(), part.mInterfaceID,

@@ -108,7 +108,7 @@ public:
     // The same for one change of an implementation that records its changes as edits, given
     // the edit that reverts it (host::PreDirtyPartEdit).
     void PreDirtyPartEdit(const host::Boss& boss, const host::Boss::Part& part,
-                          std::shared_ptr<const host::PartEdit> revert);
+                          std::unique_ptr<const host::PartEdit> revert);
     host::Boss* FindBoss(UID uid) const;
     // Counts a change of a boss of the class that undo applied (GetClassChangeCount).
     void CountClassChange(ClassID classID);

@@ -16,62 +16,6 @@
 
 namespace host {
 
-static_assert(sizeof(UndoRecord) <= 5 * sizeof(void*),
-              "an undo record grew: a grid placing keeps hundreds of thousands of them");
-
-static UndoRecord MakeRecord(UndoRecord::Kind kind, UID uid, ClassID classID, PMIID interfaceID,
-                             UndoRecord::Payload payload)
-{
-    UndoRecord record;
-    record.mUID = uid;
-    record.mClassID = classID;
-    record.mInterfaceID = interfaceID;
-    record.mKind = kind;
-    record.mPayload = std::move(payload);
-    return record;
-}
-
-UndoRecord UndoRecord::Snapshot(UID uid, ClassID classID, PMIID interfaceID,
-                                const std::vector<uchar>& bytes)
-{
-    return MakeRecord(Kind::kSnapshot, uid, classID, interfaceID, UndoBytes(bytes));
-}
-
-UndoRecord UndoRecord::Created(UID uid, ClassID classID)
-{
-    return MakeRecord(Kind::kCreated, uid, classID, kInvalidInterfaceID, UndoBytes());
-}
-
-UndoRecord UndoRecord::Deleted(UID uid, ClassID classID, const std::vector<uchar>& bytes)
-{
-    return MakeRecord(Kind::kDeleted, uid, classID, kInvalidInterfaceID, UndoBytes(bytes));
-}
-
-UndoRecord UndoRecord::ChildListEdited(UID uid, ClassID classID, PMIID interfaceID,
-                                       const ChildListEdit& revert)
-{
-    return MakeRecord(Kind::kChildListEdit, uid, classID, interfaceID, revert);
-}
-
-UndoRecord UndoRecord::PartEdited(UID uid, ClassID classID, PMIID interfaceID,
-                                  std::shared_ptr<const PartEdit> revert)
-{
-    return MakeRecord(Kind::kPartEdit, uid, classID, interfaceID, std::move(revert));
-}
-
-const PartEdit* UndoRecord::FindPartEdit() const
-{
-    const auto* edit = std::get_if<std::shared_ptr<const PartEdit>>(&mPayload);
-    return edit ? edit->get() : nullptr;
-}
-
-std::size_t UndoRecord::GetHeldBytes() const
-{
-    const UndoBytes* bytes = FindBytes();
-    const PartEdit* edit = FindPartEdit();
-    return sizeof(UndoRecord) + (bytes ? bytes->Size() : 0) + (edit ? edit->GetByteSize() : 0);
-}
-
 // The key of an implementation in the snapshot serials: its boss's UID and its interface.
 static uint64 SnapshotKey(UID uid, PMIID interfaceID)
 {
@@ -93,9 +37,7 @@ bool UndoHistory::Record(UndoRecord record, uint64 serial)
     const bool opened = !mHasOpenStep;
     mHasOpenStep = true;
     Remember(record, serial);
-    if (auto* bytes = std::get_if<UndoBytes>(&record.mPayload)) {
-        *bytes = mRecentBytes.Share(std::move(*bytes));
-    }
+    record.ShareBytes(mRecentBytes);
     mOpen.mRecords.push_back(std::move(record));
     mOpenSerials.push_back(serial);
     return opened;
@@ -103,9 +45,9 @@ bool UndoHistory::Record(UndoRecord record, uint64 serial)
 
 void UndoHistory::Remember(const UndoRecord& record, uint64 serial)
 {
-    if (record.mKind == UndoRecord::Kind::kSnapshot) {
+    if (record.GetKind() == UndoRecord::Kind::kSnapshot) {
         mSnapshotted[SnapshotKey(record.mUID, record.mInterfaceID)] = serial;
-    } else if (record.mKind == UndoRecord::Kind::kCreated) {
+    } else if (record.GetKind() == UndoRecord::Kind::kCreated) {
         mCreated[record.mUID.Get()] = serial;
     }
 }
@@ -141,7 +83,7 @@ void UndoHistory::Close(const std::string& name)
     mSnapshotted.clear();
     mCreated.clear();
     if (!mOpen.mRecords.empty()) {
-        mOpen.mName = name;
+        mOpen.mName = &*mStepNames.insert(name).first;
         mOpen.mRecords.shrink_to_fit();
         mUndo.push_back(std::move(mOpen));
         mRedo.clear();
@@ -157,7 +99,7 @@ ErrorCode UndoHistory::Undo()
     }
     UndoStep step = std::move(mUndo.back());
     mUndo.pop_back();
-    mRedo.emplace_back(std::move(step.mName), Apply(std::move(step.mRecords)));
+    mRedo.emplace_back(step.mName, Apply(std::move(step.mRecords)));
     mDataBase.SetModified(true);
     Broadcast(kUndoneMessage);
     return kSuccess;
@@ -170,7 +112,7 @@ ErrorCode UndoHistory::Redo()
     }
     UndoStep step = std::move(mRedo.back());
     mRedo.pop_back();
-    mUndo.emplace_back(std::move(step.mName), Apply(std::move(step.mRecords)));
+    mUndo.emplace_back(step.mName, Apply(std::move(step.mRecords)));
     mDataBase.SetModified(true);
     Broadcast(kRedoneMessage);
     return kSuccess;
@@ -181,7 +123,7 @@ std::string UndoHistory::GetUndoName(int32 index) const
     if (index < 0 || index >= GetUndoCount()) {
         return {};
     }
-    return mUndo[mUndo.size() - 1 - static_cast<std::size_t>(index)].mName;
+    return *mUndo[mUndo.size() - 1 - static_cast<std::size_t>(index)].mName;
 }
 
 std::string UndoHistory::GetRedoName(int32 index) const
@@ -189,7 +131,7 @@ std::string UndoHistory::GetRedoName(int32 index) const
     if (index < 0 || index >= GetRedoCount()) {
         return {};
     }
-    return mRedo[mRedo.size() - 1 - static_cast<std::size_t>(index)].mName;
+    return *mRedo[mRedo.size() - 1 - static_cast<std::size_t>(index)].mName;
 }
 
 std::size_t UndoHistory::GetUndoStepBytes(int32 index) const
@@ -211,6 +153,7 @@ void UndoHistory::Clear()
     mUndo.clear();
     mRedo.clear();
     mRecentBytes.Clear();
+    mStepNames.clear();
 }
 
 void UndoHistory::Broadcast(ClassID message) const
@@ -232,9 +175,7 @@ std::vector<UndoRecord> UndoHistory::Apply(std::vector<UndoRecord>&& records)
     while (!records.empty()) {
         inverse.push_back(ApplyOne(records.back()));
         records.pop_back();
-        if (auto* bytes = std::get_if<UndoBytes>(&inverse.back().mPayload)) {
-            *bytes = mRecentBytes.Share(std::move(*bytes));
-        }
+        inverse.back().ShareBytes(mRecentBytes);
     }
     return inverse;
 }
@@ -249,7 +190,7 @@ UndoRecord UndoHistory::ApplyOne(const UndoRecord& record)
     const std::optional<Boss::Part> part = boss ? boss->FindPart(interfaceID) : std::nullopt;
     mDataBase.CountClassChange(classID);
     UndoRecord inverse;
-    switch (record.mKind) {
+    switch (record.GetKind()) {
     case UndoRecord::Kind::kSnapshot: {
         std::vector<uchar> before;
         if (part && part->mImplementation && record.FindBytes()) {
@@ -293,7 +234,7 @@ UndoRecord UndoHistory::ApplyOne(const UndoRecord& record)
         inverse = UndoRecord::PartEdited(uid, classID, interfaceID,
                                          part && part->mImplementation && edit
                                              ? edit->ApplyTo(*part->mImplementation)
-                                             : std::shared_ptr<const PartEdit>());
+                                             : std::unique_ptr<const PartEdit>());
         break;
     }
     }

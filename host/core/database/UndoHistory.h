@@ -1,81 +1,40 @@
 #pragma once
 
-#include "host/core/base/ChildList.h"
-#include "host/core/base/PartEdit.h"
 #include "host/core/base/TypedID.h"
 #include "host/core/base/Types.h"
 #include "host/core/base/UID.h"
 #include "host/core/database/UndoBytes.h"
+#include "host/core/database/UndoRecord.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <deque>
-#include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
-#include <variant>
 #include <vector>
 
 class IDataBase;
 
 namespace host {
 
-// One change as undo knows it: the bytes of an implementation before a change, a boss that
-// was created, a boss that was deleted (with its class and all its persistent bytes), or the
-// edit that reverts one edit of the child list of an implementation that is a ChildListHolder,
-// so that adding one child to a long list does not record the whole list, or the edit that
-// reverts one change of an implementation that records its changes as edits (a story's text),
-// so that typing into a long story does not record the story.
-//
-// A grid placing keeps hundreds of thousands of records, so a record is small: what every kind
-// needs side by side, and the kind's own payload in one variant (bytes for a snapshot or a
-// deletion, none for a creation, a child list edit, or a part edit). The makers give each kind
-// its payload. The serial number of a record matters only while its step is open, so the open
-// step keeps it beside the record (UndoHistory::Record).
-struct UndoRecord {
-    enum class Kind : std::uint8_t { kSnapshot, kCreated, kDeleted, kChildListEdit, kPartEdit };
-    using Payload = std::variant<UndoBytes, ChildListEdit, std::shared_ptr<const PartEdit>>;
-
-    static UndoRecord Snapshot(UID uid, ClassID classID, PMIID interfaceID,
-                               const std::vector<uchar>& bytes);
-    static UndoRecord Created(UID uid, ClassID classID);
-    static UndoRecord Deleted(UID uid, ClassID classID, const std::vector<uchar>& bytes);
-    static UndoRecord ChildListEdited(UID uid, ClassID classID, PMIID interfaceID,
-                                      const ChildListEdit& revert);
-    static UndoRecord PartEdited(UID uid, ClassID classID, PMIID interfaceID,
-                                 std::shared_ptr<const PartEdit> revert);
-
-    // The payload of a snapshot, creation or deletion; null for the edit kinds.
-    const UndoBytes* FindBytes() const { return std::get_if<UndoBytes>(&mPayload); }
-    // The payload of an edit kind; null for the other kinds.
-    const ChildListEdit* FindChildListEdit() const { return std::get_if<ChildListEdit>(&mPayload); }
-    const PartEdit* FindPartEdit() const;
-    // About how many bytes the record holds: itself, its bytes and its part edit.
-    std::size_t GetHeldBytes() const;
-
-    UID mUID;
-    ClassID mClassID;
-    PMIID mInterfaceID;
-    Kind mKind = Kind::kCreated;
-    Payload mPayload;
-};
-
 // A step: what one outermost command or command sequence changed in one database. Its records
 // are a vector: a step of many thousand records moves them as it grows, which is cheap (a record
 // is small and its payload stays where it is), and a closed step holds exactly its records. A
-// step moves and is never copied: a copy would duplicate every byte it keeps.
+// step moves and is never copied: a copy would duplicate every byte it keeps. Its name is one
+// of the few its history keeps (UndoHistory::mStepNames), not a text of its own.
 struct UndoStep {
     UndoStep() = default;
-    UndoStep(std::string name, std::vector<UndoRecord> records)
-        : mName(std::move(name)), mRecords(std::move(records))
+    UndoStep(const std::string* name, std::vector<UndoRecord> records)
+        : mName(name), mRecords(std::move(records))
     {}
     UndoStep(UndoStep&&) = default;
     UndoStep& operator=(UndoStep&&) = default;
     UndoStep(const UndoStep&) = delete;
     UndoStep& operator=(const UndoStep&) = delete;
 
-    std::string mName;
+    const std::string* mName = nullptr;
     std::vector<UndoRecord> mRecords;
 };
 
@@ -148,6 +107,9 @@ private:
     std::deque<UndoStep> mRedo;
     // Equal bytes recorded one after another (snapshots of pasted copies) share one block.
     RecentUndoBytes mRecentBytes;
+    // The names of the steps, each kept once: a grid placing makes thousands of steps of three
+    // names. A set's texts stay where they are, so steps point at them.
+    std::unordered_set<std::string> mStepNames;
 };
 
 }  // namespace host

@@ -6,7 +6,7 @@
 
 namespace host {
 
-// With its shared count an edit takes 72 bytes on a 64-bit build, one small block of the heap.
+// An edit takes 56 bytes on a 64-bit build, one small block of the heap.
 static_assert(sizeof(void*) != 8 || sizeof(StoryEdit) <= 56, "a story edit grew");
 
 // [start, start + length) clipped to a content of `total` indices.
@@ -16,36 +16,36 @@ static void ClipRange(int32 total, int32& start, int32& length)
     length = std::clamp(length, 0, total - start);
 }
 
-std::shared_ptr<const StoryEdit> StoryEdit::ToRestoreRange(const StoryContent& content, int32 start,
+std::unique_ptr<const StoryEdit> StoryEdit::ToRestoreRange(const StoryContent& content, int32 start,
                                                            int32 length, int32 replacing)
 {
     ClipRange(content.mText.Size(), start, length);
     auto edit =
-        std::make_shared<StoryEdit>(MakeKey(), Kind::kSplice, start, std::max(replacing, 0));
+        std::make_unique<StoryEdit>(MakeKey(), Kind::kSplice, start, std::max(replacing, 0));
     edit->Store(content.mText, start, length);
     edit->StoreRuns(content.mRuns, start, length);
     return edit;
 }
 
-std::shared_ptr<const StoryEdit> StoryEdit::ToRestoreAttributes(const StoryContent& content,
+std::unique_ptr<const StoryEdit> StoryEdit::ToRestoreAttributes(const StoryContent& content,
                                                                 int32 start, int32 length)
 {
     ClipRange(content.mText.Size(), start, length);
-    auto edit = std::make_shared<StoryEdit>(MakeKey(), Kind::kAttributes, start, length);
+    auto edit = std::make_unique<StoryEdit>(MakeKey(), Kind::kAttributes, start, length);
     edit->StoreRuns(content.mRuns, start, length);
     return edit;
 }
 
-std::shared_ptr<const StoryEdit> StoryEdit::ToRestoreOwner(const StoryContent& content, int32 index)
+std::unique_ptr<const StoryEdit> StoryEdit::ToRestoreOwner(const StoryContent& content, int32 index)
 {
-    auto edit = std::make_shared<StoryEdit>(MakeKey(), Kind::kOwner, index, 1);
+    auto edit = std::make_unique<StoryEdit>(MakeKey(), Kind::kOwner, index, 1);
     edit->mOwner = content.mText.OwnerAt(index);
     return edit;
 }
 
-std::shared_ptr<const StoryEdit> StoryEdit::ToRestoreFrames(const StoryContent& content)
+std::unique_ptr<const StoryEdit> StoryEdit::ToRestoreFrames(const StoryContent& content)
 {
-    auto edit = std::make_shared<StoryEdit>(MakeKey(), Kind::kFrames, 0, 0);
+    auto edit = std::make_unique<StoryEdit>(MakeKey(), Kind::kFrames, 0, 0);
     edit->StoreFrames(content.mFrames);
     return edit;
 }
@@ -113,7 +113,7 @@ std::size_t StoryEdit::GetByteSize() const
     return bytes;
 }
 
-std::shared_ptr<const PartEdit> StoryEdit::ApplyTo(IPMUnknown& implementation) const
+std::unique_ptr<const PartEdit> StoryEdit::ApplyTo(IPMUnknown& implementation) const
 {
     auto* holder = dynamic_cast<StoryContentHolder*>(&implementation);
     if (!holder) {
@@ -122,13 +122,13 @@ std::shared_ptr<const PartEdit> StoryEdit::ApplyTo(IPMUnknown& implementation) c
     int32 start = 0;
     int32 removed = 0;
     int32 inserted = 0;
-    std::shared_ptr<const StoryEdit> inverse =
+    std::unique_ptr<const StoryEdit> inverse =
         Apply(holder->GetUndoableContent(), start, removed, inserted);
     holder->DidRestoreContent(start, removed, inserted);
     return inverse;
 }
 
-std::shared_ptr<const StoryEdit> StoryEdit::Apply(StoryContent& content, int32& start,
+std::unique_ptr<const StoryEdit> StoryEdit::Apply(StoryContent& content, int32& start,
                                                   int32& removed, int32& inserted) const
 {
     start = 0;
@@ -140,7 +140,7 @@ std::shared_ptr<const StoryEdit> StoryEdit::Apply(StoryContent& content, int32& 
         removed = mLength;
         ClipRange(content.mText.Size(), start, removed);
         inserted = mStoredCount;
-        std::shared_ptr<const StoryEdit> inverse =
+        std::unique_ptr<const StoryEdit> inverse =
             ToRestoreRange(content, start, removed, inserted);
         content.mText.Replace(start, removed,
                               std::u32string_view(mText.get(), static_cast<std::size_t>(inserted)),
@@ -151,7 +151,7 @@ std::shared_ptr<const StoryEdit> StoryEdit::Apply(StoryContent& content, int32& 
         return inverse;
     }
     case Kind::kAttributes: {
-        std::shared_ptr<const StoryEdit> inverse = ToRestoreAttributes(content, mStart, mLength);
+        std::unique_ptr<const StoryEdit> inverse = ToRestoreAttributes(content, mStart, mLength);
         PutRuns(content.mRuns, mStart, mLength);
         return inverse;
     }
@@ -159,12 +159,12 @@ std::shared_ptr<const StoryEdit> StoryEdit::Apply(StoryContent& content, int32& 
         start = mStart;
         removed = 1;
         inserted = 1;
-        std::shared_ptr<const StoryEdit> inverse = ToRestoreOwner(content, mStart);
+        std::unique_ptr<const StoryEdit> inverse = ToRestoreOwner(content, mStart);
         content.mText.SetOwner(mStart, mOwner);
         return inverse;
     }
     case Kind::kFrames: {
-        std::shared_ptr<const StoryEdit> inverse = ToRestoreFrames(content);
+        std::unique_ptr<const StoryEdit> inverse = ToRestoreFrames(content);
         content.mFrames.assign(mUIDs.get(), mUIDs.get() + mStoredCount);
         return inverse;
     }

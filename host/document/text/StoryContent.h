@@ -45,32 +45,32 @@ protected:
 // An undo step may keep many thousand edits of a few characters each, so an edit keeps no more
 // than it needs: its code points, owners and runs in arrays of their exact length (no owners
 // when none of the indices has one, no runs when the indices form one run without attributes),
-// a renamed owner in the edit itself, and it is allocated with its shared count.
+// a renamed owner in the edit itself, and the one record that keeps it owns it.
 class StoryEdit final : public PartEdit {
 public:
     enum class Kind : std::uint8_t { kSplice, kAttributes, kOwner, kFrames };
 
     // Puts back [start, start + length) of `content` as it is now, once a change has replaced
     // those indices by `replacing` others.
-    static std::shared_ptr<const StoryEdit> ToRestoreRange(const StoryContent& content, int32 start,
+    static std::unique_ptr<const StoryEdit> ToRestoreRange(const StoryContent& content, int32 start,
                                                            int32 length, int32 replacing);
     // Puts back the runs over [start, start + length) as they are now.
-    static std::shared_ptr<const StoryEdit> ToRestoreAttributes(const StoryContent& content,
+    static std::unique_ptr<const StoryEdit> ToRestoreAttributes(const StoryContent& content,
                                                                 int32 start, int32 length);
     // Puts back the owner of the index as it is now.
-    static std::shared_ptr<const StoryEdit> ToRestoreOwner(const StoryContent& content,
+    static std::unique_ptr<const StoryEdit> ToRestoreOwner(const StoryContent& content,
                                                            int32 index);
     // Puts back the thread as it is now.
-    static std::shared_ptr<const StoryEdit> ToRestoreFrames(const StoryContent& content);
+    static std::unique_ptr<const StoryEdit> ToRestoreFrames(const StoryContent& content);
 
     // Through the implementation's StoryContentHolder (null for any other implementation),
     // which hears of the change.
-    std::shared_ptr<const PartEdit> ApplyTo(IPMUnknown& implementation) const override;
+    std::unique_ptr<const PartEdit> ApplyTo(IPMUnknown& implementation) const override;
     std::size_t GetByteSize() const override;
     // Applies the edit to `content`; answers the edit that reverts it. `start`, `removed` and
     // `inserted` receive the characters it replaced (the index for an owner; 0 of each for
     // attributes and the thread).
-    std::shared_ptr<const StoryEdit> Apply(StoryContent& content, int32& start, int32& removed,
+    std::unique_ptr<const StoryEdit> Apply(StoryContent& content, int32& start, int32& removed,
                                            int32& inserted) const;
 
     Kind GetKind() const { return mKind; }
@@ -79,8 +79,7 @@ public:
     int32 GetLength() const { return mLength; }
     int32 GetReplacementLength() const;
 
-    // Lets the factories above allocate an edit together with its shared count
-    // (std::make_shared needs a public constructor).
+    // Lets the factories above make an edit (std::make_unique needs a public constructor).
     class MakeKey {
         friend class StoryEdit;
         MakeKey() = default;

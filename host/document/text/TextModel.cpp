@@ -171,7 +171,7 @@ public:
 
 private:
     // Records the edit that reverts the change about to be made (the text model's PreDirty).
-    void Record(std::shared_ptr<const StoryEdit> revert)
+    void Record(std::unique_ptr<const StoryEdit> revert)
     {
         PreDirtyPartEdit(GetBoss(), this, std::move(revert));
     }

@@ -73,7 +73,7 @@ void Splice(StoryContent& content, int32 start, int32 removed, const std::u32str
     content.mRuns.Insert(start, static_cast<int32>(text.size()));
 }
 
-std::shared_ptr<const StoryEdit> Apply(const StoryEdit& edit, StoryContent& content)
+std::unique_ptr<const StoryEdit> Apply(const StoryEdit& edit, StoryContent& content)
 {
     int32 start = 0;
     int32 removed = 0;
@@ -86,7 +86,7 @@ TEST(StoryEditTest, AnEditPutsBackWhatItsChangeTouchedAndItsInverseRedoesIt)
     struct Row {
         const char* name;
         // Records the edit that reverts the change, then makes the change.
-        std::function<std::shared_ptr<const StoryEdit>(StoryContent&)> change;
+        std::function<std::unique_ptr<const StoryEdit>(StoryContent&)> change;
     };
     const Row rows[] = {
         {"insert into a run without attributes",
@@ -152,13 +152,13 @@ TEST(StoryEditTest, AnEditPutsBackWhatItsChangeTouchedAndItsInverseRedoesIt)
         SCOPED_TRACE(row.name);
         StoryContent content = Sample();
         const std::string before = Describe(content);
-        const std::shared_ptr<const StoryEdit> undo = row.change(content);
+        const std::unique_ptr<const StoryEdit> undo = row.change(content);
         const std::string after = Describe(content);
         ASSERT_NE(after, before);
 
-        const std::shared_ptr<const StoryEdit> redo = Apply(*undo, content);
+        const std::unique_ptr<const StoryEdit> redo = Apply(*undo, content);
         EXPECT_EQ(Describe(content), before);
-        const std::shared_ptr<const StoryEdit> undoAgain = Apply(*redo, content);
+        const std::unique_ptr<const StoryEdit> undoAgain = Apply(*redo, content);
         EXPECT_EQ(Describe(content), after);
         Apply(*undoAgain, content);
         EXPECT_EQ(Describe(content), before);

@@ -30,13 +30,25 @@ InterfacePtr<T> QueryContentFrameData(const IPMUnknown* boss)
     return InterfacePtr<T>(frame, UseDefaultIID());
 }
 
+// The T of the frame that `self` reads through to: that of QueryContentFrameData when it is
+// another object than `self`; else null (`self` answers its own values).
+template <class T>
+InterfacePtr<T> QueryReadThroughFrame(const T* self)
+{
+    InterfacePtr<T> frame = QueryContentFrameData<T>(self);
+    if (frame.get() == self) {
+        return InterfacePtr<T>();
+    }
+    return frame;
+}
+
 // A getter of `T` by the read-through rule: the value that the frame holding the element's
 // content answers when `self`'s boss is such an element and the frame carries T; else `own`.
 template <class T, class R, class V>
 R ReadThroughContentFrame(const T* self, R (T::*getter)() const, const V& own)
 {
-    InterfacePtr<T> frame = QueryContentFrameData<T>(self);
-    if (frame && frame.get() != self) {
+    InterfacePtr<T> frame = QueryReadThroughFrame(self);
+    if (frame) {
         return ((*frame).*getter)();
     }
     return own;

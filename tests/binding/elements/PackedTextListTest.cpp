@@ -21,6 +21,23 @@ PackedTextList Pack(const std::vector<WideString>& texts)
     return PackedTextList({at(0), at(1), at(2), at(3), at(4), at(5), at(6), at(7)});
 }
 
+// Whether `list` holds exactly `texts` (up to four), given as a list of that many texts.
+bool HoldsAll(const PackedTextList& list, const std::vector<WideString>& texts)
+{
+    switch (texts.size()) {
+    case 0:
+        return list.Holds(PackedTextList::Texts{});
+    case 1:
+        return list.Holds({texts[0]});
+    case 2:
+        return list.Holds({texts[0], texts[1]});
+    case 3:
+        return list.Holds({texts[0], texts[1], texts[2]});
+    default:
+        return list.Holds({texts[0], texts[1], texts[2], texts[3]});
+    }
+}
+
 std::vector<WideString> Texts(const std::vector<std::u32string>& codePoints)
 {
     return std::vector<WideString>(codePoints.begin(), codePoints.end());
@@ -117,11 +134,7 @@ TEST(PackedTextList, HoldsOnlyTheTextsItWasPackedFrom)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const std::vector<WideString> texts = Texts(row.texts);
-        const WideString none;
-        auto at = [&](std::size_t index) -> const WideString& {
-            return index < texts.size() ? texts[index] : none;
-        };
-        EXPECT_EQ(list.Holds({at(0), at(1), at(2), at(3)}), row.holds);
+        EXPECT_EQ(HoldsAll(list, texts), row.holds);
         EXPECT_EQ(Pack(texts) == list, row.holds);
     }
 }

@@ -46,8 +46,9 @@ struct FieldMap {
 
 void SetOn(IvlFieldMapData& map, const FieldMap& values)
 {
-    std::vector<WideString> t(values.texts.begin(), values.texts.end());
-    map.SetFieldMap(t[0], t[1], t[2], t[3], t[4], t[5], t[6], values.intValue, t[7]);
+    const std::vector<WideString> texts(values.texts.begin(), values.texts.end());
+    map.SetFieldMap(texts[0], texts[1], texts[2], texts[3], texts[4], texts[5], texts[6],
+                    values.intValue, texts[7]);
 }
 
 // The values as code points, exactly (no conversion that could hide a difference).

@@ -11,8 +11,6 @@
 // of texts), then one end offset per text (counted in code points from the first text's
 // start), then the code points of all texts, one after the other. Numbers are kept in the
 // machine's own byte order: the block never leaves memory.
-namespace {
-
 constexpr std::size_t kCodePointWidthByte = 0;
 constexpr std::size_t kOffsetWidthByte = 1;
 constexpr std::size_t kCountByte = 2;
@@ -20,7 +18,7 @@ constexpr std::size_t kHeaderBytes = 3;
 constexpr std::size_t kMaxCount = std::numeric_limits<uchar>::max();
 
 // The fewest bytes (1, 2 or 4) that hold `value`.
-uchar WidthFor(uint32 value)
+static uchar WidthFor(uint32 value)
 {
     if (value <= std::numeric_limits<uchar>::max()) {
         return 1;
@@ -28,7 +26,7 @@ uchar WidthFor(uint32 value)
     return value <= std::numeric_limits<uint16>::max() ? 2 : 4;
 }
 
-void Store(uchar* at, uchar width, uint32 value)
+static void Store(uchar* at, uchar width, uint32 value)
 {
     if (width == 1) {
         *at = static_cast<uchar>(value);
@@ -40,7 +38,7 @@ void Store(uchar* at, uchar width, uint32 value)
     }
 }
 
-uint32 Load(const uchar* at, uchar width)
+static uint32 Load(const uchar* at, uchar width)
 {
     if (width == 1) {
         return *at;
@@ -55,37 +53,39 @@ uint32 Load(const uchar* at, uchar width)
     return value;
 }
 
+namespace {
+
 // A read-only view of a block's parts.
 struct BlockView {
     explicit BlockView(const uchar* block)
-        : codePointWidth(block[kCodePointWidthByte]),
-          offsetWidth(block[kOffsetWidthByte]),
-          count(block[kCountByte]),
-          offsets(block + kHeaderBytes),
-          codePoints(offsets + count * offsetWidth)
+        : mCodePointWidth(block[kCodePointWidthByte]),
+          mOffsetWidth(block[kOffsetWidthByte]),
+          mCount(block[kCountByte]),
+          mOffsets(block + kHeaderBytes),
+          mCodePoints(mOffsets + mCount * mOffsetWidth)
     {}
 
     // Where text `index` ends (and the next begins), in code points.
     std::size_t End(std::size_t index) const
     {
-        return Load(offsets + index * offsetWidth, offsetWidth);
+        return Load(mOffsets + index * mOffsetWidth, mOffsetWidth);
     }
     std::size_t Begin(std::size_t index) const { return index == 0 ? 0 : End(index - 1); }
     uint32 CodePointAt(std::size_t position) const
     {
-        return Load(codePoints + position * codePointWidth, codePointWidth);
+        return Load(mCodePoints + position * mCodePointWidth, mCodePointWidth);
     }
     std::size_t Size() const
     {
-        return static_cast<std::size_t>(codePoints - offsets) + kHeaderBytes +
-               (count == 0 ? 0 : End(count - 1) * codePointWidth);
+        return static_cast<std::size_t>(mCodePoints - mOffsets) + kHeaderBytes +
+               (mCount == 0 ? 0 : End(mCount - 1) * mCodePointWidth);
     }
 
-    uchar codePointWidth;
-    uchar offsetWidth;
-    std::size_t count;
-    const uchar* offsets;
-    const uchar* codePoints;
+    uchar mCodePointWidth;
+    uchar mOffsetWidth;
+    std::size_t mCount;
+    const uchar* mOffsets;
+    const uchar* mCodePoints;
 };
 
 }  // namespace

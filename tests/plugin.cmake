@@ -130,6 +130,7 @@ vl_add_test(NAME plugin_tests
         config/SelectedRecordObjectsTest.cpp
         binding/elements/DataFieldElementIndexTest.cpp
         shell/ProfileFilesTest.cpp
+        binding/elements/PackedTextListTest.cpp
     LIBRARIES
         vlplugin
         vlhost_testkit

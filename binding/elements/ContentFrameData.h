@@ -19,19 +19,32 @@ UIDRef GetContentFrame(const IIDXMLElement& element);
 // command boss).
 UIDRef GetContentFrameOf(const IPMUnknown* boss);
 
-// A getter of `T` by the read-through rule: the value that the frame holding the element's
-// content answers when `self`'s boss is such an element and the frame carries T; else `own`. A
-// frame that never made its T answers what a fresh one holds, without making it.
-template <class T, class R, class V>
-R ReadThroughContentFrame(const T* self, R (T::*getter)() const, const V& own)
+// The T of the frame that `self` reads through to, to read from: the T of the page item that
+// holds the content of `self`'s element, when that is another object than `self`; else null
+// (`self` answers its own values). A frame that never made its T answers what a fresh one holds,
+// without making it.
+template <class T>
+InterfacePtr<const T> QueryReadThroughFrame(const T* self)
 {
     const UIDRef frame = GetContentFrameOf(self);
     if (frame.GetDataBase() == nullptr) {
-        return own;
+        return InterfacePtr<const T>();
     }
-    const InterfacePtr<const T> data = host::QueryToRead<T>(frame);
-    if (data && data.get() != self) {
-        return ((*data).*getter)();
+    InterfacePtr<const T> data = host::QueryToRead<T>(frame);
+    if (data.get() == self) {
+        return InterfacePtr<const T>();
+    }
+    return data;
+}
+
+// A getter of `T` by the read-through rule: the value that the frame holding the element's
+// content answers when `self`'s boss is such an element and the frame carries T; else `own`.
+template <class T, class R, class V>
+R ReadThroughContentFrame(const T* self, R (T::*getter)() const, const V& own)
+{
+    const InterfacePtr<const T> frame = QueryReadThroughFrame(self);
+    if (frame) {
+        return ((*frame).*getter)();
     }
     return own;
 }

@@ -28,9 +28,8 @@ InterfacePtr<IIDXMLElement> Instantiate(const XMLReference& reference)
 }
 
 // The value of an element's data interface T, else of its attribute `name`.
-template <class T>
-WideString ReadValue(const DataFieldElement& element, const WideString& (T::*getter)() const,
-                     const char* name)
+template <class T, class R>
+WideString ReadValue(const DataFieldElement& element, R (T::*getter)() const, const char* name)
 {
     // Read without making the element's data: one it never made answers a fresh one's values.
     InterfacePtr<IIDXMLElement> instance = Instantiate(element.GetXMLReference());

@@ -1,14 +1,15 @@
 #include "binding/elements/ContentFrameData.h"
 #include "binding/elements/DataFieldElementIndex.h"
+#include "binding/elements/PackedTextList.h"
 #include "binding/interfaces/IvlFieldMapData.h"
 #include "common/VLFactoryList.h"
 #include "host/core/objectmodel/CPMUnknown.h"
 #include "host/core/streams/IPMStream.h"
 
-#include <tuple>
-
-// The field map of a command boss; the persistent one below adds its stored form. The int value
-// starts at 0, so that a field map saved before its first SetFieldMap holds defined bytes.
+// The field map of a command boss; the persistent one below adds its stored form. The eight
+// texts share one packed block (none while all are empty), since a placed record carries two
+// field maps. The int value starts at 0, so that a field map saved before its first
+// SetFieldMap holds defined bytes.
 class VLFieldMapData : public CPMUnknown<IvlFieldMapData> {
 public:
     explicit VLFieldMapData(IPMUnknown* boss) : CPMUnknown<IvlFieldMapData>(boss) {}
@@ -19,89 +20,89 @@ public:
                      const WideString& sortIndex, int32 intValue,
                      const WideString& formatRef) override
     {
-        const auto given = std::tie(recordKey, recordLabel, dataValue, dataLabel, dataPath,
-                                    recordDate, sortIndex, intValue, formatRef);
-        if (given == std::tie(mRecordKey, mRecordLabel, mDataValue, mDataLabel, mDataPath,
-                              mRecordDate, mSortIndex, mIntValue, mFormatRef)) {
+        const PackedTextList::Texts given = {recordKey, recordLabel, dataValue, dataLabel,
+                                             dataPath,  recordDate,  sortIndex, formatRef};
+        if (intValue == mIntValue && mTexts.Holds(given)) {
             return;
         }
         PreDirty();
         VL::CountFieldMapChange();
-        std::tie(mRecordKey, mRecordLabel, mDataValue, mDataLabel, mDataPath, mRecordDate,
-                 mSortIndex, mIntValue, mFormatRef) = given;
+        mTexts = PackedTextList(given);
+        mIntValue = intValue;
     }
 
-    const WideString& GetRecordKey() const override
+    WideString GetRecordKey() const override { return Read(&Self::GetRecordKey, kRecordKey); }
+    WideString GetRecordLabel() const override { return Read(&Self::GetRecordLabel, kRecordLabel); }
+    WideString GetDataValue() const override { return Read(&Self::GetDataValue, kDataValue); }
+    WideString GetDataLabel() const override { return Read(&Self::GetDataLabel, kDataLabel); }
+    WideString GetDataPath() const override { return Read(&Self::GetDataPath, kDataPath); }
+    WideString GetRecordDate() const override { return Read(&Self::GetRecordDate, kRecordDate); }
+    WideString GetSortIndex() const override { return Read(&Self::GetSortIndex, kSortIndex); }
+    int32 GetIntValue() const override
     {
-        return Read(&Self::GetRecordKey, mRecordKey);
+        return ReadThroughContentFrame<Self>(this, &Self::GetIntValue, mIntValue);
     }
-    const WideString& GetRecordLabel() const override
-    {
-        return Read(&Self::GetRecordLabel, mRecordLabel);
-    }
-    const WideString& GetDataValue() const override
-    {
-        return Read(&Self::GetDataValue, mDataValue);
-    }
-    const WideString& GetDataLabel() const override
-    {
-        return Read(&Self::GetDataLabel, mDataLabel);
-    }
-    const WideString& GetDataPath() const override { return Read(&Self::GetDataPath, mDataPath); }
-    const WideString& GetRecordDate() const override
-    {
-        return Read(&Self::GetRecordDate, mRecordDate);
-    }
-    const WideString& GetSortIndex() const override
-    {
-        return Read(&Self::GetSortIndex, mSortIndex);
-    }
-    int32 GetIntValue() const override { return Read(&Self::GetIntValue, mIntValue); }
-    const WideString& GetFormatRef() const override
-    {
-        return Read(&Self::GetFormatRef, mFormatRef);
-    }
+    WideString GetFormatRef() const override { return Read(&Self::GetFormatRef, kFormatRef); }
 
 protected:
     using Self = IvlFieldMapData;
 
-    template <class R, class V>
-    R Read(R (Self::*getter)() const, const V& own) const
+    // The place of each text in the packed list: the order of SetFieldMap's parameters.
+    enum TextIndex : int32 {
+        kRecordKey,
+        kRecordLabel,
+        kDataValue,
+        kDataLabel,
+        kDataPath,
+        kRecordDate,
+        kSortIndex,
+        kFormatRef,
+        kTextCount
+    };
+
+    // The text by the read-through rule; the own text is unpacked only when it is answered.
+    WideString Read(WideString (Self::*getter)() const, TextIndex index) const
     {
-        return ReadThroughContentFrame<Self>(this, getter, own);
+        const InterfacePtr<const Self> frame = QueryReadThroughFrame<Self>(this);
+        if (frame) {
+            return ((*frame).*getter)();
+        }
+        return mTexts.Get(index);
     }
 
-    WideString mRecordKey;
-    WideString mRecordLabel;
-    WideString mDataValue;
-    WideString mDataLabel;
-    WideString mDataPath;
-    WideString mRecordDate;
-    WideString mSortIndex;
+    PackedTextList mTexts;
     int32 mIntValue = 0;
-    WideString mFormatRef;
 };
 
 CREATE_PMINTERFACE(VLFieldMapData, kVLFieldMapDataImpl);
 
-// The field map kept with the document: values 1 to 7, the int value, then value 9, with no
-// count or version.
+// The field map kept with the document: texts 1 to 7, the int value, then text 8 (the format
+// ref), each text as WideString writes it, with no count or version.
 class VLFieldMapDataPersist : public VLFieldMapData {
 public:
     explicit VLFieldMapDataPersist(IPMUnknown* boss) : VLFieldMapData(boss) {}
 
-    // Reading (undo, redo, a document opened) may change the values: counted as a change.
+    // Reading (undo, redo, a document opened) may change the values: counted as a change. A
+    // stream that turns bad leaves the texts read so far and empty ones after them.
     void ReadWrite(IPMStream& stream, ImplementationID)
     {
-        if (stream.IsReading()) {
-            VL::CountFieldMapChange();
+        WideString texts[kTextCount];
+        if (stream.IsWriting()) {
+            for (int32 index = 0; index < kTextCount; ++index) {
+                texts[index] = mTexts.Get(index);
+            }
         }
-        for (WideString* text : {&mRecordKey, &mRecordLabel, &mDataValue, &mDataLabel, &mDataPath,
-                                 &mRecordDate, &mSortIndex}) {
-            text->ReadWrite(stream);
+        for (int32 index = 0; index < kFormatRef; ++index) {
+            texts[index].ReadWrite(stream);
         }
         stream.XferInt32(mIntValue);
-        mFormatRef.ReadWrite(stream);
+        texts[kFormatRef].ReadWrite(stream);
+        if (stream.IsReading()) {
+            VL::CountFieldMapChange();
+            mTexts = PackedTextList({texts[kRecordKey], texts[kRecordLabel], texts[kDataValue],
+                                     texts[kDataLabel], texts[kDataPath], texts[kRecordDate],
+                                     texts[kSortIndex], texts[kFormatRef]});
+        }
     }
 };
 

@@ -8,7 +8,8 @@
 // The field map of a data field: which record and which field of the data it came from. Kept on
 // data-field elements and on the frames that hold their content (persistent), and on the
 // command boss of VLSetFieldMapCmd (plain). The getters of an element whose content is held by
-// a frame that carries a field map answer the frame's values.
+// a frame that carries a field map answer the frame's values. The getters answer copies: the
+// texts are kept packed, not as WideStrings.
 class IvlFieldMapData : public IPMUnknown {
 public:
     static constexpr PMIID kDefaultIID = IID_IVLFIELDMAPDATA;
@@ -20,13 +21,13 @@ public:
                              const WideString& dataPath, const WideString& recordDate,
                              const WideString& sortIndex, int32 intValue,
                              const WideString& formatRef) = 0;
-    virtual const WideString& GetRecordKey() const = 0;
-    virtual const WideString& GetRecordLabel() const = 0;
-    virtual const WideString& GetDataValue() const = 0;
-    virtual const WideString& GetDataLabel() const = 0;
-    virtual const WideString& GetDataPath() const = 0;
-    virtual const WideString& GetRecordDate() const = 0;
-    virtual const WideString& GetSortIndex() const = 0;
+    virtual WideString GetRecordKey() const = 0;
+    virtual WideString GetRecordLabel() const = 0;
+    virtual WideString GetDataValue() const = 0;
+    virtual WideString GetDataLabel() const = 0;
+    virtual WideString GetDataPath() const = 0;
+    virtual WideString GetRecordDate() const = 0;
+    virtual WideString GetSortIndex() const = 0;
     virtual int32 GetIntValue() const = 0;
-    virtual const WideString& GetFormatRef() const = 0;
+    virtual WideString GetFormatRef() const = 0;
 };

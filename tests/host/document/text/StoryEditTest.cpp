@@ -18,7 +18,7 @@ namespace {
 using host::StoryContent;
 using host::StoryEdit;
 
-constexpr char32_t kMarker = 0xFEFF;
+constexpr char32_t kStoryMarker = 0xFEFF;
 const UID kElement(7);
 
 TextAttributes PointSize(PMReal size)
@@ -34,7 +34,7 @@ StoryContent Sample()
 {
     StoryContent content{
         host::StoryText(1, U'\r', kInvalidUID), {UID(3), UID(4)}, AttributeRuns(1)};
-    const std::u32string text = {U'a', U'b', kMarker, U'c', U'd', kMarker, U'e', U'f'};
+    const std::u32string text = {U'a', U'b', kStoryMarker, U'c', U'd', kStoryMarker, U'e', U'f'};
     std::vector<UID> owners(text.size(), kInvalidUID);
     owners[2] = kElement;
     owners[5] = kElement;
@@ -49,7 +49,7 @@ std::string Describe(const StoryContent& content)
 {
     std::ostringstream out;
     content.mText.ForEach([&out](int32, char32_t code, UID owner) {
-        out << (code == kMarker ? '|' : static_cast<char>(code));
+        out << (code == kStoryMarker ? '|' : static_cast<char>(code));
         if (owner.IsValid()) {
             out << owner.Get();
         }
@@ -120,7 +120,7 @@ TEST(StoryEditTest, AnEditPutsBackWhatItsChangeTouchedAndItsInverseRedoesIt)
         {"insert a marker",
          [](StoryContent& content) {
              auto edit = StoryEdit::ToRestoreRange(content, 7, 0, 1);
-             Splice(content, 7, 0, std::u32string(1, kMarker), {UID(8)});
+             Splice(content, 7, 0, std::u32string(1, kStoryMarker), {UID(8)});
              return edit;
          }},
         {"set attributes over three runs",

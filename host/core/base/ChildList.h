@@ -1,11 +1,11 @@
 #pragma once
 
+#include "host/core/base/ChunkedChildList.h"
 #include "host/core/base/Types.h"
 #include "host/core/base/UID.h"
 
 #include <cstddef>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 class IPMUnknown;
@@ -23,31 +23,21 @@ struct ChildListEdit {
 };
 
 // The ordered children of a persistent object (a page item's hierarchy, an XML element), as
-// UIDs. It reads like a vector of UIDs, and costs what pasting thousands of items into one
-// parent needs: an append takes constant amortised time, an insertion or removal elsewhere
-// touches one chunk of at most kChunkSize children, and the index of a child in a long list is
-// found through a map from child to chunk, not by a scan.
-//
-// The children are kept in chunks; each chunk knows the index of its first child and its own
-// place among the chunks, renumbered lazily: an edit makes the numbers of the chunks behind its
-// own stale, and a look-up renumbers from the first stale chunk only as far as the chunk it
-// needs, so inserting again and again near the front never walks the chunks behind.
-//
-// Most lists are short (an element's few children, a frame's one), and for them the map would
-// cost more memory than the children and save no time: a look-up through it still scans the
-// child's chunk. So a list keeps the map only while it is longer than kIndexAbove, built when it
-// grows past that and dropped when it shrinks to kUnindexAtOrBelow (the gap keeps a list edited
-// at the boundary from building it again and again); a shorter list scans.
-// A list that holds a UID twice (read from a damaged file) keeps both and answers the first,
-// as a vector would, by scanning: it drops its map when it meets the second and builds none
-// until it has been short again.
+// UIDs. It reads like a vector of UIDs. Most lists are short (a frame's one child, an element's
+// few fields, none at all), and a document holds one per page item and per element: a list of
+// at most kShortCapacity children keeps them in itself, without a heap block. A list that grows
+// past that keeps its children in a ChunkedChildList (constant-time appends, edits that touch
+// one chunk, a map from child to chunk once long), and goes back to keeping them in itself once
+// it shrinks to kShortAtOrBelow (the gap keeps a list edited at the boundary from switching
+// again and again). Either way a list that holds a UID twice (read from a damaged file) keeps
+// both and answers the first, as a vector would.
 class ChildList {
 public:
     ChildList() = default;
     ChildList(const ChildList&) = delete;
     ChildList& operator=(const ChildList&) = delete;
 
-    int32 Count() const { return mCount; }
+    int32 Count() const { return mChunked ? mChunked->Count() : mShortCount; }
     // The child at `index`; kInvalidUID out of range.
     UID At(int32 index) const;
     // The index of `child`; -1 when it is none of the children.
@@ -64,51 +54,31 @@ public:
     // Applies an edit; answers the edit that reverts it (kNone when it changed nothing).
     ChildListEdit Apply(const ChildListEdit& edit);
 
+    // Whether the children are kept in chunks (the list has been longer than kShortCapacity and
+    // not shrunk to kShortAtOrBelow since).
+    bool IsChunked() const { return mChunked != nullptr; }
     // Whether the list keeps a map from child to chunk (only a long one without duplicates).
-    bool IsIndexed() const { return mChunkOf != nullptr; }
+    bool IsIndexed() const { return mChunked && mChunked->IsIndexed(); }
 
-    static constexpr std::size_t kChunkSize = 64;
-    // A list longer than this keeps a map (scanning one full chunk costs about what a look-up
-    // through the map does); one that shrinks to kUnindexAtOrBelow drops it.
-    static constexpr int32 kIndexAbove = static_cast<int32>(kChunkSize);
-    static constexpr int32 kUnindexAtOrBelow = kIndexAbove / 2;
+    // Up to three children the list is 24 bytes (the chunked list's pointer, the count and the
+    // children), what the pointer's alignment makes of it with one child anyway; the lists a
+    // document holds by the thousand (a frame's one child, an element's field or two, none) fit.
+    static constexpr int32 kShortCapacity = 3;
+    static constexpr int32 kShortAtOrBelow = kShortCapacity / 2;
+    static constexpr std::size_t kChunkSize = ChunkedChildList::kChunkSize;
+    static constexpr int32 kIndexAbove = ChunkedChildList::kIndexAbove;
+    static constexpr int32 kUnindexAtOrBelow = ChunkedChildList::kUnindexAtOrBelow;
 
 private:
-    struct Chunk {
-        std::vector<UID> mChildren;
-        // When the chunk's numbers are fresh: the index of its first child, and its place in
-        // mChunks.
-        int32 mStart = 0;
-        std::size_t mPlace = 0;
-    };
-
-    // Numbers the first stale chunk, which becomes fresh.
-    void RenumberNext() const;
-    // The place of `chunk`, numbered with every chunk before it.
-    std::size_t PlaceOf(const Chunk& chunk) const;
-    // The place of the chunk holding `index` (0 <= index < mCount), numbered with every chunk
-    // before it.
-    std::size_t ChunkAt(int32 index) const;
-    void MarkStaleFrom(std::size_t chunk) const;
-    void Append(UID child);
-    void SplitIfFull(std::size_t chunk);
     void RemoveAt(int32 index);
-    int32 ScanFor(UID child) const;
-    // Maps `child` to `chunk` in an indexed list; a child already mapped drops the map.
-    void MapChild(UID child, Chunk& chunk);
-    // Builds the map for a list grown past kIndexAbove (unless it was found to hold
-    // duplicates); drops it for one shrunk to kUnindexAtOrBelow.
-    void IndexIfLong();
-    void UnindexIfShort();
+    // Moves the children into chunks (for a full short list about to grow), or back.
+    void MakeChunked();
+    void MakeShort();
 
-    std::vector<std::unique_ptr<Chunk>> mChunks;
-    // Each child's chunk while the list is indexed; null otherwise.
-    std::unique_ptr<std::unordered_map<UID, Chunk*>> mChunkOf;
-    int32 mCount = 0;
-    // A child was found twice when the map was built or added to: the list scans until it has
-    // been short again.
-    bool mHasDuplicates = false;
-    mutable std::size_t mFirstStale = 0;  // chunks from here on have stale numbers
+    // The children while the list is long; null while they are kept in mShort.
+    std::unique_ptr<ChunkedChildList> mChunked;
+    int32 mShortCount = 0;
+    UID mShort[kShortCapacity];
 };
 
 // An implementation whose persistent data holds a ChildList and that records the list's edits

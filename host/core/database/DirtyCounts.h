@@ -2,16 +2,16 @@
 
 #include "host/core/base/Types.h"
 #include "host/core/base/UID.h"
+#include "host/core/database/UIDSlotTable.h"
 
 #include <cstddef>
-#include <vector>
 
 namespace host {
 
 // The number of PreDirty calls on each UID of a database since its counts were last reset.
 // Every object a document changes has an entry, so the entries are two 32-bit numbers each in
-// one open-addressed table (linear probing, at most three quarters full) rather than a node
-// per UID in a hash map, which costs several times that.
+// one open-addressed table rather than a node per UID in a hash map, which costs several times
+// that.
 class DirtyCounts {
 public:
     // Counts one call on `uid`.
@@ -27,14 +27,10 @@ private:
     struct Slot {
         uint32 mUID = 0;  // kInvalidUID: the slot is free
         int32 mCount = 0;
+        uint32 Key() const { return mUID; }
     };
 
-    // The slot holding `uid`, or the free slot where it would go (the table is not empty).
-    std::size_t SlotFor(uint32 uid) const;
-    void Grow();
-
-    std::vector<Slot> mSlots;  // empty, or a power of two long
-    std::size_t mUsed = 0;     // slots holding a UID
+    UIDSlotTable<Slot> mSlots;
     // Calls on kInvalidUID, which marks a free slot and so is counted apart.
     int32 mInvalidCount = 0;
 };

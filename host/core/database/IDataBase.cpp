@@ -8,9 +8,8 @@
 #include "host/core/streams/IPMStream.h"
 #include "host/core/streams/MemoryStream.h"
 
-#include <algorithm>
-#include <iterator>
 #include <sstream>
+#include <utility>
 
 using host::Boss;
 
@@ -83,13 +82,7 @@ ErrorCode IDataBase::DeleteUID(UID uid)
 
 std::vector<UID> IDataBase::GetUIDs() const
 {
-    std::vector<uint32> numbers;
-    numbers.reserve(mObjects.size());
-    for (const auto& entry : mObjects) {
-        numbers.push_back(entry.first);
-    }
-    std::sort(numbers.begin(), numbers.end());
-    return std::vector<UID>(numbers.begin(), numbers.end());
+    return mObjects.GetUIDs();
 }
 
 void IDataBase::SetSysFile(const IDFile& file)
@@ -125,7 +118,7 @@ void IDataBase::Write(IPMStream& stream) const
     uint32 nextUID = mNextUID;
     UID root = mRootUID;
     UID owner = mOwnerUID;
-    int32 count = static_cast<int32>(mObjects.size());
+    int32 count = static_cast<int32>(mObjects.Size());
     stream.XferInt32(nextUID);
     stream.XferID(root);
     stream.XferID(owner);
@@ -145,7 +138,7 @@ void IDataBase::Write(IPMStream& stream) const
 
 ErrorCode IDataBase::Read(IPMStream& stream, std::string& error)
 {
-    if (!mObjects.empty()) {
+    if (!mObjects.IsEmpty()) {
         error = "database \"" + mName + "\" is not empty";
         return kFailure;
     }
@@ -262,8 +255,7 @@ bool IDataBase::CountDirtyAndCheckUndo(const Boss& boss, const Boss::Part& part)
 
 Boss* IDataBase::FindBoss(UID uid) const
 {
-    const auto found = mObjects.find(uid.Get());
-    return found != mObjects.end() ? found->second.get() : nullptr;
+    return mObjects.Find(uid);
 }
 
 Boss* IDataBase::RestoreBoss(UID uid, ClassID classID)
@@ -276,22 +268,19 @@ Boss* IDataBase::RestoreBoss(UID uid, ClassID classID)
 
 void IDataBase::RemoveBoss(UID uid)
 {
-    const auto found = mObjects.find(uid.Get());
-    if (found == mObjects.end()) {
-        return;
+    // Out of the table before anything else happens to the boss: marking it deleted and
+    // releasing it may delete others.
+    InterfacePtr<Boss> boss = mObjects.Take(uid);
+    if (boss) {
+        boss->MarkDeleted();
     }
-    InterfacePtr<Boss> boss = std::move(found->second);
-    mObjects.erase(found);
-    boss->MarkDeleted();
 }
 
 Boss* IDataBase::AddBoss(UID uid, ClassID classID)
 {
     const host::ResolvedClass* definition = mModel.GetClasses().Find(classID);
     InterfacePtr<Boss> boss(Boss::Create(mModel, *definition, mHandle, uid, mMaking));
-    Boss* created = boss.get();
-    mObjects[uid.Get()] = std::move(boss);
-    return created;
+    return &mObjects.Add(std::move(boss));
 }
 
 void IDataBase::RecordChange(host::UndoRecord record)
@@ -313,7 +302,7 @@ void IDataBase::RemoveAll()
     for (auto uid = uids.rbegin(); uid != uids.rend(); ++uid) {
         RemoveBoss(*uid);
     }
-    while (!mObjects.empty()) {
+    while (!mObjects.IsEmpty()) {
         RemoveBoss(GetUIDs().back());  // made while the others went
     }
 }

@@ -3,13 +3,13 @@
 #include "host/core/base/DataBaseHandle.h"
 #include "host/core/base/TypedID.h"
 #include "host/core/base/UID.h"
+#include "host/core/database/BossTable.h"
 #include "host/core/database/DirtyCounts.h"
 #include "host/core/database/UndoHistory.h"
 #include "host/core/objectmodel/Boss.h"
 #include "host/core/objectmodel/IPMUnknown.h"
 #include "host/core/objectmodel/InterfacePtr.h"
 
-#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -54,7 +54,7 @@ public:
     [[nodiscard]] ErrorCode DeleteUID(UID uid);
     // Every live UID, ascending.
     std::vector<UID> GetUIDs() const;
-    std::size_t GetObjectCount() const { return mObjects.size(); }
+    std::size_t GetObjectCount() const { return mObjects.Size(); }
 
     // The root object (set by whoever builds the database).
     UID GetRootUID() const { return mRootUID; }
@@ -127,9 +127,7 @@ private:
     std::string mName;
     host::DataBaseHandlePtr mHandle;
     host::Boss::Making mMaking;
-    // Live bosses by UID: every interface of a document is found through here, so a look-up
-    // must not grow with the document.
-    std::unordered_map<uint32, InterfacePtr<host::Boss>> mObjects;
+    host::BossTable mObjects;
     uint32 mNextUID = 1;
     UID mRootUID;
     UID mOwnerUID;

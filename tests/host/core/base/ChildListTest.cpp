@@ -220,65 +220,73 @@ struct BoundaryRun {
     std::vector<BoundaryStep> mSteps;
 };
 
+// Applies `op` up to `count` (see BoundaryStep::Op) to `list` and to `expected`, the same
+// children kept in a vector; new children take UIDs from `nextUID` on.
+static void ApplyStep(BoundaryStep::Op op, int32 count, ChildList& list, std::vector<UID>& expected,
+                      uint32& nextUID)
+{
+    using Op = BoundaryStep::Op;
+    switch (op) {
+    case Op::kRead:
+        expected.clear();
+        for (int32 i = 1; i <= count; ++i) {
+            expected.emplace_back(static_cast<uint32>(i));
+        }
+        list.Assign(expected);
+        break;
+    case Op::kAppendTo:
+        while (list.Count() < count) {
+            const int32 end = list.Count();
+            ASSERT_EQ(list.Insert(-1, UID(nextUID)), end);
+            expected.emplace_back(nextUID++);
+        }
+        break;
+    case Op::kInsertAtFrontTo:
+        while (list.Count() < count) {
+            ASSERT_EQ(list.Insert(0, UID(nextUID)), 0);
+            expected.insert(expected.begin(), UID(nextUID++));
+        }
+        break;
+    case Op::kRemoveFrontTo:
+        while (list.Count() > count) {
+            ASSERT_EQ(list.Remove(expected.front()), 0);
+            expected.erase(expected.begin());
+        }
+        break;
+    case Op::kRemoveLastTo:
+        while (list.Count() > count) {
+            const int32 last = list.Count() - 1;
+            ASSERT_EQ(list.Remove(expected.back()), last);
+            expected.pop_back();
+        }
+        break;
+    case Op::kCopyToFront: {
+        const UID copied = expected[static_cast<std::size_t>(count)];
+        ASSERT_EQ(list.Insert(0, copied), 0);
+        expected.insert(expected.begin(), copied);
+        break;
+    }
+    case Op::kRemoveFirstOf: {
+        const UID removed = expected[static_cast<std::size_t>(count)];
+        const auto first = std::find(expected.begin(), expected.end(), removed);
+        ASSERT_EQ(list.Remove(removed), static_cast<int32>(first - expected.begin()));
+        expected.erase(first);
+        break;
+    }
+    }
+}
+
 class ChildListBoundaryTest : public ::testing::TestWithParam<BoundaryRun> {};
 
 TEST_P(ChildListBoundaryTest, KeepsAMapOnlyWhileLongAndAnswersAsAVector)
 {
-    using Op = BoundaryStep::Op;
     ChildList list;
     std::vector<UID> expected;
     uint32 nextUID = 100000;
     int32 stepNumber = 0;
     for (const BoundaryStep& step : GetParam().mSteps) {
-        const auto at = [&](int32 index) { return expected[static_cast<std::size_t>(index)]; };
-        switch (step.mOp) {
-        case Op::kRead:
-            expected.clear();
-            for (int32 i = 1; i <= step.mCount; ++i) {
-                expected.emplace_back(static_cast<uint32>(i));
-            }
-            list.Assign(expected);
-            break;
-        case Op::kAppendTo:
-            while (list.Count() < step.mCount) {
-                const int32 end = list.Count();
-                ASSERT_EQ(list.Insert(-1, UID(nextUID)), end);
-                expected.emplace_back(nextUID++);
-            }
-            break;
-        case Op::kInsertAtFrontTo:
-            while (list.Count() < step.mCount) {
-                ASSERT_EQ(list.Insert(0, UID(nextUID)), 0);
-                expected.insert(expected.begin(), UID(nextUID++));
-            }
-            break;
-        case Op::kRemoveFrontTo:
-            while (list.Count() > step.mCount) {
-                ASSERT_EQ(list.Remove(expected.front()), 0);
-                expected.erase(expected.begin());
-            }
-            break;
-        case Op::kRemoveLastTo:
-            while (list.Count() > step.mCount) {
-                const int32 last = list.Count() - 1;
-                ASSERT_EQ(list.Remove(expected.back()), last);
-                expected.pop_back();
-            }
-            break;
-        case Op::kCopyToFront: {
-            const UID copied = at(step.mCount);
-            ASSERT_EQ(list.Insert(0, copied), 0);
-            expected.insert(expected.begin(), copied);
-            break;
-        }
-        case Op::kRemoveFirstOf: {
-            const UID removed = at(step.mCount);
-            const auto first = std::find(expected.begin(), expected.end(), removed);
-            ASSERT_EQ(list.Remove(removed), static_cast<int32>(first - expected.begin()));
-            expected.erase(first);
-            break;
-        }
-        }
+        ApplyStep(step.mOp, step.mCount, list, expected, nextUID);
+        ASSERT_FALSE(HasFatalFailure());
         const std::string where = "step " + std::to_string(++stepNumber);
         ExpectSameAs(list, expected, where);
         EXPECT_EQ(list.IsIndexed(), step.mIndexed) << where;
@@ -354,3 +362,151 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<BoundaryRun>& info) {
         return std::string(info.param.mName);
     });
+
+// A short list keeps its children in itself and a longer one in chunks: each step below takes
+// the list across or up to the capacity of a short list or the mark it goes back at, and after
+// each the list must answer as a vector and keep its chunks exactly when the step says.
+struct ShortStep {
+    BoundaryStep::Op mOp;
+    int32 mCount;
+    bool mChunked;  // whether the list keeps its children in chunks after the step
+};
+
+struct ShortRun {
+    const char* mName;
+    std::vector<ShortStep> mSteps;
+};
+
+class ChildListShortTest : public ::testing::TestWithParam<ShortRun> {};
+
+TEST_P(ChildListShortTest, KeepsChunksOnlyOnceGrownPastAShortListAndAnswersAsAVector)
+{
+    ChildList list;
+    std::vector<UID> expected;
+    uint32 nextUID = 100000;
+    int32 stepNumber = 0;
+    for (const ShortStep& step : GetParam().mSteps) {
+        ApplyStep(step.mOp, step.mCount, list, expected, nextUID);
+        ASSERT_FALSE(HasFatalFailure());
+        const std::string where = "step " + std::to_string(++stepNumber);
+        ExpectSameAs(list, expected, where);
+        EXPECT_EQ(list.IsChunked(), step.mChunked) << where;
+    }
+}
+
+constexpr int32 kShort = ChildList::kShortCapacity;
+constexpr int32 kBackAt = ChildList::kShortAtOrBelow;
+
+INSTANTIATE_TEST_SUITE_P(
+    Short, ChildListShortTest,
+    ::testing::Values(
+        ShortRun{"AppendsUpToTheCapacityAndOneMore",
+                 {{Op::kRead, 0, false},
+                  {Op::kAppendTo, kShort, false},
+                  {Op::kAppendTo, kShort + 1, true}}},
+        ShortRun{"ReadInAtAndPastTheCapacity",
+                 {{Op::kRead, kShort, false},
+                  {Op::kRead, kShort + 1, true},
+                  {Op::kRead, kShort, false},
+                  {Op::kRead, 300, true},
+                  {Op::kRead, 0, false}}},
+        ShortRun{"InsertsAtTheFrontIntoChunks",
+                 {{Op::kRead, 1, false},
+                  {Op::kInsertAtFrontTo, kShort, false},
+                  {Op::kInsertAtFrontTo, kShort + 1, true},
+                  {Op::kInsertAtFrontTo, 100, true}}},
+        ShortRun{"StaysInChunksUntilItShrinksWellBelow",
+                 {{Op::kRead, 10, true},
+                  {Op::kRemoveFrontTo, kShort, true},
+                  {Op::kRemoveLastTo, kBackAt + 1, true},
+                  {Op::kRemoveLastTo, kBackAt, false},
+                  {Op::kAppendTo, kShort, false},
+                  {Op::kAppendTo, kShort + 1, true},
+                  {Op::kRemoveFrontTo, 0, false}}},
+        ShortRun{"ALongIndexedListShrinksToAShortOne",
+                 {{Op::kRead, 300, true},
+                  {Op::kRemoveFrontTo, kBackAt, false},
+                  {Op::kAppendTo, 200, true}}},
+        // [1 2] -> [2 1 2] -> [2 2 1 2]: the copies keep their order across the switch, and
+        // the first place is the one removed.
+        ShortRun{"ACopyIsKeptAcrossTheSwitchBothWays",
+                 {{Op::kRead, 2, false},
+                  {Op::kCopyToFront, 1, false},
+                  {Op::kCopyToFront, 0, true},
+                  {Op::kRemoveFirstOf, 0, true},
+                  {Op::kRemoveFrontTo, kBackAt, false},
+                  {Op::kCopyToFront, 0, false}}}),
+    [](const ::testing::TestParamInfo<ShortRun>& info) { return std::string(info.param.mName); });
+
+// Edits applied as undo keeps them, across the switch between a short list and chunks; then the
+// edits that revert them applied in reverse order, each of which must give back the children as
+// they were before its edit.
+struct UndoRun {
+    const char* mName;
+    std::vector<uint32> mInitial;
+    std::vector<ChildListEdit> mEdits;
+    std::vector<uint32> mAfter;  // the children after the edits
+};
+
+class ChildListUndoTest : public ::testing::TestWithParam<UndoRun> {};
+
+std::vector<UID> UIDs(const std::vector<uint32>& numbers)
+{
+    return std::vector<UID>(numbers.begin(), numbers.end());
+}
+
+TEST_P(ChildListUndoTest, RevertingEditsRestoreEachStateAcrossTheSwitch)
+{
+    const UndoRun& run = GetParam();
+    ChildList list;
+    list.Assign(UIDs(run.mInitial));
+    std::vector<std::vector<UID>> before;
+    std::vector<ChildListEdit> reverting;
+    for (const ChildListEdit& edit : run.mEdits) {
+        before.push_back(list.ToVector());
+        reverting.push_back(list.Apply(edit));
+    }
+    ExpectSameAs(list, UIDs(run.mAfter), "after the edits");
+    for (std::size_t i = reverting.size(); i-- > 0;) {
+        list.Apply(reverting[i]);
+        ExpectSameAs(list, before[i], "reverted edit " + std::to_string(i + 1));
+    }
+}
+
+constexpr ChildListEdit::Kind kInsert = ChildListEdit::Kind::kInsert;
+constexpr ChildListEdit::Kind kRemove = ChildListEdit::Kind::kRemove;
+
+INSTANTIATE_TEST_SUITE_P(
+    AcrossTheSwitch, ChildListUndoTest,
+    ::testing::Values(
+        UndoRun{"GrowsIntoChunks",
+                {1, 2, 3},
+                {{kInsert, 1, UID(9)}, {kInsert, 0, UID(8)}},
+                {8, 1, 9, 2, 3}},
+        UndoRun{"ShrinksOutOfChunks",
+                {1, 2, 3, 4, 5},
+                {{kRemove, 4, UID(5)},
+                 {kRemove, 0, UID(1)},
+                 {kRemove, 1, UID(3)},
+                 {kRemove, 0, UID(2)},
+                 {kRemove, 0, UID(4)}},
+                {}},
+        // The remove recorded at index 3 takes the second 7 of [7 9 8 7], and its reverting
+        // insert puts it back there, in chunks and then in a short list again.
+        UndoRun{"ACopyRemovedAtItsRecordedPlace",
+                {7, 8, 7},
+                {{kInsert, 1, UID(9)},
+                 {kRemove, 3, UID(7)},
+                 {kRemove, 1, UID(9)},
+                 {kRemove, 1, UID(8)},
+                 {kInsert, -1, UID(7)}},
+                {7, 7}},
+        UndoRun{"AppendsOutOfRangeAndRemovesOfMissingChildren",
+                {1},
+                {{kInsert, 40, UID(2)},
+                 {kInsert, -3, UID(3)},
+                 {kInsert, 2, UID(4)},
+                 {kRemove, 0, UID(77)},
+                 {kRemove, 9, UID(2)}},
+                {1, 4, 3}}),
+    [](const ::testing::TestParamInfo<UndoRun>& info) { return std::string(info.param.mName); });

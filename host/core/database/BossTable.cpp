@@ -15,7 +15,8 @@ Boss* BossTable::Find(UID uid) const
 Boss& BossTable::Add(InterfacePtr<Boss> boss)
 {
     assert(boss && boss->GetUID().IsValid() && "a boss of the table has a UID");
-    return *mSlots.Insert(Slot{std::move(boss)}).mBoss;
+    const uint32 uid = boss->GetUID().Get();
+    return *mSlots.Insert(Slot{std::move(boss), uid}).mBoss;
 }
 
 InterfacePtr<Boss> BossTable::Take(UID uid)

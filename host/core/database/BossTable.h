@@ -12,8 +12,10 @@ namespace host {
 
 // The live bosses of a database by UID, holding one reference to each. Every interface of a
 // document is found through here, so a look-up does not grow with the document; and a document
-// holds tens of thousands of bosses, so each costs one pointer-sized slot (its UID is read from
-// the boss itself) instead of a hash-map node. Sparse or huge UIDs (a damaged file's
+// holds tens of thousands of bosses, so each costs one slot of a pointer and its UID instead of
+// a hash-map node. The UID is kept in the slot, not read from the boss: a probe then stays in
+// the table instead of reaching into one boss after another (undo and redo find a boss for
+// every record they apply). Sparse or huge UIDs (a damaged file's
 // 0x7fffffff) cost what any other does. A boss taken out is handed back with its reference, to
 // be released by the caller: releasing a boss may delete others from the same table, which is
 // then consistent again.
@@ -33,7 +35,8 @@ public:
 private:
     struct Slot {
         InterfacePtr<Boss> mBoss;  // null: the slot is free
-        uint32 Key() const { return mBoss ? mBoss->GetUID().Get() : 0; }
+        uint32 mUID = 0;           // the boss's UID; 0 while free
+        uint32 Key() const { return mUID; }
     };
 
     UIDSlotTable<Slot> mSlots;

@@ -44,11 +44,15 @@ static void ReportBlockSize(const Boss& boss, const Boss::Part& part, std::size_
 
 void ReadPart(const Boss& boss, const Boss::Part& part, std::vector<uchar> bytes)
 {
+    ReadPart(boss, part, bytes.data(), bytes.size());
+}
+
+void ReadPart(const Boss& boss, const Boss::Part& part, const uchar* bytes, std::size_t size)
+{
     if (!part.mImplementation || !part.mRecord->IsPersistent()) {
         return;
     }
-    const std::size_t size = bytes.size();
-    MemoryStream reader = MemoryStream::Reader(std::move(bytes));
+    MemoryStream reader = MemoryStream::ReaderOf(bytes, size);
     reader.SetDataBase(boss.GetDataBaseHandle());
     part.mRecord->mReadWrite(part.mImplementation, reader, part.mRecord->mImplementationID);
     if (reader.IsBad() || reader.Position() != size) {

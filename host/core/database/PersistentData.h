@@ -21,6 +21,8 @@ std::vector<uchar> WritePart(const Boss::Part& part);
 // or damage), keeps what it read; the host reports it with the boss's database, UID and class
 // and the implementation (ObjectModel::ReportProblem).
 void ReadPart(const Boss& boss, const Boss::Part& part, std::vector<uchar> bytes);
+// The same for bytes kept elsewhere, read where they are.
+void ReadPart(const Boss& boss, const Boss::Part& part, const uchar* bytes, std::size_t size);
 
 // Writes the implementations the boss has made; one not made yet holds its defaults.
 void WritePersistentData(const Boss& boss, IPMStream& stream);

@@ -195,7 +195,7 @@ UndoRecord UndoHistory::ApplyOne(const UndoRecord& record)
         std::vector<uchar> before;
         if (part && part->mImplementation && record.FindBytes()) {
             before = WritePart(*part);
-            ReadPart(*boss, *part, record.FindBytes()->ToVector());
+            ReadPart(*boss, *part, record.FindBytes()->Data(), record.FindBytes()->Size());
         }
         inverse = UndoRecord::Snapshot(uid, classID, interfaceID, before);
         break;
@@ -214,8 +214,8 @@ UndoRecord UndoHistory::ApplyOne(const UndoRecord& record)
     case UndoRecord::Kind::kDeleted: {
         const UndoBytes* bytes = record.FindBytes();
         if (const Boss* restored = mDataBase.RestoreBoss(uid, classID)) {
-            MemoryStream reader =
-                MemoryStream::Reader(bytes ? bytes->ToVector() : std::vector<uchar>());
+            MemoryStream reader = bytes ? MemoryStream::ReaderOf(bytes->Data(), bytes->Size())
+                                        : MemoryStream::Reader({});
             static_cast<void>(ReadPersistentData(*restored, reader));
         }
         inverse = UndoRecord::Created(uid, classID);

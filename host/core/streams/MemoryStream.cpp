@@ -18,8 +18,19 @@ MemoryStream MemoryStream::Reader(std::vector<uchar> bytes)
     return MemoryStream(true, std::move(bytes));
 }
 
+MemoryStream MemoryStream::ReaderOf(const uchar* bytes, std::size_t size)
+{
+    MemoryStream reader(true, std::vector<uchar>());
+    reader.mReadFrom = bytes;
+    reader.mReadSize = bytes ? size : 0;
+    return reader;
+}
+
 MemoryStream::MemoryStream(bool reading, std::vector<uchar> bytes)
-    : mReading(reading), mBytes(std::move(bytes))
+    : mReading(reading),
+      mBytes(std::move(bytes)),
+      mReadFrom(mBytes.data()),
+      mReadSize(mBytes.size())
 {}
 
 void MemoryStream::XferByte(uchar* bytes, std::size_t count)
@@ -34,17 +45,17 @@ void MemoryStream::XferByte(uchar* bytes, std::size_t count)
     }
     if (mBad || count > Available()) {
         mBad = true;
-        mPosition = mBytes.size();
+        mPosition = mReadSize;
         std::memset(bytes, 0, count);
         return;
     }
-    std::memcpy(bytes, mBytes.data() + mPosition, count);
+    std::memcpy(bytes, mReadFrom + mPosition, count);
     mPosition += count;
 }
 
 std::size_t MemoryStream::Available() const
 {
-    return mReading ? mBytes.size() - mPosition : 0;
+    return mReading ? mReadSize - mPosition : 0;
 }
 
 }  // namespace host

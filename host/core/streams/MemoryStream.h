@@ -6,12 +6,15 @@
 
 namespace host {
 
-// An IPMStream over bytes in memory: a writer that collects what is written, or a reader over
-// a copy of given bytes. Databases, undo snapshots and files are made of these bytes.
+// An IPMStream over bytes in memory: a writer that collects what is written, a reader that
+// owns the bytes it is given, or a reader over bytes that someone else keeps for as long as it
+// reads (undo's kept bytes, read back without a copy). Databases, undo snapshots and files are
+// made of these bytes.
 class MemoryStream final : public IPMStream {
 public:
     static MemoryStream Writer();
     static MemoryStream Reader(std::vector<uchar> bytes);
+    static MemoryStream ReaderOf(const uchar* bytes, std::size_t size);
 
     bool16 IsReading() const override { return mReading ? kTrue : kFalse; }
     bool16 IsWriting() const override { return mReading ? kFalse : kTrue; }
@@ -20,7 +23,8 @@ public:
     bool16 IsBad() const override { return mBad ? kTrue : kFalse; }
     void SetBad() override { mBad = true; }
 
-    // Everything written so far (the whole buffer for a reader).
+    // Everything written so far (the whole buffer for a reader that owns its bytes; nothing for
+    // one over bytes kept elsewhere).
     const std::vector<uchar>& Bytes() const { return mBytes; }
     std::vector<uchar> TakeBytes() { return std::move(mBytes); }
     std::size_t Position() const { return mPosition; }
@@ -31,6 +35,10 @@ private:
     bool mReading = false;
     bool mBad = false;
     std::vector<uchar> mBytes;
+    // What a reader reads: its own bytes, or those it was given to read where they are. A moved
+    // vector keeps its buffer, so a moved reader of its own bytes still reads them.
+    const uchar* mReadFrom = nullptr;
+    std::size_t mReadSize = 0;
     std::size_t mPosition = 0;
 };
 

@@ -94,10 +94,31 @@ void WideString::ReadWrite(IPMStream& stream)
         }
         mCodePoints.resize(static_cast<std::size_t>(count));
     }
-    for (char32_t& codePoint : mCodePoints) {
-        uint32 value = codePoint;
-        stream.XferInt32(value);
-        codePoint = value;
+    // Each code point as XferInt32 transfers it (four bytes, little-endian), a block of them
+    // at a time: texts are most of what field maps and stories write.
+    constexpr std::size_t kBlock = 256;
+    uchar bytes[kBlock * 4];
+    for (std::size_t from = 0; from < mCodePoints.size(); from += kBlock) {
+        const std::size_t count = std::min(kBlock, mCodePoints.size() - from);
+        char32_t* codePoints = &mCodePoints[from];
+        if (!stream.IsReading()) {
+            for (std::size_t i = 0; i < count; ++i) {
+                const auto value = static_cast<uint32>(codePoints[i]);
+                for (std::size_t b = 0; b < 4; ++b) {
+                    bytes[4 * i + b] = static_cast<uchar>(value >> (8 * b));
+                }
+            }
+        }
+        stream.XferByte(bytes, 4 * count);
+        if (stream.IsReading()) {
+            for (std::size_t i = 0; i < count; ++i) {
+                uint32 value = 0;
+                for (std::size_t b = 0; b < 4; ++b) {
+                    value |= static_cast<uint32>(bytes[4 * i + b]) << (8 * b);
+                }
+                codePoints[i] = static_cast<char32_t>(value);
+            }
+        }
     }
 }
 

@@ -88,6 +88,23 @@ TEST(MemoryStream, ReadingPastTheEndMarksItBadAndGivesZeros)
     EXPECT_EQ(small, 0);
 }
 
+TEST(MemoryStream, AReaderOfKeptBytesReadsThemWhereTheyAre)
+{
+    const std::vector<uchar> kept = {4, 3, 2, 1, 9};
+    host::MemoryStream reader = host::MemoryStream::ReaderOf(kept.data(), 4);
+    host::MemoryStream moved = std::move(reader);
+    int32 number = 0;
+    moved.XferInt32(number);
+    EXPECT_EQ(number, 0x01020304);
+    EXPECT_EQ(moved.Available(), 0u);
+    // The fifth byte lies outside what it was given.
+    uchar past = 7;
+    moved.XferByte(&past, 1);
+    EXPECT_TRUE(moved.IsBad());
+    EXPECT_EQ(past, 0);
+    EXPECT_EQ(host::MemoryStream::ReaderOf(nullptr, 3).Available(), 0u);
+}
+
 TEST(MemoryStream, RefusesAStringLongerThanTheRest)
 {
     struct Row {

@@ -119,6 +119,34 @@ TEST(WideString, RoundTripsThroughAStream)
     EXPECT_EQ(reader.Available(), 0u);
 }
 
+TEST(WideString, WritesEachCodePointAsAnInt32AcrossItsBlocks)
+{
+    // Texts written a block of code points at a time read and write as one XferInt32 each.
+    for (const std::size_t length :
+         {std::size_t(1), std::size_t(255), std::size_t(256), std::size_t(257), std::size_t(600)}) {
+        SCOPED_TRACE(length);
+        std::u32string codePoints;
+        for (std::size_t i = 0; i < length; ++i) {
+            codePoints.push_back(static_cast<char32_t>((i * 0x10FF1u + 0x20u) % 0x110000u));
+        }
+        host::MemoryStream expected = host::MemoryStream::Writer();
+        auto count = static_cast<int32>(length);
+        expected.XferInt32(count);
+        for (const char32_t codePoint : codePoints) {
+            uint32 value = codePoint;
+            expected.XferInt32(value);
+        }
+        host::MemoryStream writer = host::MemoryStream::Writer();
+        WideString(codePoints).ReadWrite(writer);
+        EXPECT_EQ(writer.Bytes(), expected.Bytes());
+        host::MemoryStream reader = host::MemoryStream::Reader(writer.TakeBytes());
+        WideString read;
+        read.ReadWrite(reader);
+        EXPECT_EQ(read.GetCodePoints(), codePoints);
+        EXPECT_EQ(reader.Available(), 0u);
+    }
+}
+
 TEST(WideString, ReadingACountBeyondTheStreamMarksItBad)
 {
     host::MemoryStream writer = host::MemoryStream::Writer();

@@ -15,7 +15,7 @@ constexpr std::size_t kCodePointWidthByte = 0;
 constexpr std::size_t kOffsetWidthByte = 1;
 constexpr std::size_t kCountByte = 2;
 constexpr std::size_t kHeaderBytes = 3;
-constexpr std::size_t kMaxCount = std::numeric_limits<uchar>::max();
+[[maybe_unused]] constexpr std::size_t kMaxCount = std::numeric_limits<uchar>::max();
 
 // The fewest bytes (1, 2 or 4) that hold `value`.
 static uchar WidthFor(uint32 value)

@@ -3,19 +3,26 @@
 #include "host/core/database/PersistentData.h"
 #include "host/core/objectmodel/FactoryRecord.h"
 
+#include <cstring>
 #include <memory>
 
 namespace host {
 
-bool FreshPartBytes::AreFresh(const Boss& boss, const Boss::Part& part,
-                              const std::vector<uchar>& bytes)
+// Whether `written` holds exactly the `size` bytes at `bytes`.
+static bool Same(const std::vector<uchar>& written, const uchar* bytes, std::size_t size)
+{
+    return written.size() == size && (size == 0 || std::memcmp(written.data(), bytes, size) == 0);
+}
+
+bool FreshPartBytes::AreFresh(const Boss& boss, const Boss::Part& part, const uchar* bytes,
+                              std::size_t size)
 {
     const FactoryRecord* record = part.mRecord;
     if (!record->IsPersistent()) {
         return false;
     }
     const auto known = mLastWritten.find(record);
-    if (known != mLastWritten.end() && known->second != bytes) {
+    if (known != mLastWritten.end() && !Same(known->second, bytes, size)) {
         return false;
     }
     // A fresh implementation on the boss, as making the part would construct it, written and
@@ -24,7 +31,7 @@ bool FreshPartBytes::AreFresh(const Boss& boss, const Boss::Part& part,
     std::unique_ptr<IPMUnknown, decltype(destroy)> fresh(record->mCreate(const_cast<Boss*>(&boss)),
                                                          destroy);
     std::vector<uchar> written = WritePart({part.mInterfaceID, record, fresh.get()});
-    const bool same = written == bytes;
+    const bool same = Same(written, bytes, size);
     mLastWritten[record] = std::move(written);
     return same;
 }

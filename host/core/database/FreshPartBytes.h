@@ -3,6 +3,7 @@
 #include "host/core/base/Types.h"
 #include "host/core/objectmodel/Boss.h"
 
+#include <cstddef>
 #include <unordered_map>
 #include <vector>
 
@@ -19,8 +20,9 @@ namespace host {
 // implementation whose constructor takes its state from its surroundings is never mistaken.
 class FreshPartBytes {
 public:
-    // Whether `bytes` are what a fresh implementation of `part`'s record writes on `boss`.
-    bool AreFresh(const Boss& boss, const Boss::Part& part, const std::vector<uchar>& bytes);
+    // Whether the `size` bytes at `bytes` are what a fresh implementation of `part`'s record
+    // writes on `boss`.
+    bool AreFresh(const Boss& boss, const Boss::Part& part, const uchar* bytes, std::size_t size);
 
 private:
     std::unordered_map<const FactoryRecord*, std::vector<uchar>> mLastWritten;

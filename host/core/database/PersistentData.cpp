@@ -73,14 +73,26 @@ void WritePersistentData(const Boss& boss, IPMStream& stream)
     }
     int32 count = static_cast<int32>(written.size());
     stream.XferInt32(count);
+    // Into memory (undo, copies, documents), each block is written in place and its length
+    // filled in after it; into another stream, through a block of its own.
+    auto* memory = dynamic_cast<MemoryStream*>(&stream);
     for (const Boss::Part& part : written) {
         PMIID interfaceID = part.mInterfaceID;
         ImplementationID implementationID = part.mRecord->mImplementationID;
-        std::vector<uchar> bytes = WritePart(part);
-        int32 length = static_cast<int32>(bytes.size());
         stream.XferID(interfaceID);
         stream.XferID(implementationID);
         // A length-prefixed block, as XferString writes one, without copying it into a string.
+        if (memory && memory->IsWriting()) {
+            const std::size_t lengthAt = memory->Position();
+            int32 length = 0;
+            memory->XferInt32(length);
+            part.mRecord->mReadWrite(part.mImplementation, *memory, implementationID);
+            const std::size_t blockSize = memory->Position() - lengthAt - sizeof(length);
+            memory->OverwriteInt32At(lengthAt, static_cast<int32>(blockSize));
+            continue;
+        }
+        std::vector<uchar> bytes = WritePart(part);
+        int32 length = static_cast<int32>(bytes.size());
         stream.XferInt32(length);
         stream.XferByte(bytes.data(), bytes.size());
     }
@@ -105,8 +117,18 @@ ErrorCode ReadPersistentData(const Boss& boss, IPMStream& stream)
             stream.SetBad();
             return kFailure;
         }
-        std::vector<uchar> block(static_cast<std::size_t>(length));
-        stream.XferByte(block.data(), block.size());
+        // A block in memory is read where it is; from another stream, into a copy.
+        const auto size = static_cast<std::size_t>(length);
+        std::vector<uchar> copy;
+        const uchar* block = nullptr;
+        auto* memory = dynamic_cast<MemoryStream*>(&stream);
+        if (memory && memory->IsReading()) {
+            block = memory->ReadInPlace(size);
+        } else {
+            copy.resize(size);
+            stream.XferByte(copy.data(), size);
+            block = copy.data();
+        }
         const std::optional<Boss::Part> asIs = boss.PeekPart(interfaceID);
         if (!asIs || asIs->mRecord->mImplementationID != implementationID) {
             continue;
@@ -115,14 +137,14 @@ ErrorCode ReadPersistentData(const Boss& boss, IPMStream& stream)
         // just that leave it unmade.
         ObjectModel* model = ObjectModel::Current();
         if (!asIs->mImplementation && model &&
-            model->GetFreshPartBytes().AreFresh(boss, *asIs, block)) {
+            model->GetFreshPartBytes().AreFresh(boss, *asIs, block, size)) {
             continue;
         }
         const std::optional<Boss::Part> part = boss.FindPart(interfaceID);
         if (!part || !part->mImplementation) {
             continue;
         }
-        ReadPart(boss, *part, std::move(block));
+        ReadPart(boss, *part, block, size);
     }
     return kSuccess;
 }

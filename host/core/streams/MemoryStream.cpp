@@ -53,6 +53,29 @@ void MemoryStream::XferByte(uchar* bytes, std::size_t count)
     mPosition += count;
 }
 
+const uchar* MemoryStream::ReadInPlace(std::size_t count)
+{
+    if (!mReading || mBad || count > Available()) {
+        mBad = true;
+        mPosition = mReadSize;
+        return nullptr;
+    }
+    const uchar* bytes = mReadFrom + mPosition;
+    mPosition += count;
+    return bytes;
+}
+
+void MemoryStream::OverwriteInt32At(std::size_t position, int32 value)
+{
+    if (mReading || position + 4 > mBytes.size()) {
+        return;
+    }
+    const auto bits = static_cast<uint32>(value);
+    for (std::size_t i = 0; i < 4; ++i) {
+        mBytes[position + i] = static_cast<uchar>(bits >> (8 * i));
+    }
+}
+
 std::size_t MemoryStream::Available() const
 {
     return mReading ? mReadSize - mPosition : 0;

@@ -23,6 +23,13 @@ public:
     bool16 IsBad() const override { return mBad ? kTrue : kFalse; }
     void SetBad() override { mBad = true; }
 
+    // For a reader: the next `count` bytes where they are, skipped; null (and the stream bad)
+    // when fewer are left. Valid while the bytes read are.
+    const uchar* ReadInPlace(std::size_t count);
+    // For a writer: replaces the four bytes written at `position` by `value` as XferInt32
+    // writes it (a length written before the block it measures).
+    void OverwriteInt32At(std::size_t position, int32 value);
+
     // Everything written so far (the whole buffer for a reader that owns its bytes; nothing for
     // one over bytes kept elsewhere).
     const std::vector<uchar>& Bytes() const { return mBytes; }

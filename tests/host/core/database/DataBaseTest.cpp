@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 using DataBaseTest = CoreTest;
 
 TEST_F(DataBaseTest, HandsOutIncreasingUIDsAndNeverReusesThem)
@@ -377,5 +380,71 @@ TEST_F(DataBaseTest, ReportsABlockThatItsImplementationReadsShortOrLong)
         EXPECT_EQ(item->Get(), row.value);
         EXPECT_EQ(problems.empty() ? std::string() : problems.front(), row.problem);
         EXPECT_LE(problems.size(), 1u);
+    }
+}
+
+namespace {
+
+// A stream that is not a MemoryStream: bytes collected or read one transfer at a time.
+class PlainStream final : public IPMStream {
+public:
+    explicit PlainStream(std::vector<uchar> bytes = {}, bool reading = false)
+        : mBytes(std::move(bytes)), mReading(reading)
+    {}
+    bool16 IsReading() const override { return mReading ? kTrue : kFalse; }
+    bool16 IsWriting() const override { return mReading ? kFalse : kTrue; }
+    void XferByte(uchar* bytes, std::size_t count) override
+    {
+        if (!mReading) {
+            mBytes.insert(mBytes.end(), bytes, bytes + count);
+            return;
+        }
+        if (count > Available()) {
+            mBad = true;
+            return;
+        }
+        std::copy_n(mBytes.begin() + static_cast<std::ptrdiff_t>(mPosition), count, bytes);
+        mPosition += count;
+    }
+    std::size_t Available() const override { return mReading ? mBytes.size() - mPosition : 0; }
+    bool16 IsBad() const override { return mBad ? kTrue : kFalse; }
+    void SetBad() override { mBad = true; }
+    const std::vector<uchar>& Bytes() const { return mBytes; }
+
+private:
+    std::vector<uchar> mBytes;
+    bool mReading;
+    bool mBad = false;
+    std::size_t mPosition = 0;
+};
+
+}  // namespace
+
+TEST_F(DataBaseTest, ABossIsWrittenAndReadTheSameInMemoryAndThroughAnyStream)
+{
+    // Memory streams take each block in place; any other stream, through a copy.
+    for (const char* text : {"", "kept", "a longer text than the rest"}) {
+        SCOPED_TRACE(text);
+        InterfacePtr<ITestValue> item = CreateItem(*mDataBase, 42);
+        item->SetText(text);
+        const host::Boss& boss = *host::Boss::FromInterface(item.get());
+        host::MemoryStream memory = host::MemoryStream::Writer();
+        host::WritePersistentData(boss, memory);
+        PlainStream plain;
+        host::WritePersistentData(boss, plain);
+        EXPECT_EQ(memory.Bytes(), plain.Bytes());
+
+        for (const bool inMemory : {true, false}) {
+            SCOPED_TRACE(inMemory ? "read from memory" : "read from another stream");
+            InterfacePtr<ITestValue> read = CreateItem(*mDataBase, 0);
+            host::MemoryStream memoryReader = host::MemoryStream::Reader(plain.Bytes());
+            PlainStream plainReader(plain.Bytes(), true);
+            IPMStream& reader = inMemory ? static_cast<IPMStream&>(memoryReader) : plainReader;
+            ASSERT_EQ(host::ReadPersistentData(*host::Boss::FromInterface(read.get()), reader),
+                      kSuccess);
+            EXPECT_EQ(read->Get(), 42);
+            EXPECT_EQ(read->GetText(), text);
+            EXPECT_EQ(reader.Available(), 0u);
+        }
     }
 }

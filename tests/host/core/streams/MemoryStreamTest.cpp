@@ -103,6 +103,27 @@ TEST(MemoryStream, AReaderOfKeptBytesReadsThemWhereTheyAre)
     EXPECT_TRUE(moved.IsBad());
     EXPECT_EQ(past, 0);
     EXPECT_EQ(host::MemoryStream::ReaderOf(nullptr, 3).Available(), 0u);
+
+    // Blocks read in place, up to what is left.
+    host::MemoryStream blocks = host::MemoryStream::ReaderOf(kept.data(), kept.size());
+    EXPECT_EQ(blocks.ReadInPlace(2), kept.data());
+    EXPECT_EQ(blocks.ReadInPlace(3), kept.data() + 2);
+    EXPECT_EQ(blocks.ReadInPlace(1), nullptr);
+    EXPECT_TRUE(blocks.IsBad());
+}
+
+TEST(MemoryStream, AWriterFillsInALengthWrittenBeforeItsBlock)
+{
+    host::MemoryStream writer = host::MemoryStream::Writer();
+    int32 placeholder = 0;
+    writer.XferInt32(placeholder);
+    std::string text = "ab";
+    writer.XferString(text);
+    writer.OverwriteInt32At(0, 0x01020304);
+    // Past the end: nothing changes.
+    writer.OverwriteInt32At(7, 9);
+    const std::vector<uchar> expected = {4, 3, 2, 1, 2, 0, 0, 0, 'a', 'b'};
+    EXPECT_EQ(writer.Bytes(), expected);
 }
 
 TEST(MemoryStream, RefusesAStringLongerThanTheRest)

@@ -27,9 +27,8 @@ bool FreshPartBytes::AreFresh(const Boss& boss, const Boss::Part& part, const uc
     }
     // A fresh implementation on the boss, as making the part would construct it, written and
     // dropped without entering the boss's slots.
-    const auto destroy = [record](IPMUnknown* made) { record->mDestroy(made); };
-    std::unique_ptr<IPMUnknown, decltype(destroy)> fresh(record->mCreate(const_cast<Boss*>(&boss)),
-                                                         destroy);
+    const std::unique_ptr<IPMUnknown, FactoryRecord::DestroyFunction> fresh(
+        record->mCreate(const_cast<Boss*>(&boss)), record->mDestroy);
     std::vector<uchar> written = WritePart({part.mInterfaceID, record, fresh.get()});
     const bool same = Same(written, bytes, size);
     mLastWritten[record] = std::move(written);

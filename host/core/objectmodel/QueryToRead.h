@@ -46,10 +46,8 @@ bool ReadInterface(const IPMUnknown* object, Read&& read)
         read(static_cast<const T&>(*static_cast<T*>(part->mImplementation)));
         return true;
     }
-    const FactoryRecord* record = part->mRecord;
-    const auto destroy = [record](IPMUnknown* fresh) { record->mDestroy(fresh); };
-    const std::unique_ptr<IPMUnknown, decltype(destroy)> fresh(
-        record->mCreate(const_cast<Boss*>(boss)), destroy);
+    const std::unique_ptr<IPMUnknown, FactoryRecord::DestroyFunction> fresh(
+        part->mRecord->mCreate(const_cast<Boss*>(boss)), part->mRecord->mDestroy);
     read(static_cast<const T&>(*static_cast<T*>(fresh.get())));
     return true;
 }

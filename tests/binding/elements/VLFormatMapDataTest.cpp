@@ -1,6 +1,9 @@
+#include "binding/interfaces/DataFieldElement.h"
 #include "binding/interfaces/IvlFormatMapData.h"
+#include "host/core/objectmodel/Boss.h"
 #include "tests/binding/ElementDataTestSupport.h"
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -33,6 +36,39 @@ TEST_F(VLFormatMapDataTest, AnElementInAFrameAnswersTheFramesFormatMap)
     });
     EXPECT_EQ(ValuesOf(*DataOn<IvlFormatMapData>(mElement)),
               (Values{"photo", "Photo", "lamp/photo", "0"}));
+}
+
+TEST_F(VLFormatMapDataTest, AnElementThatNeverMadeItsFormatMapStillAnswersTheFrames)
+{
+    Change([&] {
+        DataOn<IvlFormatMapData>(mFrame)->Set(Wide("photo"), Wide("Photo"), Wide("lamp/photo"), 0);
+    });
+    // Read without making it, the element's format map answers as a made one would: through to
+    // the frame that holds the element's content, and "" for the element without content.
+    struct Row {
+        const char* name;
+        const XMLReference& element;
+        const char* code;
+        const char* path;
+    };
+    const Row rows[] = {
+        {"in the frame", mElement, "photo", "lamp/photo"},
+        {"without content", mLoose, "", ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto madeFormatMap = [&row] {
+            InterfacePtr<IPMUnknown> object(row.element.GetUIDRef(), IID_IPMUNKNOWN);
+            const std::optional<host::Boss::Part> part =
+                host::Boss::FromInterface(object.get())->PeekPart(IID_IVLFORMATMAPDATA);
+            return part && part->mImplementation != nullptr;
+        };
+        ASSERT_FALSE(madeFormatMap());
+        const VL::DataFieldElement field(row.element);
+        EXPECT_EQ(PMString(field.GetCode()).GetUTF8String(), row.code);
+        EXPECT_EQ(PMString(field.GetPath()).GetUTF8String(), row.path);
+        EXPECT_FALSE(madeFormatMap());
+    }
 }
 
 TEST_F(VLFormatMapDataTest, OnlyADifferentValueMarksTheDocument)

@@ -145,6 +145,8 @@ TEST_F(MakingOnFirstUseTest, APartStoredInItsFreshStateIsReadIntoADocumentWithou
         {"fresh", 0, "", 0},
         {"another value", 5, "", 1},
         {"another text", 0, "x", 1},
+        // Once the fresh bytes are known, equal ones are still recognised.
+        {"fresh again", 0, "", 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

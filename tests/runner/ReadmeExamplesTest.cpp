@@ -75,6 +75,14 @@ const std::map<std::string, ScriptResult> kScripts = {
        "    text frame stock-title (36, 36, 136, 66) 1 column\n", "done: 18 lines run, "},
       {"text frame empty"},
       {}}},
+    {"update.vls",
+     {{"text frame stock-title (36, 36, 136, 66) on \"Layer 1\": \"[vl-field-title|Anvil, "
+       "forged]\"\n",
+       " (136, 36, 236, 66) on \"Layer 1\": \"[vl-field-title|Bucket]\"\n",
+       " (36, 66, 136, 96) on \"Layer 1\": \"[vl-field-title|Chisel set]\"\n",
+       "done: 13 lines run, "},
+      {"[vl-field-title|Anvil]", "[vl-field-title|Chisel]"},
+      {}}},
 };
 
 // Blocks that are not run here, by how they start, and where they are checked.
@@ -115,7 +123,7 @@ protected:
         ASSERT_NE(found, kScripts.end()) << "a script the README shows and this test does not "
                                             "know: add what it prints to kScripts";
         const std::string folder = Path(name + ".d");
-        for (const char* data : {"catalogue.xml", "stock.xml"}) {
+        for (const char* data : {"catalogue.xml", "stock.xml", "stock-spring.xml"}) {
             runnertest::WriteFile(
                 folder + "/" + data,
                 runnertest::ReadFile(VLHOST_SOURCE_DIR "/examples/" + std::string(data)));
@@ -167,7 +175,7 @@ TEST_F(ReadmeExamples, EveryBlockRunsAsPrintedOrIsCheckedElsewhere)
             EXPECT_TRUE(known) << "a block neither run here nor named in kNotRun: " << first;
         }
     }
-    EXPECT_EQ(kinds["script"], 2);
+    EXPECT_EQ(kinds["script"], 3);
     EXPECT_EQ(kinds["csv"], 1);
     EXPECT_EQ(kinds["settings"], 1);
 }

@@ -45,7 +45,8 @@ std::vector<std::string> Listing(const std::string& folder)
 // saying which file it could not write and why, else the package's logged error (its trace
 // log's "[ERROR] package: ..."), the last one, as the package ends at its first failing step.
 // Empty when there is none. The places of the problems that tell it (the file not written, and
-// the package's errors, which say again that it failed) go into `told`.
+// the package's errors, logged and reported to the host, which say again that it failed) go
+// into `told`.
 std::string PackageFailureCause(const std::vector<std::string>& problems, std::size_t first,
                                 std::set<std::size_t>& told)
 {
@@ -63,6 +64,9 @@ std::string PackageFailureCause(const std::vector<std::string>& problems, std::s
             told.insert(i);
         } else if (IsFileNotWritten(problem)) {
             notWritten = notWritten.empty() ? problem : notWritten;
+            told.insert(i);
+        } else if (problem.rfind(kPackagePrefix, 0) == 0) {
+            // The package's own report of its error to the host, in the same words.
             told.insert(i);
         }
     }

@@ -23,12 +23,12 @@
 // Exports run without asking the user anything.
 constexpr int32 kSuppressUserInterface = 2;
 
-// The trace log says why (the package has no alert of its own); a host that wants the plug-in's
-// errors among its problems gets the trace log there, so the failure is told there once.
+// The trace log and the host's problems say why: the package has no alert of its own.
 static std::int32_t logFailure(const std::string& what, const std::string& path)
 {
     (void)TraceLog::instance().write(kTraceLevelError, "package: %s \"%s\"", what.c_str(),
                                      path.c_str());
+    host::ReportFileProblem("package: " + what + " \"" + path + "\"");
     return 1;
 }
 

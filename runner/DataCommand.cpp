@@ -16,7 +16,7 @@
 #include "dataengine/tf/RecordSort.h"
 #include "dataengine/tf/SaleHeader.h"
 #include "dataengine/tf/SaleInfo.h"
-#include "dataengine/util/TraceLog.h"
+#include "runner/TraceWarnings.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -28,19 +28,6 @@ namespace vlhost {
 
 // Entry name of the runner's one loaded tree.
 static constexpr const char* kEntryName = "vlhost";
-
-namespace {
-
-// Sends the trace log to the process's standard error stream while it lives.
-class TraceToStandardError {
-public:
-    TraceToStandardError() { TraceLog::instance().setStream(stderr); }
-    TraceToStandardError(const TraceToStandardError&) = delete;
-    TraceToStandardError& operator=(const TraceToStandardError&) = delete;
-    ~TraceToStandardError() { TraceLog::instance().setStream(nullptr); }
-};
-
-}  // namespace
 
 // The text in double quotes, with quotes, backslashes and line breaks escaped so that every
 // value stays on its line.
@@ -191,7 +178,8 @@ static void printRecords(const TF::DataManager& manager, bool withFields, std::o
 
 int RunDataCommand(const std::string& path, bool withFields, std::ostream& out, std::ostream& err)
 {
-    const TraceToStandardError trace;
+    // The trace log's warnings and errors as `run` prints them, on the error stream.
+    const TraceWarnings trace(err);
     const std::filesystem::path file(path);
     const std::string folder =
         file.has_parent_path() ? file.parent_path().string() : std::string(".");

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <map>
 #include <ostream>
+#include <set>
 #include <system_error>
 #include <utility>
 
@@ -40,26 +41,36 @@ std::vector<std::string> Listing(const std::string& folder)
     return names;
 }
 
-// Why the package was not done, in the words the package logged (its trace log's error, or
-// the host's "cannot write" problem) among `problems` from `first` on; the last such words, as
-// the package ends at its first failing step. Empty when it logged none.
-std::string PackageFailureCause(const std::vector<std::string>& problems, std::size_t first)
+// Why the package was not done, in the words of `problems` from `first` on: the host's writer
+// saying which file it could not write and why, else the package's logged error (its trace
+// log's "[ERROR] package: ..."), the last one, as the package ends at its first failing step.
+// Empty when there is none. The places of the problems that tell it (the file not written, and
+// the package's errors, logged and reported to the host, which say again that it failed) go
+// into `told`.
+std::string PackageFailureCause(const std::vector<std::string>& problems, std::size_t first,
+                                std::set<std::size_t>& told)
 {
     static const std::string kLoggedError = "[ERROR] ";
     static const std::string kPackagePrefix = "package: ";
-    std::string cause;
+    std::string notWritten;
+    std::string logged;
     for (std::size_t i = first; i < problems.size(); ++i) {
         const std::string& problem = problems[i];
-        if (problem.rfind(kLoggedError, 0) == 0) {
-            cause = problem.substr(kLoggedError.size());
-            if (cause.rfind(kPackagePrefix, 0) == 0) {
-                cause.erase(0, kPackagePrefix.size());
-            }
+        if (problem.rfind(kLoggedError + kPackagePrefix, 0) == 0) {
+            logged = problem.substr(kLoggedError.size() + kPackagePrefix.size());
+            told.insert(i);
+        } else if (problem.rfind(kLoggedError, 0) == 0) {
+            logged = problem.substr(kLoggedError.size());
+            told.insert(i);
         } else if (IsFileNotWritten(problem)) {
-            cause = problem;
+            notWritten = notWritten.empty() ? problem : notWritten;
+            told.insert(i);
+        } else if (problem.rfind(kPackagePrefix, 0) == 0) {
+            // The package's own report of its error to the host, in the same words.
+            told.insert(i);
         }
     }
-    return cause;
+    return notWritten.empty() ? logged : notWritten;
 }
 
 // Whether one of `problems` from `first` on is the host's writer saying that it could not write
@@ -126,7 +137,13 @@ bool ScriptRunner::RunPackageVerb(const Line& line, std::string& problem)
         problem = "the plug-in offers no output package";
         return false;
     }
-    const std::string cause = PackageFailureCause(mHost.GetHost().GetProblems(), problemsBefore);
+    std::set<std::size_t> told;
+    const std::string cause =
+        PackageFailureCause(mHost.GetHost().GetProblems(), problemsBefore, told);
+    if (result != 0 && !cause.empty()) {
+        // The line says why once: the problems that told it are not printed again after it.
+        mToldProblems.insert(told.begin(), told.end());
+    }
     mOut << "output-package " << words[1] << ": "
          << (result == 0 || cause.empty() ? DescribeResult(result) : "not done: " + cause) << "\n";
     // Not a refusal of the line: the run goes on, and its summary counts the failure, once: a

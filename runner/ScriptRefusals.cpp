@@ -4,7 +4,9 @@
 #include "binding/interfaces/IvlSuite.h"
 #include "common/VLDocumentHelpers.h"
 #include "config/IvlDataRecordSetContena.h"
+#include "dataengine/tf/DataManager.h"
 #include "dataengine/tf/Record.h"
+#include "dataengine/tf/RecordSet.h"
 #include "dataengine/tf/TXPATH.h"
 #include "host/core/commands/ErrorUtils.h"
 #include "host/core/objectmodel/InterfacePtr.h"
@@ -17,6 +19,7 @@
 #include "host/selection/ISelectionManager.h"
 #include "host/services/scripting/ScriptID.h"
 #include "panels/layout/LayoutFrameLayer.h"
+#include "runner/NearestNames.h"
 #include "runner/PlacingSelection.h"
 #include "runner/ScriptWords.h"
 
@@ -104,6 +107,69 @@ static std::string didYouMean(const std::vector<const TF::FieldBase*>& fields)
            "?";
 }
 
+// The paths as a "did you mean" question, the first kMaxSuggested of them; empty for none.
+static std::string didYouMean(const std::vector<TF::TXPATH>& paths)
+{
+    std::string suggested;
+    for (const TF::TXPATH& path : paths) {
+        suggested += (suggested.empty() ? "" : " or ") + path.getText();
+    }
+    return suggested.empty() ? std::string() : "did you mean " + suggested + "?";
+}
+
+// `path` with its record set (the root) named `root` and its record (the first step) `key`.
+static TF::TXPATH mendedPath(const TF::TXPATH& path, const std::string& root,
+                             const std::string& key)
+{
+    TF::TXPATH mended;
+    mended.setRoot(root);
+    for (std::size_t i = 0; i < path.getNodes().size(); ++i) {
+        TF::TXNODE step = path.getNodes()[i];
+        if (i == 0) {
+            step.setName(key);
+        }
+        mended.addNode(step);
+    }
+    return mended;
+}
+
+// Why a path's record set or record is not in the session's data: the record sets nearest to
+// the root typed, else the item ids of its record set nearest to the first step, each as the
+// whole path with that step mended. Empty when nothing is near, or when both are there.
+static std::string hintForRecordSteps(const TF::TXPATH& path)
+{
+    InterfacePtr<IvlDataRecordSetContena> data = QuerySessionData();
+    const TF::DataManager* manager = data ? data->GetDataManager() : nullptr;
+    if (manager == nullptr || path.getRoot().empty() || path.getNodes().empty()) {
+        return std::string();
+    }
+    const std::string& key = path.getNodes().front().getName();
+    std::vector<TF::TXPATH> suggested;
+    const TF::RecordSet* set = manager->getRecordSet(path.getRoot());
+    if (set == nullptr) {
+        NearestNames nearest(path.getRoot());
+        for (const TF::RecordSet* each : manager->getRecordSets(/*includeCustom=*/false)) {
+            nearest.Offer(each->getName());
+        }
+        for (const std::string& name : nearest.Nearest()) {
+            suggested.push_back(mendedPath(path, name, key));
+        }
+        return didYouMean(suggested);
+    }
+    if (set->findRecord(key) != nullptr) {
+        return std::string();
+    }
+    // The ids are offered in order of arrival, so no key order is made for a refusal.
+    NearestNames nearest(key);
+    for (const TF::Record* record : set->getRecordsInArrivalOrder()) {
+        nearest.Offer(record->getName());
+    }
+    for (const std::string& name : nearest.Nearest()) {
+        suggested.push_back(mendedPath(path, path.getRoot(), name));
+    }
+    return didYouMean(suggested);
+}
+
 std::string HintForFieldPath(const std::string& path)
 {
     const TF::TXPATH steps(path);
@@ -115,7 +181,7 @@ std::string HintForFieldPath(const std::string& path)
     auto* parent =
         dynamic_cast<TF::FieldSet*>(FindFieldByPathText(WideString(PMString(parentPath))));
     if (parent == nullptr) {
-        return std::string();
+        return hintForRecordSteps(steps);
     }
     // The fields of the step's name with another index or none; else those whose name is the
     // step's in another case, or a letter or two from it (with the step's index when it has one).

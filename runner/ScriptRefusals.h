@@ -27,7 +27,8 @@ bool CheckStoryIndices(const UIDRef& story, int32 start, int32 end, std::string&
 // field without its index, or with another one ("did you mean //SET/KEY/PRICE[3]?", naming up
 // to three), or in another case or a letter or two off ("price[3]" for "PRICE[3]"), or the
 // record's name (the record's item name, or a CSV file's name column, index 1 or no index),
-// which is not a field. Empty otherwise.
+// which is not a field; or a record set or item id not in the data, in another case or a letter
+// or two off ("did you mean //Books/B-99/title?", naming up to three). Empty otherwise.
 std::string HintForFieldPath(const std::string& path);
 // Why placing the records selected in the record list (its place button or action) would do
 // nothing for want of a selection, saying what to select: no record is selected in the list;

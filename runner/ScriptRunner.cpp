@@ -141,7 +141,8 @@ void ScriptRunner::PrintNewProblems()
         const std::string& problem = problems[mPrintedProblems];
         // A trace log warning is said once a run: a data file read again (each document that
         // comes to the front) repeats its warnings word for word.
-        if (problem.rfind("[WARN] ", 0) != 0 || mWarnedOnce.insert(problem).second) {
+        const bool told = mToldProblems.erase(mPrintedProblems) != 0;
+        if (!told && (problem.rfind("[WARN] ", 0) != 0 || mWarnedOnce.insert(problem).second)) {
             mOut << "warning: " << problem << "\n";
         }
         // The host's writer says so of every file it could not write (the previous one kept).

@@ -407,7 +407,8 @@ private:
     // An alert as "alert: KIND: TEXT", with the scripted answer when one was queued, or a
     // chooser as "  KIND \"TITLE\"", to `out`.
     void PrintModal(const host::ModalRecord& record);
-    // The host's problems not printed yet, each as "warning: PROBLEM", to `out`.
+    // The host's problems not printed yet, each as "warning: PROBLEM", to `out`, but for those
+    // a verb told already (mToldProblems).
     void PrintNewProblems();
     // The programs the host was asked to start since the last call, each as "start: PROGRAM
     // ARG..." (a word with a space quoted), to `out`; with a warning when the host was to start
@@ -463,6 +464,8 @@ private:
     std::map<uint32, std::size_t> mPrintedReports;
     // How many of the host's problems have been printed.
     std::size_t mPrintedProblems = 0;
+    // The host's problems (by their place) a verb told in its own line, not printed again.
+    std::set<std::size_t> mToldProblems;
     // The trace log warnings printed, each printed once.
     std::set<std::string> mWarnedOnce;
     // How many of the host's program starts have been printed.

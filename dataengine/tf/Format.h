@@ -8,11 +8,12 @@
 namespace TF {
 
 // A field entry of a format definition, the element "field". It takes no child. Its "image-id"
-// and "image" attributes are not among the known ones (so they are traced) but are read as flags.
+// and "image" attributes are kept as stored and read as flags.
 class Format : public FormatBase {
 public:
     explicit Format(const std::string& tagName = kTagFormat) : FormatBase(tagName) {}
 
+    bool onSetAttribute(const std::string& name, const std::string& value) override;
     std::int32_t onAddChild(std::unique_ptr<XF::DataObject>& child) override;
     std::int32_t accept(Visitor& visitor) override;
 

@@ -50,7 +50,8 @@ bool RecordSet::onSetAttribute(const std::string& name, const std::string& value
         mSaleInfoRef = value;
         return true;
     }
-    return false;
+    // Kept as stored, where getLabel reads it (the CSV conversion writes an empty one).
+    return name == "label";
 }
 
 std::int32_t RecordSet::onAddChild(std::unique_ptr<XF::DataObject>& child)

@@ -45,7 +45,7 @@ public:
     const std::string& getExtraText() const override;
 
     const std::string& getSaleInfoRef() const { return mSaleInfoRef; }
-    // The "label" attribute as stored (it is not among the known ones), empty when absent.
+    // The "label" attribute as stored (a known one, kept in the stored list), empty when absent.
     std::string getLabel() const;
     std::size_t getRecordCount() const { return mRecords.size(); }
 

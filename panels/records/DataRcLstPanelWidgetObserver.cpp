@@ -309,7 +309,10 @@ private:
         if (!data) {
             return;
         }
-        SelectDropDownItem(this, kVLRcLstDataFileWidgetID, data->GetDataFileIndex(), kTrue, kTrue);
+        // The list shows the session's file without choosing it again: a choice would tell a
+        // failed load a second time (and a script's load, which says so itself, once more).
+        SelectDropDownItem(this, kVLRcLstDataFileWidgetID, data->GetDataFileIndex(),
+                           /*invalidate=*/kTrue, /*notify=*/kFalse);
         DoAction(kVLDifferenceCheckActionID);
         panel.FillFormatList();
         RecordFilter filter = data->GetFilter();

@@ -139,6 +139,29 @@ TEST_F(RunMistakesTest, EachMistakeStopsAtItsLineSayingWhyAndWhatToDo)
          "session's data: did you mean //Furniture/F-210/finish[1]/colour[1] or "
          "//Furniture/F-210/finish[1]/colour[2]?\n",
          3},
+        {"a record set in the wrong case",
+         catalogue + "insert-fields t 0 //furniture/F-210/title\n", true,
+         "script.vls:4: insert-fields: no field \"//furniture/F-210/title\" in the session's "
+         "data: did you mean //Furniture/F-210/title?\n",
+         3},
+        {"a record id a letter off", catalogue + "bind t //Furniture/F-21/price\n", true,
+         "script.vls:4: bind: no field \"//Furniture/F-21/price\" in the session's data: did "
+         "you mean //Furniture/F-210/price?\n",
+         3},
+        // F-100 is as near to "f-210" as the limit allows, but the id in another case is meant.
+        {"a record id in the wrong case", catalogue + "apply-fields //Furniture/f-210/title\n",
+         true,
+         "script.vls:4: apply-fields: no field \"//Furniture/f-210/title\" in the session's "
+         "data: did you mean //Furniture/F-210/title?\n",
+         3},
+        {"a record set unlike any", catalogue + "insert-fields t 0 //Books/B-999/title\n", true,
+         "script.vls:4: insert-fields: no field \"//Books/B-999/title\" in the session's "
+         "data\n",
+         3},
+        {"a record id unlike any", catalogue + "insert-fields t 0 //Furniture/B-999/title\n", true,
+         "script.vls:4: insert-fields: no field \"//Furniture/B-999/title\" in the session's "
+         "data\n",
+         3},
         {"the place button with no record selected", records + "click Records 0x3b7c50\n", true,
          "script.vls:4: click: no record is selected in the record list: select the records to "
          "place in the \"Records\" panel first (select-rows)\n",

@@ -66,12 +66,15 @@ TEST(FormatBase, ReadsItsAttributes)
     }
 }
 
-TEST(Format, ReadsImageFlagsFromTracedAttributes)
+TEST(Format, ReadsImageFlagsFromKnownAttributes)
 {
-    auto made = make<TF::Format>({{"id", "pic"}, {"image", "true"}, {"image-id", "TRUE"}});
+    auto made = make<TF::Format>(
+        {{"id", "pic"}, {"image", "true"}, {"image-id", "TRUE"}, {"colour", "green"}});
     EXPECT_TRUE(made->isImage());
     EXPECT_FALSE(made->isImageId());  // exactly "true"
-    EXPECT_EQ(2u, made->getTracer().getMessages().size());
+    // The image flags are known: only the attribute a field entry does not know is traced.
+    ASSERT_EQ(1u, made->getTracer().getMessages().size());
+    EXPECT_EQ("Invalid attribute:colour=green", made->getTracer().getMessages()[0].text);
     EXPECT_EQ(nullptr, adopt(*made, format("inner")));
 }
 

@@ -52,11 +52,8 @@ TEST(LoadFileXMLProc, LoadsTheSpringCatalogueWithOneWarningPerUnknownAttribute)
     const std::string path = fixturePath("spring-catalogue.xml");
     const std::unique_ptr<TF::DocumentRoot> root = loader.parseFile(path);
     ASSERT_NE(root, nullptr) << trace.text();
-    EXPECT_EQ(trace.text(),
-              "[WARN] XMLParser:Element edition / Invalid attribute:season=spring\n"
-              "[WARN] XMLParser:Element sale-items / Invalid attribute:label=Lamps and lights\n"
-              "[WARN] XMLParser:Element sale-item / Invalid attribute:stock=12\n"
-              "[WARN] XMLParser:Element field / Invalid attribute:image=true\n");
+    EXPECT_EQ(trace.text(), "[WARN] XMLParser:Element edition / Invalid attribute:season=spring\n"
+                            "[WARN] XMLParser:Element sale-item / Invalid attribute:stock=12\n");
     EXPECT_EQ(root->getDataFilePath(), path);
     EXPECT_FALSE(root->statusFileRead());
 

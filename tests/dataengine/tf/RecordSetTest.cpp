@@ -67,13 +67,16 @@ TEST(RecordSet, ItemIdIndexKeepsEveryRecordOfALargeSet)
 
 TEST(RecordSet, KnowsNameAndSaleInfoReferenceAndKeepsTheLabelAsStored)
 {
-    auto set = treetest::make<TF::RecordSet>(
-        {{"name", "S"}, {"sale-info-ref", "P"}, {"label", "Spring catalogue"}});
+    auto set = treetest::make<TF::RecordSet>({{"name", "S"},
+                                              {"sale-info-ref", "P"},
+                                              {"label", "Spring catalogue"},
+                                              {"colour", "green"}});
     EXPECT_EQ("S", set->getName());
     EXPECT_EQ("P", set->getSaleInfoRef());
     EXPECT_EQ("Spring catalogue", set->getLabel());
-    ASSERT_EQ(1u, set->getTracer().getMessages().size());  // "label" is stored and traced
-    EXPECT_EQ("Invalid attribute:label=Spring catalogue", set->getTracer().getMessages()[0].text);
+    // "label" is stored, and known: only the attribute the set does not know is traced.
+    ASSERT_EQ(1u, set->getTracer().getMessages().size());
+    EXPECT_EQ("Invalid attribute:colour=green", set->getTracer().getMessages()[0].text);
     EXPECT_EQ("", treetest::recordSet("T")->getLabel());
     EXPECT_EQ("", set->getExtraText());
     EXPECT_FALSE(set->isMarked());

@@ -1,0 +1,97 @@
+#include "runner/NearestNames.h"
+
+#include <algorithm>
+#include <cctype>
+#include <utility>
+
+namespace vlhost {
+
+NearestNames::NearestNames(std::string word)
+    : mWord(std::move(word)), mLimit(std::max<std::size_t>(2, mWord.size() / 3))
+{}
+
+static bool sameLetter(char a, char b)
+{
+    return std::tolower(static_cast<unsigned char>(a)) ==
+           std::tolower(static_cast<unsigned char>(b));
+}
+
+std::size_t NearestNames::EditsWithin(const std::string& candidate, std::size_t limit)
+{
+    const std::size_t longer = std::max(mWord.size(), candidate.size());
+    const std::size_t shorter = std::min(mWord.size(), candidate.size());
+    if (longer - shorter > limit) {
+        return limit + 1;
+    }
+    // One row of the edit table at a time; a row whose every cell is past the limit ends the
+    // comparison, as no cell below it can come back under.
+    mRow.resize(candidate.size() + 1);
+    for (std::size_t j = 0; j <= candidate.size(); ++j) {
+        mRow[j] = j;
+    }
+    for (std::size_t i = 1; i <= mWord.size(); ++i) {
+        std::size_t diagonal = mRow[0];
+        mRow[0] = i;
+        std::size_t smallest = mRow[0];
+        for (std::size_t j = 1; j <= candidate.size(); ++j) {
+            const std::size_t above = mRow[j];
+            mRow[j] = std::min({mRow[j] + 1, mRow[j - 1] + 1,
+                                diagonal + (sameLetter(mWord[i - 1], candidate[j - 1]) ? 0 : 1)});
+            diagonal = above;
+            smallest = std::min(smallest, mRow[j]);
+        }
+        mCellsWorked += candidate.size();
+        if (smallest > limit) {
+            return limit + 1;
+        }
+    }
+    return std::min(mRow[candidate.size()], limit + 1);
+}
+
+void NearestNames::Offer(const std::string& candidate)
+{
+    if (mWord.empty()) {
+        return;
+    }
+    const std::size_t edits = EditsWithin(candidate, mLimit);
+    if (edits > mLimit) {
+        return;
+    }
+    const auto before = [](const Near& a, const Near& b) {
+        return a.mEdits != b.mEdits ? a.mEdits < b.mEdits : a.mName < b.mName;
+    };
+    Near offered{edits, candidate};
+    const auto end = mKept.begin() + static_cast<std::ptrdiff_t>(mKeptCount);
+    if (std::find_if(mKept.begin(), end,
+                     [&](const Near& kept) { return kept.mName == candidate; }) != end) {
+        return;
+    }
+    if (mKeptCount == kMaxKept) {
+        if (!before(offered, mKept[kMaxKept - 1])) {
+            return;
+        }
+        --mKeptCount;
+    }
+    mKept[mKeptCount++] = std::move(offered);
+    std::sort(mKept.begin(), mKept.begin() + static_cast<std::ptrdiff_t>(mKeptCount), before);
+    if (edits == 0) {
+        // A name in another case is the one meant: farther names are not suggested beside it.
+        mLimit = 0;
+        mKeptCount = static_cast<std::size_t>(
+            std::count_if(mKept.begin(), mKept.begin() + static_cast<std::ptrdiff_t>(mKeptCount),
+                          [](const Near& kept) { return kept.mEdits == 0; }));
+    } else if (mKeptCount == kMaxKept) {
+        mLimit = mKept[kMaxKept - 1].mEdits;
+    }
+}
+
+std::vector<std::string> NearestNames::Nearest() const
+{
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < mKeptCount; ++i) {
+        names.push_back(mKept[i].mName);
+    }
+    return names;
+}
+
+}  // namespace vlhost

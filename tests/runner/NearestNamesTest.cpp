@@ -1,0 +1,86 @@
+// The names suggested for a mistyped one, and what looking through many candidates costs,
+// counted in cells of the edit table (never timed).
+
+#include "runner/NearestNames.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> NearestOf(const std::string& word,
+                                   const std::vector<std::string>& candidates)
+{
+    vlhost::NearestNames nearest(word);
+    for (const std::string& candidate : candidates) {
+        nearest.Offer(candidate);
+    }
+    return nearest.Nearest();
+}
+
+TEST(NearestNames, KeepsTheThreeNearestAndPrefersANameInAnotherCase)
+{
+    struct Case {
+        const char* mName;
+        std::string mWord;
+        std::vector<std::string> mCandidates;
+        std::vector<std::string> mNearest;
+    };
+    const Case cases[] = {
+        {"a letter off", "F-21", {"F-100", "F-210", "L-7"}, {"F-210"}},
+        {"nearest first, then by name",
+         "B-99",
+         {"B-991", "B-9", "B-990", "B-99x", "B-1000"},
+         {"B-9", "B-990", "B-991"}},
+        // F-100 is two edits from "f-210", within the limit, but "F-210" differs in case only.
+        {"another case alone", "f-210", {"F-100", "F-210", "F-211"}, {"F-210"}},
+        {"every name in another case", "books", {"Books", "BOOKS", "Boots"}, {"BOOKS", "Books"}},
+        {"nothing near", "B-999", {"F-100", "F-210", "L-7"}, {}},
+        {"a name offered twice", "Lamps", {"Lamp", "Lamp"}, {"Lamp"}},
+        {"an empty word", "", {"", "a"}, {}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.mName);
+        EXPECT_EQ(NearestOf(row.mWord, row.mCandidates), row.mNearest);
+    }
+}
+
+// The item ids of a record set of 100 000 records, "ITEM-000001" and on.
+std::vector<std::string> ManyIds()
+{
+    std::vector<std::string> ids;
+    for (int i = 1; i <= 100000; ++i) {
+        const std::string number = std::to_string(i);
+        ids.push_back("ITEM-" + std::string(6 - number.size(), '0') + number);
+    }
+    return ids;
+}
+
+TEST(NearestNames, ReadsNoCandidateWhoseLengthIsOutOfReach)
+{
+    vlhost::NearestNames nearest("B-1");
+    for (const std::string& id : ManyIds()) {
+        nearest.Offer(id);
+    }
+    EXPECT_TRUE(nearest.Nearest().empty());
+    EXPECT_EQ(nearest.GetCellsWorked(), 0u);
+}
+
+TEST(NearestNames, StopsEachComparisonOnceItIsOutOfReach)
+{
+    // As long as the ids, but unlike them from the first letter: each comparison ends after
+    // the rows that can stay within the edits allowed (3 for 11 letters) and one more.
+    const std::string word = "ZZZZZZZZZZ9";
+    vlhost::NearestNames nearest(word);
+    const std::vector<std::string> ids = ManyIds();
+    for (const std::string& id : ids) {
+        nearest.Offer(id);
+    }
+    EXPECT_TRUE(nearest.Nearest().empty());
+    const std::size_t rowsAllowed = word.size() / 3 + 1;
+    EXPECT_LE(nearest.GetCellsWorked(), ids.size() * rowsAllowed * word.size());
+}
+
+}  // namespace

@@ -319,6 +319,12 @@ TEST_F(WholeFileTest, AFourGigabyteFileIsRefusedWithoutReadingIt)
     EXPECT_EQ(error, host::DescribeTooLarge(huge, host::kFourGigabytes, kLimit));
     EXPECT_LT(cost.mBytesRead, host::kReadAtMostForARefusal);
     EXPECT_LT(cost.mPeakGrowthBytes, 100u << 20);
+    // The same measure sees a file that is read: a hole of the largest size taken.
+    ASSERT_TRUE(host::MakeSparseFile(huge, kLimit));
+    const host::ReadCost whole =
+        host::MeasureReadCost([&] { read = host::ReadWholeFile(huge, bytes, error, kLimit); });
+    EXPECT_EQ(read, kSuccess) << error;
+    EXPECT_GE(whole.mBytesRead, kLimit);
 }
 
 // A write that stops halfway through its bytes, says so and waits until told to go on.

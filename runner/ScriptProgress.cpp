@@ -2,6 +2,7 @@
 
 #include <ostream>
 #include <streambuf>
+#include <utility>
 
 namespace vlhost {
 
@@ -49,8 +50,12 @@ private:
     ScriptProgress& mProgress;
 };
 
-ScriptProgress::ScriptProgress(std::ostream* out, std::size_t lineCount)
-    : mOut(out), mTarget(out ? out->rdbuf() : nullptr), mLineCount(lineCount)
+ScriptProgress::ScriptProgress(std::ostream* out, std::size_t lineCount, ReadClock now)
+    : mOut(out),
+      mTarget(out ? out->rdbuf() : nullptr),
+      mLineCount(lineCount),
+      mNow(std::move(now)),
+      mStarted(mNow())
 {}
 
 ScriptProgress::~ScriptProgress()
@@ -88,7 +93,7 @@ void ScriptProgress::At(std::size_t number)
     if (!mOut) {
         return;
     }
-    const Clock::time_point now = Clock::now();
+    const Clock::time_point now = mNow();
     if (now - mStarted < kQuietFor || (mShownLength > 0 && now - mShown < kShownEvery)) {
         return;
     }
@@ -106,7 +111,7 @@ void ScriptProgress::At(std::size_t number)
 
 double ScriptProgress::GetSeconds() const
 {
-    return std::chrono::duration<double>(Clock::now() - mStarted).count();
+    return std::chrono::duration<double>(mNow() - mStarted).count();
 }
 
 }  // namespace vlhost

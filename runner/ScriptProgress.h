@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -13,10 +14,14 @@ namespace vlhost {
 // longer than a second, "vlhost: line N of M" on one line of `out`, rewritten in place at most
 // ten times a second, and wiped when the run ends. The streams given to ClearBefore wipe it
 // before anything else is written to them, so that no output lands behind it on the same line.
-// A null stream shows nothing.
+// A null stream shows nothing. The time is read from the steady clock, or from the clock given
+// (a test's).
 class ScriptProgress {
 public:
-    ScriptProgress(std::ostream* out, std::size_t lineCount);
+    using Clock = std::chrono::steady_clock;
+    using ReadClock = std::function<Clock::time_point()>;
+
+    ScriptProgress(std::ostream* out, std::size_t lineCount, ReadClock now = &Clock::now);
     ~ScriptProgress();
     ScriptProgress(const ScriptProgress&) = delete;
     ScriptProgress& operator=(const ScriptProgress&) = delete;
@@ -31,7 +36,6 @@ public:
     double GetSeconds() const;
 
 private:
-    using Clock = std::chrono::steady_clock;
     class ClearingBuffer;
 
     // Wipes the progress line when it is shown.
@@ -42,7 +46,8 @@ private:
     // Where the progress line is written: `out`'s own buffer, also when `out` is cleared before.
     std::streambuf* mTarget = nullptr;
     std::size_t mLineCount;
-    Clock::time_point mStarted = Clock::now();
+    ReadClock mNow;
+    Clock::time_point mStarted;
     Clock::time_point mShown;
     std::size_t mShownLength = 0;
     std::vector<std::unique_ptr<ClearingBuffer>> mClearing;

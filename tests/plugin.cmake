@@ -118,6 +118,7 @@ vl_add_test(NAME plugin_tests
         reports/excel/DiffReportRecordSideTest.cpp
         reports/excel/DiffReportTableBuilderTest.cpp
         reports/excel/ExcelDiffReportTest.cpp
+        reports/excel/XlsxArchiveCheckTest.cpp
         reports/excel/XlsxSheetScannerTest.cpp
         reports/excel/StyledWorkbookWriterTest.cpp
         reports/package/OutputPackageTest.cpp

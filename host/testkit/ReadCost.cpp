@@ -4,7 +4,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <cstdlib>
+#include <cstring>
 
 namespace host {
 
@@ -18,6 +19,26 @@ bool MakeSparseFile(const std::string& path, std::uint64_t size)
     return ::close(descriptor) == 0 && sized;
 }
 
+std::uint64_t BytesReadByProcess(int pid)
+{
+    const std::string path =
+        pid == 0 ? std::string("/proc/self/io") : "/proc/" + std::to_string(pid) + "/io";
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        return 0;
+    }
+    // The counts are a few short lines; "rchar" is the first.
+    char text[512];
+    const ssize_t count = ::read(descriptor, text, sizeof text - 1);
+    (void)::close(descriptor);
+    if (count <= 0) {
+        return 0;
+    }
+    text[count] = '\0';
+    const char* found = std::strstr(text, "rchar:");
+    return found != nullptr ? std::strtoull(found + 6, nullptr, 10) : 0;
+}
+
 // The peak resident memory of this process so far, in bytes.
 static std::uint64_t peakResidentBytes()
 {
@@ -29,10 +50,11 @@ static std::uint64_t peakResidentBytes()
 ReadCost MeasureReadCost(const std::function<void()>& read)
 {
     const std::uint64_t peakBefore = peakResidentBytes();
-    const auto start = std::chrono::steady_clock::now();
+    const std::uint64_t readBefore = BytesReadByProcess();
     read();
     ReadCost cost;
-    cost.mSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const std::uint64_t readAfter = BytesReadByProcess();
+    cost.mBytesRead = readAfter > readBefore ? readAfter - readBefore : 0;
     const std::uint64_t peakAfter = peakResidentBytes();
     cost.mPeakGrowthBytes = peakAfter > peakBefore ? peakAfter - peakBefore : 0;
     return cost;

@@ -4,19 +4,28 @@
 #include <functional>
 #include <string>
 
-// For tests of readers that must refuse a huge file in bounded time and memory: a sparse file
-// (a hole of any size, made at once, taking no room on the disk) and what a call cost.
+// For tests of readers that must refuse a huge file without reading it, in bounded memory: a
+// sparse file (a hole of any size, made at once, taking no room on the disk) and what a call
+// cost, counted (bytes read, memory), never timed.
 namespace host {
 
 constexpr std::uint64_t kFourGigabytes = std::uint64_t{4} << 30;
+// What a refusal by size may read: a header, a log line, never the file.
+constexpr std::uint64_t kReadAtMostForARefusal = std::uint64_t{1} << 20;
 
 // Makes (or replaces) the file at `path` as `size` bytes of zeros, all one hole. False when
 // the file system cannot.
 [[nodiscard]] bool MakeSparseFile(const std::string& path, std::uint64_t size);
 
-// The time a call took and how far it raised the process's peak resident memory.
+// The bytes a process has read through read-like system calls so far ("rchar" of
+// /proc/PID/io: files, pipes and sockets alike, a hole of a sparse file included); `pid` 0 for
+// this process. Answers 0 when the count cannot be read.
+std::uint64_t BytesReadByProcess(int pid = 0);
+
+// The bytes this process read during a call and how far the call raised its peak resident
+// memory.
 struct ReadCost {
-    double mSeconds = 0.0;
+    std::uint64_t mBytesRead = 0;
     std::uint64_t mPeakGrowthBytes = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "host/core/files/FileSystemCalls.h"
 #include "host/core/files/HostEnvironment.h"
+#include "host/core/files/LibraryTemporaryFolders.h"
 
 #include <xlsxwriter.h>
 
@@ -15,50 +16,12 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <map>
 #include <mutex>
-#include <set>
 #include <vector>
-
-struct XlsxScratchFolder::Record {
-    // The errno of the first call that failed; 0 while none failed.
-    std::atomic<int> failure{0};
-    std::atomic<int> files{0};
-    // The library's files of the folder still open: the library leaves some open when it
-    // frees a workbook (the rows of a sheet without cells, say).
-    std::mutex openMutex;
-    std::set<FILE*> open;
-
-    void Keep(int error)
-    {
-        int none = 0;
-        (void)failure.compare_exchange_strong(none, error != 0 ? error : EIO);
-    }
-};
 
 namespace {
 
-using Record = XlsxScratchFolder::Record;
-
-std::mutex& foldersMutex()
-{
-    static std::mutex mutex;
-    return mutex;
-}
-
-// The scratch folders of the workbooks being written, by path.
-std::map<std::string, std::shared_ptr<Record>>& folders()
-{
-    static std::map<std::string, std::shared_ptr<Record>> byPath;
-    return byPath;
-}
-
-std::shared_ptr<Record> findRecord(const std::string& folder)
-{
-    const std::lock_guard<std::mutex> lock(foldersMutex());
-    const auto found = folders().find(folder);
-    return found != folders().end() ? found->second : nullptr;
-}
+using Record = host::LibraryTemporaryFiles;
 
 std::string systemTemporaryFolder()
 {
@@ -84,7 +47,7 @@ struct TemporaryFile {
     void Keep(int error) const
     {
         if (record != nullptr) {
-            record->Keep(error);
+            record->KeepFailure(error);
         }
     }
 };
@@ -141,8 +104,8 @@ int closeTemporaryFile(void* cookie)
 {
     const auto* file = static_cast<const TemporaryFile*>(cookie);
     if (file->record != nullptr) {
-        const std::lock_guard<std::mutex> lock(file->record->openMutex);
-        file->record->open.erase(file->stream);
+        const std::lock_guard<std::mutex> lock(file->record->mOpenMutex);
+        file->record->mOpen.erase(file->stream);
     }
     const int closed = activeCalls().Close(file->descriptor);
     delete file;
@@ -155,7 +118,7 @@ std::string nextFileName(const std::string& folder, Record* record)
 {
     static std::atomic<unsigned> otherFiles{0};
     if (record != nullptr) {
-        return folder + "/library-" + std::to_string(++record->files) + ".tmp";
+        return folder + "/library-" + std::to_string(++record->mFileCount) + ".tmp";
     }
     return folder + "/xlsx-" + std::to_string(getpid()) + "-" + std::to_string(++otherFiles) +
            ".tmp";
@@ -171,7 +134,7 @@ extern "C" __attribute__((visibility("default"))) FILE* lxw_tmpfile(char* tmpdir
 {
     const std::string folder =
         tmpdir != nullptr && tmpdir[0] != '\0' ? std::string(tmpdir) : systemTemporaryFolder();
-    std::shared_ptr<Record> record = findRecord(folder);
+    std::shared_ptr<Record> record = host::FindLibraryTemporaryFolder(folder);
     host::FileSystemCalls& calls = activeCalls();
     int descriptor = -1;
     for (int attempt = 0; attempt < 100 && descriptor < 0; ++attempt) {
@@ -186,7 +149,7 @@ extern "C" __attribute__((visibility("default"))) FILE* lxw_tmpfile(char* tmpdir
     if (descriptor < 0) {
         const int error = errno;
         if (record != nullptr) {
-            record->Keep(error);
+            record->KeepFailure(error);
         }
         errno = error;
         return nullptr;
@@ -205,13 +168,13 @@ extern "C" __attribute__((visibility("default"))) FILE* lxw_tmpfile(char* tmpdir
     }
     file->stream = stream;
     if (record != nullptr) {
-        const std::lock_guard<std::mutex> lock(record->openMutex);
-        record->open.insert(stream);
+        const std::lock_guard<std::mutex> lock(record->mOpenMutex);
+        record->mOpen.insert(stream);
     }
     return stream;
 }
 
-XlsxScratchFolder::XlsxScratchFolder() : mRecord(std::make_shared<Record>())
+XlsxScratchFolder::XlsxScratchFolder() : mRecord(std::make_shared<host::LibraryTemporaryFiles>())
 {
     const std::string parent = systemTemporaryFolder();
     std::string pattern = parent + "/xlsx-XXXXXX";
@@ -220,8 +183,7 @@ XlsxScratchFolder::XlsxScratchFolder() : mRecord(std::make_shared<Record>())
         return;
     }
     mPath = pattern;
-    const std::lock_guard<std::mutex> lock(foldersMutex());
-    folders()[mPath] = mRecord;
+    host::RegisterLibraryTemporaryFolder(mPath, mRecord);
 }
 
 XlsxScratchFolder::~XlsxScratchFolder()
@@ -229,15 +191,12 @@ XlsxScratchFolder::~XlsxScratchFolder()
     if (mPath.empty()) {
         return;
     }
-    {
-        const std::lock_guard<std::mutex> lock(foldersMutex());
-        folders().erase(mPath);
-    }
+    host::UnregisterLibraryTemporaryFolder(mPath);
     // The workbook is gone: no stream the library left open is used again.
     std::vector<FILE*> leftOpen;
     {
-        const std::lock_guard<std::mutex> lock(mRecord->openMutex);
-        leftOpen.assign(mRecord->open.begin(), mRecord->open.end());
+        const std::lock_guard<std::mutex> lock(mRecord->mOpenMutex);
+        leftOpen.assign(mRecord->mOpen.begin(), mRecord->mOpen.end());
     }
     for (FILE* stream : leftOpen) {
         (void)std::fclose(stream);
@@ -248,11 +207,11 @@ XlsxScratchFolder::~XlsxScratchFolder()
 
 std::string XlsxScratchFolder::GetFailure() const
 {
-    const int failure = mRecord->failure.load();
+    const int failure = mRecord->mFailure.load();
     return failure != 0 ? std::strerror(failure) : std::string();
 }
 
 int XlsxScratchFolder::GetFileCount() const
 {
-    return mRecord->files.load();
+    return mRecord->mFileCount.load();
 }

@@ -3,6 +3,10 @@
 #include <memory>
 #include <string>
 
+namespace host {
+struct LibraryTemporaryFiles;
+}
+
 // A private folder of one workbook, in the system's temporary folder (the run's scratch folder
 // under the runner): the archive libxlsxwriter writes goes there, and it is the library's
 // `tmpdir`, where it keeps the rows of its sheets and builds each part of the archive.
@@ -13,9 +17,13 @@
 // (XlsxScratchFolder.cpp), so the library's temporary files are made here instead: each is
 // created in the folder the library names, unlinked at once, and read and written through the
 // host's file-system calls (host::FileSystemCalls of the active environment, which a test can
-// make fail), every call checked. The first call that failed in a file of this folder is kept
-// with the system's reason (GetFailure). Files the library asks for elsewhere are made the same
-// way without a record.
+// make fail), every call checked. The folder is found in the host's table of library folders
+// (host/core/files/LibraryTemporaryFolders.h), so whichever copy of lxw_tmpfile the library is
+// bound to (the program's or a plug-in module's) records into it. The first call that failed
+// in a file of this folder is kept with the system's reason (GetFailure), and the files are
+// counted (GetFileCount): a workbook whose library made its files without a count here (a
+// library linked so that it calls its own lxw_tmpfile) went unchecked and is refused. Files the
+// library asks for elsewhere are made the same way without a record.
 //
 // The folder and everything in it are removed with the object, and the library's files of it
 // that the library left open are closed: the object must outlive the workbook.
@@ -35,10 +43,8 @@ public:
     // How many temporary files the library has made in this folder.
     int GetFileCount() const;
 
-    struct Record;
-
 private:
     std::string mPath;
     std::string mMakeError;
-    std::shared_ptr<Record> mRecord;
+    std::shared_ptr<host::LibraryTemporaryFiles> mRecord;
 };

@@ -108,7 +108,7 @@ bool XlsxSheetScanner::Read(const char* bytes, std::size_t count)
                     continue;
                 }
                 state = p[i] == '<' ? State::kMarkupStart : State::kReference;
-                mRun = 0;
+                mReferenceLength = 0;
             } else if (c == '<') {
                 state = State::kMarkupStart;
             } else if (!isSpace(c)) {
@@ -117,9 +117,9 @@ bool XlsxSheetScanner::Read(const char* bytes, std::size_t count)
             break;
         case State::kReference:
         case State::kValueReference:
-            if (c == ';' && mRun > 0) {
+            if (c == ';' && mReferenceLength > 0) {
                 state = state == State::kReference ? State::kText : State::kValue;
-            } else if (!isReferenceChar(c) || ++mRun > kLongestReference) {
+            } else if (!isReferenceChar(c) || ++mReferenceLength > kLongestReference) {
                 return Fail("a reference not ended by \";\"", i);
             }
             break;
@@ -129,7 +129,7 @@ bool XlsxSheetScanner::Read(const char* bytes, std::size_t count)
                 state = State::kEndName;
             } else if (c == '?') {
                 state = State::kInstruction;
-                mRun = 0;
+                mInstructionEndStarted = false;
             } else if (!isNameStart(c)) {
                 return Fail("a \"<\" that starts no tag", i);
             } else if (mRootClosed) {
@@ -211,7 +211,7 @@ bool XlsxSheetScanner::Read(const char* bytes, std::size_t count)
                 return Fail("a \"<\" in an attribute value of the tag \"<" + mName + "\"", i);
             }
             state = p[i] == '&' ? State::kValueReference : State::kAfterValue;
-            mRun = 0;
+            mReferenceLength = 0;
             break;
         case State::kEmptyTagEnd:
             if (c != '>') {
@@ -231,10 +231,10 @@ bool XlsxSheetScanner::Read(const char* bytes, std::size_t count)
             }
             break;
         case State::kInstruction:
-            mRun = c == '?' ? 1 : (c == '>' && mRun == 1 ? 2 : 0);
-            if (mRun == 2) {
+            if (c == '>' && mInstructionEndStarted) {
                 state = State::kText;
             }
+            mInstructionEndStarted = c == '?';
             break;
         }
         ++i;

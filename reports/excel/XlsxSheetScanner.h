@@ -66,9 +66,10 @@ private:
     bool mRootClosed = false;
     // The quote that ends the attribute value being read.
     char mQuote = '"';
-    // The characters of the reference being read; in a processing instruction, how much of its
-    // end "?>" was just read.
-    int mRun = 0;
+    // The characters of the reference being read, after its "&".
+    int mReferenceLength = 0;
+    // In a processing instruction: the byte just read is the "?" that may start its end "?>".
+    bool mInstructionEndStarted = false;
     XlsxSheetCounts mCounts;
     std::string mProblem;
 };

@@ -286,6 +286,9 @@ bool XlsxWorkbook::Close()
     }
     lxw_workbook* const workbook = state.workbook;
     state.workbook = nullptr;
+    // The library made a file of rows for each sheet, and builds each part of the archive in
+    // a file of its own at close.
+    const int filesBeforeClose = state.folder.GetFileCount();
     errno = 0;
     const lxw_error result = workbook_close(workbook);
     // The library's writes of the archive go through its zip library, which leaves errno set
@@ -299,6 +302,17 @@ bool XlsxWorkbook::Close()
         return state.Fail(cannotWrite + (closeError != 0 && IsSystemFailure(result)
                                              ? std::strerror(closeError)
                                              : lxw_strerror(result)));
+    }
+    // Files the library made without a count here went unchecked (it was bound to an
+    // lxw_tmpfile of its own): a failed write in them may have lost rows without a word. At
+    // close it builds at least the workbook's part and one part per sheet.
+    const std::size_t sheetCount = state.sheets.size();
+    const int partFiles = state.folder.GetFileCount() - filesBeforeClose;
+    if (static_cast<std::size_t>(filesBeforeClose) < sheetCount ||
+        static_cast<std::size_t>(partFiles) < sheetCount + 1) {
+        return state.Fail(cannotWrite +
+                          "the workbook library made its temporary files where their writes "
+                          "are not checked");
     }
     // What the library made is read back, every sheet's rows and cells counted, before it
     // replaces anything: not only how its writes went.

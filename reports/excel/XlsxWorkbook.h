@@ -16,7 +16,8 @@
 // files instead of in memory. Those files, and the archive the library writes when the
 // workbook is closed, are in a scratch folder of the workbook's own (XlsxScratchFolder), where
 // every read and write of the library's temporary files is checked: a full disk there fails
-// the workbook with the system's reason. The archive is then read back whole (every part
+// the workbook with the system's reason, and a workbook whose library made its files where they
+// were not counted (so not checked) is refused at Close. The archive is then read back whole (every part
 // inflated with its size and CRC checked, every XML part parsed to its end, each sheet holding
 // the rows and cells it was given: see CheckXlsxArchive) and only then copied through the
 // host's whole-file writer, which syncs it and gives it the target's name once it is complete.

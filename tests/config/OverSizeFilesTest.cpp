@@ -1,5 +1,5 @@
 // Every reader of the plug-in's settings, lists and data files refuses a file far larger than
-// its kind ever is: in bounded time and memory, saying "too large".
+// its kind ever is: without reading it, in bounded memory, saying "too large".
 #include "config/CsvFileReader.h"
 #include "config/NotDiffListFile.h"
 #include "config/TemplateDefReaders.h"
@@ -35,7 +35,7 @@ std::string readLog(const std::string& path)
 
 }  // namespace
 
-TEST(OverSizeFiles, AFourGigabyteFileInThePlaceOfASettingsListOrDataFileIsRefusedInASecond)
+TEST(OverSizeFiles, AFourGigabyteFileInThePlaceOfASettingsListOrDataFileIsRefusedUnread)
 {
     const host::TemporaryFolder folder;
     const std::string log = folder.Path() + "/trace.log";
@@ -87,7 +87,7 @@ TEST(OverSizeFiles, AFourGigabyteFileInThePlaceOfASettingsListOrDataFileIsRefuse
         const host::ReadCost cost = host::MeasureReadCost([&] { message = row.read(path); });
         EXPECT_NE(message.find(path), std::string::npos) << message;
         EXPECT_NE(message.find("too large"), std::string::npos) << message;
-        EXPECT_LT(cost.mSeconds, 1.0);
+        EXPECT_LT(cost.mBytesRead, host::kReadAtMostForARefusal);
         EXPECT_LT(cost.mPeakGrowthBytes, 100u << 20);
         std::filesystem::remove(path);
         std::ofstream(log, std::ios::trunc).close();

@@ -97,6 +97,42 @@ TEST(FullDiskRun, AFullDiskInTheLibrarysFilesFailsTheRunAndKeepsThePreviousRepor
     EXPECT_NE(runnertest::ReadFile(report), previous);
 }
 
+// The same report from the plug-in's report menu, written by the plug-in module (whose copy of
+// the workbook code the library is not bound to): a full disk under the library's files says
+// the system's reason and names the file the user chose in the alert, never "came out damaged",
+// and leaves the previous report as it was.
+TEST(FullDiskRun, AFullDiskInTheLibrarysFilesOfAReportFromTheMenuSaysTheSystemsReason)
+{
+    const host::TemporaryFolder folder;
+    runnertest::WriteFile(folder.Path() + "/catalogue.xml",
+                          "<edition>\n  <sale-items name=\"S\">\n"
+                          "    <sale-item item-id=\"A\" item-name=\"Chair\">\n"
+                          "      <property name=\"price\" value=\"40\"/>\n"
+                          "    </sale-item>\n  </sale-items>\n</edition>\n");
+    const std::string script = folder.Path() + "/menu.vls";
+    runnertest::WriteFile(script, "new\nsession-data catalogue.xml\n"
+                                  "dialog 3300 choose 0x3b7ce5 0 choose 0x3b7ce6 0 ok\n"
+                                  "chooser-out report.xlsx\naction 0x3b7cde\n");
+    const std::string report = folder.Path() + "/report.xlsx";
+    const std::string output = folder.Path() + "/out.txt";
+    const std::string previous = "previous report, left as it was";
+    for (const char* file : {"/library-1.tmp", "/library-2.tmp", "/library-4.tmp"}) {
+        SCOPED_TRACE(file);
+        runnertest::WriteFile(report, previous);
+        EXPECT_EQ(runWithFailedWrites(script, output, file), 1) << runnertest::ReadFile(output);
+        const std::string printed = runnertest::ReadFile(output);
+        EXPECT_NE(printed.find("alert: warning: The Excel difference report could not be "
+                               "written. \"" +
+                               report + "\": No space left on device\n"),
+                  std::string::npos)
+            << printed;
+        EXPECT_EQ(runnertest::ReadFile(report), previous);
+    }
+    EXPECT_EQ(runWithFailedWrites(script, output, ""), 0) << runnertest::ReadFile(output);
+    EXPECT_NE(runnertest::ReadFile(output).find("The Excel difference report was written."),
+              std::string::npos);
+}
+
 // An image whose write fails names the file the script gave, never a temporary one, with the
 // system's reason, fails the run, and leaves nothing behind.
 TEST(FullDiskRun, AnImageWhoseWriteFailsNamesItsFileAndTheReason)

@@ -3,6 +3,7 @@
 // gone after every kind of end (an interruption and a run killed earlier included), quoted
 // words, and the summary line.
 
+#include "host/testkit/ReadCost.h"
 #include "host/testkit/TemporaryFolder.h"
 #include "tests/runner/RunnerProcess.h"
 #include "tests/runner/RunnerTestFiles.h"
@@ -176,7 +177,7 @@ TEST_F(RunCommandTest, AnInterruptedRunLeavesNoScratchFolder)
 }
 
 // A file of 4 GB (a hole) read by a run, in the place of its script, a document or a CSV file:
-// refused with "too large", taking no more time or memory than a run that reads nothing.
+// refused with "too large", reading and holding no more than a run that reads nothing.
 TEST_F(RunCommandTest, AFourGigabyteFileInThePlaceOfAnInputIsRefusedAtOnce)
 {
     struct Case {
@@ -189,22 +190,25 @@ TEST_F(RunCommandTest, AFourGigabyteFileInThePlaceOfAnInputIsRefusedAtOnce)
         {"a document", "huge.indd", "open huge.indd\n"},
         {"a CSV file", "huge.csv", "session-data huge.csv\n"},
     };
+    struct Cost {
+        int status = -1;
+        struct rusage usage {};
+        std::uint64_t bytesRead = 0;
+    };
     // With the plug-in, which reads the data files.
-    const auto timedRun = [this](const std::string& script, struct rusage& usage) {
+    const auto measuredRun = [this](const std::string& script) {
         fs::create_directories(Path("home"));
-        const auto start = std::chrono::steady_clock::now();
         runnertest::Runner runner(Path("home"), Path("output.txt"),
                                   {"run", script, "--profile", Path("profile")});
-        const int status = runner.Wait(usage);
-        return std::make_pair(
-            status,
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        Cost cost;
+        cost.status = runner.Wait(cost.usage, cost.bytesRead);
+        return cost;
     };
     // What a run costs that reads nothing.
     runnertest::WriteFile(Path("scripts/empty.vls"), "");
-    struct rusage plain {};
-    const auto [plainStatus, plainSeconds] = timedRun(Path("scripts/empty.vls"), plain);
-    ASSERT_EQ(plainStatus, 0) << Output();
+    const Cost plain = measuredRun(Path("scripts/empty.vls"));
+    ASSERT_EQ(plain.status, 0) << Output();
+    ASSERT_GT(plain.bytesRead, 0u) << "the runner's reads cannot be counted";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mName);
         const std::string huge = Path(std::string("scripts/") + c.mHuge);
@@ -218,13 +222,12 @@ TEST_F(RunCommandTest, AFourGigabyteFileInThePlaceOfAnInputIsRefusedAtOnce)
             script = Path("scripts/script.vls");
             runnertest::WriteFile(script, c.mScript);
         }
-        struct rusage usage {};
-        const auto [status, seconds] = timedRun(script, usage);
-        EXPECT_EQ(status, 1) << Output();
+        const Cost cost = measuredRun(script);
+        EXPECT_EQ(cost.status, 1) << Output();
         EXPECT_NE(Output().find("\"" + huge + "\""), std::string::npos) << Output();
         EXPECT_NE(Output().find("too large"), std::string::npos) << Output();
-        EXPECT_LT(seconds - plainSeconds, 1.0);
-        EXPECT_LT(usage.ru_maxrss - plain.ru_maxrss, 100 * 1024) << "kilobytes";
+        EXPECT_LT(cost.bytesRead, plain.bytesRead + host::kReadAtMostForARefusal);
+        EXPECT_LT(cost.usage.ru_maxrss - plain.usage.ru_maxrss, 100 * 1024) << "kilobytes";
         fs::remove(huge);
     }
 }

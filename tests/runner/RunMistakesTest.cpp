@@ -170,6 +170,12 @@ TEST_F(RunMistakesTest, EachMistakeStopsAtItsLineSayingWhyAndWhatToDo)
          "script.vls:4: action: no record is selected in the record list: ", 3},
         {"an item that is not there", "new\nprint\nprint\nmove nothing 1 1\n", false,
          "script.vls:4: move: no item \"nothing\" in the front document\n", 3},
+        // The run stops at the first of the answers, not at the script's last line.
+        {"answers at the end that no dialog took",
+         "new\nprint\ndialog 100 cancel\ndialog 101 ok\n\n# nothing opens them\n", false,
+         "script.vls:3: dialog: no line after it opens what it answers (the script ends "
+         "first)\n",
+         4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mMistake);

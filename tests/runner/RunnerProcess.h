@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/testkit/ReadCost.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -8,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -91,11 +94,17 @@ public:
         }
         return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
-    // The same, with the resources the run used (its peak resident memory among them).
-    int Wait(struct rusage& usage)
+    // The same, with the resources the run used (its peak resident memory among them) and the
+    // bytes it read (host::BytesReadByProcess), counted once it has ended, before it is reaped.
+    int Wait(struct rusage& usage, std::uint64_t& bytesRead)
     {
+        siginfo_t ended{};
+        if (mPid <= 0 || waitid(P_PID, static_cast<id_t>(mPid), &ended, WEXITED | WNOWAIT) != 0) {
+            return -1;
+        }
+        bytesRead = host::BytesReadByProcess(mPid);
         int status = 0;
-        if (mPid <= 0 || wait4(mPid, &status, 0, &usage) != mPid) {
+        if (wait4(mPid, &status, 0, &usage) != mPid) {
             return -1;
         }
         return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);

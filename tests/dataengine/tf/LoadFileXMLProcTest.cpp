@@ -12,11 +12,11 @@
 #include "dataengine/tf/SaleHeader.h"
 #include "dataengine/tf/SaleInfo.h"
 
+#include "tests/dataengine/BytesReadByThisProcess.h"
 #include "tests/dataengine/tf/EditionTestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -321,7 +321,7 @@ TEST(LoadFileXMLProc, KeepsTheFirstProblemOfTheFileWithItsLine)
 }
 
 // A file larger than the loader takes is refused by its size at once, nothing read: a sparse
-// file one byte over the limit holds no data on the disk and is refused within a second.
+// file one byte over the limit holds no data on the disk and is refused without a read of it.
 TEST(LoadFileXMLProc, AFileOverTheLimitIsRefusedAtOnceNamingItsSize)
 {
     TempFolder folder;
@@ -330,9 +330,10 @@ TEST(LoadFileXMLProc, AFileOverTheLimitIsRefusedAtOnceNamingItsSize)
     std::filesystem::resize_file(path, size);
     TraceCapture trace;
     TF::LoadFileXMLProc loader;
-    const auto start = std::chrono::steady_clock::now();
+    const std::uint64_t readBefore = BytesReadByThisProcess();
     EXPECT_EQ(loader.parseFile(path), nullptr);
-    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 1.0);
+    // A log line may be read; not the file.
+    EXPECT_LT(BytesReadByThisProcess() - readBefore, std::uint64_t{1} << 20);
     const std::string reason = "it is too large: " + std::to_string(size) + " bytes, at most " +
                                std::to_string(TF::LoadFileXMLProc::kMaxEditionFileBytes);
     EXPECT_EQ(loader.getProblem().kind, XF::ParseProblemKind::kUnreadable);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -400,5 +401,72 @@ TEST(MXMLParser, AStreamOverItsLimitFailsAndFreesEverythingBuilt)
             (void)parser.getDocument();
             EXPECT_EQ(Node::sLive, 0);
         }
+    }
+}
+
+namespace {
+
+// A stream over a text that records the size of every read asked of it.
+class CountingReads : public std::streambuf {
+public:
+    explicit CountingReads(std::string text) : mText(std::move(text)) {}
+
+    std::vector<std::size_t> sizes;
+
+protected:
+    std::streamsize xsgetn(char* bytes, std::streamsize count) override
+    {
+        sizes.push_back(static_cast<std::size_t>(count));
+        const std::size_t length = std::min(static_cast<std::size_t>(count), mText.size() - mAt);
+        mText.copy(bytes, length, mAt);
+        mAt += length;
+        return static_cast<std::streamsize>(length);
+    }
+    int_type underflow() override
+    {
+        return mAt < mText.size() ? traits_type::to_int_type(mText[mAt]) : traits_type::eof();
+    }
+
+private:
+    std::string mText;
+    std::size_t mAt = 0;
+};
+
+}  // namespace
+
+// One token longer than a block (a long attribute value, a long comment) is read in blocks that
+// double while no call-back comes, so its reads grow with the logarithm of its length, never
+// with the length itself: expat scans an unfinished token again from its start with every block.
+// After it the blocks are small again.
+TEST(MXMLParser, AStreamedTokenLongerThanABlockIsReadInDoublingBlocks)
+{
+    constexpr std::size_t kBlock = 1024;
+    constexpr std::size_t kLength = std::size_t{1} << 20;
+    const std::string value(kLength, 'v');
+    const std::string after = "<b/><b/><b/>";
+    struct Row {
+        const char* name;
+        std::string xml;
+    };
+    const Row rows[] = {
+        {"an attribute value", "<a v=\"" + value + "\">" + after + "</a>"},
+        {"a comment", "<a><!--" + value + "-->" + after + "</a>"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        NodeFactory factory;
+        XF::MXMLParser parser(std::string(), &factory);
+        parser.setBlockSize(kBlock);
+        CountingReads reads(row.xml);
+        std::istream in(&reads);
+        ASSERT_TRUE(parser.parseStream(in)) << parser.getErrorText();
+        // 1 KiB doubled to 1 MiB is 11 blocks; a few more begin and end the text.
+        EXPECT_LE(reads.sizes.size(), 16u);
+        std::size_t largest = 0;
+        for (const std::size_t size : reads.sizes) {
+            largest = std::max(largest, size);
+        }
+        EXPECT_LE(largest, 2 * kLength);
+        EXPECT_EQ(reads.sizes.front(), kBlock);
     }
 }

@@ -254,7 +254,7 @@ TEST(Host, AWorkspaceFileThatCannotBeReadButIsNotDamagedStaysWhereItIs)
     }
 }
 
-TEST(Host, AFourGigabyteWorkspaceFileIsRefusedInASecondAndKeptAside)
+TEST(Host, AFourGigabyteWorkspaceFileIsRefusedUnreadAndKeptAside)
 {
     host::TestHost host;
     const std::string file = host.GetSettings().mUserPreferencesFolder + "/workspace.dat";
@@ -264,7 +264,7 @@ TEST(Host, AFourGigabyteWorkspaceFileIsRefusedInASecondAndKeptAside)
     bool started = false;
     const host::ReadCost cost = host::MeasureReadCost([&] { started = host.Start(); });
     ASSERT_TRUE(started);
-    EXPECT_LT(cost.mSeconds, 1.0);
+    EXPECT_LT(cost.mBytesRead, host::kReadAtMostForARefusal);
     EXPECT_LT(cost.mPeakGrowthBytes, 100u << 20);
     ASSERT_EQ(host.GetHost().GetProblems().size(), 1u);
     EXPECT_NE(host.GetHost().GetProblems()[0].find("is too large"), std::string::npos)

@@ -1,6 +1,7 @@
 #include "reports/excel/StyledWorkbookWriter.h"
 
 #include "host/core/files/HostEnvironment.h"
+#include "host/core/files/LibraryTemporaryFolders.h"
 #include "host/testkit/FileFaults.h"
 #include "host/testkit/TemporaryFolder.h"
 #include "reports/excel/DiffReportStyles.h"
@@ -312,4 +313,167 @@ TEST(StyledWorkbookWriter, AFailureInTheLibrarysTemporaryFilesKeepsThePreviousRe
     std::string error;
     EXPECT_TRUE(WriteStyledWorkbook(sheets, path, &error)) << error;
     EXPECT_NE(ReadTestFile(path), previous);
+}
+
+namespace {
+
+// File-system calls that lose one write to a chosen file without a word, as a faulty disk or
+// driver would: the write answers that it wrote every byte and writes none.
+class LosingOneWrite final : public host::FileSystemCalls {
+public:
+    LosingOneWrite(std::string fileName, int lostWrite)
+        : mFileName(std::move(fileName)), mLostWrite(lostWrite)
+    {}
+
+    int Open(const char* path, int flags, mode_t mode) override
+    {
+        const int descriptor = FileSystemCalls::Open(path, flags, mode);
+        if (descriptor >= 0 && std::string(path).find(mFileName) != std::string::npos) {
+            mDescriptor = descriptor;
+        }
+        return descriptor;
+    }
+    ssize_t Write(int descriptor, const void* bytes, std::size_t count) override
+    {
+        if (descriptor == mDescriptor && ++mWrites == mLostWrite) {
+            ++mLost;
+            return static_cast<ssize_t>(count);
+        }
+        return FileSystemCalls::Write(descriptor, bytes, count);
+    }
+    int Close(int descriptor) override
+    {
+        if (descriptor == mDescriptor) {
+            mDescriptor = -1;
+        }
+        return FileSystemCalls::Close(descriptor);
+    }
+    int GetLostCount() const { return mLost; }
+
+private:
+    std::string mFileName;
+    int mLostWrite;
+    int mDescriptor = -1;
+    int mWrites = 0;
+    int mLost = 0;
+};
+
+// File-system calls under which the library's files stop being counted once it makes the file
+// named: its folder is taken out of the host's table, as when the library is bound to an
+// lxw_tmpfile that does not see it.
+class ForgettingTheFolder final : public host::FileSystemCalls {
+public:
+    explicit ForgettingTheFolder(std::string fileName) : mFileName(std::move(fileName)) {}
+
+    int Open(const char* path, int flags, mode_t mode) override
+    {
+        const std::string opened = path;
+        if (opened.find(mFileName) != std::string::npos) {
+            host::UnregisterLibraryTemporaryFolder(opened.substr(0, opened.rfind('/')));
+        }
+        return FileSystemCalls::Open(path, flags, mode);
+    }
+
+private:
+    std::string mFileName;
+};
+
+std::size_t countOpenDescriptors()
+{
+    std::size_t count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        (void)entry;
+        ++count;
+    }
+    return count;
+}
+
+}  // namespace
+
+// A write the library's files lose without a word (no error to see) still fails the report:
+// the read-back finds the archive damaged, and the previous report stays as it was.
+TEST(StyledWorkbookWriter, AWriteLostWithoutAWordInTheLibrarysFilesIsFoundByTheReadBack)
+{
+    struct Row {
+        const char* name;
+        const char* file;
+        int lostWrite;
+    };
+    const Row rows[] = {
+        {"the first rows of the second sheet", "library-2.tmp", 1},
+        {"rows in the middle of the second sheet", "library-2.tmp", 20},
+        {"the first part built at close", "library-3.tmp", 1},
+        {"the sheet's part built at close", "library-12.tmp", 1},
+    };
+    host::TemporaryFolder folder;
+    const std::string path = folder.Path() + "/report.xlsx";
+    const std::string previous = "previous report, left as it was";
+    std::vector<DiffReportSheet> sheets = {sheetWithText("Legend", "colours")};
+    sheets.push_back(largeReport(2000).front());
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        WriteTestFile(path, previous);
+        LosingOneWrite calls(row.file, row.lostWrite);
+        host::HostEnvironment environment{host::HostSettings()};
+        environment.SetFileSystemCalls(&calls);
+        std::string error;
+        EXPECT_FALSE(WriteStyledWorkbook(sheets, path, &error));
+        EXPECT_EQ(calls.GetLostCount(), 1);
+        const std::string damaged =
+            "cannot write \"" + path + "\": the workbook came out damaged: ";
+        EXPECT_EQ(error.rfind(damaged, 0), 0u) << error;
+        EXPECT_EQ(ReadTestFile(path), previous);
+        EXPECT_EQ(folderNames(folder.Path()), "report.xlsx");
+    }
+}
+
+// The library's temporary files are checked only when they are counted in the workbook's
+// folder: files it made where they went uncounted fail the report, saying so, though none of
+// their writes failed.
+TEST(StyledWorkbookWriter, TheLibrarysFilesMadeUncheckedFailTheReport)
+{
+    host::TemporaryFolder folder;
+    const std::string path = folder.Path() + "/report.xlsx";
+    const std::vector<DiffReportSheet> sheets = {sheetWithText("Legend", "colours"),
+                                                 sheetWithText("Records", "F-1")};
+    // Uncounted from the rows of the second sheet on; from the first part built at close on.
+    for (const char* file : {"library-1.tmp", "library-3.tmp"}) {
+        SCOPED_TRACE(file);
+        WriteTestFile(path, "previous report");
+        ForgettingTheFolder calls(file);
+        host::HostEnvironment environment{host::HostSettings()};
+        environment.SetFileSystemCalls(&calls);
+        std::string error;
+        EXPECT_FALSE(WriteStyledWorkbook(sheets, path, &error));
+        EXPECT_EQ(error, "cannot write \"" + path +
+                             "\": the workbook library made its temporary files where their "
+                             "writes are not checked");
+        EXPECT_EQ(ReadTestFile(path), "previous report");
+    }
+    std::string error;
+    EXPECT_TRUE(WriteStyledWorkbook(sheets, path, &error)) << error;
+}
+
+// The streams the library leaves open (the rows of a sheet without cells among them) are
+// closed with the workbook's scratch folder: reports written or failed leave no descriptor.
+TEST(StyledWorkbookWriter, ReportsLeaveNoDescriptorOpen)
+{
+    host::TemporaryFolder folder;
+    const std::string path = folder.Path() + "/report.xlsx";
+    const std::vector<DiffReportSheet> written = {
+        sheetWithText("Legend", "colours"), DiffReportSheet{"Empty", {}}, largeReport(50).front()};
+    const std::vector<DiffReportSheet> failed = {
+        DiffReportSheet{"Empty", {}},
+        DiffReportSheet{"Records", {DiffReportCell(1, 1, std::string(40000, 'x'))}}};
+    // What the first report opens for good (a library's lazy start) is not counted.
+    std::string first;
+    EXPECT_TRUE(WriteStyledWorkbook(written, path, &first)) << first;
+    const std::size_t before = countOpenDescriptors();
+    for (int report = 0; report < 3; ++report) {
+        SCOPED_TRACE(report);
+        std::string error;
+        EXPECT_TRUE(WriteStyledWorkbook(written, path, &error)) << error;
+        EXPECT_FALSE(WriteStyledWorkbook(failed, path, &error));
+        EXPECT_EQ(countOpenDescriptors(), before);
+    }
 }

@@ -105,3 +105,39 @@ TEST(XlsxSheetScanner, BrokenMarkupIsRefusedNamingWhatAndWhere)
         EXPECT_EQ(scan(row.part, true), row.problem);
     }
 }
+
+// Each reference is measured on its own: a cell or an attribute value may hold any number of
+// them, one after another or between other text, whatever the blocks.
+TEST(XlsxSheetScanner, ManyReferencesInOneCellOrValuePass)
+{
+    struct Row {
+        const char* name;
+        const char* text;   // the text of one cell
+        const char* value;  // an attribute value of that cell
+    };
+    const Row rows[] = {
+        {"five ampersands in a row", "&amp;&amp;&amp;&amp;&amp;", "x"},
+        {"five ampersands between words", "a &amp; b &amp; c &amp; d &amp; e &amp; f", "x"},
+        {"character references", "&#10;&#10;&#10;&#10;&#10;&#x263A;&#x263A;&#9786;", "x"},
+        {"every entity, twice", "&lt;&gt;&amp;&quot;&apos;&lt;&gt;&amp;&quot;&apos;", "x"},
+        // The longest reference taken is 12 characters after "&".
+        {"references of the longest length", "&#x0010FFFFFF;&#x0010FFFFFF;", "x"},
+        {"five ampersands in an attribute value", "x", "&amp;&amp;&amp;&amp;&amp;"},
+        {"references in the value, then in the text", "&lt;&lt;&lt;&lt;&lt;",
+         "&quot;&quot;&quot;&quot;&quot;"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string part = std::string("<worksheet><sheetData><row><c t=\"") + row.value +
+                                 "\"><is><t>" + row.text +
+                                 "</t></is></c><c/></row></sheetData>"
+                                 "</worksheet>";
+        for (const bool byteByByte : {false, true}) {
+            XlsxSheetCounts counts;
+            EXPECT_EQ(scan(part, byteByByte, &counts), "") << part;
+            EXPECT_EQ(counts.rows, 1);
+            EXPECT_EQ(counts.cells, 2);
+        }
+    }
+    EXPECT_EQ(scan("<a>&#x0010FFFFFFF;</a>", false), "a reference not ended by \";\" at byte 16");
+}

@@ -248,7 +248,7 @@ TEST_F(DataBaseFileTest, EverySwapDropAndRepeatOfWholeBlocksIsRefused)
     }
 }
 
-TEST_F(DataBaseFileTest, AFileTooLargeIsRefusedByItsSizeInASecond)
+TEST_F(DataBaseFileTest, AFileTooLargeIsRefusedByItsSizeUnread)
 {
     std::string error;
     const std::string path = mHost.PathOf("huge.db");
@@ -264,7 +264,7 @@ TEST_F(DataBaseFileTest, AFileTooLargeIsRefusedByItsSizeInASecond)
     EXPECT_EQ(error,
               host::DescribeTooLarge(path, host::kFourGigabytes, host::kMaxDataBaseFileBytes));
     EXPECT_EQ(problem, host::DataBaseFileProblemKind::kDamaged);
-    EXPECT_LT(cost.mSeconds, 1.0);
+    EXPECT_LT(cost.mBytesRead, host::kReadAtMostForARefusal);
     EXPECT_LT(cost.mPeakGrowthBytes, 100u << 20);
 }
 

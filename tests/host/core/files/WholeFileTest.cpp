@@ -306,7 +306,7 @@ TEST_F(WholeFileTest, AFileLargerThanTheLimitIsRefusedByItsSize)
     EXPECT_EQ(host::DescribeTooLarge("/a/b", 17, 8), "\"/a/b\" is too large: 17 bytes, at most 8");
 }
 
-TEST_F(WholeFileTest, AFourGigabyteFileIsRefusedInASecondWithoutReadingIt)
+TEST_F(WholeFileTest, AFourGigabyteFileIsRefusedWithoutReadingIt)
 {
     const std::string huge = mFolder.Path() + "/huge";
     ASSERT_TRUE(host::MakeSparseFile(huge, host::kFourGigabytes));
@@ -317,8 +317,14 @@ TEST_F(WholeFileTest, AFourGigabyteFileIsRefusedInASecondWithoutReadingIt)
         host::MeasureReadCost([&] { read = host::ReadWholeFile(huge, bytes, error, kLimit); });
     EXPECT_EQ(read, kFailure);
     EXPECT_EQ(error, host::DescribeTooLarge(huge, host::kFourGigabytes, kLimit));
-    EXPECT_LT(cost.mSeconds, 1.0);
+    EXPECT_LT(cost.mBytesRead, host::kReadAtMostForARefusal);
     EXPECT_LT(cost.mPeakGrowthBytes, 100u << 20);
+    // The same measure sees a file that is read: a hole of the largest size taken.
+    ASSERT_TRUE(host::MakeSparseFile(huge, kLimit));
+    const host::ReadCost whole =
+        host::MeasureReadCost([&] { read = host::ReadWholeFile(huge, bytes, error, kLimit); });
+    EXPECT_EQ(read, kSuccess) << error;
+    EXPECT_GE(whole.mBytesRead, kLimit);
 }
 
 // A write that stops halfway through its bytes, says so and waits until told to go on.

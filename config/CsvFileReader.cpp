@@ -2,6 +2,7 @@
 
 #include "config/CsvHeaderCheck.h"
 #include "config/CsvTextDecoding.h"
+#include "dataengine/util/MessageQuote.h"
 
 #include <sys/stat.h>
 
@@ -157,8 +158,8 @@ public:
         const auto [known, added] = mItemLines.emplace(cells.front(), line);
         if (!added) {
             return fail(line,
-                        "the item id \"" + cells.front() + "\" is already used on line " +
-                            std::to_string(known->second),
+                        "the item id " + QuoteForMessage(cells.front()) +
+                            " is already used on line " + std::to_string(known->second),
                         failure);
         }
         mRows.push_back(std::move(cells));

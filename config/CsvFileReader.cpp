@@ -262,7 +262,11 @@ bool ParseCsvFile(const std::string& path, const std::string& encodingName, CsvR
     std::string text;
     std::string reason;
     if (!readFileBytes(path, text, reason)) {
-        failure = DataLoadFailure::make(DataLoadFailureKind::kFileMissing, path, 0, reason);
+        struct stat status {};
+        const bool isThere = ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+        failure = DataLoadFailure::make(isThere ? DataLoadFailureKind::kFileUnreadable
+                                                : DataLoadFailureKind::kFileMissing,
+                                        path, 0, reason);
         return false;
     }
     if (!DecodeCsvText(text, encodingName, path, failure)) {

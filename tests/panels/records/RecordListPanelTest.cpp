@@ -509,3 +509,36 @@ TEST_F(RecordListTest, ADataFileNamedByItsPathIsTheOnlyFileLoadedWithThePanelSho
               1)
         << heard.Describe();
 }
+
+// A folder chosen without a file: the list loads the folder's first data file by itself, and a
+// failure to load it names that file as the list's choice, which the user never named.
+TEST_F(RecordListTest, AFirstFileTheListChoosesByItselfIsNamedAsItsChoice)
+{
+    ShowPanel();
+    const std::string folder = mHost.PathOf("broken-first");
+    std::filesystem::create_directories(folder);
+    for (const char* name : {"one.xml", "two.xml"}) {
+        std::ofstream(folder + "/" + name) << "<edition><sale-items";
+    }
+    // The order the folder lists them in (the session data lists the folder the same way).
+    const std::string first = std::filesystem::directory_iterator(folder)->path().string();
+    const std::size_t modalsBefore = mHost.GetModals().GetRecords().size();
+    mHost.QueueChooserAnswer(folder);
+    ASSERT_TRUE(mPanel->Click(kVLRcLstDataFolderButtonWidgetID));
+
+    const std::vector<host::ModalRecord>& modals = mHost.GetModals().GetRecords();
+    std::vector<std::string> alerts;
+    for (std::size_t i = modalsBefore; i < modals.size(); ++i) {
+        if (modals[i].mKind == host::ModalKind::kWarningAlert) {
+            alerts.push_back(modals[i].mText);
+        }
+    }
+    // Said in every alert (the load's alert is shown twice today, a fault of its own).
+    ASSERT_FALSE(alerts.empty()) << mHost.GetModals().Describe();
+    for (const std::string& alert : alerts) {
+        EXPECT_NE(
+            alert.find(": the record list's first data file of the folder, \"" + first + "\""),
+            std::string::npos)
+            << alert;
+    }
+}

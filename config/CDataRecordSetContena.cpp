@@ -47,10 +47,25 @@ void CDataRecordSetContena::SetDataFile(const PMString& path)
     if (path == mDataFilePath) {
         return;
     }
-    mDataFilePath = path;
     const SDKFileHelper file(path);
-    SetDataFolder(file.GetFolderPath());
-    SetDataFileName(file.GetFileName());
+    const PMString folder = file.GetFolderPath();
+    if (folder == mDataFolder) {
+        mDataFilePath = path;
+        SetDataFileName(file.GetFileName());
+        return;
+    }
+    // The folder and the file change together, and only then is either announced: an observer
+    // of the new folder (the record list fills its list of the folder's data files) finds the
+    // named file chosen, never a folder without a file, which it would fill with the folder's
+    // first data file and load before this one.
+    mLoaded = false;
+    mLoadFailure = DataLoadFailure();
+    mDataFolder = folder;
+    mDataFilePath.Clear();
+    mDataFileName = file.GetFileName();
+    (void)GetDataManager();
+    broadcast(kVLDataFolderChangedMessage);
+    broadcast(kVLDataFileChangedMessage);
 }
 
 void CDataRecordSetContena::SetDataFolder(const PMString& folder)

@@ -2,6 +2,7 @@
 
 #include "config/CsvHeaderCheck.h"
 #include "config/CsvTextDecoding.h"
+#include "dataengine/util/MessageQuote.h"
 
 #include <sys/stat.h>
 
@@ -157,8 +158,8 @@ public:
         const auto [known, added] = mItemLines.emplace(cells.front(), line);
         if (!added) {
             return fail(line,
-                        "the item id \"" + cells.front() + "\" is already used on line " +
-                            std::to_string(known->second),
+                        "the item id " + QuoteForMessage(cells.front()) +
+                            " is already used on line " + std::to_string(known->second),
                         failure);
         }
         mRows.push_back(std::move(cells));
@@ -261,7 +262,11 @@ bool ParseCsvFile(const std::string& path, const std::string& encodingName, CsvR
     std::string text;
     std::string reason;
     if (!readFileBytes(path, text, reason)) {
-        failure = DataLoadFailure::make(DataLoadFailureKind::kFileMissing, path, 0, reason);
+        struct stat status {};
+        const bool isThere = ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+        failure = DataLoadFailure::make(isThere ? DataLoadFailureKind::kFileUnreadable
+                                                : DataLoadFailureKind::kFileMissing,
+                                        path, 0, reason);
         return false;
     }
     if (!DecodeCsvText(text, encodingName, path, failure)) {

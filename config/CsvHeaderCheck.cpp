@@ -1,6 +1,7 @@
 #include "config/CsvHeaderCheck.h"
 
 #include "config/FieldTagNames.h"
+#include "dataengine/util/MessageQuote.h"
 #include "dataengine/util/TraceLog.h"
 
 // The two columns every CSV data file starts with: item id and item name.
@@ -29,10 +30,11 @@ void WarnOfColumnsWithoutTag(const CsvRow& header, const std::string& path, std:
         }
         (void)TraceLog::instance().write(
             kTraceLevelWarn,
-            "CSV: \"%s\": line %d: the column \"%s\" names no data field's tag "
-            "(\"%s\" is no XML name), so its fields cannot be inserted or tagged; rename the "
-            "column, e.g. to \"%s\"",
-            path.c_str(), static_cast<int>(line), name.c_str(), FieldTagOf(name).c_str(),
-            SuggestTaggableName(name).c_str());
+            "CSV: \"%s\": line %d: the column %s names no data field's tag "
+            "(%s is no XML name), so its fields cannot be inserted or tagged; rename the "
+            "column, e.g. to %s",
+            path.c_str(), static_cast<int>(line), QuoteForMessage(name).c_str(),
+            QuoteForMessage(FieldTagOf(name)).c_str(),
+            QuoteForMessage(SuggestTaggableName(name)).c_str());
     }
 }

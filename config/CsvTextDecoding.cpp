@@ -1,5 +1,6 @@
 #include "config/CsvTextDecoding.h"
 
+#include "dataengine/util/MessageQuote.h"
 #include "dataengine/util/TraceLog.h"
 #include "host/core/files/HostEnvironment.h"
 #include "host/core/strings/EncodingConverter.h"
@@ -80,7 +81,7 @@ static bool decodeText(std::string& text, const std::string& encodingName, const
     std::unique_ptr<host::EncodingConverter> converter = openConverter(name);
     if (converter == nullptr) {
         const std::string reason =
-            "vlEncodeDef.conf names the encoding \"" + name + "\", which is not known";
+            "vlEncodeDef.conf names the encoding " + QuoteForMessage(name) + ", which is not known";
         (void)TraceLog::instance().write(kTraceLevelError, "CSV: \"%s\": %s", path.c_str(),
                                          reason.c_str());
         failure = DataLoadFailure::make(DataLoadFailureKind::kUnknownEncoding, path, 0, reason);

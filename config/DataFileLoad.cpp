@@ -63,8 +63,10 @@ static DataLoadFailure refusedLoad(const TF::DataManager& manager, const std::st
     case XF::ParseProblemKind::kNone:
         break;
     case XF::ParseProblemKind::kUnreadable:
-        return DataLoadFailure::make(DataLoadFailureKind::kFileMissing, loadPath, 0,
-                                     problem.reason);
+        // Looked at before it was read: a file there that could not be read says so.
+        return DataLoadFailure::make(fileExists(loadPath) ? DataLoadFailureKind::kFileUnreadable
+                                                          : DataLoadFailureKind::kFileMissing,
+                                     loadPath, 0, problem.reason);
     case XF::ParseProblemKind::kMalformed:
     case XF::ParseProblemKind::kRefusedChild:
         return DataLoadFailure::make(

@@ -35,6 +35,8 @@ const char* GetDataLoadFailureKindName(DataLoadFailureKind kind)
         return "none";
     case DataLoadFailureKind::kFileMissing:
         return "file missing";
+    case DataLoadFailureKind::kFileUnreadable:
+        return "file not readable";
     case DataLoadFailureKind::kRejectedXml:
         return "rejected XML";
     case DataLoadFailureKind::kBadCsvLine:

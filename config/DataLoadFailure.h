@@ -9,11 +9,12 @@
 // it when a load succeeds or when the data folder or file changes.
 enum class DataLoadFailureKind {
     kNone,
-    kFileMissing,       // the data file (or the converted file) is not there or cannot be read
+    kFileMissing,       // the data file (or the converted file) is not there, or no regular file
     kRejectedXml,       // the edition file is not well-formed or an element refused a child
     kBadCsvLine,        // a line of the CSV file cannot be converted
     kUnknownEncoding,   // "vlEncodeDef.conf" names an encoding that cannot be converted from
     kConversionFailed,  // the temporary folder or the converted file cannot be made
+    kFileUnreadable,    // the data file is there but cannot be read (the system's reason)
 };
 
 struct DataLoadFailure {

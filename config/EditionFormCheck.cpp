@@ -6,6 +6,7 @@
 #include "dataengine/tf/FormatSet.h"
 #include "dataengine/tf/Record.h"
 #include "dataengine/tf/RecordSet.h"
+#include "dataengine/util/MessageQuote.h"
 #include "dataengine/util/TraceLog.h"
 
 #include <cstddef>
@@ -45,11 +46,13 @@ static std::string findFormProblem(const TF::DataManager& manager, const TF::Rec
     }
     const TF::FormatInfo* form = manager.getFormatInfo(formId);
     if (form == nullptr) {
-        return "its form \"" + formId + "\" (format-ref) is not in the file's format definition";
+        return "its form " + QuoteForMessage(formId) +
+               " (format-ref) is not in the file's format definition";
     }
     const std::string unnamed = findUnnamedField(record, *form, std::string());
     if (!unnamed.empty()) {
-        return "its form \"" + formId + "\" does not name its property \"" + unnamed + "\"";
+        return "its form " + QuoteForMessage(formId) + " does not name its property " +
+               QuoteForMessage(unnamed);
     }
     return std::string();
 }
@@ -65,10 +68,10 @@ void WarnOfRecordsOutsideTheirForms(const TF::DataManager& manager, const std::s
             }
             if (++count <= kNamedRecordLimit) {
                 (void)TraceLog::instance().write(
-                    kTraceLevelWarn, "data: \"%s\": line %u: the record %s (\"%s\") loads, but %s",
+                    kTraceLevelWarn, "data: \"%s\": line %u: the record %s (%s) loads, but %s",
                     path.c_str(), static_cast<unsigned>(record->getSourceLine()),
-                    record->getPathString().c_str(), record->getItemName().c_str(),
-                    problem.c_str());
+                    NameForMessage(record->getPathString()).c_str(),
+                    QuoteForMessage(record->getItemName()).c_str(), problem.c_str());
             }
         }
     }

@@ -126,6 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         vlfuzz::Fail("the converted file of an accepted CSV file was refused: " +
                      failure.describe());
     case DataLoadFailureKind::kFileMissing:
+    case DataLoadFailureKind::kFileUnreadable:
     case DataLoadFailureKind::kConversionFailed:
         vlfuzz::Fail("the scratch folder failed the load: " + failure.describe());
     }

@@ -3,6 +3,7 @@
 #include "dataengine/tf/ManagedRecord.h"
 #include "dataengine/tf/ProductInfo.h"
 #include "dataengine/tf/Record.h"
+#include "dataengine/util/MessageQuote.h"
 #include "dataengine/xf/ObjectArena.h"
 #include "dataengine/xf/SourceLine.h"
 #include "dataengine/xf/TracerMessage.h"
@@ -84,7 +85,7 @@ std::int32_t RecordSet::onAddChild(std::unique_ptr<XF::DataObject>& child)
 void RecordSet::traceRepeatedId(const Record& refused, std::uint32_t line)
 {
     const Record* first = findRecord(refused.getName());
-    std::string cause = "the item id \"" + refused.getName() + "\"";
+    std::string cause = "the item id " + QuoteForMessage(refused.getName());
     if (line > 0) {
         cause += " of line " + std::to_string(line);
     }

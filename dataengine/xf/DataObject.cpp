@@ -1,5 +1,7 @@
 #include "dataengine/xf/DataObject.h"
 
+#include "dataengine/util/MessageQuote.h"
+
 #include "dataengine/xf/ObjectArena.h"
 
 #include <algorithm>
@@ -256,7 +258,8 @@ bool DataObject::setAttribute(const std::string& name, const std::string& value)
         return true;
     }
     getTracer().addMessage(kTraceInvalidAttribute, getTagName(),
-                           "Invalid attribute:" + name + "=" + value);
+                           "Invalid attribute:" + NameForMessage(name) + "=" +
+                               NameForMessage(value));
     return false;
 }
 
@@ -267,7 +270,8 @@ bool DataObject::takeAttribute(const std::string& name, std::string& value)
         return true;
     }
     getTracer().addMessage(kTraceInvalidAttribute, getTagName(),
-                           "Invalid attribute:" + name + "=" + value);
+                           "Invalid attribute:" + NameForMessage(name) + "=" +
+                               NameForMessage(value));
     return false;
 }
 
@@ -285,7 +289,7 @@ std::int32_t DataObject::addChild(std::unique_ptr<DataObject>& child)
         assert(child != nullptr && "a refusing onAddChild must leave the child");
         getTracer().addMessage(kTraceInvalidChildNode, getTagName(),
                                "Invalid child node:" +
-                                   (child ? child->getTagName() : std::string()));
+                                   (child ? NameForMessage(child->getTagName()) : std::string()));
     }
     if (result == kChildAdopted) {
         assert(child == nullptr && "an adopting onAddChild must take the child");

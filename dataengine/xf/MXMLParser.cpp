@@ -10,6 +10,7 @@
 #include <expat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdint>
 #include <cstring>
@@ -342,10 +343,16 @@ bool MXMLParser::parseStream(std::istream& in)
             return false;
         }
         if (!ended) {
+            // A file stream's failed read leaves the system's reason in errno.
+            errno = 0;
             in.read(buffer, static_cast<std::streamsize>(size));
             length = static_cast<std::size_t>(in.gcount());
             if (in.bad() || (in.fail() && !in.eof())) {
+                const int readErrno = errno;
                 next.problem = "read error";
+                if (readErrno != 0) {
+                    next.problem += std::string(": ") + std::strerror(readErrno);
+                }
                 return false;
             }
             // The text ends at its first zero byte, as the text of parse() does.

@@ -1,5 +1,6 @@
 #include "dataengine/xf/ParseTree.h"
 
+#include "dataengine/util/MessageQuote.h"
 #include "dataengine/util/TraceLog.h"
 #include "dataengine/xf/MXMLParser.h"
 #include "dataengine/xf/TracerMessage.h"
@@ -87,7 +88,8 @@ std::unique_ptr<DataObject> judgeTree(std::unique_ptr<DataObject> document,
     for (const TracerMessage& message : document->getTracer().getMessages()) {
         const std::int32_t level = levelOfKind(message.kind);
         if (level >= 0) {
-            logLine(level, "XMLParser:Element " + message.nodeName + " / " + message.text);
+            logLine(level,
+                    "XMLParser:Element " + NameForMessage(message.nodeName) + " / " + message.text);
         }
         if (message.kind == kTraceInvalidChildNode && firstRefusal == nullptr) {
             firstRefusal = &message;
@@ -99,7 +101,8 @@ std::unique_ptr<DataObject> judgeTree(std::unique_ptr<DataObject> document,
         problem.kind = ParseProblemKind::kRefusedChild;
         problem.line = refusalLine;
         problem.column = refusalColumn;
-        problem.reason = "element \"" + firstRefusal->nodeName + "\": " + firstRefusal->text;
+        problem.reason =
+            "element " + QuoteForMessage(firstRefusal->nodeName) + ": " + firstRefusal->text;
         if (firstRefusalCause != nullptr && firstRefusalCause->nodeName == firstRefusal->nodeName) {
             problem.reason += ": " + firstRefusalCause->text;
         }

@@ -1,6 +1,7 @@
 #include "panels/controls/CvlImageThumbnailControlView.h"
 
 #include "common/VLFactoryList.h"
+#include "host/core/files/WholeFile.h"
 #include "host/core/objectmodel/InterfacePtr.h"
 #include "host/core/session/UtilsBoss.h"
 #include "host/services/pictures/DecodedImage.h"
@@ -47,6 +48,13 @@ static bool takesPreviewPath(const std::string& path)
     return std::any_of(
         std::begin(kPreviewExtensions), std::end(kPreviewExtensions),
         [&](const char* extension) { return endsWithIgnoringCase(path, extension); });
+}
+
+// Said once for each file as it is on the disk: the empty thumbnail is kept in the cache like any
+// other, so redrawing it says nothing more until the file changes.
+static void reportNoThumbnail(const std::string& path, const std::string& reason)
+{
+    host::ReportFileProblem("no thumbnail of \"" + path + "\": " + reason);
 }
 
 // Packed RGB rows from RGBA rows (the alpha dropped).
@@ -122,6 +130,7 @@ host::RGBRaster CvlImageThumbnailControlView::RenderThumbnail(const host::Thumbn
     std::string error;
     if (vl::ReadThumbnailImage(slot.mPath, slot.mBoxWidth, slot.mBoxHeight, fitted, error) !=
         kSuccess) {
+        reportNoThumbnail(slot.mPath, error);
         return host::RGBRaster();
     }
     // The size fitted from the image the file holds, whatever scale it was decoded at.
@@ -133,6 +142,7 @@ host::RGBRaster CvlImageThumbnailControlView::RenderThumbnail(const host::Thumbn
     std::vector<uchar> rgba;
     if (host::RenderImage(fitted.mImage, width, height, slot.mBackground, rgba, error) !=
         kSuccess) {
+        reportNoThumbnail(slot.mPath, error);
         return host::RGBRaster();
     }
     return rgbFromRGBA(rgba, width, height);

@@ -36,8 +36,10 @@ DosEpsKind JudgeDosEpsHeader(const uchar* bytes, std::size_t count, uint64 fileS
 
 // The image of the file at the POSIX path decoded for a box of `boxWidth` × `boxHeight`: the
 // TIFF preview of a DOS EPS file, any other file as host::DecodeImageToFit decodes it.
-// kFailure, with `error` saying why, when the file cannot be read, its DOS EPS header is broken
-// or its image cannot be decoded (the thumbnail then shows its background).
+// kFailure, with `error` saying why (the reason alone, without the path: "it is a folder, not
+// an image file", the system's reason, the decoder's), when the file cannot be read, is no
+// regular file (a fifo is opened without waiting and refused), its DOS EPS header is broken or
+// its image cannot be decoded (the thumbnail then shows its background).
 [[nodiscard]] ErrorCode ReadThumbnailImage(const std::string& posixPath, int32 boxWidth,
                                            int32 boxHeight, host::FittedImage& image,
                                            std::string& error);

@@ -10,5 +10,9 @@ class PMString;
 // line and what is wrong. Choosing the file already chosen loads nothing again, but a failure
 // of its load is told again.
 void ChooseDataFileName(IvlDataRecordSetContena& data, const PMString& fileName);
+// The same for the folder's first data file, which the record list chooses by itself when a
+// folder is chosen without a file: the alert names it as the list's choice ("the record list's
+// first data file of the folder, \"X.xml\": ..."), since the user never named it.
+void ChooseFolderFirstDataFile(IvlDataRecordSetContena& data, const PMString& fileName);
 // The same for a file given by its path (its folder becomes the data folder).
 void ChooseDataFilePath(IvlDataRecordSetContena& data, const PMString& path);

@@ -119,9 +119,12 @@ public:
             name.SetTranslatable(kFalse);
             list->AddString(name, IStringListControlData::kEnd, kFalse, kFalse);
         }
+        // Without a chosen file the list chooses the folder's first one by itself.
         const int32 index = data->GetDataFileIndex();
         if (index < list->Length()) {
+            mChoosingFirstFile = data->GetDataFileName().IsEmpty();
             W::SelectDropDownItem(this, kVLRcLstDataFileWidgetID, index, kTrue, kTrue);
+            mChoosingFirstFile = false;
         }
     }
 
@@ -132,7 +135,11 @@ public:
         InterfacePtr<IvlDataRecordSetContena> data = QuerySessionData();
         const int32 index = W::GetDropDownSelection(this, kVLRcLstDataFileWidgetID);
         if (list && data && index >= 0) {
-            ChooseDataFileName(*data, list->GetString(index));
+            if (mChoosingFirstFile) {
+                ChooseFolderFirstDataFile(*data, list->GetString(index));
+            } else {
+                ChooseDataFileName(*data, list->GetString(index));
+            }
         }
     }
 
@@ -590,6 +597,9 @@ private:
     // selection stamp after it did (empty when a row had no record or the rows were rebuilt).
     std::vector<int32> mStoredRows;
     uint32 mStoredStamp = 0;
+    // Set while the data file list selects the folder's first file by itself: its load failure
+    // names the file as the list's choice.
+    bool mChoosingFirstFile = false;
 };
 
 CREATE_PMINTERFACE(DataRcLstPanel, kDataRcLstPanelImpl);

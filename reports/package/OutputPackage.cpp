@@ -65,18 +65,20 @@ static std::int32_t writePackage(const Settings& settings, const std::string& fo
             return result;
         }
     }
+    // What the user asked for: the archive, when the files go into it.
+    const std::string archivePath = zips ? *JoinOutputPath(folder, name, ".zip") : std::string();
     if (settings.isOn(Settings::kExportPDF)) {
-        if ((result = ExportFrontDocument(kPDFExportFormat, pathOf(".pdf"))) != 0) {
+        if ((result = ExportFrontDocument(kPDFExportFormat, pathOf(".pdf"), archivePath)) != 0) {
             return result;
         }
     }
     if (settings.isOn(Settings::kExportJPEG)) {
-        if ((result = ExportFrontDocument(kJPEGExportFormat, pathOf(".jpg"))) != 0) {
+        if ((result = ExportFrontDocument(kJPEGExportFormat, pathOf(".jpg"), archivePath)) != 0) {
             return result;
         }
     }
     if (zips) {
-        result = ZipStampFolder(stamp.GetPath(), *JoinOutputPath(folder, name, ".zip"));
+        result = ZipStampFolder(stamp.GetPath(), archivePath);
     }
     return result;
 }

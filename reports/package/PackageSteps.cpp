@@ -1,6 +1,7 @@
 #include "reports/package/PackageSteps.h"
 
 #include "dataengine/util/TraceLog.h"
+#include "host/core/files/HostEnvironment.h"
 #include "host/core/files/IDFile.h"
 #include "host/core/files/WholeFile.h"
 #include "host/core/objectmodel/InterfacePtr.h"
@@ -13,31 +14,41 @@
 #include "host/selection/ISelectionUtils.h"
 #include "host/services/export/IExportProvider.h"
 #include "host/ui/tools/ILayoutUIUtils.h"
+#include "reports/package/HeldWriterProblems.h"
 #include "reports/package/ZipArchive.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <vector>
 
 // Exports run without asking the user anything.
 constexpr int32 kSuppressUserInterface = 2;
 
-// The trace log and the host's problems say why: the package has no alert of its own.
-static std::int32_t logFailure(const std::string& what, const std::string& path)
+// The trace log and the host's problems say why, once: a host that takes the trace log among its
+// problems has the line there already. The package has no alert of its own. `reason` is the
+// system's, when one is known.
+static std::int32_t logFailure(const std::string& what, const std::string& path,
+                               const std::string& reason = std::string())
 {
-    (void)TraceLog::instance().write(kTraceLevelError, "package: %s \"%s\"", what.c_str(),
-                                     path.c_str());
-    host::ReportFileProblem("package: " + what + " \"" + path + "\"");
+    const std::string because = reason.empty() ? std::string() : ": " + reason;
+    (void)TraceLog::instance().write(kTraceLevelError, "package: %s \"%s\"%s", what.c_str(),
+                                     path.c_str(), because.c_str());
+    if (!host::HostEnvironment::GetActiveSettings().mReportTraceLog) {
+        host::ReportFileProblem("package: " + what + " \"" + path + "\"" + because);
+    }
     return 1;
 }
 
-std::int32_t ExportFrontDocument(const std::string& format, const std::string& path)
+std::int32_t ExportFrontDocument(const std::string& format, const std::string& path,
+                                 const std::string& namedPath)
 {
+    const std::string& named = namedPath.empty() ? path : namedPath;
     InterfacePtr<ILayoutUIUtils> layoutUtils(UtilsBoss::QueryUtils<ILayoutUIUtils>());
     IDocument* document = layoutUtils ? layoutUtils->GetFrontDocument() : nullptr;
     if (!document) {
-        return logFailure("no front document to export to", path);
+        return logFailure("no front document to export to", named);
     }
     InterfacePtr<ISelectionUtils> selectionUtils(UtilsBoss::QueryUtils<ISelectionUtils>());
     IPMUnknown* target = selectionUtils ? selectionUtils->GetActiveSelection() : nullptr;
@@ -51,15 +62,23 @@ std::int32_t ExportFrontDocument(const std::string& format, const std::string& p
         if (!exporter || !exporter->CanExportThisFormat(document, target, formatName)) {
             continue;
         }
+        // Written elsewhere than the file the user asked for (the scratch folder of a package
+        // that is zipped): the writer's problem with that file is told as the step's reason.
+        std::optional<HeldWriterProblems> held;
+        if (named != path) {
+            held.emplace();
+        }
         const ErrorCode result = exporter->ExportToFile(IDFile::FromPOSIXPath(path), document,
                                                         target, formatName, kSuppressUserInterface);
+        const std::string reason = held ? held->TakeReasonOfWriting(path) : std::string();
+        held.reset();
         std::error_code error;
         if (result != kSuccess || !std::filesystem::is_regular_file(path, error)) {
-            return logFailure("the " + format + " export failed for", path);
+            return logFailure("the " + format + " export failed for", named, reason);
         }
         return 0;
     }
-    return logFailure("no provider can export " + format + " to", path);
+    return logFailure("no provider can export " + format + " to", named);
 }
 
 // The entries of the folder that do not begin with ".", as full paths in name order.

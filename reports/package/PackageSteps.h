@@ -14,8 +14,12 @@ inline constexpr const char* kJPEGExportFormat = "JPEG";
 // through the first export provider (service 0x16303, in registry order) that can export the
 // format; no other is asked. 0 when that provider succeeded and the file exists; 1 (logged)
 // without a front document, when no provider can export the format, or when the export failed
-// (a file that stood at the path before does not count).
-[[nodiscard]] std::int32_t ExportFrontDocument(const std::string& format, const std::string& path);
+// (a file that stood at the path before does not count). The failure names `namedPath` when one
+// is given (the package's archive, for a file exported into its scratch folder), with the
+// system's reason when the host's writer gave one; the writer's own problem with the scratch
+// file is then not reported.
+[[nodiscard]] std::int32_t ExportFrontDocument(const std::string& format, const std::string& path,
+                                               const std::string& namedPath = std::string());
 
 // Moves the regular files of the stamp folder whose names do not begin with "." into the
 // archive `archivePath`, in name order, without folder parts or folder entries (what "zip -D -j

@@ -142,6 +142,12 @@ TEST_F(DataFileLoadTest, FailedLoadNamesTheReasonAndKeepsTheLoadedData)
          "it is not a regular file (a device, fifo or socket)"},
         {"a fifo given as CSV", "fifo.csv", "", "", K::kFileMissing, 0,
          "it is not a regular file (a device, fifo or socket)"},
+        // A file there whose read fails (a link to /proc/self/mem, whose first bytes no process
+        // has mapped): the system's reason, not "file missing".
+        {"an XML file that cannot be read", "unreadable.xml", "", "", K::kFileUnreadable, 0,
+         "read error: Input/output error"},
+        {"a CSV file that cannot be read", "unreadable.csv", "", "", K::kFileUnreadable, 0,
+         "cannot be read: Input/output error"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -154,6 +160,8 @@ TEST_F(DataFileLoadTest, FailedLoadNamesTheReasonAndKeepsTheLoadedData)
             std::filesystem::create_directories(folder() + "/" + row.fileName);
         } else if (row.reason.find("fifo") != std::string::npos) {
             ASSERT_EQ(mkfifo((folder() + "/" + row.fileName).c_str(), 0600), 0);
+        } else if (row.kind == K::kFileUnreadable) {
+            std::filesystem::create_symlink("/proc/self/mem", folder() + "/" + row.fileName);
         }
         std::filesystem::remove(folder() + "/vlEncodeDef.conf");
         if (!row.encoding.empty()) {

@@ -1,6 +1,7 @@
 #include "host/core/database/DataBaseFile.h"
 
 #include "host/core/database/IDataBase.h"
+#include "host/core/database/OlderDataBaseFile.h"
 #include "host/core/files/WholeFile.h"
 #include "host/core/objectmodel/ObjectModel.h"
 #include "host/core/streams/ChecksummedBlocks.h"
@@ -148,8 +149,9 @@ ErrorCode ReadDataBaseFile(IDataBase& db, const std::string& path, std::string_v
     return ReadDataBaseFile(db, path, magic, error, problem);
 }
 
-ErrorCode ReadDataBaseFile(IDataBase& db, const std::string& path, std::string_view magic,
-                           std::string& error, DataBaseFileProblemKind& problem)
+// The read itself; `version` is the file's format version once its header is read.
+static ErrorCode readFile(IDataBase& db, const std::string& path, std::string_view magic,
+                          std::string& error, DataBaseFileProblemKind& problem, int32& version)
 {
     if (checkHeader(path, magic, error, problem) != kSuccess) {
         return kFailure;
@@ -169,7 +171,6 @@ ErrorCode ReadDataBaseFile(IDataBase& db, const std::string& path, std::string_v
         error = quoted(path) + " is not a " + std::string(magic) + " file";
         return kFailure;
     }
-    int32 version = 0;
     reader.XferInt32(version);
     if (reader.IsBad()) {
         error = quoted(path) + " is truncated: its format version is missing";
@@ -197,6 +198,14 @@ ErrorCode ReadDataBaseFile(IDataBase& db, const std::string& path, std::string_v
         checked = MemoryStream::Reader(std::move(database));
     }
     MemoryStream& databaseStream = inBlocks ? checked : reader;
+    if (version != kDataBaseFileVersion) {
+        const std::vector<uchar>& database = databaseStream.Bytes();
+        const std::size_t start = databaseStream.Position();
+        if (!CheckOlderDataBaseLayout(database.data() + start, database.size() - start, reason)) {
+            error = quoted(path) + ": " + reason;
+            return kFailure;
+        }
+    }
     const FileProblems problems(db.GetObjectModel(), path);
     if (db.Read(databaseStream, reason) != kSuccess) {
         error = quoted(path) + ": " + reason;
@@ -208,6 +217,19 @@ ErrorCode ReadDataBaseFile(IDataBase& db, const std::string& path, std::string_v
         return kFailure;
     }
     problem = DataBaseFileProblemKind::kNone;
+    return kSuccess;
+}
+
+ErrorCode ReadDataBaseFile(IDataBase& db, const std::string& path, std::string_view magic,
+                           std::string& error, DataBaseFileProblemKind& problem)
+{
+    int32 version = 0;
+    if (readFile(db, path, magic, error, problem, version) != kSuccess) {
+        return kFailure;
+    }
+    if (version != kDataBaseFileVersion) {
+        db.GetObjectModel().ReportProblem(DescribeOlderDataBaseFile(path, version));
+    }
     return kSuccess;
 }
 

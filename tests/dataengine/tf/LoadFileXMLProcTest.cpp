@@ -368,3 +368,41 @@ TEST(LoadFileXMLProc, LongValuesLoadWhole)
     ASSERT_NE(shortField, nullptr);
     EXPECT_EQ(shortField->getValue(), "short");
 }
+
+// A hostile name or value of many megabytes is quoted cut, with its length, in every message the
+// load writes: the log and the problem together stay under 1 MiB, where each line once held it
+// whole. Only the element name is 32 MiB, as expat takes seconds over a name that long; 2 MiB
+// names and values already show a line that holds them whole.
+TEST(LoadFileXMLProc, QuotesAHugeNameOrValueCutWithItsLength)
+{
+    const std::string huge(std::size_t{32} << 20, 'a');
+    const std::string large(std::size_t{2} << 20, 'a');
+    const std::string set = "<sale-items name=\"S\">";
+    struct Row {
+        const char* name;
+        std::string body;  // inside <edition>
+        const char* length;
+    };
+    const Row rows[] = {
+        {"element name", "<" + huge + "/>", "\" (33554432 characters)"},
+        {"attribute name", set + "<sale-item item-id=\"A\" " + large + "=\"1\"/></sale-items>",
+         "\" (2097152 characters)"},
+        {"attribute value", set + "<sale-item item-id=\"A\" stock=\"" + large + "\"/></sale-items>",
+         "\" (2097152 characters)"},
+        {"repeated item id",
+         set + "<sale-item item-id=\"" + large + "\"/><sale-item item-id=\"" + large +
+             "\"/></sale-items>",
+         "\" (2097152 characters)"},
+    };
+    TempFolder folder;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string path = folder.write("huge.xml", "<edition>" + row.body + "</edition>");
+        TraceCapture trace;
+        TF::LoadFileXMLProc loader;
+        (void)loader.parseFile(path);
+        const std::string messages = trace.text() + loader.getProblem().describe();
+        EXPECT_LT(messages.size(), std::size_t{1} << 20);
+        EXPECT_NE(messages.find(row.length), std::string::npos) << messages.substr(0, 1000);
+    }
+}

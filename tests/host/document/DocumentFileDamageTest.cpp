@@ -1,6 +1,8 @@
 #include "host/document/IDocumentList.h"
 
+#include "host/core/database/DataBaseFile.h"
 #include "host/core/database/IDataBase.h"
+#include "host/core/database/OlderDataBaseFile.h"
 #include "host/core/files/IDFile.h"
 #include "host/document/DocumentFile.h"
 #include "host/document/IDocument.h"
@@ -145,7 +147,11 @@ TEST(DocumentFileFormats, ADocumentOfTheEarlierBlockFormatStillOpens)
     }
     EXPECT_GT(items, 0u);
     EXPECT_EQ(named, 0u);
-    EXPECT_TRUE(host.GetHost().GetProblems().empty());
+    // Said once, as it opens: its blocks are not bound to their places, and saving writes the
+    // current version.
+    EXPECT_EQ(host.GetHost().GetProblems(),
+              std::vector<std::string>{
+                  host::DescribeOlderDataBaseFile(fixture, host::kChecksummedDataBaseFileVersion)});
     EXPECT_TRUE(host.CloseDocument(document));
     host.Stop();
 }

@@ -5,7 +5,9 @@
 #include "host/core/commands/CmdUtils.h"
 #include "host/core/commands/ICommand.h"
 #include "host/core/data/IIntData.h"
+#include "host/core/database/DataBaseFile.h"
 #include "host/core/database/IDataBase.h"
+#include "host/core/database/OlderDataBaseFile.h"
 #include "host/core/database/UIDList.h"
 #include "host/core/notification/ISubject.h"
 #include "host/core/session/ISession.h"
@@ -178,11 +180,17 @@ TEST(TestHost, AWorkspaceFileWithoutAWorkspaceIsGivenOneOrKeptAsideWhenFull)
         ASSERT_TRUE(host.Start());
         EXPECT_NE(host.QueryWorkspace(), nullptr);
         if (*row.problem == '\0') {
-            EXPECT_TRUE(host.GetHost().GetProblems().empty());
+            // Only the warning that the file is of the format before checksums.
+            EXPECT_EQ(host.GetHost().GetProblems(),
+                      std::vector<std::string>{
+                          host::DescribeOlderDataBaseFile(file, host::kPlainDataBaseFileVersion)});
             EXPECT_FALSE(std::filesystem::exists(file + ".unreadable"));
         } else {
-            ASSERT_EQ(host.GetHost().GetProblems().size(), 1u);
+            // The warning of the older format, then why the file is set aside.
+            ASSERT_EQ(host.GetHost().GetProblems().size(), 2u);
             EXPECT_EQ(host.GetHost().GetProblems()[0],
+                      host::DescribeOlderDataBaseFile(file, host::kPlainDataBaseFileVersion));
+            EXPECT_EQ(host.GetHost().GetProblems()[1],
                       "\"" + file + "\" " + row.problem + "; kept as \"" + file +
                           ".unreadable\", the session starts with a new workspace");
             EXPECT_TRUE(std::filesystem::exists(file + ".unreadable"));

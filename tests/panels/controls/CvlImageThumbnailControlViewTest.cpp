@@ -12,6 +12,8 @@
 #include <chrono>
 #include <filesystem>
 
+#include <sys/stat.h>
+
 using panelstest::Describe;
 using panelstest::DosEps;
 
@@ -256,5 +258,33 @@ TEST_F(ThumbnailTest, ADamagedJPEGShowsTheBackgroundOnly)
     for (const char* name : {"cut.jpg", "no-height.jpg"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(Describe(DrawText(Path(name), name)), kBackground);
+    }
+}
+
+// A thumbnail that shows nothing says why, once for the file as it is: a fifo (opened without
+// waiting), a folder, a file that is no image.
+TEST_F(ThumbnailTest, AThumbnailThatShowsNothingWarnsOnceNamingTheFileAndTheReason)
+{
+    ASSERT_EQ(::mkfifo(Path("pipe.png").c_str(), 0600), 0);
+    std::filesystem::create_directories(Path("folder.png"));
+    ASSERT_TRUE(picturetest::WriteFile(Path("notes.png"), "not an image\n"));
+    struct Row {
+        const char* name;
+        const char* reason;
+    };
+    const Row rows[] = {
+        {"pipe.png", "it is a fifo, device or socket, not an image file"},
+        {"folder.png", "it is a folder, not an image file"},
+        {"notes.png", "not an image the host can decode (PNG, JPEG, GIF, BMP, PSD or TIFF)"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::vector<std::string>& problems = mHost.GetHost().GetProblems();
+        const std::size_t problemsBefore = problems.size();
+        EXPECT_EQ(Describe(DrawText(Path(row.name), row.name)), kBackground);
+        EXPECT_EQ(Describe(DrawText(Path(row.name), row.name)), kBackground);
+        ASSERT_EQ(problems.size(), problemsBefore + 1);
+        EXPECT_EQ(problems.back(),
+                  "no thumbnail of \"" + Path(row.name) + "\": " + std::string(row.reason));
     }
 }

@@ -473,3 +473,72 @@ TEST_F(RecordListTest, RowsOfTheSameRecordsShowWhatAWalkOverEveryRecordShows)
         EXPECT_EQ(describeRows(mTree->Rows()), kept);
     }
 }
+
+// A data file named by its path (session-data FILE) is the only file loaded, also with the record
+// list shown: the list, filled for the new folder, finds that file chosen and loads none of its
+// own. The folder's first data file is broken, so loading it would be told in alerts.
+TEST_F(RecordListTest, ADataFileNamedByItsPathIsTheOnlyFileLoadedWithThePanelShown)
+{
+    ShowPanel();
+    const std::string folder = mHost.PathOf("two");
+    std::filesystem::create_directories(folder);
+    for (const char* name : {"one.xml", "two.xml"}) {
+        std::filesystem::copy_file(FixturePath("garden.xml"), folder + "/" + name);
+    }
+    // The order the folder lists them in (the session data lists the folder the same way).
+    const std::string first = std::filesystem::directory_iterator(folder)->path().string();
+    const std::string named = first == folder + "/one.xml" ? "two.xml" : "one.xml";
+    std::ofstream(first, std::ios::trunc) << "<edition><sale-items";
+    InterfacePtr<ISubject> workspace(mHost.QueryWorkspace(), UseDefaultIID());
+    host::BroadcastRecorder heard(workspace, IID_IVLDATARECORDSETCONTENA);
+    const std::size_t modalsBefore = mHost.GetModals().GetRecords().size();
+
+    mHost.Call([&] { mData->SetDataFile(PMString((folder + "/" + named).c_str())); });
+
+    EXPECT_EQ(mHost.GetModals().GetRecords().size(), modalsBefore) << mHost.GetModals().Describe();
+    EXPECT_EQ(mData->GetDataFileName().GetUTF8String(), named);
+    EXPECT_FALSE(mData->GetLoadFailure().isFailure()) << mData->GetLoadFailure();
+    const host::WidgetState list = mPanel->Read(kVLRcLstDataFileWidgetID);
+    ASSERT_GE(list.mSelected, 0);
+    EXPECT_EQ(list.mEntries.at(static_cast<std::size_t>(list.mSelected)), named);
+    const std::vector<host::Broadcast>& broadcasts = heard.GetBroadcasts();
+    EXPECT_EQ(std::count_if(broadcasts.begin(), broadcasts.end(),
+                            [](const host::Broadcast& broadcast) {
+                                return broadcast.mMessage == kVLDataFileChangedMessage;
+                            }),
+              1)
+        << heard.Describe();
+}
+
+// A folder chosen without a file: the list loads the folder's first data file by itself, and a
+// failure to load it names that file as the list's choice, which the user never named.
+TEST_F(RecordListTest, AFirstFileTheListChoosesByItselfIsNamedAsItsChoice)
+{
+    ShowPanel();
+    const std::string folder = mHost.PathOf("broken-first");
+    std::filesystem::create_directories(folder);
+    for (const char* name : {"one.xml", "two.xml"}) {
+        std::ofstream(folder + "/" + name) << "<edition><sale-items";
+    }
+    // The order the folder lists them in (the session data lists the folder the same way).
+    const std::string first = std::filesystem::directory_iterator(folder)->path().string();
+    const std::size_t modalsBefore = mHost.GetModals().GetRecords().size();
+    mHost.QueueChooserAnswer(folder);
+    ASSERT_TRUE(mPanel->Click(kVLRcLstDataFolderButtonWidgetID));
+
+    const std::vector<host::ModalRecord>& modals = mHost.GetModals().GetRecords();
+    std::vector<std::string> alerts;
+    for (std::size_t i = modalsBefore; i < modals.size(); ++i) {
+        if (modals[i].mKind == host::ModalKind::kWarningAlert) {
+            alerts.push_back(modals[i].mText);
+        }
+    }
+    // Said in every alert (the load's alert is shown twice today, a fault of its own).
+    ASSERT_FALSE(alerts.empty()) << mHost.GetModals().Describe();
+    for (const std::string& alert : alerts) {
+        EXPECT_NE(
+            alert.find(": the record list's first data file of the folder, \"" + first + "\""),
+            std::string::npos)
+            << alert;
+    }
+}

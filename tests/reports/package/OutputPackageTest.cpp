@@ -1,5 +1,7 @@
 #include "reports/package/OutputPackage.h"
 
+#include "dataengine/util/TraceLog.h"
+
 #include "host/core/files/IDFile.h"
 #include "host/core/files/WholeFile.h"
 #include "host/core/session/UtilsBoss.h"
@@ -297,5 +299,53 @@ TEST_F(OutputPackageTest, APartThatCannotBeWrittenLeavesThePreviousFileAndAProbl
         ASSERT_GT(problems.size(), problemsBefore);
         EXPECT_NE(problems.back().find("\"" + path + "\""), std::string::npos) << problems.back();
         std::filesystem::remove(path);
+    }
+}
+
+// A step of a zipped package that cannot write its file into the scratch folder is told once,
+// naming the archive the user asked for, with the system's reason; no message names the scratch
+// file.
+TEST_F(OutputPackageTest, AFailedStepOfAZippedPackageNamesTheArchiveOnceWithTheReason)
+{
+    const std::string tracePath = mHost.PathOf("package-trace.log");
+    TraceLog::instance().setFileName(tracePath);
+    TraceLog::instance().setLevelThreshold(kTraceLevelAll);
+    const std::size_t problemsBefore = mHost.GetHost().GetProblems().size();
+    host::FileFaults faults;
+    {
+        host::FileSystemCallsScope faultsInPlace(mHost, faults);
+        faults.Fail(host::FileFaults::CallKind::kSync, "p.jpg", ENOSPC);
+        EXPECT_NE(Write(With({Settings::kExportJPEG, Settings::kMakeZip}), "p"), 0);
+    }
+    TraceLog::instance().setFileName(std::string());
+    EXPECT_EQ(faults.GetFailedCount(), 1);
+
+    // The host's problems and the trace log (which this host does not take among its problems)
+    // each say it once.
+    const std::vector<std::string> problems(mHost.GetHost().GetProblems().begin() +
+                                                static_cast<std::ptrdiff_t>(problemsBefore),
+                                            mHost.GetHost().GetProblems().end());
+    std::vector<std::string> traceLines;
+    for (const std::string& line : ReadLines(tracePath)) {
+        traceLines.push_back(line.substr(line.find(" [") + 1));
+    }
+    const std::string failure =
+        "package: the JPEG export failed for \"" + folder() + "/p.zip\": No space left on device";
+    const struct {
+        const char* name;
+        const std::vector<std::string>& messages;
+        std::string expected;
+    } channels[] = {
+        {"host problems", problems, failure},
+        {"trace log", traceLines, "[ERROR] " + failure},
+    };
+    for (const auto& channel : channels) {
+        SCOPED_TRACE(channel.name);
+        std::string all;
+        for (const std::string& message : channel.messages) {
+            all += message + "\n";
+            EXPECT_EQ(message.find(temporaryFolder()), std::string::npos) << message;
+        }
+        EXPECT_EQ(channel.messages, std::vector<std::string>{channel.expected}) << all;
     }
 }

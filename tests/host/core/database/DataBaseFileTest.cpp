@@ -144,11 +144,13 @@ TEST_F(DataBaseFileTest, ProblemsReadingItsObjectsNameTheFile)
     const std::size_t problemsBefore = mHost.GetHost().GetProblems().size();
     IDataBase db(*GetObjectModelInstance(), "read");
     ASSERT_EQ(host::ReadDataBaseFile(db, path, kMagic, error), kSuccess) << error;
+    // The object's problem, then the warning that the file is of an older version.
     const std::vector<std::string>& problems = mHost.GetHost().GetProblems();
-    ASSERT_EQ(problems.size(), problemsBefore + 1);
-    EXPECT_EQ(problems.back().rfind("\"" + path + "\": database \"read\", UID(1) of ", 0), 0u)
-        << problems.back();
-    EXPECT_NE(problems.back().find("read past the end of its 10-byte block"), std::string::npos)
+    ASSERT_EQ(problems.size(), problemsBefore + 2);
+    const std::string& problem = problems[problemsBefore];
+    EXPECT_EQ(problem.rfind("\"" + path + "\": database \"read\", UID(1) of ", 0), 0u) << problem;
+    EXPECT_NE(problem.find("read past the end of its 10-byte block"), std::string::npos) << problem;
+    EXPECT_EQ(problems.back().rfind("\"" + path + "\" is of the older format version 1", 0), 0u)
         << problems.back();
 }
 

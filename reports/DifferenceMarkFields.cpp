@@ -32,6 +32,22 @@ static std::unordered_set<std::string> boundDataPaths(const VL::ManagedDataField
     return paths;
 }
 
+// The texts of the bound paths' ancestors (each bound path cut before each of its slashes past
+// the leading "//"): a record whose path text is not among them has no bound field below it, as
+// every path below a record starts with the record's path text and a slash.
+static std::unordered_set<std::string>
+boundAncestorPaths(const std::unordered_set<std::string>& bound)
+{
+    std::unordered_set<std::string> ancestors;
+    for (const std::string& path : bound) {
+        for (std::size_t slash = path.find('/', 2); slash != std::string::npos;
+             slash = path.find('/', slash + 1)) {
+            ancestors.insert(path.substr(0, slash));
+        }
+    }
+    return ancestors;
+}
+
 // The text of a node's path with the record set's name as its root, into `text`. A field right
 // below its record takes the record's path text and its own step (what FieldBase::getPath adds
 // last), without the walk up and the path object that a full path takes; a deeper one takes its
@@ -53,8 +69,8 @@ static void pathTextInSet(const TF::FieldBase& node, const TF::Record& record,
 
 std::ostream& operator<<(std::ostream& out, const DifferenceMarkWalk& walk)
 {
-    return out << "visited " << walk.mFieldsVisited << ", looked up " << walk.mFieldsLookedUp
-               << ", drawn " << walk.mMarksDrawn;
+    return out << "walked " << walk.mRecordsWalked << " record(s), visited " << walk.mFieldsVisited
+               << ", looked up " << walk.mFieldsLookedUp << ", drawn " << walk.mMarksDrawn;
 }
 
 DifferenceMarkWalk DrawFieldDifferenceMarks(const UIDRef& layer, IvlDataRecordSetContena& data,
@@ -66,6 +82,7 @@ DifferenceMarkWalk DrawFieldDifferenceMarks(const UIDRef& layer, IvlDataRecordSe
     if (bound.empty()) {
         return walk;
     }
+    const std::unordered_set<std::string> boundAncestors = boundAncestorPaths(bound);
     std::string text;
     for (const TF::RecordSet* recordSet : data.GetFormats()) {
         const std::string& setName = recordSet->getName();
@@ -74,6 +91,10 @@ DifferenceMarkWalk DrawFieldDifferenceMarks(const UIDRef& layer, IvlDataRecordSe
                                 static_cast<std::int32_t>(kSortUnchanged), std::string())) {
             TF::TXPATH recordPath = record->getPath();
             recordPath.setRoot(setName);
+            if (boundAncestors.count(recordPath.getText()) == 0) {
+                continue;
+            }
+            ++walk.mRecordsWalked;
             (void)record->walkDescendants([&](TF::FieldBase& node) {
                 if (dynamic_cast<const TF::Field*>(&node) == nullptr) {
                     return true;

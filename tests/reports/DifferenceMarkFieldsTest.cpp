@@ -64,8 +64,9 @@ TEST_F(DifferenceMarkFieldsTest, OnlyTheFieldsBoundInTheDocumentAreLookedUp)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.mName);
         const DifferenceMarkWalk walk = Draw(row.mSelection);
-        // Every field of the catalogue's three records is walked, ...
-        EXPECT_EQ(walk.mFieldsVisited, 10U) << walk;
+        // Of the catalogue's three records only the bound lamp is walked, its six fields ...
+        EXPECT_EQ(walk.mRecordsWalked, 1U) << walk;
+        EXPECT_EQ(walk.mFieldsVisited, 6U) << walk;
         // ... and only the two bound ones are looked up.
         EXPECT_EQ(walk.mFieldsLookedUp, 2U) << walk;
         EXPECT_EQ(walk.mMarksDrawn, row.mDrawn) << walk;

@@ -28,6 +28,7 @@
 #include "host/ui/dialogs/IDialog.h"
 #include "host/ui/widgets/IControlView.h"
 #include "reports/DiffColorIndex.h"
+#include "reports/DifferenceMarkFields.h"
 #include "reports/DifferenceMarkSelection.h"
 #include "reports/IVLMapData.h"
 #include "reports/excel/ExcelDiffReport.h"
@@ -87,42 +88,8 @@ private:
         if (layer == UIDRef::gNull || !data) {
             return;
         }
-        MarkFields(layer, data->GetDataManager(), selection);
-    }
-
-    // Every field of every record of the session's record sets that the selection marks gets
-    // a mark over each data-field element bound to its path, in its flag word's colour; fields
-    // without elements are skipped.
-    static void MarkFields(const UIDRef& layer, TF::DataManager* manager, int32 selection)
-    {
-        InterfacePtr<IvlDataRecordSetContena> data = QuerySessionData();
-        if (manager == nullptr || !data) {
-            return;
-        }
-        VL::ManagedDataFieldsUtils document;
-        for (const TF::RecordSet* recordSet : data->GetFormats()) {
-            const std::string& setName = recordSet->getName();
-            for (const TF::Record* record :
-                 manager->getRecords(setName, /*withManaged=*/true,
-                                     static_cast<std::int32_t>(kSortUnchanged), std::string())) {
-                for (const TF::FieldBase* node : record->getDescendants()) {
-                    if (dynamic_cast<const TF::Field*>(node) == nullptr) {
-                        continue;
-                    }
-                    const auto flags = static_cast<std::uint32_t>(
-                        manager->getObjectState(node, TF::kManagedRecordSetPrefix));
-                    if (!IsMarkedBySelection(flags, selection)) {
-                        continue;
-                    }
-                    TF::TXPATH path = node->getPath();
-                    path.setRoot(setName);
-                    const int32 color = GetDiffColorIndex(flags);
-                    for (const VL::DataFieldElement& element :
-                         document.FindElementsByDataPath(path)) {
-                        element.DrawDifferenceMark(layer, color);
-                    }
-                }
-            }
+        if (const TF::DataManager* manager = data->GetDataManager()) {
+            (void)DrawFieldDifferenceMarks(layer, *data, *manager, selection);
         }
     }
 

@@ -108,6 +108,7 @@ vl_add_test(NAME plugin_tests
         panels/records/RecordListPanelTest.cpp
         panels/records/RecordListFrontDocumentTest.cpp
         panels/saleinfo/SaleInfoListPanelTest.cpp
+        reports/DifferenceMarkFieldsTest.cpp
         reports/DocDiffDialogTest.cpp
         reports/ReportActionsTest.cpp
         reports/ReportMenuTest.cpp

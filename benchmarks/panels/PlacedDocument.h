@@ -74,29 +74,40 @@ double MicrosecondsEach(int count, Action&& action)
     return done > 0 ? spent / done : 0;
 }
 
-// `records` records "R-1" ... of the record set "Shop", each with a title and a price.
-inline void WriteRecords(std::ostream& out, int records)
+// `records` records "R-1" ... of the record set "Shop", each with a title and a price, and
+// with `fields` above two, the fields "field-3" ... up to that many.
+inline void WriteRecords(std::ostream& out, int records, int fields = 2)
 {
     out << "<edition version=\"2.1\">\n  <sale-items name=\"Shop\">\n";
     for (int i = 1; i <= records; ++i) {
         out << "    <sale-item item-id=\"R-" << i << "\" item-name=\"Record " << i
             << "\" format-ref=\"goods\">\n      <property name=\"title\" value=\"Title " << i
-            << "\"/>\n      <property name=\"price\" value=\"" << i % 97 << ".50\"/>\n"
-            << "    </sale-item>\n";
+            << "\"/>\n      <property name=\"price\" value=\"" << i % 97 << ".50\"/>\n";
+        for (int f = 3; f <= fields; ++f) {
+            out << "      <property name=\"field-" << f << "\" value=\"Value " << f << "-" << i
+                << "\"/>\n";
+        }
+        out << "    </sale-item>\n";
     }
     out << "  </sale-items>\n  <format-def>\n    <form id=\"goods\" name=\"Goods\">\n"
            "      <field id=\"title\" seq=\"1\" name=\"Title\"/>\n"
-           "      <field id=\"price\" seq=\"2\" name=\"Price\"/>\n    </form>\n"
-           "  </format-def>\n</edition>\n";
+           "      <field id=\"price\" seq=\"2\" name=\"Price\"/>\n";
+    for (int f = 3; f <= fields; ++f) {
+        out << "      <field id=\"field-" << f << "\" seq=\"" << f << "\" name=\"Field " << f
+            << "\"/>\n";
+    }
+    out << "    </form>\n  </format-def>\n</edition>\n";
 }
 
 // The host with the plug-in, the edition loaded and a front document, placed or empty.
 class PlacedDocument {
 public:
-    PlacedDocument(int records, int placed) : mPalettes(mHost)
+    // `fields` as WriteRecords reads it.
+    PlacedDocument(int records, int placed, int fields = 2) : mPalettes(mHost)
     {
-        mData = mSession.LoadEdition("records.xml",
-                                     [records](std::ostream& out) { WriteRecords(out, records); });
+        mData = mSession.LoadEdition("records.xml", [records, fields](std::ostream& out) {
+            WriteRecords(out, records, fields);
+        });
         mLayout = std::make_unique<host::LayoutBuilder>(mHost);
         if (placed == 0) {
             mLayout->Finish();

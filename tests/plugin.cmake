@@ -131,6 +131,7 @@ vl_add_test(NAME plugin_tests
         binding/elements/DataFieldElementIndexTest.cpp
         shell/ProfileFilesTest.cpp
         binding/elements/PackedTextListTest.cpp
+        binding/elements/ContentFrameDataTest.cpp
     LIBRARIES
         vlplugin
         vlhost_testkit

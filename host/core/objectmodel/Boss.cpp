@@ -159,7 +159,7 @@ Boss::Part Boss::GetPart(std::size_t index) const
             implementation == kBeingMade ? nullptr : implementation};
 }
 
-std::optional<Boss::Part> Boss::FindPart(PMIID interfaceID) const
+std::optional<Boss::Part> Boss::MakePart(PMIID interfaceID) const
 {
     const int index = mDefinition.FindIndex(interfaceID);
     if (index < 0) {

@@ -89,9 +89,9 @@ public:
     // (null when not made).
     std::size_t GetPartCount() const;
     Part GetPart(std::size_t index) const;
-    // The part of an interface of the class, its implementation made if it was not yet (as
-    // QueryInterface would); nullopt when the class lacks the interface.
-    std::optional<Part> FindPart(PMIID interfaceID) const;
+    // The part of an interface of the class, its implementation made first if it was not yet
+    // (as QueryInterface would); nullopt when the class lacks the interface.
+    std::optional<Part> MakePart(PMIID interfaceID) const;
     // The part of an interface of the class as it is, its implementation null when not made
     // (nothing is made); nullopt when the class lacks the interface.
     std::optional<Part> PeekPart(PMIID interfaceID) const;

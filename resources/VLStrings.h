@@ -6,6 +6,8 @@
 // uses; a locale of its own would list only the keys it translates.
 inline constexpr StringTableEntry kVLEnglishStrings[] = {
     // Command names, as the undo history shows them.
+    {"0x3b7c00kvlInsertTxtFldElmntSequenceNameKey", "Insert Fields"},
+    {"0x3b7c00kkUpdateTxtFldElmntSequenceNameKey", "Update Fields"},
     {"0x3b7c00kvlChangeFldCdFlgCmdNameKey", "Change Field Code Flag"},
     {"0x3b7c00kvlChangeIgnFmtFldEdtFlgCmdNameKey", "Change Ignore Format Field Edit Flag"},
     {"0x3b7c00kvlSetFormatFileCmdNameKey", "Set Format File"},

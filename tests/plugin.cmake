@@ -133,6 +133,8 @@ vl_add_test(NAME plugin_tests
         binding/elements/DataFieldElementIndexTest.cpp
         shell/ProfileFilesTest.cpp
         binding/elements/PackedTextListTest.cpp
+        binding/elements/ContentFrameDataTest.cpp
+        resources/VLStepNamesTest.cpp
     LIBRARIES
         vlplugin
         vlhost_testkit

@@ -2,7 +2,9 @@
 
 #include "host/core/database/UIDRef.h"
 #include "host/core/objectmodel/InterfacePtr.h"
-#include "host/core/objectmodel/QueryToRead.h"
+#include "host/core/objectmodel/ReadInterface.h"
+
+#include <optional>
 
 class IPMUnknown;
 class IIDXMLElement;
@@ -19,22 +21,25 @@ UIDRef GetContentFrame(const IIDXMLElement& element);
 // command boss).
 UIDRef GetContentFrameOf(const IPMUnknown* boss);
 
-// The T of the frame that `self` reads through to, to read from: the T of the page item that
-// holds the content of `self`'s element, when that is another object than `self`; else null
-// (`self` answers its own values). A frame that never made its T answers what a fresh one holds,
-// without making it.
-template <class T>
-InterfacePtr<const T> QueryReadThroughFrame(const T* self)
+// Calls `read` with the T of the frame that `self` reads through to: the T of the page item that
+// holds the content of `self`'s element, when that is another object than `self`; false, without
+// a call, when `self` answers its own values. A frame that never made its T is read as a fresh
+// one on the frame (host::ReadInterface), without making it.
+template <class T, class Read>
+bool ReadThroughFrame(const T* self, Read&& read)
 {
     const UIDRef frame = GetContentFrameOf(self);
     if (frame.GetDataBase() == nullptr) {
-        return InterfacePtr<const T>();
+        return false;
     }
-    InterfacePtr<const T> data = host::QueryToRead<T>(frame);
-    if (data.get() == self) {
-        return InterfacePtr<const T>();
-    }
-    return data;
+    bool called = false;
+    (void)host::ReadInterface<T>(frame, [&](const T& data) {
+        if (&data != self) {
+            read(data);
+            called = true;
+        }
+    });
+    return called;
 }
 
 // A getter of `T` by the read-through rule: the value that the frame holding the element's
@@ -42,9 +47,9 @@ InterfacePtr<const T> QueryReadThroughFrame(const T* self)
 template <class T, class R, class V>
 R ReadThroughContentFrame(const T* self, R (T::*getter)() const, const V& own)
 {
-    const InterfacePtr<const T> frame = QueryReadThroughFrame(self);
-    if (frame) {
-        return ((*frame).*getter)();
+    std::optional<R> framed;
+    if (ReadThroughFrame(self, [&](const T& frame) { framed = (frame.*getter)(); })) {
+        return *framed;
     }
     return own;
 }

@@ -10,7 +10,7 @@
 #include "dataengine/tf/Field.h"
 #include "dataengine/tf/TXPATH.h"
 #include "host/core/files/FileUtils.h"
-#include "host/core/objectmodel/QueryToRead.h"
+#include "host/core/objectmodel/ReadInterface.h"
 #include "host/core/session/UtilsBoss.h"
 #include "host/core/strings/PMString.h"
 #include "host/document/text/ITextModel.h"

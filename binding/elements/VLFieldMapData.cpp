@@ -63,9 +63,9 @@ protected:
     // The text by the read-through rule; the own text is unpacked only when it is answered.
     WideString Read(WideString (Self::*getter)() const, TextIndex index) const
     {
-        const InterfacePtr<const Self> frame = QueryReadThroughFrame<Self>(this);
-        if (frame) {
-            return ((*frame).*getter)();
+        WideString framed;
+        if (ReadThroughFrame<Self>(this, [&](const Self& frame) { framed = (frame.*getter)(); })) {
+            return framed;
         }
         return mTexts.Get(index);
     }

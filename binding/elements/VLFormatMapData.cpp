@@ -4,7 +4,11 @@
 #include "host/core/objectmodel/CPMUnknown.h"
 #include "host/core/streams/IPMStream.h"
 
+#include <array>
+#include <cstddef>
+#include <memory>
 #include <tuple>
+#include <utility>
 
 // The format map of a command boss; the persistent one below adds its stored form. The int
 // value starts at 0, so that a format map saved before its first Set holds defined bytes.
@@ -25,24 +29,51 @@ public:
         mIntValue = intValue;
     }
 
-    const WideString& GetString1() const override { return Read(&Self::GetString1, mCode); }
-    const WideString& GetString2() const override { return Read(&Self::GetString2, mName); }
-    const WideString& GetString3() const override { return Read(&Self::GetString3, mPath); }
-    int32 GetIntValue() const override { return Read(&Self::GetIntValue, mIntValue); }
+    const WideString& GetString1() const override
+    {
+        return ReadText(&Self::GetString1, mCode, kFramedCode);
+    }
+    const WideString& GetString2() const override
+    {
+        return ReadText(&Self::GetString2, mName, kFramedName);
+    }
+    const WideString& GetString3() const override
+    {
+        return ReadText(&Self::GetString3, mPath, kFramedPath);
+    }
+    int32 GetIntValue() const override
+    {
+        return ReadThroughContentFrame<Self>(this, &Self::GetIntValue, mIntValue);
+    }
 
 protected:
     using Self = IvlFormatMapData;
 
-    template <class R, class V>
-    R Read(R (Self::*getter)() const, const V& own) const
+    enum FramedText : std::size_t { kFramedCode, kFramedName, kFramedPath, kFramedTextCount };
+
+    // The text by the read-through rule. The frame's text is copied, since a frame that never
+    // made its format map answers through one made for the read only; the copy is kept here
+    // (made on the first read through) until the next read of the same text.
+    const WideString& ReadText(const WideString& (Self::*getter)() const, const WideString& own,
+                               FramedText which) const
     {
-        return ReadThroughContentFrame<Self>(this, getter, own);
+        WideString framed;
+        if (!ReadThroughFrame<Self>(this, [&](const Self& frame) { framed = (frame.*getter)(); })) {
+            return own;
+        }
+        if (!mFramed) {
+            mFramed = std::make_unique<std::array<WideString, kFramedTextCount>>();
+        }
+        WideString& kept = (*mFramed)[which];
+        kept = std::move(framed);
+        return kept;
     }
 
     WideString mCode;
     WideString mName;
     WideString mPath;
     int32 mIntValue = 0;
+    mutable std::unique_ptr<std::array<WideString, kFramedTextCount>> mFramed;
 };
 
 CREATE_PMINTERFACE(VLFormatMapData, kVLFormatMapDataImpl);

@@ -13,13 +13,14 @@
 #include "host/core/ids/CompositionIDs.h"
 #include "host/core/ids/LayoutIDs.h"
 #include "host/core/objectmodel/InterfacePtr.h"
-#include "host/core/objectmodel/QueryToRead.h"
+#include "host/core/objectmodel/ReadInterface.h"
 #include "host/core/session/UtilsBoss.h"
 #include "host/document/layout/IFrameType.h"
 #include "host/document/layout/IHierarchy.h"
 #include "host/document/layout/IPageItemTypeUtils.h"
 #include "host/document/text/ITextModel.h"
 
+#include <optional>
 #include <vector>
 
 namespace VL {
@@ -58,9 +59,11 @@ ErrorCode DeleteBlankTextFrame(const UIDRef& item)
     if (!types->IsTextHoldingFrame(item)) {
         return kFailure;
     }
-    const InterfacePtr<const IvlTmplFmtDefData> definition =
-        host::QueryToRead<IvlTmplFmtDefData>(item);
-    if (!definition || !definition->GetDeleteBlankItemFlag()) {
+    bool deleteBlank = false;
+    (void)host::ReadInterface<IvlTmplFmtDefData>(item, [&](const IvlTmplFmtDefData& definition) {
+        deleteBlank = definition.GetDeleteBlankItemFlag();
+    });
+    if (!deleteBlank) {
         return kFailure;
     }
     InterfacePtr<ITextModel> story(QueryFrameStory(item));
@@ -114,31 +117,34 @@ ErrorCode ResolveOverset(const UIDRef& frame)
         return kFailure;
     }
     // Read without making the list: a frame never given options has none.
-    const InterfacePtr<const IvlOversetOptionItemList> options =
-        host::QueryToRead<IvlOversetOptionItemList>(frame);
-    if (!options) {
-        return kFailure;
-    }
     ErrorCode result = kFailure;
-    // The count is asked again for every option.
-    for (int32 i = 0; i < options->GetItemCount(); ++i) {
-        ErrorCode applied = kFailure;
-        if (ApplyOversetOption(frame, options->GetItem(i), applied)) {
-            result = applied;
-        }
+    const bool hasList = host::ReadInterface<IvlOversetOptionItemList>(
+        frame, [&](const IvlOversetOptionItemList& options) {
+            // The count is asked again for every option.
+            for (int32 i = 0; i < options.GetItemCount(); ++i) {
+                ErrorCode applied = kFailure;
+                if (ApplyOversetOption(frame, options.GetItem(i), applied)) {
+                    result = applied;
+                }
+            }
+        });
+    if (!hasList) {
+        return kFailure;
     }
     return result;
 }
 
 ErrorCode ApplyFrameResizeFlags(const UIDRef& frame)
 {
-    const InterfacePtr<const IvlTmplFmtDefData> definition =
-        host::QueryToRead<IvlTmplFmtDefData>(frame);
+    std::optional<int32> resizeOption;
+    (void)host::ReadInterface<IvlTmplFmtDefData>(frame, [&](const IvlTmplFmtDefData& definition) {
+        resizeOption = definition.GetFrameResizeOption();
+    });
     InterfacePtr<IFrameType> type(frame, UseDefaultIID());
-    if (!definition || !type) {
+    if (!resizeOption || !type) {
         return kFailure;
     }
-    const int32 flags = definition->GetFrameResizeOption();
+    const int32 flags = *resizeOption;
     ErrorCode result = kFailure;
     if (type->IsTextFrame()) {
         using Growth = ErrorCode (*)(const UIDRef&);

@@ -18,11 +18,9 @@
 #include "host/document/xml/IIDXMLElement.h"
 #include "host/document/xml/IXMLReferenceData.h"
 #include "host/document/xml/IXMLUtils.h"
+#include "resources/VLStepNames.h"
 
 namespace {
-
-const char* const kInsertSequenceName = "0x3b7c00kvlInsertTxtFldElmntSequenceNameKey";
-const char* const kUpdateSequenceName = "0x3b7c00kkUpdateTxtFldElmntSequenceNameKey";
 
 // The format given, else the field's own format entry when that is a format.
 const TF::FormatBase* FormatFor(const TF::FormatBase* format, const TF::Field* field)
@@ -171,7 +169,7 @@ ErrorCode VLDataFieldUtils::InsertTextFieldElement(InDesign::TextRange& range,
     if (!range.IsValid() || !commands || (caret && format == nullptr)) {
         return kFailure;
     }
-    CmdUtils::SequenceContext sequence{PMString(kInsertSequenceName)};
+    CmdUtils::SequenceContext sequence{PMString(kVLInsertFieldsStepNameKey)};
     if (caret) {
         InDesign::TextRange placeholder(range.GetStoryRef(), range.Start(), 0,
                                         RangeData::kLeanForward);
@@ -193,7 +191,7 @@ ErrorCode VLDataFieldUtils::UpdateTextFieldElement(const XMLReference& element,
     if (!commands) {
         return kFailure;
     }
-    CmdUtils::SequenceContext sequence{PMString(kUpdateSequenceName)};
+    CmdUtils::SequenceContext sequence{PMString(kVLUpdateFieldsStepNameKey)};
     WideString newTag = tag;
     format = FormatFor(format, field);
     const VL::DataFieldElement current(element);

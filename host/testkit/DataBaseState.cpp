@@ -24,7 +24,7 @@ DataBaseState DataBaseState::Of(const IDataBase* db)
         for (std::size_t index = 0; index < boss->GetPartCount(); ++index) {
             const Boss::Part part = boss->GetPart(index);
             if (!part.mImplementation && part.mRecord->IsPersistent()) {
-                (void)boss->FindPart(part.mInterfaceID);
+                (void)boss->MakePart(part.mInterfaceID);
             }
         }
         MemoryStream writer = MemoryStream::Writer();

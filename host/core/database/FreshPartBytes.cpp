@@ -2,9 +2,9 @@
 
 #include "host/core/database/PersistentData.h"
 #include "host/core/objectmodel/FactoryRecord.h"
+#include "host/core/objectmodel/TemporaryPart.h"
 
 #include <cstring>
-#include <memory>
 
 namespace host {
 
@@ -27,9 +27,11 @@ bool FreshPartBytes::AreFresh(const Boss& boss, const Boss::Part& part, const uc
     }
     // A fresh implementation on the boss, as making the part would construct it, written and
     // dropped without entering the boss's slots.
-    const std::unique_ptr<IPMUnknown, FactoryRecord::DestroyFunction> fresh(
-        record->mCreate(const_cast<Boss*>(&boss)), record->mDestroy);
-    std::vector<uchar> written = WritePart({part.mInterfaceID, record, fresh.get()});
+    const TemporaryPart fresh(boss, part.mInterfaceID);
+    if (!fresh.Get()) {
+        return false;
+    }
+    std::vector<uchar> written = WritePart({part.mInterfaceID, record, fresh.Get()});
     const bool same = Same(written, bytes, size);
     mLastWritten[record] = std::move(written);
     return same;

@@ -16,7 +16,7 @@ namespace host {
 // bytes are exactly these, so that pasted copies and restored objects do not make
 // implementations that only hold their defaults (a document holds many thousands of objects).
 // The bytes last written are remembered per factory record, which tells at once that different
-// bytes are not fresh; equal bytes are confirmed with a fresh implementation each time, so an
+// bytes are not fresh; equal bytes are confirmed with a fresh implementation each time (a TemporaryPart, which makes no real part), so an
 // implementation whose constructor takes its state from its surroundings is never mistaken.
 class FreshPartBytes {
 public:

@@ -140,7 +140,7 @@ ErrorCode ReadPersistentData(const Boss& boss, IPMStream& stream)
             model->GetFreshPartBytes().AreFresh(boss, *asIs, block, size)) {
             continue;
         }
-        const std::optional<Boss::Part> part = boss.FindPart(interfaceID);
+        const std::optional<Boss::Part> part = boss.MakePart(interfaceID);
         if (!part || !part->mImplementation) {
             continue;
         }

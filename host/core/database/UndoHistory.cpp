@@ -187,7 +187,7 @@ UndoRecord UndoHistory::ApplyOne(const UndoRecord& record)
     const ClassID classID = record.mClassID;
     const PMIID interfaceID = record.mInterfaceID;
     const Boss* boss = mDataBase.FindBoss(uid);
-    const std::optional<Boss::Part> part = boss ? boss->FindPart(interfaceID) : std::nullopt;
+    const std::optional<Boss::Part> part = boss ? boss->MakePart(interfaceID) : std::nullopt;
     mDataBase.CountClassChange(classID);
     UndoRecord inverse;
     switch (record.GetKind()) {

@@ -16,12 +16,19 @@ UndoRecord::UndoRecord(Kind kind, UID uid, ClassID classID, PMIID interfaceID)
 
 void UndoRecord::MakeEmptyPayload()
 {
-    if (HoldsBytes()) {
+    switch (mKind) {
+    case Kind::kSnapshot:
+    case Kind::kDeleted:
         new (&mPayload.mBytes) UndoBytes();
-    } else if (mKind == Kind::kChildListEdit) {
+        return;
+    case Kind::kCreated:
+        return;
+    case Kind::kChildListEdit:
         new (&mPayload.mChildListEdit) ChildListEdit();
-    } else {
+        return;
+    case Kind::kPartEdit:
         mPayload.mPartEdit = nullptr;
+        return;
     }
 }
 
@@ -88,26 +95,49 @@ UndoRecord::~UndoRecord()
 
 bool UndoRecord::HoldsBytes() const
 {
-    return mKind == Kind::kSnapshot || mKind == Kind::kCreated || mKind == Kind::kDeleted;
+    switch (mKind) {
+    case Kind::kSnapshot:
+    case Kind::kDeleted:
+        return true;
+    case Kind::kCreated:
+    case Kind::kChildListEdit:
+    case Kind::kPartEdit:
+        return false;
+    }
+    return false;
 }
 
 void UndoRecord::TakePayload(UndoRecord& other)
 {
-    if (HoldsBytes()) {
+    switch (mKind) {
+    case Kind::kSnapshot:
+    case Kind::kDeleted:
         mPayload.mBytes = std::move(other.mPayload.mBytes);
-    } else if (mKind == Kind::kChildListEdit) {
+        return;
+    case Kind::kCreated:
+        return;
+    case Kind::kChildListEdit:
         mPayload.mChildListEdit = other.mPayload.mChildListEdit;
-    } else {
+        return;
+    case Kind::kPartEdit:
         mPayload.mPartEdit = std::exchange(other.mPayload.mPartEdit, nullptr);
+        return;
     }
 }
 
 void UndoRecord::DestroyPayload()
 {
-    if (HoldsBytes()) {
+    switch (mKind) {
+    case Kind::kSnapshot:
+    case Kind::kDeleted:
         mPayload.mBytes.~UndoBytes();
-    } else if (mKind == Kind::kPartEdit) {
+        return;
+    case Kind::kCreated:
+    case Kind::kChildListEdit:
+        return;
+    case Kind::kPartEdit:
         delete mPayload.mPartEdit;
+        return;
     }
 }
 

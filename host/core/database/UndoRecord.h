@@ -24,7 +24,8 @@ namespace host {
 // A grid placing keeps hundreds of thousands of records, so a record is 32 bytes: what every
 // kind needs side by side, and the kind's own payload in one union that the kind selects (bytes
 // for a snapshot or a deletion, none for a creation, a child list edit, or a part edit that the
-// record owns). The makers give each kind its payload. A record moves and is never copied. The
+// record owns). The makers give each kind its payload; the functions on the payload switch over
+// the kinds, so a new kind is named by the compiler wherever it needs a payload of its own. A record moves and is never copied. The
 // serial number of a record matters only while its step is open, so the open step keeps it
 // beside the record (UndoHistory::Record).
 class UndoRecord {
@@ -49,7 +50,7 @@ public:
     ~UndoRecord();
 
     Kind GetKind() const { return mKind; }
-    // The payload of a snapshot, creation or deletion; null for the edit kinds.
+    // The payload of a snapshot or deletion; null for a creation and the edit kinds.
     const UndoBytes* FindBytes() const;
     // The payload of an edit kind; null for the other kinds.
     const ChildListEdit* FindChildListEdit() const;
@@ -65,6 +66,7 @@ public:
 
 private:
     UndoRecord(Kind kind, UID uid, ClassID classID, PMIID interfaceID);
+    // Whether the kind's payload is bytes (a snapshot or a deletion).
     bool HoldsBytes() const;
     // Constructs the empty payload of the record's kind in the union.
     void MakeEmptyPayload();

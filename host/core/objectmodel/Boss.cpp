@@ -42,9 +42,15 @@ Boss* Boss::FromInterface(const IPMUnknown* object)
     return static_cast<Boss*>(boss);
 }
 
-// What a slot holds while its implementation's constructor runs: asking for the interface
-// then answers null, as it did before the implementation existed.
+// What a slot holds while its implementation's constructor runs (and while a TemporaryPart
+// stands in for it): asking for the interface then answers null, as it did before the
+// implementation existed.
 static IPMUnknown* const kBeingMade = reinterpret_cast<IPMUnknown*>(alignof(std::max_align_t));
+
+IPMUnknown* Boss::BeingMadeMark()
+{
+    return kBeingMade;
+}
 
 Boss::Boss(ObjectModel& model, const ResolvedClass& definition, DataBaseHandlePtr db, UID uid,
            Making making)
@@ -113,15 +119,6 @@ IPMUnknown* Boss::QueryInterface(PMIID interfaceID) const
     return answer;
 }
 
-IPMUnknown* Boss::QueryInterfaceToRead(PMIID interfaceID) const
-{
-    const int index = mDefinition.FindIndex(interfaceID);
-    if (index >= 0 && !Slots()[index] && !mDestroying && mModel) {
-        return mModel->GetPristineBoss(mDefinition).QueryInterface(interfaceID);
-    }
-    return QueryInterface(interfaceID);
-}
-
 void Boss::AddRef() const
 {
     ++mRefCount;
@@ -162,7 +159,7 @@ Boss::Part Boss::GetPart(std::size_t index) const
             implementation == kBeingMade ? nullptr : implementation};
 }
 
-std::optional<Boss::Part> Boss::FindPart(PMIID interfaceID) const
+std::optional<Boss::Part> Boss::MakePart(PMIID interfaceID) const
 {
     const int index = mDefinition.FindIndex(interfaceID);
     if (index < 0) {

@@ -15,6 +15,7 @@ namespace host {
 class Boss;
 class ObjectModel;
 class ResolvedClass;
+class TemporaryPart;
 
 // A weak reference to a boss: it answers null once the boss is destroyed or deleted from its
 // database. Broadcasts keep their observers this way, so a boss that goes away during a
@@ -46,7 +47,8 @@ private:
 // such objects, most of whose interfaces are never asked for, and an implementation not made
 // yet is in its default state, so its persistent data is not written (readers keep the
 // defaults of what a boss's stored data lacks). While an implementation is being made, asking
-// for its own interface answers null. Implementations are destroyed with the boss, in reverse
+// for its own interface answers null. Code that only reads a part reads one not made without
+// making it (ReadInterface, through a TemporaryPart). Implementations are destroyed with the boss, in reverse
 // class order, when the last reference goes. A boss created in a database has a UID there; the
 // database holds one reference until the boss is deleted. Querying IID_IPMUNKNOWN answers the
 // boss itself, and IID_IPMPERSIST answers it while it lives in a database.
@@ -72,12 +74,6 @@ public:
     static Boss* FromInterface(const IPMUnknown* object);
 
     IPMUnknown* QueryInterface(PMIID interfaceID) const override;
-    // The implementation of `interfaceID` to read from, with a reference (null when the class
-    // lacks the interface): the boss's own once it is made. While it is not, the object model's
-    // pristine boss of the class answers in its stead, so that reading what a part holds when
-    // fresh does not make it (ObjectModel::GetPristineBoss). For implementations whose answers
-    // depend on their own data only: the stand-in lives in no database.
-    IPMUnknown* QueryInterfaceToRead(PMIID interfaceID) const;
     void AddRef() const override;
     void Release() const override;
 
@@ -93,9 +89,9 @@ public:
     // (null when not made).
     std::size_t GetPartCount() const;
     Part GetPart(std::size_t index) const;
-    // The part of an interface of the class, its implementation made if it was not yet (as
-    // QueryInterface would); nullopt when the class lacks the interface.
-    std::optional<Part> FindPart(PMIID interfaceID) const;
+    // The part of an interface of the class, its implementation made first if it was not yet
+    // (as QueryInterface would); nullopt when the class lacks the interface.
+    std::optional<Part> MakePart(PMIID interfaceID) const;
     // The part of an interface of the class as it is, its implementation null when not made
     // (nothing is made); nullopt when the class lacks the interface.
     std::optional<Part> PeekPart(PMIID interfaceID) const;
@@ -110,7 +106,11 @@ public:
     void DetachFromModel() { mModel = nullptr; }
 
 private:
-    friend class ObjectModel;  // keeps the list of live bosses through mPreviousLive, mNextLive
+    friend class ObjectModel;    // keeps the list of live bosses through mPreviousLive, mNextLive
+    friend class TemporaryPart;  // marks a slot as being made while it stands in for the part
+
+    // What a slot holds while its implementation is being made.
+    static IPMUnknown* BeingMadeMark();
 
     Boss(ObjectModel& model, const ResolvedClass& definition, DataBaseHandlePtr db, UID uid,
          Making making);

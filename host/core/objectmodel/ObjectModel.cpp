@@ -42,7 +42,6 @@ ObjectModel::ObjectModel() : mCommands(std::make_unique<CommandProcessor>(mChang
 ObjectModel::~ObjectModel()
 {
     mDeferred.Flush();
-    ReleasePristineBosses();
     mCommands.reset();
     if (mFirstLiveBoss) {
         // A leaked boss may still run code of a module and read its class: keep the modules
@@ -161,34 +160,12 @@ void ObjectModel::LeaveHostCall()
     --mHostCallDepth;
     if (mHostCallDepth == 0) {
         mDeferred.Flush();
-        ReleasePristineBosses();
     }
 }
 
 void ObjectModel::Idle()
 {
     mDeferred.Flush();
-    ReleasePristineBosses();
-}
-
-const Boss& ObjectModel::GetPristineBoss(const ResolvedClass& definition)
-{
-    Boss*& pristine = mPristineBosses[definition.GetClassID()];
-    if (!pristine) {
-        pristine = Boss::Create(*this, definition, nullptr, kInvalidUID, Boss::Making::kOnFirstUse);
-    }
-    return *pristine;
-}
-
-void ObjectModel::ReleasePristineBosses()
-{
-    // Released one by one from the table, in case a destructor reads a part not made.
-    while (!mPristineBosses.empty()) {
-        const auto first = mPristineBosses.begin();
-        Boss* pristine = first->second;
-        mPristineBosses.erase(first);
-        pristine->Release();
-    }
 }
 
 void ObjectModel::ReportProblem(std::string problem)

@@ -12,7 +12,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace host {
@@ -70,12 +69,6 @@ public:
     // that is not in the class table.
     Boss* CreateBoss(ClassID classID);
 
-    // A boss of the class in no database, whose implementations are made on first use and
-    // never changed: what an object of a document holds in a part it has not made. Reading a
-    // part that is not made asks it instead (Boss::QueryInterfaceToRead). The object model
-    // keeps it until the outermost host call ends, or until Idle.
-    const Boss& GetPristineBoss(const ResolvedClass& definition);
-
     std::size_t GetLiveBossCount() const { return mLiveBossCount; }
     // One line per live boss: class, UID and reference count, sorted.
     std::vector<std::string> DescribeLiveBosses() const;
@@ -110,8 +103,6 @@ public:
     void BossDestroyed(Boss& boss);
 
 private:
-    void ReleasePristineBosses();
-
     ImplementationRegistry mImplementations;
     ClassTable mClasses;
     std::vector<std::unique_ptr<ResourceRegistry>> mResourceRegistries;
@@ -122,8 +113,6 @@ private:
     // Every live boss, newest first, linked through the bosses themselves: a document makes
     // and drops bosses by the thousand, and a set of them would cost a node and a hash each.
     Boss* mFirstLiveBoss = nullptr;
-    // The pristine bosses, one reference each, by class.
-    std::unordered_map<ClassID, Boss*> mPristineBosses;
     std::size_t mLiveBossCount = 0;
     ChangeRecorder mChanges;  // before the command processor, which drives it
     FreshPartBytes mFreshPartBytes;

@@ -6,7 +6,7 @@
 #include "host/core/objectmodel/CPMUnknown.h"
 #include "host/core/objectmodel/HostFactoryList.h"
 #include "host/core/objectmodel/InterfacePtr.h"
-#include "host/core/objectmodel/QueryToRead.h"
+#include "host/core/objectmodel/ReadInterface.h"
 #include "host/core/services/CServiceProvider.h"
 #include "host/document/layout/IPageItemHook.h"
 #include "host/document/xml/IIDXMLElement.h"
@@ -57,9 +57,12 @@ void XMLPageItemHook::DidDuplicatePageItems(const UIDList& originals, const UIDL
     for (int32 i = 0; i < originals.Length() && i < copies.Length(); ++i) {
         // The copy came with the original's data, its XML reference included: it names no
         // element of its own yet.
-        const InterfacePtr<const IXMLReferenceData> copyReference =
-            QueryToRead<IXMLReferenceData>(copies.GetRef(i));
-        if (copyReference && copyReference->GetReference() != XMLReference()) {
+        bool namesAnElement = false;
+        (void)ReadInterface<IXMLReferenceData>(
+            copies.GetRef(i), [&](const IXMLReferenceData& data) {
+                namesAnElement = data.GetReference() != XMLReference();
+            });
+        if (namesAnElement) {
             InterfacePtr<IXMLReferenceData> copyData(copies.GetRef(i), UseDefaultIID());
             copyData->SetReference(XMLReference());
         }

@@ -5,7 +5,7 @@
 #include "host/core/database/UIDRef.h"
 #include "host/core/objectmodel/Boss.h"
 #include "host/core/objectmodel/InterfacePtr.h"
-#include "host/core/objectmodel/QueryToRead.h"
+#include "host/core/objectmodel/ReadInterface.h"
 #include "host/core/streams/MemoryStream.h"
 #include "host/core/strings/StringUtils.h"
 #include "host/core/strings/WideString.h"
@@ -33,8 +33,10 @@ static InterfacePtr<IIDXMLElement> QueryElement(const XMLReference& element)
 XMLReference FindElementOfContent(const UIDRef& item)
 {
     // Read without making the reference data: an item never tagged has none.
-    const InterfacePtr<const IXMLReferenceData> data = QueryToRead<IXMLReferenceData>(item);
-    InterfacePtr<IIDXMLElement> element(data ? data->GetReference().Instantiate() : nullptr);
+    XMLReference reference;
+    (void)ReadInterface<IXMLReferenceData>(
+        item, [&](const IXMLReferenceData& data) { reference = data.GetReference(); });
+    InterfacePtr<IIDXMLElement> element(reference.Instantiate());
     if (!element || element->GetContentItem() != item.GetUID()) {
         return XMLReference();
     }

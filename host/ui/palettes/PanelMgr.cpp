@@ -94,7 +94,7 @@ public:
             InterfacePtr<IControlView> view(panel->mView);
             const Boss* boss = Boss::FromInterface(view);
             const std::optional<Boss::Part> part =
-                boss ? boss->FindPart(IID_ICONTROLVIEW) : std::nullopt;
+                boss ? boss->MakePart(IID_ICONTROLVIEW) : std::nullopt;
             if (!part) {
                 continue;
             }
@@ -116,7 +116,7 @@ public:
         for (const Panel& panel : mPanels) {
             const Boss* boss = Boss::FromInterface(panel.mView);
             const std::optional<Boss::Part> part =
-                boss ? boss->FindPart(IID_ICONTROLVIEW) : std::nullopt;
+                boss ? boss->MakePart(IID_ICONTROLVIEW) : std::nullopt;
             const std::vector<uchar> bytes = part ? WritePart(*part) : std::vector<uchar>();
             if (states && !bytes.empty()) {
                 states->SetState(panel.mWidgetID, std::string(bytes.begin(), bytes.end()));

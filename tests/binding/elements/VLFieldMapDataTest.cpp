@@ -99,7 +99,7 @@ host::Boss::Part FieldMapPart(const UIDRef& object)
     InterfacePtr<IvlFieldMapData> map(object, UseDefaultIID());
     const host::Boss* boss = host::Boss::FromInterface(map.get());
     const std::optional<host::Boss::Part> part =
-        boss ? boss->FindPart(IID_IVLFIELDMAPDATA) : std::nullopt;
+        boss ? boss->MakePart(IID_IVLFIELDMAPDATA) : std::nullopt;
     EXPECT_TRUE(part.has_value());
     return part ? *part : host::Boss::Part{};
 }

@@ -43,6 +43,13 @@ TEST_F(VLDataFieldUtilsTest, InsertingAtACaretTagsTheFormatsNameAndSelectedTextA
     EXPECT_EQ(Utf8(VL::DataFieldElement(placed).GetDataPath()), "//Lamps/L-100/price[1]");
     const int32 steps = UndoCount();
     EXPECT_EQ(db()->GetUndoHistory().GetUndoName(0), "0x3b7c00kvlInsertTxtFldElmntSequenceNameKey");
+    // The undo history shows it in words.
+    EXPECT_EQ(mHost.Call([&] {
+        return PMString(db()->GetUndoHistory().GetUndoName(0))
+            .GetTranslatedString()
+            .GetUTF8String();
+    }),
+              "Insert Fields");
 
     // Selected text: tagged unchanged (the second "4980", after the element's two markers).
     InDesign::TextRange selected(mStory, 19, 4);
@@ -92,6 +99,13 @@ TEST_F(VLDataFieldUtilsTest, UpdatingReplacesOnlyAPlaceholderText)
     }
     EXPECT_EQ(Story(), "Price: [vl-field-title|Title]4980 [vl-field-title|4980] 4990");
     EXPECT_EQ(db()->GetUndoHistory().GetUndoName(0), "0x3b7c00kkUpdateTxtFldElmntSequenceNameKey");
+    // The undo history shows it in words.
+    EXPECT_EQ(mHost.Call([&] {
+        return PMString(db()->GetUndoHistory().GetUndoName(0))
+            .GetTranslatedString()
+            .GetUTF8String();
+    }),
+              "Update Fields");
     EXPECT_EQ(Utf8(VL::DataFieldElement(edited).GetDataPath()), "//Lamps/L-100/title[1]");
     EXPECT_EQ(Utf8(VL::DataFieldElement(placeholder).GetCode()), "title");
 }

@@ -48,7 +48,8 @@ UndoRecord MakeOfKind(UndoRecord::Kind kind)
     return UndoRecord();
 }
 
-// The payload as one number per kind: the bytes' sum, the child's UID or the edit's size.
+// The payload as one number per kind: the bytes' sum, the child's UID or the edit's size; -1
+// for none (a creation).
 int PayloadOf(const UndoRecord& record)
 {
     if (const host::UndoBytes* bytes = record.FindBytes()) {
@@ -69,7 +70,7 @@ TEST(UndoRecordTest, MovesKeepEachKindsPayloadAndOwnTheEditOnce)
     const UndoRecord::Kind kinds[] = {UndoRecord::Kind::kSnapshot, UndoRecord::Kind::kCreated,
                                       UndoRecord::Kind::kDeleted, UndoRecord::Kind::kChildListEdit,
                                       UndoRecord::Kind::kPartEdit};
-    const int payloads[] = {6, 0, 9, 99, 7};
+    const int payloads[] = {6, -1, 9, 99, 7};
     EXPECT_LE(sizeof(UndoRecord), 32u);
     for (std::size_t to = 0; to < std::size(kinds); ++to) {
         for (std::size_t from = 0; from < std::size(kinds); ++from) {

@@ -6,7 +6,8 @@
 #include "host/core/objectmodel/Boss.h"
 #include "host/core/objectmodel/CreateObject.h"
 #include "host/core/objectmodel/ObjectModel.h"
-#include "host/core/objectmodel/QueryToRead.h"
+#include "host/core/objectmodel/ReadInterface.h"
+#include "host/core/objectmodel/TemporaryPart.h"
 #include "host/core/streams/MemoryStream.h"
 #include "tests/host/core/CoreTestSupport.h"
 
@@ -171,43 +172,50 @@ TEST_F(MakingOnFirstUseTest, APartStoredInItsFreshStateIsReadIntoADocumentWithou
 
 TEST_F(MakingOnFirstUseTest, ReadingAPartNotMadeAnswersItsFreshStateWithoutMakingIt)
 {
-    // Each way of reading, on an object that made its value (7) and on one that did not.
-    using Reader = int32 (*)(const IPMUnknown* object);
-    struct Row {
-        const char* name;
-        Reader read;
+    const auto read = [](const IPMUnknown* object) {
+        int32 value = -1;
+        (void)host::ReadInterface<ITestValue>(
+            object, [&value](const ITestValue& data) { value = data.Get(); });
+        return value;
     };
-    const Row rows[] = {
-        {"QueryToRead",
-         [](const IPMUnknown* object) {
-             const InterfacePtr<const ITestValue> value = host::QueryToRead<ITestValue>(object);
-             return value ? value->Get() : -1;
-         }},
-        {"ReadInterface",
-         [](const IPMUnknown* object) {
-             int32 read = -1;
-             (void)host::ReadInterface<ITestValue>(
-                 object, [&read](const ITestValue& value) { read = value.Get(); });
-             return read;
-         }},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        InterfacePtr<ITestValue> made = CreateItem(mDocument, 7);
-        InterfacePtr<IPMUnknown> untouched(mDocument.CreateObject(kTestItemBoss));
-        EXPECT_EQ(row.read(made.get()), 7);
-        EXPECT_EQ(row.read(untouched.get()), 0);
-        EXPECT_EQ(MadeCount(untouched.get()), 0);
-        EXPECT_EQ(MadeCount(made.get()), 1);
-        // A class without the interface answers nothing.
-        InterfacePtr<IPMUnknown> other(mDocument.CreateObject(kLifeLogBoss));
-        EXPECT_EQ(row.read(other.get()), -1);
-        EXPECT_EQ(row.read(nullptr), -1);
+    InterfacePtr<ITestValue> made = CreateItem(mDocument, 7);
+    InterfacePtr<IPMUnknown> untouched(mDocument.CreateObject(kTestItemBoss));
+    EXPECT_EQ(read(made.get()), 7);
+    EXPECT_EQ(read(untouched.get()), 0);
+    EXPECT_EQ(MadeCount(untouched.get()), 0);
+    EXPECT_EQ(MadeCount(made.get()), 1);
+    // A class without the interface answers nothing.
+    InterfacePtr<IPMUnknown> other(mDocument.CreateObject(kLifeLogBoss));
+    EXPECT_EQ(read(other.get()), -1);
+    EXPECT_EQ(read(nullptr), -1);
+}
+
+TEST_F(MakingOnFirstUseTest, ATemporaryPartKeepsItsSlotMarkedAsBeingMadeWhileItLives)
+{
+    // C asks its boss for itself while it is constructed: the temporary one must find the
+    // part absent, as the real one does, rather than make the real one.
+    InterfacePtr<IPMUnknown> boss(mDocument.CreateObject(kAskingLifeLogBoss));
+    ASSERT_TRUE(boss);
+    gLifeLog.clear();
+    {
+        const host::TemporaryPart fresh(*host::Boss::FromInterface(boss.get()), IID_IASKINGLIFELOG);
+        ASSERT_NE(fresh.Get(), nullptr);
+        // A reader of the temporary asking the boss for the part does not make it either.
+        EXPECT_FALSE(InterfacePtr<IPMUnknown>(boss, IID_IASKINGLIFELOG));
+        // Nor does a second temporary stand in while the first lives.
+        const host::TemporaryPart second(*host::Boss::FromInterface(boss.get()),
+                                         IID_IASKINGLIFELOG);
+        EXPECT_EQ(second.Get(), nullptr);
     }
-    // The pristine stand-ins go with the next idle time, so no boss outlives its model.
-    const std::size_t live = mModel->GetLiveBossCount();
-    mModel->Idle();
-    EXPECT_LT(mModel->GetLiveBossCount(), live);
+    EXPECT_EQ(gLifeLog, "+A +C(self null, A found) -C ");
+    const host::Boss* asIs = host::Boss::FromInterface(boss.get());
+    EXPECT_EQ(asIs->PeekPart(IID_IASKINGLIFELOG)->mImplementation, nullptr);
+    // Once it is gone, asking makes the real part.
+    gLifeLog.clear();
+    EXPECT_TRUE(InterfacePtr<IPMUnknown>(boss, IID_IASKINGLIFELOG));
+    EXPECT_EQ(gLifeLog, "+C(self null, A found) ");
+    gLifeLog.clear();
+    ASSERT_EQ(mDocument.DeleteUID(GetUID(boss.get())), kSuccess);
 }
 
 TEST_F(MakingOnFirstUseTest, UndoAndRedoOfACreationRestoreWhatWasMadeAndMakeNothingElse)

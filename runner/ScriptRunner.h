@@ -4,6 +4,8 @@
 #include "host/core/base/UID.h"
 #include "host/core/database/UIDRef.h"
 #include "host/document/xml/XMLReference.h"
+#include "runner/OutputTally.h"
+#include "runner/ScriptLineWords.h"
 #include "runner/ScriptPaths.h"
 
 #include <filesystem>
@@ -349,12 +351,13 @@ private:
     struct Line {
         std::string mVerb;
         std::vector<std::string> mWords;
-        // The rest of the line from each word, as typed (see SplitLine).
-        std::vector<std::string> mRests;
-        // The text from word `first` to the line's end (a text or a path), its blanks as typed.
+        // The whole line, verb first, split once (see ScriptLineWords).
+        ScriptLineWords mSplit;
+        // The text from word `first` (after the verb) to the line's end (a text or a path),
+        // its blanks as typed.
         std::string RestOf(std::size_t first) const
         {
-            return first < mRests.size() ? mRests[first] : std::string();
+            return std::string(mSplit.RestFrom(first + 1));
         }
     };
     struct VerbGroup;
@@ -407,6 +410,9 @@ private:
     // An alert as "alert: KIND: TEXT", with the scripted answer when one was queued, or a
     // chooser as "  KIND \"TITLE\"", to `out`.
     void PrintModal(const host::ModalRecord& record);
+    // Takes what the host's writers noted since the last call: the files not written counted
+    // as failed outputs, those written told to the paths (counted when the script wrote them).
+    void CountNewWriteOutcomes();
     // The host's problems not printed yet, each as "warning: PROBLEM", to `out`.
     void PrintNewProblems();
     // The programs the host was asked to start since the last call, each as "start: PROGRAM
@@ -453,7 +459,12 @@ private:
     int32 mDocumentsSaved = 0;
     // For the run's summary and status: files the host could not write and output steps not
     // done (the run goes on, and ends with status 1).
-    std::size_t mFailedOutputs = 0;
+    // The files the host's writers could not write and the output steps not done.
+    OutputTally mOutputs;
+    // The alerts shown so far and the words of the last: a dialog whose OK is refused gives
+    // the alert its validation raised as the reason.
+    std::size_t mAlertsShown = 0;
+    std::string mLastAlertText;
     // Item names of the script; UIDs stay valid across save, close and open.
     std::map<std::string, UID> mItems;
     // When each name was given (a count of the names given).

@@ -2,12 +2,14 @@
 // preloaded that fails the system's writes to a chosen file (WriteFaultsPreload.c), as a full
 // disk would, also inside libraries that write files of their own.
 
+#include "host/core/files/SavingFiles.h"
 #include "host/testkit/TemporaryFolder.h"
 #include "tests/runner/RunnerTestFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -21,19 +23,16 @@ extern char** environ;
 namespace {
 
 // Runs "vlhost run SCRIPT" with its profile beside the script, its output (standard output and
-// error) in `outputPath`, and the writes to files whose path contains `failedWrites` failing
-// (none when empty); answers the exit status, or -1.
-// With `failedFolderSyncs`, the syncs of folders whose path contains it fail too.
-int runWithFailedWrites(const std::string& script, const std::string& outputPath,
-                        const std::string& failedWrites,
-                        const std::string& failedFolderSyncs = std::string())
+// error) in `outputPath`, the write faults library preloaded and `variables` ("NAME=VALUE") of
+// that library set; answers the exit status, 128 + the signal that ended it, or -1.
+int runWithPreload(const std::string& script, const std::string& outputPath,
+                   const std::vector<std::string>& variables)
 {
-    std::vector<std::string> environment{std::string("LD_PRELOAD=") + VL_WRITE_FAULTS_PATH,
-                                         "VL_TEST_FAILED_WRITES=" + failedWrites,
-                                         "VL_TEST_FAILED_FOLDER_SYNCS=" + failedFolderSyncs};
+    std::vector<std::string> environment{std::string("LD_PRELOAD=") + VL_WRITE_FAULTS_PATH};
+    environment.insert(environment.end(), variables.begin(), variables.end());
     for (char** entry = environ; *entry != nullptr; ++entry) {
         const std::string text = *entry;
-        if (text.rfind("LD_PRELOAD=", 0) != 0 && text.rfind("VL_TEST_FAILED_", 0) != 0) {
+        if (text.rfind("LD_PRELOAD=", 0) != 0 && text.rfind("VL_TEST_", 0) != 0) {
             environment.push_back(text);
         }
     }
@@ -59,10 +58,21 @@ int runWithFailedWrites(const std::string& script, const std::string& outputPath
         posix_spawn(&child, VLHOST_RUNNER_PATH, &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     int status = 0;
-    if (spawned != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+    if (spawned != 0 || waitpid(child, &status, 0) != child) {
         return -1;
     }
-    return WEXITSTATUS(status);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// The same with the writes to files whose path contains `failedWrites` failing (none when
+// empty) and, with `failedFolderSyncs`, the syncs of folders whose path contains it.
+int runWithFailedWrites(const std::string& script, const std::string& outputPath,
+                        const std::string& failedWrites,
+                        const std::string& failedFolderSyncs = std::string())
+{
+    return runWithPreload(script, outputPath,
+                          {"VL_TEST_FAILED_WRITES=" + failedWrites,
+                           "VL_TEST_FAILED_FOLDER_SYNCS=" + failedFolderSyncs});
 }
 
 }  // namespace
@@ -214,4 +224,45 @@ TEST(FullDiskRun, AFileReplacedWhoseFolderCannotBeSyncedCountsAsWrittenWithAWarn
               std::string::npos)
         << printed;
     EXPECT_TRUE(std::filesystem::is_regular_file(folder.Path() + "/written-here/doc.indd"));
+}
+
+// A run ended by a signal in the middle of a save, during a line or while the host saves its
+// settings at the stop, leaves no temporary file beside the file, names the file that is not
+// saved, and ends by the signal; the summary printed before the stop stays.
+TEST(FullDiskRun, ASignalDuringASaveRemovesItsTemporaryFileAndNamesTheFileNotSaved)
+{
+    struct Row {
+        const char* name;
+        int signal;
+        const char* interruptedFile;
+        const char* folder;  // where the file is, in the run's folder
+        const char* said;    // what says where the run was
+    };
+    const Row rows[] = {
+        {"Ctrl-C while a document is saved", SIGINT, "doc.indd", "",
+         "vlhost: interrupted at line 2\n"},
+        {"SIGTERM while the workspace is saved at the stop", SIGTERM, "workspace.dat",
+         "run.vls.profile/preferences/", "vlhost: interrupted while the host stopped\n"},
+        {"SIGHUP while the workspace is saved at the stop", SIGHUP, "workspace.dat",
+         "run.vls.profile/preferences/", "vlhost: interrupted while the host stopped\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const host::TemporaryFolder folder;
+        const std::string script = folder.Path() + "/run.vls";
+        runnertest::WriteFile(script, "new\nsave doc.indd\n");
+        const std::string output = folder.Path() + "/out.txt";
+        EXPECT_EQ(runWithPreload(script, output,
+                                 {std::string("VL_TEST_INTERRUPTED_WRITES=") + row.interruptedFile,
+                                  "VL_TEST_INTERRUPT_SIGNAL=" + std::to_string(row.signal)}),
+                  128 + row.signal)
+            << runnertest::ReadFile(output);
+        const std::string printed = runnertest::ReadFile(output);
+        const std::string target = folder.Path() + "/" + row.folder + row.interruptedFile;
+        EXPECT_NE(printed.find("vlhost: \"" + target +
+                               "\" is not saved: interrupted while it was written\n" + row.said),
+                  std::string::npos)
+            << printed;
+        EXPECT_TRUE(host::ListSavingFilesOf(target).empty()) << printed;
+    }
 }

@@ -4,10 +4,13 @@
  * a full disk; and every fsync of a folder whose path contains the text of
  * $VL_TEST_FAILED_FOLDER_SYNCS fails with EIO, as on a disk that fails after a rename. Every
  * other call, and every call while its variable is unset or empty, goes to the system's call
- * unchanged. */
+ * unchanged. A write to a file whose path contains the text of $VL_TEST_INTERRUPTED_WRITES
+ * first sends this process the signal numbered $VL_TEST_INTERRUPT_SIGNAL, as a user who
+ * interrupts a run in the middle of that save. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <errno.h>
+#include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -34,6 +37,12 @@ ssize_t write(int descriptor, const void* bytes, size_t count)
     static WriteFunction next = NULL;
     if (next == NULL) {
         next = (WriteFunction)dlsym(RTLD_NEXT, "write");
+    }
+    const char* interrupted = getenv("VL_TEST_INTERRUPTED_WRITES");
+    const char* signalNumber = getenv("VL_TEST_INTERRUPT_SIGNAL");
+    if (interrupted != NULL && interrupted[0] != '\0' && signalNumber != NULL && descriptor > 2 &&
+        writesToFailedFile(descriptor, interrupted)) {
+        (void)kill(getpid(), atoi(signalNumber));
     }
     const char* failed = getenv("VL_TEST_FAILED_WRITES");
     if (failed != NULL && failed[0] != '\0' && descriptor > 2 &&

@@ -2,6 +2,7 @@
 
 #include "host/core/files/FileSystemCalls.h"
 #include "host/core/files/HostEnvironment.h"
+#include "host/core/files/SavingInProgress.h"
 #include "host/core/files/WriteOutcomes.h"
 #include "host/core/objectmodel/ObjectModel.h"
 
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <optional>
 
 namespace host {
 
@@ -108,6 +110,8 @@ public:
             mTemporary = MakeSavingPathFor(mPath);
         }
         mCreated = true;
+        // From here until it is renamed or removed, a signal that ends the process removes it.
+        mInProgress.emplace(mPath, mTemporary);
         KeepPermissions();
         return true;
     }
@@ -169,6 +173,7 @@ public:
             return Fail("", error);
         }
         mRenamed = true;
+        mInProgress.reset();
         folderProblem = SyncFolder();
         return true;
     }
@@ -214,6 +219,7 @@ private:
     int mDescriptor = -1;
     bool mCreated = false;
     bool mRenamed = false;
+    std::optional<SavingInProgress> mInProgress;
 };
 
 }  // namespace

@@ -92,6 +92,11 @@ bool SplitLine(const std::string& line, std::vector<std::string>& words,
         if (commentStart) {
             break;
         }
+        if (words.size() == kMaxLineWords) {
+            problem = "the line has more words than a line may have (" +
+                      std::to_string(kMaxLineWords) + ")";
+            return false;
+        }
         const std::size_t start = at;
         if (line[at] != '"') {
             while (at < line.size() && !isBlank(line[at])) {

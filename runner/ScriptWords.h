@@ -22,12 +22,15 @@ std::string RestOf(const std::vector<std::string>& words, std::size_t first);
 // A name as the user sees it (translated), followed by the stored name when that is a
 // localisation key: "Template Tool (0x3b7c00kVLTmplLstToolTitleKey)".
 std::string ShownName(const std::string& name);
+// The most words a script line may have (a million: select-rows of a catalogue's rows); a
+// longer line is refused before its words take more memory.
+constexpr std::size_t kMaxLineWords = 1000000;
 // The line's words split at spaces and tabs, without its comment. A comment starts at a '#'
 // that is the line's first word, or at a '#' standing alone between blanks ("new  # a
 // document"); any other '#' is part of its word ("Bestseller #1", "#14"). A word that starts
 // with '"' runs to the next '"' and may hold spaces, tabs and '#' ("chair detail.png"); inside
 // it, \" stands for a quote and \\ for a backslash. False, with `problem` set, for a quote left
-// open or a closing quote with text right after it.
+// open, a closing quote with text right after it, or more than kMaxLineWords words.
 bool SplitLine(const std::string& line, std::vector<std::string>& words, std::string& problem);
 // Where a word of a line stands in it: from `mStart` to `mEnd` (its quotes included), and
 // whether it is quoted.

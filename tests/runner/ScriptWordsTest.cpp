@@ -74,6 +74,21 @@ TEST(SplitLine, GivesTheRestOfTheLineFromEachWordAsTyped)
     }
 }
 
+TEST(SplitLine, ALineOfMoreWordsThanALineMayHaveIsRefused)
+{
+    std::string line = "select-rows Records 0x3b7c4c";
+    for (std::size_t i = 3; i < vlhost::kMaxLineWords; ++i) {
+        line += " 1";
+    }
+    vlhost::ScriptLineWords split;
+    std::string problem;
+    ASSERT_TRUE(split.Split(line, problem)) << problem;
+    EXPECT_EQ(split.GetWords().size(), vlhost::kMaxLineWords);
+    EXPECT_FALSE(split.Split(line + " 1", problem));
+    EXPECT_EQ(problem, "the line has more words than a line may have (1000000)");
+    EXPECT_TRUE(split.GetWords().empty());
+}
+
 // A line of many words (select-rows of a long list) is split once: every word's rest is a view
 // into one text the split keeps, so the memory stays the line's size, not the number of words
 // times it.

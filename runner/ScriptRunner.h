@@ -301,10 +301,12 @@ namespace vlhost {
 // script writes when one is given (ScriptPaths); a word in double quotes may hold spaces
 // ("chair detail.png"). A UTF-8 byte-order mark at the script's start is skipped. The run ends
 // with a summary line on `out`: "done: N lines run, N documents saved, N files written, S s"
-// (or "stopped at line N: ...", the refused line not counted as run), with ", N output(s) failed" before the time when files could
-// not be written (the host's "cannot write" problems, an error or warning alert saying a file
-// "could not be written" or "was not written") or an output package was not done, each failed
-// output counted once: the run then answers 1 though every line ran. A file counts as written
+// (or "stopped at line N: ...", the refused line not counted as run), with ", N output(s) failed"
+// before the time when files could not be written (what the host's writers noted as not written,
+// host::WriteOutcomes, whatever their messages say) or an output package was not done, each
+// failed output counted once: the run then answers 1 though every line ran. A dialog answer the
+// dialog refuses (its OK refused by its check, a step refused) refuses the line that opened it,
+// with the words of the alert the OK raised. A file counts as written
 // only when the write replaced what was at its path. The answers of `dialog`, `chooser`, `chooser-out`
 // and `chooser-answer` must be taken by the first other line after them (a mouse gesture:
 // by its `mouse-up`); a line that leaves them unused is refused: "the dialog answered from
@@ -327,7 +329,8 @@ std::string DescribeDataField(const XMLReference& reference);
 // A database's undo and redo steps as `undo-history` prints them.
 std::string DescribeUndoHistory(const host::UndoHistory& history);
 // Whether a problem of the host is its writer saying that a file could not be written ("cannot
-// write \"PATH\": REASON"): one failed output.
+// write \"PATH\": REASON"): the words an output package's failure is told in (the count comes
+// from host::WriteOutcomes).
 bool IsFileNotWritten(const std::string& problem);
 
 class ScriptRunner {

@@ -203,19 +203,24 @@ TEST(FullDiskRun, EachWriterCountsAFileItCouldNotWriteOnceAsAFailedOutput)
 }
 
 // A file renamed into place is written even when its folder cannot be synced after: the
-// document counts as saved and the image as written, and a warning says that the folder's
-// entry may not survive a crash; the run ends with status 0.
+// document counts as saved, the image and the Excel report as written, and a warning says that
+// the folder's entry may not survive a crash; the run ends with status 0.
 TEST(FullDiskRun, AFileReplacedWhoseFolderCannotBeSyncedCountsAsWrittenWithAWarning)
 {
     const host::TemporaryFolder folder;
     const std::string script = folder.Path() + "/run.vls";
-    runnertest::WriteFile(script,
-                          "new\nsave written-here/doc.indd\nimage 8 6 written-here/i.png\n");
+    runnertest::WriteFile(folder.Path() + "/catalogue.xml",
+                          "<edition>\n  <sale-items name=\"S\">\n"
+                          "    <sale-item item-id=\"A\" item-name=\"Chair\"/>\n"
+                          "  </sale-items>\n</edition>\n");
+    runnertest::WriteFile(script, "new\nsave written-here/doc.indd\nimage 8 6 written-here/i.png\n"
+                                  "session-data catalogue.xml\n"
+                                  "excel-report S written-here/r.xlsx\n");
     const std::string output = folder.Path() + "/out.txt";
     EXPECT_EQ(runWithFailedWrites(script, output, "", "written-here"), 0)
         << runnertest::ReadFile(output);
     const std::string printed = runnertest::ReadFile(output);
-    EXPECT_NE(printed.find("done: 3 lines run, 1 document saved, 2 files written, "),
+    EXPECT_NE(printed.find("done: 5 lines run, 1 document saved, 3 files written, "),
               std::string::npos)
         << printed;
     EXPECT_NE(printed.find("warning: \"" + folder.Path() +
@@ -224,6 +229,8 @@ TEST(FullDiskRun, AFileReplacedWhoseFolderCannotBeSyncedCountsAsWrittenWithAWarn
               std::string::npos)
         << printed;
     EXPECT_TRUE(std::filesystem::is_regular_file(folder.Path() + "/written-here/doc.indd"));
+    // The report is written: no alert says otherwise.
+    EXPECT_EQ(printed.find("could not be written"), std::string::npos) << printed;
 }
 
 // A run ended by a signal in the middle of a save, during a line or while the host saves its

@@ -1,5 +1,7 @@
 #include "runner/InterruptedLine.h"
 
+#include "host/core/files/SavingInProgress.h"
+
 #include <signal.h>
 #include <unistd.h>
 
@@ -14,9 +16,30 @@ volatile sig_atomic_t gInterruptedLine = 0;
 
 struct sigaction gPreviousActions[sizeof kInterruptions / sizeof kInterruptions[0]];
 
-// The message made with async-signal-safe calls only: digits by hand, one write.
+// The "lines" the handler names while the host starts and while it stops.
+constexpr sig_atomic_t kAtStart = -2;
+constexpr sig_atomic_t kAtStop = -1;
+
+// The messages made with async-signal-safe calls only: digits by hand, one write each. The
+// temporary files of writes in progress are removed first, each target named as not saved.
 extern "C" void reportInterruptedLine(int signal)
 {
+    host::SavingInProgress::AbandonAll(STDERR_FILENO);
+    if (gInterruptedLine == kAtStart || gInterruptedLine == kAtStop) {
+        static const char kAtStartMessage[] = "vlhost: interrupted while the host started\n";
+        static const char kAtStopMessage[] = "vlhost: interrupted while the host stopped\n";
+        if (gInterruptedLine == kAtStart) {
+            (void)!write(STDERR_FILENO, kAtStartMessage, sizeof kAtStartMessage - 1);
+        } else {
+            (void)!write(STDERR_FILENO, kAtStopMessage, sizeof kAtStopMessage - 1);
+        }
+        struct sigaction plain {};
+        plain.sa_handler = SIG_DFL;
+        sigemptyset(&plain.sa_mask);
+        sigaction(signal, &plain, nullptr);
+        (void)raise(signal);
+        return;
+    }
     char message[64] = "vlhost: interrupted at line ";
     std::size_t length = sizeof "vlhost: interrupted at line " - 1;
     char digits[24];
@@ -65,6 +88,16 @@ InterruptedLine::~InterruptedLine()
 void InterruptedLine::At(std::size_t number)
 {
     gInterruptedLine = static_cast<sig_atomic_t>(number);
+}
+
+void InterruptedLine::AtStart()
+{
+    gInterruptedLine = kAtStart;
+}
+
+void InterruptedLine::AtStop()
+{
+    gInterruptedLine = kAtStop;
 }
 
 }  // namespace vlhost

@@ -5,9 +5,12 @@
 namespace vlhost {
 
 // While it lives, an interruption (SIGINT, SIGTERM, SIGHUP or SIGQUIT) of this process first
-// writes "vlhost: interrupted at line N" (the line set last) to standard error, then ends the
-// process by the same signal, as it would have ended without this. Only one lives at a time:
-// a signal handler can reach nothing but a value of the process, so the line is kept in one.
+// removes the temporary files of the writes in progress, naming each file not saved
+// (host::SavingInProgress), then writes "vlhost: interrupted at line N" (the line set last) or
+// "vlhost: interrupted while the host started" or "... stopped" to standard error, then ends the process by the
+// same signal, as it would have ended without this. They nest (the run's around the script's),
+// the inner one's actions restored when it ends; a signal handler can reach nothing but a value
+// of the process, so the line is kept in one for all of them.
 class InterruptedLine {
 public:
     InterruptedLine();
@@ -17,6 +20,10 @@ public:
 
     // The script line running now (from 1).
     void At(std::size_t number);
+    // The host starts (it reads its settings) | the script has ended and the host stops (it
+    // saves its settings).
+    void AtStart();
+    void AtStop();
 };
 
 }  // namespace vlhost

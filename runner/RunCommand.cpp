@@ -3,6 +3,7 @@
 #include "host/core/files/HostSettings.h"
 #include "host/testkit/FailureSink.h"
 #include "host/testkit/TestHost.h"
+#include "runner/InterruptedLine.h"
 #include "runner/ProfileFolder.h"
 #include "runner/ScriptRunner.h"
 
@@ -34,6 +35,9 @@ int RunScriptCommand(const RunOptions& options, std::ostream& out, std::ostream&
     }
     int status = 1;
     {
+        // An interruption while the host starts or stops names what it was writing.
+        InterruptedLine interrupted;
+        interrupted.AtStart();
         host::TestHost testHost(hostOptions);
         if (testHost.Start()) {
             ScriptRunner runner(testHost, out, err, options.mOutputFolder);
@@ -41,6 +45,7 @@ int RunScriptCommand(const RunOptions& options, std::ostream& out, std::ostream&
                 runner.ShowProgressOn(err);
             }
             status = runner.Run(options.mScriptPath);
+            interrupted.AtStop();
         }
     }
     out.flush();

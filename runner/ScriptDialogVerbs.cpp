@@ -59,7 +59,8 @@ ErrorCode doStep(IDialog& dialog, const DialogStep& step, std::string& why)
 // "click WIDGET", "type WIDGET TEXT" (one word) or "choose WIDGET INDEX"; IDs in decimal or
 // 0x.... When the dialog opens, the steps run in order, then OK or Cancel; the runner writes
 // "dialog VIEW: OK", "Cancel", or the widget an OK's validation refused. A step the dialog
-// refuses, or a refused OK, fails the run and cancels the dialog.
+// refuses, or a refused OK, cancels the dialog and refuses the line that opened it, with the
+// words of the alert the OK raised (or the step's or widget's failure): the run stops there.
 bool ScriptRunner::RunDialogVerb(const Line& line, std::string& problem)
 {
     const std::vector<std::string>& words = line.mWords;
@@ -108,12 +109,15 @@ bool ScriptRunner::RunDialogVerb(const Line& line, std::string& problem)
                 return;
             }
         }
+        const std::size_t alertsBefore = mAlertsShown;
         const WidgetID refused = host::PressDialogButton(dialog, ok);
         if (refused.IsValid()) {
             std::ostringstream failure;
             failure << name.str() << ": OK refused, the widget " << refused;
             mOut << "  " << failure.str() << "\n";
-            users->ReportFailure(failure.str());
+            // The alert the dialog's check raised says why in the user's words; the line that
+            // opened the dialog is refused with them.
+            users->ReportFailure(mAlertsShown > alertsBefore ? mLastAlertText : failure.str());
             host::PressDialogButton(dialog, false);
             return;
         }

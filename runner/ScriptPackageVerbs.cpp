@@ -73,18 +73,6 @@ std::string PackageFailureCause(const std::vector<std::string>& problems, std::s
     return notWritten.empty() ? logged : notWritten;
 }
 
-// Whether one of `problems` from `first` on is the host's writer saying that it could not write
-// a file.
-bool NamesAFileNotWritten(const std::vector<std::string>& problems, std::size_t first)
-{
-    for (std::size_t i = first; i < problems.size(); ++i) {
-        if (IsFileNotWritten(problems[i])) {
-            return true;
-        }
-    }
-    return false;
-}
-
 }  // namespace
 
 // output-package FOLDER NAME [xml] [csv] [csv-all-data] [pdf] [jpeg] [zip]
@@ -127,6 +115,8 @@ bool ScriptRunner::RunPackageVerb(const Line& line, std::string& problem)
         before[name] = ScriptPaths::FileVersion::Of(folder + "/" + name);
     }
     const std::size_t problemsBefore = mHost.GetHost().GetProblems().size();
+    // What earlier lines wrote is theirs: the outcomes taken after the call are the package's.
+    CountNewWriteOutcomes();
     const std::int32_t result = mHost.Call([&] {
         InterfacePtr<IvlModelUtils> utils(UtilsBoss::QueryUtils<IvlModelUtils>());
         return utils ? utils->WriteOutputPackage(settings, IDFile::FromPOSIXPath(folder),
@@ -147,9 +137,24 @@ bool ScriptRunner::RunPackageVerb(const Line& line, std::string& problem)
     mOut << "output-package " << words[1] << ": "
          << (result == 0 || cause.empty() ? DescribeResult(result) : "not done: " + cause) << "\n";
     // Not a refusal of the line: the run goes on, and its summary counts the failure, once: a
-    // file the host's writer could not write is counted where its problem is printed.
-    if (result != 0 && !NamesAFileNotWritten(mHost.GetHost().GetProblems(), problemsBefore)) {
-        ++mFailedOutputs;
+    // file the host's writers could not write is counted as that file.
+    bool fileFailed = false;
+    const std::string inFolder = folder + "/";
+    for (const host::WriteOutcome& outcome : mOutputs.TakeNewOutcomes()) {
+        if (outcome.mKind == host::WriteOutcomeKind::kNotWritten) {
+            fileFailed = true;
+            continue;
+        }
+        // A file the package wrote into its folder counts as written, whether or not the folder
+        // can be listed after.
+        if (outcome.mPath.rfind(inFolder, 0) == 0) {
+            const std::string name = outcome.mPath.substr(inFolder.size());
+            mPaths.NoteWritten(outcome.mPath, before[name]);
+            mPaths.NoteReplaced(outcome.mPath);
+        }
+    }
+    if (result != 0 && !fileFailed) {
+        mOutputs.CountFailedStep();
     }
     for (const std::string& name : Listing(folder)) {
         mOut << "  " << name << "\n";

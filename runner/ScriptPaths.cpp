@@ -101,10 +101,21 @@ void ScriptPaths::NoteWritten(const std::string& path, const FileVersion& before
     mWritten.emplace(path, before);
 }
 
+void ScriptPaths::NoteReplaced(const std::string& path)
+{
+    if (mWritten.count(path) > 0) {
+        mReplaced.insert(path);
+    }
+}
+
 std::size_t ScriptPaths::CountFilesWritten() const
 {
     std::size_t count = 0;
     for (const auto& [path, before] : mWritten) {
+        if (mReplaced.count(path) > 0) {
+            ++count;
+            continue;
+        }
         const FileVersion now = FileVersion::Of(path);
         count += now.mExists && !(now == before) ? 1 : 0;
     }

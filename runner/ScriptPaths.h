@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 
 namespace vlhost {
@@ -39,9 +40,13 @@ public:
     // path before.
     void NoteWritten(const std::string& path, const FileVersion& before);
 
-    // How many of the files noted as written are regular files now and not the version that was
-    // there before the script wrote them: a write that failed and kept the previous file is not
-    // counted.
+    // A file the host's writer says it replaced (host::WriteOutcomes): counted as written when
+    // it was noted as one the script writes, whatever is at its path now.
+    void NoteReplaced(const std::string& path);
+
+    // How many of the files noted as written were replaced by the host's writer, or are regular
+    // files now and not the version that was there before the script wrote them: a write that
+    // failed and kept the previous file is not counted.
     std::size_t CountFilesWritten() const;
     const std::string& GetScriptFolder() const { return mScriptFolder; }
 
@@ -50,6 +55,8 @@ private:
     std::string mOutputFolder;
     // Each file noted, with the version at its path when it was first noted.
     std::map<std::string, FileVersion> mWritten;
+    // The noted files the host's writer replaced.
+    std::set<std::string> mReplaced;
 };
 
 }  // namespace vlhost

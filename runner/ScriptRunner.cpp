@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <ostream>
 #include <sstream>
+#include <utility>
 
 namespace vlhost {
 
@@ -114,14 +115,8 @@ void ScriptRunner::PrintModal(const host::ModalRecord& record)
         return;
     }
     mOut << "alert: " << alertKind << ": " << record.mText;
-    // The plug-in's alerts of a file it could not write (the Excel report, an exported ignore
-    // file or not-difference list) each count as a failed output.
-    const bool failure = record.mKind == host::ModalKind::kErrorAlert ||
-                         record.mKind == host::ModalKind::kWarningAlert;
-    if (failure && (record.mText.find("could not be written") != std::string::npos ||
-                    record.mText.find("was not written") != std::string::npos)) {
-        ++mFailedOutputs;
-    }
+    mLastAlertText = record.mText;
+    ++mAlertsShown;
     if (record.mAnsweredFromQueue) {
         const int16 button = record.mAnswer.mButton;
         const bool named =
@@ -145,9 +140,14 @@ void ScriptRunner::PrintNewProblems()
         if (!told && (problem.rfind("[WARN] ", 0) != 0 || mWarnedOnce.insert(problem).second)) {
             mOut << "warning: " << problem << "\n";
         }
-        // The host's writer says so of every file it could not write (the previous one kept).
-        if (IsFileNotWritten(problem)) {
-            ++mFailedOutputs;
+    }
+}
+
+void ScriptRunner::CountNewWriteOutcomes()
+{
+    for (const host::WriteOutcome& outcome : mOutputs.TakeNewOutcomes()) {
+        if (outcome.mKind != host::WriteOutcomeKind::kNotWritten) {
+            mPaths.NoteReplaced(outcome.mPath);
         }
     }
 }
@@ -209,24 +209,27 @@ int ScriptRunner::Run(const std::string& scriptPath)
     for (const std::string& text : texts) {
         progress.At(++number);
         interrupted.At(number);
-        std::vector<std::string> words;
-        std::vector<std::string> rests;
+        ScriptLineWords split;
         std::string problem;
-        if (!SplitLine(text, words, rests, problem)) {
+        if (!split.Split(text, problem)) {
             mErr << scriptPath << ":" << number << ": " << problem << "\n";
             status = 1;
             break;
         }
+        const std::vector<std::string>& words = split.GetWords();
         if (words.empty()) {
             continue;
         }
-        Line line{words.front(), std::vector<std::string>(words.begin() + 1, words.end()),
-                  std::vector<std::string>(rests.begin() + 1, rests.end())};
+        Line line;
+        line.mVerb = words.front();
+        line.mWords.assign(words.begin() + 1, words.end());
+        line.mSplit = std::move(split);
         HeldFailures failures(mHost);
         // A refusal's cause is this line's: what an earlier line left is cleared.
         mHost.Call([] { ErrorUtils::PMSetGlobalErrorCode(kSuccess); });
         bool ran = RunLine(line, problem);
         PrintNewProblems();
+        CountNewWriteOutcomes();
         PrintNewStarts();
         std::string unopened;
         const bool answersTaken = CheckAnswersTaken(line, number, unopened);
@@ -234,9 +237,15 @@ int ScriptRunner::Run(const std::string& scriptPath)
             ran = false;
             problem = unopened;
         }
+        // What the test face reports while the line runs (a dialog whose OK or step was
+        // refused, a dialog no answer was queued for) refuses the line: the lines after it
+        // would act on what it did not do.
+        const std::string reported = failures.Take();
+        if (ran && !reported.empty()) {
+            ran = false;
+        }
         if (!ran) {
             // The test face's own report is the reason when the verb gave none.
-            const std::string reported = failures.Take();
             if (problem.empty()) {
                 problem = reported.empty() ? "refused" : reported;
             } else if (!reported.empty()) {
@@ -261,11 +270,12 @@ int ScriptRunner::Run(const std::string& scriptPath)
         }
     }
     const double seconds = progress.GetSeconds();
+    CountNewWriteOutcomes();
     mOut << DescribeRun(status != 0, number, linesRun, mDocumentsSaved, mPaths.CountFilesWritten(),
-                        mFailedOutputs, seconds)
+                        mOutputs.CountFailed(), seconds)
          << "\n";
     // A write that failed or an output step not done fails the run, though every line ran.
-    return mFailedOutputs > 0 ? 1 : status;
+    return mOutputs.CountFailed() > 0 ? 1 : status;
 }
 
 // Each verb with the member that runs it.

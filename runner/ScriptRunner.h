@@ -4,6 +4,8 @@
 #include "host/core/base/UID.h"
 #include "host/core/database/UIDRef.h"
 #include "host/document/xml/XMLReference.h"
+#include "runner/OutputTally.h"
+#include "runner/ScriptLineWords.h"
 #include "runner/ScriptPaths.h"
 
 #include <filesystem>
@@ -299,10 +301,12 @@ namespace vlhost {
 // script writes when one is given (ScriptPaths); a word in double quotes may hold spaces
 // ("chair detail.png"). A UTF-8 byte-order mark at the script's start is skipped. The run ends
 // with a summary line on `out`: "done: N lines run, N documents saved, N files written, S s"
-// (or "stopped at line N: ...", the refused line not counted as run), with ", N output(s) failed" before the time when files could
-// not be written (the host's "cannot write" problems, an error or warning alert saying a file
-// "could not be written" or "was not written") or an output package was not done, each failed
-// output counted once: the run then answers 1 though every line ran. A file counts as written
+// (or "stopped at line N: ...", the refused line not counted as run), with ", N output(s) failed"
+// before the time when files could not be written (what the host's writers noted as not written,
+// host::WriteOutcomes, whatever their messages say) or an output package was not done, each
+// failed output counted once: the run then answers 1 though every line ran. A dialog answer the
+// dialog refuses (its OK refused by its check, a step refused) refuses the line that opened it,
+// with the words of the alert the OK raised. A file counts as written
 // only when the write replaced what was at its path. The answers of `dialog`, `chooser`, `chooser-out`
 // and `chooser-answer` must be taken by the first other line after them (a mouse gesture:
 // by its `mouse-up`); a line that leaves them unused is refused: "the dialog answered from
@@ -325,7 +329,8 @@ std::string DescribeDataField(const XMLReference& reference);
 // A database's undo and redo steps as `undo-history` prints them.
 std::string DescribeUndoHistory(const host::UndoHistory& history);
 // Whether a problem of the host is its writer saying that a file could not be written ("cannot
-// write \"PATH\": REASON"): one failed output.
+// write \"PATH\": REASON"): the words an output package's failure is told in (the count comes
+// from host::WriteOutcomes).
 bool IsFileNotWritten(const std::string& problem);
 
 class ScriptRunner {
@@ -349,12 +354,13 @@ private:
     struct Line {
         std::string mVerb;
         std::vector<std::string> mWords;
-        // The rest of the line from each word, as typed (see SplitLine).
-        std::vector<std::string> mRests;
-        // The text from word `first` to the line's end (a text or a path), its blanks as typed.
+        // The whole line, verb first, split once (see ScriptLineWords).
+        ScriptLineWords mSplit;
+        // The text from word `first` (after the verb) to the line's end (a text or a path),
+        // its blanks as typed.
         std::string RestOf(std::size_t first) const
         {
-            return first < mRests.size() ? mRests[first] : std::string();
+            return std::string(mSplit.RestFrom(first + 1));
         }
     };
     struct VerbGroup;
@@ -407,6 +413,9 @@ private:
     // An alert as "alert: KIND: TEXT", with the scripted answer when one was queued, or a
     // chooser as "  KIND \"TITLE\"", to `out`.
     void PrintModal(const host::ModalRecord& record);
+    // Takes what the host's writers noted since the last call: the files not written counted
+    // as failed outputs, those written told to the paths (counted when the script wrote them).
+    void CountNewWriteOutcomes();
     // The host's problems not printed yet, each as "warning: PROBLEM", to `out`, but for those
     // a verb told already (mToldProblems).
     void PrintNewProblems();
@@ -454,7 +463,12 @@ private:
     int32 mDocumentsSaved = 0;
     // For the run's summary and status: files the host could not write and output steps not
     // done (the run goes on, and ends with status 1).
-    std::size_t mFailedOutputs = 0;
+    // The files the host's writers could not write and the output steps not done.
+    OutputTally mOutputs;
+    // The alerts shown so far and the words of the last: a dialog whose OK is refused gives
+    // the alert its validation raised as the reason.
+    std::size_t mAlertsShown = 0;
+    std::string mLastAlertText;
     // Item names of the script; UIDs stay valid across save, close and open.
     std::map<std::string, UID> mItems;
     // When each name was given (a count of the names given).

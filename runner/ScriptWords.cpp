@@ -69,20 +69,16 @@ std::string ShownName(const std::string& name)
 
 bool SplitLine(const std::string& line, std::vector<std::string>& words, std::string& problem)
 {
-    std::vector<std::string> rests;
-    return SplitLine(line, words, rests, problem);
+    std::vector<WordSpan> spans;
+    return SplitLine(line, words, spans, problem);
 }
 
 bool SplitLine(const std::string& line, std::vector<std::string>& words,
-               std::vector<std::string>& rests, std::string& problem)
+               std::vector<WordSpan>& spans, std::string& problem)
 {
     words.clear();
-    rests.clear();
+    spans.clear();
     const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
-    // Where each word starts and ends in `line`, and whether it was quoted.
-    std::vector<std::size_t> starts;
-    std::vector<std::size_t> ends;
-    std::vector<bool> quoted;
     std::size_t at = 0;
     while (at < line.size()) {
         if (isBlank(line[at])) {
@@ -96,17 +92,21 @@ bool SplitLine(const std::string& line, std::vector<std::string>& words,
         if (commentStart) {
             break;
         }
-        std::string word;
-        starts.push_back(at);
+        if (words.size() == kMaxLineWords) {
+            problem = "the line has more words than a line may have (" +
+                      std::to_string(kMaxLineWords) + ")";
+            return false;
+        }
+        const std::size_t start = at;
         if (line[at] != '"') {
             while (at < line.size() && !isBlank(line[at])) {
-                word += line[at++];
+                ++at;
             }
-            words.push_back(word);
-            ends.push_back(at);
-            quoted.push_back(false);
+            words.emplace_back(line, start, at - start);
+            spans.push_back({start, at, false});
             continue;
         }
+        std::string word;
         const std::size_t opened = at++;
         bool closed = false;
         while (at < line.size() && !closed) {
@@ -127,17 +127,8 @@ bool SplitLine(const std::string& line, std::vector<std::string>& words,
             problem = "a space must follow the closing quote at column " + std::to_string(at);
             return false;
         }
-        words.push_back(word);
-        ends.push_back(at);
-        quoted.push_back(true);
-    }
-    // The rest of the line from each word: as typed when no word of it is quoted, else its words
-    // joined by single spaces.
-    rests.resize(words.size());
-    bool quotedAfter = false;
-    for (std::size_t i = words.size(); i-- > 0;) {
-        quotedAfter = quotedAfter || quoted[i];
-        rests[i] = quotedAfter ? RestOf(words, i) : line.substr(starts[i], ends.back() - starts[i]);
+        words.push_back(std::move(word));
+        spans.push_back({start, at, true});
     }
     return true;
 }

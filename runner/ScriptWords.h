@@ -22,18 +22,27 @@ std::string RestOf(const std::vector<std::string>& words, std::size_t first);
 // A name as the user sees it (translated), followed by the stored name when that is a
 // localisation key: "Template Tool (0x3b7c00kVLTmplLstToolTitleKey)".
 std::string ShownName(const std::string& name);
+// The most words a script line may have (a million: select-rows of a catalogue's rows); a
+// longer line is refused before its words take more memory.
+constexpr std::size_t kMaxLineWords = 1000000;
 // The line's words split at spaces and tabs, without its comment. A comment starts at a '#'
 // that is the line's first word, or at a '#' standing alone between blanks ("new  # a
 // document"); any other '#' is part of its word ("Bestseller #1", "#14"). A word that starts
 // with '"' runs to the next '"' and may hold spaces, tabs and '#' ("chair detail.png"); inside
 // it, \" stands for a quote and \\ for a backslash. False, with `problem` set, for a quote left
-// open or a closing quote with text right after it.
+// open, a closing quote with text right after it, or more than kMaxLineWords words.
 bool SplitLine(const std::string& line, std::vector<std::string>& words, std::string& problem);
-// The same, with the rest of the line from each word in `rests`: the text as typed, its blanks
-// kept, from the word to the line's last word (the words joined by single spaces when one of
-// them is quoted).
+// Where a word of a line stands in it: from `mStart` to `mEnd` (its quotes included), and
+// whether it is quoted.
+struct WordSpan {
+    std::size_t mStart = 0;
+    std::size_t mEnd = 0;
+    bool mQuoted = false;
+};
+// The same, with each word's place in the line in `spans` (ScriptLineWords gives the rest of
+// the line from each word).
 bool SplitLine(const std::string& line, std::vector<std::string>& words,
-               std::vector<std::string>& rests, std::string& problem);
+               std::vector<WordSpan>& spans, std::string& problem);
 // The candidates nearest to a mistyped `word` (at most three, nearest first): those a few
 // letters' edits away (insertions, deletions, changes, case not counted), none when none is.
 std::vector<std::string> NearestWords(const std::string& word,

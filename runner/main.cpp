@@ -72,6 +72,14 @@ static int finishOutput()
     return 0;
 }
 
+// Standard error flushed: 0, or 1 when what was written to it could not all be written (the
+// trace log writes to the C stream, the runner's own lines to std::cerr).
+static int finishErrorOutput()
+{
+    std::cerr.flush();
+    return !std::cerr || std::fflush(stderr) != 0 || std::ferror(stderr) != 0 ? 1 : 0;
+}
+
 // Why a command line naming "data" or "run" (or nothing) is not one the runner takes.
 static std::string describeMisuse(const std::string& verb, std::size_t wordCount, bool withFields,
                                   bool hasRunOption)
@@ -185,7 +193,8 @@ int main(int argc, char** argv)
             std::filesystem::create_directories(home, ignored);
             setenv("HOME", home.c_str(), 1);
             const int status = vlhost::RunDataCommand(words[1], withFields, std::cout, std::cerr);
-            return finishOutput() == 0 ? status : 1;
+            const int outputStatus = finishOutput();
+            return outputStatus == 0 && finishErrorOutput() == 0 ? status : 1;
         });
     }
     runOptions.mScriptPath = words[1];

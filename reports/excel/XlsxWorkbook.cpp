@@ -5,6 +5,7 @@
 #include "reports/excel/XlsxScratchFolder.h"
 
 #include "host/core/files/WholeFile.h"
+#include "host/core/files/WriteOutcomes.h"
 
 #include <xlsxwriter.h>
 
@@ -63,10 +64,13 @@ struct XlsxWorkbook::State {
 
     explicit State(const std::string& target) : path(target) {}
 
+    // The first failure is the report's; the report is noted as not written (the host's write
+    // notes it too when it is the write that failed: one file, counted once).
     bool Fail(std::string text)
     {
         if (error.empty()) {
             error = std::move(text);
+            host::NoteFileNotWritten(path, error);
         }
         return false;
     }

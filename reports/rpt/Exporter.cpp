@@ -1,6 +1,7 @@
 #include "reports/rpt/Exporter.h"
 
 #include "host/core/files/WholeFile.h"
+#include "host/core/files/WriteOutcomes.h"
 
 #include <sys/stat.h>
 
@@ -28,9 +29,11 @@ bool OutputFileProvider::open()
     if (::stat(folder.c_str(), &status) != 0) {
         mError = "cannot write \"" + path + "\": " + std::strerror(errno);
         mFailed = true;
+        host::NoteFileNotWritten(path, mError);
     } else if (!S_ISDIR(status.st_mode)) {
         mError = "cannot write \"" + path + "\": " + std::strerror(ENOTDIR);
         mFailed = true;
+        host::NoteFileNotWritten(path, mError);
     }
     return !mFailed;
 }

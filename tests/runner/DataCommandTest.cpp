@@ -136,6 +136,26 @@ TEST(RunnerStreams, StandardErrorInAFileKeepsEveryMessageWhole)
     EXPECT_NE(written.find(finalLine, parsePlace), std::string::npos) << written;
 }
 
+// Data that loads with a warning for standard error: the data command ends with status 1 when
+// that stream cannot take it (a full disk), as the run command does, and 0 when it can.
+TEST(RunnerStreams, StandardErrorThatCannotBeWrittenFailsTheDataCommand)
+{
+    const host::TemporaryFolder folder;
+    const std::string file = folder.Path() + "/teas.xml";
+    runnertest::WriteFile(file, "<edition>\n  <sale-items name=\"Teas\">\n"
+                                "    <sale-item item-id=\"T-1\" item-name=\"Sencha\" "
+                                "format-ref=\"tae\">\n"
+                                "      <property name=\"price\" value=\"12\"/>\n"
+                                "    </sale-item>\n  </sale-items>\n  <format-def>\n"
+                                "    <form id=\"tea\" name=\"Tea\">\n"
+                                "      <field id=\"price\" seq=\"1\" name=\"Price\"/>\n"
+                                "    </form>\n  </format-def>\n</edition>\n");
+    const std::string errors = folder.Path() + "/err.txt";
+    ASSERT_EQ(runDataVerb(file, errors), 0) << runnertest::ReadFile(errors);
+    ASSERT_NE(runnertest::ReadFile(errors), "");
+    EXPECT_EQ(runDataVerb(file, "/dev/full"), 1);
+}
+
 // Data nested as deep as the data may nest prints every field with its path; data nested far
 // deeper is refused with the place of the first element too deep, before anything walks it.
 TEST(DataCommand, FieldsOfDataNestedToTheLimitPrintAndDeeperDataIsRefused)

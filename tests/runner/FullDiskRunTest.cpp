@@ -2,12 +2,14 @@
 // preloaded that fails the system's writes to a chosen file (WriteFaultsPreload.c), as a full
 // disk would, also inside libraries that write files of their own.
 
+#include "host/core/files/SavingFiles.h"
 #include "host/testkit/TemporaryFolder.h"
 #include "tests/runner/RunnerTestFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -21,16 +23,16 @@ extern char** environ;
 namespace {
 
 // Runs "vlhost run SCRIPT" with its profile beside the script, its output (standard output and
-// error) in `outputPath`, and the writes to files whose path contains `failedWrites` failing
-// (none when empty); answers the exit status, or -1.
-int runWithFailedWrites(const std::string& script, const std::string& outputPath,
-                        const std::string& failedWrites)
+// error) in `outputPath`, the write faults library preloaded and `variables` ("NAME=VALUE") of
+// that library set; answers the exit status, 128 + the signal that ended it, or -1.
+int runWithPreload(const std::string& script, const std::string& outputPath,
+                   const std::vector<std::string>& variables)
 {
-    std::vector<std::string> environment{std::string("LD_PRELOAD=") + VL_WRITE_FAULTS_PATH,
-                                         "VL_TEST_FAILED_WRITES=" + failedWrites};
+    std::vector<std::string> environment{std::string("LD_PRELOAD=") + VL_WRITE_FAULTS_PATH};
+    environment.insert(environment.end(), variables.begin(), variables.end());
     for (char** entry = environ; *entry != nullptr; ++entry) {
         const std::string text = *entry;
-        if (text.rfind("LD_PRELOAD=", 0) != 0 && text.rfind("VL_TEST_FAILED_WRITES=", 0) != 0) {
+        if (text.rfind("LD_PRELOAD=", 0) != 0 && text.rfind("VL_TEST_", 0) != 0) {
             environment.push_back(text);
         }
     }
@@ -56,10 +58,21 @@ int runWithFailedWrites(const std::string& script, const std::string& outputPath
         posix_spawn(&child, VLHOST_RUNNER_PATH, &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     int status = 0;
-    if (spawned != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+    if (spawned != 0 || waitpid(child, &status, 0) != child) {
         return -1;
     }
-    return WEXITSTATUS(status);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// The same with the writes to files whose path contains `failedWrites` failing (none when
+// empty) and, with `failedFolderSyncs`, the syncs of folders whose path contains it.
+int runWithFailedWrites(const std::string& script, const std::string& outputPath,
+                        const std::string& failedWrites,
+                        const std::string& failedFolderSyncs = std::string())
+{
+    return runWithPreload(script, outputPath,
+                          {"VL_TEST_FAILED_WRITES=" + failedWrites,
+                           "VL_TEST_FAILED_FOLDER_SYNCS=" + failedFolderSyncs});
 }
 
 }  // namespace
@@ -158,4 +171,141 @@ TEST(FullDiskRun, AnImageWhoseWriteFailsNamesItsFileAndTheReason)
     }
     std::sort(left.begin(), left.end());
     EXPECT_EQ(left, (std::vector<std::string>{"image.vls", "image.vls.profile", "out.txt"}));
+}
+
+// Every writer of a run tells the runner what became of its file in one way, whatever its
+// message says: a full disk under any file the run writes fails the run (status 1) and the
+// summary counts that file once as a failed output, whether the line is refused (a document,
+// an image) or the run goes on with a warning (a package file, the image filter history, the
+// template place options).
+TEST(FullDiskRun, EachWriterCountsAFileItCouldNotWriteOnceAsAFailedOutput)
+{
+    const std::string edition = "<edition>\n  <sale-items name=\"S\">\n"
+                                "    <sale-item item-id=\"A\" item-name=\"Chair\">\n"
+                                "      <property name=\"price\" value=\"40\"/>\n"
+                                "    </sale-item>\n  </sale-items>\n</edition>\n";
+    const std::string layout = "new\ntext-frame t 0 0 100 20\ntype t 0 Chair\n";
+    const std::string package = layout + "output-package package p xml csv pdf jpeg\n";
+    struct Row {
+        const char* name;
+        std::string script;
+        const char* failedFile;  // the writes to paths containing it fail
+        // Instead, a folder stands at this path of the run's folder (a file with no bytes
+        // makes no write that could fail).
+        const char* folderInPlace = nullptr;
+    };
+    const Row rows[] = {
+        {"a document", "new\nsave doc.indd\n", "doc.indd"},
+        {"an image", "image 8 6 i.png\n", "i.png"},
+        {"a snapshot", "new\nsnapshot 1 1 s.png\n", "s.png"},
+        {"a thumbnail", "image 8 6 pic.png\nthumbnail 40 30 t.png pic.png\n", "t.png"},
+        // The library's first file of rows: the report is not made.
+        {"an Excel report", "session-data catalogue.xml\nexcel-report S r.xlsx\n", "library-1.tmp"},
+        {"the package's XML report", package, "p.xml"},
+        {"the package's CSV file", package, "", "package/p.csv"},
+        {"the package's PDF", package, "p.pdf"},
+        {"the package's JPEG", package, "p.jpg"},
+        {"the package's zip", layout + "output-package package p xml zip\n", "p.zip"},
+        // Said as a warning, the run going on.
+        {"the image filter history", "show-panel Images\ntype-in 0x3b7c82 0x3b7c87 chair\n",
+         "imageFilter.lst"},
+        // Not saved from the place options dialog, and again not at the stop: one file.
+        {"the template place options",
+         "new\ntool Template Tool\ndialog 4300 click 0x3b7d41 ok\ntool-options\n",
+         "TmplPlaceOption.dat"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const host::TemporaryFolder folder;
+        runnertest::WriteFile(folder.Path() + "/catalogue.xml", edition);
+        const std::string script = folder.Path() + "/run.vls";
+        runnertest::WriteFile(script, row.script);
+        const std::string output = folder.Path() + "/out.txt";
+        const std::string inPlace =
+            row.folderInPlace ? folder.Path() + "/" + row.folderInPlace : std::string();
+        if (!inPlace.empty()) {
+            std::filesystem::create_directories(inPlace);
+        }
+        EXPECT_EQ(runWithFailedWrites(script, output, row.failedFile), 1)
+            << runnertest::ReadFile(output);
+        const std::string printed = runnertest::ReadFile(output);
+        EXPECT_NE(printed.find(", 1 output failed, "), std::string::npos) << printed;
+        // The same run with nothing failing fails nothing.
+        if (!inPlace.empty()) {
+            std::filesystem::remove(inPlace);
+        }
+        EXPECT_EQ(runWithFailedWrites(script, output, ""), 0) << runnertest::ReadFile(output);
+    }
+}
+
+// A file renamed into place is written even when its folder cannot be synced after: the
+// document counts as saved, the image and the Excel report as written, and a warning says that
+// the folder's entry may not survive a crash; the run ends with status 0.
+TEST(FullDiskRun, AFileReplacedWhoseFolderCannotBeSyncedCountsAsWrittenWithAWarning)
+{
+    const host::TemporaryFolder folder;
+    const std::string script = folder.Path() + "/run.vls";
+    runnertest::WriteFile(folder.Path() + "/catalogue.xml",
+                          "<edition>\n  <sale-items name=\"S\">\n"
+                          "    <sale-item item-id=\"A\" item-name=\"Chair\"/>\n"
+                          "  </sale-items>\n</edition>\n");
+    runnertest::WriteFile(script, "new\nsave written-here/doc.indd\nimage 8 6 written-here/i.png\n"
+                                  "session-data catalogue.xml\n"
+                                  "excel-report S written-here/r.xlsx\n");
+    const std::string output = folder.Path() + "/out.txt";
+    EXPECT_EQ(runWithFailedWrites(script, output, "", "written-here"), 0)
+        << runnertest::ReadFile(output);
+    const std::string printed = runnertest::ReadFile(output);
+    EXPECT_NE(printed.find("done: 5 lines run, 1 document saved, 3 files written, "),
+              std::string::npos)
+        << printed;
+    EXPECT_NE(printed.find("warning: \"" + folder.Path() +
+                           "/written-here/doc.indd\" is written, but its folder cannot be "
+                           "synced: Input/output error"),
+              std::string::npos)
+        << printed;
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder.Path() + "/written-here/doc.indd"));
+    // The report is written: no alert says otherwise.
+    EXPECT_EQ(printed.find("could not be written"), std::string::npos) << printed;
+}
+
+// A run ended by a signal in the middle of a save, during a line or while the host saves its
+// settings at the stop, leaves no temporary file beside the file, names the file that is not
+// saved, and ends by the signal; the summary printed before the stop stays.
+TEST(FullDiskRun, ASignalDuringASaveRemovesItsTemporaryFileAndNamesTheFileNotSaved)
+{
+    struct Row {
+        const char* name;
+        int signal;
+        const char* interruptedFile;
+        const char* folder;  // where the file is, in the run's folder
+        const char* said;    // what says where the run was
+    };
+    const Row rows[] = {
+        {"Ctrl-C while a document is saved", SIGINT, "doc.indd", "",
+         "vlhost: interrupted at line 2\n"},
+        {"SIGTERM while the workspace is saved at the stop", SIGTERM, "workspace.dat",
+         "run.vls.profile/preferences/", "vlhost: interrupted while the host stopped\n"},
+        {"SIGHUP while the workspace is saved at the stop", SIGHUP, "workspace.dat",
+         "run.vls.profile/preferences/", "vlhost: interrupted while the host stopped\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const host::TemporaryFolder folder;
+        const std::string script = folder.Path() + "/run.vls";
+        runnertest::WriteFile(script, "new\nsave doc.indd\n");
+        const std::string output = folder.Path() + "/out.txt";
+        EXPECT_EQ(runWithPreload(script, output,
+                                 {std::string("VL_TEST_INTERRUPTED_WRITES=") + row.interruptedFile,
+                                  "VL_TEST_INTERRUPT_SIGNAL=" + std::to_string(row.signal)}),
+                  128 + row.signal)
+            << runnertest::ReadFile(output);
+        const std::string printed = runnertest::ReadFile(output);
+        const std::string target = folder.Path() + "/" + row.folder + row.interruptedFile;
+        EXPECT_NE(printed.find("vlhost: \"" + target +
+                               "\" is not saved: interrupted while it was written\n" + row.said),
+                  std::string::npos)
+            << printed;
+        EXPECT_TRUE(host::ListSavingFilesOf(target).empty()) << printed;
+    }
 }

@@ -168,6 +168,15 @@ TEST_F(RunMistakesTest, EachMistakeStopsAtItsLineSayingWhyAndWhatToDo)
          3},
         {"the place action with no record selected", records + "action 0x3b7c48\n", true,
          "script.vls:4: action: no record is selected in the record list: ", 3},
+        // The dialog's check refuses its OK with an alert: the click that opened it is refused
+        // with the alert's words, and the undo and save after it never run.
+        {"a grid of records that does not fit on the spread",
+         records + "text-frame stock-title 36 36 336 66\ntype stock-title 0 Anvil\n"
+                   "bind-text stock-title 0 5 //Stock/T-1/title\nselect stock-title\n"
+                   "select-rows Records 0x3b7c4c 1 2 3\n"
+                   "dialog 3100 type 0x3b7c70 0 type 0x3b7c72 0 type 0x3b7c74 3 ok\n"
+                   "click Records 0x3b7c50\nundo\nsave doc.indd\n",
+         true, "script.vls:10: click: The columns do not fit on the spread.\n", 9},
         {"an item that is not there", "new\nprint\nprint\nmove nothing 1 1\n", false,
          "script.vls:4: move: no item \"nothing\" in the front document\n", 3},
         // The run stops at the first of the answers, not at the script's last line.

@@ -2,6 +2,7 @@
 
 #include "runner/ScriptWords.h"
 #include "host/testkit/TemporaryFolder.h"
+#include "runner/ScriptLineWords.h"
 #include "runner/ScriptPaths.h"
 
 #include <gtest/gtest.h>
@@ -65,12 +66,64 @@ TEST(SplitLine, GivesTheRestOfTheLineFromEachWordAsTyped)
         {"type t 0", 2, "0"},
     };
     for (const Case& c : cases) {
-        std::vector<std::string> words;
-        std::vector<std::string> rests;
+        vlhost::ScriptLineWords split;
         std::string problem;
-        ASSERT_TRUE(vlhost::SplitLine(c.mLine, words, rests, problem)) << c.mLine;
-        ASSERT_EQ(rests.size(), words.size()) << c.mLine;
-        EXPECT_EQ(rests[c.mWord], c.mRest) << c.mLine;
+        ASSERT_TRUE(split.Split(c.mLine, problem)) << c.mLine;
+        EXPECT_EQ(split.RestFrom(c.mWord), c.mRest) << c.mLine;
+        EXPECT_EQ(split.RestFrom(split.GetWords().size()), "") << c.mLine;
+    }
+}
+
+TEST(SplitLine, ALineOfMoreWordsThanALineMayHaveIsRefused)
+{
+    std::string line = "select-rows Records 0x3b7c4c";
+    for (std::size_t i = 3; i < vlhost::kMaxLineWords; ++i) {
+        line += " 1";
+    }
+    vlhost::ScriptLineWords split;
+    std::string problem;
+    ASSERT_TRUE(split.Split(line, problem)) << problem;
+    EXPECT_EQ(split.GetWords().size(), vlhost::kMaxLineWords);
+    EXPECT_FALSE(split.Split(line + " 1", problem));
+    EXPECT_EQ(problem, "the line has more words than a line may have (1000000)");
+    EXPECT_TRUE(split.GetWords().empty());
+}
+
+// A line of many words (select-rows of a long list) is split once: every word's rest is a view
+// into one text the split keeps, so the memory stays the line's size, not the number of words
+// times it.
+TEST(SplitLine, TheRestsOfALineOfManyWordsShareOneText)
+{
+    constexpr std::size_t kWords = 20000;
+    struct Case {
+        const char* mName;
+        std::string mFirstWords;
+    };
+    const Case cases[] = {
+        {"words as typed", "select-rows Records 0x3b7c4c"},
+        {"a quoted word first", "select-rows \"Records\" 0x3b7c4c"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mName);
+        std::string line = c.mFirstWords;
+        for (std::size_t i = 1; i <= kWords; ++i) {
+            line += " " + std::to_string(i);
+        }
+        vlhost::ScriptLineWords split;
+        std::string problem;
+        ASSERT_TRUE(split.Split(line, problem)) << problem;
+        ASSERT_EQ(split.GetWords().size(), kWords + 3);
+        // The rests before the quoted word end with the joined words, those after it with the
+        // line as typed: two texts at most, however many words.
+        const std::string_view whole = split.RestFrom(0);
+        const std::string_view last = split.RestFrom(kWords + 2);
+        for (std::size_t i = 0; i < split.GetWords().size(); ++i) {
+            const std::string_view rest = split.RestFrom(i);
+            const char* end = rest.data() + rest.size();
+            ASSERT_TRUE(end == whole.data() + whole.size() || end == last.data() + last.size())
+                << "word " << i;
+        }
+        EXPECT_EQ(split.RestFrom(kWords + 2), std::to_string(kWords));
     }
 }
 

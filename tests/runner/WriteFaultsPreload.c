@@ -1,14 +1,20 @@
 /* A library the runner tests preload into the runner (LD_PRELOAD) to make the system's write
  * fail on purpose, where no other test seam reaches: every write to a file whose path, as
  * /proc/self/fd shows it, contains the text of $VL_TEST_FAILED_WRITES fails with ENOSPC, as on
- * a full disk. Every other write, and every write while the variable is unset or empty, goes
- * to the system's write unchanged. */
+ * a full disk; and every fsync of a folder whose path contains the text of
+ * $VL_TEST_FAILED_FOLDER_SYNCS fails with EIO, as on a disk that fails after a rename. Every
+ * other call, and every call while its variable is unset or empty, goes to the system's call
+ * unchanged. A write to a file whose path contains the text of $VL_TEST_INTERRUPTED_WRITES
+ * first sends this process the signal numbered $VL_TEST_INTERRUPT_SIGNAL, as a user who
+ * interrupts a run in the middle of that save. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <errno.h>
+#include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 typedef ssize_t (*WriteFunction)(int, const void*, size_t);
@@ -32,6 +38,12 @@ ssize_t write(int descriptor, const void* bytes, size_t count)
     if (next == NULL) {
         next = (WriteFunction)dlsym(RTLD_NEXT, "write");
     }
+    const char* interrupted = getenv("VL_TEST_INTERRUPTED_WRITES");
+    const char* signalNumber = getenv("VL_TEST_INTERRUPT_SIGNAL");
+    if (interrupted != NULL && interrupted[0] != '\0' && signalNumber != NULL && descriptor > 2 &&
+        writesToFailedFile(descriptor, interrupted)) {
+        (void)kill(getpid(), atoi(signalNumber));
+    }
     const char* failed = getenv("VL_TEST_FAILED_WRITES");
     if (failed != NULL && failed[0] != '\0' && descriptor > 2 &&
         writesToFailedFile(descriptor, failed)) {
@@ -39,4 +51,22 @@ ssize_t write(int descriptor, const void* bytes, size_t count)
         return -1;
     }
     return next(descriptor, bytes, count);
+}
+
+typedef int (*SyncFunction)(int);
+
+int fsync(int descriptor)
+{
+    static SyncFunction next = NULL;
+    if (next == NULL) {
+        next = (SyncFunction)dlsym(RTLD_NEXT, "fsync");
+    }
+    const char* failed = getenv("VL_TEST_FAILED_FOLDER_SYNCS");
+    struct stat status;
+    if (failed != NULL && failed[0] != '\0' && fstat(descriptor, &status) == 0 &&
+        S_ISDIR(status.st_mode) && writesToFailedFile(descriptor, failed)) {
+        errno = EIO;
+        return -1;
+    }
+    return next(descriptor);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/core/files/HostSettings.h"
+#include "host/core/files/WriteOutcomes.h"
 #include "host/core/strings/StringEnvironment.h"
 
 #include <optional>
@@ -37,6 +38,8 @@ public:
     // in place (borrowed; null puts the POSIX calls back).
     FileSystemCalls& GetFileSystemCalls() const;
     void SetFileSystemCalls(FileSystemCalls* calls) { mFileSystemCalls = calls; }
+    // What became of each file written while this environment is active.
+    WriteOutcomes& GetWriteOutcomes() { return mWriteOutcomes; }
 
 private:
     HostSettings mSettings;
@@ -44,6 +47,7 @@ private:
     std::optional<std::string> mPreviousHome;
     HostEnvironment* mPrevious = nullptr;
     FileSystemCalls* mFileSystemCalls = nullptr;
+    WriteOutcomes mWriteOutcomes;
 };
 
 }  // namespace host

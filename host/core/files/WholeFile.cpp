@@ -2,6 +2,8 @@
 
 #include "host/core/files/FileSystemCalls.h"
 #include "host/core/files/HostEnvironment.h"
+#include "host/core/files/SavingInProgress.h"
+#include "host/core/files/WriteOutcomes.h"
 #include "host/core/objectmodel/ObjectModel.h"
 
 #include <fcntl.h>
@@ -12,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <optional>
 
 namespace host {
 
@@ -107,6 +110,8 @@ public:
             mTemporary = MakeSavingPathFor(mPath);
         }
         mCreated = true;
+        // From here until it is renamed or removed, a signal that ends the process removes it.
+        mInProgress.emplace(mPath, mTemporary);
         KeepPermissions();
         return true;
     }
@@ -160,13 +165,17 @@ public:
         return true;
     }
 
-    bool RenameOverTarget(std::string& error)
+    // Once renamed the file is replaced, whether or not its folder can be synced after: a
+    // folder that cannot be synced leaves `folderProblem` saying so and answers true.
+    bool RenameOverTarget(std::string& error, std::string& folderProblem)
     {
         if (mCalls.Rename(mTemporary.c_str(), mPath.c_str()) != 0) {
             return Fail("", error);
         }
         mRenamed = true;
-        return SyncFolder(error);
+        mInProgress.reset();
+        folderProblem = SyncFolder();
+        return true;
     }
 
     bool Fail(const std::string& what, std::string& error) const
@@ -179,22 +188,21 @@ public:
 
 private:
     // The rename is only durable once the folder's entry is on the disk. A file system that
-    // cannot sync folders (EINVAL) has nothing to sync.
-    bool SyncFolder(std::string& error)
+    // cannot sync folders (EINVAL) has nothing to sync. Empty when synced, else why not.
+    std::string SyncFolder()
     {
         const int folder =
             mCalls.Open(folderOf(mPath).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
         if (folder < 0) {
-            return Fail("the file is replaced but its folder cannot be synced", error);
+            return std::strerror(errno);
         }
         const int synced = mCalls.Sync(folder);
         const int reason = errno;
         (void)mCalls.Close(folder);
         if (synced != 0 && reason != EINVAL) {
-            errno = reason;
-            return Fail("the file is replaced but its folder cannot be synced", error);
+            return std::strerror(reason);
         }
-        return true;
+        return std::string();
     }
 
     void KeepPermissions() const
@@ -211,47 +219,66 @@ private:
     int mDescriptor = -1;
     bool mCreated = false;
     bool mRenamed = false;
+    std::optional<SavingInProgress> mInProgress;
 };
 
 }  // namespace
 
+// The outcome of a write of `path` noted (WriteOutcomes.h); a file replaced whose folder could
+// not be synced is also said as a problem of the host, since it may not survive a crash.
+static ErrorCode noteOutcome(const std::string& path, bool replaced, const std::string& error,
+                             const std::string& folderProblem)
+{
+    if (!replaced) {
+        NoteFileNotWritten(path, error);
+        return kFailure;
+    }
+    if (!folderProblem.empty()) {
+        ReportFileProblem(quotedPath(path) +
+                          " is written, but its folder cannot be synced: " + folderProblem +
+                          "; the file is replaced, but after a crash the folder may still "
+                          "name the previous one");
+    }
+    NoteFileWritten(path, folderProblem.empty(), folderProblem);
+    return kSuccess;
+}
+
 ErrorCode WriteWholeFile(const std::string& path, std::string_view bytes, std::string& error)
 {
     FileReplacement replacement(path);
+    std::string folderProblem;
     if (!replacement.CheckTarget(error)) {
-        return kFailure;
+        return noteOutcome(path, false, error, folderProblem);
     }
     replacement.RemoveLeftOvers();
-    if (!replacement.Create(error) || !replacement.Write(bytes, error) ||
-        !replacement.SyncAndClose(error) || !replacement.RenameOverTarget(error)) {
-        return kFailure;
-    }
-    return kSuccess;
+    const bool replaced = replacement.Create(error) && replacement.Write(bytes, error) &&
+                          replacement.SyncAndClose(error) &&
+                          replacement.RenameOverTarget(error, folderProblem);
+    return noteOutcome(path, replaced, error, folderProblem);
 }
 
 ErrorCode WriteWholeFileWith(const std::string& path, const ProduceFile& produce,
                              std::string& error)
 {
     FileReplacement replacement(path);
+    std::string folderProblem;
     if (!replacement.CheckTarget(error)) {
-        return kFailure;
+        return noteOutcome(path, false, error, folderProblem);
     }
     replacement.RemoveLeftOvers();
     // Made empty first, so that a folder that cannot take it is reported with the system's
     // reason rather than the library's.
     if (!replacement.Create(error) || !replacement.CloseEmpty(error)) {
-        return kFailure;
+        return noteOutcome(path, false, error, folderProblem);
     }
     std::string reason;
     if (!produce(replacement.GetTemporaryPath(), reason)) {
         error = "cannot write " + quotedPath(path) + ": " + reason;
-        return kFailure;
+        return noteOutcome(path, false, error, folderProblem);
     }
-    if (!replacement.Reopen(error) || !replacement.SyncAndClose(error) ||
-        !replacement.RenameOverTarget(error)) {
-        return kFailure;
-    }
-    return kSuccess;
+    const bool replaced = replacement.Reopen(error) && replacement.SyncAndClose(error) &&
+                          replacement.RenameOverTarget(error, folderProblem);
+    return noteOutcome(path, replaced, error, folderProblem);
 }
 
 static std::string describeKind(const std::string& path, mode_t mode)

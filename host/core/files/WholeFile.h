@@ -21,8 +21,10 @@ namespace host {
 // of a process still running are left to it. A path held by anything but a regular file (a
 // folder, fifo, device, socket or link) is never replaced. The new file keeps the permissions
 // of the one it replaces. On failure the file at `path` is as it was, the temporary file is
-// gone and `error` says "cannot write \"PATH\": REASON". The calls go through the active
-// environment's FileSystemCalls.
+// gone and `error` says "cannot write \"PATH\": REASON". A file renamed into place whose folder
+// cannot be synced after is written (kSuccess), with a problem of the host that says its
+// folder's entry may not survive a crash. Each write notes its outcome (WriteOutcomes.h) under
+// `path`. The calls go through the active environment's FileSystemCalls.
 [[nodiscard]] ErrorCode WriteWholeFile(const std::string& path, std::string_view bytes,
                                        std::string& error);
 

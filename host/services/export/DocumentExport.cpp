@@ -2,6 +2,7 @@
 
 #include "host/core/database/IDataBase.h"
 #include "host/core/files/WholeFile.h"
+#include "host/core/files/WriteOutcomes.h"
 #include "host/core/objectmodel/InterfacePtr.h"
 #include "host/document/IDocument.h"
 #include "host/document/layout/IGeometry.h"
@@ -113,12 +114,14 @@ ErrorCode WriteDocumentPDF(IDocument* document, const std::string& path, std::st
     const std::vector<PageOnSpread> pages = PagesOf(document);
     if (pages.empty()) {
         error = "the document has no pages";
+        NoteFileNotWritten(path, error);
         return kFailure;
     }
     std::string bytes;
     std::string reason;
     if (DrawPDF(pages, bytes, reason) != kSuccess) {
         error = "cannot write \"" + path + "\": " + reason;
+        NoteFileNotWritten(path, error);
         return kFailure;
     }
     return WriteWholeFile(path, bytes, error);
@@ -129,6 +132,7 @@ ErrorCode WriteDocumentJPEG(IDocument* document, const std::string& path, std::s
     const std::vector<PageOnSpread> pages = PagesOf(document);
     if (pages.empty()) {
         error = "the document has no pages";
+        NoteFileNotWritten(path, error);
         return kFailure;
     }
     const PageOnSpread& first = pages.front();
@@ -140,11 +144,13 @@ ErrorCode WriteDocumentJPEG(IDocument* document, const std::string& path, std::s
     raster.mArea.Bottom() = raster.mArea.Top() + raster.mHeight;
     RGBRaster pixels;
     if (RenderLayout(first.mSpread, raster, pixels, error) != kSuccess) {
+        NoteFileNotWritten(path, error);
         return kFailure;
     }
     std::string bytes;
     if (!EncodeJPEG(pixels, kJPEGQuality, bytes)) {
         error = "cannot write \"" + path + "\": the image cannot be encoded as JPEG";
+        NoteFileNotWritten(path, error);
         return kFailure;
     }
     return WriteWholeFile(path, bytes, error);

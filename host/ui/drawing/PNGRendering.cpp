@@ -1,6 +1,7 @@
 #include "host/ui/drawing/PNGRendering.h"
 
 #include "host/core/files/WholeFile.h"
+#include "host/core/files/WriteOutcomes.h"
 #include "host/ui/drawing/ImageRecord.h"
 
 #include <cairo.h>
@@ -149,6 +150,7 @@ static ErrorCode render(const std::vector<DrawingOperation>& operations, int32 w
     if (status != CAIRO_STATUS_SUCCESS) {
         error =
             "cannot write \"" + path + "\": cannot make the PNG: " + cairo_status_to_string(status);
+        NoteFileNotWritten(path, error);
         return kFailure;
     }
     // The whole image goes to the disk at once, in place of the previous file or not at all.

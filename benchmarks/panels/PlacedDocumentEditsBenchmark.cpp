@@ -151,7 +151,7 @@ BENCHMARK(BM_PlacedDocumentEditsTagging)
     ->Iterations(1);
 
 // Microseconds to draw and tag `frames` text frames one at a time on an empty front document,
-// with the record list shown or hidden.
+// with the record list shown or hidden; -1 when a frame was not tagged.
 double BindOneAtATime(int records, int frames, bool listShown)
 {
     PlacedDocument document(records, 0);
@@ -162,15 +162,17 @@ double BindOneAtATime(int records, int frames, bool listShown)
         document.Palettes().HidePanel(kVLDataRecordListPanelWidgetID);
     }
     host::TestHost& host = document.Host();
-    return MicrosecondsOf([&] {
+    int tagged = 0;
+    const double spent = MicrosecondsOf([&] {
         for (int i = 0; i < frames; ++i) {
             const PMReal top = 10 + (i % 50) * 12;
             const PMReal left = 10 + (i / 50 % 20) * 30;
             const UIDRef frame =
                 document.Layout().AddTextFrame(PMRect(left, top, left + 25, top + 10));
-            (void)Tag(host, frame, i % records + 1);
+            tagged += Tag(host, frame, i % records + 1) ? 1 : 0;
         }
     });
+    return tagged == frames ? spent : -1;
 }
 
 // Arguments: records, frames.
@@ -182,7 +184,7 @@ void BM_PlacedDocumentEditsBinding(benchmark::State& state)
         const double shown = BindOneAtATime(records, frames, true);
         const double hidden = BindOneAtATime(records, frames, false);
         if (shown < 0 || hidden <= 0) {
-            state.SkipWithError("no front document");
+            state.SkipWithError("a frame was not tagged");
             return;
         }
         state.counters["bind shown s"] = shown / 1e6;

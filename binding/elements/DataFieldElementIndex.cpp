@@ -2,9 +2,11 @@
 
 #include "binding/elements/ContentFrameData.h"
 #include "binding/interfaces/IVLDataFieldElementIndexKeeper.h"
+#include "binding/interfaces/IvlFieldMapData.h"
 #include "common/VLDocumentHelpers.h"
 #include "host/core/database/IDataBase.h"
 #include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/objectmodel/QueryToRead.h"
 #include "host/core/session/UtilsBoss.h"
 #include "host/core/strings/StringUtils.h"
 #include "host/document/xml/IIDXMLElement.h"
@@ -184,9 +186,19 @@ bool DataFieldElementIndex::ReadEntry(IDataBase& db, uint32 uid, Entry& entry)
         return false;
     }
     ++mElementsRead;
-    const DataFieldElement field(reference);
-    entry.mKey = StringUtils::ConvertWideStringToUTF8(field.GetRecordKey());
-    entry.mPath = StringUtils::ConvertWideStringToUTF8(field.GetDataPath());
+    // As DataFieldElement reads them, with the element's data read once for both.
+    WideString key;
+    WideString path;
+    if (!host::ReadInterface<IvlFieldMapData>(element.get(), [&](const IvlFieldMapData& data) {
+            key = data.GetRecordKey();
+            path = data.GetDataPath();
+        })) {
+        const DataFieldElement field(reference);
+        key = field.GetAttributeValue("record-key");
+        path = field.GetAttributeValue("data-path");
+    }
+    entry.mKey = StringUtils::ConvertWideStringToUTF8(key);
+    entry.mPath = StringUtils::ConvertWideStringToUTF8(path);
     entry.mContent = element->GetContentItem().Get();
     entry.mFrame = entry.mContent != 0 ? GetContentFrame(*element).GetUID().Get() : 0;
     const std::vector<UID> children = element->GetChildUIDs();
@@ -286,7 +298,8 @@ void DataFieldElementIndex::Reread(IDataBase& db, uint32 uid, std::unordered_set
 void DataFieldElementIndex::ApplyChildren(IDataBase& db, uint32 uid,
                                           const std::vector<uint32>& before)
 {
-    const std::vector<uint32> after = mEntries[uid].mChildren;
+    // The element's entry stays where it is while its children are attached and detached.
+    const std::vector<uint32>& after = mEntries[uid].mChildren;
     if (after == before) {
         return;
     }

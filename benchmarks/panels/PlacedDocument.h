@@ -12,6 +12,7 @@
 #include "binding/interfaces/IVLDataFieldCommands.h"
 #include "config/IvlDataRecordSetContena.h"
 #include "dataengine/tf/Field.h"
+#include "host/core/database/IDataBase.h"
 #include "host/core/database/UIDList.h"
 #include "host/core/objectmodel/InterfacePtr.h"
 #include "host/core/session/UtilsBoss.h"
@@ -128,6 +129,9 @@ public:
     host::LayoutBuilder& Layout() { return *mLayout; }
     const InterfacePtr<IDataRcLstPanel>& List() const { return mList; }
     IControlView* Tree() const { return mTree; }
+    // The grid placing's CPU time (the record list hidden) and the undo steps it left.
+    double PlacingMicroseconds() const { return mPlacingMicroseconds; }
+    int PlacingSteps() const { return mPlacingSteps; }
 
     // The front document's data-field elements (those bound to a record).
     int CountDataFields()
@@ -218,7 +222,11 @@ private:
             dialog.Type(kVLColumnCountWidgetID, "120");
             confirmed = dialog.Ok() == WidgetID();
         });
-        mHost.Call([] { CvlBaseWidgetObserver::DoAction(kVLPlaceRecordsActionID); });
+        IDataBase* db = mLayout->GetDataBase();
+        const int32 steps = db->GetUndoHistory().GetUndoCount();
+        mPlacingMicroseconds = MicrosecondsOf(
+            [&] { mHost.Call([] { CvlBaseWidgetObserver::DoAction(kVLPlaceRecordsActionID); }); });
+        mPlacingSteps = db->GetUndoHistory().GetUndoCount() - steps;
         mHost.Call([&] { mData->SetSelectedRecords({}); });
         return confirmed;
     }
@@ -232,6 +240,8 @@ private:
     InterfacePtr<IDataRcLstPanel> mList;
     IControlView* mTree = nullptr;
     int mFrame = 0;
+    double mPlacingMicroseconds = 0;
+    int mPlacingSteps = 0;
 };
 
 }  // namespace placedbench

@@ -37,9 +37,10 @@ void BM_PlacedDocumentPath(benchmark::State& state)
     }
     host::PaletteActions& palettes = document.Palettes();
     for (auto _ : state) {
-        state.counters["fields"] = document.CountDataFields();
-        // The first click reads the document's data fields for the rows.
+        // The first click reads the document's data fields for the rows: timed before anything
+        // else reads them.
         state.counters["first click ms"] = document.ClickRows(1) / 1000;
+        state.counters["fields"] = document.CountDataFields();
         state.counters["click us"] = document.ClickRows(kClicks);
         palettes.ShowPanel(kVLDataFieldListPanelWidgetID);
         state.counters["click+Fields us"] = document.ClickRows(kClicks);

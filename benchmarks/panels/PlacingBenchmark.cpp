@@ -2,7 +2,7 @@
 // text frame bound to two fields (120 columns of 4 x 2, so that 10,000 fit the spread): the time
 // per record, the resident memory the data took, the heap (and the resident memory) the placing
 // took and its ratio to the data's, and the time of undoing and redoing the placing, also
-// against the placing's. And the item list dialog opened over 1,250, 2,500 and 5,000 layout
+// against the placing's, with no panel shown and again with the record list shown. And the item list dialog opened over 1,250, 2,500 and 5,000 layout
 // frames and as many records, each record paired with its frame by its layout index, and
 // cancelled (the time per row). Run by hand:
 // build/<dir>/benchmarks/panels/panels_placing_benchmark
@@ -28,6 +28,7 @@
 #include "host/document/text/TextRange.h"
 #include "host/testkit/DialogRobot.h"
 #include "host/testkit/LayoutBuilder.h"
+#include "host/testkit/PaletteActions.h"
 #include "host/testkit/SelectionActions.h"
 #include "host/testkit/TestHost.h"
 #include "host/testkit/TextActions.h"
@@ -35,6 +36,7 @@
 #include "host/ui/treeview/ITreeViewMgr.h"
 #include "panels/layout/LayoutFrameLayer.h"
 #include "resources/VLDialogIDs.h"
+#include "resources/VLPanelIDs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -116,6 +118,16 @@ public:
         });
         mHost.Call([] { CvlBaseWidgetObserver::DoAction(kVLPlaceRecordsActionID); });
         return opened;
+    }
+
+    // Shows or hides the record list.
+    void ShowRecordList(bool shown)
+    {
+        if (shown) {
+            (void)mPalettes.ShowPanel(kVLDataRecordListPanelWidgetID);
+        } else {
+            (void)mPalettes.HidePanel(kVLDataRecordListPanelWidgetID);
+        }
     }
 
     // The number of steps the front document's undo history holds.
@@ -222,6 +234,7 @@ private:
 
     panelbench::PluginSession mSession;
     host::TestHost& mHost = mSession.Host();
+    host::PaletteActions mPalettes{mHost};
     InterfacePtr<IvlDataRecordSetContena> mData;
     std::vector<PMString> mKeys;
     std::unique_ptr<host::LayoutBuilder> mLayout;
@@ -243,6 +256,7 @@ void BM_PlaceRecordsInGrid(benchmark::State& state)
     double placedResident = 0.0;
     double placingSeconds = 0.0;
     double undoRedoSeconds = 0.0;
+    double undoRedoShownSeconds = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         placing.NewGridDocument();
@@ -266,6 +280,14 @@ void BM_PlaceRecordsInGrid(benchmark::State& state)
             return;
         }
         undoRedoSeconds += panelbench::CpuSeconds() - undoStart;
+        placing.ShowRecordList(true);
+        const double shownStart = panelbench::CpuSeconds();
+        if (!placing.UndoAndRedo(steps)) {
+            state.SkipWithError("the placing was not undone and redone with the list shown");
+            return;
+        }
+        undoRedoShownSeconds += panelbench::CpuSeconds() - shownStart;
+        placing.ShowRecordList(false);
         state.ResumeTiming();
     }
     const auto iterations = static_cast<double>(state.iterations());
@@ -276,6 +298,8 @@ void BM_PlaceRecordsInGrid(benchmark::State& state)
     state.counters["x data"] = placedMegabytes / iterations / placing.DataMegabytes();
     state.counters["undo+redo ms"] = undoRedoSeconds / iterations * 1e3;
     state.counters["undo+redo/placing"] = undoRedoSeconds / placingSeconds;
+    state.counters["undo+redo Records ms"] = undoRedoShownSeconds / iterations * 1e3;
+    state.counters["undo+redo Records/placing"] = undoRedoShownSeconds / placingSeconds;
 }
 BENCHMARK(BM_PlaceRecordsInGrid)
     ->Arg(1000)

@@ -1,58 +1,38 @@
 #include "binding/elements/DataFieldElementIndex.h"
 
+#include "binding/elements/ContentFrameData.h"
 #include "binding/interfaces/IVLDataFieldElementIndexKeeper.h"
+#include "binding/interfaces/IvlFieldMapData.h"
 #include "common/VLDocumentHelpers.h"
 #include "host/core/database/IDataBase.h"
-#include "host/core/ids/XMLIDs.h"
 #include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/objectmodel/QueryToRead.h"
 #include "host/core/session/UtilsBoss.h"
 #include "host/core/strings/StringUtils.h"
+#include "host/document/xml/IIDXMLElement.h"
+
+#include <algorithm>
 
 namespace VL {
 
 namespace {
 
-// Where the running session keeps its index and count; null without a session.
+// Where the running session keeps its index; null without a session.
 InterfacePtr<IVLDataFieldElementIndexKeeper> QueryKeeper()
 {
     return InterfacePtr<IVLDataFieldElementIndexKeeper>(
         UtilsBoss::QueryUtils<IVLDataFieldElementIndexKeeper>());
 }
 
+void EraseOne(std::vector<uint32>& list, uint32 uid)
+{
+    const auto found = std::find(list.begin(), list.end(), uid);
+    if (found != list.end()) {
+        list.erase(found);
+    }
+}
+
 }  // namespace
-
-uint64 GetFieldMapChangeCount()
-{
-    const InterfacePtr<IVLDataFieldElementIndexKeeper> keeper = QueryKeeper();
-    return keeper != nullptr ? keeper->GetFieldMapChangeCount() : 0;
-}
-
-void CountFieldMapChange()
-{
-    const InterfacePtr<IVLDataFieldElementIndexKeeper> keeper = QueryKeeper();
-    if (keeper != nullptr) {
-        keeper->CountFieldMapChange();
-    }
-}
-
-bool DataFieldElementIndex::Source::Matches(const Source& other) const
-{
-    return mDataBase == other.mDataBase && mElementChanges == other.mElementChanges &&
-           mFieldMapChanges == other.mFieldMapChanges;
-}
-
-DataFieldElementIndex::Source
-DataFieldElementIndex::SourceOfFrontDocument(const IVLDataFieldElementIndexKeeper& keeper)
-{
-    Source source;
-    IDataBase* db = GetFrontDocumentRef().GetDataBase();
-    if (db != nullptr) {
-        source.mDataBase = db->GetHandle();
-        source.mElementChanges = db->GetClassChangeCount(kXMLElementBoss);
-        source.mFieldMapChanges = keeper.GetFieldMapChangeCount();
-    }
-    return source;
-}
 
 const DataFieldElementIndex& DataFieldElementIndex::OfFrontDocument()
 {
@@ -63,10 +43,7 @@ const DataFieldElementIndex& DataFieldElementIndex::OfFrontDocument()
         return kEmpty;
     }
     DataFieldElementIndex& index = keeper->GetIndex();
-    Source source = SourceOfFrontDocument(*keeper);
-    if (!index.mSource.Matches(source)) {
-        index.Read(std::move(source));
-    }
+    index.Update(GetFrontDocumentRef().GetDataBase());
     return index;
 }
 
@@ -75,63 +52,290 @@ void DataFieldElementIndex::Forget()
     const InterfacePtr<IVLDataFieldElementIndexKeeper> keeper = QueryKeeper();
     if (keeper != nullptr) {
         DataFieldElementIndex& index = keeper->GetIndex();
-        const uint64 generation = index.mGeneration;
+        const uint64 serial = index.mSerial;
         index = DataFieldElementIndex();
-        index.mGeneration = generation + 1;
+        index.mSerial = serial + 1;
     }
 }
 
-void DataFieldElementIndex::Read(Source source)
+void DataFieldElementIndex::Update(IDataBase* db)
 {
-    mSource = std::move(source);
-    mElements.clear();
-    mByRecordKey.clear();
-    mByDataPath.clear();
-    ++mGeneration;
-    if (mSource.mDataBase == nullptr) {
+    if (db == nullptr) {
+        if (mDataBase != nullptr) {
+            ReadWhole(nullptr);
+        }
         return;
     }
-    CollectDocumentElements(mElements, nullptr);
-    for (std::size_t i = 0; i < mElements.size(); ++i) {
-        const DataFieldElement element(mElements[i]);
-        const std::string key = StringUtils::ConvertWideStringToUTF8(element.GetRecordKey());
-        if (!key.empty()) {
-            mByRecordKey[key].push_back(i);
+    if (mDataBase != db->GetHandle()) {
+        ReadWhole(db);
+        return;
+    }
+    host::ChangeJournal& journal = db->GetChangeJournal();
+    const uint64 position = journal.GetPosition();
+    if (position == mPosition) {
+        return;
+    }
+    std::vector<UID> changed;
+    if (!journal.CollectSince(mPosition, changed)) {
+        ReadWhole(db);
+        return;
+    }
+    mPosition = position;
+    journal.Release(position);
+    ApplyChanges(*db, changed);
+}
+
+void DataFieldElementIndex::ReadWhole(IDataBase* db)
+{
+    mDataBase = db != nullptr ? db->GetHandle() : nullptr;
+    mEntries.clear();
+    mByRecordKey.clear();
+    mByDataPath.clear();
+    mDependents.clear();
+    mAllElements.clear();
+    mAllElementsStale = true;
+    mRoot = 0;
+    mReadSerial = ++mSerial;
+    ++mWholeReads;
+    if (db == nullptr) {
+        return;
+    }
+    host::ChangeJournal& journal = db->GetChangeJournal();
+    journal.Follow();
+    mPosition = journal.GetPosition();
+    journal.Release(mPosition);
+    mRoot = GetDocumentRootElement(GetFrontDocumentRef()).GetUID().Get();
+    if (mRoot != 0) {
+        Attach(*db, mRoot, 0);
+    }
+}
+
+void DataFieldElementIndex::ApplyChanges(IDataBase& db, const std::vector<UID>& changed)
+{
+    const uint32 root = GetDocumentRootElement(GetFrontDocumentRef()).GetUID().Get();
+    if (root != mRoot) {
+        ReadWhole(&db);
+        return;
+    }
+    ++mSerial;
+    // Each element is read at most once here: after it was read it holds what it is now.
+    std::unordered_set<uint32> reread;
+    std::unordered_set<uint32> seen;
+    for (const UID& changedUID : changed) {
+        const uint32 uid = changedUID.Get();
+        if (!seen.insert(uid).second) {
+            continue;
         }
-        const std::string path = StringUtils::ConvertWideStringToUTF8(element.GetDataPath());
-        if (!path.empty()) {
-            mByDataPath[path].push_back(i);
+        if (mEntries.count(uid) != 0) {
+            Reread(db, uid, reread);
+        }
+        const auto dependents = mDependents.find(uid);
+        if (dependents != mDependents.end()) {
+            const std::vector<uint32> elements = dependents->second;
+            for (const uint32 element : elements) {
+                if (mEntries.count(element) != 0) {
+                    Reread(db, element, reread);
+                }
+            }
         }
     }
 }
 
-std::vector<DataFieldElement> DataFieldElementIndex::Find(const Positions& index,
-                                                          const WideString& key) const
+void DataFieldElementIndex::Attach(IDataBase& db, uint32 uid, uint32 parent)
 {
-    std::vector<DataFieldElement> found;
-    const auto entry = index.find(StringUtils::ConvertWideStringToUTF8(key));
-    if (entry != index.end()) {
-        found.reserve(entry->second.size());
-        for (const std::size_t position : entry->second) {
-            found.emplace_back(mElements[position]);
+    if (mEntries.count(uid) != 0) {
+        Detach(uid);  // moved here from elsewhere
+    }
+    mAllElementsStale = true;
+    Entry entry;
+    const bool readable = ReadEntry(db, uid, entry);
+    entry.mParent = parent;
+    File(uid, entry);
+    Entry& stored = mEntries[uid] = std::move(entry);
+    if (!readable) {
+        return;
+    }
+    // Entries stay where they are while others are added, so `stored` holds.
+    for (std::size_t i = 0; i < stored.mChildren.size(); ++i) {
+        Attach(db, stored.mChildren[i], uid);
+    }
+}
+
+void DataFieldElementIndex::Detach(uint32 uid)
+{
+    const auto found = mEntries.find(uid);
+    if (found == mEntries.end()) {
+        return;
+    }
+    mAllElementsStale = true;
+    for (const uint32 child : found->second.mChildren) {
+        const auto childEntry = mEntries.find(child);
+        if (childEntry != mEntries.end() && childEntry->second.mParent == uid) {
+            Detach(child);
         }
     }
-    return found;
+    Unfile(uid, found->second);
+    mEntries.erase(found);
 }
 
-std::vector<DataFieldElement> DataFieldElementIndex::FindByRecordKey(const WideString& key) const
+bool DataFieldElementIndex::ReadEntry(IDataBase& db, uint32 uid, Entry& entry)
 {
-    return Find(mByRecordKey, key);
+    const XMLReference reference(&db, UID(uid));
+    InterfacePtr<IIDXMLElement> element(reference.Instantiate());
+    if (!element) {
+        return false;
+    }
+    ++mElementsRead;
+    // As DataFieldElement reads them, with the element's data read once for both.
+    WideString key;
+    WideString path;
+    if (!host::ReadInterface<IvlFieldMapData>(element.get(), [&](const IvlFieldMapData& data) {
+            key = data.GetRecordKey();
+            path = data.GetDataPath();
+        })) {
+        const DataFieldElement field(reference);
+        key = field.GetAttributeValue("record-key");
+        path = field.GetAttributeValue("data-path");
+    }
+    entry.mKey = StringUtils::ConvertWideStringToUTF8(key);
+    entry.mPath = StringUtils::ConvertWideStringToUTF8(path);
+    entry.mContent = element->GetContentItem().Get();
+    entry.mFrame = entry.mContent != 0 ? GetContentFrame(*element).GetUID().Get() : 0;
+    const std::vector<UID> children = element->GetChildUIDs();
+    entry.mChildren.clear();
+    entry.mChildren.reserve(children.size());
+    for (const UID& child : children) {
+        entry.mChildren.push_back(child.Get());
+    }
+    return true;
 }
 
-std::vector<DataFieldElement> DataFieldElementIndex::FindByDataPath(const WideString& path) const
+void DataFieldElementIndex::File(uint32 uid, const Entry& entry)
 {
-    return Find(mByDataPath, path);
+    if (!entry.mKey.empty()) {
+        KeyEntry& key = mByRecordKey[entry.mKey];
+        key.mElements.push_back(uid);
+        key.mStamp = mSerial;
+    }
+    if (!entry.mPath.empty()) {
+        mByDataPath[entry.mPath].push_back(uid);
+    }
+    if (entry.mContent != 0) {
+        AddDependent(entry.mContent, uid);
+    }
+    if (entry.mFrame != 0 && entry.mFrame != entry.mContent) {
+        AddDependent(entry.mFrame, uid);
+    }
 }
 
-bool DataFieldElementIndex::HasRecordKey(const WideString& key) const
+void DataFieldElementIndex::Unfile(uint32 uid, const Entry& entry)
 {
-    return mByRecordKey.count(StringUtils::ConvertWideStringToUTF8(key)) != 0;
+    if (!entry.mKey.empty()) {
+        // The key's entry stays, empty, so that its stamp tells the change.
+        KeyEntry& key = mByRecordKey[entry.mKey];
+        EraseOne(key.mElements, uid);
+        key.mStamp = mSerial;
+    }
+    if (!entry.mPath.empty()) {
+        const auto path = mByDataPath.find(entry.mPath);
+        if (path != mByDataPath.end()) {
+            EraseOne(path->second, uid);
+            if (path->second.empty()) {
+                mByDataPath.erase(path);
+            }
+        }
+    }
+    if (entry.mContent != 0) {
+        RemoveDependent(entry.mContent, uid);
+    }
+    if (entry.mFrame != 0 && entry.mFrame != entry.mContent) {
+        RemoveDependent(entry.mFrame, uid);
+    }
+}
+
+void DataFieldElementIndex::AddDependent(uint32 item, uint32 uid)
+{
+    mDependents[item].push_back(uid);
+}
+
+void DataFieldElementIndex::RemoveDependent(uint32 item, uint32 uid)
+{
+    const auto found = mDependents.find(item);
+    if (found != mDependents.end()) {
+        EraseOne(found->second, uid);
+        if (found->second.empty()) {
+            mDependents.erase(found);
+        }
+    }
+}
+
+void DataFieldElementIndex::Reread(IDataBase& db, uint32 uid, std::unordered_set<uint32>& reread)
+{
+    if (!reread.insert(uid).second) {
+        return;
+    }
+    Entry& stored = mEntries[uid];
+    Entry fresh;
+    fresh.mParent = stored.mParent;
+    const bool readable = ReadEntry(db, uid, fresh);
+    Unfile(uid, stored);
+    File(uid, fresh);
+    std::vector<uint32> before = std::move(stored.mChildren);
+    stored = std::move(fresh);
+    if (!readable) {
+        // Listed by its parent but gone: it stays, without children, as a walk finds it.
+        for (const uint32 child : before) {
+            const auto childEntry = mEntries.find(child);
+            if (childEntry != mEntries.end() && childEntry->second.mParent == uid) {
+                Detach(child);
+            }
+        }
+        return;
+    }
+    ApplyChildren(db, uid, before);
+}
+
+void DataFieldElementIndex::ApplyChildren(IDataBase& db, uint32 uid,
+                                          const std::vector<uint32>& before)
+{
+    // The element's entry stays where it is while its children are attached and detached.
+    const std::vector<uint32>& after = mEntries[uid].mChildren;
+    if (after == before) {
+        return;
+    }
+    mAllElementsStale = true;
+    // An edit of a child list is a run of removals and insertions between an unchanged head
+    // and tail: only the middle is looked at.
+    std::size_t head = 0;
+    while (head < before.size() && head < after.size() && before[head] == after[head]) {
+        ++head;
+    }
+    std::size_t tail = 0;
+    while (tail < before.size() - head && tail < after.size() - head &&
+           before[before.size() - 1 - tail] == after[after.size() - 1 - tail]) {
+        ++tail;
+    }
+    const std::unordered_set<uint32> kept(after.begin() + static_cast<std::ptrdiff_t>(head),
+                                          after.end() - static_cast<std::ptrdiff_t>(tail));
+    std::unordered_set<uint32> stayed;
+    for (std::size_t i = head; i + tail < before.size(); ++i) {
+        const uint32 child = before[i];
+        const auto entry = mEntries.find(child);
+        if (entry == mEntries.end() || entry->second.mParent != uid) {
+            continue;
+        }
+        if (kept.count(child) != 0) {
+            stayed.insert(child);  // moved within the list: its subtree is as it was
+        } else {
+            Detach(child);
+        }
+    }
+    for (std::size_t i = head; i + tail < after.size(); ++i) {
+        const uint32 child = after[i];
+        if (stayed.count(child) == 0) {
+            Attach(db, child, uid);
+        }
+    }
 }
 
 }  // namespace VL

@@ -3,24 +3,28 @@
 #include "binding/interfaces/DataFieldElement.h"
 #include "host/core/base/DataBaseHandle.h"
 #include "host/core/base/Types.h"
+#include "host/core/base/UID.h"
 #include "host/document/xml/XMLReference.h"
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
-class IVLDataFieldElementIndexKeeper;
+class IDataBase;
 
 namespace VL {
 
 // The front document's data-field elements by record key and by data path, kept from one query
-// to the next while the document's elements stay as they were: every look-up first compares the
-// document, the count of changes to its XML elements (creations, deletions, attribute and
-// child edits, and what undo and redo apply to them) and the session's count of changes to field
-// maps (what an element's record key and data path are read from), and reads the document again
-// only when one of them moved. An answer therefore always equals a fresh walk of the document,
-// and a look-up costs the elements it answers, not the document's size. Each session keeps its
-// own index (IVLDataFieldElementIndexKeeper on the utils boss).
+// to the next and brought up to date by the changes the document's database reports in its
+// change journal (host::ChangeJournal): every look-up first applies the UIDs changed since the
+// last one, reading again only the elements they touch (an element added, removed, moved or
+// retagged, a field map set on it or on the frame it reads through to, and what undo and redo
+// apply to them). The whole document is read again only for another front document, a root
+// element that changed, or a journal that no longer reaches back far enough. An answer
+// therefore always equals a fresh walk of the document, and a look-up costs the elements it
+// answers and the changes made since, not the document's size. Each session keeps its own index
+// (IVLDataFieldElementIndexKeeper on the utils boss).
 class DataFieldElementIndex {
 public:
     // The session's index of the front document, brought up to date; an empty index without
@@ -33,40 +37,76 @@ public:
     // The elements whose record key, or data path, is the text, in document order.
     std::vector<DataFieldElement> FindByRecordKey(const WideString& key) const;
     std::vector<DataFieldElement> FindByDataPath(const WideString& path) const;
+    // The same for a key in UTF-8 (a record's name), without converting it.
+    std::vector<DataFieldElement> FindByRecordKey(const std::string& key) const;
     bool HasRecordKey(const WideString& key) const;
     // The same for a key in UTF-8 (a record's name), without converting it.
-    bool HasRecordKey(const std::string& key) const { return mByRecordKey.count(key) != 0; }
-    // Every element of the document's structure, bound or not, in document order.
-    const std::vector<XMLReference>& GetAllElements() const { return mElements; }
-    // A number that changes whenever the index is read again: who keeps something made from
-    // the elements compares it to learn whether that is still current.
-    uint64 GetGeneration() const { return mGeneration; }
+    bool HasRecordKey(const std::string& key) const;
+    // Every element of the document's structure, bound or not, in document order (made from
+    // the index's own copy of the structure, again only after the structure changed).
+    const std::vector<XMLReference>& GetAllElements() const;
+    // A number that changes whenever anything the index holds changes: who keeps something
+    // made from all the elements compares it to learn whether that is still current.
+    uint64 GetGeneration() const { return mSerial; }
+    // A number that changes whenever an element with the record key (UTF-8) joins, leaves or
+    // changes: who keeps something made from one record's elements compares it.
+    uint64 GetRecordKeyStamp(const std::string& key) const;
+
+    // What the index has read: the elements whose record key and data path it read, and the
+    // times it read the whole document (tests count them).
+    uint64 GetElementsRead() const { return mElementsRead; }
+    uint64 GetWholeReads() const { return mWholeReads; }
 
 private:
-    // What the index was read from.
-    struct Source {
-        host::DataBaseHandlePtr mDataBase;
-        uint64 mElementChanges = 0;
-        uint64 mFieldMapChanges = 0;
-        bool Matches(const Source& other) const;
+    // One element of the structure as the index last read it.
+    struct Entry {
+        std::string mKey;
+        std::string mPath;
+        uint32 mParent = 0;
+        // The content item and the frame the element's field map reads through to.
+        uint32 mContent = 0;
+        uint32 mFrame = 0;
+        std::vector<uint32> mChildren;
     };
-    using Positions = std::unordered_map<std::string, std::vector<std::size_t>>;
+    struct KeyEntry {
+        std::vector<uint32> mElements;
+        uint64 mStamp = 0;
+    };
 
-    static Source SourceOfFrontDocument(const IVLDataFieldElementIndexKeeper& keeper);
-    void Read(Source source);
-    std::vector<DataFieldElement> Find(const Positions& index, const WideString& key) const;
+    void Update(IDataBase* db);
+    void ReadWhole(IDataBase* db);
+    void ApplyChanges(IDataBase& db, const std::vector<UID>& changed);
+    // Reads the element and its subtree as a child of `parent`.
+    void Attach(IDataBase& db, uint32 uid, uint32 parent);
+    // Drops the element and its subtree.
+    void Detach(uint32 uid);
+    // Reads the element's own data (not its children) into `entry`; false when the element
+    // cannot be instantiated.
+    bool ReadEntry(IDataBase& db, uint32 uid, Entry& entry);
+    void File(uint32 uid, const Entry& entry);
+    void Unfile(uint32 uid, const Entry& entry);
+    void AddDependent(uint32 item, uint32 uid);
+    void RemoveDependent(uint32 item, uint32 uid);
+    // Re-reads the element's data after a change of it or of what it reads through to.
+    void Reread(IDataBase& db, uint32 uid, std::unordered_set<uint32>& reread);
+    void ApplyChildren(IDataBase& db, uint32 uid, const std::vector<uint32>& before);
+    std::vector<DataFieldElement> InDocumentOrder(const std::vector<uint32>& uids) const;
+    std::vector<std::size_t> PathOf(uint32 uid) const;
 
-    Source mSource;
-    std::vector<XMLReference> mElements;
-    Positions mByRecordKey;
-    Positions mByDataPath;
-    uint64 mGeneration = 0;
+    host::DataBaseHandlePtr mDataBase;
+    uint64 mPosition = 0;
+    uint32 mRoot = 0;
+    std::unordered_map<uint32, Entry> mEntries;
+    std::unordered_map<std::string, KeyEntry> mByRecordKey;
+    std::unordered_map<std::string, std::vector<uint32>> mByDataPath;
+    // The elements that read through to a content item or frame, by that item's UID.
+    std::unordered_map<uint32, std::vector<uint32>> mDependents;
+    mutable std::vector<XMLReference> mAllElements;
+    mutable bool mAllElementsStale = true;
+    uint64 mSerial = 0;
+    uint64 mReadSerial = 0;
+    uint64 mElementsRead = 0;
+    uint64 mWholeReads = 0;
 };
-
-// The number of changes to field maps (of elements and frames) in the running session: each
-// change of values, and each field map read from a stream (undo, redo, a document opened). Never
-// reset while the session runs; 0 without one.
-uint64 GetFieldMapChangeCount();
-void CountFieldMapChange();
 
 }  // namespace VL

@@ -3,7 +3,7 @@
 #include "common/VLFactoryList.h"
 #include "host/core/objectmodel/CPMUnknown.h"
 
-// The session's element index and field-map change count, kept on the utils boss.
+// The session's element index, kept on the utils boss.
 class VLDataFieldElementIndexKeeper : public CPMUnknown<IVLDataFieldElementIndexKeeper> {
 public:
     explicit VLDataFieldElementIndexKeeper(IPMUnknown* boss)
@@ -11,12 +11,9 @@ public:
     {}
 
     VL::DataFieldElementIndex& GetIndex() override { return mIndex; }
-    uint64 GetFieldMapChangeCount() const override { return mFieldMapChanges; }
-    void CountFieldMapChange() override { ++mFieldMapChanges; }
 
 private:
     VL::DataFieldElementIndex mIndex;
-    uint64 mFieldMapChanges = 0;
 };
 
 CREATE_PMINTERFACE(VLDataFieldElementIndexKeeper, kVLDataFieldElementIndexKeeperImpl);

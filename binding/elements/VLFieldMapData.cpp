@@ -1,5 +1,4 @@
 #include "binding/elements/ContentFrameData.h"
-#include "binding/elements/DataFieldElementIndex.h"
 #include "binding/elements/PackedTextList.h"
 #include "binding/interfaces/IvlFieldMapData.h"
 #include "common/VLFactoryList.h"
@@ -26,7 +25,6 @@ public:
             return;
         }
         PreDirty();
-        VL::CountFieldMapChange();
         mTexts = PackedTextList(given);
         mIntValue = intValue;
     }
@@ -82,8 +80,7 @@ class VLFieldMapDataPersist : public VLFieldMapData {
 public:
     explicit VLFieldMapDataPersist(IPMUnknown* boss) : VLFieldMapData(boss) {}
 
-    // Reading (undo, redo, a document opened) may change the values: counted as a change. A
-    // stream that turns bad leaves the texts read so far and empty ones after them.
+    // A stream that turns bad leaves the texts read so far and empty ones after them.
     void ReadWrite(IPMStream& stream, ImplementationID)
     {
         WideString texts[kTextCount];
@@ -98,7 +95,6 @@ public:
         stream.XferInt32(mIntValue);
         texts[kFormatRef].ReadWrite(stream);
         if (stream.IsReading()) {
-            VL::CountFieldMapChange();
             mTexts = PackedTextList({texts[kRecordKey], texts[kRecordLabel], texts[kDataValue],
                                      texts[kDataLabel], texts[kDataPath], texts[kRecordDate],
                                      texts[kSortIndex], texts[kFormatRef]});

@@ -1,21 +1,23 @@
 #pragma once
 
-#include "binding/groups/vlDataFieldsRcSet.h"
+#include "binding/groups/vlDataFieldsRC.h"
 #include "binding/interfaces/IVLDataFieldUtils.h"
 #include "host/core/base/Types.h"
 #include "host/core/database/UIDRef.h"
 #include "host/core/objectmodel/CPMUnknown.h"
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 
 // The text data-field utilities on the utils boss. The text operations live in
 // VLDataFieldUtils.cpp; copying elements and deleting their frames in
 // VLDataFieldUtilsCopies.cpp; the duplicate tests and their grouping in
-// VLDataFieldUtilsDuplicates.cpp. The grouping is made from the front document's element index
-// (DataFieldElementIndex) and made again whenever that index was read again (another front
-// document, or its elements or field maps changed), so it never answers about a document as it
-// was, nor about one that is not in front.
+// VLDataFieldUtilsDuplicates.cpp. A record's group is made from the front document's element
+// index (DataFieldElementIndex) when it is first asked for, and made again only when the
+// index's stamp of its record key moved (another front document, or an element of the record
+// changed), so it never answers about a document as it was, nor about one that is not in
+// front, and asking about one record never groups the others.
 class VLDataFieldUtils : public CPMUnknown<IVLDataFieldUtils> {
 public:
     explicit VLDataFieldUtils(IPMUnknown* boss) : CPMUnknown<IVLDataFieldUtils>(boss) {}
@@ -44,17 +46,18 @@ public:
                               XMLReference& enclosing, std::vector<XMLReference>& inside) override;
 
 private:
-    // Groups the front document's elements when its index was read again since.
-    void GroupFrontDocument();
-    // The record group of the key, after grouping the front document when needed.
-    const vlDataFieldsRC* FindRecordGroup(const std::string& key);
+    // A record's elements grouped by code, with what the index's stamp of the key was then
+    // and, once asked, whether a data path repeats.
+    struct RecordGroup {
+        std::unique_ptr<vlDataFieldsRC> mGroup;
+        uint64 mStamp = 0;
+        int32 mRepeats = -1;  // -1: not asked yet
+    };
+    // The record group of the key, made again when the record's elements changed; null for a
+    // record without elements.
+    RecordGroup* FindRecordGroup(const std::string& key);
 
-    vlDataFieldsRcSet mRecords;
-    // CollectManagedRecordFields's answers by record key, for the grouping as it is.
-    std::unordered_map<std::string, bool> mRecordRepeats;
-    // Whether mRecords was made, and from which reading of the index.
-    bool mGrouped = false;
-    uint64 mGroupedGeneration = 0;
+    std::unordered_map<std::string, RecordGroup> mGroups;
 };
 
 // Duplicates the page item in place, under its own parent; the copy, or UIDRef::gNull when the

@@ -3,24 +3,20 @@
 #include "dataengine/tf/Field.h"
 #include "dataengine/tf/Record.h"
 
-void VLDataFieldUtils::GroupFrontDocument()
+VLDataFieldUtils::RecordGroup* VLDataFieldUtils::FindRecordGroup(const std::string& key)
 {
     const VL::DataFieldElementIndex& index = VL::DataFieldElementIndex::OfFrontDocument();
-    if (!mGrouped || mGroupedGeneration != index.GetGeneration()) {
-        mRecords.Clear();
-        mRecordRepeats.clear();
-        for (const XMLReference& element : index.GetAllElements()) {
-            mRecords.Add(VL::DataFieldElement(element));
+    const uint64 stamp = index.GetRecordKeyStamp(key);
+    RecordGroup& group = mGroups[key];
+    if (!group.mGroup || group.mStamp != stamp) {
+        group.mGroup = std::make_unique<vlDataFieldsRC>(key);
+        group.mStamp = stamp;
+        group.mRepeats = -1;
+        for (const VL::DataFieldElement& element : index.FindByRecordKey(key)) {
+            group.mGroup->AddElement(element);
         }
-        mGrouped = true;
-        mGroupedGeneration = index.GetGeneration();
     }
-}
-
-const vlDataFieldsRC* VLDataFieldUtils::FindRecordGroup(const std::string& key)
-{
-    GroupFrontDocument();
-    return mRecords.Find(key);
+    return group.mGroup->IsEmpty() ? nullptr : &group;
 }
 
 bool16 VLDataFieldUtils::CollectManagedRecordFields(const TF::FieldBase* record)
@@ -28,16 +24,15 @@ bool16 VLDataFieldUtils::CollectManagedRecordFields(const TF::FieldBase* record)
     if (record == nullptr) {
         return false;
     }
-    const std::string& key = record->getName();
-    // Asked for every row the record list fills: answered once per grouping.
-    GroupFrontDocument();
-    const auto known = mRecordRepeats.find(key);
-    if (known != mRecordRepeats.end()) {
-        return known->second;
+    // Asked for every row the record list fills: answered once per change of the record.
+    RecordGroup* group = FindRecordGroup(record->getName());
+    if (group == nullptr) {
+        return false;
     }
-    const vlDataFieldsRC* group = mRecords.Find(key);
-    return mRecordRepeats.emplace(key, group != nullptr && group->HasDuplicateDataPath(nullptr))
-        .first->second;
+    if (group->mRepeats < 0) {
+        group->mRepeats = group->mGroup->HasDuplicateDataPath(nullptr) ? 1 : 0;
+    }
+    return group->mRepeats != 0;
 }
 
 bool16 VLDataFieldUtils::CollectManagedFields(const TF::Field* field)
@@ -46,14 +41,12 @@ bool16 VLDataFieldUtils::CollectManagedFields(const TF::Field* field)
     if (record == nullptr) {
         return false;
     }
-    const vlDataFieldsRC* group = FindRecordGroup(record->getName());
-    return group != nullptr && group->HasDuplicateDataPath(field);
+    const RecordGroup* group = FindRecordGroup(record->getName());
+    return group != nullptr && group->mGroup->HasDuplicateDataPath(field);
 }
 
 void VLDataFieldUtils::ClearDataFieldsSet()
 {
-    mRecords.Clear();
-    mRecordRepeats.clear();
-    mGrouped = false;
+    mGroups.clear();
     VL::DataFieldElementIndex::Forget();
 }

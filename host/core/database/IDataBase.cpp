@@ -46,7 +46,7 @@ IPMUnknown* IDataBase::CreateObject(ClassID classID, PMIID interfaceID)
     const UID uid(mNextUID++);
     Boss* boss = AddBoss(uid, classID);
     mModified = true;
-    CountClassChange(classID);
+    CountClassChange(classID, uid);
     RecordChange(host::UndoRecord::Created(uid, classID));
     return boss->QueryInterface(interfaceID);
 }
@@ -75,7 +75,7 @@ ErrorCode IDataBase::DeleteUID(UID uid)
         RecordChange(host::UndoRecord::Deleted(uid, boss->GetClass(), writer.TakeBytes()));
     }
     mModified = true;
-    CountClassChange(boss->GetClass());
+    CountClassChange(boss->GetClass(), uid);
     RemoveBoss(uid);
     return kSuccess;
 }
@@ -101,9 +101,10 @@ uint64 IDataBase::GetClassChangeCount(ClassID classID) const
     return found == mChangeCountByClass.end() ? 0 : found->second;
 }
 
-void IDataBase::CountClassChange(ClassID classID)
+void IDataBase::CountClassChange(ClassID classID, UID uid)
 {
     ++mChangeCountByClass[classID.Get()];
+    mChanges.Note(uid);
 }
 
 void IDataBase::ResetDirtyCounts()
@@ -243,7 +244,7 @@ bool IDataBase::CountDirtyAndCheckUndo(const Boss& boss, const Boss::Part& part)
 {
     ++mDirtyCount;
     mDirtyCountByUID.Count(boss.GetUID());
-    CountClassChange(boss.GetClass());
+    CountClassChange(boss.GetClass(), boss.GetUID());
     mModified = true;
     const host::ChangeRecorder& changes = mModel.GetChangeRecorder();
     if (changes.GetDepth() == 0) {

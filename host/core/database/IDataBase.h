@@ -4,6 +4,7 @@
 #include "host/core/base/TypedID.h"
 #include "host/core/base/UID.h"
 #include "host/core/database/BossTable.h"
+#include "host/core/database/ChangeJournal.h"
 #include "host/core/database/DirtyCounts.h"
 #include "host/core/database/UndoHistory.h"
 #include "host/core/objectmodel/Boss.h"
@@ -85,6 +86,10 @@ public:
     // (a save keeps it): an observer compares it with what it read before to learn cheaply
     // whether anything of that class changed since (a document's XML elements, for one).
     uint64 GetClassChangeCount(ClassID classID) const;
+    // The UIDs of the bosses changed, counted as above, for a follower that applies each
+    // change instead of reading the database again (see host::ChangeJournal).
+    host::ChangeJournal& GetChangeJournal() { return mChanges; }
+    const host::ChangeJournal& GetChangeJournal() const { return mChanges; }
 
     host::UndoHistory& GetUndoHistory() { return mUndo; }
     const host::UndoHistory& GetUndoHistory() const { return mUndo; }
@@ -110,8 +115,9 @@ public:
     void PreDirtyPartEdit(const host::Boss& boss, const host::Boss::Part& part,
                           std::unique_ptr<const host::PartEdit> revert);
     host::Boss* FindBoss(UID uid) const;
-    // Counts a change of a boss of the class that undo applied (GetClassChangeCount).
-    void CountClassChange(ClassID classID);
+    // Counts a change of the boss of `uid` of the class (GetClassChangeCount) and notes it in
+    // the change journal: undo applied one of its records.
+    void CountClassChange(ClassID classID, UID uid);
     host::Boss* RestoreBoss(UID uid, ClassID classID);
     void RemoveBoss(UID uid);
 
@@ -137,5 +143,6 @@ private:
     int32 mDirtyCountOutsideCommands = 0;
     host::DirtyCounts mDirtyCountByUID;
     std::unordered_map<uint32, uint64> mChangeCountByClass;
+    host::ChangeJournal mChanges;
     host::UndoHistory mUndo;
 };

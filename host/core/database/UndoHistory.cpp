@@ -188,7 +188,7 @@ UndoRecord UndoHistory::ApplyOne(const UndoRecord& record)
     const PMIID interfaceID = record.mInterfaceID;
     const Boss* boss = mDataBase.FindBoss(uid);
     const std::optional<Boss::Part> part = boss ? boss->MakePart(interfaceID) : std::nullopt;
-    mDataBase.CountClassChange(classID);
+    mDataBase.CountClassChange(classID, uid);
     UndoRecord inverse;
     switch (record.GetKind()) {
     case UndoRecord::Kind::kSnapshot: {

@@ -140,12 +140,25 @@ TEST_F(DataFieldElementIndexTest, AnswersAsAFreshWalkAfterEveryEdit)
         {"redoing the cleared map", [&] { ASSERT_TRUE(mHost.Redo(db())); }},
         {"redoing the untagging", [&] { ASSERT_TRUE(mHost.Redo(db())); }},
         {"redoing the deletion", [&] { ASSERT_TRUE(mHost.Redo(db())); }},
+        // The story's elements go with its frame and come back with it.
+        {"deleting the text frame",
+         [&] { ASSERT_EQ(host::LayoutActions::Delete(mHost, UIDList(mTextFrame)), kSuccess); }},
+        {"undoing the text frame's deletion", [&] { ASSERT_TRUE(mHost.Undo(db())); }},
+        {"redoing the text frame's deletion", [&] { ASSERT_TRUE(mHost.Redo(db())); }},
+        {"undoing it again", [&] { ASSERT_TRUE(mHost.Undo(db())); }},
     };
     ExpectIndexAsScanned("nothing");
+    const auto wholeReads = [&] {
+        return mHost.Call(
+            [] { return VL::DataFieldElementIndex::OfFrontDocument().GetWholeReads(); });
+    };
+    const uint64 readsBefore = wholeReads();
     for (const Edit& edit : edits) {
         edit.mApply();
         ExpectIndexAsScanned(edit.mName);
     }
+    // Every edit was followed from the changes the document reported, none by reading it all.
+    EXPECT_EQ(wholeReads(), readsBefore);
     // The series did find elements: an index that answered nothing would pass an empty walk.
     EXPECT_GT(mFound, 10U);
 }
@@ -162,20 +175,20 @@ TEST_F(DataFieldElementIndexTest, AnotherFrontDocumentIsReadAfresh)
     });
 }
 
-// The index and the field-map count belong to the session: a host started again has read no
-// document and counted no field-map change, whatever the session before did.
+// The index belongs to the session: a host started again has read no document, whatever the
+// session before did.
 TEST_F(DataFieldElementIndexTest, EachSessionKeepsItsOwnIndex)
 {
     Bind(0, "//Lamps/L-100/price");
     ExpectIndexAsScanned("tagging");
     mHost.Call([&] {
         EXPECT_GT(VL::DataFieldElementIndex::OfFrontDocument().GetGeneration(), 0U);
-        EXPECT_GT(VL::GetFieldMapChangeCount(), 0U);
+        EXPECT_GT(VL::DataFieldElementIndex::OfFrontDocument().GetElementsRead(), 0U);
     });
     mLayout.reset();
     ASSERT_TRUE(mHost.Restart());
     mHost.Call([&] {
         EXPECT_EQ(VL::DataFieldElementIndex::OfFrontDocument().GetGeneration(), 0U);
-        EXPECT_EQ(VL::GetFieldMapChangeCount(), 0U);
+        EXPECT_EQ(VL::DataFieldElementIndex::OfFrontDocument().GetElementsRead(), 0U);
     });
 }

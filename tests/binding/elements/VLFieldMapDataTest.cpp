@@ -6,6 +6,7 @@
 #include "dataengine/tf/LoadFileXMLProc.h"
 #include "dataengine/tf/Record.h"
 #include "host/core/commands/ICommand.h"
+#include "host/core/database/IDataBase.h"
 #include "host/core/database/PersistentData.h"
 #include "host/core/objectmodel/Boss.h"
 #include "host/core/streams/MemoryStream.h"
@@ -318,7 +319,10 @@ TEST_F(VLFieldMapDataTest, CutBytesLeaveTheValuesReadSoFar)
 // setting values that differ in any one of the nine does both.
 TEST_F(VLFieldMapDataTest, OnlyDifferentValuesChangeAFieldMap)
 {
-    const auto changes = [&] { return mHost.Call([] { return VL::GetFieldMapChangeCount(); }); };
+    // The changes the document's database reports to those who follow its contents.
+    const auto changes = [&] {
+        return mHost.Call([&] { return mFrame.GetDataBase()->GetChangeJournal().GetPosition(); });
+    };
     for (const auto& sample : SampleMaps()) {
         SCOPED_TRACE(sample.first);
         const FieldMap& values = sample.second;

@@ -1,5 +1,8 @@
 #include "tests/panels/placing/PlacingTestSupport.h"
 
+#include "binding/elements/DataFieldElementIndex.h"
+#include "binding/interfaces/IVLDataFieldElementIndexKeeper.h"
+#include "host/core/session/UtilsBoss.h"
 #include "host/testkit/DataBaseState.h"
 #include "host/testkit/TextActions.h"
 
@@ -267,4 +270,64 @@ TEST_F(PlacingTest, SeveralRecordsWithoutAFrameToTakeThemOpenNoDialog)
     SelectRecords({"A", "B"});
     Place();
     EXPECT_EQ(BoundItems(), (std::vector<std::string>{"A (100, 100, 200, 150)"}));
+}
+
+// With the record list shown, each undo and redo step after a grid placing makes the list
+// refill its rows, which ask the front document's element index; the index then reads again
+// only the elements the step changed, never the whole document (counted in elements read).
+TEST_F(PlacingTest, AStepUndoneWithTheRecordListShownReadsOnlyTheElementsItChanged)
+{
+    ShowPanel();
+    const UIDRef frame = AddBoundFrame(PMRect(100, 100, 200, 150));
+    host::SelectionActions::Select(mHost, UIDList(frame));
+    SelectRecords({"A", "B", "C", "D", "E"});
+    IDataBase* db = mLayout->GetDataBase();
+    const int32 stepsBefore = db->GetUndoHistory().GetUndoCount();
+    mHost.Expect(kVLOffsetOptionDialogRsrcID, [](DialogRobot& dialog) {
+        EXPECT_TRUE(dialog.Type(kVLSpacingXWidgetID, "0"));
+        EXPECT_TRUE(dialog.Click(kVLPlaceInGridWidgetID));
+        EXPECT_EQ(dialog.Ok(), WidgetID());
+    });
+    Place();
+    const int32 steps = db->GetUndoHistory().GetUndoCount() - stepsBefore;
+    ASSERT_EQ(steps, 13);
+    struct Reading {
+        uint64 mGeneration;
+        uint64 mElementsRead;
+        uint64 mWholeReads;
+    };
+    // The index as the session keeps it, without bringing it up to date.
+    const auto reading = [&] {
+        return mHost.Call([] {
+            InterfacePtr<IVLDataFieldElementIndexKeeper> keeper(
+                UtilsBoss::QueryUtils<IVLDataFieldElementIndexKeeper>());
+            const VL::DataFieldElementIndex& index = keeper->GetIndex();
+            return Reading{index.GetGeneration(), index.GetElementsRead(), index.GetWholeReads()};
+        });
+    };
+    const std::size_t elements = mHost.Call([] {
+        std::vector<XMLReference> all;
+        CollectDocumentElements(all, nullptr);
+        return all.size();
+    });
+    // A step pastes a frame with its story's elements (and the root's list changes), moves it,
+    // or binds those elements.
+    constexpr uint64 kMostReadInAStep = 6;
+    // More than a step may read: a whole reading would show.
+    ASSERT_GT(elements, kMostReadInAStep);
+    // The steps after which the list asked the index (a move changes no element, so the list
+    // keeps its rows).
+    int32 asked = 0;
+    for (const bool undo : {true, false}) {
+        for (int32 step = 0; step < steps; ++step) {
+            SCOPED_TRACE(std::string(undo ? "undo " : "redo ") + std::to_string(step));
+            const Reading before = reading();
+            ASSERT_TRUE(undo ? mHost.Undo(db) : mHost.Redo(db));
+            const Reading after = reading();
+            asked += after.mGeneration != before.mGeneration ? 1 : 0;
+            EXPECT_EQ(after.mWholeReads, before.mWholeReads);
+            EXPECT_LE(after.mElementsRead - before.mElementsRead, kMostReadInAStep);
+        }
+    }
+    EXPECT_GT(asked, steps);
 }

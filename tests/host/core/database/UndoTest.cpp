@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 
 class UndoTest : public CoreTest {
 protected:
@@ -324,4 +325,42 @@ TEST_F(UndoTest, CountsTheChangesOfAClassThroughCommandsUndoAndRedo)
     }
     EXPECT_EQ(mDataBase->GetClassChangeCount(kOtherItemBoss), otherCount);
     EXPECT_TRUE(mDataBase->IsValidUID(otherUID));
+}
+
+// Each change names its boss in the database's change journal, once followed: a command's
+// PreDirty, undo and redo of it, a creation, a deletion, and a rollback; a reset of the dirty
+// counts notes nothing.
+TEST_F(UndoTest, NotesTheUIDOfEachChangeInTheChangeJournal)
+{
+    host::ChangeJournal& journal = mDataBase->GetChangeJournal();
+    journal.Follow();
+    const uint32 item = GetUID(mItem.get()).Get();
+    UID created;
+    const auto noted = [&](const std::function<void()>& act) {
+        const uint64 before = journal.GetPosition();
+        act();
+        std::vector<UID> uids;
+        EXPECT_TRUE(journal.CollectSince(before, uids));
+        std::set<uint32> distinct;
+        for (const UID& uid : uids) {
+            distinct.insert(uid.Get());
+        }
+        return distinct;
+    };
+    const std::set<uint32> justTheItem{item};
+    EXPECT_EQ(noted([&] { ASSERT_EQ(SetValue(2), kSuccess); }), justTheItem);
+    EXPECT_EQ(noted([&] { ASSERT_EQ(History().Undo(), kSuccess); }), justTheItem);
+    EXPECT_EQ(noted([&] { ASSERT_EQ(History().Redo(), kSuccess); }), justTheItem);
+    EXPECT_EQ(noted([&] { mDataBase->ResetDirtyCounts(); }), std::set<uint32>());
+    EXPECT_EQ(noted([&] { ASSERT_NE(SetValue(5, true), kSuccess); }), justTheItem);
+    const std::set<uint32> creation = noted([&] {
+        gTestCommandDo = [&](ICommand&) { created = GetUID(CreateItem(*mDataBase, 3).get()); };
+        ASSERT_EQ(SetValue(3), kSuccess);
+        gTestCommandDo = nullptr;
+    });
+    EXPECT_EQ(creation, (std::set<uint32>{item, created.Get()}));
+    EXPECT_EQ(noted([&] { ASSERT_EQ(History().Undo(), kSuccess); }), creation);
+    EXPECT_EQ(noted([&] { ASSERT_EQ(History().Redo(), kSuccess); }), creation);
+    EXPECT_EQ(noted([&] { ASSERT_EQ(mDataBase->DeleteUID(created), kSuccess); }),
+              std::set<uint32>{created.Get()});
 }

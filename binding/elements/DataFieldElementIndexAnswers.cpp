@@ -1,0 +1,126 @@
+#include "binding/elements/DataFieldElementIndex.h"
+
+#include "host/core/strings/StringUtils.h"
+
+#include <algorithm>
+#include <numeric>
+
+// The answers of the index: look-ups by key and path, and the elements in document order, made
+// from the index's copy of the structure without instantiating anything.
+
+namespace VL {
+
+std::vector<DataFieldElement> DataFieldElementIndex::FindByRecordKey(const WideString& key) const
+{
+    return FindByRecordKey(StringUtils::ConvertWideStringToUTF8(key));
+}
+
+std::vector<DataFieldElement> DataFieldElementIndex::FindByRecordKey(const std::string& key) const
+{
+    const auto found = mByRecordKey.find(key);
+    return found != mByRecordKey.end() ? InDocumentOrder(found->second.mElements)
+                                       : std::vector<DataFieldElement>();
+}
+
+std::vector<DataFieldElement> DataFieldElementIndex::FindByDataPath(const WideString& path) const
+{
+    const auto found = mByDataPath.find(StringUtils::ConvertWideStringToUTF8(path));
+    return found != mByDataPath.end() ? InDocumentOrder(found->second)
+                                      : std::vector<DataFieldElement>();
+}
+
+bool DataFieldElementIndex::HasRecordKey(const WideString& key) const
+{
+    return HasRecordKey(StringUtils::ConvertWideStringToUTF8(key));
+}
+
+bool DataFieldElementIndex::HasRecordKey(const std::string& key) const
+{
+    const auto found = mByRecordKey.find(key);
+    return found != mByRecordKey.end() && !found->second.mElements.empty();
+}
+
+uint64 DataFieldElementIndex::GetRecordKeyStamp(const std::string& key) const
+{
+    const auto found = mByRecordKey.find(key);
+    return found != mByRecordKey.end() ? found->second.mStamp : mReadSerial;
+}
+
+const std::vector<XMLReference>& DataFieldElementIndex::GetAllElements() const
+{
+    if (!mAllElementsStale) {
+        return mAllElements;
+    }
+    mAllElementsStale = false;
+    mAllElements.clear();
+    IDataBase* db = mDataBase != nullptr ? mDataBase->Get() : nullptr;
+    if (db == nullptr || mRoot == 0) {
+        return mAllElements;
+    }
+    mAllElements.reserve(mEntries.size());
+    // Depth first, children in order: the stack holds them last child first.
+    std::vector<uint32> stack{mRoot};
+    while (!stack.empty()) {
+        const uint32 uid = stack.back();
+        stack.pop_back();
+        mAllElements.emplace_back(db, UID(uid));
+        const auto entry = mEntries.find(uid);
+        if (entry == mEntries.end()) {
+            continue;
+        }
+        const std::vector<uint32>& children = entry->second.mChildren;
+        stack.insert(stack.end(), children.rbegin(), children.rend());
+    }
+    return mAllElements;
+}
+
+std::vector<std::size_t> DataFieldElementIndex::PathOf(uint32 uid) const
+{
+    std::vector<std::size_t> path;
+    while (uid != mRoot) {
+        const auto entry = mEntries.find(uid);
+        if (entry == mEntries.end()) {
+            break;
+        }
+        const auto parent = mEntries.find(entry->second.mParent);
+        if (parent == mEntries.end()) {
+            break;
+        }
+        const std::vector<uint32>& siblings = parent->second.mChildren;
+        path.push_back(static_cast<std::size_t>(std::find(siblings.begin(), siblings.end(), uid) -
+                                                siblings.begin()));
+        uid = entry->second.mParent;
+    }
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+std::vector<DataFieldElement>
+DataFieldElementIndex::InDocumentOrder(const std::vector<uint32>& uids) const
+{
+    IDataBase* db = mDataBase != nullptr ? mDataBase->Get() : nullptr;
+    std::vector<DataFieldElement> found;
+    found.reserve(uids.size());
+    if (uids.size() <= 1) {
+        for (const uint32 uid : uids) {
+            found.emplace_back(XMLReference(db, UID(uid)));
+        }
+        return found;
+    }
+    std::vector<std::vector<std::size_t>> paths;
+    paths.reserve(uids.size());
+    for (const uint32 uid : uids) {
+        paths.push_back(PathOf(uid));
+    }
+    std::vector<std::size_t> order(uids.size());
+    std::iota(order.begin(), order.end(), 0);
+    // A parent's path is a prefix of its children's, and so sorts first, as a walk meets it.
+    std::sort(order.begin(), order.end(),
+              [&](std::size_t a, std::size_t b) { return paths[a] < paths[b]; });
+    for (const std::size_t i : order) {
+        found.emplace_back(XMLReference(db, UID(uids[i])));
+    }
+    return found;
+}
+
+}  // namespace VL

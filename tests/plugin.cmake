@@ -107,6 +107,7 @@ vl_add_test(NAME plugin_tests
         panels/placing/PlaceRecordsIntoFramesTest.cpp
         panels/records/RecordListPanelTest.cpp
         panels/records/RecordListFrontDocumentTest.cpp
+        panels/records/RecordListItemsTest.cpp
         panels/saleinfo/SaleInfoListPanelTest.cpp
         reports/DocDiffDialogTest.cpp
         reports/ReportActionsTest.cpp

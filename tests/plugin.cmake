@@ -124,6 +124,7 @@ vl_add_test(NAME plugin_tests
         reports/package/OutputPackageTest.cpp
         reports/package/WritersUnderAFileSizeLimitTest.cpp
         reports/package/ReportCSVTest.cpp
+        reports/package/ReportRowReaderTest.cpp
         reports/rpt/PageInfoTest.cpp
         reports/rpt/XMLElementTest.cpp
         config/load/ImageFolderListingTest.cpp

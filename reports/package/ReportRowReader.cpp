@@ -92,7 +92,8 @@ std::string decodeWrittenValue(std::string_view written)
 // space; when the tag as written holds one, its values are read from the written tag instead.
 class StartTagAttributes {
 public:
-    StartTagAttributes(XML_Parser parser, const XML_Char** attributes) : mExpat(attributes)
+    StartTagAttributes(XML_Parser parser, const XML_Char** attributes)
+        : mExpat(attributes), mWrittenCount(XML_GetSpecifiedAttributeCount(parser))
     {
         int offset = 0;
         int size = 0;
@@ -119,9 +120,11 @@ public:
             }
             return false;
         }
-        for (const XML_Char** attribute = mExpat; *attribute != nullptr; attribute += 2) {
-            if (name == attribute[0]) {
-                value = attribute[1];
+        // Only those written in the tag: defaults declared in a document type are not the
+        // report's.
+        for (int i = 0; i + 1 < mWrittenCount; i += 2) {
+            if (name == mExpat[i]) {
+                value = mExpat[i + 1];
                 return true;
             }
         }
@@ -169,6 +172,7 @@ private:
     }
 
     const XML_Char** mExpat;
+    int mWrittenCount;  // names and values of mExpat written in the tag
     bool mFromTag = false;
     std::vector<std::pair<std::string_view, std::string_view>> mWritten;
 };

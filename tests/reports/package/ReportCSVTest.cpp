@@ -82,6 +82,12 @@ TEST_F(ReportCSVTest, TurnsTheItemFormAndTheRecordsIntoRows)
          "<property name=\"t\"\r\n value=\"a\tb\r\nc &#9;d&#10;e\"/></sale-item>"
          "</sale-items></edition>",
          "\"ID\",\"\xE5\x90\x8D\xE7\xA7\xB0\",\"T\"\n\"A\tB\",\"twolines\",\"a\tbc \tde\"\n"},
+        // A document type's default is no attribute of the report.
+        {"attribute defaults of a document type are left out",
+         "<!DOCTYPE edition [<!ATTLIST sale-item item-name CDATA \"default\">]>"
+         "<edition><sale-items><sale-item item-id=\"A\"><property name=\"t\"/></sale-item>"
+         "</sale-items></edition>",
+         "\"A\",\"\"\n"},
         {"the format definition after the records still heads the table",
          "<edition><sale-items><sale-item item-id=\"A\" item-name=\"a\">"
          "<property name=\"t\" value=\"1\"/></sale-item></sale-items><format-def>"

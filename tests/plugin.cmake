@@ -107,6 +107,7 @@ vl_add_test(NAME plugin_tests
         panels/placing/PlaceRecordsIntoFramesTest.cpp
         panels/records/RecordListPanelTest.cpp
         panels/records/RecordListFrontDocumentTest.cpp
+        panels/records/RecordListItemsTest.cpp
         panels/saleinfo/SaleInfoListPanelTest.cpp
         reports/DifferenceMarkFieldsTest.cpp
         reports/DocDiffDialogTest.cpp
@@ -125,6 +126,7 @@ vl_add_test(NAME plugin_tests
         reports/package/OutputPackageTest.cpp
         reports/package/WritersUnderAFileSizeLimitTest.cpp
         reports/package/ReportCSVTest.cpp
+        reports/package/ReportRowReaderTest.cpp
         reports/rpt/PageInfoTest.cpp
         reports/rpt/XMLElementTest.cpp
         config/load/ImageFolderListingTest.cpp

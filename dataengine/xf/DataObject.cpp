@@ -6,17 +6,71 @@
 
 #include <algorithm>
 #include <cassert>
+#include <functional>
+#include <memory>
 #include <new>
+#include <string_view>
 #include <utility>
 
 namespace XF {
 
 // What the object needs only now and then: the attributes not held in members and the tracer.
+// A list this long gets an index by name: below it, comparing names one after another is as
+// quick and takes no memory.
+static constexpr std::size_t kIndexedAttributes = 16;
+
+// What the object needs only now and then: the attributes not held in members and the tracer.
+// Each name is in the list once, in no particular order; a long list has an index, so storing
+// and finding an attribute take the same time however many the object has.
 struct DataObject::Extras {
     const std::string* tagName;
-    std::vector<Attribute> attributes;  // sorted by name
+    std::vector<Attribute> attributes;
+    // Open addressing over the list, empty for a short list: a power of two of slots, at most
+    // half of them used, each 0 (free) or the high half of the name's hash above its position
+    // in the list plus one. One array, so a lookup touches one slot and the attribute it names.
+    std::vector<std::uint64_t> index;
     Tracer tracer;
 };
+
+static std::uint64_t hashOfName(std::string_view name)
+{
+    return std::hash<std::string_view>()(name);
+}
+
+static std::uint64_t slotOf(std::uint64_t hash, std::size_t position)
+{
+    return (hash & 0xFFFFFFFF00000000u) | (static_cast<std::uint64_t>(position) + 1);
+}
+
+// The slot of `name` in the index, or the free slot where it would go.
+static std::size_t findSlot(const std::vector<std::uint64_t>& index,
+                            const std::vector<std::pair<const std::string*, std::string>>& list,
+                            std::string_view name, std::uint64_t hash)
+{
+    const std::size_t mask = index.size() - 1;
+    for (std::size_t slot = static_cast<std::size_t>(hash) & mask;; slot = (slot + 1) & mask) {
+        const std::uint64_t used = index[slot];
+        if (used == 0 ||
+            ((used ^ hash) >> 32 == 0 && *list[(used & 0xFFFFFFFFu) - 1].first == name)) {
+            return slot;
+        }
+    }
+}
+
+// Makes the index of the whole list afresh, with room for twice its length.
+static void rebuildIndex(std::vector<std::uint64_t>& index,
+                         const std::vector<std::pair<const std::string*, std::string>>& list)
+{
+    std::size_t slots = 2 * kIndexedAttributes;
+    while (slots < 2 * list.size() + 2) {
+        slots *= 2;
+    }
+    index.assign(slots, 0);
+    for (std::size_t position = 0; position < list.size(); ++position) {
+        const std::uint64_t hash = hashOfName(*list[position].first);
+        index[findSlot(index, list, *list[position].first, hash)] = slotOf(hash, position);
+    }
+}
 
 // Set by operator new for the constructor, which takes it: whether the memory is an arena's.
 static thread_local bool tNewInArena = false;
@@ -137,7 +191,7 @@ DataObject::Extras& DataObject::getExtras() const
 {
     Extras* extras = findExtras();
     if (extras == nullptr) {
-        extras = new Extras{&getTagName(), {}, {}};
+        extras = new Extras{&getTagName(), {}, {}, {}};
         mTagOrExtras = reinterpret_cast<std::uintptr_t>(extras) | kExtrasBit;
         const_cast<DataObject*>(this)->keepForRelease();
     }
@@ -174,12 +228,6 @@ bool DataObject::hasTraceMessages() const
     return extras != nullptr && !extras->tracer.getMessages().empty();
 }
 
-static bool lessByName(const std::pair<const std::string*, std::string>& stored,
-                       const std::string& name)
-{
-    return *stored.first < name;
-}
-
 const DataObject::Attribute* DataObject::findStored(const std::string& name) const
 {
     const Extras* extras = findExtras();
@@ -187,22 +235,50 @@ const DataObject::Attribute* DataObject::findStored(const std::string& name) con
         return nullptr;
     }
     const auto& list = extras->attributes;
-    const auto found = std::lower_bound(list.begin(), list.end(), name, lessByName);
-    return found != list.end() && *found->first == name ? &*found : nullptr;
+    if (extras->index.empty()) {
+        const auto found = std::find_if(list.begin(), list.end(), [&name](const Attribute& stored) {
+            return *stored.first == name;
+        });
+        return found != list.end() ? &*found : nullptr;
+    }
+    const std::uint64_t used = extras->index[findSlot(extras->index, list, name, hashOfName(name))];
+    return used != 0 ? &list[(used & 0xFFFFFFFFu) - 1] : nullptr;
 }
 
 void DataObject::store(const std::string& name, const std::string& value)
 {
-    auto& list = getExtras().attributes;
-    const auto position = std::lower_bound(list.begin(), list.end(), name, lessByName);
-    list.emplace(position, &getTextArena().internText(name), value);
+    Extras& extras = getExtras();
+    auto& list = extras.attributes;
+    list.emplace_back(&getTextArena().internText(name), value);
+    if (list.size() < kIndexedAttributes) {
+        return;
+    }
+    if (extras.index.size() < 2 * list.size() + 2) {
+        rebuildIndex(extras.index, list);
+        return;
+    }
+    const std::uint64_t hash = hashOfName(name);
+    extras.index[findSlot(extras.index, list, name, hash)] = slotOf(hash, list.size() - 1);
 }
 
 void DataObject::eraseStoredAttribute(const std::string& name)
 {
-    if (const Attribute* stored = findStored(name)) {
-        auto& list = findExtras()->attributes;
-        list.erase(list.begin() + (stored - list.data()));
+    const Attribute* stored = findStored(name);
+    if (stored == nullptr) {
+        return;
+    }
+    // The last attribute takes the place of the erased one; the index is made afresh.
+    Extras& extras = *findExtras();
+    auto& list = extras.attributes;
+    const std::size_t position = static_cast<std::size_t>(stored - list.data());
+    if (position + 1 != list.size()) {
+        list[position] = std::move(list.back());
+    }
+    list.pop_back();
+    if (list.size() < kIndexedAttributes) {
+        extras.index.clear();
+    } else {
+        rebuildIndex(extras.index, list);
     }
 }
 
@@ -225,7 +301,7 @@ std::map<std::string, std::string> DataObject::getAttributes() const
     std::map<std::string, std::string> attributes;
     if (const Extras* extras = findExtras()) {
         for (const Attribute& stored : extras->attributes) {
-            attributes.emplace_hint(attributes.end(), *stored.first, stored.second);
+            attributes.emplace(*stored.first, stored.second);
         }
     }
     return attributes;

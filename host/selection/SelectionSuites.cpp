@@ -14,7 +14,7 @@
 #include "host/selection/ILayoutViewList.h"
 #include "host/selection/ISelectionManager.h"
 
-#include <algorithm>
+#include <unordered_set>
 
 namespace host {
 
@@ -68,6 +68,9 @@ void LayoutSelectionSuite::SelectPageItems(const UIDList& items, Selection::Acti
     if (action != Selection::kReplace && current.mKind == SelectionState::Kind::kLayout) {
         selected = current.mItems;
     }
+    // The set answers whether an item is selected already in one lookup, so adding n items to
+    // a selection of m costs n + m, not n times m.
+    std::unordered_set<UID> listed(selected.begin(), selected.end());
     UID first;
     for (UID item : items.GetUIDs()) {
         InterfacePtr<IPMUnknown> object(db, item, IID_IPMUNKNOWN);
@@ -75,7 +78,7 @@ void LayoutSelectionSuite::SelectPageItems(const UIDList& items, Selection::Acti
             continue;
         }
         first = first.IsValid() ? first : item;
-        if (std::find(selected.begin(), selected.end(), item) == selected.end()) {
+        if (listed.insert(item).second) {
             selected.push_back(item);
         }
     }
@@ -93,10 +96,10 @@ void LayoutSelectionSuite::DeselectPageItems(const UIDList& items)
     if (!document || current.mKind != SelectionState::Kind::kLayout) {
         return;
     }
+    const std::unordered_set<UID> going(items.GetUIDs().begin(), items.GetUIDs().end());
     std::vector<UID> selected;
     for (UID item : current.mItems) {
-        const std::vector<UID>& going = items.GetUIDs();
-        if (std::find(going.begin(), going.end(), item) == going.end()) {
+        if (going.count(item) == 0) {
             selected.push_back(item);
         }
     }

@@ -34,6 +34,8 @@
 #include "panels/records/IDataRcLstPanel.h"
 #include "resources/VLID.h"
 
+#include <unordered_set>
+
 // Host file-type information of the data file chooser's two filters.
 static constexpr uint32 kXMLFileTypeInfo = 0x116;
 static constexpr uint32 kCSVFileTypeInfo = 0x121;
@@ -52,18 +54,29 @@ bool VLDtRcLstPnlActionComponent::HasSelectedRecords()
     return data && !data->GetSelectedRecords().empty();
 }
 
-UIDList
-VLDtRcLstPnlActionComponent::CollectItemUIDs(const std::vector<VL::DataFieldElement>& elements)
+// Appends the page items of the elements that `items` does not hold yet, in element order;
+// `listed` holds the UIDs of `items`, so each element costs one lookup whatever the list's
+// length. The first item gives an empty list its database.
+static void appendDistinctItems(const std::vector<VL::DataFieldElement>& elements, UIDList& items,
+                                std::unordered_set<UID>& listed)
 {
-    UIDList items;
     for (const VL::DataFieldElement& element : elements) {
         const UIDRef item = element.GetPageItemRef();
         if (items.GetDataBase() == nullptr && items.IsEmpty()) {
             items = UIDList(item);
-        } else if (!items.Contains(item.GetUID())) {
+            listed.insert(item.GetUID());
+        } else if (listed.insert(item.GetUID()).second) {
             items.Insert(item.GetUID());
         }
     }
+}
+
+UIDList
+VLDtRcLstPnlActionComponent::CollectItemUIDs(const std::vector<VL::DataFieldElement>& elements)
+{
+    UIDList items;
+    std::unordered_set<UID> listed;
+    appendDistinctItems(elements, items, listed);
     return items;
 }
 
@@ -245,13 +258,18 @@ void VLDtRcLstPnlActionComponent::SelectLinkedItems(IActiveContext* context)
     if (!selection || !layout || !data) {
         return;
     }
-    selection->DeselectAll();
+    // Every record's items in one list, so the selection changes once however many records
+    // are selected.
     VL::ManagedDataFieldsUtils document;
+    UIDList items;
+    std::unordered_set<UID> listed;
     for (const TF::Record* record : data->GetSelectedRecordObjects()) {
-        const UIDList items = CollectItemUIDs(document.FindElementsByRecordKey(*record));
-        if (!items.IsEmpty()) {
-            layout->SelectPageItems(items, Selection::kAddTo, Selection::kScrollToSelection);
-        }
+        appendDistinctItems(document.FindElementsByRecordKey(*record), items, listed);
+    }
+    if (items.IsEmpty()) {
+        selection->DeselectAll();
+    } else {
+        layout->SelectPageItems(items, Selection::kReplace, Selection::kScrollToSelection);
     }
 }
 

@@ -2,91 +2,71 @@
 
 #include "dataengine/util/TraceLog.h"
 #include "host/core/files/WholeFile.h"
+#include "reports/package/ReportRowReader.h"
 
-#include <boost/property_tree/ptree.hpp>
-#include <boost/property_tree/xml_parser.hpp>
-
-#include <algorithm>
+#include <cerrno>
 #include <cstdio>
-#include <vector>
+#include <cstring>
+#include <memory>
 
 namespace {
 
-using Tree = boost::property_tree::ptree;
-using Row = std::vector<std::string>;
+struct CSVFileClose {
+    void operator()(std::FILE* file) const { (void)std::fclose(file); }
+};
 
-constexpr const char* kItemFormId = "item";
-constexpr const char* kNameHeader = "\xE5\x90\x8D\xE7\xA7\xB0";  // 名称
-
-std::string attributeOf(const Tree& node, const char* name)
+// Appends the row as one line: every cell quoted, double quotes turned into "'", line breaks
+// dropped.
+void appendCSVLine(const ReportRow& row, std::string& line)
 {
-    return node.get<std::string>(std::string("<xmlattr>.") + name, "");
-}
-
-bool hasAttribute(const Tree& node, const char* name)
-{
-    return node.get_child_optional(std::string("<xmlattr>.") + name).has_value();
-}
-
-void addHeader(const Tree& edition, std::vector<std::string>& columnIds, std::vector<Row>& rows)
-{
-    const auto formatDef = edition.get_child_optional("format-def");
-    if (!formatDef) {
-        return;
-    }
-    for (const auto& [tag, form] : *formatDef) {
-        if (tag == "<xmlattr>" || attributeOf(form, "id") != kItemFormId) {
-            continue;
-        }
-        Row header = {"ID", kNameHeader};
-        for (const auto& [childTag, child] : form) {
-            if (childTag != "<xmlattr>" && hasAttribute(child, "name")) {
-                columnIds.push_back(attributeOf(child, "id"));
-                header.push_back(attributeOf(child, "name"));
-            }
-        }
-        rows.push_back(std::move(header));
-    }
-}
-
-void addRecords(const Tree& edition, const std::vector<std::string>& columnIds,
-                std::vector<Row>& rows)
-{
-    const auto saleItems = edition.get_child_optional("sale-items");
-    if (!saleItems) {
-        return;
-    }
-    for (const auto& [tag, record] : *saleItems) {
-        if (tag == "<xmlattr>" || record.count("property") == 0) {
-            continue;
-        }
-        Row row = {attributeOf(record, "item-id"), attributeOf(record, "item-name")};
-        for (const std::string& id : columnIds) {
-            std::string cell;
-            for (const auto& [childTag, child] : record) {
-                if ((childTag == "property" || childTag == "sale-item") &&
-                    hasAttribute(child, "name") && attributeOf(child, "name") == id) {
-                    cell = attributeOf(child, "value");
-                }
-            }
-            row.push_back(std::move(cell));
-        }
-        rows.push_back(std::move(row));
-    }
-}
-
-std::string csvLine(const Row& row)
-{
-    std::string line;
     for (std::size_t i = 0; i < row.size(); ++i) {
-        std::string cell = row[i];
-        cell.erase(
-            std::remove_if(cell.begin(), cell.end(), [](char c) { return c == '\n' || c == '\r'; }),
-            cell.end());
-        std::replace(cell.begin(), cell.end(), '"', '\'');
-        line += (i == 0 ? "\"" : ",\"") + cell + "\"";
+        line += i == 0 ? "\"" : ",\"";
+        for (const char c : row[i]) {
+            if (c != '\n' && c != '\r') {
+                line += c == '"' ? '\'' : c;
+            }
+        }
+        line += '"';
     }
-    return line + "\n";
+    line += '\n';
+}
+
+// Writes the report's rows into the file at `path` as they are read. `reportError` is set when
+// the report, not the file, failed.
+bool writeRows(const std::string& reportPath, const std::string& path, std::string& reason,
+               std::string& reportError)
+{
+    std::unique_ptr<std::FILE, CSVFileClose> file(std::fopen(path.c_str(), "wb"));
+    if (file == nullptr) {
+        reason = std::strerror(errno);
+        return false;
+    }
+    std::string line;
+    const ReportRowSink writeRow = [&](const ReportRow& row, std::string& why) {
+        line.clear();
+        appendCSVLine(row, line);
+        if (std::fwrite(line.data(), 1, line.size(), file.get()) != line.size()) {
+            why = std::strerror(errno);
+            return false;
+        }
+        return true;
+    };
+    bool sinkFailed = false;
+    std::string error;
+    if (!ReadReportRows(reportPath, writeRow, error, sinkFailed)) {
+        if (sinkFailed) {
+            reason = error;
+        } else {
+            reportError = error;
+            reason = "the report cannot be read";
+        }
+        return false;
+    }
+    if (std::fclose(file.release()) != 0) {
+        reason = std::strerror(errno);
+        return false;
+    }
+    return true;
 }
 
 // The trace log and the host's problems say why: the package has no alert of its own.
@@ -101,25 +81,17 @@ std::int32_t fail(const std::string& problem)
 
 std::int32_t ConvertReportToCSV(const std::string& reportPath, const std::string& csvPath)
 {
-    Tree report;
-    try {
-        boost::property_tree::read_xml(reportPath, report);
-    } catch (const boost::property_tree::ptree_error& error) {
-        return fail("cannot read the report \"" + reportPath + "\": " + error.what());
+    // A report that is not there fails before the CSV file is touched.
+    if (const std::string why = host::DescribeNotRegularFile(reportPath); !why.empty()) {
+        return fail("cannot read the report " + why);
     }
-    std::vector<std::string> columnIds;
-    std::vector<Row> rows;
-    if (const auto edition = report.get_child_optional("edition")) {
-        addHeader(*edition, columnIds, rows);
-        addRecords(*edition, columnIds, rows);
-    }
-    std::string text;
-    for (const Row& row : rows) {
-        text += csvLine(row);
-    }
+    std::string reportError;
     std::string error;
-    if (host::WriteWholeFile(csvPath, text, error) != kSuccess) {
-        return fail(error);
+    const host::ProduceFile produce = [&](const std::string& temporaryPath, std::string& reason) {
+        return writeRows(reportPath, temporaryPath, reason, reportError);
+    };
+    if (host::WriteWholeFileWith(csvPath, produce, error) != kSuccess) {
+        return fail(reportError.empty() ? error : "cannot read the report " + reportError);
     }
     std::remove(reportPath.c_str());
     return 0;

@@ -11,7 +11,11 @@
 // UTF-8 without byte-order mark, lines ended by a line feed. A report without a format
 // definition has no header row; one without "sale-items" no records.
 //
+// The report is read as a stream (ReportRowReader) and each row written as its record ends,
+// into a temporary file that replaces the CSV file only once the whole report was read: the
+// memory held does not grow with the records, and a failure leaves the CSV file as it was.
+//
 // 0 on success. 1 when the report cannot be read or is no XML, or the CSV file cannot be
-// written (the report then stays, and no CSV file is left).
+// written (the report then stays, and the CSV file is as it was: none when there was none).
 [[nodiscard]] std::int32_t ConvertReportToCSV(const std::string& reportPath,
                                               const std::string& csvPath);

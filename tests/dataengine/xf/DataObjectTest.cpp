@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,26 @@ public:
     std::vector<std::string> seen;
     std::vector<std::unique_ptr<XF::DataObject>> kept;
 };
+
+// Knows every attribute and keeps none in a member, so every first value is stored in the list;
+// can drop a stored attribute.
+class Keeper : public XF::DataObject {
+public:
+    explicit Keeper(const std::string& tag) : DataObject(tag) {}
+    bool onSetAttribute(const std::string&, const std::string&) override { return true; }
+    std::int32_t onAddChild(std::unique_ptr<XF::DataObject>&) override { return XF::kChildRefused; }
+    using DataObject::eraseStoredAttribute;
+};
+
+// The names "a0" ... of `count` attributes in an order of their own (a step prime to the count).
+std::vector<std::string> shuffledNames(int count)
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i) {
+        names.push_back("a" + std::to_string((static_cast<long long>(i) * 7919) % count));
+    }
+    return names;
+}
 
 }  // namespace
 
@@ -149,4 +170,49 @@ TEST(DataObject, DeletedObjectInAnArenaLeavesItsMemoryOnlyWhenItWasTheLastMade)
     EXPECT_NE(earlierPlace, next.get());
     EXPECT_EQ("later", later->getTagName()) << "the later object untouched";
     EXPECT_EQ("keep", parent->kept.at(0)->getTagName());
+}
+
+TEST(DataObject, ManyAttributesKeepTheirFirstValuesAndAnswerLookupsAfterErasing)
+{
+    const struct {
+        const char* name;
+        int count;
+    } rows[] = {
+        {"short list, searched one by one", 5}, {"one below the length that gets an index", 15},
+        {"the length that gets an index", 16},  {"one above it", 17},
+        {"many, out of order", 5000},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Keeper keeper("item");
+        std::map<std::string, std::string> expected;
+        for (const std::string& name : shuffledNames(row.count)) {
+            ASSERT_TRUE(keeper.setAttribute(name, "v" + name));
+            expected[name] = "v" + name;
+        }
+        // A repeated name keeps its first value, wherever it is in the list.
+        for (const std::string& name : shuffledNames(row.count)) {
+            ASSERT_TRUE(keeper.setAttribute(name, "again"));
+        }
+        EXPECT_EQ(keeper.getAttributes(), expected);
+        // Every third erased: the first, the last and the middle of the list all go.
+        for (int i = 0; i < row.count; i += 3) {
+            const std::string name = "a" + std::to_string(i);
+            keeper.eraseStoredAttribute(name);
+            expected.erase(name);
+        }
+        keeper.eraseStoredAttribute("missing");
+        for (int i = 0; i < row.count; ++i) {
+            const std::string name = "a" + std::to_string(i);
+            const auto kept = expected.find(name);
+            ASSERT_EQ(keeper.getAttribute(name), kept != expected.end() ? kept->second : "")
+                << name;
+        }
+        EXPECT_EQ(keeper.getAttributes(), expected);
+        // An erased name is stored afresh, once.
+        ASSERT_TRUE(keeper.setAttribute("a0", "new"));
+        ASSERT_TRUE(keeper.setAttribute("a0", "newer"));
+        EXPECT_EQ(keeper.getAttribute("a0"), "new");
+        EXPECT_EQ(keeper.getAttributes().size(), expected.size() + 1);
+    }
 }

@@ -66,6 +66,63 @@ TEST_F(ReportCSVTest, TurnsTheItemFormAndTheRecordsIntoRows)
          "</format-def></edition>",
          "\"ID\",\"\xE5\x90\x8D\xE7\xA7\xB0\",\"Size\"\n"},
         {"no edition: an empty table", "<other/>", ""},
+        {"an empty edition: an empty table", "<edition/>", ""},
+        {"commas, quotes, apostrophes and text beyond ASCII",
+         "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- made by hand -->\n"
+         "<edition><format-def><form id=\"item\"><field id=\"t\" name=\"T, &quot;x&quot;\"/>"
+         "</form></format-def><sale-items>\n  <sale-item item-id=\"A,1\" item-name=\"it&apos;s\">"
+         "\n    <property name=\"t\" value=\"\xE6\x97\xA5\xE6\x9C\xAC &amp; &lt;b&gt;, &#x65E5;\"/>"
+         "text between\n  </sale-item></sale-items></edition>\n",
+         "\"ID\",\"\xE5\x90\x8D\xE7\xA7\xB0\",\"T, 'x'\"\n"
+         "\"A,1\",\"it's\",\"\xE6\x97\xA5\xE6\x9C\xAC & <b>, \xE6\x97\xA5\"\n"},
+        // A tab or line break written in a value is kept as written: tabs stay, breaks go.
+        {"tabs and line breaks written in values",
+         "<edition><format-def><form id=\"item\"><field id=\"t\" name=\"T\"/></form>"
+         "</format-def><sale-items><sale-item\n item-id=\"A\tB\" item-name=\"two\nlines\">"
+         "<property name=\"t\"\r\n value=\"a\tb\r\nc &#9;d&#10;e\"/></sale-item>"
+         "</sale-items></edition>",
+         "\"ID\",\"\xE5\x90\x8D\xE7\xA7\xB0\",\"T\"\n\"A\tB\",\"twolines\",\"a\tbc \tde\"\n"},
+        // A document type's default is no attribute of the report.
+        {"attribute defaults of a document type are left out",
+         "<!DOCTYPE edition [<!ATTLIST sale-item item-name CDATA \"default\">]>"
+         "<edition><sale-items><sale-item item-id=\"A\"><property name=\"t\"/></sale-item>"
+         "</sale-items></edition>",
+         "\"A\",\"\"\n"},
+        {"the format definition after the records still heads the table",
+         "<edition><sale-items><sale-item item-id=\"A\" item-name=\"a\">"
+         "<property name=\"t\" value=\"1\"/></sale-item></sale-items><format-def>"
+         "<form id=\"item\"><field id=\"t\" name=\"T\"/></form></format-def></edition>",
+         "\"ID\",\"\xE5\x90\x8D\xE7\xA7\xB0\",\"T\"\n\"A\",\"a\",\"1\"\n"},
+        {"only the first format definition and the first block of records count",
+         "<edition><format-def><form id=\"item\"><field id=\"t\" name=\"T\"/></form>"
+         "</format-def><format-def><form id=\"item\"><field id=\"u\" name=\"U\"/></form>"
+         "</format-def><sale-items><sale-item item-id=\"A\"><property name=\"t\" value=\"1\"/>"
+         "</sale-item></sale-items><sale-items><sale-item item-id=\"B\">"
+         "<property name=\"t\" value=\"2\"/></sale-item></sale-items></edition>",
+         "\"ID\",\"\xE5\x90\x8D\xE7\xA7\xB0\",\"T\"\n\"A\",\"\",\"1\"\n"},
+        // Two item forms give two header rows and the columns of both; a repeated id fills
+        // each of its columns; a field without id heads the column of properties named "".
+        {"two item forms, a repeated column id and a field without id",
+         "<edition><format-def><form id=\"item\"><field id=\"t\" name=\"T\"/>"
+         "<field name=\"N\"/></form><form id=\"item\"><field id=\"t\" name=\"T2\"/></form>"
+         "</format-def><sale-items><sale-item item-id=\"A\"><property name=\"t\" value=\"1\"/>"
+         "<property value=\"nameless\"/><property name=\"\" value=\"empty name\"/>"
+         "</sale-item></sale-items></edition>",
+         "\"ID\",\"\xE5\x90\x8D\xE7\xA7\xB0\",\"T\",\"N\"\n"
+         "\"ID\",\"\xE5\x90\x8D\xE7\xA7\xB0\",\"T2\"\n\"A\",\"\",\"1\",\"empty name\",\"1\"\n"},
+        // Any element of the block with a property is a record; its children "property" and
+        // "sale-item" give cells, the last one of a name winning even without a value; deeper
+        // elements give none.
+        {"records of any tag, cells from properties and child sale items",
+         "<edition><format-def><form id=\"item\"><field id=\"t\" name=\"T\"/>"
+         "<field id=\"u\" name=\"U\"/></form></format-def><sale-items>"
+         "<group item-id=\"G\"><property name=\"x\"/><sale-item name=\"t\" value=\"s\"/>"
+         "<other name=\"u\" value=\"no\"/><box><property name=\"u\" value=\"deep\"/></box>"
+         "</group><sale-item item-id=\"H\"><sale-item name=\"t\" value=\"child only\"/>"
+         "</sale-item><sale-item item-id=\"I\"><property name=\"t\" value=\"1\"/>"
+         "<property name=\"t\"/></sale-item></sale-items></edition>",
+         "\"ID\",\"\xE5\x90\x8D\xE7\xA7\xB0\",\"T\",\"U\"\n\"G\",\"\",\"s\",\"\"\n"
+         "\"I\",\"\",\"\",\"\"\n"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -74,11 +131,54 @@ TEST_F(ReportCSVTest, TurnsTheItemFormAndTheRecordsIntoRows)
     }
 }
 
+// Enough records for the report to be read in several blocks, each with a value whose line
+// break may fall on a block's edge.
+TEST_F(ReportCSVTest, ALongReportGivesEveryRowAsWritten)
+{
+    std::string report = "<edition><format-def><form id=\"item\"><field id=\"t\" name=\"T\"/>"
+                         "</form></format-def><sale-items>\n";
+    std::string csv = "\"ID\",\"\xE5\x90\x8D\xE7\xA7\xB0\",\"T\"\n";
+    for (int i = 0; i < 3000; ++i) {
+        const std::string id = std::to_string(i);
+        report += "<sale-item item-id=\"R-" + id + "\" item-name=\"Name " + id +
+                  "\"><property name=\"t\" value=\"line\n" + id + "\t&quot;" + id +
+                  "&quot;\"/></sale-item>\n";
+        csv += "\"R-" + id + "\",\"Name " + id + "\",\"line" + id + "\t'" + id + "'\"\n";
+    }
+    report += "</sale-items></edition>\n";
+    ASSERT_GT(report.size(), 3u * 64 * 1024);
+    const std::string written = Convert(report);
+    // The first line that differs, rather than the whole table.
+    std::istringstream writtenLines(written);
+    std::istringstream expectedLines(csv);
+    std::string writtenLine;
+    std::string expectedLine;
+    while (std::getline(expectedLines, expectedLine)) {
+        ASSERT_TRUE(std::getline(writtenLines, writtenLine)) << "missing: " << expectedLine;
+        ASSERT_EQ(writtenLine, expectedLine);
+    }
+    EXPECT_EQ(written.size(), csv.size());
+}
+
 TEST_F(ReportCSVTest, AReportThatCannotBeReadFailsAndStays)
 {
     EXPECT_EQ(Convert("<edition><sale-items>", 1), "no file");
     EXPECT_TRUE(std::filesystem::exists(reportPath()));
     EXPECT_EQ(ConvertReportToCSV(mFolder.Path() + "/missing.xml", csvPath()), 1);
+}
+
+TEST_F(ReportCSVTest, AMalformedReportLeavesTheCSVFileOfBefore)
+{
+    // The records before the fault are read, but the file of before stays whole.
+    WriteTestFile(csvPath(), "\"old\"\n");
+    EXPECT_EQ(Convert("<edition><format-def/><sale-items><sale-item item-id=\"A\">"
+                      "<property name=\"t\"/></sale-item></sale-items></other>",
+                      1),
+              "\"old\"\n");
+    EXPECT_TRUE(std::filesystem::exists(reportPath()));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mFolder.Path()),
+                            std::filesystem::directory_iterator()),
+              2);
 }
 
 TEST_F(ReportCSVTest, ACSVFileThatCannotBeOpenedFailsAndKeepsTheReport)

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// Reads the rows of the CSV table (see ReportCSV.h) out of an XML report as a stream: expat
+// reads the file in blocks and each row is handed out as soon as its record ends, so the memory
+// held is that of one record whatever the report's size. The header comes from a first pass
+// that ends with the format definition; the records from a second pass over the whole file, so
+// a report that is no well-formed XML fails even after its records.
+//
+// Attribute values are read as written, entities and character references decoded: a tab or
+// line break written in a value stays one (expat alone would turn it into a space).
+
+using ReportRow = std::vector<std::string>;
+// Takes one row; false, with its reason, ends the reading.
+using ReportRowSink = std::function<bool(const ReportRow& row, std::string& reason)>;
+
+// Hands the report's header rows, then its record rows, to `sink`, in document order. False
+// when the file cannot be opened or read ("\"PATH\": REASON"), is no well-formed UTF-8 XML
+// ("\"PATH\": line L, column C: DESCRIPTION"), or `sink` refused a row (its reason, and
+// `sinkFailed` set).
+[[nodiscard]] bool ReadReportRows(const std::string& reportPath, const ReportRowSink& sink,
+                                  std::string& error, bool& sinkFailed);

@@ -6,7 +6,7 @@
 #include "common/VLDocumentHelpers.h"
 #include "host/core/database/IDataBase.h"
 #include "host/core/objectmodel/InterfacePtr.h"
-#include "host/core/objectmodel/QueryToRead.h"
+#include "host/core/objectmodel/ReadInterface.h"
 #include "host/core/session/UtilsBoss.h"
 #include "host/core/strings/StringUtils.h"
 #include "host/document/xml/IIDXMLElement.h"

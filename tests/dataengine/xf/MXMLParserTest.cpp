@@ -472,32 +472,33 @@ TEST(MXMLParser, AStreamedTokenLongerThanABlockIsReadInDoublingBlocks)
         EXPECT_LE(largest, 2 * kLength);
         EXPECT_EQ(reads.sizes.front(), kBlock);
     }
+}
 
-    TEST(MXMLParser, AnElementOfManyAttributesStoresEachInDocumentOrder)
-    {
-        constexpr int kAttributes = 3000;
-        std::string xml = "<a><b";
-        std::string arrivals;
-        for (int i = kAttributes; i > 0; --i) {
-            xml += " n" + std::to_string(i) + "=\"" + std::to_string(i * 2) + "\"";
-            arrivals += (i == kAttributes ? "" : ",") + ("n" + std::to_string(i)) + "=" +
-                        std::to_string(i * 2);
-        }
-        xml += "/></a>";
-        NodeFactory factory;
-        XF::MXMLParser parser(xml, &factory);
-        ASSERT_TRUE(parser.parse()) << parser.getErrorText();
-        const std::unique_ptr<XF::DataObject> root = parser.getDocument();
-        ASSERT_EQ(dump(*root).substr(0, 10), "_ROOT(a(b[");
-        const auto& a = dynamic_cast<const Node&>(*dynamic_cast<const Node&>(*root).children[0]);
-        const auto& b = dynamic_cast<const Node&>(*a.children[0]);
-        std::string seen;
-        for (const std::string& arrival : b.arrivals) {
-            seen += (seen.empty() ? "" : ",") + arrival;
-        }
-        EXPECT_EQ(seen, arrivals);
-        for (int i = 1; i <= kAttributes; ++i) {
-            ASSERT_EQ(b.getAttribute("n" + std::to_string(i)), std::to_string(i * 2)) << i;
-        }
-        EXPECT_EQ(b.getAttributes().size(), static_cast<std::size_t>(kAttributes));
+TEST(MXMLParser, AnElementOfManyAttributesStoresEachInDocumentOrder)
+{
+    constexpr int kAttributes = 3000;
+    std::string xml = "<a><b";
+    std::string arrivals;
+    for (int i = kAttributes; i > 0; --i) {
+        xml += " n" + std::to_string(i) + "=\"" + std::to_string(i * 2) + "\"";
+        arrivals +=
+            (i == kAttributes ? "" : ",") + ("n" + std::to_string(i)) + "=" + std::to_string(i * 2);
     }
+    xml += "/></a>";
+    NodeFactory factory;
+    XF::MXMLParser parser(xml, &factory);
+    ASSERT_TRUE(parser.parse()) << parser.getErrorText();
+    const std::unique_ptr<XF::DataObject> root = parser.getDocument();
+    ASSERT_EQ(dump(*root).substr(0, 10), "_ROOT(a(b[");
+    const auto& a = dynamic_cast<const Node&>(*dynamic_cast<const Node&>(*root).children[0]);
+    const auto& b = dynamic_cast<const Node&>(*a.children[0]);
+    std::string seen;
+    for (const std::string& arrival : b.arrivals) {
+        seen += (seen.empty() ? "" : ",") + arrival;
+    }
+    EXPECT_EQ(seen, arrivals);
+    for (int i = 1; i <= kAttributes; ++i) {
+        ASSERT_EQ(b.getAttribute("n" + std::to_string(i)), std::to_string(i * 2)) << i;
+    }
+    EXPECT_EQ(b.getAttributes().size(), static_cast<std::size_t>(kAttributes));
+}

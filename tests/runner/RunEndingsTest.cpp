@@ -263,11 +263,20 @@ TEST_F(RunEndingsTest, AnInterruptedRunKeepsEveryLineItPrintedThenTheInterrupted
     ASSERT_EQ(kill(runner->GetPid(), SIGINT), 0);
     EXPECT_EQ(runner->Wait(), 128 + SIGINT);
 
-    const std::vector<std::string> lines = linesOf(Output());
+    std::vector<std::string> lines = linesOf(Output());
     ASSERT_GE(lines.size(), 11u) << Output();
     const std::string interrupted = "vlhost: interrupted at line ";
     ASSERT_EQ(lines.back().rfind(interrupted, 0), 0u) << Output();
     const std::size_t at = std::stoul(lines.back().substr(interrupted.size()));
+    // A signal that came while an image was written names it as not saved, before the last line.
+    const std::string notSaved = "is not saved: interrupted while it was written";
+    const std::string& beforeLast = lines[lines.size() - 2];
+    if (beforeLast.find(notSaved) != std::string::npos) {
+        EXPECT_NE(beforeLast.find("/scripts/images/" + std::to_string(lines.size() - 2) + ".png\""),
+                  std::string::npos)
+            << Output();
+        lines.erase(lines.end() - 2);
+    }
     // Line 2k + 2 decodes image k: each one before the interrupted line printed its line (and
     // the interrupted line itself may have printed its own before the signal came).
     const std::size_t decoded = lines.size() - 1;

@@ -19,26 +19,6 @@ bool MakeSparseFile(const std::string& path, std::uint64_t size)
     return ::close(descriptor) == 0 && sized;
 }
 
-std::uint64_t BytesReadByProcess(int pid)
-{
-    const std::string path =
-        pid == 0 ? std::string("/proc/self/io") : "/proc/" + std::to_string(pid) + "/io";
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) {
-        return 0;
-    }
-    // The counts are a few short lines; "rchar" is the first.
-    char text[512];
-    const ssize_t count = ::read(descriptor, text, sizeof text - 1);
-    (void)::close(descriptor);
-    if (count <= 0) {
-        return 0;
-    }
-    text[count] = '\0';
-    const char* found = std::strstr(text, "rchar:");
-    return found != nullptr ? std::strtoull(found + 6, nullptr, 10) : 0;
-}
-
 // The peak resident memory of this process so far, in bytes.
 static std::uint64_t peakResidentBytes()
 {

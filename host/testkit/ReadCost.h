@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/testkit/BytesReadByProcess.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -16,11 +18,6 @@ constexpr std::uint64_t kReadAtMostForARefusal = std::uint64_t{1} << 20;
 // Makes (or replaces) the file at `path` as `size` bytes of zeros, all one hole. False when
 // the file system cannot.
 [[nodiscard]] bool MakeSparseFile(const std::string& path, std::uint64_t size);
-
-// The bytes a process has read through read-like system calls so far ("rchar" of
-// /proc/PID/io: files, pipes and sockets alike, a hole of a sparse file included); `pid` 0 for
-// this process. Answers 0 when the count cannot be read.
-std::uint64_t BytesReadByProcess(int pid = 0);
 
 // The bytes this process read during a call and how far the call raised its peak resident
 // memory.

@@ -12,7 +12,7 @@
 #include "dataengine/tf/SaleHeader.h"
 #include "dataengine/tf/SaleInfo.h"
 
-#include "tests/dataengine/BytesReadByThisProcess.h"
+#include "host/testkit/BytesReadByProcess.h"
 #include "tests/dataengine/tf/EditionTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -330,10 +330,10 @@ TEST(LoadFileXMLProc, AFileOverTheLimitIsRefusedAtOnceNamingItsSize)
     std::filesystem::resize_file(path, size);
     TraceCapture trace;
     TF::LoadFileXMLProc loader;
-    const std::uint64_t readBefore = BytesReadByThisProcess();
+    const std::uint64_t readBefore = host::BytesReadByProcess();
     EXPECT_EQ(loader.parseFile(path), nullptr);
     // A log line may be read; not the file.
-    EXPECT_LT(BytesReadByThisProcess() - readBefore, std::uint64_t{1} << 20);
+    EXPECT_LT(host::BytesReadByProcess() - readBefore, std::uint64_t{1} << 20);
     const std::string reason = "it is too large: " + std::to_string(size) + " bytes, at most " +
                                std::to_string(TF::LoadFileXMLProc::kMaxEditionFileBytes);
     EXPECT_EQ(loader.getProblem().kind, XF::ParseProblemKind::kUnreadable);

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "host/core/base/TypedID.h"
+#include "host/core/base/Types.h"
+#include "host/core/objectmodel/CPMUnknown.h"
+#include "panels/records/IDataRcLstPanel.h"
+#include "panels/records/RecordRowNodes.h"
+
+#include <vector>
+
+class IDataBase;
+
+// The record list panel's logic (IDataRcLstPanel), on the panel's boss. Its member functions are
+// defined by concern: the list's rebuild and its out-of-date marks (DataRcLstPanel.cpp), the data
+// file and format drop-downs (DataRcLstPanelDropDowns.cpp), the filter check boxes
+// (DataRcLstPanelFilterBoxes.cpp), the selection of rows (DataRcLstPanelSelection.cpp) and the
+// marks of page items whose record is not listed (DataRcLstPanelUnlistedMarks.cpp).
+class DataRcLstPanel : public CPMUnknown<IDataRcLstPanel> {
+public:
+    explicit DataRcLstPanel(IPMUnknown* boss) : CPMUnknown<IDataRcLstPanel>(boss) {}
+
+    void RefreshPanel() override;
+    void FillDataFileList() override;
+    void SelectDataFile() override;
+    void FillFormatList() override;
+    void SelectFormat() override;
+    void RebuildRecordList() override;
+    void StoreSelectedRecords() override;
+    void ApplyFilterCheckBoxes() override;
+    void CheckAllFilterBoxes() override;
+    void FindNextRecord() override;
+    void ToggleSelectAllRecords() override;
+    void SelectRecordsByKeys(const std::vector<WideString>& keys) override;
+    void MarkUnlistedRecordItems() override;
+    void ForgetRecords() override;
+    void InvalidateRecordList() override;
+    void UpdateRecordList() override;
+    void InvalidateRecordRows() override;
+    void FollowDocumentFields() override;
+    void RefreshRecordRows() override;
+
+private:
+    // What the rows were filled from, as far as the front document's data fields go: its
+    // database and the count of changes to its XML elements then.
+    struct DocumentFields {
+        const IDataBase* mDataBase = nullptr;
+        uint64 mChanges = 0;
+        bool operator!=(const DocumentFields& other) const
+        {
+            return mDataBase != other.mDataBase || mChanges != other.mChanges;
+        }
+    };
+    static DocumentFields FrontDocumentFields();
+
+    bool IsChecked(WidgetID box) const;
+    void Check(WidgetID box);
+    void Uncheck(WidgetID box);
+
+    // The filter boxes from the stored options; it only ever checks, except the ignore box.
+    void SyncFilterCheckBoxes();
+
+    // The list shows records older than the session's: rebuilt at the next UpdateRecordList.
+    bool mStale = false;
+    // The rows may show the document's data fields or the selection as they were: filled
+    // again at the next UpdateRecordList.
+    bool mRowsStale = false;
+    // The front document's data fields as they were when the rows were filled last.
+    DocumentFields mFieldsFilled;
+    // What the tree's row nodes were made of at the last rebuild.
+    RecordRowNodes mRowNodes;
+    // The selected rows whose keys this panel stored last, in selection order, and the session's
+    // selection stamp after it did (empty when a row had no record or the rows were rebuilt).
+    std::vector<int32> mStoredRows;
+    uint32 mStoredStamp = 0;
+    // Set while the data file list selects the folder's first file by itself: its load failure
+    // names the file as the list's choice.
+    bool mChoosingFirstFile = false;
+};

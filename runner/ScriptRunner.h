@@ -71,6 +71,11 @@ private:
     struct VerbGroup;
     // Every verb, with the member that runs it.
     static const std::vector<VerbGroup>& Verbs();
+    // Runs line `number` of the script and takes in what it left: the host's problems printed,
+    // its writes counted, its program starts printed, the answers given before it checked as
+    // taken. False with `problem` when the verb refused the line, an answer was not taken or the
+    // test face reported a failure meanwhile (the report is the reason, or added to it).
+    bool RunAndCheckLine(const Line& line, std::size_t number, std::string& problem);
     // Runs one line; false with `problem` set when it fails (an unknown verb names the known
     // verbs nearest to it).
     bool RunLine(const Line& line, std::string& problem);

@@ -38,7 +38,7 @@ static const char* const kUsage =
     "                 scratch files (default $HOME/.vlhost; nothing else in HOME is written)\n"
     "  --version      print the runner's version\n"
     "  --help         print this text\n"
-    "The verbs of a session script, one per line, and their words: runner/ScriptRunner.h,\n"
+    "The verbs of a session script, one per line, and their words: runner/VERBS.md,\n"
     "and by task in the table \"Verbs by task\" of the top README.md.\n";
 
 // A standard descriptor that is closed gets /dev/null, so that no file the runner opens can

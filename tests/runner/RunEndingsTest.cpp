@@ -93,7 +93,7 @@ TEST_F(RunEndingsTest, TheCommandLineNamesWhatItTakes)
         {{"--help"},
          0,
          "The verbs of a session script, one per line, and their words: "
-         "runner/ScriptRunner.h,\nand by task in the table \"Verbs by task\""},
+         "runner/VERBS.md,\nand by task in the table \"Verbs by task\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mWords.front());

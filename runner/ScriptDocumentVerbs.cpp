@@ -1,0 +1,114 @@
+#include "host/core/database/IDataBase.h"
+#include "host/core/strings/PMString.h"
+#include "host/document/IDocument.h"
+#include "host/testkit/LayoutBuilder.h"
+#include "host/testkit/LayoutReadBack.h"
+#include "host/testkit/TestHost.h"
+#include "runner/ScriptRunner.h"
+#include "runner/ScriptWords.h"
+
+#include <ostream>
+
+namespace vlhost {
+
+// A step's name as the undo menu shows it (translated), followed by the name as stored when
+// that is a localisation key: "Paste Without Record Links" (0x3b7c00kVLPaste...Key).
+static std::string DescribeStepName(const std::string& name)
+{
+    const std::string shown = PMString(name).GetTranslatedString().GetUTF8String();
+    return "\"" + shown + "\"" + (shown == name ? "" : " (" + name + ")");
+}
+
+std::string DescribeUndoHistory(const host::UndoHistory& history)
+{
+    std::string text = "undo: " + std::to_string(history.GetUndoCount()) + " step(s)\n";
+    for (int32 i = 0; i < history.GetUndoCount(); ++i) {
+        text += "  " + DescribeStepName(history.GetUndoName(i)) + "\n";
+    }
+    text += "redo: " + std::to_string(history.GetRedoCount()) + " step(s)\n";
+    for (int32 i = 0; i < history.GetRedoCount(); ++i) {
+        text += "  " + DescribeStepName(history.GetRedoName(i)) + "\n";
+    }
+    return text;
+}
+
+bool ScriptRunner::RunDocumentVerb(const Line& line, std::string& problem)
+{
+    const std::vector<std::string>& words = line.mWords;
+    if (line.mVerb == "new") {
+        return mHost.NewDocument() != nullptr;
+    }
+    if (line.mVerb == "open") {
+        if (words.empty()) {
+            problem = "give the document's path";
+            return false;
+        }
+        IDocument* opened = mHost.OpenDocument(PathOf(line.RestOf(0)));
+        if (opened) {
+            AdoptItemNames(opened);
+        }
+        return opened != nullptr;
+    }
+    IDocument* document = FrontDocument(problem);
+    if (!document) {
+        return false;
+    }
+    host::LayoutBuilder layout(mHost, document);
+    if (line.mVerb == "save") {
+        // The folder of a new path is made first, as a save dialog would let the user do.
+        const bool saved = words.empty()
+                               ? mHost.SaveDocument(document)
+                               : mHost.SaveDocumentAs(document, WritePathOf(line.RestOf(0)));
+        mDocumentsSaved += saved ? 1 : 0;
+        return saved;
+    }
+    if (line.mVerb == "close") {
+        return mHost.CloseDocument(document);
+    }
+    if (line.mVerb == "undo" || line.mVerb == "redo") {
+        IDataBase* db = ::GetDataBase(document);
+        const bool done = line.mVerb == "undo" ? mHost.Undo(db) : mHost.Redo(db);
+        problem = "nothing to " + line.mVerb;
+        return done;
+    }
+    if (line.mVerb == "undo-history") {
+        if (!words.empty()) {
+            problem = "takes no words";
+            return false;
+        }
+        mOut << DescribeUndoHistory(::GetDataBase(document)->GetUndoHistory());
+        return true;
+    }
+    if (line.mVerb == "print") {
+        mOut << host::DescribeLayout(document, [this](UID uid) { return NameOf(uid); });
+        return true;
+    }
+    if (line.mVerb == "spread") {
+        int32 pages = 1;
+        if (!words.empty() && !ReadCount(words[0], pages, problem)) {
+            return false;
+        }
+        problem = "the host made no spread";
+        return layout.AddSpread(pages).GetUID().IsValid();
+    }
+    // layer NAME [locked]
+    if (words.empty() || (words.size() == 2 && words[1] != "locked") || words.size() > 2) {
+        problem = "give the layer's name, and \"locked\" for a locked layer";
+        return false;
+    }
+    const host::LayerLock lock =
+        words.size() == 2 ? host::LayerLock::kLocked : host::LayerLock::kUnlocked;
+    problem = "the host made no layer";
+    return layout.AddLayer(words[0], lock).GetUID().IsValid();
+}
+
+IDocument* ScriptRunner::FrontDocument(std::string& problem) const
+{
+    IDocument* document = mHost.GetFrontDocument();
+    if (!document) {
+        problem = "no document is open";
+    }
+    return document;
+}
+
+}  // namespace vlhost

@@ -67,6 +67,9 @@ public:
     // folder or file name), then sets the loaded flag and records the outcome.
     void LoadDataFile();
     void EnsureDataManager();
+    // How many times GetRecordDiffFlags has read the nodes below a record: only records whose
+    // own state depends on them (checked against a source) are read.
+    uint64 GetDescendantWalks() const { return mDescendantWalks; }
 
 private:
     // The difference model of the workspace while its source mode is on; null otherwise. The
@@ -92,6 +95,7 @@ private:
     std::map<std::string, vl::SortConfig> mSortConfigs;
     bool mLoaded = false;
     DataLoadFailure mLoadFailure;
+    uint64 mDescendantWalks = 0;
 };
 
 // The key under which the session data keeps the front document's tree: the document's file

@@ -159,8 +159,19 @@ uint32 CDataRecordSetContena::GetRecordDiffFlags(const TF::Record* record)
     if (record == nullptr || mDataManager == nullptr) {
         return 0;
     }
+    const auto stateOf = [this](const TF::FieldBase* node) {
+        return static_cast<uint32>(mDataManager->getObjectState(node, TF::kManagedRecordSetPrefix));
+    };
+    const uint32 s = stateOf(record);
+    // A record only in the data answers its own flags: the nodes below are not read. Rows are
+    // refilled after every edit of the document, so most records are asked again and again.
+    if (has(s, kDiffDataOnly) && !has(s, kDiffEqual) && !has(s, kDiffDocumentOnly) &&
+        !has(s, kDiffDifferent)) {
+        return s;
+    }
     // The not-difference map names fields that never count; without it every node counts.
     InterfacePtr<IVLIgnoreFieldMapData> notDiffMap(this, UseDefaultIID());
+    ++mDescendantWalks;
     std::vector<TF::FieldBase*> nodes = record->getDescendants();
     if (notDiffMap != nullptr) {
         nodes.erase(std::remove_if(nodes.begin(), nodes.end(),
@@ -169,10 +180,6 @@ uint32 CDataRecordSetContena::GetRecordDiffFlags(const TF::Record* record)
                                    }),
                     nodes.end());
     }
-    const auto stateOf = [this](const TF::FieldBase* node) {
-        return static_cast<uint32>(mDataManager->getObjectState(node, TF::kManagedRecordSetPrefix));
-    };
-    const uint32 s = stateOf(record);
     const auto anyDiffering = [&](bool skipIgnored) {
         for (const TF::FieldBase* node : nodes) {
             if (skipIgnored && node->isIgnoreInherited()) {
@@ -208,10 +215,6 @@ uint32 CDataRecordSetContena::GetRecordDiffFlags(const TF::Record* record)
             }
         }
         return result;
-    }
-    if (has(s, kDiffDataOnly) && !has(s, kDiffEqual) && !has(s, kDiffDocumentOnly) &&
-        !has(s, kDiffDifferent)) {
-        return s;
     }
     return anyDiffering(/*skipIgnored=*/true) ? kDiffDifferent : s;
 }

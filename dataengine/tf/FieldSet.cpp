@@ -258,11 +258,13 @@ static bool anyIgnored(const FieldBase& node, bool ancestorIgnored)
     if (ignored) {
         return true;
     }
-    const auto* set = dynamic_cast<const FieldSet*>(&node);
-    if (set == nullptr) {
+    // The kind tag answers what a cast would, without one per node: the record list asks this
+    // of every row it fills.
+    if (node.getKindTag() != kKindTagFieldSet) {
         return false;
     }
-    for (const FieldBase* child : set->getChildrenInOrder()) {
+    const auto& set = static_cast<const FieldSet&>(node);
+    for (const FieldBase* child : set.getChildrenInOrder()) {
         if (anyIgnored(*child, false)) {
             return true;
         }

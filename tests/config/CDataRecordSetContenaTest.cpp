@@ -4,6 +4,7 @@
 #include "config/IVLIgnoreFieldMapData.h"
 #include "dataengine/tf/DataEntry.h"
 #include "dataengine/tf/DataManager.h"
+#include "dataengine/tf/DifferenceState.h"
 #include "dataengine/tf/DocumentRoot.h"
 #include "dataengine/tf/FieldBase.h"
 #include "dataengine/tf/FormatInfo.h"
@@ -408,6 +409,35 @@ TEST_F(SessionDataTest, RecordFlagsCombineTheCheckedStatesOfTheRecordAndItsField
         EXPECT_EQ(mData->GetRecordDiffFlags(record), row.expected);
         EXPECT_EQ(mData->GetObjectDiffState(record), static_cast<uint32>(row.recordState));
     }
+}
+
+// The record list asks the flags of its shown records again after every edit of the document.
+// A record only in the data (nothing checked) answers from its own state, without reading the
+// fields below it; a record checked against a source reads them on each ask.
+TEST_F(SessionDataTest, AnUncheckedRecordsFlagsReadNoneOfItsFields)
+{
+    putDataFolder(*this);
+    mHost.Call([&] { mData->SetDataFile(PMString(folder() + "/items.csv")); });
+    auto* session = dynamic_cast<CDataRecordSetContena*>(mData.get());
+    ASSERT_NE(session, nullptr);
+    const std::vector<TF::Record*> records = mData->GetRecords();
+    ASSERT_EQ(recordNames(records), "A1 B2 C3");
+    const uint64 walksBefore = session->GetDescendantWalks();
+    for (int refill = 0; refill < 3; ++refill) {
+        for (const TF::Record* record : records) {
+            EXPECT_EQ(mData->GetRecordDiffFlags(record), static_cast<uint32>(TF::kDiffDataOnly));
+        }
+    }
+    EXPECT_EQ(session->GetDescendantWalks(), walksBefore);
+
+    TF::DataEntry* entry = mData->GetDataManager()->getCurrentData()->getDataEntry();
+    ASSERT_NE(entry, nullptr);
+    TF::TXPATH path = records[0]->getPath();
+    path.setRoot(std::string(TF::kManagedRecordSetPrefix) + path.getRoot());
+    entry->setState(path, TF::kDiffEqual);
+    // Its filled fields, still unchecked, count as differing.
+    EXPECT_EQ(mData->GetRecordDiffFlags(records[0]), static_cast<uint32>(TF::kDiffDifferent));
+    EXPECT_EQ(session->GetDescendantWalks(), walksBefore + 1);
 }
 
 // The state filter lists a record by its flags; a filter that keeps every state lists every

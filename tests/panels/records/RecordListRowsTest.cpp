@@ -1,6 +1,7 @@
 // What the record list's rows show after the front document's data fields change: the rows in
 // view are filled again over the nodes and widgets they have when the selection changes,
 // without listing every record again.
+#include "config/CDataRecordSetContena.h"
 #include "host/testkit/GraphicsReadBack.h"
 #include "host/testkit/SelectionActions.h"
 #include "host/testkit/TreeRobot.h"
@@ -108,7 +109,8 @@ static int32 rowInvalidations(const host::TreeRobot& tree)
 
 // Bindings made and undone with no selection change show in S-100's row at once: bound once,
 // the colour of a record the document holds; bound twice, "[!]" as well; each undo takes its
-// binding back.
+// binding back. The rows' records, checked against no source, give their colours without any
+// of their fields read, however often the rows are filled again.
 TEST_F(RecordListTest, BindingsAndTheirUndoShowInTheRowsWithoutASelectionChange)
 {
     ShowGarden();
@@ -145,9 +147,13 @@ TEST_F(RecordListTest, BindingsAndTheirUndoShowInTheRowsWithoutASelectionChange)
         {"redo of the first", [&] { ASSERT_TRUE(mHost.Redo(document)); },
          "\u25CF [ ]S-100 Table lamp", kExistsColor},
     };
+    const auto* session = dynamic_cast<const CDataRecordSetContena*>(mData.get());
+    ASSERT_NE(session, nullptr);
+    const uint64 walksBefore = session->GetDescendantWalks();
     for (const auto& step : steps) {
         const std::vector<int32> selected = mTree->SelectedRows();
         step.act();
+        EXPECT_EQ(session->GetDescendantWalks(), walksBefore) << step.step;
         const std::vector<host::TreeRowState> rows = mTree->Rows();
         ASSERT_EQ(rows.size(), 3u) << step.step;
         EXPECT_EQ(rows[1].mName, step.row) << step.step;

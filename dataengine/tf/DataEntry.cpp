@@ -148,8 +148,8 @@ void DataEntry::removeCustomRecordSets(const std::string& prefix)
     mRecordSets.erase(std::remove_if(mRecordSets.begin(), mRecordSets.end(), removed),
                       mRecordSets.end());
     if (std::string(kManagedRecordSetPrefix).compare(0, prefix.size(), prefix) == 0) {
-        mManagedPlacements.clear();
-        mManagedStorage.reset();
+        // Managed records left in sets not made on demand go too, before their storage.
+        clearRecordSets(kManagedRecordSetPrefix);
     }
 }
 

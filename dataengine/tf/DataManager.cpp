@@ -531,10 +531,11 @@ std::unique_ptr<DocumentRoot> DataManager::takeTreeAsRead(bool documentGone)
         FileStamp::of(tree.getDataFilePath()) != readStamp || !tree.ignoreOverrides().empty()) {
         return nullptr;
     }
-    // The managed record sets are what a document's check added; any other set made on demand
-    // (image records) is not known to be what a new reading would give.
+    // The managed record sets a document's check made on demand are deleted below; any other
+    // set made on demand (image records), or a set of the file under a managed name, is not
+    // known to be what a new reading would give.
     for (const RecordSet* set : entry->getRecordSets(/*includeCustom=*/true)) {
-        if (set->isCustom() && set->getName().rfind(kManagedRecordSetPrefix, 0) != 0) {
+        if (set->isCustom() != (set->getName().rfind(kManagedRecordSetPrefix, 0) == 0)) {
             return nullptr;
         }
     }

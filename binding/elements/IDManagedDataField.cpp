@@ -68,13 +68,25 @@ std::string IDManagedDataField::getRecordDate() const
 
 std::string IDManagedDataField::getDocumentValue() const
 {
+    return documentValueOf(mElement.GetContentText());
+}
+
+ManagedDataField::DocumentTexts IDManagedDataField::getDocumentTexts() const
+{
     const WideString text = mElement.GetContentText();
-    const std::string code = Utf8(mElement.GetCode());
+    return DocumentTexts{documentValueOf(text), Utf8(text)};
+}
+
+std::string IDManagedDataField::documentValueOf(const WideString& text) const
+{
     std::string marks;
     if (mElements.size() >= 2) {
+        const std::string code = Utf8(mElement.GetCode());
         const WideString normalised = NormalizeNotDiffText(text, code);
-        for (const VL::DataFieldElement& element : mElements) {
-            if (NormalizeNotDiffText(element.GetContentText(), code).compare(normalised) != 0) {
+        // The first element is the one whose text is given: it never differs from itself.
+        for (std::size_t i = 1; i < mElements.size(); ++i) {
+            if (NormalizeNotDiffText(mElements[i].GetContentText(), code).compare(normalised) !=
+                0) {
                 marks += '!';
             }
         }

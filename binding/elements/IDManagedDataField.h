@@ -32,11 +32,16 @@ public:
     // element's code. A field placed once answers its plain text.
     std::string getDocumentValue() const override;
     std::string getContentText() const override;
+    // Both from one reading of the first element's content text.
+    DocumentTexts getDocumentTexts() const override;
     std::string getDataLabel() const override;
     std::string getDataValue() const override;
     std::string getRecordDate() const override;
 
 private:
+    // The document value of the field whose first element's content text is `text`.
+    std::string documentValueOf(const WideString& text) const;
+
     std::vector<VL::DataFieldElement> mElements;
     VL::DataFieldElement mElement;
 };

@@ -6,6 +6,8 @@
 #include "dataengine/tf/RecordSet.h"
 #include "dataengine/tf/SaleHeader.h"
 
+#include <algorithm>
+
 namespace TF {
 
 DataEntry::DataEntry(const std::string& tagName) : XF::DataObject(tagName) {}
@@ -128,6 +130,26 @@ void DataEntry::clearRecordSets(const std::string& prefix)
         // The managed records are gone, and with them every node of the managed storage.
         mManagedPlacements.clear();
         mManagedStorage.reset();
+    }
+}
+
+void DataEntry::removeCustomRecordSets(const std::string& prefix)
+{
+    const auto removed = [&prefix](const std::unique_ptr<RecordSet>& set) {
+        return set->isCustom() && set->getName().compare(0, prefix.size(), prefix) == 0;
+    };
+    // The records go first: managed records live in the managed storage cleared below.
+    for (const auto& set : mRecordSets) {
+        if (removed(set)) {
+            mRecordSetsByName.erase(set->getName());
+            set->clear();
+        }
+    }
+    mRecordSets.erase(std::remove_if(mRecordSets.begin(), mRecordSets.end(), removed),
+                      mRecordSets.end());
+    if (std::string(kManagedRecordSetPrefix).compare(0, prefix.size(), prefix) == 0) {
+        // Managed records left in sets not made on demand go too, before their storage.
+        clearRecordSets(kManagedRecordSetPrefix);
     }
 }
 

@@ -47,6 +47,9 @@ public:
     // Deletes the records of every set whose name begins with `prefix` (of every set for an
     // empty prefix); the sets stay.
     void clearRecordSets(const std::string& prefix);
+    // Deletes the sets made on demand whose name begins with `prefix`, records and all, as if
+    // they had never been asked for; the sets read from the file stay.
+    void removeCustomRecordSets(const std::string& prefix);
 
     // The state of the path: the one the check recorded on the managed item whose path text is
     // the path's (in this run of states), else the one set under the path's text, else

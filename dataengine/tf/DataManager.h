@@ -129,14 +129,16 @@ public:
     // Makes the named tree current. A name without tree, while a tree is current, reads the
     // current tree's file again under that name (the old tree stays under its own name); when
     // that fails, no tree is current. Reading again is spared when the current tree is the blank
-    // entry's and is still what a reading would give (its file unchanged since it was read, no
-    // ignore marks or overrides, no image or managed records): that tree then goes through the
-    // rest of the load chain as the new name's, and the blank entry stays without tree until it
-    // is selected again, which reads the file then.
+    // entry's, or belongs to a document that is gone (without `keepCurrent`), and is still what
+    // a reading would give once the check's managed records and difference states are deleted
+    // (its file unchanged since it was read, no ignore marks or overrides, no image records):
+    // that tree then goes through the rest of the load chain as the new name's. The blank entry
+    // stays without tree until it is selected again, which reads the file then; a gone
+    // document's entry goes with its tree.
     //
     // Without `keepCurrent` the current tree's document is gone: the tree is deleted when
-    // another tree becomes current, before the file is read again (unless the blank hand-over
-    // takes it), so that the reading does not hold two trees.
+    // another tree becomes current, before the file is read again (unless it is handed over as
+    // above), so that the reading does not hold two trees.
     void selectData(const std::string& entryName, bool keepCurrent = true);
     // Deletes the trees stored under names not in `keptNames`, except the current tree.
     void dropEntriesExcept(const std::set<std::string>& keptNames);
@@ -167,9 +169,10 @@ private:
     EntryMap::iterator findCurrentEntry();
     // Deletes the current tree and the entry that holds it.
     void dropCurrentTree();
-    // The blank entry's tree, taken out of its entry, when it is current and still what reading
-    // its file again would give (see selectData); null, and nothing taken, otherwise.
-    std::unique_ptr<DocumentRoot> takeBlankTreeAsRead();
+    // The current tree, taken out of its entry with its managed records and difference states
+    // deleted, when it is the blank entry's or (`documentGone`) any entry's, and what reading
+    // its file again would give (see selectData); null, and nothing changed, otherwise.
+    std::unique_ptr<DocumentRoot> takeTreeAsRead(bool documentGone);
     void logLoadFailure(std::int32_t code) const;
     // getFormat through the node's path: for nodes whose steps do not read back one to one.
     FormatBase* getFormatByPath(const FieldBase* node) const;

@@ -153,19 +153,17 @@ void DataManager::selectData(const std::string& entryName, bool keepCurrent)
     const std::string filePath = mCurrentData->getDataFilePath();
     const std::string option = mCurrentData->loadOption();
     const FileReference reference = mCurrentData->fileReference();
-    std::unique_ptr<DocumentRoot> blankAsRead = takeBlankTreeAsRead();
-    if (keepCurrent || blankAsRead != nullptr) {
+    std::unique_ptr<DocumentRoot> asRead = takeTreeAsRead(/*documentGone=*/!keepCurrent);
+    if (asRead != nullptr || keepCurrent) {
         mCurrentData = nullptr;  // the old tree stays stored under its own name
     } else {
         dropCurrentTree();
     }
     bool loaded = false;
-    if (blankAsRead != nullptr) {
-        // The blank tree is what reading the file again would give: it goes through the rest of
+    if (asRead != nullptr) {
+        // The tree taken is what reading the file again would give: it goes through the rest of
         // the load chain (the steps that read no data file) as the tree read under the new name.
-        const TreeSource handOver = [&blankAsRead](XF::ParseProblem&) {
-            return std::move(blankAsRead);
-        };
+        const TreeSource handOver = [&asRead](XF::ParseProblem&) { return std::move(asRead); };
         loaded = execLoadTree(name, filePath, option, /*keepOverrides=*/true, handOver);
     } else {
         loaded = execLoadProc(name, filePath, option, /*keepOverrides=*/true);
@@ -175,29 +173,45 @@ void DataManager::selectData(const std::string& entryName, bool keepCurrent)
     }
 }
 
-std::unique_ptr<DocumentRoot> DataManager::takeBlankTreeAsRead()
+std::unique_ptr<DocumentRoot> DataManager::takeTreeAsRead(bool documentGone)
 {
-    const auto blank = mEntries.find(kBlankEntryName);
-    if (mCurrentData == nullptr || blank == mEntries.end() || blank->second.get() != mCurrentData) {
+    const auto current = findCurrentEntry();
+    if (current == mEntries.end()) {
         return nullptr;
+    }
+    const bool blank = current->first == kBlankEntryName;
+    if (!blank && !documentGone) {
+        return nullptr;  // the tree of a document still open stays that document's
     }
     DocumentRoot& tree = *mCurrentData;
     DataEntry* entry = tree.getDataEntry();
     const std::optional<FileStamp>& readStamp = tree.readFileStamp();
     if (entry == nullptr || !readStamp.has_value() ||
-        FileStamp::of(tree.getDataFilePath()) != readStamp || !tree.ignoreOverrides().empty() ||
-        entry->getRecordSets(/*includeCustom=*/true).size() !=
-            entry->getRecordSets(/*includeCustom=*/false).size()) {
+        FileStamp::of(tree.getDataFilePath()) != readStamp || !tree.ignoreOverrides().empty()) {
         return nullptr;
+    }
+    // The managed record sets a document's check made on demand are deleted below; any other
+    // set made on demand (image records), or a set of the file under a managed name, is not
+    // known to be what a new reading would give.
+    for (const RecordSet* set : entry->getRecordSets(/*includeCustom=*/true)) {
+        if (set->isCustom() != (set->getName().rfind(kManagedRecordSetPrefix, 0) == 0)) {
+            return nullptr;
+        }
     }
     GetIgnoreDataVisitor marks;
     (void)accept(marks);
     if (marks.foundMarks()) {
         return nullptr;
     }
-    // A new reading has recorded no differences yet.
+    // A new reading has no managed records and has recorded no differences yet.
+    entry->removeCustomRecordSets(kManagedRecordSetPrefix);
     entry->clearStates();
-    return std::move(blank->second);
+    std::unique_ptr<DocumentRoot> taken = std::move(current->second);
+    if (!blank) {
+        mEntries.erase(current);  // only the blank entry stays without tree
+    }
+    mCurrentData = nullptr;
+    return taken;
 }
 
 }  // namespace TF

@@ -59,8 +59,9 @@ static void giveRecordTexts(ManagedRecord& record, const ManagedDataField& field
 // Gives a managed field the texts of its document field, as addManagedField does.
 static void giveFieldTexts(ManagedField& managed, const ManagedDataField& field)
 {
-    managed.setValue(field.getDocumentValue());
-    managed.setLabel(field.getContentText());
+    ManagedDataField::DocumentTexts texts = field.getDocumentTexts();
+    managed.setValue(std::move(texts.value));
+    managed.setLabel(std::move(texts.contentText));
     managed.setUpdateDate(field.getRecordDate());
     managed.setPreviousValue(field.getDataValue());
 }

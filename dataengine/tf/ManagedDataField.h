@@ -11,7 +11,20 @@ namespace TF {
 // value comes from. All texts are UTF-8.
 class ManagedDataField : public Field {
 public:
+    // The value the document shows and the text of the field's place, as read together.
+    struct DocumentTexts {
+        std::string value;
+        std::string contentText;
+    };
+
     using Field::Field;
+
+    // Both texts at once, as getDocumentValue and getContentText answer them: an implementation
+    // whose shown value is built from its place's text overrides this to read that text once.
+    virtual DocumentTexts getDocumentTexts() const
+    {
+        return DocumentTexts{getDocumentValue(), getContentText()};
+    }
 
     virtual std::string getRecordSetName() const = 0;  // the root of the field's data path
     virtual std::string getRecordKey() const = 0;      // the item id of the field's record

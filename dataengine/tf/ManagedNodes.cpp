@@ -215,8 +215,9 @@ ManagedField* addManagedField(FieldSet* record, const ManagedDataField& field,
     }
     auto made = std::make_unique<ManagedField>();
     made->setStep(step.name, step.index);
-    made->setValue(field.getDocumentValue());
-    made->setLabel(field.getContentText());
+    ManagedDataField::DocumentTexts texts = field.getDocumentTexts();
+    made->setValue(std::move(texts.value));
+    made->setLabel(std::move(texts.contentText));
     made->setUpdateDate(field.getRecordDate());
     made->setPreviousValue(field.getDataValue());
     return adopt(*current, std::move(made));

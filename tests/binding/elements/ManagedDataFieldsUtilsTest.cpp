@@ -48,6 +48,9 @@ TEST_F(ManagedDataFieldsUtilsTest, ElementsOfOnePathShareOneManagedField)
         EXPECT_EQ(price.getDataLabel(), "EUR 89");
         EXPECT_EQ(price.getRecordDate(), "2025-02-01");
         EXPECT_EQ(price.getDocumentValue(), "4980");
+        const TF::ManagedDataField::DocumentTexts texts = price.getDocumentTexts();
+        EXPECT_EQ(texts.value, "4980");
+        EXPECT_EQ(texts.contentText, "4980");
         EXPECT_EQ(fields[1]->getDataPath(), "//Lamps/L-100/title[1]");
         EXPECT_EQ(fields[1]->getDocumentValue(), "4990");
     });
@@ -64,6 +67,10 @@ TEST_F(ManagedDataFieldsUtilsTest, EachCopyThatDiffersFromTheFirstAddsAMark)
         ASSERT_EQ(fields.size(), 1U);
         EXPECT_EQ(fields[0]->getElements().size(), 3U);
         EXPECT_EQ(fields[0]->getDocumentValue(), "!4980");
+        // Read together, the value keeps its mark and the place's text stays the first copy's.
+        const TF::ManagedDataField::DocumentTexts texts = fields[0]->getDocumentTexts();
+        EXPECT_EQ(texts.value, "!4980");
+        EXPECT_EQ(texts.contentText, "4980");
     });
 }
 

@@ -109,6 +109,41 @@ TEST(DataEntry, ClearsTheRecordsOfSetsByNamePrefix)
     }
 }
 
+TEST(DataEntry, RemovesTheSetsMadeOnDemandByNamePrefix)
+{
+    struct Row {
+        std::string prefix;
+        std::string left;  // the sets left, with their record counts
+    };
+    const Row rows[] = {
+        {"_!_MANAGED_!_", "S:1 _!_IMG_!_S:1"},
+        {"_!_IMG_!_", "S:1 _!_MANAGED_!_S:1"},
+        {"", "S:1"},  // a set of the file stays, records and all
+        {"none", "S:1 _!_MANAGED_!_S:1 _!_IMG_!_S:1"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.prefix);
+        TF::DataEntry entry;
+        adopt(entry, treetest::recordSet("S"));
+        for (const char* name : {"S", "_!_MANAGED_!_S", "_!_IMG_!_S"}) {
+            adopt(*entry.getOrCreateRecordSet(name), treetest::record("R"));
+        }
+        entry.getManagedPlacements().push_back(7);
+        entry.removeCustomRecordSets(row.prefix);
+        std::string left;
+        for (const TF::RecordSet* set : entry.getRecordSets(true)) {
+            left += (left.empty() ? "" : " ") + set->getName() + ":" +
+                    std::to_string(set->getRecordCount());
+            EXPECT_EQ(entry.findRecordSet(set->getName()), set);
+        }
+        EXPECT_EQ(row.left, left);
+        EXPECT_EQ(entry.findRecordSet("_!_MANAGED_!_S") == nullptr,
+                  entry.getManagedPlacements().empty());
+        // A set removed can be made on demand again.
+        EXPECT_NE(entry.getOrCreateRecordSet("_!_MANAGED_!_S"), nullptr);
+    }
+}
+
 TEST(DataEntry, DifferenceStatesKeepTheFirstOrMergeBits)
 {
     TF::DataEntry entry;

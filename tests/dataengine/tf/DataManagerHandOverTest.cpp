@@ -6,6 +6,7 @@
 #include "dataengine/tf/DocumentRoot.h"
 #include "dataengine/tf/FieldBase.h"
 #include "dataengine/tf/LoadFileXMLProc.h"
+#include "dataengine/tf/RecordSet.h"
 
 #include "tests/dataengine/tf/EditionTestSupport.h"
 
@@ -53,17 +54,33 @@ private:
     std::vector<const TF::DocumentRoot*>* mTrees;
 };
 
+// The XML reader, counting the times it reads the data file.
+class CountingXMLReader : public TF::LoadFileXMLProc {
+public:
+    explicit CountingXMLReader(int* reads) : mReads(reads) {}
+    std::int32_t load(std::unique_ptr<TF::DocumentRoot>* root, const std::string& option,
+                      const char* filePath) override
+    {
+        ++*mReads;
+        return TF::LoadFileXMLProc::load(root, option, filePath);
+    }
+
+private:
+    int* mReads;
+};
+
 // A data file in a folder of its own, and a manager that reads it as the session does: the XML
 // reader, then a step that reads no file.
 struct SessionLikeData {
     TempFolder folder;
     std::string path = folder.write("data.xml", kOneRecord);
     std::vector<const TF::DocumentRoot*> seen;
+    int reads = 0;
     TF::DataManager manager;
 
     SessionLikeData()
     {
-        manager.addLoadProcessor(std::make_unique<TF::LoadFileXMLProc>());
+        manager.addLoadProcessor(std::make_unique<CountingXMLReader>(&reads));
         manager.addLoadProcessor(std::make_unique<TreeRecorder>(&seen));
     }
 
@@ -165,6 +182,84 @@ TEST(DataManagerHandOver, TheFileIsReadAgainWhenTheBlankTreeIsNoLongerAsRead)
         EXPECT_NE(read, blank);
         EXPECT_EQ(data.manager.findEntry("BLANK"), blank);
         EXPECT_EQ(data.manager.getRecords("S", false, 0, "").size(), test.recordsAfter);
+    }
+}
+
+// What a document's check leaves in its tree: the managed records and difference states.
+static void recordCheck(TF::DocumentRoot& tree)
+{
+    TF::DataEntry& entry = *tree.getDataEntry();
+    TF::RecordSet* managed = entry.getOrCreateRecordSet("_!_MANAGED_!_S");
+    ASSERT_NE(managed, nullptr);
+    entry.getManagedPlacements().push_back(7);
+    entry.setState(TF::TXPATH("//_!_MANAGED_!_S/R1"), TF::kDiffDifferent);
+    entry.setState(TF::TXPATH("//S/R1/size"), TF::kDiffDifferent);
+}
+
+// When the front document's tree belongs to a document that was closed, the next document takes
+// that tree as a new reading would give it, without reading the file again: what the closed
+// document's check added is deleted, and the closed document's entry goes.
+TEST(DataManagerHandOver, AClosedDocumentsTreeGoesWithoutItsCheckToTheNextDocument)
+{
+    SessionLikeData data;
+    TF::DocumentRoot* closed = data.Load("doc A");
+    ASSERT_NE(closed, nullptr);
+    recordCheck(*closed);
+    ASSERT_EQ(data.reads, 1);
+
+    data.manager.selectData("doc B", /*keepCurrent=*/false);
+    EXPECT_EQ(data.reads, 1) << "the data file was read again";
+    EXPECT_EQ(data.manager.getCurrentData(), closed);
+    EXPECT_EQ(data.manager.getEntryNames(), Names{"doc B"});
+    EXPECT_EQ(data.seen, (std::vector<const TF::DocumentRoot*>{closed, closed}));
+    // As a new reading: only the file's sets, no placements, no states.
+    TF::DataEntry& entry = *closed->getDataEntry();
+    EXPECT_EQ(entry.getRecordSets(/*includeCustom=*/true).size(), 1u);
+    EXPECT_EQ(entry.findRecordSet("_!_MANAGED_!_S"), nullptr);
+    EXPECT_EQ(entry.getManagedPlacements().size(), 0u);
+    EXPECT_EQ(entry.getState(TF::TXPATH("//_!_MANAGED_!_S/R1")), TF::kNoDifferenceState);
+    EXPECT_EQ(entry.getState(TF::TXPATH("//S/R1/size")), TF::kNoDifferenceState);
+    EXPECT_EQ(data.manager.getRecords("S", false, 0, "").size(), 1u);
+}
+
+// A closed document's tree that is no longer what a reading gives is dropped and the file read.
+TEST(DataManagerHandOver, TheFileIsReadAgainWhenAClosedDocumentsTreeIsNoLongerAsRead)
+{
+    struct Case {
+        const char* name;
+        std::function<void(TF::DataManager&, const std::string& path)> change;
+    };
+    const Case cases[] = {
+        {"the file was touched",
+         [](TF::DataManager&, const std::string& path) {
+             const auto written = std::filesystem::last_write_time(path);
+             std::filesystem::last_write_time(path, written + std::chrono::seconds(2));
+         }},
+        {"a field carries an ignore mark",
+         [](TF::DataManager& manager, const std::string&) {
+             manager.findField(TF::TXPATH("//S/R1/size"))->setIgnore(true);
+         }},
+        {"an ignore override is stored",
+         [](TF::DataManager& manager, const std::string&) {
+             manager.setRecordSetFlag(TF::TXPATH("//S/R1"), true);
+         }},
+        {"image records were made",
+         [](TF::DataManager& manager, const std::string&) {
+             (void)manager.getCurrentData()->getDataEntry()->getOrCreateRecordSet("_!_IMG_!_S");
+         }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        SessionLikeData data;
+        TF::DocumentRoot* closed = data.Load("doc A");
+        ASSERT_NE(closed, nullptr);
+        recordCheck(*closed);
+        test.change(data.manager, data.path);
+
+        data.manager.selectData("doc B", /*keepCurrent=*/false);
+        EXPECT_EQ(data.reads, 2);
+        EXPECT_EQ(data.manager.getEntryNames(), Names{"doc B"});
+        EXPECT_EQ(data.manager.getRecords("S", false, 0, "").size(), 1u);
     }
 }
 

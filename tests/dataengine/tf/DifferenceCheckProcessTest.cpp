@@ -41,8 +41,24 @@ public:
     std::string getFormatRef() const override { return "F"; }
     std::string getSortIndex() const override { return "3,1"; }
     std::string getDataPath() const override { return mDataPath; }
-    std::string getDocumentValue() const override { return mShown; }
-    std::string getContentText() const override { return "[" + mShown + "]"; }
+    // Each answer that holds the field's place text counts one reading of that text, which in
+    // a document means walking the element's content.
+    std::string getDocumentValue() const override
+    {
+        ++mPlaceTextReads;
+        return mShown;
+    }
+    std::string getContentText() const override
+    {
+        ++mPlaceTextReads;
+        return "[" + mShown + "]";
+    }
+    DocumentTexts getDocumentTexts() const override
+    {
+        ++mPlaceTextReads;
+        return DocumentTexts{mShown, "[" + mShown + "]"};
+    }
+    int placeTextReads() const { return mPlaceTextReads; }
     // The label differs from every date, so a check that took it for the date would fail.
     std::string getDataLabel() const override { return "Black"; }
     std::string getRecordDate() const override { return mTakenDate; }
@@ -53,6 +69,7 @@ private:
     std::string mShown;
     std::string mTakenDate;
     std::string mTakenValue;
+    mutable int mPlaceTextReads = 0;
 };
 
 // The document's side of the check: its fields, compared by value, and the three switches of
@@ -210,6 +227,27 @@ TEST_F(DifferenceCheck, BuildsManagedRecordsFromTheDocumentFields)
     // The managed sets are made on demand; the file's sets stay the only ones compared.
     EXPECT_EQ(mRoot->getDataEntry()->getRecordSets(false).size(), 2u);
     EXPECT_NE(mRoot->getRecordSet("_!_MANAGED_!_S"), nullptr);
+}
+
+TEST_F(DifferenceCheck, ReadsTheTextOfEachDocumentFieldsPlaceOnceARun)
+{
+    show("//S/R1/a[1]", "A");
+    show("//S/R1/g[1]/x[1]", "X");
+    show("//S/R9/a[1]", "N");  // a record the data does not have
+    // The first run builds the managed records, the second updates them.
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        ASSERT_TRUE(mCheck.exec(mRoot.get()));
+        for (const auto& field : mCheck.mFields) {
+            EXPECT_EQ(field->placeTextReads(), run) << field->getDataPath();
+        }
+    }
+    const TF::Record* managed = mRoot->findRecord("_!_MANAGED_!_S", "R1", false);
+    ASSERT_NE(managed, nullptr);
+    const auto* field = dynamic_cast<const TF::Field*>(managed->getDescendants().at(0));
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->getValue(), "A");
+    EXPECT_EQ(field->getLabel(), "[A]");
 }
 
 TEST_F(DifferenceCheck, IgnoredDifferencesStayOnTheirItemUnlessAResetRuleClearsTheMark)

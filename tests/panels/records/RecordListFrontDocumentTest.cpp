@@ -2,10 +2,12 @@
 // data once the host delivers its deferred updates.
 #include "dataengine/tf/DataManager.h"
 #include "dataengine/tf/DocumentRoot.h"
+#include "dataengine/tf/LoadProcessor.h"
 #include "tests/panels/records/RecordListTestSupport.h"
 
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,23 @@ using namespace recordlisttest;
 namespace {
 
 using EntryNames = std::vector<std::string>;
+
+// A step at the end of the session's load chain that counts the readings of the data file: as
+// a step that reads the file, it is left out when a tree is handed over instead of read.
+class DataFileReadCounter : public TF::LoadProcessor {
+public:
+    explicit DataFileReadCounter(int* reads) : mReads(reads) {}
+    std::int32_t load(std::unique_ptr<TF::DocumentRoot>* /*root*/, const std::string& /*option*/,
+                      const char* /*filePath*/) override
+    {
+        ++*mReads;
+        return TF::kProcessOk;
+    }
+    bool readsDataFile() const override { return true; }
+
+private:
+    int* mReads;
+};
 
 const std::vector<std::string> kGardenListRows = {
     "\u25CF [ ]S-300 Garden bench",
@@ -45,8 +64,9 @@ TEST_F(RecordListTest, DocumentsOpenedInOneCommandGiveTheLastOneItsTreeOnce)
     EXPECT_EQ(manager->getCurrentData(), blank);
     EXPECT_EQ(Rows(), kGardenListRows);
 
-    // The first document comes to the front when the second closes: its tree is read, and the
-    // closed document's tree (with the blank entry it was handed from) is released.
+    // The first document comes to the front when the second closes: the closed document's tree
+    // (the blank one it was handed) becomes the first one's, and the closed document's entry and
+    // the blank entry are released.
     ASSERT_TRUE(mHost.CloseDocument(second));
     const std::string firstName = host::TestHost::GetDocumentName(mHost.GetFrontDocument());
     EXPECT_EQ(manager->getEntryNames(), (EntryNames{firstName}));
@@ -79,4 +99,28 @@ TEST_F(RecordListTest, RowsKeptOverANewFrontDocumentShowTheDataItRead)
     ASSERT_TRUE(mHost.CloseDocument(second));
     EXPECT_EQ(Rows(), (std::vector<std::string>{kGardenListRows[0], "\u25CF [ ]S-100 Desk lamp",
                                                 kGardenListRows[2]}));
+}
+
+// Saved, closed and opened again: the document that opens takes the closed one's tree, which the
+// data file still gives, instead of reading the file again.
+TEST_F(RecordListTest, ADocumentClosedAndOpenedAgainDoesNotReadTheDataFileAgain)
+{
+    ShowGarden();
+    IDocument* document = mHost.Call([&] { return mHost.NewDocument(); });
+    ASSERT_EQ(Rows(), kGardenListRows);
+    TF::DataManager* manager = mHost.Call([&] { return mData->GetDataManager(); });
+    ASSERT_NE(manager, nullptr);
+    int reads = 0;
+    manager->addLoadProcessor(std::make_unique<DataFileReadCounter>(&reads));
+
+    const std::string path = mHost.PathOf("garden.indd");
+    ASSERT_TRUE(mHost.SaveDocumentAs(document, path));
+    ASSERT_TRUE(mHost.CloseDocument(document));
+    ASSERT_NE(mHost.OpenDocument(path), nullptr);
+    mHost.Idle();
+    EXPECT_EQ(reads, 0);
+    // The closed document's entry went with its tree; the blank entry handed its tree on before.
+    EXPECT_EQ(manager->getEntryNames(), (EntryNames{"BLANK", manager->getCurrentEntryName()}));
+    EXPECT_EQ(manager->findEntry("BLANK"), nullptr);
+    EXPECT_EQ(Rows(), kGardenListRows);
 }

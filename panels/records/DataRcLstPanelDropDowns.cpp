@@ -8,6 +8,7 @@
 #include "dataengine/tf/RecordSet.h"
 #include "host/core/objectmodel/InterfacePtr.h"
 #include "host/core/session/IWorkspace.h"
+#include "host/ui/widgets/IControlView.h"
 #include "host/ui/widgets/IStringListControlData.h"
 #include "panels/datafiles/DataFileChoice.h"
 

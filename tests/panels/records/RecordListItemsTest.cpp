@@ -10,6 +10,8 @@
 
 namespace {
 
+using namespace recordlisttest;
+
 // The record list's "Items" button selects the page items of every selected record.
 class RecordListItemsTest : public RecordListTest {
 protected:

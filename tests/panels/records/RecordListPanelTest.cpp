@@ -6,6 +6,7 @@
 #include "host/testkit/GraphicsReadBack.h"
 #include "host/testkit/SelectionActions.h"
 #include "host/testkit/WidgetState.h"
+#include "host/ui/ModalInteractions.h"
 #include "host/ui/treeview/ITreeViewMgr.h"
 #include "host/ui/widgets/ITriStateControlData.h"
 #include "resources/VLActions.h"

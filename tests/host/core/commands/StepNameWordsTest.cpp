@@ -1,6 +1,7 @@
 #include "host/core/commands/StepNameWords.h"
 
 #include "host/core/commands/CmdUtils.h"
+#include "host/core/commands/ICommand.h"
 #include "host/core/commands/ICommandSequence.h"
 #include "host/core/database/IDataBase.h"
 #include "host/core/database/UIDList.h"

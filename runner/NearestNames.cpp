@@ -1,23 +1,46 @@
 #include "runner/NearestNames.h"
 
 #include <algorithm>
-#include <cctype>
 #include <utility>
 
 namespace vlhost {
 
-NearestNames::NearestNames(std::string word)
-    : mWord(std::move(word)), mLimit(std::max<std::size_t>(2, mWord.size() / 3))
-{}
-
-static bool sameLetter(char a, char b)
+std::u32string LettersOf(const std::string& text)
 {
-    return std::tolower(static_cast<unsigned char>(a)) ==
-           std::tolower(static_cast<unsigned char>(b));
+    std::u32string letters;
+    letters.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte & 0xC0u) == 0x80u && !letters.empty()) {
+            letters.back() = (letters.back() << 6) | (byte & 0x3Fu);
+        } else {
+            letters.push_back(byte);
+        }
+    }
+    return letters;
 }
 
-std::size_t NearestNames::EditsWithin(const std::string& candidate, std::size_t limit)
+NearestNames::NearestNames(std::string word)
+    : mWord(LettersOf(word)), mLimit(std::max<std::size_t>(2, mWord.size() / 3))
+{}
+
+// Case is not counted in the letters of ASCII.
+static bool sameLetter(char32_t a, char32_t b)
 {
+    const auto lower = [](char32_t c) { return c >= U'A' && c <= U'Z' ? c - U'A' + U'a' : c; };
+    return lower(a) == lower(b);
+}
+
+std::size_t NearestNames::EditsWithin(const std::string& candidateText, std::size_t limit)
+{
+    // A letter takes one to four bytes: a candidate of too few or too many bytes for the
+    // letters allowed is passed over undecoded.
+    if (candidateText.size() + limit < mWord.size() ||
+        candidateText.size() > 4 * (mWord.size() + limit)) {
+        return limit + 1;
+    }
+    mCandidate = LettersOf(candidateText);
+    const std::u32string& candidate = mCandidate;
     const std::size_t longer = std::max(mWord.size(), candidate.size());
     const std::size_t shorter = std::min(mWord.size(), candidate.size());
     if (longer - shorter > limit) {

@@ -7,6 +7,10 @@
 
 namespace vlhost {
 
+// The letters of a UTF-8 text, one code point each, for counting edits in letters rather than
+// bytes; a byte that continues no sequence counts as a letter of its own.
+std::u32string LettersOf(const std::string& text);
+
 // The names nearest to a mistyped one, gathered from candidates offered one at a time (at most
 // three kept, nearest first, then by name): those a few one-letter edits away (insertions,
 // deletions, changes, case not counted), a third of the word's letters, at least two, as
@@ -36,7 +40,9 @@ private:
     // The edits from the word to `candidate` when they are at most `limit`, else limit + 1.
     std::size_t EditsWithin(const std::string& candidate, std::size_t limit);
 
-    std::string mWord;
+    std::u32string mWord;
+    // The letters of the candidate being compared (kept to reuse its memory).
+    std::u32string mCandidate;
     std::size_t mLimit = 0;
     std::array<Near, kMaxKept> mKept;
     std::size_t mKeptCount = 0;

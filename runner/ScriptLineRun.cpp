@@ -4,6 +4,8 @@
 #include "runner/ScriptRunner.h"
 #include "runner/ScriptWords.h"
 
+#include <algorithm>
+
 // Running one line: its verb found in the table of verbs and run, then what it left taken in
 // (the host's problems, writes and program starts, the answers before it, the test face's
 // failures) to decide whether the line ran.
@@ -137,6 +139,16 @@ const std::vector<ScriptRunner::VerbGroup>& ScriptRunner::Verbs()
          {"group", "move", "move-to", "scale", "resize", "duplicate", "delete"}},
     };
     return kVerbs;
+}
+
+std::vector<std::string> ScriptRunner::VerbNames()
+{
+    std::vector<std::string> names;
+    for (const VerbGroup& group : Verbs()) {
+        names.insert(names.end(), group.mVerbs.begin(), group.mVerbs.end());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 bool ScriptRunner::RunLine(const Line& line, std::string& problem)

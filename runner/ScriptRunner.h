@@ -55,6 +55,9 @@ public:
     // Answers 0 when every line ran, 1 otherwise.
     int Run(const std::string& scriptPath);
 
+    // Every verb a script line may start with, sorted (what `vlhost --verbs` prints).
+    static std::vector<std::string> VerbNames();
+
 private:
     struct Line {
         std::string mVerb;

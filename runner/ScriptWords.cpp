@@ -1,9 +1,9 @@
 #include "runner/ScriptWords.h"
 
 #include "host/core/strings/PMString.h"
+#include "runner/NearestNames.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -149,10 +149,11 @@ bool ReadID(const std::string& word, uint32& id)
     return true;
 }
 
-// The number of one-letter edits from `a` to `b`, case not counted.
-static std::size_t editDistance(const std::string& a, const std::string& b)
+// The number of one-letter edits from `a` to `b` (letters, not bytes), case not counted in
+// ASCII.
+static std::size_t editDistance(const std::u32string& a, const std::u32string& b)
 {
-    const auto lower = [](char c) { return std::tolower(static_cast<unsigned char>(c)); };
+    const auto lower = [](char32_t c) { return c >= U'A' && c <= U'Z' ? c - U'A' + U'a' : c; };
     std::vector<std::size_t> row(b.size() + 1);
     for (std::size_t j = 0; j <= b.size(); ++j) {
         row[j] = j;
@@ -174,10 +175,11 @@ std::vector<std::string> NearestWords(const std::string& word,
                                       const std::vector<std::string>& candidates)
 {
     // A third of the word's letters, at least two, may be mistyped.
-    const std::size_t limit = std::max<std::size_t>(2, word.size() / 3);
+    const std::u32string letters = LettersOf(word);
+    const std::size_t limit = std::max<std::size_t>(2, letters.size() / 3);
     std::vector<std::pair<std::size_t, std::string>> near;
     for (const std::string& candidate : candidates) {
-        const std::size_t distance = editDistance(word, candidate);
+        const std::size_t distance = editDistance(letters, LettersOf(candidate));
         if (distance <= limit) {
             near.emplace_back(distance, candidate);
         }

@@ -3,6 +3,7 @@
 #include "runner/GuardedRun.h"
 #include "runner/ProfileFolder.h"
 #include "runner/RunCommand.h"
+#include "runner/ScriptRunner.h"
 
 #include <fcntl.h>
 #include <stdlib.h>
@@ -21,7 +22,7 @@ static const char* const kUsage =
     "usage: vlhost data FILE [--fields] [--profile DIR]\n"
     "       vlhost run SCRIPT [--out DIR] [--plugin MODULE | --no-plugin] [--start-programs]\n"
     "                  [--profile DIR]\n"
-    "       vlhost --version | --help\n"
+    "       vlhost --version | --help | --verbs\n"
     "  data FILE      load an edition XML data file, or a CSV data file (converted with the\n"
     "                 settings files of its folder), and print its records\n"
     "  --fields       also print each record's field tree\n"
@@ -38,6 +39,7 @@ static const char* const kUsage =
     "                 scratch files (default $HOME/.vlhost; nothing else in HOME is written)\n"
     "  --version      print the runner's version\n"
     "  --help         print this text\n"
+    "  --verbs        print every verb of a session script, one per line\n"
     "The verbs of a session script, one per line, and their words: runner/VERBS.md,\n"
     "and by task in the table \"Verbs by task\" of the top README.md.\n";
 
@@ -142,6 +144,12 @@ int main(int argc, char** argv)
         const bool hasValue = i + 1 < argc;
         if (argument == "--help" || argument == "--version") {
             std::cout << (argument == "--help" ? kUsage : "vlhost " VLHOST_VERSION "\n");
+            return finishOutput();
+        }
+        if (argument == "--verbs") {
+            for (const std::string& scriptVerb : vlhost::ScriptRunner::VerbNames()) {
+                std::cout << scriptVerb << "\n";
+            }
             return finishOutput();
         }
         if (argument == "--fields") {

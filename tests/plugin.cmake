@@ -136,7 +136,6 @@ vl_add_test(NAME plugin_tests
         shell/ProfileFilesTest.cpp
         binding/elements/PackedTextListTest.cpp
         binding/elements/ContentFrameDataTest.cpp
-        resources/VLStepNamesTest.cpp
     LIBRARIES
         vlplugin
         vlhost_testkit

@@ -4,6 +4,7 @@
 #include "host/core/commands/CmdUtils.h"
 #include "host/core/commands/ICommand.h"
 #include "host/core/database/UIDList.h"
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/core/session/UtilsBoss.h"
 #include "host/document/layout/IGeometryUtils.h"
 #include "host/document/layout/ITransformCmdData.h"

@@ -18,7 +18,6 @@
 #include "host/document/xml/IIDXMLElement.h"
 #include "host/document/xml/IXMLReferenceData.h"
 #include "host/document/xml/IXMLUtils.h"
-#include "resources/VLStepNames.h"
 
 namespace {
 
@@ -169,7 +168,7 @@ ErrorCode VLDataFieldUtils::InsertTextFieldElement(InDesign::TextRange& range,
     if (!range.IsValid() || !commands || (caret && format == nullptr)) {
         return kFailure;
     }
-    CmdUtils::SequenceContext sequence{PMString(kVLInsertFieldsStepNameKey)};
+    CmdUtils::SequenceContext sequence{PMString("0x3b7c00kvlInsertTxtFldElmntSequenceNameKey")};
     if (caret) {
         InDesign::TextRange placeholder(range.GetStoryRef(), range.Start(), 0,
                                         RangeData::kLeanForward);
@@ -191,7 +190,7 @@ ErrorCode VLDataFieldUtils::UpdateTextFieldElement(const XMLReference& element,
     if (!commands) {
         return kFailure;
     }
-    CmdUtils::SequenceContext sequence{PMString(kVLUpdateFieldsStepNameKey)};
+    CmdUtils::SequenceContext sequence{PMString("0x3b7c00kkUpdateTxtFldElmntSequenceNameKey")};
     WideString newTag = tag;
     format = FormatFor(format, field);
     const VL::DataFieldElement current(element);

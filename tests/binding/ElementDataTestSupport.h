@@ -73,7 +73,7 @@ protected:
     void Change(Action&& change)
     {
         mHost.Call([&] {
-            CmdUtils::SequenceContext sequence;
+            CmdUtils::SequenceContext sequence{PMString("Change Element Data")};
             change();
         });
     }

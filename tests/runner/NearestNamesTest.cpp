@@ -47,6 +47,52 @@ TEST(NearestNames, KeepsTheThreeNearestAndPrefersANameInAnotherCase)
     }
 }
 
+TEST(NearestNames, CountsLettersThatAreNotASCIIAsOneEach)
+{
+    // Letters, not bytes, are counted: the edits ("Stuhl" to "Stühle" is two) and the limit (a
+    // third of the word's letters, at least two).
+    struct LetterCase {
+        const char* mName;
+        std::string mWord;
+        std::vector<std::string> mCandidates;
+        std::vector<std::string> mNearest;
+    };
+    const LetterCase letterCases[] = {
+        {"two letters off, four bytes", "Stuhl", {"St\xC3\xBChle", "Tisch"}, {"St\xC3\xBChle"}},
+        // 14 letters (17 bytes): four edits allowed, not five.
+        {"below the limit",
+         "Gr\xC3\xB6\xC3\x9F"
+         "en\xC3\xA4nderung",
+         {"Gr\xC3\xB6sse"
+          "n\xC3\xA4nderung"},
+         {"Gr\xC3\xB6sse"
+          "n\xC3\xA4nderung"}},
+        {"at the limit",
+         "Gr\xC3\xB6\xC3\x9F"
+         "en\xC3\xA4nderung",
+         {"Grossenanderung"},
+         {"Grossenanderung"}},
+        {"above the limit",
+         "Gr\xC3\xB6\xC3\x9F"
+         "en\xC3\xA4nderung",
+         {"Grossenanderunk"},
+         {}},
+        // Six letters (twelve bytes): two edits allowed, not three or four.
+        {"three letters more",
+         "\xC3\xA4\xC3\xB6\xC3\xBC\xC3\xA4\xC3\xB6\xC3\xBC",
+         {"\xC3\xA4\xC3\xB6\xC3\xBC\xC3\xA4\xC3\xB6\xC3\xBCxyz"},
+         {}},
+        {"two letters more",
+         "\xC3\xA4\xC3\xB6\xC3\xBC\xC3\xA4\xC3\xB6\xC3\xBC",
+         {"\xC3\xA4\xC3\xB6\xC3\xBC\xC3\xA4\xC3\xB6\xC3\xBCxy"},
+         {"\xC3\xA4\xC3\xB6\xC3\xBC\xC3\xA4\xC3\xB6\xC3\xBCxy"}},
+    };
+    for (const LetterCase& row : letterCases) {
+        SCOPED_TRACE(row.mName);
+        EXPECT_EQ(NearestOf(row.mWord, row.mCandidates), row.mNearest);
+    }
+}
+
 // The item ids of a record set of 100 000 records, "ITEM-000001" and on.
 std::vector<std::string> ManyIds()
 {

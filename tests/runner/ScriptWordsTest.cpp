@@ -89,6 +89,29 @@ TEST(SplitLine, ALineOfMoreWordsThanALineMayHaveIsRefused)
     EXPECT_TRUE(split.GetWords().empty());
 }
 
+// The word limit counts words, whatever their characters: a line of words of two-, three- and
+// four-byte characters, bare and quoted, one below, at and one above the limit.
+TEST(SplitLine, TheWordLimitCountsWordsOfCharactersThatAreNotASCII)
+{
+    const std::string words[] = {"\xC3\xA9", "\xE2\x82\xAC", "\"\xF0\x9D\x84\x9E x\""};
+    std::string line = "type";
+    for (std::size_t i = 1; i < vlhost::kMaxLineWords - 1; ++i) {
+        line += " " + words[i % 3];
+    }
+    vlhost::ScriptLineWords split;
+    std::string problem;
+    ASSERT_TRUE(split.Split(line, problem)) << problem;
+    EXPECT_EQ(split.GetWords().size(), vlhost::kMaxLineWords - 1);
+    line += " " + words[2];
+    ASSERT_TRUE(split.Split(line, problem)) << problem;
+    ASSERT_EQ(split.GetWords().size(), vlhost::kMaxLineWords);
+    EXPECT_EQ(split.GetWords()[1], words[1]);
+    EXPECT_EQ(split.GetWords().back(), "\xF0\x9D\x84\x9E x");
+    EXPECT_FALSE(split.Split(line + " " + words[0], problem));
+    EXPECT_EQ(problem, "the line has more words than a line may have (1000000)");
+    EXPECT_TRUE(split.GetWords().empty());
+}
+
 // A line of many words (select-rows of a long list) is split once: every word's rest is a view
 // into one text the split keeps, so the memory stays the line's size, not the number of words
 // times it.
@@ -144,6 +167,52 @@ TEST(NearestWords, NamesTheCandidatesAFewEditsAwayNearestFirst)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(vlhost::NearestWords(c.mWord, verbs), c.mNearest) << c.mWord;
+    }
+}
+
+TEST(NearestWords, CountsLettersThatAreNotASCIIAsOneEach)
+{
+    // Letters, not bytes, are counted: the edits ("Stuhl" to "Stühle" is two) and the limit (a
+    // third of the word's letters, at least two).
+    struct LetterCase {
+        const char* mName;
+        std::string mWord;
+        std::vector<std::string> mCandidates;
+        std::vector<std::string> mNearest;
+    };
+    const LetterCase letterCases[] = {
+        {"two letters off, four bytes", "Stuhl", {"St\xC3\xBChle", "Tisch"}, {"St\xC3\xBChle"}},
+        // 14 letters (17 bytes): four edits allowed, not five.
+        {"below the limit",
+         "Gr\xC3\xB6\xC3\x9F"
+         "en\xC3\xA4nderung",
+         {"Gr\xC3\xB6sse"
+          "n\xC3\xA4nderung"},
+         {"Gr\xC3\xB6sse"
+          "n\xC3\xA4nderung"}},
+        {"at the limit",
+         "Gr\xC3\xB6\xC3\x9F"
+         "en\xC3\xA4nderung",
+         {"Grossenanderung"},
+         {"Grossenanderung"}},
+        {"above the limit",
+         "Gr\xC3\xB6\xC3\x9F"
+         "en\xC3\xA4nderung",
+         {"Grossenanderunk"},
+         {}},
+        // Six letters (twelve bytes): two edits allowed, not three or four.
+        {"three letters more",
+         "\xC3\xA4\xC3\xB6\xC3\xBC\xC3\xA4\xC3\xB6\xC3\xBC",
+         {"\xC3\xA4\xC3\xB6\xC3\xBC\xC3\xA4\xC3\xB6\xC3\xBCxyz"},
+         {}},
+        {"two letters more",
+         "\xC3\xA4\xC3\xB6\xC3\xBC\xC3\xA4\xC3\xB6\xC3\xBC",
+         {"\xC3\xA4\xC3\xB6\xC3\xBC\xC3\xA4\xC3\xB6\xC3\xBCxy"},
+         {"\xC3\xA4\xC3\xB6\xC3\xBC\xC3\xA4\xC3\xB6\xC3\xBCxy"}},
+    };
+    for (const LetterCase& row : letterCases) {
+        SCOPED_TRACE(row.mName);
+        EXPECT_EQ(vlhost::NearestWords(row.mWord, row.mCandidates), row.mNearest);
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include "host/core/base/ChangeRecorder.h"
 #include "host/core/commands/ICommand.h"
+#include "host/core/commands/StepNameWords.h"
 #include "host/core/database/IDataBase.h"
+#include "host/core/database/UndoHistory.h"
 #include "host/core/notification/ISubject.h"
 #include "host/core/objectmodel/InterfacePtr.h"
 #include "host/core/strings/PMString.h"
@@ -60,6 +62,9 @@ ErrorCode CommandProcessor::Process(ICommand* command)
     const bool outermost = GetDepth() == 0;
     Enter();
     const uint64 firstSerial = mChanges.GetMark();
+    if (mFirstCommandClass == kInvalidClass) {
+        mFirstCommandClass = CommandClass(*command);
+    }
     if (mFirstCommandName.empty()) {
         mFirstCommandName = command->GetName().GetUTF8String();
     }
@@ -138,6 +143,7 @@ void CommandProcessor::Enter()
 {
     if (GetDepth() == 0) {
         mFirstCommandName.clear();
+        mFirstCommandClass = kInvalidClass;
     }
     mChanges.Enter();
 }
@@ -151,12 +157,21 @@ void CommandProcessor::Leave(const std::string& stepName)
     if (mErrorCode != kSuccess) {
         RevertFrom(0);
     }
+    const bool checkStepName = StepNamesAreChecked();
+    bool stepNameChecked = false;
     for (const DataBaseHandlePtr& handle : mChanges.TakeTouched()) {
         if (IDataBase* db = handle->Get()) {
-            db->GetUndoHistory().Close(stepName);
+            UndoHistory& history = db->GetUndoHistory();
+            const int32 stepsBefore = history.GetUndoCount();
+            history.Close(stepName);
+            if (checkStepName && !stepNameChecked && history.GetUndoCount() > stepsBefore) {
+                CheckStepNameHasWords(stepName, mFirstCommandClass);
+                stepNameChecked = true;
+            }
         }
     }
     mFirstCommandName.clear();
+    mFirstCommandClass = kInvalidClass;
 }
 
 void CommandProcessor::RevertFrom(uint64 fromSerial)

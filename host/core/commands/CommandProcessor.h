@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/core/base/TypedID.h"
 #include "host/core/base/Types.h"
 #include "host/core/commands/ICommandSequence.h"
 
@@ -64,6 +65,9 @@ private:
     ErrorCode mErrorCode = kSuccess;
     std::string mErrorCause;
     std::string mFirstCommandName;
+    // The class of the first command of the step now open (kInvalidClass when none has run),
+    // to name it when the step has no name.
+    ClassID mFirstCommandClass = kInvalidClass;
     std::vector<std::unique_ptr<Sequence>> mSequences;
 };
 

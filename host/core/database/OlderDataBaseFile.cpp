@@ -9,6 +9,9 @@ namespace host {
 
 // A database starts with its next object number, root, owner and object count.
 static constexpr std::size_t kDataBaseHeadBytes = 16;
+static constexpr std::size_t kRootAt = 4;
+static constexpr std::size_t kOwnerAt = 8;
+static constexpr std::size_t kObjectCountAt = 12;
 // An object takes at least its number, its class and its block's length.
 static constexpr std::size_t kObjectHeadBytes = 12;
 // A part takes at least its interface, its implementation and its bytes' length.
@@ -112,22 +115,24 @@ bool CheckOlderDataBaseLayout(const uchar* data, std::size_t size, std::string& 
     uint32 count = 0;
     if (size < kDataBaseHeadBytes || !cursor.ReadUInt32(nextUID) || !cursor.ReadUInt32(root) ||
         !cursor.ReadUInt32(owner) || !cursor.ReadUInt32(count)) {
-        reason = "the database is truncated in its head (" + std::to_string(size) + " bytes)";
+        reason = "the database is truncated in its head (" + std::to_string(size) + " of its " +
+                 std::to_string(kDataBaseHeadBytes) + " bytes) " + atByte(0);
         return false;
     }
     if (nextUID == 0) {
-        reason = "the database's next object number is 0";
+        reason = "the database's next object number is 0 " + atByte(0);
         return false;
     }
     if (root >= nextUID || owner >= nextUID) {
         reason = "the database's " + std::string(root >= nextUID ? "root" : "owner") +
                  " object number " + std::to_string(root >= nextUID ? root : owner) +
-                 " is not below its next object number " + std::to_string(nextUID);
+                 " is not below its next object number " + std::to_string(nextUID) + " " +
+                 atByte(root >= nextUID ? kRootAt : kOwnerAt);
         return false;
     }
     if (count > cursor.Available() / kObjectHeadBytes) {
         reason = "the database's object count " + std::to_string(count) + " is more than its " +
-                 std::to_string(size) + " bytes can hold";
+                 std::to_string(size) + " bytes can hold " + atByte(kObjectCountAt);
         return false;
     }
     uint32 previousUID = 0;

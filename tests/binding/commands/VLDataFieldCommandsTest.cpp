@@ -2,6 +2,7 @@
 #include "binding/interfaces/IvlFormatMapData.h"
 #include "dataengine/tf/Format.h"
 #include "host/core/notification/ISubject.h"
+#include "host/core/strings/PMString.h"
 #include "host/document/layout/IGeometry.h"
 #include "host/document/layout/IHierarchy.h"
 #include "host/document/layout/ITransform.h"
@@ -257,7 +258,7 @@ TEST_F(VLDataFieldCommandsTest, FitContentWithoutUsableContentAnswersOneAndChang
         ASSERT_TRUE(content.GetDataBase() != nullptr);
         mLayout->Finish();
         mHost.Call([&] {
-            CmdUtils::SequenceContext sequence;
+            CmdUtils::SequenceContext sequence{PMString("Set Inner Bounds")};
             InterfacePtr<IGeometry>(content, UseDefaultIID())->SetInnerBounds(bounds);
         });
         const int32 before = UndoCount();

@@ -2,6 +2,7 @@
 #include "binding/interfaces/IvlFieldMapData.h"
 #include "host/core/commands/CmdUtils.h"
 #include "host/core/database/UIDList.h"
+#include "host/core/strings/PMString.h"
 #include "host/testkit/LayoutActions.h"
 #include "tests/binding/BoundStoryTestSupport.h"
 
@@ -71,6 +72,7 @@ protected:
     {
         mHost.Call([&] {
             ICommandSequence* sequence = CmdUtils::BeginCommandSequence();
+            sequence->SetName(PMString("Set Field Map"));
             InterfacePtr<IvlFieldMapData> map(frame, UseDefaultIID());
             ASSERT_NE(map, nullptr);
             const WideString none;

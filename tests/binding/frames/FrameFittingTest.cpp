@@ -5,6 +5,7 @@
 #include "binding/frames/FrameResizeHelpers.h"
 #include "host/core/commands/ErrorUtils.h"
 #include "host/core/ids/CompositionIDs.h"
+#include "host/core/strings/PMString.h"
 #include "tests/binding/frames/FrameTestSupport.h"
 
 namespace {
@@ -123,7 +124,7 @@ TEST_F(FrameFittingTest, DeletesOnlyBlankTextFramesThatAskForIt)
     const UIDRef graphic = mLayout->AddGraphicFrame(PMRect(10, 150, 110, 200));
     mLayout->Finish();
     Run([&] {
-        CmdUtils::SequenceContext sequence;
+        CmdUtils::SequenceContext sequence{PMString("Set Frame Definition")};
         InterfacePtr<IvlTmplFmtDefData> definition(kept, UseDefaultIID());
         definition->SetDeleteBlankItemFlag(kFalse);
     });

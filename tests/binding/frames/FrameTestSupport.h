@@ -83,7 +83,7 @@ protected:
     void SetResizeWord(const UIDRef& item, int32 word)
     {
         mHost->Call([&] {
-            CmdUtils::SequenceContext sequence;
+            CmdUtils::SequenceContext sequence{PMString("Set Resize Option")};
             InterfacePtr<IvlTmplFmtDefData> definition(item, UseDefaultIID());
             ASSERT_NE(definition, nullptr);
             definition->SetFrameResizeOption(word);

@@ -7,6 +7,7 @@
 #include "host/core/notification/IObserver.h"
 #include "host/core/notification/ISubject.h"
 #include "host/core/services/DocumentSignals.h"
+#include "host/core/strings/PMString.h"
 #include "host/document/text/ITextFrameStory.h"
 #include "host/testkit/BroadcastRecorder.h"
 #include "host/testkit/GraphicsActions.h"
@@ -140,7 +141,7 @@ TEST_F(VLDocObserverTest, ContentCommandsRemoveTheElementsOfFramesButNotOfUnlink
     const UIDRef unlinked = mLayout->AddTextFrame(PMRect(0, 500, 100, 600));
     mLayout->Finish();
     mHost.Call([&] {
-        CmdUtils::SequenceContext sequence;
+        CmdUtils::SequenceContext sequence{PMString("Unlink Story")};
         InterfacePtr<ITextFrameStory>(unlinked, UseDefaultIID())->SetTextContentUID(kInvalidUID);
     });
     struct Case {

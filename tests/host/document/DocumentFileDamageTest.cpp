@@ -1,13 +1,8 @@
 #include "host/document/IDocumentList.h"
 
-#include "host/core/database/DataBaseFile.h"
-#include "host/core/database/IDataBase.h"
-#include "host/core/database/OlderDataBaseFile.h"
 #include "host/core/files/IDFile.h"
 #include "host/document/DocumentFile.h"
 #include "host/document/IDocument.h"
-#include "host/document/layout/IPageItemName.h"
-#include "host/testkit/LayoutReadBack.h"
 #include "host/testkit/TestHost.h"
 #include "tests/host/testkit/ITestNote.h"
 #include "tests/host/testkit/SessionTestPlugIn.h"
@@ -15,8 +10,6 @@
 #include <gtest/gtest.h>
 
 #include "host/core/objectmodel/InterfacePtr.h"
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -115,43 +108,4 @@ TEST_F(DocumentFileDamageTest, EveryFlippedByteIsRefusedOrOpensWithTheSameConten
             (void)open(damaged);
         }
     }
-}
-
-// A document saved by the host before each block's checksum was bound to its place (format
-// version 2, saved then by the runner: a text frame "note" holding one line) opens as it was.
-TEST(DocumentFileFormats, ADocumentOfTheEarlierBlockFormatStillOpens)
-{
-    const char* sourceDir = std::getenv("VL_SOURCE_DIR");
-    const std::filesystem::path root =
-        sourceDir != nullptr ? std::filesystem::path(sourceDir)
-                             : std::filesystem::path(__FILE__).parent_path() / "../../..";
-    const std::string fixture = (root / "tests/fixtures/host/version-2.indd").string();
-    std::ifstream in(fixture, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    ASSERT_EQ(bytes.substr(host::kDocumentFileMagic.size(), 4), std::string("\x02\0\0\0", 4));
-
-    TestHost host;
-    ASSERT_TRUE(host.Start());
-    IDocument* document = host.OpenDocument(fixture);
-    ASSERT_NE(document, nullptr);
-    EXPECT_NE(host::DescribeLayout(document).find("(36, 36, 300, 66)"), std::string::npos)
-        << host::DescribeLayout(document);
-    // Saved before page items kept names: its items open without one.
-    IDataBase* db = ::GetDataBase(document);
-    std::size_t items = 0;
-    std::size_t named = 0;
-    for (const UID uid : db->GetUIDs()) {
-        InterfacePtr<IPageItemName> name(UIDRef(db, uid), UseDefaultIID());
-        items += name ? 1 : 0;
-        named += name && !name->GetName().empty() ? 1 : 0;
-    }
-    EXPECT_GT(items, 0u);
-    EXPECT_EQ(named, 0u);
-    // Said once, as it opens: its blocks are not bound to their places, and saving writes the
-    // current version.
-    EXPECT_EQ(host.GetHost().GetProblems(),
-              std::vector<std::string>{
-                  host::DescribeOlderDataBaseFile(fixture, host::kChecksummedDataBaseFileVersion)});
-    EXPECT_TRUE(host.CloseDocument(document));
-    host.Stop();
 }

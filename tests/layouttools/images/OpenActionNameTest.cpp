@@ -44,3 +44,42 @@ TEST(FormatOpenActionName, CutsLongTextsAtACharacterBoundary)
     const std::string longFormat = std::string(1500, 'x') + "%s";
     EXPECT_EQ(FormatOpenActionName(longFormat, "A"), std::string(1023, 'x'));
 }
+
+// The limit counts bytes and cuts only between characters: a name of characters one, two,
+// three and four bytes wide, ending one byte below, at and one byte above the limit, and one
+// whose last character would cross it.
+TEST(FormatOpenActionName, TheByteLimitKeepsWholeCharactersOfEveryWidth)
+{
+    struct Width {
+        const char* name;
+        std::string character;
+    };
+    const Width widths[] = {
+        {"one byte", "a"},
+        {"two bytes", "\xC3\xA9"},
+        {"three bytes", "\xE2\x9C\x8E"},
+        {"four bytes", "\xF0\x9F\x96\x8C"},
+    };
+    for (const Width& width : widths) {
+        SCOPED_TRACE(width.name);
+        const std::size_t size = width.character.size();
+        for (const std::size_t end :
+             {kMaxOpenActionNameBytes - 1, kMaxOpenActionNameBytes, kMaxOpenActionNameBytes + 1}) {
+            SCOPED_TRACE("ending at byte " + std::to_string(end));
+            // ASCII up to the last character, which ends at byte `end`.
+            const std::string name = std::string(end - size, 'a') + width.character;
+            const std::string expected =
+                end <= kMaxOpenActionNameBytes ? name : std::string(end - size, 'a');
+            EXPECT_EQ(FormatOpenActionName("%s", name), expected);
+            EXPECT_EQ(FormatOpenActionName(name, ""), expected);
+        }
+        // Whole characters only: the longest run of them that fits.
+        std::string many;
+        while (many.size() < 2 * kMaxOpenActionNameBytes) {
+            many += width.character;
+        }
+        const std::string fitted = FormatOpenActionName("%s", many);
+        EXPECT_EQ(fitted.size(), kMaxOpenActionNameBytes / size * size);
+        EXPECT_EQ(fitted, many.substr(0, fitted.size()));
+    }
+}

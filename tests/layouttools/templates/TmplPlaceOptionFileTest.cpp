@@ -1,8 +1,11 @@
 #include "layouttools/templates/TmplPlaceOptionFile.h"
 
 #include "dataengine/util/TraceLog.h"
+#include "host/core/files/HostEnvironment.h"
+#include "host/core/files/HostSettings.h"
 #include "host/core/objectmodel/PlugIn.h"
 #include "host/testkit/FileFaults.h"
+#include "host/testkit/TemporaryFolder.h"
 #include "tests/layouttools/templates/TmplPlaceOptionTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -176,4 +179,39 @@ TEST_F(TmplPlaceOptionFile, AFileThatCannotBeReadStaysAsItIsAndIsReported)
                                                     mFile.Path() + "\": " + row.reason);
     }
     std::filesystem::remove_all(mFile.Folder());
+}
+
+// The preferences folder's path is taken up to 1024 bytes, counted in bytes: a path of exactly
+// that many bytes of folder names that are not ASCII (characters of two, three and four bytes)
+// gives the option file's path; one byte more gives none, whatever the characters.
+TEST(TmplPlaceOptionFilePath, APreferencesPathAtTheByteLimitIsTakenAndOneByteLongerIsNot)
+{
+    constexpr std::size_t kMostPreferencesPathBytes = 1024;
+    const host::TemporaryFolder folder;
+    for (const std::string character : {"\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9D\x84\x9E"}) {
+        SCOPED_TRACE(character);
+        std::string below = folder.Path() + "/" + std::to_string(character.size());
+        // Folder names of whole characters, at most 240 bytes each, up to one byte short of
+        // the limit; ASCII fills the rest.
+        while (below.size() + 1 + character.size() < kMostPreferencesPathBytes) {
+            std::string name;
+            while (name.size() + character.size() <= 240 &&
+                   below.size() + 1 + name.size() + character.size() < kMostPreferencesPathBytes) {
+                name += character;
+            }
+            below += "/" + name;
+        }
+        below += std::string(kMostPreferencesPathBytes - 1 - below.size(), 'x');
+        ASSERT_EQ(below.size(), kMostPreferencesPathBytes - 1);
+        for (const std::string& path : {below, below + "y", below + "yz"}) {
+            SCOPED_TRACE(path.size());
+            host::HostSettings settings = host::HostSettings::DefaultsUnder(folder.Path());
+            settings.mUserPreferencesFolder = path;
+            const host::HostEnvironment environment(settings);
+            const std::string expected = path.size() <= kMostPreferencesPathBytes
+                                             ? path + "/VERSOLIN/TmplPlaceOption.dat"
+                                             : std::string();
+            EXPECT_EQ(GetTmplPlaceOptionFilePath(), expected);
+        }
+    }
 }

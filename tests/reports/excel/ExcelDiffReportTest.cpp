@@ -1,12 +1,16 @@
 #include "reports/excel/ExcelDiffReport.h"
 
+#include "reports/excel/XlsxArchiveCheck.h"
 #include "tests/reports/DocumentCheckSupport.h"
 #include "tests/reports/excel/WorkbookDump.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -320,4 +324,83 @@ TEST_F(CheckedSessionTest, AReportOfThreeThousandRecordsReadsBackWithEveryRow)
         }
     }
     EXPECT_EQ(dump.find("\nB" + std::to_string(3 + 2 * kRecords) + " "), std::string::npos);
+}
+
+namespace {
+
+// The rows and cells of each sheet of a workbook as dump_workbook.py prints it (openpyxl).
+std::vector<XlsxSheetCounts> countsOfDump(const std::string& dump)
+{
+    std::vector<XlsxSheetCounts> sheets;
+    std::set<std::string> rows;
+    std::istringstream lines(dump);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("sheet ", 0) == 0) {
+            sheets.emplace_back();
+            rows.clear();
+            continue;
+        }
+        if (sheets.empty() || line.empty() || line[0] < 'A' || line[0] > 'Z') {
+            continue;  // a line of a text that holds a line break
+        }
+        const std::string reference = line.substr(0, line.find(' '));
+        const std::size_t digits = reference.find_first_of("0123456789");
+        if (digits == std::string::npos) {
+            continue;
+        }
+        ++sheets.back().cells;
+        if (rows.insert(reference.substr(digits)).second) {
+            ++sheets.back().rows;
+        }
+    }
+    return sheets;
+}
+
+}  // namespace
+
+// The report read by a spreadsheet reader (openpyxl) and by the project's own reader of
+// workbooks agrees: each sheet's rows and cells as openpyxl finds them are what the archive
+// check finds, and texts that are not ASCII read back as they were.
+TEST_F(CheckedSessionTest, TheReportReadsTheSameWithASpreadsheetReaderAndTheProjectsOwn)
+{
+    ShownFieldsCheck check;
+    check.Show("//Garten/G-1/title[1]",
+               "Gr\xC3\xBC\xC3\x9F"
+               "e \xE2\x98\x80",
+               "Bank");
+    check.Show("//Garten/G-1/price[1]", "12,50 \xE2\x82\xAC", "Bank");
+    loadAndCheck(R"(<edition>
+  <sale-items name="Garten">
+    <sale-item item-id="G-1" item-name="Bank">
+      <property name="title" value="Grüße ☀"/>
+      <property name="price" value="12,00 €"/>
+    </sale-item>
+    <sale-item item-id="G-2" item-name="Stuhl">
+      <property name="title" value="Stühle 𝄞"/>
+    </sale-item>
+  </sale-items>
+</edition>)",
+                 check);
+    const std::string path = mHost.PathOf("report.xlsx");
+    std::string error = "not set";
+    ASSERT_TRUE(mHost.Call([&] {
+        return WriteExcelDiffReport(path, "Garten", /*allRecords=*/true, &error);
+    })) << error;
+    const std::string dump = DumpWorkbook(path);
+    for (const std::string& text : {"\"Gr\xC3\xBC\xC3\x9F"
+                                    "e \xE2\x98\x80\"",
+                                    "\"12,00 \xE2\x82\xAC\"", "\"12,50 \xE2\x82\xAC\"",
+                                    "\"St\xC3\xBChle \xF0\x9D\x84\x9E\"", "\"G-2\""}) {
+        EXPECT_NE(dump.find(text), std::string::npos) << text << " in:\n" << dump;
+    }
+    const std::vector<XlsxSheetCounts> counts = countsOfDump(dump);
+    ASSERT_EQ(counts.size(), 2u) << dump;
+    EXPECT_GT(counts[1].rows, 4);
+    EXPECT_EQ(CheckXlsxArchive(path, counts), "");
+    // The project's reader tells a sheet of one row or one cell more.
+    for (const bool row : {true, false}) {
+        std::vector<XlsxSheetCounts> more = counts;
+        ++(row ? more[1].rows : more[1].cells);
+        EXPECT_NE(CheckXlsxArchive(path, more), "") << (row ? "a row more" : "a cell more");
+    }
 }

@@ -477,3 +477,31 @@ TEST(StyledWorkbookWriter, ReportsLeaveNoDescriptorOpen)
         EXPECT_EQ(countOpenDescriptors(), before);
     }
 }
+
+// A cell holds at most 32767 characters, counted as characters: a text of that many
+// characters of one, two, three or four bytes is written and a spreadsheet reader reads it back
+// whole; one character more is refused, naming the sheet and cell, and no file is left.
+TEST(StyledWorkbookWriter, ACellAtTheCharacterLimitIsWrittenWholeAndOneMoreIsRefused)
+{
+    constexpr std::size_t kMostCellCharacters = 32767;
+    const char* const characters[] = {"a", "\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9D\x84\x9E"};
+    host::TemporaryFolder folder;
+    const std::string path = folder.Path() + "/report.xlsx";
+    for (const char* character : characters) {
+        SCOPED_TRACE(character);
+        std::string text;
+        for (std::size_t i = 0; i < kMostCellCharacters; ++i) {
+            text += character;
+        }
+        std::string error;
+        ASSERT_TRUE(WriteStyledWorkbook({sheetWithText("Records", text)}, path, &error)) << error;
+        EXPECT_EQ(DumpWorkbook(path), "sheet Records active\nA1 \"" + text + "\"\n");
+        std::filesystem::remove(path);
+        EXPECT_FALSE(
+            WriteStyledWorkbook({sheetWithText("Records", text + character)}, path, &error));
+        EXPECT_NE(error.find("sheet \"Records\", cell A1: String exceeds Excel's limit"),
+                  std::string::npos)
+            << error;
+        EXPECT_EQ(folderNames(folder.Path()), "");
+    }
+}

@@ -1,6 +1,7 @@
 #include "host/core/commands/CmdUtils.h"
 #include "host/core/commands/ICommand.h"
 #include "host/core/session/UtilsBoss.h"
+#include "host/core/strings/PMString.h"
 #include "host/document/IDocument.h"
 #include "host/document/xml/IXMLDuplicateCmdData.h"
 #include "host/document/xml/IXMLReferenceData.h"
@@ -235,7 +236,7 @@ TEST_F(TextElementTest, DuplicatingATextElementCopiesItsTextRightAfterIt)
 {
     const std::vector<XMLReference> marked = Fill("A [f|x[g|1]] B");
     mHost.Call([&] {
-        CmdUtils::SequenceContext sequence;
+        CmdUtils::SequenceContext sequence{PMString("Set Element Value")};
         InterfacePtr<ITestElementValue>(marked[1].GetUIDRef(), UseDefaultIID())->Set(7);
     });
     const XMLReference story = Element(marked[0])->GetParent();
@@ -264,7 +265,7 @@ TEST_F(TextElementTest, DeletingAndDuplicatingFramesTakeTheStorysElementsAlong)
 {
     const std::vector<XMLReference> marked = Fill("Price: [vl-field-price|4980]");
     mHost.Call([&] {
-        CmdUtils::SequenceContext sequence;
+        CmdUtils::SequenceContext sequence{PMString("Set Element Value")};
         InterfacePtr<ITestElementValue>(marked[0].GetUIDRef(), UseDefaultIID())->Set(3);
     });
     const XMLReference story = Element(marked[0])->GetParent();

@@ -1,4 +1,5 @@
 #include "host/core/commands/CmdUtils.h"
+#include "host/core/strings/PMString.h"
 #include "host/document/xml/XMLStructureEdits.h"
 #include "tests/host/document/xml/XMLTestSupport.h"
 
@@ -17,7 +18,7 @@ protected:
     XMLChildOrderTest()
     {
         mHost.Call([&] {
-            CmdUtils::SequenceContext sequence;
+            CmdUtils::SequenceContext sequence{PMString("Make Elements")};
             for (int32 i = 0; i < kChildren; ++i) {
                 XMLReference made;
                 EXPECT_EQ(host::CreateElement(WideString(("e" + std::to_string(i)).c_str()),
@@ -116,7 +117,7 @@ TEST_F(XMLChildOrderTest, EditsInTheMiddleKeepIndexesAndUndoRedoRestoreThem)
         const std::string before = Structure();
         Children expected;
         mHost.Call([&] {
-            CmdUtils::SequenceContext sequence;
+            CmdUtils::SequenceContext sequence{PMString("Edit Structure")};
             expected = row.edit();
         });
         const std::string after = Structure();

@@ -1,5 +1,6 @@
 #include "host/core/commands/CmdUtils.h"
 #include "host/core/database/UIDList.h"
+#include "host/core/strings/PMString.h"
 #include "host/document/layout/IHierarchy.h"
 #include "host/document/xml/IXMLReferenceData.h"
 #include "host/testkit/LayoutActions.h"
@@ -17,7 +18,7 @@ protected:
     {
         mHost.Call([&] {
             // A plug-in sets its element data inside its own command; a sequence stands in.
-            CmdUtils::SequenceContext sequence;
+            CmdUtils::SequenceContext sequence{PMString("Set Element Value")};
             InterfacePtr<ITestElementValue>(element.GetUIDRef(), UseDefaultIID())->Set(value);
         });
     }

@@ -1,4 +1,5 @@
 #include "host/core/commands/CmdUtils.h"
+#include "host/core/strings/PMString.h"
 #include "host/document/IDocument.h"
 #include "host/testkit/LayoutReadBack.h"
 #include "tests/host/document/xml/XMLTestSupport.h"
@@ -18,7 +19,7 @@ TEST_F(XMLPersistenceTest, SaveCloseAndReopenKeepTheStructure)
     ASSERT_EQ(host::XMLActions::SetAttribute(mHost, photoElement, "data-label", "Stuhl \u00e0"),
               kSuccess);
     mHost.Call([&] {
-        CmdUtils::SequenceContext sequence;
+        CmdUtils::SequenceContext sequence{PMString("Set Element Value")};
         InterfacePtr<ITestElementValue>(photoElement.GetUIDRef(), UseDefaultIID())->Set(7);
     });
     const std::string before = Structure();

@@ -8,9 +8,17 @@
 #include "host/core/commands/CmdUtils.h"
 #include "host/core/commands/ICommand.h"
 #include "host/core/database/UIDList.h"
+#include "host/core/database/UIDRef.h"
+#include "host/core/ids/LayoutIDs.h"
 #include "host/core/objectmodel/InterfacePtr.h"
 #include "host/core/session/UtilsBoss.h"
+#include "host/document/graphics/GraphicAttributeValue.h"
 #include "host/document/graphics/IGraphicAttributeUtils.h"
+#include "host/document/graphics/IGraphicAttributes.h"
+#include "host/document/layout/IHierarchy.h"
+#include "host/document/layout/LayoutQueries.h"
+
+#include <unordered_set>
 
 static ErrorCode SetAttribute(IGraphicAttributeUtils& attributes, bool16 value,
                               const UIDList& items)
@@ -23,9 +31,32 @@ static ErrorCode SetAttribute(IGraphicAttributeUtils& attributes, bool16 value,
     return command ? CmdUtils::ProcessCommand(command) : kFailure;
 }
 
+// Whether the page item (for a group: each page item in it, at any depth, as the attribute
+// command reaches them) already does or does not print as `nonprinting` says; an item without
+// the attribute prints.
+static bool HasNonprinting(IHierarchy* item, bool nonprinting)
+{
+    if (item == nullptr) {
+        return false;
+    }
+    if (IsKindOf(item, kGroupItemBoss)) {
+        for (int32 i = 0; i < item->GetChildCount(); ++i) {
+            InterfacePtr<IHierarchy> child(item->QueryChild(i));
+            if (child && IsPageItem(child) && !HasNonprinting(child, nonprinting)) {
+                return false;
+            }
+        }
+        return true;
+    }
+    InterfacePtr<IGraphicAttributes> attributes(item, UseDefaultIID());
+    GraphicAttributeValue value;
+    const bool has = attributes && attributes->GetAttribute(kNonprintingAttrBoss, value);
+    return (has && value.mBoolean) == nonprinting;
+}
+
 void DataRcLstPanel::MarkUnlistedRecordItems()
 {
-    const bool16 mark = IsChecked(kVLRcLstMarkUnlistedBoxWidgetID) ? kTrue : kFalse;
+    const bool mark = IsChecked(kVLRcLstMarkUnlistedBoxWidgetID);
     InterfacePtr<IGraphicAttributeUtils> attributes(
         UtilsBoss::QueryUtils<IGraphicAttributeUtils>());
     if (!attributes) {
@@ -38,22 +69,32 @@ void DataRcLstPanel::MarkUnlistedRecordItems()
     }
     UIDList items;
     byRecord.GetItemUIDs(items);
-    if (SetAttribute(*attributes, mark, items) != kSuccess || !mark) {
-        return;
-    }
-    InterfacePtr<IvlDataRecordSetContena> data = QuerySessionData();
-    if (!data) {
-        return;
-    }
-    for (const TF::Record* record : data->GetRecords()) {
-        const vlDataFieldsRC* group = byRecord.Find(record->getName());
-        if (group == nullptr) {
-            continue;
-        }
-        UIDList recordItems;
-        group->GetItemUIDs(recordItems);
-        if (SetAttribute(*attributes, kFalse, recordItems) != kSuccess) {
-            return;
+    // The page items of listed records print; with the box checked, the others do not.
+    std::unordered_set<UID> listedItems;
+    if (mark) {
+        InterfacePtr<IvlDataRecordSetContena> data = QuerySessionData();
+        for (const TF::Record* record : data ? data->GetRecords() : std::vector<TF::Record*>()) {
+            const vlDataFieldsRC* group = byRecord.Find(record->getName());
+            if (group == nullptr) {
+                continue;
+            }
+            UIDList recordItems;
+            group->GetItemUIDs(recordItems);
+            listedItems.insert(recordItems.GetUIDs().begin(), recordItems.GetUIDs().end());
         }
     }
+    // Only the items whose mark changes are written: nothing when nothing changes.
+    UIDList marked(items.GetDataBase());
+    UIDList unmarked(items.GetDataBase());
+    for (int32 i = 0; i < items.Length(); ++i) {
+        const bool nonprinting = mark && listedItems.count(items[i]) == 0;
+        InterfacePtr<IHierarchy> item(items.GetRef(i), UseDefaultIID());
+        if (!HasNonprinting(item, nonprinting)) {
+            (nonprinting ? marked : unmarked).Insert(items[i]);
+        }
+    }
+    if (SetAttribute(*attributes, kTrue, marked) != kSuccess) {
+        return;
+    }
+    (void)SetAttribute(*attributes, kFalse, unmarked);
 }

@@ -364,6 +364,64 @@ TEST_F(RecordListTest, MarkUnlistedGivesTheFramesOfHiddenRecordsTheAttribute)
     EXPECT_EQ(host::DescribeAttributes(bench).find("nonprinting yes"), std::string::npos);
 }
 
+// Each toggle of the box writes the attribute of the frames whose mark changes and of no other:
+// with every record listed, nothing at all (no command, no undo step).
+TEST_F(RecordListTest, MarkUnlistedWritesOnlyTheFramesWhoseMarkChanges)
+{
+    ShowGarden();
+    const UIDRef bench = BindText("//Garden/S-300/title", "Garden bench", PMRect(10, 10, 200, 60));
+    const UIDRef lamp = BindText("//Garden/S-100/title", "Table lamp", PMRect(10, 70, 200, 120));
+    const UIDRef chair = BindText("//Garden/S-200/title", "Swing chair", PMRect(10, 130, 200, 180));
+    IDataBase* db = bench.GetDataBase();
+    const auto steps = [db] { return db->GetUndoHistory().GetUndoCount(); };
+    const auto marked = [&] {
+        std::string names;
+        for (const auto& [name, frame] :
+             {std::pair<const char*, UIDRef>{"bench", bench}, {"lamp", lamp}, {"chair", chair}}) {
+            if (host::DescribeAttributes(frame).find("nonprinting yes") != std::string::npos) {
+                names += std::string(names.empty() ? "" : " ") + name;
+            }
+        }
+        return names;
+    };
+    const auto toggleBox = [&] { ASSERT_TRUE(mPanel->Click(kVLRcLstMarkUnlistedBoxWidgetID)); };
+    const auto hideIgnored = [&] { ASSERT_TRUE(mPanel->Click(kVLRcLstIgnoreMarkBoxWidgetID)); };
+
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        const char* marked;
+        int32 undoSteps;
+    };
+    const Step table[] = {
+        {"on, every record listed", toggleBox, "", 0},
+        {"off, every record listed", toggleBox, "", 0},
+        {"on again", toggleBox, "", 0},
+        // The lamp (row 1) ignored, then ignored records hidden: its frame alone gets the mark.
+        {"the lamp ignored and hidden",
+         [&] {
+             ASSERT_TRUE(mTree->Click(1));
+             ASSERT_TRUE(mPanel->Click(kVLRcLstToggleIgnoreButtonWidgetID));
+             hideIgnored();
+         },
+         "lamp", -1},
+        {"off with the lamp hidden", toggleBox, "", 1},
+        {"on with the lamp hidden", toggleBox, "lamp", 1},
+        {"the list rebuilt, nothing changed",
+         [&] { WithPanel([](IDataRcLstPanel& panel) { panel.RebuildRecordList(); }); }, "lamp", 0},
+        {"ignored records shown again", hideIgnored, "", 1},
+    };
+    for (const Step& step : table) {
+        SCOPED_TRACE(step.name);
+        const int32 before = steps();
+        step.act();
+        EXPECT_EQ(marked(), step.marked);
+        if (step.undoSteps >= 0) {
+            EXPECT_EQ(steps() - before, step.undoSteps);
+        }
+    }
+}
+
 TEST_F(RecordListTest, ThePanelKeepsItsSizeLimitsOverARestart)
 {
     ShowPanel();

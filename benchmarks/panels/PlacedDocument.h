@@ -29,8 +29,10 @@
 #include "host/ui/widgets/IControlView.h"
 #include "host/ui/widgets/IPanelControlData.h"
 #include "panels/records/IDataRcLstPanel.h"
+#include "resources/VLActions.h"
 #include "resources/VLDialogIDs.h"
 #include "resources/VLID.h"
+#include "resources/VLPanelIDs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -184,6 +186,21 @@ public:
             const UIDRef made = mLayout->AddTextFrame(PMRect(left, top, left + 25, top + 10));
             host::SelectionActions::Select(mHost, UIDList(made));
         });
+    }
+
+    // The record list sorted by its first key, the title, descending or not, through the sort
+    // order dialog of the list's menu; microseconds.
+    double SortByTitle(bool descending)
+    {
+        mHost.Expect(kVLSortOrderDialogRsrcID, [descending](host::DialogRobot& dialog) {
+            (void)dialog.Click(kVLSortByKeysWidgetID);
+            (void)dialog.Choose(kVLSortKey1FieldWidgetID, std::string("Title"));
+            (void)dialog.Click(descending ? kVLSortKey1DescendingWidgetID
+                                          : kVLSortKey1AscendingWidgetID);
+            (void)dialog.Ok();
+        });
+        return MicrosecondsOf(
+            [&] { (void)mPalettes.ChooseMenuItem(kVLRecordListPanelMenu, kVLSortOrderActionID); });
     }
 
 private:

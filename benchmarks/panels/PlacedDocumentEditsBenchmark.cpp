@@ -228,6 +228,7 @@ BENCHMARK(BM_PlacedDocumentEditsUpdate)
     ->Args({500, 500})
     ->Args({1000, 1000})
     ->Args({2000, 2000})
+    ->Args({8000, 8000})
     ->Args({10000, 10000})
     ->Unit(benchmark::kSecond)
     ->Iterations(1);

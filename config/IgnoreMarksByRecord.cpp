@@ -26,29 +26,29 @@ public:
         std::string mIgnorePaste;
     };
 
-    VisitResult visitDataManager(TF::DataManager*) override { return kEnterChildren; }
-    VisitResult visitRecordSet(TF::RecordSet*) override { return kEnterChildren; }
+    VisitResult visitDataManager(TF::DataManager*) override { return TF::kEnterChildren; }
+    VisitResult visitRecordSet(TF::RecordSet*) override { return TF::kEnterChildren; }
     VisitResult visitRecord(TF::Record* record) override
     {
         mRecords.push_back(Record{record, {}, {}});
         add(record);
-        return kEnterChildren;
+        return TF::kEnterChildren;
     }
     VisitResult visitFieldSet(TF::FieldSet* fieldSet) override
     {
         add(fieldSet);
-        return kEnterChildren;
+        return TF::kEnterChildren;
     }
     VisitResult visitField(TF::Field* field) override
     {
         add(field);
-        return kSkipChildren;
+        return TF::kSkipChildren;
     }
-    VisitResult visitFormatDef(TF::FormatDef*) override { return kStopLevel; }
-    VisitResult visitFormatInfo(TF::FormatInfo*) override { return kStopLevel; }
-    VisitResult visitFormatSet(TF::FormatSet*) override { return kStopLevel; }
-    VisitResult visitFormat(TF::Format*) override { return kStopLevel; }
-    VisitResult visitSaleHeader(TF::SaleHeader*) override { return kStopLevel; }
+    VisitResult visitFormatDef(TF::FormatDef*) override { return TF::kStopLevel; }
+    VisitResult visitFormatInfo(TF::FormatInfo*) override { return TF::kStopLevel; }
+    VisitResult visitFormatSet(TF::FormatSet*) override { return TF::kStopLevel; }
+    VisitResult visitFormat(TF::Format*) override { return TF::kStopLevel; }
+    VisitResult visitSaleHeader(TF::SaleHeader*) override { return TF::kStopLevel; }
 
     std::vector<Record> mRecords;
 

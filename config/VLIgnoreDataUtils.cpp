@@ -49,7 +49,7 @@ private:
     // they were read at.
     struct StoredMarks {
         const TF::DataManager* mManager = nullptr;
-        const void* mEntry = nullptr;
+        const void* mTree = nullptr;
         std::uint64_t mGeneration = 0;
         IgnoreMarksByRecord mMarks;
         bool mValid = false;
@@ -184,7 +184,7 @@ void VLIgnoreDataUtils::storeInFrontDocument(const std::vector<TF::Record*>& cha
         // an undone toggle read back into the tree all move the generation on).
         const bool current = mStored.mValid && generation && *generation == mStored.mGeneration &&
                              mStored.mManager == manager &&
-                             mStored.mEntry == manager->getDataEntry() &&
+                             mStored.mTree == manager->getCurrentData() &&
                              std::find(changed.begin(), changed.end(), nullptr) == changed.end();
         if (current) {
             std::vector<TF::Record*> records = changed;
@@ -198,7 +198,7 @@ void VLIgnoreDataUtils::storeInFrontDocument(const std::vector<TF::Record*>& cha
         }
         text = mStored.mMarks.GetText();
         mStored.mManager = manager;
-        mStored.mEntry = manager->getDataEntry();
+        mStored.mTree = manager->getCurrentData();
         mStored.mGeneration = TF::FieldBase::getMarksGeneration();
         mStored.mValid = true;
     }

@@ -188,6 +188,13 @@ public:
         });
     }
 
+    // Shows the Fields and Images panels beside the record list.
+    void ShowFieldsAndImages()
+    {
+        mPalettes.ShowPanel(kVLDataFieldListPanelWidgetID);
+        mPalettes.ShowPanel(kImageListPanelWidgetID);
+    }
+
     // The record list sorted by its first key, the title, descending or not, through the sort
     // order dialog of the list's menu; microseconds.
     double SortByTitle(bool descending)

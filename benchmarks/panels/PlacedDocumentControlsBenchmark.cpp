@@ -32,12 +32,6 @@ constexpr int kApplies = 50;
 constexpr int kToggles = 100;
 constexpr int kBoxToggles = 10;
 
-void ShowFieldsAndImages(PlacedDocument& document)
-{
-    document.Palettes().ShowPanel(kVLDataFieldListPanelWidgetID);
-    document.Palettes().ShowPanel(kImageListPanelWidgetID);
-}
-
 // The widgets of a shown panel.
 std::unique_ptr<host::WidgetRobot> PanelWidgets(PlacedDocument& document, WidgetID panel)
 {
@@ -53,7 +47,7 @@ void BM_PlacedDocumentControlsSortSelected(benchmark::State& state)
         state.SkipWithError("the records could not be placed or listed");
         return;
     }
-    ShowFieldsAndImages(document);
+    document.ShowFieldsAndImages();
     (void)document.SelectAll();
     InterfacePtr<ITreeViewController> selection(document.Tree(), UseDefaultIID());
     for (auto _ : state) {
@@ -81,7 +75,7 @@ void BM_PlacedDocumentControlsApply(benchmark::State& state)
         state.SkipWithError("the records could not be listed");
         return;
     }
-    ShowFieldsAndImages(document);
+    document.ShowFieldsAndImages();
     host::TestHost& host = document.Host();
     // The first record shown in the Fields panel, its first field's row selected, and one
     // frame selected in the layout.
@@ -127,7 +121,7 @@ void BM_PlacedDocumentControlsIgnoreToggle(benchmark::State& state)
         state.SkipWithError("the records could not be listed");
         return;
     }
-    ShowFieldsAndImages(document);
+    document.ShowFieldsAndImages();
     host::TestHost& host = document.Host();
     host::TreeRobot rows(host, document.Tree());
     std::unique_ptr<host::WidgetRobot> list =
@@ -164,7 +158,7 @@ void BM_PlacedDocumentControlsMarkUnlisted(benchmark::State& state)
         state.SkipWithError("the records could not be placed or listed");
         return;
     }
-    ShowFieldsAndImages(document);
+    document.ShowFieldsAndImages();
     host::TestHost& host = document.Host();
     std::unique_ptr<host::WidgetRobot> list =
         PanelWidgets(document, kVLDataRecordListPanelWidgetID);

@@ -188,6 +188,30 @@ public:
         });
     }
 
+    // A new text frame showing `text`, all of it bound to the field at the path; the frame.
+    UIDRef BindTextFrame(const std::string& path, const std::string& text)
+    {
+        const UIDRef frame = mLayout->AddTextFrame(PMRect(10, 10, 200, 40));
+        const UIDRef story = host::TextActions::StoryOf(frame);
+        (void)host::TextActions::Type(mHost, story, 0, text);
+        mHost.Call([&] {
+            InterfacePtr<IVLDataFieldCommands> cmds(UtilsBoss::QueryUtils<IVLDataFieldCommands>());
+            TF::Field* field =
+                dynamic_cast<TF::Field*>(FindFieldByPathText(WideString(PMString(path.c_str()))));
+            XMLReference made;
+            (void)cmds->CreateTextElement(
+                InDesign::TextRange(
+                    story, 0, static_cast<int32>(WideString(PMString(text.c_str())).Length())),
+                WideString(), GetFormatOfField(field), field, &made);
+        });
+        return frame;
+    }
+    // The frame's story as the test face describes it: "[vl-field-title|Title 1]".
+    std::string DescribeStory(const UIDRef& frame)
+    {
+        return host::TextActions::DescribeStory(host::TextActions::StoryOf(frame));
+    }
+
     // Shows the Fields and Images panels beside the record list.
     void ShowFieldsAndImages()
     {

@@ -3,8 +3,10 @@
 // - "sort selected": the record list sorted by the title through its sort order dialog, twice
 //   (descending, then ascending), with every row selected: the CPU time of the second sort, per
 //   row, and the rows still selected after it ("selected after");
-// - "apply": the Fields panel's apply button (one field of one record into one frame), 50 times,
-//   and the same apply by a double click on the field's row ("double click"), a time each;
+// - "apply": the Fields panel's apply button (the first record's title into a frame bound to
+//   another record's title), 50 times, and the same apply by a double click on the field's row
+//   ("double click"), a time each, and the title the frame shows after ("applied", 1 when it is
+//   the first record's);
 // - "ignore toggle": the record list's ignore toggle of one record, 100 times (a row after
 //   another), a time each;
 // - "mark unlisted": the record list's "Mark unlisted" box toggled with every record listed
@@ -21,6 +23,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -87,7 +90,7 @@ void BM_PlacedDocumentControlsApply(benchmark::State& state)
         return;
     }
     host::TreeRobot rows(host, fields->Find(kVLDtFldLstTreeWidgetID));
-    const UIDRef frame = document.Layout().AddTextFrame(PMRect(10, 10, 120, 40));
+    const UIDRef frame = document.BindTextFrame("//Shop/R-2/title", "Title 2");
     host::SelectionActions::Select(host, UIDList(frame));
     if (!rows.Click(0)) {
         state.SkipWithError("the Fields panel shows no field");
@@ -102,7 +105,8 @@ void BM_PlacedDocumentControlsApply(benchmark::State& state)
             (void)rows.DoubleClick(0);
             host.Idle();
         });
-        state.counters["fields"] = document.CountDataFields();
+        state.counters["applied"] =
+            document.DescribeStory(frame).find("|Title 1]") != std::string::npos ? 1 : 0;
     }
 }
 BENCHMARK(BM_PlacedDocumentControlsApply)

@@ -9,6 +9,7 @@
 #include "host/ui/ModalInteractions.h"
 #include "host/ui/treeview/ITreeViewMgr.h"
 #include "host/ui/widgets/ITriStateControlData.h"
+#include "panels/records/UnlistedItemMarks.h"
 #include "resources/VLActions.h"
 #include "tests/panels/records/RecordListTestSupport.h"
 
@@ -392,11 +393,13 @@ TEST_F(RecordListTest, MarkUnlistedWritesOnlyTheFramesWhoseMarkChanges)
         std::function<void()> act;
         const char* marked;
         int32 undoSteps;
+        // Items whose mark is read again; -1: not counted (the document changed).
+        int itemsRead;
     };
     const Step table[] = {
-        {"on, every record listed", toggleBox, "", 0},
-        {"off, every record listed", toggleBox, "", 0},
-        {"on again", toggleBox, "", 0},
+        {"on, every record listed", toggleBox, "", 0, -1},
+        {"off, every record listed", toggleBox, "", 0, 0},
+        {"on again", toggleBox, "", 0, 0},
         // The lamp (row 1) ignored, then ignored records hidden: its frame alone gets the mark.
         {"the lamp ignored and hidden",
          [&] {
@@ -404,20 +407,26 @@ TEST_F(RecordListTest, MarkUnlistedWritesOnlyTheFramesWhoseMarkChanges)
              ASSERT_TRUE(mPanel->Click(kVLRcLstToggleIgnoreButtonWidgetID));
              hideIgnored();
          },
-         "lamp", -1},
-        {"off with the lamp hidden", toggleBox, "", 1},
-        {"on with the lamp hidden", toggleBox, "lamp", 1},
+         "lamp", -1, -1},
+        {"off with the lamp hidden", toggleBox, "", 1, 0},
+        {"on with the lamp hidden", toggleBox, "lamp", 1, 0},
         {"the list rebuilt, nothing changed",
-         [&] { WithPanel([](IDataRcLstPanel& panel) { panel.RebuildRecordList(); }); }, "lamp", 0},
-        {"ignored records shown again", hideIgnored, "", 1},
+         [&] { WithPanel([](IDataRcLstPanel& panel) { panel.RebuildRecordList(); }); }, "lamp", 0,
+         0},
+        {"ignored records shown again", hideIgnored, "", 1, 0},
     };
     for (const Step& step : table) {
         SCOPED_TRACE(step.name);
         const int32 before = steps();
+        const std::size_t read = UnlistedItemMarks::CountItemsRead();
         step.act();
         EXPECT_EQ(marked(), step.marked);
         if (step.undoSteps >= 0) {
             EXPECT_EQ(steps() - before, step.undoSteps);
+        }
+        if (step.itemsRead >= 0) {
+            EXPECT_EQ(UnlistedItemMarks::CountItemsRead() - read,
+                      static_cast<std::size_t>(step.itemsRead));
         }
     }
 }

@@ -160,6 +160,9 @@ bool UnlistedItemMarks::Apply(bool mark, const std::vector<TF::Record*>& listed)
     for (UID item : unmarked.GetUIDs()) {
         mNonprinting.erase(item);
     }
+    // Attributes change no data field: the index, brought up to date with them, keeps the
+    // items as they were read.
+    mGeneration = VL::DataFieldElementIndex::OfFrontDocument().GetGeneration();
     mMarksPosition = db->GetChangeJournal().GetPosition();
     return true;
 }

@@ -342,9 +342,10 @@ TEST_F(VLIgnoreDataUtilsTest, TogglesStoreTheWholeTextReadingOnlyTheRecordsTheyC
              toggleRecords({node("//Goods/G-2")});
          },
          1},
-        {"the data loaded again",
+        {"another data file loaded",
          [&] {
-             load();
+             WriteTestFile(mHost.PathOf("data/more-goods.xml"), kGoods);
+             mHost.Call([&] { mData->SetDataFile(PMString(mHost.PathOf("data/more-goods.xml"))); });
              toggleRecords({node("//Goods/G-1")});
          },
          everyRecord},

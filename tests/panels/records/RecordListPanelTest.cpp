@@ -512,17 +512,22 @@ TEST_F(RecordListTest, RowsOfTheSameRecordsShowWhatAWalkOverEveryRecordShows)
     struct Change {
         const char* name;
         std::function<bool()> make;
+        // Whether the rows are made anew (one invalidation of the tree) or, as for an ignore
+        // mark the filter does not look at, filled again in the widgets they have.
+        bool remade;
     };
     const Change changes[] = {
-        {"the check", [&] { return mPanel->Click(kVLRcLstCheckButtonWidgetID); }},
-        {"an ignore mark", [&] { return mPanel->Click(kVLRcLstToggleIgnoreButtonWidgetID); }},
+        {"the check", [&] { return mPanel->Click(kVLRcLstCheckButtonWidgetID); }, true},
+        {"an ignore mark", [&] { return mPanel->Click(kVLRcLstToggleIgnoreButtonWidgetID); },
+         false},
         {"the same data reloaded",
          [&] {
              mHost.Call([&] { mData->ReloadData(); });
              return true;
-         }},
+         },
+         true},
         {"the ignore mark taken back",
-         [&] { return mPanel->Click(kVLRcLstToggleIgnoreButtonWidgetID); }},
+         [&] { return mPanel->Click(kVLRcLstToggleIgnoreButtonWidgetID); }, false},
     };
     IControlView* tree = mPanel->Find(kVLRcLstTreeWidgetID);
     InterfacePtr<ITreeViewMgr> manager(tree, UseDefaultIID());
@@ -530,8 +535,17 @@ TEST_F(RecordListTest, RowsOfTheSameRecordsShowWhatAWalkOverEveryRecordShows)
     for (const Change& change : changes) {
         SCOPED_TRACE(change.name);
         const int32 before = tree->GetInvalidationCount();
+        std::vector<IControlView*> widgets;
+        for (int32 row = 0; row < manager->GetRowCount(); ++row) {
+            widgets.push_back(manager->GetRowWidget(row));
+        }
         ASSERT_TRUE(change.make());
-        EXPECT_EQ(tree->GetInvalidationCount() - before, 1);
+        EXPECT_EQ(tree->GetInvalidationCount() - before, change.remade ? 1 : 0);
+        if (!change.remade) {
+            for (int32 row = 0; row < manager->GetRowCount(); ++row) {
+                EXPECT_EQ(manager->GetRowWidget(row), widgets.at(static_cast<std::size_t>(row)));
+            }
+        }
         const std::string kept = describeRows(mTree->Rows());
         EXPECT_EQ(mTree->SelectedRows(), std::vector<int32>{1});
         mHost.Call([&] {

@@ -10,7 +10,8 @@
 // - "ignore toggle": the record list's ignore toggle of one record, 100 times (a row after
 //   another), a time each;
 // - "mark unlisted": the record list's "Mark unlisted" box toggled with every record listed
-//   (nothing to mark), a time each, over a placed document.
+//   (nothing to mark) over a placed document: the first toggle ("first") and a time each of the
+//   next ten, and the undo steps they left (none: nothing is written).
 // Each figure is CPU time, the deferred updates the action leaves delivered with it. Arguments:
 // records, records placed. Run by hand:
 // build/<dir>/benchmarks/panels/panels_placed_document_benchmark --benchmark_filter=Controls
@@ -173,13 +174,14 @@ void BM_PlacedDocumentControlsMarkUnlisted(benchmark::State& state)
     IDataBase* db = document.Layout().GetDataBase();
     for (auto _ : state) {
         const int32 steps = db->GetUndoHistory().GetUndoCount();
-        state.counters["mark unlisted ms"] =
-            MicrosecondsEach(kBoxToggles,
-                             [&](int) {
-                                 (void)list->Click(kVLRcLstMarkUnlistedBoxWidgetID);
-                                 host.Idle();
-                             }) /
-            1000;
+        const auto toggle = [&](int) {
+            (void)list->Click(kVLRcLstMarkUnlistedBoxWidgetID);
+            host.Idle();
+        };
+        // The first reads the document's data-field items and their marks; the others find
+        // them unchanged.
+        state.counters["mark unlisted first ms"] = MicrosecondsEach(1, toggle) / 1000;
+        state.counters["mark unlisted ms"] = MicrosecondsEach(kBoxToggles, toggle) / 1000;
         state.counters["undo steps"] = db->GetUndoHistory().GetUndoCount() - steps;
         state.counters["fields"] = document.CountDataFields();
     }

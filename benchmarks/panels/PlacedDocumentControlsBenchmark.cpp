@@ -3,7 +3,7 @@
 // - "sort selected": the record list sorted by the title through its sort order dialog, twice
 //   (descending, then ascending), with every row selected: the CPU time of the second sort, per
 //   row, and the rows still selected after it ("selected after");
-// - "apply": the Fields panel's apply button (the first record's title into a frame bound to
+// - "apply": a click on the Fields panel's apply button (the first record's title into a frame bound to
 //   another record's title), 50 times, and the same apply by a double click on the field's row
 //   ("double click"), a time each, and the title the frame shows after ("applied", 1 when it is
 //   the first record's);
@@ -36,11 +36,22 @@ constexpr int kApplies = 50;
 constexpr int kToggles = 100;
 constexpr int kBoxToggles = 10;
 
-// The widgets of a shown panel.
-std::unique_ptr<host::WidgetRobot> PanelWidgets(PlacedDocument& document, WidgetID panel)
+// With the records listed, the Fields and Images panels shown as well and the widgets of one of
+// the panels; null (the benchmark skipped with the reason) otherwise.
+std::unique_ptr<host::WidgetRobot> ShowPanels(PlacedDocument& document, WidgetID panel,
+                                              benchmark::State& state)
 {
+    if (!document.IsReady()) {
+        state.SkipWithError("the records could not be placed or listed");
+        return nullptr;
+    }
+    document.ShowFieldsAndImages();
     InterfacePtr<IControlView> view = document.Palettes().QueryPanel(panel);
-    return view ? std::make_unique<host::WidgetRobot>(document.Host(), view.get()) : nullptr;
+    if (!view) {
+        state.SkipWithError("a panel is not shown");
+        return nullptr;
+    }
+    return std::make_unique<host::WidgetRobot>(document.Host(), view.get());
 }
 
 void BM_PlacedDocumentControlsSortSelected(benchmark::State& state)
@@ -75,21 +86,15 @@ BENCHMARK(BM_PlacedDocumentControlsSortSelected)
 void BM_PlacedDocumentControlsApply(benchmark::State& state)
 {
     PlacedDocument document(static_cast<int>(state.range(0)), 0);
-    if (!document.IsReady()) {
-        state.SkipWithError("the records could not be listed");
+    std::unique_ptr<host::WidgetRobot> fields =
+        ShowPanels(document, kVLDataFieldListPanelWidgetID, state);
+    if (!fields) {
         return;
     }
-    document.ShowFieldsAndImages();
     host::TestHost& host = document.Host();
     // The first record shown in the Fields panel, its first field's row selected, and one
     // frame selected in the layout.
     (void)document.ClickRows(1);
-    std::unique_ptr<host::WidgetRobot> fields =
-        PanelWidgets(document, kVLDataFieldListPanelWidgetID);
-    if (!fields) {
-        state.SkipWithError("the Fields panel is not shown");
-        return;
-    }
     host::TreeRobot rows(host, fields->Find(kVLDtFldLstTreeWidgetID));
     const UIDRef frame = document.BindTextFrame("//Shop/R-2/title", "Title 2");
     host::SelectionActions::Select(host, UIDList(frame));
@@ -99,7 +104,7 @@ void BM_PlacedDocumentControlsApply(benchmark::State& state)
     }
     for (auto _ : state) {
         state.counters["apply us"] = MicrosecondsEach(kApplies, [&](int) {
-            host.Call([] { CvlBaseWidgetObserver::DoAction(kVLApplyDataFieldsActionID); });
+            (void)fields->Click(kVLDtFldLstApplyButtonWidgetID);
             host.Idle();
         });
         state.counters["double click us"] = MicrosecondsEach(kApplies, [&](int) {
@@ -122,19 +127,13 @@ BENCHMARK(BM_PlacedDocumentControlsApply)
 void BM_PlacedDocumentControlsIgnoreToggle(benchmark::State& state)
 {
     PlacedDocument document(static_cast<int>(state.range(0)), 0);
-    if (!document.IsReady()) {
-        state.SkipWithError("the records could not be listed");
+    std::unique_ptr<host::WidgetRobot> list =
+        ShowPanels(document, kVLDataRecordListPanelWidgetID, state);
+    if (!list) {
         return;
     }
-    document.ShowFieldsAndImages();
     host::TestHost& host = document.Host();
     host::TreeRobot rows(host, document.Tree());
-    std::unique_ptr<host::WidgetRobot> list =
-        PanelWidgets(document, kVLDataRecordListPanelWidgetID);
-    if (!list) {
-        state.SkipWithError("the record list is not shown");
-        return;
-    }
     for (auto _ : state) {
         double spent = 0;
         for (int toggle = 0; toggle < kToggles; ++toggle) {
@@ -159,18 +158,12 @@ BENCHMARK(BM_PlacedDocumentControlsIgnoreToggle)
 void BM_PlacedDocumentControlsMarkUnlisted(benchmark::State& state)
 {
     PlacedDocument document(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    if (!document.IsReady()) {
-        state.SkipWithError("the records could not be placed or listed");
-        return;
-    }
-    document.ShowFieldsAndImages();
-    host::TestHost& host = document.Host();
     std::unique_ptr<host::WidgetRobot> list =
-        PanelWidgets(document, kVLDataRecordListPanelWidgetID);
+        ShowPanels(document, kVLDataRecordListPanelWidgetID, state);
     if (!list) {
-        state.SkipWithError("the record list is not shown");
         return;
     }
+    host::TestHost& host = document.Host();
     IDataBase* db = document.Layout().GetDataBase();
     for (auto _ : state) {
         const int32 steps = db->GetUndoHistory().GetUndoCount();

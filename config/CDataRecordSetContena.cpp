@@ -8,6 +8,7 @@
 #include "dataengine/tf/DataManager.h"
 #include "dataengine/tf/FindFieldsByFormatVisitor.h"
 #include "dataengine/tf/FindNestFieldsVisitor.h"
+#include "dataengine/tf/NestFieldLookup.h"
 #include "dataengine/tf/Record.h"
 #include "dataengine/tf/RecordSet.h"
 #include "host/core/files/SDKFileHelper.h"
@@ -263,10 +264,17 @@ CDataRecordSetContena::FindNestFields(const std::vector<PMString>& paths)
     for (const PMString& path : paths) {
         texts.push_back(ConvertToUtf8String(path));
     }
-    TF::FindNestFieldsVisitor visitor(texts);
-    if (TF::DataManager* manager = GetDataManager()) {
-        (void)manager->accept(visitor);
+    TF::DataManager* manager = GetDataManager();
+    if (manager == nullptr) {
+        return {};
     }
+    // The panels name a few rows of one record: looked up rather than found by a walk over
+    // every field of every record, unless a path leads somewhere the lookup cannot follow.
+    if (std::optional<std::vector<TF::FieldBase*>> found = TF::LookUpNestFields(*manager, texts)) {
+        return *std::move(found);
+    }
+    TF::FindNestFieldsVisitor visitor(texts);
+    (void)manager->accept(visitor);
     return visitor.getFields();
 }
 

@@ -5,12 +5,13 @@
 #include "config/HostFileWriter.h"
 #include "config/ISetIgnoreCmdData.h"
 #include "config/IVLDataDiff.h"
+#include "config/IgnoreMarksByRecord.h"
 #include "config/IvlDataRecordSetContena.h"
 #include "dataengine/tf/DataManager.h"
 #include "dataengine/tf/Field.h"
 #include "dataengine/tf/FieldBase.h"
-#include "dataengine/tf/GetIgnoreDataVisitor.h"
 #include "dataengine/tf/LoadStatusFileProc.h"
+#include "dataengine/tf/Record.h"
 #include "dataengine/tf/SaveStatusFileProc.h"
 #include "dataengine/util/TraceLog.h"
 #include "host/core/commands/CmdUtils.h"
@@ -24,8 +25,11 @@
 #include "host/ui/SDKFileOpenChooser.h"
 #include "host/ui/SDKFileSaveChooser.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 class VLIgnoreDataUtils : public CPMUnknown<IvlIgnoreDataUtils> {
 public:
@@ -41,10 +45,26 @@ public:
 private:
     enum class ToggleKind { kField, kRecord };
 
+    // The marks last stored in a document: of which tree, by record, and the marks generation
+    // they were read at.
+    struct StoredMarks {
+        const TF::DataManager* mManager = nullptr;
+        const void* mTree = nullptr;
+        std::uint64_t mGeneration = 0;
+        IgnoreMarksByRecord mMarks;
+        bool mValid = false;
+    };
+
     void toggle(TF::FieldBase* node, ToggleKind kind) const;
-    // Stores the current data's marks in the front document, when there is one.
-    void storeInFrontDocument() const;
+    // Stores the current data's marks in the front document, when there is one. When no mark of
+    // the tree changed since the marks were last stored (`generation`: the marks generation
+    // before the change at hand) but those of the `changed` records, only those records are
+    // read again; otherwise the whole tree is.
+    void storeInFrontDocument(const std::vector<TF::Record*>& changed = {},
+                              std::optional<std::uint64_t> generation = std::nullopt);
     void announce() const;
+
+    StoredMarks mStored;
 };
 
 // The difference-state bits that tell whether a node exists only in the document.
@@ -103,46 +123,95 @@ void VLIgnoreDataUtils::ToggleRecordIgnore(TF::FieldBase* node)
     toggle(node, ToggleKind::kRecord);
 }
 
-void VLIgnoreDataUtils::ToggleFieldsIgnore(const std::vector<TF::FieldBase*>& fields)
+// The record the node belongs to (the node itself for a record), or null.
+static TF::Record* recordOf(TF::FieldBase* node)
 {
-    InterfacePtr<IvlIgnoreDataUtils> utils(this, UseDefaultIID());
-    for (TF::FieldBase* entry : fields) {
-        if (utils) {
-            utils->ToggleFieldIgnore(dynamic_cast<TF::Field*>(entry));
+    for (TF::FieldBase* each = node; each != nullptr; each = each->getParentField()) {
+        if (auto* record = dynamic_cast<TF::Record*>(each)) {
+            return record;
         }
     }
-    storeInFrontDocument();
+    return nullptr;
+}
+
+void VLIgnoreDataUtils::ToggleFieldsIgnore(const std::vector<TF::FieldBase*>& fields)
+{
+    const std::uint64_t generation = TF::FieldBase::getMarksGeneration();
+    InterfacePtr<IvlIgnoreDataUtils> utils(this, UseDefaultIID());
+    std::vector<TF::Record*> changed;
+    for (TF::FieldBase* entry : fields) {
+        auto* field = dynamic_cast<TF::Field*>(entry);
+        if (utils) {
+            utils->ToggleFieldIgnore(field);
+        }
+        if (field != nullptr) {
+            changed.push_back(recordOf(field));
+        }
+    }
+    storeInFrontDocument(changed, generation);
     announce();
 }
 
 void VLIgnoreDataUtils::ToggleRecordsIgnore(const std::vector<TF::FieldBase*>& records)
 {
+    const std::uint64_t generation = TF::FieldBase::getMarksGeneration();
+    std::vector<TF::Record*> changed;
     for (TF::FieldBase* entry : records) {
         ToggleRecordIgnore(entry);
+        if (entry != nullptr) {
+            // A node above the records (null here) has the whole tree read again.
+            changed.push_back(recordOf(entry));
+        }
     }
-    storeInFrontDocument();
+    storeInFrontDocument(changed, generation);
     announce();
 }
 
-void VLIgnoreDataUtils::storeInFrontDocument() const
+void VLIgnoreDataUtils::storeInFrontDocument(const std::vector<TF::Record*>& changed,
+                                             std::optional<std::uint64_t> generation)
 {
     IDocument* document = GetFrontDocument();
     if (document == nullptr) {
         return;
     }
+    TF::DataManager* manager = findCurrentDataManager();
     std::string text;
-    if (TF::DataManager* manager = findCurrentDataManager()) {
-        TF::GetIgnoreDataVisitor visitor;
-        (void)manager->accept(visitor);
-        text = visitor.getIgnoreText();
+    if (manager == nullptr) {
+        mStored.mValid = false;
+    } else {
+        // The marks kept from the last store hold when they were read from this tree and no
+        // mark changed since but by the change at hand (a reload, a check that cleared marks,
+        // an undone toggle read back into the tree all move the generation on).
+        const bool current = mStored.mValid && generation && *generation == mStored.mGeneration &&
+                             mStored.mManager == manager &&
+                             mStored.mTree == manager->getCurrentData() &&
+                             std::find(changed.begin(), changed.end(), nullptr) == changed.end();
+        if (current) {
+            std::vector<TF::Record*> records = changed;
+            std::sort(records.begin(), records.end());
+            records.erase(std::unique(records.begin(), records.end()), records.end());
+            for (TF::Record* record : records) {
+                mStored.mMarks.Refresh(*manager, *record);
+            }
+        } else {
+            mStored.mMarks.Collect(*manager);
+        }
+        text = mStored.mMarks.GetText();
+        mStored.mManager = manager;
+        mStored.mTree = manager->getCurrentData();
+        mStored.mGeneration = TF::FieldBase::getMarksGeneration();
+        mStored.mValid = true;
     }
     InterfacePtr<ICommand> command(CmdUtils::CreateCommand(kVLSetIgnoreDataCmdBoss));
     InterfacePtr<ISetIgnoreCmdData> data(command, UseDefaultIID());
     if (!data) {
+        mStored.mValid = false;
         return;
     }
     data->Set(document, StringUtils::ConvertUTF8ToWideString(text));
-    (void)CmdUtils::ProcessCommand(command);
+    if (CmdUtils::ProcessCommand(command) != kSuccess) {
+        mStored.mValid = false;
+    }
 }
 
 void VLIgnoreDataUtils::announce() const

@@ -29,8 +29,10 @@
 #include "host/ui/widgets/IControlView.h"
 #include "host/ui/widgets/IPanelControlData.h"
 #include "panels/records/IDataRcLstPanel.h"
+#include "resources/VLActions.h"
 #include "resources/VLDialogIDs.h"
 #include "resources/VLID.h"
+#include "resources/VLPanelIDs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -184,6 +186,52 @@ public:
             const UIDRef made = mLayout->AddTextFrame(PMRect(left, top, left + 25, top + 10));
             host::SelectionActions::Select(mHost, UIDList(made));
         });
+    }
+
+    // A new text frame showing `text`, all of it bound to the field at the path; the frame.
+    UIDRef BindTextFrame(const std::string& path, const std::string& text)
+    {
+        const UIDRef frame = mLayout->AddTextFrame(PMRect(10, 10, 200, 40));
+        const UIDRef story = host::TextActions::StoryOf(frame);
+        (void)host::TextActions::Type(mHost, story, 0, text);
+        mHost.Call([&] {
+            InterfacePtr<IVLDataFieldCommands> cmds(UtilsBoss::QueryUtils<IVLDataFieldCommands>());
+            TF::Field* field =
+                dynamic_cast<TF::Field*>(FindFieldByPathText(WideString(PMString(path.c_str()))));
+            XMLReference made;
+            (void)cmds->CreateTextElement(
+                InDesign::TextRange(
+                    story, 0, static_cast<int32>(WideString(PMString(text.c_str())).Length())),
+                WideString(), GetFormatOfField(field), field, &made);
+        });
+        return frame;
+    }
+    // The frame's story as the test face describes it: "[vl-field-title|Title 1]".
+    std::string DescribeStory(const UIDRef& frame)
+    {
+        return host::TextActions::DescribeStory(host::TextActions::StoryOf(frame));
+    }
+
+    // Shows the Fields and Images panels beside the record list.
+    void ShowFieldsAndImages()
+    {
+        mPalettes.ShowPanel(kVLDataFieldListPanelWidgetID);
+        mPalettes.ShowPanel(kImageListPanelWidgetID);
+    }
+
+    // The record list sorted by its first key, the title, descending or not, through the sort
+    // order dialog of the list's menu; microseconds.
+    double SortByTitle(bool descending)
+    {
+        mHost.Expect(kVLSortOrderDialogRsrcID, [descending](host::DialogRobot& dialog) {
+            (void)dialog.Click(kVLSortByKeysWidgetID);
+            (void)dialog.Choose(kVLSortKey1FieldWidgetID, std::string("Title"));
+            (void)dialog.Click(descending ? kVLSortKey1DescendingWidgetID
+                                          : kVLSortKey1AscendingWidgetID);
+            (void)dialog.Ok();
+        });
+        return MicrosecondsOf(
+            [&] { (void)mPalettes.ChooseMenuItem(kVLRecordListPanelMenu, kVLSortOrderActionID); });
     }
 
 private:

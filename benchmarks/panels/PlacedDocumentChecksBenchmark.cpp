@@ -43,22 +43,6 @@ bool ChooseAction(host::TestHost& host, ActionID action)
     }) == IActionManager::ChooseResult::kPerformed;
 }
 
-// The record list sorted by its first key, the title, descending or not, through the sort order
-// dialog; microseconds.
-double SortByTitle(PlacedDocument& document, bool descending)
-{
-    document.Host().Expect(kVLSortOrderDialogRsrcID, [descending](host::DialogRobot& dialog) {
-        (void)dialog.Click(kVLSortByKeysWidgetID);
-        (void)dialog.Choose(kVLSortKey1FieldWidgetID, std::string("Title"));
-        (void)dialog.Click(descending ? kVLSortKey1DescendingWidgetID
-                                      : kVLSortKey1AscendingWidgetID);
-        (void)dialog.Ok();
-    });
-    return MicrosecondsOf([&] {
-        (void)document.Palettes().ChooseMenuItem(kVLRecordListPanelMenu, kVLSortOrderActionID);
-    });
-}
-
 void BM_PlacedDocumentChecks(benchmark::State& state)
 {
     const int records = static_cast<int>(state.range(0));
@@ -77,8 +61,8 @@ void BM_PlacedDocumentChecks(benchmark::State& state)
         state.counters["draw marks ms"] =
             MicrosecondsOf([&] { (void)host.Call([] { return DrawDocumentDifferenceMarks(); }); }) /
             1000;
-        (void)SortByTitle(document, /*descending=*/true);
-        state.counters["sort ms"] = SortByTitle(document, /*descending=*/false) / 1000;
+        (void)document.SortByTitle(/*descending=*/true);
+        state.counters["sort ms"] = document.SortByTitle(/*descending=*/false) / 1000;
 
         const std::string path = host.PathOf("placed.indd");
         IDocument* placed = host.GetFrontDocument();

@@ -30,12 +30,6 @@ using placedbench::PlacedDocument;
 constexpr int kSteps = 60;
 constexpr int kTaggings = 20;
 
-void ShowFieldsAndImages(PlacedDocument& document)
-{
-    document.Palettes().ShowPanel(kVLDataFieldListPanelWidgetID);
-    document.Palettes().ShowPanel(kImageListPanelWidgetID);
-}
-
 TF::Field* FieldOfRecord(int record)
 {
     const std::string path = "//Shop/R-" + std::to_string(record) + "/title";
@@ -78,7 +72,7 @@ void BM_PlacedDocumentEditsUndoRedo(benchmark::State& state)
         state.SkipWithError("the records could not be placed or listed");
         return;
     }
-    ShowFieldsAndImages(document);
+    document.ShowFieldsAndImages();
     (void)document.ClickRows(1);
     host::TestHost& host = document.Host();
     IDataBase* db = document.Layout().GetDataBase();
@@ -122,7 +116,7 @@ void BM_PlacedDocumentEditsTagging(benchmark::State& state)
         state.SkipWithError("the records could not be placed or listed");
         return;
     }
-    ShowFieldsAndImages(document);
+    document.ShowFieldsAndImages();
     (void)document.ClickRows(1);
     host::TestHost& host = document.Host();
     IDataBase* db = document.Layout().GetDataBase();
@@ -208,7 +202,7 @@ void BM_PlacedDocumentEditsUpdate(benchmark::State& state)
         state.SkipWithError("the records could not be placed or listed");
         return;
     }
-    ShowFieldsAndImages(document);
+    document.ShowFieldsAndImages();
     (void)document.ClickRows(1);
     host::TestHost& host = document.Host();
     std::vector<PMString> keys;
@@ -228,6 +222,7 @@ BENCHMARK(BM_PlacedDocumentEditsUpdate)
     ->Args({500, 500})
     ->Args({1000, 1000})
     ->Args({2000, 2000})
+    ->Args({8000, 8000})
     ->Args({10000, 10000})
     ->Unit(benchmark::kSecond)
     ->Iterations(1);

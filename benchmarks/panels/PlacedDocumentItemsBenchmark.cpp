@@ -60,6 +60,7 @@ void BM_PlacedDocumentItems(benchmark::State& state)
 }
 BENCHMARK(BM_PlacedDocumentItems)
     ->Arg(1000)
+    ->Arg(8000)
     ->Arg(10000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);

@@ -56,6 +56,9 @@ public:
     // times it read the whole document (tests count them).
     uint64 GetElementsRead() const { return mElementsRead; }
     uint64 GetWholeReads() const { return mWholeReads; }
+    // The children it stepped over to learn elements' places among their parents' children
+    // when it put answers in document order (tests count them).
+    uint64 GetChildrenStepped() const { return mChildrenStepped; }
 
 private:
     // One element of the structure as the index last read it.
@@ -92,6 +95,10 @@ private:
     void ApplyChildren(IDataBase& db, uint32 uid, const std::vector<uint32>& before);
     std::vector<DataFieldElement> InDocumentOrder(const std::vector<uint32>& uids) const;
     std::vector<std::size_t> PathOf(uint32 uid) const;
+    // The place of the child among its parent's children: a search among a few, a look-up
+    // among many (one place map a parent, made when first asked after a change).
+    std::size_t PlaceAmongChildren(uint32 parent, const std::vector<uint32>& children,
+                                   uint32 child) const;
 
     host::DataBaseHandlePtr mDataBase;
     uint64 mPosition = 0;
@@ -103,6 +110,10 @@ private:
     std::unordered_map<uint32, std::vector<uint32>> mDependents;
     mutable std::vector<XMLReference> mAllElements;
     mutable bool mAllElementsStale = true;
+    // The places of the children of parents with many children, valid for mChildPlacesSerial.
+    mutable std::unordered_map<uint32, std::unordered_map<uint32, std::size_t>> mChildPlaces;
+    mutable uint64 mChildPlacesSerial = 0;
+    mutable uint64 mChildrenStepped = 0;
     uint64 mSerial = 0;
     uint64 mReadSerial = 0;
     uint64 mElementsRead = 0;

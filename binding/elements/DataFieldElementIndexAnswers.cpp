@@ -86,13 +86,40 @@ std::vector<std::size_t> DataFieldElementIndex::PathOf(uint32 uid) const
         if (parent == mEntries.end()) {
             break;
         }
-        const std::vector<uint32>& siblings = parent->second.mChildren;
-        path.push_back(static_cast<std::size_t>(std::find(siblings.begin(), siblings.end(), uid) -
-                                                siblings.begin()));
+        path.push_back(PlaceAmongChildren(parent->first, parent->second.mChildren, uid));
         uid = entry->second.mParent;
     }
     std::reverse(path.begin(), path.end());
     return path;
+}
+
+std::size_t DataFieldElementIndex::PlaceAmongChildren(uint32 parent,
+                                                      const std::vector<uint32>& children,
+                                                      uint32 child) const
+{
+    // A root with an element for every placed record holds thousands: a search there for each
+    // element ordered would make ordering every record's elements grow with the square.
+    constexpr std::size_t kSearched = 16;
+    if (children.size() <= kSearched) {
+        const auto place = static_cast<std::size_t>(
+            std::find(children.begin(), children.end(), child) - children.begin());
+        mChildrenStepped += place;
+        return place;
+    }
+    if (mChildPlacesSerial != mSerial) {
+        mChildPlaces.clear();
+        mChildPlacesSerial = mSerial;
+    }
+    std::unordered_map<uint32, std::size_t>& places = mChildPlaces[parent];
+    if (places.empty()) {
+        places.reserve(children.size());
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            places.emplace(children[i], i);
+        }
+        mChildrenStepped += children.size();
+    }
+    const auto found = places.find(child);
+    return found != places.end() ? found->second : children.size();
 }
 
 std::vector<DataFieldElement>

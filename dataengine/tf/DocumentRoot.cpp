@@ -24,6 +24,8 @@ XF::ObjectArena* DocumentRoot::getTreeArena()
 
 DocumentRoot::~DocumentRoot()
 {
+    // The marks of the tree go with it, node by node or all at once.
+    FieldBase::noteMarksChanged();
     if (mEntry != nullptr && mEntry->isInArena()) {
         // The nodes below the records go with the storage, all at once.
         const XF::TreeRelease release(*mStorage);
@@ -33,6 +35,7 @@ DocumentRoot::~DocumentRoot()
 
 void DocumentRoot::clear()
 {
+    FieldBase::noteMarksChanged();
     mEntry.reset();
     mDataFilePath.clear();
     mStatusFileRead = false;

@@ -1,5 +1,6 @@
 #include "dataengine/tf/FieldBase.h"
 
+#include <atomic>
 #include <string_view>
 #include <vector>
 
@@ -24,8 +25,32 @@ TreeStorage& FieldBase::getStorage() const
     return isInArena() ? TreeStorage::forArena(XF::ObjectArena::of(this)) : TreeStorage::shared();
 }
 
+namespace {
+std::atomic<std::uint64_t> gMarksGeneration{0};
+}  // namespace
+
+void FieldBase::noteMarksChanged()
+{
+    gMarksGeneration.fetch_add(1, std::memory_order_relaxed);
+}
+
+std::uint64_t FieldBase::getMarksGeneration()
+{
+    return gMarksGeneration.load(std::memory_order_relaxed);
+}
+
+FieldBase::~FieldBase()
+{
+    if (mIgnore || mIgnorePaste) {
+        noteMarksChanged();
+    }
+}
+
 void FieldBase::clear()
 {
+    if (mIgnore || mIgnorePaste) {
+        noteMarksChanged();
+    }
     mStep = &getStorage().getFirstStep();
     mIgnore = false;
     mIgnorePaste = false;
@@ -112,6 +137,9 @@ bool FieldBase::isIgnore() const
 
 void FieldBase::setIgnore(bool flag)
 {
+    if (mIgnore != flag) {
+        noteMarksChanged();
+    }
     mIgnore = flag;
 }
 
@@ -122,6 +150,9 @@ bool FieldBase::isIgnorePaste() const
 
 void FieldBase::setIgnorePaste(bool flag)
 {
+    if (mIgnorePaste != flag) {
+        noteMarksChanged();
+    }
     mIgnorePaste = flag;
 }
 

@@ -46,6 +46,8 @@ public:
     // The step's index number, or 1 when the step has no index.
     virtual std::uint32_t getIndex() const;
 
+    ~FieldBase() override;
+
     virtual bool isIgnore() const;
     virtual void setIgnore(bool flag);
     virtual bool isIgnorePaste() const;
@@ -58,6 +60,13 @@ public:
     virtual void setIgnorePasteRecursive(bool flag, std::int32_t mode);
 
     virtual std::int32_t accept(Visitor& visitor) = 0;
+
+    // A count, for the whole process, that grows whenever a node's ignore or ignore-paste mark
+    // changes and whenever a node that carries one is cleared or goes: a copy of a tree's marks
+    // (its ignore-status text) taken at one count still holds while the count stays.
+    static std::uint64_t getMarksGeneration();
+    // Moves the count on: for an owner that lets a whole tree go without destroying each node.
+    static void noteMarksChanged();
 
     void setName(const std::string& name);
     // The same for a name that no other node of the tree takes (a record's key): in a tree's

@@ -5,6 +5,7 @@
 #include "host/core/objectmodel/CPMUnknown.h"
 #include "panels/records/IDataRcLstPanel.h"
 #include "panels/records/RecordRowNodes.h"
+#include "panels/records/UnlistedItemMarks.h"
 
 #include <vector>
 
@@ -68,6 +69,8 @@ private:
     DocumentFields mFieldsFilled;
     // What the tree's row nodes were made of at the last rebuild.
     RecordRowNodes mRowNodes;
+    // The front document's data-field items and their marks, for MarkUnlistedRecordItems.
+    UnlistedItemMarks mUnlistedMarks;
     // The selected rows whose keys this panel stored last, in selection order, and the session's
     // selection stamp after it did (empty when a row had no record or the rows were rebuilt).
     std::vector<int32> mStoredRows;

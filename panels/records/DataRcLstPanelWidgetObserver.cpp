@@ -290,8 +290,18 @@ private:
             panel.ForgetRecords();
             panel.InvalidateRecordList();
             panel.FillFormatList();
+        } else if (message == kVLIgnoreDataChangedMessage) {
+            // Marks decide which records are listed only when the filter looks at them;
+            // otherwise the same records stay and only their rows show the new marks.
+            InterfacePtr<IvlDataRecordSetContena> data(QuerySessionWorkspace(), UseDefaultIID());
+            const RecordFilter filter = data ? data->GetFilter() : RecordFilter();
+            if (filter.passIgnoreMark == filter.dropIgnoreMark) {
+                panel.InvalidateRecordRows();
+            } else {
+                panel.InvalidateRecordList();
+            }
         } else if (message == kVLRecordFilterChangedMessage || message == kVLDataProcessedMessage ||
-                   message == kVLIgnoreDataChangedMessage || message == kVLSortChangedMessage) {
+                   message == kVLSortChangedMessage) {
             panel.InvalidateRecordList();
         } else if (message == kVLRecordSelectionChangedMessage) {
             // The same records stay listed (the tree highlights its selected rows itself), but

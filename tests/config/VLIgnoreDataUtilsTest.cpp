@@ -1,6 +1,7 @@
 #include "config/IvlIgnoreDataUtils.h"
 
 #include "config/DocumentIgnoreData.h"
+#include "config/IgnoreMarksByRecord.h"
 #include "config/IvlDataRecordSetContena.h"
 #include "dataengine/tf/DataManager.h"
 #include "dataengine/tf/FieldBase.h"
@@ -24,6 +25,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -296,4 +298,66 @@ TEST_F(VLIgnoreDataUtilsTest, AnExportThatFailsLeavesThePreviousFileAndTheAlertS
     EXPECT_EQ(shown[1].mText,
               "The ignore file could not be written: \"" + file + "\": No space left on device");
     EXPECT_EQ(takeIgnoreMessages(), 0);
+}
+
+// Each toggle stores the same text a walk over the whole data gives, reading again only the
+// records it changed, as long as no mark changed otherwise since the last store; a mark changed
+// behind its back, or other data, has the whole data read once more.
+TEST_F(VLIgnoreDataUtilsTest, TogglesStoreTheWholeTextReadingOnlyTheRecordsTheyChanged)
+{
+    IDocument* document = mHost.NewDocument();
+    IDataBase* db = ::GetDataBase(document);
+    load();
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        // Records read for the store; -1: every record of the data.
+        int recordsRead;
+    };
+    const int everyRecord = -1;
+    const Step steps[] = {
+        {"the first toggle reads the data", [&] { toggleRecords({node("//Goods/G-2")}); },
+         everyRecord},
+        {"a record marked before the marked one", [&] { toggleRecords({node("//Goods/G-1")}); }, 1},
+        {"a field of each record",
+         [&] {
+             toggleFields({node("//Goods/G-1/size/width"), node("//Goods/G-2/title")});
+         },
+         2},
+        {"a record cleared", [&] { toggleRecords({node("//Goods/G-2")}); }, 1},
+        {"a field of the same record twice",
+         [&] {
+             toggleFields({node("//Goods/G-2/title"), node("//Goods/G-2/title")});
+         },
+         1},
+        {"a mark changed without a store, then a toggle",
+         [&] {
+             mHost.Call([&] { mUtils->ToggleFieldIgnore(node("//Goods/G-1/title")); });
+             toggleRecords({node("//Goods/G-2")});
+         },
+         everyRecord},
+        {"undone: the document's text goes back, the data keeps its marks",
+         [&] {
+             ASSERT_TRUE(mHost.Undo(db));
+             toggleRecords({node("//Goods/G-2")});
+         },
+         1},
+        {"another data file loaded",
+         [&] {
+             WriteTestFile(mHost.PathOf("data/more-goods.xml"), kGoods);
+             mHost.Call([&] { mData->SetDataFile(PMString(mHost.PathOf("data/more-goods.xml"))); });
+             toggleRecords({node("//Goods/G-1")});
+         },
+         everyRecord},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        const std::size_t before = IgnoreMarksByRecord::CountRecordsRead();
+        step.act();
+        const std::size_t read = IgnoreMarksByRecord::CountRecordsRead() - before;
+        EXPECT_EQ(read, step.recordsRead == everyRecord
+                            ? 2u
+                            : static_cast<std::size_t>(step.recordsRead));
+        EXPECT_EQ(documentText(document), marks());
+    }
 }

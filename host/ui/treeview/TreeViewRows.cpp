@@ -212,6 +212,101 @@ void TreeViewRows::RemakeRows(bool16 invalidate)
     }
 }
 
+// Matches the new children of one parent with the old parent's kept children: the next
+// candidate after the last match first (children mostly keep their order), else, among the
+// unmatched candidates equal to the child, the first one from there on (wrapping around). Above a
+// few candidates the others are looked up by node hash rather than compared one by one, so that
+// a reordered list (a sort) costs a look-up per row, not a comparison with every kept row.
+class TreeViewRows::KeptMatcher {
+public:
+    using KeptIterator = std::vector<OldEntries::Kept>::iterator;
+
+    KeptMatcher(OldEntries& old, KeptIterator first, std::size_t count)
+        : mOld(old), mFirst(first), mCount(count)
+    {}
+
+    // The old entry the child takes the place of, marked matched; -1 when none.
+    int32 Match(const NodeID& child)
+    {
+        if (mCount == 0) {
+            return -1;
+        }
+        const std::size_t start = mCursor % mCount;
+        if (IsCandidate(start, child)) {
+            return Take(start);
+        }
+        if (mCount <= kComparedOneByOne) {
+            for (std::size_t step = 1; step < mCount; ++step) {
+                const std::size_t place = (start + step) % mCount;
+                if (IsCandidate(place, child)) {
+                    return Take(place);
+                }
+            }
+            return -1;
+        }
+        if (!mIndexed) {
+            mByHash.reserve(mCount);
+            for (std::size_t place = 0; place < mCount; ++place) {
+                if (!KeptAt(place).mMatched) {
+                    mByHash.emplace(HashOfNode(NodeOf(place)), place);
+                }
+            }
+            mIndexed = true;
+        }
+        // The equal candidate nearest after the cursor, as the one-by-one search would meet it;
+        // candidates matched since the index was built leave it on the way.
+        const std::size_t hash = HashOfNode(child);
+        std::size_t best = mCount;
+        std::size_t bestDistance = mCount;
+        auto range = mByHash.equal_range(hash);
+        for (auto it = range.first; it != range.second;) {
+            const std::size_t place = it->second;
+            if (KeptAt(place).mMatched) {
+                it = mByHash.erase(it);
+                continue;
+            }
+            const std::size_t distance = (place + mCount - start) % mCount;
+            if (distance < bestDistance && NodeOf(place) == child) {
+                best = place;
+                bestDistance = distance;
+            }
+            ++it;
+        }
+        return best < mCount ? Take(best) : -1;
+    }
+
+private:
+    static constexpr std::size_t kComparedOneByOne = 8;
+
+    OldEntries::Kept& KeptAt(std::size_t place) const
+    {
+        return mFirst[static_cast<std::ptrdiff_t>(place)];
+    }
+    const NodeID& NodeOf(std::size_t place) const
+    {
+        return mOld.mEntries[static_cast<std::size_t>(KeptAt(place).mEntry)].mNode;
+    }
+    bool IsCandidate(std::size_t place, const NodeID& child) const
+    {
+        return !KeptAt(place).mMatched && NodeOf(place) == child;
+    }
+    // Marks the candidate matched and moves the cursor past it; its old entry.
+    int32 Take(std::size_t place)
+    {
+        KeptAt(place).mMatched = true;
+        mCursor = place + 1;
+        return KeptAt(place).mEntry;
+    }
+
+    OldEntries& mOld;
+    KeptIterator mFirst;
+    std::size_t mCount;
+    std::size_t mCursor = 0;
+    // Unmatched candidates by node hash (built on the first miss of a long list).
+    std::unordered_multimap<std::size_t, std::size_t> mByHash;
+    bool mIndexed = false;
+};
+
 void TreeViewRows::Walk(int32 parent, int32 oldParent, const ITreeViewHierarchyAdapter& adapter,
                         OldEntries& old)
 {
@@ -223,7 +318,7 @@ void TreeViewRows::Walk(int32 parent, int32 oldParent, const ITreeViewHierarchyA
     while (oldParent >= 0 && first + kept != old.mKept.end() && first[kept].mParent == oldParent) {
         ++kept;
     }
-    std::size_t cursor = 0;
+    KeptMatcher matcher(old, first, kept);
     std::vector<int32> children;
     const int32 count = adapter.GetNumChildren(mEntries[parent].mNode);
     for (int32 n = 0; n < count; ++n) {
@@ -231,16 +326,7 @@ void TreeViewRows::Walk(int32 parent, int32 oldParent, const ITreeViewHierarchyA
         if (!child.IsValid()) {
             continue;
         }
-        // Children mostly keep their order: try the next candidate first, then all others.
-        int32 match = -1;
-        for (std::size_t step = 0; step < kept && match < 0; ++step) {
-            OldEntries::Kept& candidate = first[(cursor + step) % kept];
-            if (!candidate.mMatched && old.mEntries[candidate.mEntry].mNode == child) {
-                candidate.mMatched = true;
-                cursor = (cursor + step) % kept + 1;
-                match = candidate.mEntry;
-            }
-        }
+        const int32 match = matcher.Match(child);
         Entry entry;
         entry.mParent = parent;
         entry.mDepth = mEntries[parent].mDepth + 1;

@@ -76,6 +76,7 @@ private:
         InterfacePtr<IControlView> mRow;
     };
     struct OldEntries;
+    class KeptMatcher;
 
     // Marks the tree as making rows for as long as it lives (scopes nest).
     class BuildingScope {

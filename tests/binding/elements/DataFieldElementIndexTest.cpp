@@ -194,3 +194,38 @@ TEST_F(DataFieldElementIndexTest, EachSessionKeepsItsOwnIndex)
         EXPECT_EQ(VL::DataFieldElementIndex::OfFrontDocument().GetElementsRead(), 0U);
     });
 }
+
+// Elements of one record on many frames, each a child of the root: their answers come in
+// document order, and putting them in order steps over the root's children once, however often
+// the index is asked, not once for each element it orders.
+TEST_F(DataFieldElementIndexTest, OrdersManyElementsOfOneParentWithoutSearchingItsChildrenEachTime)
+{
+    constexpr int kFrames = 60;
+    const TF::Field* title = FieldAt("//Lamps/L-100/title");
+    const TF::Field* other = FieldAt("//Lamps/L-200/title");
+    for (int i = 0; i < kFrames; ++i) {
+        const UIDRef frame = mLayout->AddGraphicFrame(
+            PMRect(10 + i % 10 * 20, 10 + i / 10 * 20, 25 + i % 10 * 20, 25 + i / 10 * 20));
+        const TF::Field* field = i % 2 == 0 ? title : other;
+        ASSERT_EQ(WithCmds([&](IVLDataFieldCommands& cmds) {
+                      return cmds.CreateItemElement(frame, WideString(), FormatOf(field), field,
+                                                    nullptr);
+                  }),
+                  kSuccess);
+    }
+    constexpr int kAsked = 5;
+    mHost.Call([&] {
+        const VL::DataFieldElementIndex& index = VL::DataFieldElementIndex::OfFrontDocument();
+        const uint64 before = index.GetChildrenStepped();
+        for (int asked = 0; asked < kAsked; ++asked) {
+            for (const char* key : {"L-100", "L-200"}) {
+                const std::vector<VL::DataFieldElement> found = index.FindByRecordKey(Wide(key));
+                EXPECT_EQ(found.size(), static_cast<std::size_t>(kFrames / 2));
+                EXPECT_EQ(RefsOf(found), Scan(key, true)) << key;
+            }
+        }
+        // One pass over the root's children (and a few over short lists); a search for each
+        // element would step over about kAsked * kFrames * kFrames / 2 of them.
+        EXPECT_LE(index.GetChildrenStepped() - before, static_cast<uint64>(2 * kFrames));
+    });
+}

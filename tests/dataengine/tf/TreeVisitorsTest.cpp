@@ -2,6 +2,7 @@
 #include "dataengine/tf/FindFieldsByFormatVisitor.h"
 #include "dataengine/tf/FindNestFieldsVisitor.h"
 #include "dataengine/tf/GetChildFieldsVisitor.h"
+#include "dataengine/tf/NestFieldLookup.h"
 #include "dataengine/tf/visitor/FindFormatVisitor.h"
 
 #include "dataengine/tf/DataEntry.h"
@@ -20,6 +21,8 @@
 
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -275,6 +278,72 @@ TEST(FindNestFieldsVisitor, CollectsTheNodesOfTheGivenPathsThatAFormatDescribes)
     // price[1] of R3 shares its node text with price[1] of R1, which is not asked for.
     EXPECT_EQ(pathsOf(visitor.getFields()),
               (Texts{"//S/R1/specs[1]", "//S/R1/specs[1]/inner[1]/x[1]", "//S/R3/price[1]"}));
+}
+
+// A data manager that counts the walks over its data.
+class WalkCountingManager : public TF::DataManager {
+public:
+    std::int32_t accept(TF::Visitor& visitor) override
+    {
+        ++walks;
+        return TF::DataManager::accept(visitor);
+    }
+    int walks = 0;
+};
+
+TEST(LookUpNestFields, FindsWhatTheWalkCollectsWithoutWalking)
+{
+    struct Row {
+        const char* name;
+        Texts paths;
+        Texts found;
+    };
+    const Row rows[] = {
+        {"as the visitor's own case",
+         {"//S/R3/price[1]", "//S/R2/price[1]", "//S/R1/loose[1]", "//S/R1/specs[1]",
+          "//S/R1/specs[1]/inner[1]/x[1]"},
+         {"//S/R1/specs[1]", "//S/R1/specs[1]/inner[1]/x[1]", "//S/R3/price[1]"}},
+        {"walk order, not the paths' order",
+         {"//S/R1/specs[1]/inner[1]/x[1]", "//S/R1/specs[1]/inner[1]", "//S/R1/price[1]"},
+         {"//S/R1/price[1]", "//S/R1/specs[1]/inner[1]", "//S/R1/specs[1]/inner[1]/x[1]"}},
+        {"children in the data's order",
+         {"//S/R1/specs[1]/inner[1]", "//S/R1/specs[1]/size[1]"},
+         {"//S/R1/specs[1]/size[1]", "//S/R1/specs[1]/inner[1]"}},
+        {"records in key order, a node text once",
+         {"//S/R3/price[1]", "//S/R1/price[1]"},
+         {"//S/R1/price[1]"}},
+        {"a path twice", {"//S/R3/price[1]", "//S/R3/price[1]"}, {"//S/R3/price[1]"}},
+        {"no format entry", {"//S/R2/price[1]", "//S/R1/loose[1]"}, {}},
+        {"a record is never collected", {"//S/R1", "//S/R3/price[1]"}, {"//S/R3/price[1]"}},
+        {"no paths", {}, {}},
+    };
+    std::map<std::string, std::string> files = {{"data.xml", kTreeVisitorsEdition}};
+    WalkCountingManager manager;
+    manager.addLoadProcessor(std::make_unique<editiontest::TextLoadProc>(&files));
+    ASSERT_TRUE(manager.execLoadProc("doc", "data.xml", "0", false));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        manager.walks = 0;
+        const std::optional<std::vector<TF::FieldBase*>> found =
+            TF::LookUpNestFields(manager, row.paths);
+        EXPECT_EQ(manager.walks, 0);
+        ASSERT_TRUE(found.has_value());
+        EXPECT_EQ(pathsOf(*found), row.found);
+        // The same nodes as the walk's.
+        TF::FindNestFieldsVisitor visitor(row.paths);
+        (void)manager.accept(visitor);
+        EXPECT_EQ(*found, visitor.getFields());
+    }
+}
+
+TEST(LookUpNestFields, LeavesToTheWalkAPathItCannotFollow)
+{
+    TreeVisitorsLoaded loaded;
+    for (const Texts& paths : {Texts{"//S/R1/price[1]", "//S/R9/price[1]"}, Texts{"//S/R1/price"},
+                               Texts{"//X/R1/price[1]"}, Texts{"//S/R1/price[2]"}}) {
+        SCOPED_TRACE(paths.back());
+        EXPECT_FALSE(TF::LookUpNestFields(loaded.manager, paths).has_value());
+    }
 }
 
 TEST(GetChildFieldsVisitor, CollectsTheDirectChildrenOfTheTarget)

@@ -9,6 +9,7 @@
 #include "host/ui/ModalInteractions.h"
 #include "host/ui/treeview/ITreeViewMgr.h"
 #include "host/ui/widgets/ITriStateControlData.h"
+#include "panels/records/UnlistedItemMarks.h"
 #include "resources/VLActions.h"
 #include "tests/panels/records/RecordListTestSupport.h"
 
@@ -364,6 +365,72 @@ TEST_F(RecordListTest, MarkUnlistedGivesTheFramesOfHiddenRecordsTheAttribute)
     EXPECT_EQ(host::DescribeAttributes(bench).find("nonprinting yes"), std::string::npos);
 }
 
+// Each toggle of the box writes the attribute of the frames whose mark changes and of no other:
+// with every record listed, nothing at all (no command, no undo step).
+TEST_F(RecordListTest, MarkUnlistedWritesOnlyTheFramesWhoseMarkChanges)
+{
+    ShowGarden();
+    const UIDRef bench = BindText("//Garden/S-300/title", "Garden bench", PMRect(10, 10, 200, 60));
+    const UIDRef lamp = BindText("//Garden/S-100/title", "Table lamp", PMRect(10, 70, 200, 120));
+    const UIDRef chair = BindText("//Garden/S-200/title", "Swing chair", PMRect(10, 130, 200, 180));
+    IDataBase* db = bench.GetDataBase();
+    const auto steps = [db] { return db->GetUndoHistory().GetUndoCount(); };
+    const auto marked = [&] {
+        std::string names;
+        for (const auto& [name, frame] :
+             {std::pair<const char*, UIDRef>{"bench", bench}, {"lamp", lamp}, {"chair", chair}}) {
+            if (host::DescribeAttributes(frame).find("nonprinting yes") != std::string::npos) {
+                names += std::string(names.empty() ? "" : " ") + name;
+            }
+        }
+        return names;
+    };
+    const auto toggleBox = [&] { ASSERT_TRUE(mPanel->Click(kVLRcLstMarkUnlistedBoxWidgetID)); };
+    const auto hideIgnored = [&] { ASSERT_TRUE(mPanel->Click(kVLRcLstIgnoreMarkBoxWidgetID)); };
+
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        const char* marked;
+        int32 undoSteps;
+        // Items whose mark is read again; -1: not counted (the document changed).
+        int itemsRead;
+    };
+    const Step table[] = {
+        {"on, every record listed", toggleBox, "", 0, -1},
+        {"off, every record listed", toggleBox, "", 0, 0},
+        {"on again", toggleBox, "", 0, 0},
+        // The lamp (row 1) ignored, then ignored records hidden: its frame alone gets the mark.
+        {"the lamp ignored and hidden",
+         [&] {
+             ASSERT_TRUE(mTree->Click(1));
+             ASSERT_TRUE(mPanel->Click(kVLRcLstToggleIgnoreButtonWidgetID));
+             hideIgnored();
+         },
+         "lamp", -1, -1},
+        {"off with the lamp hidden", toggleBox, "", 1, 0},
+        {"on with the lamp hidden", toggleBox, "lamp", 1, 0},
+        {"the list rebuilt, nothing changed",
+         [&] { WithPanel([](IDataRcLstPanel& panel) { panel.RebuildRecordList(); }); }, "lamp", 0,
+         0},
+        {"ignored records shown again", hideIgnored, "", 1, 0},
+    };
+    for (const Step& step : table) {
+        SCOPED_TRACE(step.name);
+        const int32 before = steps();
+        const std::size_t read = UnlistedItemMarks::CountItemsRead();
+        step.act();
+        EXPECT_EQ(marked(), step.marked);
+        if (step.undoSteps >= 0) {
+            EXPECT_EQ(steps() - before, step.undoSteps);
+        }
+        if (step.itemsRead >= 0) {
+            EXPECT_EQ(UnlistedItemMarks::CountItemsRead() - read,
+                      static_cast<std::size_t>(step.itemsRead));
+        }
+    }
+}
+
 TEST_F(RecordListTest, ThePanelKeepsItsSizeLimitsOverARestart)
 {
     ShowPanel();
@@ -445,17 +512,22 @@ TEST_F(RecordListTest, RowsOfTheSameRecordsShowWhatAWalkOverEveryRecordShows)
     struct Change {
         const char* name;
         std::function<bool()> make;
+        // Whether the rows are made anew (one invalidation of the tree) or, as for an ignore
+        // mark the filter does not look at, filled again in the widgets they have.
+        bool remade;
     };
     const Change changes[] = {
-        {"the check", [&] { return mPanel->Click(kVLRcLstCheckButtonWidgetID); }},
-        {"an ignore mark", [&] { return mPanel->Click(kVLRcLstToggleIgnoreButtonWidgetID); }},
+        {"the check", [&] { return mPanel->Click(kVLRcLstCheckButtonWidgetID); }, true},
+        {"an ignore mark", [&] { return mPanel->Click(kVLRcLstToggleIgnoreButtonWidgetID); },
+         false},
         {"the same data reloaded",
          [&] {
              mHost.Call([&] { mData->ReloadData(); });
              return true;
-         }},
+         },
+         true},
         {"the ignore mark taken back",
-         [&] { return mPanel->Click(kVLRcLstToggleIgnoreButtonWidgetID); }},
+         [&] { return mPanel->Click(kVLRcLstToggleIgnoreButtonWidgetID); }, false},
     };
     IControlView* tree = mPanel->Find(kVLRcLstTreeWidgetID);
     InterfacePtr<ITreeViewMgr> manager(tree, UseDefaultIID());
@@ -463,8 +535,17 @@ TEST_F(RecordListTest, RowsOfTheSameRecordsShowWhatAWalkOverEveryRecordShows)
     for (const Change& change : changes) {
         SCOPED_TRACE(change.name);
         const int32 before = tree->GetInvalidationCount();
+        std::vector<IControlView*> widgets;
+        for (int32 row = 0; row < manager->GetRowCount(); ++row) {
+            widgets.push_back(manager->GetRowWidget(row));
+        }
         ASSERT_TRUE(change.make());
-        EXPECT_EQ(tree->GetInvalidationCount() - before, 1);
+        EXPECT_EQ(tree->GetInvalidationCount() - before, change.remade ? 1 : 0);
+        if (!change.remade) {
+            for (int32 row = 0; row < manager->GetRowCount(); ++row) {
+                EXPECT_EQ(manager->GetRowWidget(row), widgets.at(static_cast<std::size_t>(row)));
+            }
+        }
         const std::string kept = describeRows(mTree->Rows());
         EXPECT_EQ(mTree->SelectedRows(), std::vector<int32>{1});
         mHost.Call([&] {

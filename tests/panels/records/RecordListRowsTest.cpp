@@ -230,3 +230,39 @@ TEST_F(RecordListTest, AFrameBoundToAnUnlistedRecordIsMarkedAtTheNextSelection)
     EXPECT_NE(host::DescribeAttributes(lamp).find("nonprinting yes"), std::string::npos)
         << host::DescribeAttributes(lamp);
 }
+
+// The ignore toggle of a record refills the rows in the widgets they have (the records listed
+// stay the same) and the toggled row shows its mark; only a filter that looks at the marks has
+// the records listed again, and then the ignored record's row goes.
+TEST_F(RecordListTest, AnIgnoreToggleRefillsTheRowsUnlessTheFilterLooksAtTheMarks)
+{
+    ShowGarden();
+    OpenLayout();
+    InterfacePtr<ITreeViewMgr> manager(mTree->GetTree(), UseDefaultIID());
+    ASSERT_NE(manager, nullptr);
+    const auto rowWidgets = [&] {
+        std::vector<IControlView*> widgets;
+        for (int32 row = 0; row < manager->GetRowCount(); ++row) {
+            widgets.push_back(manager->GetRowWidget(row));
+        }
+        return widgets;
+    };
+    ASSERT_TRUE(mTree->Click(1));
+    const std::vector<IControlView*> before = rowWidgets();
+    ASSERT_EQ(before.size(), 3u);
+
+    ASSERT_TRUE(mPanel->Click(kVLRcLstToggleIgnoreButtonWidgetID));
+    EXPECT_EQ(mTree->Rows().at(1).mName, "\u25CB [ ]S-100 Table lamp");
+    EXPECT_EQ(rowWidgets(), before);
+    ASSERT_TRUE(mPanel->Click(kVLRcLstToggleIgnoreButtonWidgetID));
+    EXPECT_EQ(mTree->Rows().at(1).mName, "\u25CF [ ]S-100 Table lamp");
+    EXPECT_EQ(rowWidgets(), before);
+
+    // Ignored records hidden: the toggle takes the lamp's row away.
+    ASSERT_TRUE(mPanel->Click(kVLRcLstIgnoreMarkBoxWidgetID));
+    ASSERT_EQ(mTree->Names().size(), 3u);
+    ASSERT_TRUE(mTree->Click(1));
+    ASSERT_TRUE(mPanel->Click(kVLRcLstToggleIgnoreButtonWidgetID));
+    EXPECT_EQ(mTree->Names(), (std::vector<std::string>{"\u25CF [ ]S-300 Garden bench",
+                                                        "\u25CF [ ]S-200 Swing chair, teak"}));
+}

@@ -2,6 +2,9 @@
 
 #include "host/core/strings/PMString.h"
 #include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
 
 TEST_F(TreeTest, ClicksSelectInSelectionOrderAndEachChangeIsHeardOnce)
 {
@@ -253,4 +256,83 @@ TEST_F(TreeTest, RemakingTheRowsFillsThemAgainOverTheSameNodesSilently)
         Manager()->RemakeRows();
     });
     EXPECT_EQ(Shown(), "");
+}
+
+// A long list whose rows come back in another order (a sort) keeps its selected rows, and each
+// new row is looked up among the selected old ones rather than compared with each of them.
+TEST_F(TreeTest, AReorderedLongListKeepsItsSelectionWithoutComparingEveryPairOfRows)
+{
+    constexpr int kRows = 300;
+    const auto name = [](int i) { return "n" + std::to_string(i); };
+    const auto shapeOf = [&](const std::vector<int>& order) {
+        std::string shape = "root:";
+        for (int i : order) {
+            shape += " " + name(i);
+        }
+        return shape;
+    };
+    std::vector<int> ascending(kRows);
+    for (int i = 0; i < kRows; ++i) {
+        ascending[static_cast<std::size_t>(i)] = i;
+    }
+    std::vector<int> descending(ascending.rbegin(), ascending.rend());
+    // The second half first, then the first; the last row gone and a new one in its place.
+    std::vector<int> rotatedWithOneNew(ascending.begin() + kRows / 2, ascending.end() - 1);
+    rotatedWithOneNew.insert(rotatedWithOneNew.end(), ascending.begin(),
+                             ascending.begin() + kRows / 2);
+    rotatedWithOneNew.push_back(kRows);
+    // Odd rows first, then even ones.
+    std::vector<int> interleaved;
+    for (int start : {1, 0}) {
+        for (int i = start; i < kRows; i += 2) {
+            interleaved.push_back(i);
+        }
+    }
+    struct Case {
+        const char* name;
+        const std::vector<int>& order;
+        // Every row selected, or every third one.
+        int selectedEvery;
+    };
+    const Case cases[] = {
+        {"descending, all selected", descending, 1},
+        {"descending, every third selected", descending, 3},
+        {"rotated with one new row, all selected", rotatedWithOneNew, 1},
+        {"interleaved, all selected", interleaved, 1},
+        {"the same order, all selected", ascending, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Data().SetTree(shapeOf(ascending));
+        Rebuild();
+        NodeIDList chosen;
+        std::set<std::string> expected;
+        for (int i = 0; i < kRows; i += c.selectedEvery) {
+            chosen.push_back(TestTreeNode::Create(name(i)));
+            if (std::find(c.order.begin(), c.order.end(), i) != c.order.end()) {
+                expected.insert(name(i));
+            }
+        }
+        InterfacePtr<ITreeViewController> controller = Controller();
+        mHost.Call([&] { controller->SetSelectedItems(chosen); });
+
+        Data().SetTree(shapeOf(c.order));
+        TestTreeNode::sCompares = 0;
+        Rebuild();
+        const int compares = TestTreeNode::sCompares;
+
+        std::set<std::string> selected;
+        for (const NodeID& node : controller->GetSelectedItems()) {
+            selected.insert(node.GetDescription().GetUTF8String());
+        }
+        EXPECT_EQ(selected, expected);
+        std::size_t highlighted = 0;
+        for (const host::TreeRowState& row : mTree->Rows()) {
+            highlighted += row.mWidgets[0].mHighlighted ? 1u : 0u;
+            EXPECT_EQ(row.mWidgets[0].mHighlighted, expected.count(row.mName) == 1) << row.mName;
+        }
+        EXPECT_EQ(highlighted, expected.size());
+        // A match costs a comparison or two; every pair would be kRows * kRows / 2.
+        EXPECT_LE(compares, 3 * kRows);
+    }
 }

@@ -13,6 +13,7 @@
 
 int32 TestTreeNode::Compare(const NodeIDClass* other) const
 {
+    ++sCompares;
     const auto* node = dynamic_cast<const TestTreeNode*>(other);
     if (!node) {
         return 1;

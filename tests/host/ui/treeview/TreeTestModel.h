@@ -31,6 +31,9 @@ public:
     PMString GetDescription() const override { return PMString(mPath); }
     std::size_t Hash() const override { return std::hash<std::string>()(mPath); }
 
+    // How many times any test node was compared with another, since the test last reset it.
+    static inline int sCompares = 0;
+
 private:
     std::string mPath;
 };

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "host/core/base/DataBaseHandle.h"
+#include "host/core/base/Types.h"
+#include "host/core/base/UID.h"
+#include "host/core/database/UIDList.h"
+
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace TF {
+class Record;
+}
+
+// What "Mark unlisted" needs of the front document, kept from one marking to the next: the page
+// items of its data fields by record key, and which of them do not print. The items are read
+// again only after the document's data fields changed (the element index's generation), and
+// their marks only after anything in the document changed (its change journal's position), so
+// that a marking that changes nothing costs the records listed, not the document.
+class UnlistedItemMarks {
+public:
+    // Gives the items of records that are not listed the non-printing attribute when `mark` is
+    // set, takes it from every other item, and writes only the items whose mark changes (none
+    // when none does), at most one command for each value. False when a command failed (the
+    // marking stops there).
+    bool Apply(bool mark, const std::vector<TF::Record*>& listed);
+
+    // How many items every UnlistedItemMarks of the process read the mark of, for tests and
+    // benchmarks.
+    static std::size_t CountItemsRead();
+
+private:
+    void ReadItems(IDataBase* db, uint64 generation);
+    void ReadMarks(IDataBase* db);
+
+    host::DataBaseHandlePtr mDataBase;
+    uint64 mGeneration = 0;
+    bool mItemsRead = false;
+    // The document's change journal position when mNonprinting was last right.
+    uint64 mMarksPosition = 0;
+    bool mMarksRead = false;
+    // Every data field's page item, as the records' groups list them, and each record's.
+    UIDList mItems;
+    std::unordered_map<std::string, std::vector<UID>> mItemsByKey;
+    // The items that do not print.
+    std::unordered_set<UID> mNonprinting;
+};

@@ -8,6 +8,10 @@
 
 namespace rpt {
 
+ExportXMLEngine::ExportXMLEngine(EngineContena* contena, Exporter* exporter)
+    : mContena(contena), mFile(dynamic_cast<OutputFileProvider*>(exporter))
+{}
+
 std::int32_t ExportXMLEngine::execute()
 {
     ExportEngineContena* contena = getExportContena();
@@ -29,11 +33,7 @@ ExportEngineContena* ExportXMLEngine::getExportContena() const
 
 std::int32_t ExportXMLEngine::writeLine(const std::string& text)
 {
-    auto* file = dynamic_cast<OutputFileProvider*>(mExporter);
-    if (!file) {
-        return -1;
-    }
-    return file->writeLine(text) ? 0 : -1;
+    return mFile != nullptr && mFile->writeLine(text) ? 0 : -1;
 }
 
 }  // namespace rpt

@@ -38,27 +38,59 @@ bool OutputFileProvider::open()
     return !mFailed;
 }
 
-bool OutputFileProvider::writeLine(const std::string& text)
+namespace {
+
+// The stream's buffer: large enough that a report of many records costs few writes.
+constexpr std::size_t kReportBufferBytes = 1 << 16;
+
+}  // namespace
+
+OutputFileProvider::~OutputFileProvider()
 {
-    if (mFailed || mClosed) {
-        return false;
+    if (mFile != nullptr) {
+        (void)std::fclose(mFile);
     }
-    mText += text;
-    mText += '\n';
-    return true;
 }
 
-bool OutputFileProvider::close()
+bool OutputFileProvider::write(const std::function<void()>& writeLines)
 {
-    if (mFailed || mClosed) {
-        return !mFailed;
+    if (mFailed || mWritten) {
+        return false;
     }
-    mClosed = true;
-    if (host::WriteWholeFile(path, mText, mError) != kSuccess) {
+    mWritten = true;
+    const host::ProduceFile produce = [&](const std::string& temporaryPath, std::string& reason) {
+        mFile = std::fopen(temporaryPath.c_str(), "wb");
+        if (mFile == nullptr) {
+            reason = std::strerror(errno);
+            return false;
+        }
+        (void)std::setvbuf(mFile, nullptr, _IOFBF, kReportBufferBytes);
+        writeLines();
+        std::FILE* file = mFile;
+        mFile = nullptr;
+        if (std::fclose(file) != 0 && mLineError.empty()) {
+            mLineError = std::strerror(errno);
+        }
+        reason = mLineError;
+        return mLineError.empty();
+    };
+    if (host::WriteWholeFileWith(path, produce, mError) != kSuccess) {
         mFailed = true;
     }
-    mText.clear();
     return !mFailed;
+}
+
+bool OutputFileProvider::writeLine(const std::string& text)
+{
+    if (mFile == nullptr || !mLineError.empty()) {
+        return false;
+    }
+    if (std::fwrite(text.data(), 1, text.size(), mFile) != text.size() ||
+        std::fputc('\n', mFile) == EOF) {
+        mLineError = std::strerror(errno);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace rpt

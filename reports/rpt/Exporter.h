@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -36,20 +38,27 @@ public:
     virtual std::int32_t exportData() = 0;
 };
 
-// The report file: lines of UTF-8 text, each ended by a line feed. The lines are kept until
-// close(), which replaces the file with them through the host's whole-file writer, so a report
-// that cannot be written leaves the file there before as it was; the failure is kept, so the
-// caller learns of it from isGood() and getError(). A provider destroyed without close()
-// writes nothing.
+// The report file: lines of UTF-8 text, each ended by a line feed, written as they come into a
+// temporary file beside the target, which replaces the file at the path once every line is
+// written (the host's whole-file writer). A report that cannot be written leaves the file there
+// before as it was; the failure is kept, so the caller learns of it from isGood() and
+// getError(). Nothing of the report is held in memory beyond the stream's buffer.
 class OutputFileProvider : public Exporter, public IStream {
 public:
     explicit OutputFileProvider(std::string path) : path(std::move(path)) {}
+    ~OutputFileProvider() override;
+    OutputFileProvider(const OutputFileProvider&) = delete;
+    OutputFileProvider& operator=(const OutputFileProvider&) = delete;
 
     // Starts the report; false when the file's folder cannot hold it.
     bool open();
+    // Runs `writeLines`, whose writeLine calls go into the file as they come, then puts the
+    // file in place; false when it or an earlier step failed (nothing is then written). Once
+    // only: a second call answers false.
+    bool write(const std::function<void()>& writeLines);
+    // Writes the text and a line feed while write() runs; false outside it, and once a line
+    // could not be written (the rest are dropped).
     bool writeLine(const std::string& text) override;
-    // Writes the file; false when it or an earlier step failed.
-    bool close();
     bool isGood() const { return !mFailed; }
     // Why the report was not written, naming the file; empty while nothing failed.
     const std::string& getError() const { return mError; }
@@ -57,10 +66,12 @@ public:
     const std::string path;
 
 private:
-    std::string mText;
+    std::FILE* mFile = nullptr;
+    // Why the lines could not be written into the temporary file: the system's reason.
+    std::string mLineError;
     std::string mError;
     bool mFailed = false;
-    bool mClosed = false;
+    bool mWritten = false;
 };
 
 }  // namespace rpt

@@ -16,20 +16,40 @@ void XMLElement::setAttribute(const std::string& name, const std::string& value)
 std::string XMLElement::attributesText() const
 {
     std::string text;
+    appendAttributes(text);
+    return text;
+}
+
+void XMLElement::appendAttributes(std::string& text) const
+{
     for (const auto& [name, value] : attributes) {
-        text += name + "=\"" + escapeAttributeValue(value) + "\" ";
+        text += name;
+        text += "=\"";
+        text += escapeAttributeValue(value);
+        text += "\" ";
     }
+}
+
+std::string XMLElement::elementText(const char* end) const
+{
+    std::string text;
+    text.reserve(64);
+    text += '<';
+    text += tag;
+    text += ' ';
+    appendAttributes(text);
+    text += end;
     return text;
 }
 
 std::string XMLElement::emptyElementText() const
 {
-    return "<" + tag + " " + attributesText() + " />";
+    return elementText(" />");
 }
 
 std::string XMLElement::startTagText() const
 {
-    return "<" + tag + " " + attributesText() + " >";
+    return elementText(" >");
 }
 
 std::string escapeAttributeValue(const std::string& text)

@@ -27,6 +27,12 @@ public:
 
     std::string tag;
     std::map<std::string, std::string> attributes;
+
+private:
+    // The attributes' text appended to `text`, as attributesText() answers it.
+    void appendAttributes(std::string& text) const;
+    // "<tag attributes" and `end`, made in one string.
+    std::string elementText(const char* end) const;
 };
 
 // The text as an XML attribute value: "&", "<", ">", the double quote and "'" become their

@@ -2,6 +2,7 @@
 
 #include "reports/rpt/NReal.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -10,7 +11,14 @@ namespace rpt {
 
 void XMLElement::setAttribute(const std::string& name, const std::string& value)
 {
-    attributes[name] = value;
+    const auto at = std::lower_bound(attributes.begin(), attributes.end(), name,
+                                     [](const std::pair<std::string, std::string>& set,
+                                        const std::string& wanted) { return set.first < wanted; });
+    if (at != attributes.end() && at->first == name) {
+        at->second = value;
+    } else {
+        attributes.emplace(at, name, value);
+    }
 }
 
 std::string XMLElement::attributesText() const

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 class NRealRect;
 
@@ -26,7 +27,9 @@ public:
     std::string startTagText() const;
 
     std::string tag;
-    std::map<std::string, std::string> attributes;
+    // By name, byte-wise: a short sorted list, cheaper to fill than a tree for the few
+    // attributes of an element.
+    std::vector<std::pair<std::string, std::string>> attributes;
 
 private:
     // The attributes' text appended to `text`, as attributesText() answers it.

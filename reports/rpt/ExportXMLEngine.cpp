@@ -18,8 +18,9 @@ std::int32_t ExportXMLEngine::execute()
     if (!contena) {
         return 0;
     }
-    ManagedTraceVisitor visitor(*this, contena->getPageInfo(),
-                                ReportSwitches::fromOptions(contena->getOptions()));
+    // The page model is read from the document only for a report that writes it.
+    const ReportSwitches switches = ReportSwitches::fromOptions(contena->getOptions());
+    ManagedTraceVisitor visitor(*this, switches.pages ? contena->getPageInfo() : nullptr, switches);
     if (TF::DataManager* manager = contena->getDataManager()) {
         manager->accept(visitor);
     }

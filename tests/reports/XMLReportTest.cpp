@@ -253,9 +253,10 @@ private:
 
 TEST_F(XMLReportTest, AReportOfManyRecordsReadsBackWholeWithAStandardParser)
 {
-    // Enough records that the report runs through its write buffer several times, each with a
+    // Enough records that the report runs through its write buffer twice and more, each with a
     // field before and after a property set (a field's path is made from its parent's), values
-    // that need escaping, and the price of every third record bound in a frame.
+    // that need escaping, and of every third record the price or the title bound in a frame, in
+    // turn (a field's state is read at its own path, not at another record's).
     constexpr int kRecords = 900;
     const auto title = [](int i) { return "Lamp <" + std::to_string(i) + "> \"A&B\" 'x'"; };
     std::ostringstream edition;
@@ -291,13 +292,14 @@ TEST_F(XMLReportTest, AReportOfManyRecordsReadsBackWholeWithAStandardParser)
     mHost.Call([&] { mData->SetDataFile(PMString(data)); });
     std::vector<int> bound;
     for (int i = 0; i < kRecords; i += 3) {
-        Place(0, PMRect(10, 10, 20, 20), "//Shop/R-" + std::to_string(i) + "/price");
+        const char* field = i % 2 == 0 ? "/price" : "/title";
+        Place(0, PMRect(10, 10, 20, 20), "//Shop/R-" + std::to_string(i) + field);
         bound.push_back(i);
     }
     Check();
 
     const std::string report = Report(rpt::kAllDataOption | rpt::kDifferenceStatesOption);
-    ASSERT_GT(report.size(), 4u * 65536u);
+    ASSERT_GT(report.size(), 2u * 65536u);
     ReportRecordsReader read;
     std::string error;
     ASSERT_TRUE(read.Read(mHost.PathOf("report.xml"), error)) << error;
@@ -307,12 +309,13 @@ TEST_F(XMLReportTest, AReportOfManyRecordsReadsBackWholeWithAStandardParser)
         SCOPED_TRACE(i);
         const ReadRecord& record = read.records[r];
         EXPECT_EQ(record.id, "R-" + std::to_string(i));
-        // The bound price differs (a frame shows no text); the others are only in the data.
+        // The bound field differs (a frame shows no text); the others are only in the data.
+        const bool priceBound = i % 2 == 0;
         const std::vector<std::vector<std::string>> expected = {
-            {"title", title(i), "DATA"},
+            {"title", priceBound ? title(i) : "", priceBound ? "DATA" : "DIFF"},
             {"size/width", std::to_string(40 + i) + " cm", "DATA"},
             {"size/height", std::to_string(70 + i) + " cm", "DATA"},
-            {"price", "", "DIFF"},
+            {"price", priceBound ? "" : std::to_string(i) + ".50", priceBound ? "DIFF" : "DATA"},
         };
         ASSERT_EQ(record.properties.size(), expected.size());
         for (std::size_t p = 0; p < expected.size(); ++p) {

@@ -13,6 +13,7 @@
 // Run by hand: build/<dir>/benchmarks/app/app_placed_session_benchmark [RECORDS...]
 // (by default 1,000 and 10,000 records).
 
+#include "benchmarks/panels/PlacedDocument.h"
 #include "benchmarks/panels/PluginSessionBenchmark.h"
 #include "host/core/objectmodel/PlugIn.h"
 #include "host/testkit/FailureSink.h"
@@ -36,32 +37,12 @@ constexpr int kFields = 20;
 // Every this many records, the reloaded edition's price differs.
 constexpr int kChangedEvery = 10;
 
-// `records` records "R-1" ... of the record set "Shop", each with a title, a price and the
-// fields "field-3" ... "field-20"; with `changed`, every tenth price is another.
+// The edition of `records` records of 20 fields the placed-document benchmarks use; with
+// `changed`, every tenth price is another.
 void writeEdition(const std::filesystem::path& path, int records, bool changed)
 {
     std::ofstream out(path, std::ios::binary);
-    out << "<edition version=\"2.1\">\n  <sale-items name=\"Shop\">\n";
-    for (int i = 1; i <= records; ++i) {
-        const bool differs = changed && i % kChangedEvery == 0;
-        out << "    <sale-item item-id=\"R-" << i << "\" item-name=\"Record " << i
-            << "\" format-ref=\"goods\">\n      <property name=\"title\" value=\"Title " << i
-            << "\"/>\n      <property name=\"price\" value=\"" << i % 97 + (differs ? 1 : 0)
-            << ".50\"/>\n";
-        for (int f = 3; f <= kFields; ++f) {
-            out << "      <property name=\"field-" << f << "\" value=\"Value " << f << "-" << i
-                << "\"/>\n";
-        }
-        out << "    </sale-item>\n";
-    }
-    out << "  </sale-items>\n  <format-def>\n    <form id=\"goods\" name=\"Goods\">\n"
-           "      <field id=\"title\" seq=\"1\" name=\"Title\"/>\n"
-           "      <field id=\"price\" seq=\"2\" name=\"Price\"/>\n";
-    for (int f = 3; f <= kFields; ++f) {
-        out << "      <field id=\"field-" << f << "\" seq=\"" << f << "\" name=\"Field " << f
-            << "\"/>\n";
-    }
-    out << "    </form>\n  </format-def>\n</edition>\n";
+    placedbench::WriteRecords(out, records, kFields, changed ? kChangedEvery : 0);
 }
 
 struct Step {

@@ -38,59 +38,27 @@ bool OutputFileProvider::open()
     return !mFailed;
 }
 
-namespace {
-
-// The stream's buffer: large enough that a report of many records costs few writes.
-constexpr std::size_t kReportBufferBytes = 1 << 16;
-
-}  // namespace
-
-OutputFileProvider::~OutputFileProvider()
-{
-    if (mFile != nullptr) {
-        (void)std::fclose(mFile);
-    }
-}
-
 bool OutputFileProvider::write(const std::function<void()>& writeLines)
 {
     if (mFailed || mWritten) {
         return false;
     }
     mWritten = true;
-    const host::ProduceFile produce = [&](const std::string& temporaryPath, std::string& reason) {
-        mFile = std::fopen(temporaryPath.c_str(), "wb");
-        if (mFile == nullptr) {
-            reason = std::strerror(errno);
-            return false;
-        }
-        (void)std::setvbuf(mFile, nullptr, _IOFBF, kReportBufferBytes);
+    const host::ProducePieces produce = [&](const host::PutFilePiece& put) {
+        mPut = &put;
         writeLines();
-        std::FILE* file = mFile;
-        mFile = nullptr;
-        if (std::fclose(file) != 0 && mLineError.empty()) {
-            mLineError = std::strerror(errno);
-        }
-        reason = mLineError;
-        return mLineError.empty();
+        mPut = nullptr;
     };
-    if (host::WriteWholeFileWith(path, produce, mError) != kSuccess) {
+    if (host::WriteWholeFileInPieces(path, produce, mError) != kSuccess) {
         mFailed = true;
     }
+    mPut = nullptr;
     return !mFailed;
 }
 
 bool OutputFileProvider::writeLine(const std::string& text)
 {
-    if (mFile == nullptr || !mLineError.empty()) {
-        return false;
-    }
-    if (std::fwrite(text.data(), 1, text.size(), mFile) != text.size() ||
-        std::fputc('\n', mFile) == EOF) {
-        mLineError = std::strerror(errno);
-        return false;
-    }
-    return true;
+    return mPut != nullptr && (*mPut)(text) && (*mPut)("\n");
 }
 
 }  // namespace rpt

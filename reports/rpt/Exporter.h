@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace rpt {
 
@@ -38,15 +38,15 @@ public:
     virtual std::int32_t exportData() = 0;
 };
 
-// The report file: lines of UTF-8 text, each ended by a line feed, written as they come into a
-// temporary file beside the target, which replaces the file at the path once every line is
-// written (the host's whole-file writer). A report that cannot be written leaves the file there
-// before as it was; the failure is kept, so the caller learns of it from isGood() and
-// getError(). Nothing of the report is held in memory beyond the stream's buffer.
+// The report file: lines of UTF-8 text, each ended by a line feed, handed as they come to the
+// host's whole-file writer in pieces (WriteWholeFileInPieces), which writes them into a
+// temporary file beside the target that replaces the file at the path once every line is
+// written. A report that cannot be written leaves the file there before as it was; the failure
+// is kept, so the caller learns of it from isGood() and getError(). Nothing of the report is
+// held in memory beyond the writer's piece.
 class OutputFileProvider : public Exporter, public IStream {
 public:
     explicit OutputFileProvider(std::string path) : path(std::move(path)) {}
-    ~OutputFileProvider() override;
     OutputFileProvider(const OutputFileProvider&) = delete;
     OutputFileProvider& operator=(const OutputFileProvider&) = delete;
 
@@ -66,9 +66,8 @@ public:
     const std::string path;
 
 private:
-    std::FILE* mFile = nullptr;
-    // Why the lines could not be written into the temporary file: the system's reason.
-    std::string mLineError;
+    // What takes the lines while write() runs.
+    const std::function<bool(std::string_view)>* mPut = nullptr;
     std::string mError;
     bool mFailed = false;
     bool mWritten = false;

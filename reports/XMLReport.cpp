@@ -27,8 +27,8 @@ std::int32_t WriteXMLReport(const VLOutputPackageSettings& settings, const std::
         return reportNotWritten(file.getError());
     }
     rpt::ExportXMLEngine engine(&contena, &file);
-    const std::int32_t result = engine.run();
-    if (!file.close()) {
+    std::int32_t result = 0;
+    if (!file.write([&] { result = engine.run(); })) {
         return reportNotWritten(file.getError());
     }
     return result;

@@ -129,6 +129,7 @@ vl_add_test(NAME plugin_tests
         reports/package/ReportRowReaderTest.cpp
         reports/rpt/PageInfoTest.cpp
         reports/rpt/XMLElementTest.cpp
+        reports/rpt/ExporterTest.cpp
         config/load/ImageFolderListingTest.cpp
         panels/records/RecordListRowsTest.cpp
         config/SelectedRecordObjectsTest.cpp

@@ -78,14 +78,16 @@ double MicrosecondsEach(int count, Action&& action)
 }
 
 // `records` records "R-1" ... of the record set "Shop", each with a title and a price, and
-// with `fields` above two, the fields "field-3" ... up to that many.
-inline void WriteRecords(std::ostream& out, int records, int fields = 2)
+// with `fields` above two, the fields "field-3" ... up to that many. With `changedEvery` above
+// 0, the price of every record whose number it divides is one more (a later edition).
+inline void WriteRecords(std::ostream& out, int records, int fields = 2, int changedEvery = 0)
 {
     out << "<edition version=\"2.1\">\n  <sale-items name=\"Shop\">\n";
     for (int i = 1; i <= records; ++i) {
         out << "    <sale-item item-id=\"R-" << i << "\" item-name=\"Record " << i
             << "\" format-ref=\"goods\">\n      <property name=\"title\" value=\"Title " << i
-            << "\"/>\n      <property name=\"price\" value=\"" << i % 97 << ".50\"/>\n";
+            << "\"/>\n      <property name=\"price\" value=\""
+            << i % 97 + (changedEvery > 0 && i % changedEvery == 0 ? 1 : 0) << ".50\"/>\n";
         for (int f = 3; f <= fields; ++f) {
             out << "      <property name=\"field-" << f << "\" value=\"Value " << f << "-" << i
                 << "\"/>\n";

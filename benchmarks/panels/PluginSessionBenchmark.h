@@ -159,6 +159,14 @@ int RunEachSizeInItsOwnProcess(int argc, char** argv, std::vector<int> defaults,
         sizes = std::move(defaults);
     }
     int failed = 0;
+    // With VL_BENCH_IN_PROCESS set, the sizes run one after another in this process (for a heap
+    // profiler that follows no child).
+    if (std::getenv("VL_BENCH_IN_PROCESS") != nullptr) {
+        for (const int records : sizes) {
+            failed += run(records) == 0 ? 0 : 1;
+        }
+        return failed == 0 ? 0 : 1;
+    }
     for (const int records : sizes) {
         std::fflush(stdout);
         const pid_t child = fork();

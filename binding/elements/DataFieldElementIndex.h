@@ -39,6 +39,8 @@ public:
     std::vector<DataFieldElement> FindByDataPath(const WideString& path) const;
     // The same for a key in UTF-8 (a record's name), without converting it.
     std::vector<DataFieldElement> FindByRecordKey(const std::string& key) const;
+    // The same for a data path in UTF-8 (a path's text), without converting it.
+    std::vector<DataFieldElement> FindByDataPath(const std::string& path) const;
     bool HasRecordKey(const WideString& key) const;
     // The same for a key in UTF-8 (a record's name), without converting it.
     bool HasRecordKey(const std::string& key) const;

@@ -24,7 +24,12 @@ std::vector<DataFieldElement> DataFieldElementIndex::FindByRecordKey(const std::
 
 std::vector<DataFieldElement> DataFieldElementIndex::FindByDataPath(const WideString& path) const
 {
-    const auto found = mByDataPath.find(StringUtils::ConvertWideStringToUTF8(path));
+    return FindByDataPath(StringUtils::ConvertWideStringToUTF8(path));
+}
+
+std::vector<DataFieldElement> DataFieldElementIndex::FindByDataPath(const std::string& path) const
+{
+    const auto found = mByDataPath.find(path);
     return found != mByDataPath.end() ? InDocumentOrder(found->second)
                                       : std::vector<DataFieldElement>();
 }

@@ -2,7 +2,6 @@
 
 #include "binding/elements/DataFieldElementIndex.h"
 #include "binding/elements/IDManagedDataField.h"
-#include "common/HostStringConversion.h"
 #include "dataengine/tf/FieldBase.h"
 #include "dataengine/tf/TXPATH.h"
 #include "host/core/strings/StringUtils.h"
@@ -15,11 +14,6 @@ namespace {
 std::vector<XMLReference> FrontDocumentElements()
 {
     return DataFieldElementIndex::OfFrontDocument().GetAllElements();
-}
-
-WideString Wide(const std::string& utf8)
-{
-    return WideString(ConvertToPMString(utf8));
 }
 
 }  // namespace
@@ -38,7 +32,7 @@ void ManagedDataFieldsUtils::ClearManagedDataFields()
 
 std::vector<DataFieldElement> ManagedDataFieldsUtils::FindElementsByDataPath(const TF::TXPATH& path)
 {
-    return DataFieldElementIndex::OfFrontDocument().FindByDataPath(Wide(path.getText()));
+    return DataFieldElementIndex::OfFrontDocument().FindByDataPath(path.getText());
 }
 
 std::vector<DataFieldElement>
@@ -50,7 +44,7 @@ ManagedDataFieldsUtils::FindElementsByDataObject(const TF::FieldBase& object)
 std::vector<DataFieldElement>
 ManagedDataFieldsUtils::FindElementsByRecordKey(const TF::FieldBase& record)
 {
-    return DataFieldElementIndex::OfFrontDocument().FindByRecordKey(Wide(record.getName()));
+    return DataFieldElementIndex::OfFrontDocument().FindByRecordKey(record.getName());
 }
 
 bool ManagedDataFieldsUtils::HasElementsOfRecordKey(const TF::FieldBase& record) const

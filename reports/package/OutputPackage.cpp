@@ -25,6 +25,8 @@ static std::int32_t writeCSV(const Settings& settings, const StampFolder& stamp,
     if (settings.isOn(Settings::kCSVAllData)) {
         csvSettings.reportOptions |= rpt::kAllDataOption;
     }
+    // The table takes no places: the report it is made from goes without its page model.
+    csvSettings.reportOptions &= ~rpt::kPagesBit;
     const std::optional<std::string> now = MakeTimeStampText(host::CurrentTime());
     if (!now) {
         return logFailure("could not convert calendar time to local time");

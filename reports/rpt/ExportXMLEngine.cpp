@@ -8,14 +8,19 @@
 
 namespace rpt {
 
+ExportXMLEngine::ExportXMLEngine(EngineContena* contena, Exporter* exporter)
+    : mContena(contena), mFile(dynamic_cast<OutputFileProvider*>(exporter))
+{}
+
 std::int32_t ExportXMLEngine::execute()
 {
     ExportEngineContena* contena = getExportContena();
     if (!contena) {
         return 0;
     }
-    ManagedTraceVisitor visitor(*this, contena->getPageInfo(),
-                                ReportSwitches::fromOptions(contena->getOptions()));
+    // The page model is read from the document only for a report that writes it.
+    const ReportSwitches switches = ReportSwitches::fromOptions(contena->getOptions());
+    ManagedTraceVisitor visitor(*this, switches.pages ? contena->getPageInfo() : nullptr, switches);
     if (TF::DataManager* manager = contena->getDataManager()) {
         manager->accept(visitor);
     }
@@ -29,11 +34,7 @@ ExportEngineContena* ExportXMLEngine::getExportContena() const
 
 std::int32_t ExportXMLEngine::writeLine(const std::string& text)
 {
-    auto* file = dynamic_cast<OutputFileProvider*>(mExporter);
-    if (!file) {
-        return -1;
-    }
-    return file->writeLine(text) ? 0 : -1;
+    return mFile != nullptr && mFile->writeLine(text) ? 0 : -1;
 }
 
 }  // namespace rpt

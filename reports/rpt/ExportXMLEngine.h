@@ -6,15 +6,15 @@ namespace rpt {
 
 class EngineContena;
 class Exporter;
+class OutputFileProvider;
 
 // The engine of the XML report: walks the container's data with the report's visitor, which
 // writes every line through the engine to the exporter. Borrows the container and the exporter.
-// Lines go only to an OutputFileProvider; with any other exporter they are dropped (-1).
+// Lines go only to an OutputFileProvider, each as it is made; with any other exporter they are
+// dropped (-1).
 class ExportXMLEngine : public ExportEngine {
 public:
-    ExportXMLEngine(EngineContena* contena, Exporter* exporter)
-        : mContena(contena), mExporter(exporter)
-    {}
+    ExportXMLEngine(EngineContena* contena, Exporter* exporter);
 
     std::int32_t prepare() override { return 0; }
     std::int32_t execute() override;
@@ -24,7 +24,7 @@ public:
 
 private:
     EngineContena* mContena;
-    Exporter* mExporter;
+    OutputFileProvider* mFile;
 };
 
 }  // namespace rpt

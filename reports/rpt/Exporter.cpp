@@ -38,27 +38,27 @@ bool OutputFileProvider::open()
     return !mFailed;
 }
 
-bool OutputFileProvider::writeLine(const std::string& text)
+bool OutputFileProvider::write(const std::function<void()>& writeLines)
 {
-    if (mFailed || mClosed) {
+    if (mFailed || mWritten) {
         return false;
     }
-    mText += text;
-    mText += '\n';
-    return true;
-}
-
-bool OutputFileProvider::close()
-{
-    if (mFailed || mClosed) {
-        return !mFailed;
-    }
-    mClosed = true;
-    if (host::WriteWholeFile(path, mText, mError) != kSuccess) {
+    mWritten = true;
+    const host::ProducePieces produce = [&](const host::PutFilePiece& put) {
+        mPut = &put;
+        writeLines();
+        mPut = nullptr;
+    };
+    if (host::WriteWholeFileInPieces(path, produce, mError) != kSuccess) {
         mFailed = true;
     }
-    mText.clear();
+    mPut = nullptr;
     return !mFailed;
+}
+
+bool OutputFileProvider::writeLine(const std::string& text)
+{
+    return mPut != nullptr && (*mPut)(text) && (*mPut)("\n");
 }
 
 }  // namespace rpt

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace rpt {
 
@@ -36,20 +38,27 @@ public:
     virtual std::int32_t exportData() = 0;
 };
 
-// The report file: lines of UTF-8 text, each ended by a line feed. The lines are kept until
-// close(), which replaces the file with them through the host's whole-file writer, so a report
-// that cannot be written leaves the file there before as it was; the failure is kept, so the
-// caller learns of it from isGood() and getError(). A provider destroyed without close()
-// writes nothing.
+// The report file: lines of UTF-8 text, each ended by a line feed, handed as they come to the
+// host's whole-file writer in pieces (WriteWholeFileInPieces), which writes them into a
+// temporary file beside the target that replaces the file at the path once every line is
+// written. A report that cannot be written leaves the file there before as it was; the failure
+// is kept, so the caller learns of it from isGood() and getError(). Nothing of the report is
+// held in memory beyond the writer's piece.
 class OutputFileProvider : public Exporter, public IStream {
 public:
     explicit OutputFileProvider(std::string path) : path(std::move(path)) {}
+    OutputFileProvider(const OutputFileProvider&) = delete;
+    OutputFileProvider& operator=(const OutputFileProvider&) = delete;
 
     // Starts the report; false when the file's folder cannot hold it.
     bool open();
+    // Runs `writeLines`, whose writeLine calls go into the file as they come, then puts the
+    // file in place; false when it or an earlier step failed (nothing is then written). Once
+    // only: a second call answers false.
+    bool write(const std::function<void()>& writeLines);
+    // Writes the text and a line feed while write() runs; false outside it, and once a line
+    // could not be written (the rest are dropped).
     bool writeLine(const std::string& text) override;
-    // Writes the file; false when it or an earlier step failed.
-    bool close();
     bool isGood() const { return !mFailed; }
     // Why the report was not written, naming the file; empty while nothing failed.
     const std::string& getError() const { return mError; }
@@ -57,10 +66,11 @@ public:
     const std::string path;
 
 private:
-    std::string mText;
+    // What takes the lines while write() runs.
+    const std::function<bool(std::string_view)>* mPut = nullptr;
     std::string mError;
     bool mFailed = false;
-    bool mClosed = false;
+    bool mWritten = false;
 };
 
 }  // namespace rpt

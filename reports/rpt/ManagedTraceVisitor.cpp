@@ -11,6 +11,7 @@
 #include "dataengine/tf/RecordSet.h"
 #include "dataengine/tf/SaleHeader.h"
 #include "dataengine/tf/SaleInfo.h"
+#include "dataengine/tf/TXPATH.h"
 #include "reports/rpt/EngineContena.h"
 #include "reports/rpt/PageInfo.h"
 #include "reports/rpt/ReportLines.h"
@@ -32,13 +33,34 @@ static void acceptEach(const Children& children, TF::Visitor& visitor)
     }
 }
 
-TF::FieldBase* ManagedTraceVisitor::findCounterpart(const TF::FieldBase& node) const
+TF::TXPATH ManagedTraceVisitor::counterpartPath(const TF::FieldBase& node)
 {
     TF::TXPATH path = node.getPath();
     if (path.getRoot().find(TF::kManagedRecordSetPrefix) == std::string::npos) {
         path.setRoot(TF::kManagedRecordSetPrefix + path.getRoot());
     }
-    return mDataManager->findField(path);
+    return path;
+}
+
+TF::TXPATH ManagedTraceVisitor::fieldCounterpartPath(const TF::FieldBase& field)
+{
+    // A node's path is its parent's part and its own step: the part is kept for the next field
+    // of the same parent.
+    const TF::FieldBase* parent = field.getParentField();
+    if (parent == nullptr || parent != mPathParent) {
+        TF::TXPATH path = counterpartPath(field);
+        mPathParent = parent;
+        mParentPath = path.getParentPath();
+        return path;
+    }
+    TF::TXPATH path = mParentPath;
+    path.addNode(field.getNode());
+    return path;
+}
+
+TF::FieldBase* ManagedTraceVisitor::findCounterpart(const TF::FieldBase& node) const
+{
+    return mDataManager->findField(counterpartPath(node));
 }
 
 TF::Visitor::VisitResult ManagedTraceVisitor::visitDataManager(TF::DataManager* manager)
@@ -133,17 +155,21 @@ TF::Visitor::VisitResult ManagedTraceVisitor::visitField(TF::Field* field)
     if (!field) {
         return TF::kSkipChildren;
     }
+    // The field's path in the managed record set, made once: the counterpart is found by it and
+    // the field's state is read under it.
     const TF::Field* counterpart = nullptr;
+    std::int32_t flags = TF::kNoDifferenceState;
     if (looksForCounterparts()) {
-        counterpart = dynamic_cast<const TF::Field*>(findCounterpart(*field));
+        TF::TXPATH path = fieldCounterpartPath(*field);
+        counterpart = dynamic_cast<const TF::Field*>(mDataManager->findField(path));
         if (!counterpart && !mSwitches.allData) {
             return TF::kSkipChildren;
         }
+        flags = mDataManager->getState(path, TF::kManagedRecordSetPrefix);
+    } else if (mDataManager) {
+        flags = mDataManager->getObjectState(field, TF::kManagedRecordSetPrefix);
     }
     const std::string& documentText = counterpart ? counterpart->getValue() : field->getValue();
-    const std::int32_t flags =
-        mDataManager ? mDataManager->getObjectState(field, TF::kManagedRecordSetPrefix)
-                     : TF::kNoDifferenceState;
     writeLine(propertyLine(*field, documentText, static_cast<std::uint32_t>(flags),
                            mSwitches.differenceStates));
     return TF::kSkipChildren;

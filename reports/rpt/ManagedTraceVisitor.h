@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "dataengine/tf/TXPATH.h"
+
 namespace TF {
 class FieldBase;
 }  // namespace TF
@@ -41,6 +43,10 @@ public:
 private:
     // Whether the walk compares with the document (a data manager and a current record set).
     bool looksForCounterparts() const { return mDataManager && mRecordSet; }
+    // The node's path with the managed record set as its root.
+    static TF::TXPATH counterpartPath(const TF::FieldBase& node);
+    // The same for a field, from the part of its parent's path kept from the field before.
+    TF::TXPATH fieldCounterpartPath(const TF::FieldBase& field);
     // The node at the same path in the managed record set; null when there is none.
     TF::FieldBase* findCounterpart(const TF::FieldBase& node) const;
     bool writesPages() const { return mSwitches.pages && mPageInfo; }
@@ -49,6 +55,9 @@ private:
     TF::RecordSet* mRecordSet = nullptr;
     TF::Record* mRecord = nullptr;
     TF::FieldSet* mFieldSet = nullptr;
+    // The parent of the last field whose path was made, and that path without its last step.
+    const TF::FieldBase* mPathParent = nullptr;
+    TF::TXPATH mParentPath;
     PageInfo* mPageInfo;
     ReportSwitches mSwitches;
 };

@@ -2,6 +2,7 @@
 
 #include "reports/rpt/NReal.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -10,26 +11,53 @@ namespace rpt {
 
 void XMLElement::setAttribute(const std::string& name, const std::string& value)
 {
-    attributes[name] = value;
+    const auto at = std::lower_bound(attributes.begin(), attributes.end(), name,
+                                     [](const std::pair<std::string, std::string>& set,
+                                        const std::string& wanted) { return set.first < wanted; });
+    if (at != attributes.end() && at->first == name) {
+        at->second = value;
+    } else {
+        attributes.emplace(at, name, value);
+    }
 }
 
 std::string XMLElement::attributesText() const
 {
     std::string text;
+    appendAttributes(text);
+    return text;
+}
+
+void XMLElement::appendAttributes(std::string& text) const
+{
     for (const auto& [name, value] : attributes) {
-        text += name + "=\"" + escapeAttributeValue(value) + "\" ";
+        text += name;
+        text += "=\"";
+        text += escapeAttributeValue(value);
+        text += "\" ";
     }
+}
+
+std::string XMLElement::elementText(const char* end) const
+{
+    std::string text;
+    text.reserve(64);
+    text += '<';
+    text += tag;
+    text += ' ';
+    appendAttributes(text);
+    text += end;
     return text;
 }
 
 std::string XMLElement::emptyElementText() const
 {
-    return "<" + tag + " " + attributesText() + " />";
+    return elementText(" />");
 }
 
 std::string XMLElement::startTagText() const
 {
-    return "<" + tag + " " + attributesText() + " >";
+    return elementText(" >");
 }
 
 std::string escapeAttributeValue(const std::string& text)

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 class NRealRect;
 
@@ -26,7 +27,15 @@ public:
     std::string startTagText() const;
 
     std::string tag;
-    std::map<std::string, std::string> attributes;
+    // By name, byte-wise: a short sorted list, cheaper to fill than a tree for the few
+    // attributes of an element.
+    std::vector<std::pair<std::string, std::string>> attributes;
+
+private:
+    // The attributes' text appended to `text`, as attributesText() answers it.
+    void appendAttributes(std::string& text) const;
+    // "<tag attributes" and `end`, made in one string.
+    std::string elementText(const char* end) const;
 };
 
 // The text as an XML attribute value: "&", "<", ">", the double quote and "'" become their

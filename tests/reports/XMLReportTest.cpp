@@ -174,6 +174,158 @@ TEST_F(XMLReportTest, AReportThatCannotBeOpenedFailsAndLeavesNothing)
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 
+// What expat reads of a report: each record's item id, and each of its properties (those of a
+// property set with the set's name and a slash before their own) with its value and state, in
+// the file's order.
+struct ReadProperty {
+    std::string name;
+    std::string value;
+    std::string state;
+};
+struct ReadRecord {
+    std::string id;
+    std::vector<ReadProperty> properties;
+};
+
+class ReportRecordsReader {
+public:
+    // False, with the parser's error, when the file is no well-formed XML.
+    bool Read(const std::string& path, std::string& error)
+    {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        const std::string text = bytes.str();
+        std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser(
+            XML_ParserCreate("UTF-8"), &XML_ParserFree);
+        XML_SetUserData(parser.get(), this);
+        XML_SetElementHandler(parser.get(), &ReportRecordsReader::OnStart,
+                              &ReportRecordsReader::OnEnd);
+        if (XML_Parse(parser.get(), text.data(), static_cast<int>(text.size()), 1) !=
+            XML_STATUS_OK) {
+            error = XML_ErrorString(XML_GetErrorCode(parser.get()));
+            return false;
+        }
+        return true;
+    }
+
+    std::vector<ReadRecord> records;
+
+private:
+    static std::string ValueOf(const XML_Char** attributes, const std::string& name)
+    {
+        for (int i = 0; attributes[i] != nullptr; i += 2) {
+            if (name == attributes[i]) {
+                return attributes[i + 1];
+            }
+        }
+        return std::string();
+    }
+    static void XMLCALL OnStart(void* self, const XML_Char* name, const XML_Char** attributes)
+    {
+        auto& reader = *static_cast<ReportRecordsReader*>(self);
+        const std::string tag = name;
+        if (tag == "sale-items") {
+            reader.mInRecords = true;
+        } else if (reader.mInRecords && tag == "sale-item") {
+            reader.records.push_back({ValueOf(attributes, "item-id"), {}});
+        } else if (reader.mInRecords && tag == "property-set") {
+            reader.mSet = ValueOf(attributes, "name") + "/";
+        } else if (reader.mInRecords && tag == "property" && !reader.records.empty()) {
+            reader.records.back().properties.push_back({reader.mSet + ValueOf(attributes, "name"),
+                                                        ValueOf(attributes, "value"),
+                                                        ValueOf(attributes, "diff-status")});
+        }
+    }
+    static void XMLCALL OnEnd(void* self, const XML_Char* name)
+    {
+        auto& reader = *static_cast<ReportRecordsReader*>(self);
+        if (std::string(name) == "property-set") {
+            reader.mSet.clear();
+        } else if (std::string(name) == "sale-items") {
+            reader.mInRecords = false;
+        }
+    }
+
+    bool mInRecords = false;
+    std::string mSet;
+};
+
+TEST_F(XMLReportTest, AReportOfManyRecordsReadsBackWholeWithAStandardParser)
+{
+    // Enough records that the report runs through its write buffer twice and more, each with a
+    // field before and after a property set (a field's path is made from its parent's), values
+    // that need escaping, and of every third record the price or the title bound in a frame, in
+    // turn (a field's state is read at its own path, not at another record's).
+    constexpr int kRecords = 900;
+    const auto title = [](int i) { return "Lamp <" + std::to_string(i) + "> \"A&B\" 'x'"; };
+    std::ostringstream edition;
+    edition << "<edition version=\"2.1\">\n  <sale-items name=\"Shop\">\n";
+    for (int i = 0; i < kRecords; ++i) {
+        std::string escaped;
+        for (const char c : title(i)) {
+            escaped += c == '<'   ? "&lt;"
+                       : c == '>' ? "&gt;"
+                       : c == '&' ? "&amp;"
+                       : c == '"' ? "&quot;"
+                                  : std::string(1, c);
+        }
+        edition << "    <sale-item item-id=\"R-" << i << "\" format-ref=\"goods\">\n"
+                << "      <property name=\"title\" value=\"" << escaped << "\"/>\n"
+                << "      <property-set name=\"size\">\n"
+                << "        <property name=\"width\" value=\"" << 40 + i << " cm\"/>\n"
+                << "        <property name=\"height\" value=\"" << 70 + i << " cm\"/>\n"
+                << "      </property-set>\n"
+                << "      <property name=\"price\" value=\"" << i << ".50\"/>\n"
+                << "    </sale-item>\n";
+    }
+    edition << "  </sale-items>\n  <format-def>\n    <form id=\"goods\" name=\"Goods\">\n"
+               "      <field id=\"title\" seq=\"1\" name=\"Title\"/>\n"
+               "      <field-set id=\"size\" seq=\"2\" name=\"Size\">\n"
+               "        <field id=\"width\" seq=\"1\" name=\"Width\"/>\n"
+               "        <field id=\"height\" seq=\"2\" name=\"Height\"/>\n"
+               "      </field-set>\n"
+               "      <field id=\"price\" seq=\"3\" name=\"Price\"/>\n"
+               "    </form>\n  </format-def>\n</edition>\n";
+    const std::string data = mHost.PathOf("many.xml");
+    WriteTestFile(data, edition.str());
+    mHost.Call([&] { mData->SetDataFile(PMString(data)); });
+    std::vector<int> bound;
+    for (int i = 0; i < kRecords; i += 3) {
+        const char* field = i % 2 == 0 ? "/price" : "/title";
+        Place(0, PMRect(10, 10, 20, 20), "//Shop/R-" + std::to_string(i) + field);
+        bound.push_back(i);
+    }
+    Check();
+
+    const std::string report = Report(rpt::kAllDataOption | rpt::kDifferenceStatesOption);
+    ASSERT_GT(report.size(), 2u * 65536u);
+    ReportRecordsReader read;
+    std::string error;
+    ASSERT_TRUE(read.Read(mHost.PathOf("report.xml"), error)) << error;
+    ASSERT_EQ(read.records.size(), bound.size());
+    for (std::size_t r = 0; r < bound.size(); ++r) {
+        const int i = bound[r];
+        SCOPED_TRACE(i);
+        const ReadRecord& record = read.records[r];
+        EXPECT_EQ(record.id, "R-" + std::to_string(i));
+        // The bound field differs (a frame shows no text); the others are only in the data.
+        const bool priceBound = i % 2 == 0;
+        const std::vector<std::vector<std::string>> expected = {
+            {"title", priceBound ? title(i) : "", priceBound ? "DATA" : "DIFF"},
+            {"size/width", std::to_string(40 + i) + " cm", "DATA"},
+            {"size/height", std::to_string(70 + i) + " cm", "DATA"},
+            {"price", priceBound ? "" : std::to_string(i) + ".50", priceBound ? "DIFF" : "DATA"},
+        };
+        ASSERT_EQ(record.properties.size(), expected.size());
+        for (std::size_t p = 0; p < expected.size(); ++p) {
+            EXPECT_EQ(record.properties[p].name, expected[p][0]);
+            EXPECT_EQ(record.properties[p].value, expected[p][1]);
+            EXPECT_EQ(record.properties[p].state, expected[p][2]);
+        }
+    }
+}
+
 TEST(ReportSwitches, ASwitchNeedsTheCommonBitAndItsOwn)
 {
     const struct {

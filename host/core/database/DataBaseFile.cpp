@@ -64,18 +64,32 @@ ErrorCode WriteDataBaseFile(const IDataBase& db, const std::string& path, std::s
     std::string header(magic);
     writer.XferByte(reinterpret_cast<uchar*>(header.data()), header.size());
     writer.XferInt32(version);
-    MemoryStream body = MemoryStream::Writer();
-    db.Write(version == kPlainDataBaseFileVersion ? writer : body);
-    if (version != kPlainDataBaseFileVersion) {
-        std::vector<uchar> blocks = FrameInChecksummedBlocks(
-            body.Bytes(), version == kChecksummedDataBaseFileVersion ? BlockPlaceKind::kUnplaced
-                                                                     : BlockPlaceKind::kPlaced);
-        writer.XferByte(blocks.data(), blocks.size());
+    if (version == kPlainDataBaseFileVersion) {
+        db.Write(writer);
+        const std::vector<uchar>& bytes = writer.Bytes();
+        return WriteWholeFile(
+            path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+            error);
     }
-
-    const std::vector<uchar>& bytes = writer.Bytes();
-    return WriteWholeFile(
-        path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), error);
+    // The body is framed as it goes into the file: the database's bytes are held once.
+    MemoryStream body = MemoryStream::Writer();
+    db.Write(body);
+    const BlockPlaceKind place = version == kChecksummedDataBaseFileVersion
+                                     ? BlockPlaceKind::kUnplaced
+                                     : BlockPlaceKind::kPlaced;
+    const auto asText = [](const uchar* data, std::size_t size) {
+        return std::string_view(reinterpret_cast<const char*>(data), size);
+    };
+    return WriteWholeFileInPieces(
+        path,
+        [&](const PutFilePiece& put) {
+            if (put(asText(writer.Bytes().data(), writer.Bytes().size()))) {
+                (void)PutInChecksummedBlocks(
+                    body.Bytes(), place,
+                    [&](const uchar* data, std::size_t size) { return put(asText(data, size)); });
+            }
+        },
+        error);
 }
 
 static bool isKnownVersion(int32 version)

@@ -257,6 +257,43 @@ ErrorCode WriteWholeFile(const std::string& path, std::string_view bytes, std::s
     return noteOutcome(path, replaced, error, folderProblem);
 }
 
+ErrorCode WriteWholeFileInPieces(const std::string& path, const ProducePieces& produce,
+                                 std::string& error)
+{
+    FileReplacement replacement(path);
+    std::string folderProblem;
+    if (!replacement.CheckTarget(error)) {
+        return noteOutcome(path, false, error, folderProblem);
+    }
+    replacement.RemoveLeftOvers();
+    if (!replacement.Create(error)) {
+        return noteOutcome(path, false, error, folderProblem);
+    }
+    std::string gathered;
+    gathered.reserve(kWholeFilePieceBytes);
+    bool failed = false;
+    const PutFilePiece put = [&](std::string_view piece) {
+        if (failed) {
+            return false;
+        }
+        if (gathered.size() + piece.size() > kWholeFilePieceBytes) {
+            failed = !replacement.Write(gathered, error);
+            gathered.clear();
+        }
+        if (!failed && piece.size() >= kWholeFilePieceBytes) {
+            failed = !replacement.Write(piece, error);
+        } else if (!failed) {
+            gathered.append(piece);
+        }
+        return !failed;
+    };
+    produce(put);
+    const bool replaced = !failed && replacement.Write(gathered, error) &&
+                          replacement.SyncAndClose(error) &&
+                          replacement.RenameOverTarget(error, folderProblem);
+    return noteOutcome(path, replaced, error, folderProblem);
+}
+
 ErrorCode WriteWholeFileWith(const std::string& path, const ProduceFile& produce,
                              std::string& error)
 {

@@ -35,6 +35,17 @@ using ProduceFile = std::function<bool(const std::string& temporaryPath, std::st
 [[nodiscard]] ErrorCode WriteWholeFileWith(const std::string& path, const ProduceFile& produce,
                                            std::string& error);
 
+// Writes a file whose bytes are made piece by piece: `produce` hands them to the `put` it is
+// given, in order, each as it is made; they are gathered into writes of kWholeFilePieceBytes, so
+// the file is never held whole in memory. `put` answers false once a write failed, and every
+// later piece is dropped, so `produce` may stop there. Otherwise as WriteWholeFile with the
+// bytes put, one after the other.
+inline constexpr std::size_t kWholeFilePieceBytes = 1 << 16;
+using PutFilePiece = std::function<bool(std::string_view piece)>;
+using ProducePieces = std::function<void(const PutFilePiece& put)>;
+[[nodiscard]] ErrorCode WriteWholeFileInPieces(const std::string& path,
+                                               const ProducePieces& produce, std::string& error);
+
 // Empty when `path` names a regular file (links followed); otherwise why it cannot be read as
 // one: "\"PATH\" is a folder, not a file", "... is not a regular file (a device, fifo or
 // socket)", or "\"PATH\": REASON" when it cannot be looked at.

@@ -3,16 +3,20 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <array>
 
 namespace host {
 
 static constexpr std::size_t kWordBytes = 4;
 
-static void appendWord(std::vector<uchar>& out, uint32 value)
+// The value as four bytes, least significant first.
+static std::array<uchar, kWordBytes> wordBytes(uint32 value)
 {
+    std::array<uchar, kWordBytes> bytes{};
     for (std::size_t i = 0; i < kWordBytes; ++i) {
-        out.push_back(static_cast<uchar>(value >> (8 * i)));
+        bytes[i] = static_cast<uchar>(value >> (8 * i));
     }
+    return bytes;
 }
 
 static uint32 wordAt(const uchar* data)
@@ -23,16 +27,47 @@ static uint32 wordAt(const uchar* data)
 
 // The checksum of a block covers its length too, so a changed length is found as well; a placed
 // block's starts with its index, so the same block elsewhere does not match.
-static uint32 checksumOf(BlockPlaceKind place, uint32 index, const uchar* lengthAndData,
-                         std::size_t count)
+static uint32 checksumOf(BlockPlaceKind place, uint32 index, const uchar* lengthWord,
+                         const uchar* data, std::size_t count)
 {
     uLong crc = crc32(0L, Z_NULL, 0);
     if (place == BlockPlaceKind::kPlaced) {
-        std::vector<uchar> indexWord;
-        appendWord(indexWord, index);
+        const std::array<uchar, kWordBytes> indexWord = wordBytes(index);
         crc = crc32(crc, indexWord.data(), static_cast<uInt>(indexWord.size()));
     }
-    return static_cast<uint32>(crc32(crc, lengthAndData, static_cast<uInt>(count)));
+    crc = crc32(crc, lengthWord, static_cast<uInt>(kWordBytes));
+    // zlib answers its initial value for a null buffer: an empty block adds nothing.
+    return static_cast<uint32>(count == 0 ? crc : crc32(crc, data, static_cast<uInt>(count)));
+}
+
+bool PutInChecksummedBlocks(const std::vector<uchar>& bytes, BlockPlaceKind place,
+                            const PutFramedPiece& put)
+{
+    const std::size_t dataBlocks =
+        (bytes.size() + kChecksummedBlockBytes - 1) / kChecksummedBlockBytes;
+    if (place == BlockPlaceKind::kPlaced) {
+        const std::array<uchar, kWordBytes> count = wordBytes(static_cast<uint32>(dataBlocks + 1));
+        if (!put(count.data(), count.size())) {
+            return false;
+        }
+    }
+    std::size_t at = 0;
+    for (uint32 index = 0;; ++index) {
+        const std::size_t length = std::min(kChecksummedBlockBytes, bytes.size() - at);
+        const std::array<uchar, kWordBytes> lengthWord = wordBytes(static_cast<uint32>(length));
+        const uchar* data = bytes.data() + at;
+        const std::array<uchar, kWordBytes> checksum =
+            wordBytes(checksumOf(place, index, lengthWord.data(), data, length));
+        if (!put(lengthWord.data(), lengthWord.size()) || (length > 0 && !put(data, length)) ||
+            !put(checksum.data(), checksum.size())) {
+            return false;
+        }
+        at += length;
+        // The last data block is followed by the empty end block.
+        if (length == 0) {
+            return true;
+        }
+    }
 }
 
 std::vector<uchar> FrameInChecksummedBlocks(const std::vector<uchar>& bytes, BlockPlaceKind place)
@@ -41,23 +76,10 @@ std::vector<uchar> FrameInChecksummedBlocks(const std::vector<uchar>& bytes, Blo
     const std::size_t dataBlocks =
         (bytes.size() + kChecksummedBlockBytes - 1) / kChecksummedBlockBytes;
     out.reserve(bytes.size() + (dataBlocks + 2) * 2 * kWordBytes);
-    if (place == BlockPlaceKind::kPlaced) {
-        appendWord(out, static_cast<uint32>(dataBlocks + 1));
-    }
-    std::size_t at = 0;
-    for (uint32 index = 0;; ++index) {
-        const std::size_t length = std::min(kChecksummedBlockBytes, bytes.size() - at);
-        const std::size_t start = out.size();
-        appendWord(out, static_cast<uint32>(length));
-        out.insert(out.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at),
-                   bytes.begin() + static_cast<std::ptrdiff_t>(at + length));
-        appendWord(out, checksumOf(place, index, out.data() + start, kWordBytes + length));
-        at += length;
-        // The last data block is followed by the empty end block.
-        if (length == 0) {
-            break;
-        }
-    }
+    (void)PutInChecksummedBlocks(bytes, place, [&out](const uchar* data, std::size_t size) {
+        out.insert(out.end(), data, data + size);
+        return true;
+    });
     return out;
 }
 
@@ -102,7 +124,7 @@ bool ReadChecksummedBlocks(const uchar* data, std::size_t size, std::size_t firs
             return false;
         }
         const uint32 stored = wordAt(data + at + kWordBytes + length);
-        if (checksumOf(place, block - 1, data + at, kWordBytes + length) != stored) {
+        if (checksumOf(place, block - 1, data + at, data + at + kWordBytes, length) != stored) {
             reason = where + " is damaged: its checksum does not match";
             return false;
         }

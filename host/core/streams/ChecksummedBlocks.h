@@ -3,6 +3,7 @@
 #include "host/core/base/Types.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,13 @@ enum class BlockPlaceKind {
 
 std::vector<uchar> FrameInChecksummedBlocks(const std::vector<uchar>& bytes,
                                             BlockPlaceKind place = BlockPlaceKind::kPlaced);
+
+// The same framing handed to `put` piece by piece as it is made (a word, a block's bytes from
+// `bytes` itself, its checksum), in file order, so that nothing of it is copied on the way; it
+// stops at the first piece `put` answers false to. False when it stopped.
+using PutFramedPiece = std::function<bool(const uchar* data, std::size_t size)>;
+bool PutInChecksummedBlocks(const std::vector<uchar>& bytes, BlockPlaceKind place,
+                            const PutFramedPiece& put);
 
 // The bytes of the blocks that start at `data`; false with `reason` ("block 3 (from byte 8230)
 // is damaged: its checksum does not match", "the data is truncated", ...) when a block is

@@ -17,6 +17,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
 
 using host::FileFaults;
 
@@ -251,6 +253,87 @@ TEST_F(WholeFileTest, AFileMadeByALibraryIsSyncedAndRenamedTheSameWay)
     EXPECT_EQ(error, "cannot write \"" + mPath + "\": the library gave up");
     EXPECT_EQ(readFileWholeFile(mPath), "made by name");
     EXPECT_TRUE(host::ListSavingFilesOf(mPath).empty());
+}
+
+// File-system calls that count the writes and fail the one numbered `failing` (from 1; 0 fails
+// none) with ENOSPC.
+class CountedWrites final : public host::FileSystemCalls {
+public:
+    explicit CountedWrites(int failing) : mFailing(failing) {}
+    ssize_t Write(int descriptor, const void* bytes, std::size_t count) override
+    {
+        if (++mWrites == mFailing) {
+            errno = ENOSPC;
+            return -1;
+        }
+        return host::FileSystemCalls::Write(descriptor, bytes, count);
+    }
+    int GetWrites() const { return mWrites; }
+
+private:
+    int mFailing;
+    int mWrites = 0;
+};
+
+TEST_F(WholeFileTest, AFileMadeInPiecesIsWrittenInFewWritesAndWholeOrNotAtAll)
+{
+    // Many small pieces around a few large ones: the file is their concatenation, in writes of
+    // the gathered size, never one a piece.
+    std::vector<std::string> pieces;
+    std::string whole;
+    for (int i = 0; i < 40000; ++i) {
+        pieces.push_back(std::to_string(i) + ",");
+        if (i % 10000 == 5000) {
+            pieces.emplace_back(host::kWholeFilePieceBytes + 17, static_cast<char>('a' + i % 7));
+        }
+    }
+    for (const std::string& piece : pieces) {
+        whole += piece;
+    }
+    const auto produce = [&pieces](int& accepted) {
+        return [&pieces, &accepted](const host::PutFilePiece& put) {
+            for (const std::string& piece : pieces) {
+                if (!put(piece)) {
+                    return;
+                }
+                ++accepted;
+            }
+        };
+    };
+    const std::size_t mostWrites = 2 * (whole.size() / host::kWholeFilePieceBytes + 1);
+    const struct {
+        const char* name;
+        int failing;
+        bool written;
+    } rows[] = {
+        {"every write succeeds", 0, true},
+        {"the disk fills at the first write", 1, false},
+        {"the disk fills at the third write", 3, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::ofstream(mPath, std::ios::binary) << kPrevious;
+        CountedWrites counted(row.failing);
+        mEnvironment.SetFileSystemCalls(&counted);
+        int accepted = 0;
+        std::string error;
+        const ErrorCode result = host::WriteWholeFileInPieces(mPath, produce(accepted), error);
+        mEnvironment.SetFileSystemCalls(&mFaults);
+        EXPECT_LE(static_cast<std::size_t>(counted.GetWrites()), mostWrites);
+        EXPECT_TRUE(host::ListSavingFilesOf(mPath).empty());
+        if (row.written) {
+            ASSERT_EQ(result, kSuccess) << error;
+            EXPECT_EQ(readFileWholeFile(mPath), whole);
+            EXPECT_EQ(accepted, static_cast<int>(pieces.size()));
+        } else {
+            EXPECT_EQ(result, kFailure);
+            EXPECT_EQ(error, "cannot write \"" + mPath + "\": No space left on device");
+            EXPECT_EQ(readFileWholeFile(mPath), kPrevious);
+            // The pieces after the failed write are refused, so the producer stops there.
+            EXPECT_EQ(counted.GetWrites(), row.failing);
+            EXPECT_LT(accepted, static_cast<int>(pieces.size()));
+        }
+    }
 }
 
 TEST_F(WholeFileTest, ReadsRegularFilesOnlyAndSaysWhatStandsInTheirPlace)

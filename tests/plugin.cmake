@@ -137,6 +137,7 @@ vl_add_test(NAME plugin_tests
         binding/elements/PackedTextListTest.cpp
         binding/elements/ContentFrameDataTest.cpp
         resources/VLStepNamesTest.cpp
+        binding/elements/ElementFramesTest.cpp
     LIBRARIES
         vlplugin
         vlhost_testkit

@@ -109,9 +109,10 @@ bool ElementFrameFinder::IsTextOverset(const DataFieldElement& element)
     if (frames == nullptr) {
         return false;
     }
-    // Where the element's text ends (its end marker): past the shown text when any of it is
-    // overset, an empty element's too.
-    return frames->IsOverset(element.GetTextEnd());
+    // The element's last character, or where an empty element stands: when it is shown, the
+    // text before it is too.
+    const int32 start = element.GetTextStart();
+    return frames->IsOverset(std::max(start, element.GetTextEnd() - 1));
 }
 
 }  // namespace VL

@@ -1,11 +1,14 @@
 #include "binding/elements/ElementFrames.h"
 
 #include "binding/interfaces/DataFieldElement.h"
+#include "host/document/text/ITextModel.h"
 #include "host/testkit/CompositionActions.h"
 #include "host/testkit/LayoutActions.h"
+#include "host/testkit/TextActions.h"
 #include "tests/binding/CheckedShopTestSupport.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -105,6 +108,62 @@ TEST_F(ElementFramesTest, TextPartlyOversetIsOversetAndAnElementNothingHoldsHasN
     const XMLReference root =
         mHost.Call([&] { return GetDocumentRootElement(mLayout->GetDocumentRef()); });
     ExpectAnswers({root}, {{UIDRef::gNull, PMRect(0, 0, 0, 0), false}});
+}
+
+// A story of "abcdefgh ij" in a frame ten characters wide and one line high, threaded into a
+// second frame: every index shows in the frame whose column holds it, the first index of the
+// second column included; with the second frame too low for a line, that index is the first
+// overset one.
+TEST_F(ElementFramesTest, EachIndexIsShownByTheColumnThatHoldsItOrIsOverset)
+{
+    const UIDRef first = mLayout->AddTextFrame(PMRect(100, 500, 160, 520));
+    const UIDRef second = mLayout->AddTextFrame(PMRect(200, 500, 260, 520));
+    ASSERT_EQ(host::CompositionActions::Link(mHost, first, second), kSuccess);
+    const UIDRef story = host::TextActions::StoryOf(first);
+    ASSERT_EQ(host::TextActions::Type(mHost, story, 0, "abcdefgh ij"), kSuccess);
+    ASSERT_EQ(Columns(first), "[0, 9) fits");
+    const auto frameOf = [&](int32 index) {
+        return mHost.Call([&] {
+            InterfacePtr<ITextModel> model(story, UseDefaultIID());
+            const VL::StoryFrames frames(model.get());
+            return std::make_pair(frames.GetFrameShowing(index), frames.IsOverset(index));
+        });
+    };
+    const struct {
+        int32 index;
+        UIDRef frame;
+    } rows[] = {{0, first}, {8, first}, {9, second}, {10, second}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.index);
+        EXPECT_EQ(frameOf(row.index), std::make_pair(row.frame, false));
+    }
+
+    ASSERT_EQ(host::LayoutActions::Resize(mHost, UIDList(second), 60, 10, PMRect::kTopLeft),
+              kSuccess);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.index);
+        EXPECT_EQ(frameOf(row.index),
+                  std::make_pair(row.index < 9 ? first : second, row.index >= 9));
+    }
+}
+
+// "abcdefgh ij" in a frame ten characters wide and one line high: an element whose text ends
+// the line ("efgh ") is shown whole; one whose only character begins the next line ("i") is
+// overset.
+TEST_F(ElementFramesTest, AnElementEndingTheShownTextIsNotOverset)
+{
+    const UIDRef frame = mLayout->AddTextFrame(PMRect(100, 500, 160, 520));
+    const UIDRef story = host::TextActions::StoryOf(frame);
+    ASSERT_EQ(host::TextActions::Type(mHost, story, 0, "abcdefgh ij"), kSuccess);
+    XMLReference last;
+    XMLReference ending;
+    ASSERT_EQ(host::TextActions::Mark(mHost, story, 9, 10, "vl-field-last", last), kSuccess);
+    ASSERT_EQ(host::TextActions::Mark(mHost, story, 4, 9, "vl-field-ending", ending), kSuccess);
+    const std::string columns = Columns(frame);
+    // The line ends before the end marker of "efgh ".
+    ASSERT_EQ(columns, "[0, 10) overset");
+    const PMRect bounds(100, 500, 160, 520);
+    ExpectAnswers({ending, last}, {{frame, bounds, false}, {frame, bounds, true}});
 }
 
 }  // namespace

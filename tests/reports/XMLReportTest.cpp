@@ -2,9 +2,11 @@
 
 #include "dataengine/tf/DataManager.h"
 #include "dataengine/tf/SaleInfo.h"
+#include "host/testkit/XMLActions.h"
 #include "reports/package/VLOutputPackageSettings.h"
 #include "reports/rpt/ReportLines.h"
 #include "reports/rpt/ReportOptions.h"
+#include "tests/binding/CheckedShopTestSupport.h"
 #include "tests/reports/ReportDocumentTestSupport.h"
 #include "tests/reports/StandardReaders.h"
 
@@ -196,6 +198,39 @@ TEST_F(XMLReportTest, TextPlacedRecordsStandUnderTheirPagesWithTheirFramesBoxes)
     for (const std::string& line : ReadLines(path)) {
         EXPECT_EQ(line.find_first_of("\t\r"), std::string::npos) << line;
     }
+}
+
+// The shop's record bound in text and in a graphic frame, on a document whose one page lies at
+// the pasteboard's origin, and an element of the record that no page item holds (an element of
+// the structure without content): the record's box joins its frames' boxes, the element adds
+// nothing, not even its all-zero box.
+using XMLReportOfTextTest = CheckedShopTest;
+
+TEST_F(XMLReportOfTextTest, ARecordInTextHasItsFramesBoxesAndAnElementPlacedNowhereAddsNone)
+{
+    XMLReference nowhere;
+    ASSERT_EQ(host::XMLActions::AddElement(mHost, host::XMLActions::RootOf(mLayout->GetDocument()),
+                                           "vl-field-price", nowhere),
+              kSuccess);
+    ASSERT_EQ(host::XMLActions::SetAttribute(mHost, nowhere, "record-key", "P-1"), kSuccess);
+    ASSERT_EQ(host::XMLActions::SetAttribute(mHost, nowhere, "data-path", "//Shop/P-1/price"),
+              kSuccess);
+    Check();
+    VLOutputPackageSettings settings;
+    settings.reportOptions = rpt::kPagesOption;
+    const std::string path = mHost.PathOf("report.xml");
+    ASSERT_EQ(mHost.Call([&] { return WriteXMLReport(settings, path); }), 0);
+    EXPECT_EQ(ReadReportWithPython(path),
+              "page 0: P-1 item-size 100px 100px 500px 300px\n"
+              "page 0: P-1 category[1] 400px 100px 200px 200px\n"
+              "page 0: P-1 photo[1] 100px 100px 200px 300px\n"
+              "page 0: P-1 price[1] 400px 100px 200px 200px\n"
+              "page 0: P-1 title[1] 400px 100px 200px 200px\n"
+              "record P-1: 100px 100px 500px 300px\n"
+              "property P-1 title \"Brass desk lamp with linen shade and dimmer\"\n"
+              "property P-1 price \"12.50\"\n"
+              "property P-1 category \"1/2\"\n"
+              "property P-1 photo \"img/a.jpg\"\n");
 }
 
 TEST_F(XMLReportTest, AReportThatCannotBeOpenedFailsAndLeavesNothing)

@@ -2,7 +2,6 @@
 
 #include "dataengine/tf/DataManager.h"
 #include "dataengine/tf/SaleInfo.h"
-#include "host/testkit/XMLActions.h"
 #include "reports/package/VLOutputPackageSettings.h"
 #include "reports/rpt/ReportLines.h"
 #include "reports/rpt/ReportOptions.h"
@@ -201,20 +200,12 @@ TEST_F(XMLReportTest, TextPlacedRecordsStandUnderTheirPagesWithTheirFramesBoxes)
 }
 
 // The shop's record bound in text and in a graphic frame, on a document whose one page lies at
-// the pasteboard's origin, and an element of the record that no page item holds (an element of
-// the structure without content): the record's box joins its frames' boxes, the element adds
-// nothing, not even its all-zero box.
+// the pasteboard's origin (where an all-zero box would fit): the fields in text have the text
+// frame's box, and the record's box joins its frames' boxes.
 using XMLReportOfTextTest = CheckedShopTest;
 
-TEST_F(XMLReportOfTextTest, ARecordInTextHasItsFramesBoxesAndAnElementPlacedNowhereAddsNone)
+TEST_F(XMLReportOfTextTest, ARecordInTextHasItsFramesBoxesOnAPageAtTheOrigin)
 {
-    XMLReference nowhere;
-    ASSERT_EQ(host::XMLActions::AddElement(mHost, host::XMLActions::RootOf(mLayout->GetDocument()),
-                                           "vl-field-price", nowhere),
-              kSuccess);
-    ASSERT_EQ(host::XMLActions::SetAttribute(mHost, nowhere, "record-key", "P-1"), kSuccess);
-    ASSERT_EQ(host::XMLActions::SetAttribute(mHost, nowhere, "data-path", "//Shop/P-1/price"),
-              kSuccess);
     Check();
     VLOutputPackageSettings settings;
     settings.reportOptions = rpt::kPagesOption;

@@ -137,6 +137,7 @@ vl_add_test(NAME plugin_tests
         shell/ProfileFilesTest.cpp
         binding/elements/PackedTextListTest.cpp
         binding/elements/ContentFrameDataTest.cpp
+        binding/elements/ElementFramesTest.cpp
     LIBRARIES
         vlplugin
         vlhost_testkit

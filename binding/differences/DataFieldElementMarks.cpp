@@ -2,6 +2,7 @@
 #include "binding/interfaces/DataFieldElement.h"
 
 #include "binding/differences/DifferenceMarks.h"
+#include "binding/elements/ElementFrames.h"
 #include "binding/text/TextRangeLineRects.h"
 #include "host/core/session/UtilsBoss.h"
 #include "host/document/text/ITextModel.h"
@@ -72,6 +73,13 @@ void DataFieldElement::DrawDifferenceMark(const UIDRef& markerLayer, int32 state
                                     RangeData::kLeanForward);
     for (const PMRect& rect : GetTextRangeLineRects(range)) {
         (void)DrawDifferenceMarkRect(markerLayer, item, rect, state);
+    }
+    // Overset text is on no line: its mark covers the frame that shows the text is left over
+    // (the thread's last), so a difference hidden there is seen.
+    ElementFrameFinder frames;
+    if (frames.IsTextOverset(*this)) {
+        const UIDRef frame = frames.GetFrame(*this);
+        (void)DrawDifferenceMarkRect(markerLayer, frame, frames.GetFrameBounds(*this), state);
     }
 }
 

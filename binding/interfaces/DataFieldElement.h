@@ -97,7 +97,8 @@ public:
     UIDRef GetContentPageItemRef() const;
 
     // The pasteboard bounds of the page item that holds the element's own content; all zero
-    // when the element has no content item.
+    // when the element has no content item (an element in text: ElementFrames.h gives the
+    // frame that shows it).
     PMRect GetPageItemBounds() const;
     // Moves that page item so that its top-left corner lands on `point`; 1 when the element has
     // no content item.
@@ -115,7 +116,9 @@ public:
     void SelectInDocument(ISelectionManager* manager) const;
     // Draws the element's difference marks of that state on the marker layer
     // (DrawDifferenceMarkRect): one over the bounds of a frame element's page item, one per
-    // line of a text element's text. A failing rectangle does not stop the others.
+    // line of a text element's text, and, when some of that text is overset (on no line), one
+    // over the bounds of the frame its thread ends with (ElementFrames.h). A failing rectangle
+    // does not stop the others.
     void DrawDifferenceMark(const UIDRef& markerLayer, int32 state) const;
 
     // The element's frame definition flags; false when it cannot be instantiated.

@@ -4,10 +4,10 @@
 #include <string>
 
 // Turns an XML report into a CSV table and deletes the report. The header row ("ID", "名称" and
-// the "name" of every entry of the form "item" that has one) comes from the format definition;
-// one row per record of the first "sale-items" block that has a "property": its item id, item
-// name and one cell per column id (the "value" of the last child "property" or "sale-item"
-// of that name). Cells are quoted, with double quotes turned into "'" and line breaks dropped;
+// the "name" of every entry of the form "item" that has one) comes from the first format
+// definition; one row per record that has a "property", of every "sale-items" block (one per
+// record set) in file order: its item id, item name and one cell per column id (the "value" of
+// the last child "property" or "sale-item" of that name). Cells are quoted, with double quotes turned into "'" and line breaks dropped;
 // UTF-8 without byte-order mark, lines ended by a line feed. A report without a format
 // definition has no header row; one without "sale-items" no records.
 //

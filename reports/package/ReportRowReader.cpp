@@ -25,106 +25,21 @@ struct ReportFileClose {
     void operator()(std::FILE* file) const { (void)std::fclose(file); }
 };
 
-bool isXMLSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
-void appendCodePointUTF8(std::string& out, unsigned long code)
-{
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
-
-// An attribute value as written, its five predefined entities and its character references
-// decoded and nothing else changed; any other reference stays as written.
-std::string decodeWrittenValue(std::string_view written)
-{
-    static constexpr std::pair<std::string_view, char> kEntities[] = {
-        {"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}, {"&quot;", '"'}, {"&apos;", '\''}};
-    std::string value;
-    value.reserve(written.size());
-    std::size_t i = 0;
-    while (i < written.size()) {
-        const std::string_view rest = written.substr(i);
-        const std::size_t end = rest.find(';');
-        if (rest[0] != '&' || end == std::string_view::npos) {
-            value += rest[0];
-            ++i;
-            continue;
-        }
-        const std::string_view reference = rest.substr(0, end + 1);
-        bool decoded = false;
-        for (const auto& [entity, character] : kEntities) {
-            if (reference == entity) {
-                value += character;
-                decoded = true;
-            }
-        }
-        if (!decoded && reference.size() > 3 && reference[1] == '#') {
-            const bool hex = reference[2] == 'x';
-            const std::string digits(reference.substr(hex ? 3 : 2, end - (hex ? 3 : 2)));
-            appendCodePointUTF8(value, std::strtoul(digits.c_str(), nullptr, hex ? 16 : 10));
-            decoded = true;
-        }
-        if (!decoded) {
-            value += reference;
-        }
-        i += reference.size();
-    }
-    return value;
-}
-
-// The attributes of a start tag. Expat hands values with each tab and line break turned into a
-// space; when the tag as written holds one, its values are read from the written tag instead.
+// The attributes of a start tag as expat hands them: entities and character references
+// decoded, and only those written in the tag (defaults declared in a document type are not the
+// report's).
 class StartTagAttributes {
 public:
     StartTagAttributes(XML_Parser parser, const XML_Char** attributes)
-        : mExpat(attributes), mWrittenCount(XML_GetSpecifiedAttributeCount(parser))
-    {
-        int offset = 0;
-        int size = 0;
-        const char* context = XML_GetInputContext(parser, &offset, &size);
-        const int count = XML_GetCurrentByteCount(parser);
-        if (context == nullptr || count <= 0 || offset < 0 || offset + count > size) {
-            return;
-        }
-        const std::string_view tag(context + offset, static_cast<std::size_t>(count));
-        if (tag.find_first_of("\t\n\r") != std::string_view::npos) {
-            readWritten(tag);
-        }
-    }
+        : mAttributes(attributes), mWrittenCount(XML_GetSpecifiedAttributeCount(parser))
+    {}
 
     // False when the tag has no attribute of that name.
     bool find(std::string_view name, std::string& value) const
     {
-        if (mFromTag) {
-            for (const auto& [written, writtenValue] : mWritten) {
-                if (written == name) {
-                    value = decodeWrittenValue(writtenValue);
-                    return true;
-                }
-            }
-            return false;
-        }
-        // Only those written in the tag: defaults declared in a document type are not the
-        // report's.
         for (int i = 0; i + 1 < mWrittenCount; i += 2) {
-            if (name == mExpat[i]) {
-                value = mExpat[i + 1];
+            if (name == mAttributes[i]) {
+                value = mAttributes[i + 1];
                 return true;
             }
         }
@@ -138,50 +53,16 @@ public:
     }
 
 private:
-    // `tag` is a well-formed start tag: expat has read it.
-    void readWritten(std::string_view tag)
-    {
-        std::size_t i = 1;
-        while (i < tag.size() && !isXMLSpace(tag[i]) && tag[i] != '/' && tag[i] != '>') {
-            ++i;
-        }
-        for (;;) {
-            while (i < tag.size() && isXMLSpace(tag[i])) {
-                ++i;
-            }
-            if (i >= tag.size() || tag[i] == '/' || tag[i] == '>') {
-                break;
-            }
-            const std::size_t nameStart = i;
-            while (i < tag.size() && !isXMLSpace(tag[i]) && tag[i] != '=') {
-                ++i;
-            }
-            const std::string_view name = tag.substr(nameStart, i - nameStart);
-            i = tag.find_first_of("\"'", i);
-            if (i == std::string_view::npos) {
-                return;
-            }
-            const std::size_t end = tag.find(tag[i], i + 1);
-            if (end == std::string_view::npos) {
-                return;
-            }
-            mWritten.emplace_back(name, tag.substr(i + 1, end - i - 1));
-            i = end + 1;
-        }
-        mFromTag = true;
-    }
-
-    const XML_Char** mExpat;
-    int mWrittenCount;  // names and values of mExpat written in the tag
-    bool mFromTag = false;
-    std::vector<std::pair<std::string_view, std::string_view>> mWritten;
+    const XML_Char** mAttributes;
+    int mWrittenCount;  // names and values of mAttributes written in the tag
 };
 
 enum class PassKind { kHeader, kRecords };
 
 // One pass over the report: the element call-backs keep the depth and the block being read.
-// Depth 1 is the root, which must be "edition"; the first "format-def" and the first
-// "sale-items" below it are read, others skipped.
+// Depth 1 is the root, which must be "edition"; below it the header pass reads the first
+// "format-def" (others are skipped) and the records pass every "sale-items" block, in file order:
+// a report holds one block per record set.
 class RowScanner {
 public:
     RowScanner(XML_Parser parser, PassKind pass, const ReportRowSink& sink,
@@ -216,7 +97,7 @@ private:
             mIsEdition = name == "edition";
         } else if (!mIsEdition) {
             return;
-        } else if (mDepth == 2 && !mBlockRead) {
+        } else if (mDepth == 2 && !mHeaderRead) {
             mInBlock = name == (mPass == PassKind::kHeader ? "format-def" : "sale-items");
         } else if (mInBlock && mPass == PassKind::kHeader) {
             startInFormatDefinition(StartTagAttributes(mParser, attributes));
@@ -279,9 +160,9 @@ private:
             }
         } else if (mInBlock && mDepth == 2) {
             mInBlock = false;
-            mBlockRead = true;
             // The header is complete; the records pass reads on, to the end of the file.
             if (mPass == PassKind::kHeader) {
+                mHeaderRead = true;
                 mDone = true;
                 (void)XML_StopParser(mParser, XML_FALSE);
             }
@@ -306,7 +187,7 @@ private:
     int mDepth = 0;
     bool mIsEdition = false;
     bool mInBlock = false;
-    bool mBlockRead = false;
+    bool mHeaderRead = false;
     bool mInRow = false;
     bool mRecordHasProperty = false;
     bool mDone = false;

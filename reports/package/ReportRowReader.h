@@ -10,8 +10,9 @@
 // that ends with the format definition; the records from a second pass over the whole file, so
 // a report that is no well-formed XML fails even after its records.
 //
-// Attribute values are read as written, entities and character references decoded: a tab or
-// line break written in a value stays one (expat alone would turn it into a space).
+// Attribute values are read as expat hands them, as any XML reader reads them: entities and
+// character references decoded, a tab or line break written raw in a value turned into a space
+// (the report writes them as character references, so they come back as they were).
 
 using ReportRow = std::vector<std::string>;
 // Takes one row; false, with its reason, ends the reading.

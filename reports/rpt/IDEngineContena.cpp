@@ -1,5 +1,6 @@
 #include "reports/rpt/IDEngineContena.h"
 
+#include "binding/elements/ElementFrames.h"
 #include "binding/elements/ManagedDataFieldsUtils.h"
 #include "binding/interfaces/DataFieldElement.h"
 #include "common/VLDocumentHelpers.h"
@@ -46,16 +47,21 @@ static void addPages(const UIDRef& document, PageInfo& pageInfo)
     }
 }
 
+// Each element at the bounds of the frame that holds it: its own page item, or, for a field
+// placed in text, the text frame that shows it (an element in text has no page item of its
+// own). An element that nothing holds is placed nowhere and recorded on no page (not even on
+// a page at the pasteboard's origin, where its all-zero bounds would fit).
 static void addPlacedFields(PageInfo& pageInfo)
 {
     const VL::ManagedDataFieldsUtils fields;
+    VL::ElementFrameFinder frames;
     for (const VL::DataFieldElement& element : fields.GetAllElements()) {
         const std::string dataPath = utf8(element.GetDataPath());
-        if (dataPath.empty()) {
+        if (dataPath.empty() || frames.GetFrame(element) == UIDRef::gNull) {
             continue;
         }
         pageInfo.addItem(utf8(element.GetRecordKey()), fieldNameOf(dataPath),
-                         NRealRect(element.GetPageItemBounds()));
+                         NRealRect(frames.GetFrameBounds(element)));
     }
 }
 

@@ -82,8 +82,19 @@ std::string escapeAttributeValue(const std::string& text)
         case '\'':
             escaped += "&apos;";
             break;
+        // Written raw, an XML reader would hand these back as spaces (attribute value
+        // normalisation); as character references they are read back as they are.
+        case '\t':
+            escaped += "&#9;";
+            break;
+        case '\n':
+            escaped += "&#10;";
+            break;
+        case '\r':
+            escaped += "&#13;";
+            break;
         default:
-            if (byte >= 0x20 || c == '\t' || c == '\n' || c == '\r') {
+            if (byte >= 0x20) {
                 escaped += c;
             }
             break;

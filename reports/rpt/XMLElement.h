@@ -39,8 +39,10 @@ private:
 };
 
 // The text as an XML attribute value: "&", "<", ">", the double quote and "'" become their
-// entity references ("&amp;" already in the text is escaped again), and the characters XML 1.0
-// forbids (controls below 0x20 other than tab, line feed and carriage return) are dropped.
+// entity references ("&amp;" already in the text is escaped again); tab, line feed and carriage
+// return become the character references "&#9;", "&#10;" and "&#13;", so that every XML reader
+// reads them back as they were (written raw, they would be read as spaces); the other
+// characters XML 1.0 forbids (controls below 0x20) are dropped.
 std::string escapeAttributeValue(const std::string& text);
 
 // A number of the report rounded to the nearest whole number, halves away from zero (2.5 gives

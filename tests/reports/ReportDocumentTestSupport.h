@@ -12,8 +12,11 @@
 #include "host/core/strings/PMString.h"
 #include "host/core/strings/WideString.h"
 #include "host/document/layout/ISpreadList.h"
+#include "host/document/text/TextRange.h"
+#include "host/testkit/CompositionActions.h"
 #include "host/testkit/LayoutBuilder.h"
 #include "host/testkit/TestHost.h"
+#include "host/testkit/TextActions.h"
 #include "tests/config/LoadTestSupport.h"
 
 #include <expat.h>
@@ -51,6 +54,32 @@ inline constexpr const char* kReportShop = R"(<edition version="2.1" update-date
       <property name="headline" value="Spring sale"/>
     </sale-info>
   </sale-header>
+</edition>
+)";
+
+// A garden centre's data in two record sets: "Roses" (R-1 with a note of three lines, one of
+// them after a tab, and R-2) and "Trees" (T-1); the form "item" heads the package's CSV.
+inline constexpr const char* kGardenCentre = R"(<edition version="2.1" update-date="2025-03-01">
+  <sale-items name="Roses" label="Roses">
+    <sale-item item-id="R-1" item-name="Rambler" format-ref="item" create-date="2025-01-10">
+      <property name="price" value="12.50"/>
+      <property name="note" value="climbs&#9;fast&#10;second line&#13;&#10;third"/>
+    </sale-item>
+    <sale-item item-id="R-2" item-name="Shrub" format-ref="item" create-date="2025-01-11">
+      <property name="price" value="8"/>
+    </sale-item>
+  </sale-items>
+  <sale-items name="Trees" label="Trees">
+    <sale-item item-id="T-1" item-name="Oak" format-ref="item" create-date="2025-01-12">
+      <property name="price" value="99"/>
+    </sale-item>
+  </sale-items>
+  <format-def>
+    <form id="item" name="Item">
+      <field id="price" seq="1" name="Price"/>
+      <field id="note" seq="2" name="Note"/>
+    </form>
+  </format-def>
 </edition>
 )";
 
@@ -151,6 +180,62 @@ protected:
     void Check()
     {
         ASSERT_EQ(mHost.Call([] { return CheckFrontDocument(); }), kSuccess);
+    }
+
+    // The garden centre's prices placed in text: R-1's in a text frame on page 0 (at 50, 60 on
+    // the page, 200 x 100); R-2's at the end of a story that starts in a one-line frame on
+    // page 1 and goes on in a frame on page 2 (at 300, 400, 100 x 100), which shows the price;
+    // T-1's in a text frame on page 3, on the second spread (at 20, 30, 200 x 100). The notes
+    // are placed nowhere.
+    void PlaceGardenCentreInText()
+    {
+        const std::string path = mHost.PathOf("garden.xml");
+        WriteTestFile(path, kGardenCentre);
+        mHost.Call([&] { mData->SetDataFile(PMString(path)); });
+        ASSERT_NE(FieldAt("//Trees/T-1/price"), nullptr);
+
+        PlaceTextFrame(0, PMRect(50, 60, 250, 160), "Rambler 12.50", 8, 5, "//Roses/R-1/price");
+        const UIDRef first = PlaceTextFrame(1, PMRect(10, 20, 110, 40), "", 0, 0, "");
+        const UIDRef next = PlaceTextFrame(2, PMRect(300, 400, 400, 500), "", 0, 0, "");
+        ASSERT_EQ(host::CompositionActions::Link(mHost, first, next), kSuccess);
+        // The first frame's line holds "aaaa bbbb cccc " and no more.
+        BindText(host::TextActions::StoryOf(first), "aaaa bbbb cccc dd 8", 18, 1,
+                 "//Roses/R-2/price");
+        ASSERT_EQ(mHost.Call([&] { return host::CompositionActions::DescribeColumns(first); }),
+                  "[0, 15) fits");
+        PlaceTextFrame(3, PMRect(20, 30, 220, 130), "Oak 99", 4, 2, "//Trees/T-1/price");
+        Check();
+    }
+
+    // A text frame at (left, top, right, bottom) relative to the page, with `text` in its story
+    // and [start, start + length) of it bound to the field at `path` (none when empty).
+    UIDRef PlaceTextFrame(int32 page, const PMRect& relative, const std::string& text, int32 start,
+                          int32 length, const std::string& path)
+    {
+        const PMPoint origin = PageOrigin(page);
+        const UIDRef frame = mLayout->OnSpread(page / 2).AddTextFrame(
+            PMRect(origin.X() + relative.Left(), origin.Y() + relative.Top(),
+                   origin.X() + relative.Right(), origin.Y() + relative.Bottom()));
+        EXPECT_NE(frame, UIDRef::gNull);
+        if (!text.empty()) {
+            BindText(host::TextActions::StoryOf(frame), text, start, length, path);
+        }
+        return frame;
+    }
+
+    void BindText(const UIDRef& story, const std::string& text, int32 start, int32 length,
+                  const std::string& path)
+    {
+        ASSERT_EQ(host::TextActions::Type(mHost, story, 0, text), kSuccess);
+        TF::Field* field = FieldAt(path);
+        ASSERT_NE(field, nullptr) << path;
+        XMLReference made;
+        EXPECT_EQ(mHost.Call([&] {
+            InterfacePtr<IVLDataFieldCommands> cmds(UtilsBoss::QueryUtils<IVLDataFieldCommands>());
+            return cmds->CreateTextElement(InDesign::TextRange(story, start, length), WideString(),
+                                           GetFormatOfField(field), field, &made);
+        }),
+                  kSuccess);
     }
 
     TF::Field* FieldAt(const std::string& path)

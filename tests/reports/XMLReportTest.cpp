@@ -5,7 +5,9 @@
 #include "reports/package/VLOutputPackageSettings.h"
 #include "reports/rpt/ReportLines.h"
 #include "reports/rpt/ReportOptions.h"
+#include "tests/binding/CheckedShopTestSupport.h"
 #include "tests/reports/ReportDocumentTestSupport.h"
+#include "tests/reports/StandardReaders.h"
 
 #include <filesystem>
 
@@ -164,6 +166,62 @@ TEST_F(XMLReportTest, PropertyValueAndStateFollowTheFlagWord)
         EXPECT_EQ(rpt::propertyLine(*headline, "x", flags, true).find("diff-status"),
                   std::string::npos);
     }
+}
+
+// Read back by Python's XML reader. Each record placed in text stands under the page of the
+// frame that shows its text, with that frame's box, relative to the page: R-2's story starts on
+// page 1 but its price is shown on page 2; T-1 is on the second spread. A value's tab and line
+// breaks come back as they were.
+TEST_F(XMLReportTest, TextPlacedRecordsStandUnderTheirPagesWithTheirFramesBoxes)
+{
+    PlaceGardenCentreInText();
+    VLOutputPackageSettings settings;
+    settings.reportOptions = rpt::kAllDataOption | rpt::kPagesOption;
+    const std::string path = mHost.PathOf("garden-report.xml");
+    ASSERT_EQ(mHost.Call([&] { return WriteXMLReport(settings, path); }), 0);
+    EXPECT_EQ(ReadReportWithPython(path),
+              "page 0: R-1 item-size 50px 60px 200px 100px\n"
+              "page 0: R-1 price[1] 50px 60px 200px 100px\n"
+              "page 2: R-2 item-size 300px 400px 100px 100px\n"
+              "page 2: R-2 price[1] 300px 400px 100px 100px\n"
+              "page 3: T-1 item-size 20px 30px 200px 100px\n"
+              "page 3: T-1 price[1] 20px 30px 200px 100px\n"
+              "record R-1: 50px 60px 200px 100px\n"
+              "property R-1 price \"12.50\"\n"
+              "property R-1 note \"climbs\\tfast\\nsecond line\\r\\nthird\"\n"
+              "record R-2: 300px 400px 100px 100px\n"
+              "property R-2 price \"8\"\n"
+              "record T-1: 20px 30px 200px 100px\n"
+              "property T-1 price \"99\"\n");
+    // The text is as it was written, a line to each element.
+    for (const std::string& line : ReadLines(path)) {
+        EXPECT_EQ(line.find_first_of("\t\r"), std::string::npos) << line;
+    }
+}
+
+// The shop's record bound in text and in a graphic frame, on a document whose one page lies at
+// the pasteboard's origin (where an all-zero box would fit): the fields in text have the text
+// frame's box, and the record's box joins its frames' boxes.
+using XMLReportOfTextTest = CheckedShopTest;
+
+TEST_F(XMLReportOfTextTest, ARecordInTextHasItsFramesBoxesOnAPageAtTheOrigin)
+{
+    Check();
+    VLOutputPackageSettings settings;
+    settings.reportOptions = rpt::kPagesOption;
+    const std::string path = mHost.PathOf("report.xml");
+    ASSERT_EQ(mHost.Call([&] { return WriteXMLReport(settings, path); }), 0);
+    EXPECT_EQ(ReadReportWithPython(path),
+              "page 0: P-1 item-size 100px 100px 500px 300px\n"
+              "page 0: P-1 category[1] 400px 100px 200px 200px\n"
+              "page 0: P-1 photo[1] 100px 100px 200px 300px\n"
+              "page 0: P-1 price[1] 400px 100px 200px 200px\n"
+              "page 0: P-1 title[1] 400px 100px 200px 200px\n"
+              "record P-1: 100px 100px 500px 300px\n"
+              "property P-1 title \"Brass desk lamp with linen shade and dimmer\"\n"
+              "property P-1 price \"12.50\"\n"
+              "property P-1 category \"1/2\"\n"
+              "property P-1 photo \"img/a.jpg\"\n");
 }
 
 TEST_F(XMLReportTest, AReportThatCannotBeOpenedFailsAndLeavesNothing)

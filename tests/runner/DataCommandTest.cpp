@@ -4,6 +4,7 @@
 // deep goes through a whole session.
 
 #include "host/testkit/TemporaryFolder.h"
+#include "tests/reports/StandardReaders.h"
 #include "tests/runner/RunnerTestFiles.h"
 
 #include <gtest/gtest.h>
@@ -227,4 +228,66 @@ TEST(RunCommand, DataNestedDeepGoesThroughASession)
     for (const char* written : {"report.xlsx", "package/nested.csv", "nested.indd"}) {
         EXPECT_TRUE(std::filesystem::is_regular_file(folder.Path() + "/" + written)) << written;
     }
+}
+
+// A catalogue maker's run: two record sets, their prices placed in text on two spreads, the
+// output package read back by Python's CSV and XML readers; then a price changed in a frame too
+// small for it, whose overset difference is marked over the frame.
+TEST(RunCommand, APackageOfTwoRecordSetsInTextAndAnOversetDifferenceAreAsPlaced)
+{
+    const host::TemporaryFolder folder;
+    runnertest::WriteFile(folder.Path() + "/garden.xml", R"(<edition version="2.1">
+  <sale-items name="Roses"><sale-item item-id="R-1" item-name="Rambler" format-ref="item">
+    <property name="price" value="12.50"/><property name="note" value="climbs&#9;fast&#10;on"/>
+  </sale-item></sale-items>
+  <sale-items name="Trees"><sale-item item-id="T-1" item-name="Oak" format-ref="item">
+    <property name="price" value="99"/></sale-item></sale-items>
+  <format-def><form id="item" name="Item"><field id="price" seq="1" name="Price"/>
+    <field id="note" seq="2" name="Note"/></form></format-def>
+</edition>
+)");
+    runnertest::WriteFile(folder.Path() + "/garden.vls",
+                          "session-data garden.xml\n"
+                          "new\n"
+                          "spread\n"
+                          "text-frame a 36 36 236 136\n"
+                          "type a 0 Rambler 12.50\n"
+                          "bind-text a 8 13 //Roses/R-1/price\n"
+                          "text-frame b 36 900 236 1000 spread 2\n"
+                          "type b 0 Oak 99\n"
+                          "bind-text b 4 6 //Trees/T-1/price\n"
+                          "check-document\n"
+                          "output-package out garden xml csv csv-all-data\n"
+                          "resize a 60 20\n"
+                          "replace a 9 5 1299.00\n"
+                          "check-document\n"
+                          "draw-marks\n"
+                          "print-marks\n");
+    const std::string output = folder.Path() + "/out.txt";
+    ASSERT_EQ(
+        runRunner({"run", folder.Path() + "/garden.vls", "--profile", folder.Path() + "/profile"},
+                  folder.Path() + "/err.txt", output),
+        0)
+        << runnertest::ReadFile(folder.Path() + "/err.txt");
+    EXPECT_EQ(ReadCSVWithPython(folder.Path() + "/out/garden.csv"),
+              "[\"ID\", \"\xE5\x90\x8D\xE7\xA7\xB0\", \"Price\", \"Note\"]\n"
+              "[\"R-1\", \"Rambler\", \"12.50\", \"climbs\\tfaston\"]\n"
+              "[\"T-1\", \"Oak\", \"99\", \"\"]\n");
+    EXPECT_EQ(ReadReportWithPython(folder.Path() + "/out/garden.xml"),
+              "page 0: R-1 item-size 36px 36px 200px 100px\n"
+              "page 0: R-1 price[1] 36px 36px 200px 100px\n"
+              "page 1: T-1 item-size 36px 36px 200px 100px\n"
+              "page 1: T-1 price[1] 36px 36px 200px 100px\n"
+              "record R-1: 36px 36px 200px 100px\n"
+              "property R-1 price \"12.50\"\n"
+              "property R-1 note \"climbs\\tfast\\non\"\n"
+              "record T-1: 36px 36px 200px 100px\n"
+              "property T-1 price \"99\"\n");
+    const std::string printed = runnertest::ReadFile(output);
+    // The price over the frame its text runs out of; the equal price on the second spread over
+    // its line.
+    EXPECT_NE(printed.find("draw-marks: 2 mark(s)\nprint-marks: 2 mark(s)\n  (36, 36, 96, 56) fill "
+                           "\"VERSOLIN_DIFFMARK_DIFF\""),
+              std::string::npos)
+        << printed;
 }

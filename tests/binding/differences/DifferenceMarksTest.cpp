@@ -6,8 +6,10 @@
 #include "host/document/layout/IDocumentLayer.h"
 #include "host/document/layout/IHierarchy.h"
 #include "host/document/layout/ISpread.h"
+#include "host/testkit/CompositionActions.h"
 #include "host/testkit/GraphicsActions.h"
 #include "host/testkit/GraphicsReadBack.h"
+#include "host/testkit/LayoutActions.h"
 #include "host/testkit/LayoutReadBack.h"
 #include "host/testkit/TableActions.h"
 #include "tests/binding/CheckedShopTestSupport.h"
@@ -164,6 +166,40 @@ TEST_F(DifferenceMarksTest, AFieldInATableCellIsCheckedAndMarkedOverItsLineInThe
         << ::testing::PrintToString(marks);
     const std::string described = host::TableActions::Describe(table);
     EXPECT_NE(described.find("[Cell|[vl-field-price|99.00]]"), std::string::npos) << described;
+}
+
+// The text frame made one line high: the title's first line shows, its second line, the price
+// and the category are overset, on no line. A differing field there is marked over the frame
+// that shows the text is left over; a field that shows whole gets its line marks only.
+TEST_F(DifferenceMarksTest, AFieldInOversetTextIsMarkedOnItsFrame)
+{
+    ASSERT_EQ(host::LayoutActions::Resize(mHost, UIDList(mTextFrame), 200, 20, PMRect::kTopLeft),
+              kSuccess);
+    Edit(mPrice, "99.00");
+    const std::string columns = host::CompositionActions::DescribeColumns(mTextFrame);
+    ASSERT_NE(columns.find("overset"), std::string::npos) << columns;
+    Check();
+    ASSERT_EQ(StateOf("//Shop/P-1/price") & TF::kDiffDifferent, TF::kDiffDifferent);
+    ASSERT_NE(DrawMarks(), UIDRef::gNull);
+    const std::string equal = Look("VERSOLIN_DIFFMARK_EQUAL");
+    const std::string different = Look("VERSOLIN_DIFFMARK_DIFF");
+    const std::string frame = "(400, 100, 600, 120) ";
+    // In the order of the data paths: category, photo, price, title.
+    const std::vector<std::string> expected = {
+        frame + equal,     "(100, 100, 300, 400) " + equal,
+        frame + different, "(400, 100, 598, 114.4) " + equal,
+        frame + equal,
+    };
+    EXPECT_EQ(MarksOn(kMarkerLayer), expected);
+
+    // Grown back, nothing is overset: line marks alone, the price's over its line.
+    ASSERT_EQ(host::LayoutActions::Resize(mHost, UIDList(mTextFrame), 200, 200, PMRect::kTopLeft),
+              kSuccess);
+    Check();
+    ASSERT_NE(DrawMarks(), UIDRef::gNull);
+    const std::vector<std::string> marks = MarksOn(kMarkerLayer);
+    ASSERT_EQ(marks.size(), 5u) << ::testing::PrintToString(marks);
+    EXPECT_EQ(marks[2], "(466, 114.4, 496, 128.8) " + different);
 }
 
 TEST(DiffMarkStateOf, FlagWordsGiveTheMarkStates)

@@ -12,6 +12,7 @@
 #include "reports/package/IvlModelUtils.h"
 #include "reports/package/OutputPaths.h"
 #include "tests/reports/ReportDocumentTestSupport.h"
+#include "tests/reports/StandardReaders.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -209,6 +210,55 @@ TEST_F(OutputPackageTest, WithoutAFrontDocumentTheExportFailsAndThePagesAreEmpty
     EXPECT_NE(std::find(lines.begin(), lines.end(), "<page-info ></page-info>"), lines.end());
     EXPECT_NE(Write(With({Settings::kExportPDF}), "q"), 0);
     EXPECT_EQ(Listing(folder()), "p.xml");
+}
+
+// Two record sets placed in text, the package read as others read it: the archive by unzip, the
+// CSV by Python's csv module, the report by its XML reader, the PDF by pdftotext.
+class GardenPackageTest : public ReportDocumentTest {
+protected:
+    void SetUp() override
+    {
+        ReportDocumentTest::SetUp();
+        PlaceGardenCentreInText();
+        std::filesystem::create_directories(mHost.PathOf("out"));
+    }
+};
+
+TEST_F(GardenPackageTest, EveryRecordSetReachesTheTableAndTheReportAsWritten)
+{
+    const std::string folder = mHost.PathOf("out");
+    ASSERT_EQ(mHost.Call([&] {
+        return WriteOutputPackage(
+            With({Settings::kWriteXMLReport, Settings::kWriteCSV, Settings::kCSVAllData,
+                  Settings::kExportPDF, Settings::kMakeZip}),
+            folder, "garden");
+    }),
+              0);
+    const std::string archive = folder + "/garden.zip";
+    const std::string unpacked = mHost.PathOf("unpacked");
+    ASSERT_EQ(host::SpawnProcess({"unzip", "-q", archive, "-d", unpacked}).mExitCode, 0);
+
+    // Both sets' records in the order of the report; the note's tab kept, its line breaks gone.
+    const std::string table = unpacked + "/garden.csv";
+    EXPECT_EQ(ReadCSVWithPython(table),
+              "[\"ID\", \"\xE5\x90\x8D\xE7\xA7\xB0\", \"Price\", \"Note\"]\n"
+              "[\"R-1\", \"Rambler\", \"12.50\", \"climbs\\tfastsecond linethird\"]\n"
+              "[\"R-2\", \"Shrub\", \"8\", \"\"]\n"
+              "[\"T-1\", \"Oak\", \"99\", \"\"]\n");
+    EXPECT_EQ(ReadZipEntry(archive, "garden.csv"), ReadTestFile(table).value_or("no file"));
+
+    // The report, with the package's default switches (all data, pages).
+    const std::string report = ReadReportWithPython(unpacked + "/garden.xml");
+    for (const char* line :
+         {"page 3: T-1 item-size 20px 30px 200px 100px\n", "record R-2: 300px 400px 100px 100px\n",
+          "property R-1 note \"climbs\\tfast\\nsecond line\\r\\nthird\"\n"}) {
+        EXPECT_NE(report.find(line), std::string::npos) << line << " in " << report;
+    }
+
+    const std::string text = ReadPDFText(unpacked + "/garden.pdf");
+    for (const char* shown : {"Rambler 12.50", "Oak 99"}) {
+        EXPECT_NE(text.find(shown), std::string::npos) << shown << " in " << text;
+    }
 }
 
 TEST(OutputPaths, JoinKeepsTheFolderAndRefusesNamesThatLeaveIt)

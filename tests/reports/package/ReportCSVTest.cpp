@@ -2,9 +2,11 @@
 
 #include "host/testkit/TemporaryFolder.h"
 #include "tests/config/LoadTestSupport.h"
+#include "tests/reports/StandardReaders.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -75,13 +77,15 @@ TEST_F(ReportCSVTest, TurnsTheItemFormAndTheRecordsIntoRows)
          "text between\n  </sale-item></sale-items></edition>\n",
          "\"ID\",\"\xE5\x90\x8D\xE7\xA7\xB0\",\"T, 'x'\"\n"
          "\"A,1\",\"it's\",\"\xE6\x97\xA5\xE6\x9C\xAC & <b>, \xE6\x97\xA5\"\n"},
-        // A tab or line break written in a value is kept as written: tabs stay, breaks go.
-        {"tabs and line breaks written in values",
+        // A tab or line break written raw in a value is read as a space, as every XML reader
+        // reads it; written as a character reference (as the report writes it), it stays one:
+        // tabs stay, line breaks go.
+        {"tabs and line breaks in values, raw and as character references",
          "<edition><format-def><form id=\"item\"><field id=\"t\" name=\"T\"/></form>"
          "</format-def><sale-items><sale-item\n item-id=\"A\tB\" item-name=\"two\nlines\">"
-         "<property name=\"t\"\r\n value=\"a\tb\r\nc &#9;d&#10;e\"/></sale-item>"
+         "<property name=\"t\"\r\n value=\"a\tb\r\nc &#9;d&#10;e&#13;&#10;f\"/></sale-item>"
          "</sale-items></edition>",
-         "\"ID\",\"\xE5\x90\x8D\xE7\xA7\xB0\",\"T\"\n\"A\tB\",\"twolines\",\"a\tbc \tde\"\n"},
+         "\"ID\",\"\xE5\x90\x8D\xE7\xA7\xB0\",\"T\"\n\"A B\",\"two lines\",\"a b c \tdef\"\n"},
         // A document type's default is no attribute of the report.
         {"attribute defaults of a document type are left out",
          "<!DOCTYPE edition [<!ATTLIST sale-item item-name CDATA \"default\">]>"
@@ -93,13 +97,25 @@ TEST_F(ReportCSVTest, TurnsTheItemFormAndTheRecordsIntoRows)
          "<property name=\"t\" value=\"1\"/></sale-item></sale-items><format-def>"
          "<form id=\"item\"><field id=\"t\" name=\"T\"/></form></format-def></edition>",
          "\"ID\",\"\xE5\x90\x8D\xE7\xA7\xB0\",\"T\"\n\"A\",\"a\",\"1\"\n"},
-        {"only the first format definition and the first block of records count",
+        {"the first format definition heads the table, every block of records gives rows",
          "<edition><format-def><form id=\"item\"><field id=\"t\" name=\"T\"/></form>"
          "</format-def><format-def><form id=\"item\"><field id=\"u\" name=\"U\"/></form>"
          "</format-def><sale-items><sale-item item-id=\"A\"><property name=\"t\" value=\"1\"/>"
          "</sale-item></sale-items><sale-items><sale-item item-id=\"B\">"
          "<property name=\"t\" value=\"2\"/></sale-item></sale-items></edition>",
-         "\"ID\",\"\xE5\x90\x8D\xE7\xA7\xB0\",\"T\"\n\"A\",\"\",\"1\"\n"},
+         "\"ID\",\"\xE5\x90\x8D\xE7\xA7\xB0\",\"T\"\n\"A\",\"\",\"1\"\n\"B\",\"\",\"2\"\n"},
+        // One block per record set, in file order; a first set with nothing placed gives no
+        // row but does not hide the others.
+        {"three record sets, the first without a placed record",
+         "<edition><format-def><form id=\"item\"><field id=\"t\" name=\"T\"/></form>"
+         "</format-def><sale-items name=\"Bulbs\"><sale-item item-id=\"B-1\"/></sale-items>"
+         "<sale-items name=\"Roses\"><sale-item item-id=\"R-2\" item-name=\"Rose\">"
+         "<property name=\"t\" value=\"red\"/></sale-item><sale-item item-id=\"R-1\">"
+         "<property name=\"t\" value=\"white\"/></sale-item></sale-items>"
+         "<sale-items name=\"Trees\"><sale-item item-id=\"T-1\" item-name=\"Oak\">"
+         "<property name=\"t\" value=\"tall\"/></sale-item></sale-items></edition>",
+         "\"ID\",\"\xE5\x90\x8D\xE7\xA7\xB0\",\"T\"\n\"R-2\",\"Rose\",\"red\"\n"
+         "\"R-1\",\"\",\"white\"\n\"T-1\",\"Oak\",\"tall\"\n"},
         // Two item forms give two header rows and the columns of both; a repeated id fills
         // each of its columns; a field without id heads the column of properties named "".
         {"two item forms, a repeated column id and a field without id",
@@ -128,6 +144,11 @@ TEST_F(ReportCSVTest, TurnsTheItemFormAndTheRecordsIntoRows)
         SCOPED_TRACE(row.name);
         EXPECT_EQ(Convert(row.report), row.csv);
         EXPECT_FALSE(std::filesystem::exists(reportPath()));
+        // Python's csv module reads a row from each line.
+        const std::string read = ReadCSVWithPython(csvPath());
+        EXPECT_EQ(std::count(read.begin(), read.end(), '\n'),
+                  std::count(row.csv.begin(), row.csv.end(), '\n'))
+            << read;
     }
 }
 
@@ -141,7 +162,7 @@ TEST_F(ReportCSVTest, ALongReportGivesEveryRowAsWritten)
     for (int i = 0; i < 3000; ++i) {
         const std::string id = std::to_string(i);
         report += "<sale-item item-id=\"R-" + id + "\" item-name=\"Name " + id +
-                  "\"><property name=\"t\" value=\"line\n" + id + "\t&quot;" + id +
+                  "\"><property name=\"t\" value=\"line&#10;" + id + "&#9;&quot;" + id +
                   "&quot;\"/></sale-item>\n";
         csv += "\"R-" + id + "\",\"Name " + id + "\",\"line" + id + "\t'" + id + "'\"\n";
     }

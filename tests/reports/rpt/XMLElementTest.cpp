@@ -2,13 +2,37 @@
 
 #include "reports/rpt/NReal.h"
 
+#include <expat.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
+
+// The value of the attribute "v" of the one element in `text`, as expat reads it; "not XML: ..."
+// when expat refuses the text.
+std::string ReadBackWithExpat(const std::string& text)
+{
+    std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser(XML_ParserCreate("UTF-8"),
+                                                                        &XML_ParserFree);
+    std::string value = "no attribute";
+    XML_SetUserData(parser.get(), &value);
+    XML_SetStartElementHandler(parser.get(), [](void* data, const XML_Char*, const XML_Char** at) {
+        for (int i = 0; at[i] != nullptr; i += 2) {
+            if (std::string(at[i]) == "v") {
+                *static_cast<std::string*>(data) = at[i + 1];
+            }
+        }
+    });
+    if (XML_Parse(parser.get(), text.data(), static_cast<int>(text.size()), XML_TRUE) !=
+        XML_STATUS_OK) {
+        return std::string("not XML: ") + XML_ErrorString(XML_GetErrorCode(parser.get()));
+    }
+    return value;
+}
 
 struct ElementRow {
     const char* name;
@@ -60,7 +84,8 @@ TEST(XMLElement, EscapesMarkupAndDropsWhatXMLForbids)
         {"plain", "Oak table", "Oak table"},
         {"all five", "<a href='x'>&\"</a>", "&lt;a href=&apos;x&apos;&gt;&amp;&quot;&lt;/a&gt;"},
         {"an escaped ampersand is escaped again", "&amp;", "&amp;amp;"},
-        {"tab, line feed and carriage return stay", "a\tb\nc\rd", "a\tb\nc\rd"},
+        {"tab, line feed and carriage return as character references", "a\tb\nc\rd\r\n",
+         "a&#9;b&#10;c&#13;d&#13;&#10;"},
         {"other controls are dropped",
          std::string("a\x01"
                      "b\x1f"
@@ -72,6 +97,29 @@ TEST(XMLElement, EscapesMarkupAndDropsWhatXMLForbids)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(rpt::escapeAttributeValue(row.text), row.escaped);
+    }
+}
+
+// What an XML reader reads back is what was set: tabs and line breaks included, which a reader
+// would turn into spaces had they been written raw.
+TEST(XMLElement, AnXMLReaderReadsEveryValueBackAsItWasSet)
+{
+    const std::string values[] = {
+        "a\tb",
+        "first line\nsecond line",
+        "windows\r\nline\rold mac",
+        "\t leading and trailing \n",
+        "  two  spaces  ",
+        "<a href='x'>&amp;\"</a>",
+        "\xE5\x90\x8D\xE7\xA7\xB0\n\xC3\xBC",
+        "",
+    };
+    for (const std::string& value : values) {
+        SCOPED_TRACE(value);
+        rpt::XMLElement element("e");
+        element.setAttribute("v", value);
+        EXPECT_EQ(ReadBackWithExpat(element.emptyElementText()), value);
+        EXPECT_EQ(ReadBackWithExpat("<r>" + element.startTagText() + "</e></r>"), value);
     }
 }
 

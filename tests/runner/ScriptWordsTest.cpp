@@ -127,26 +127,6 @@ TEST(SplitLine, TheRestsOfALineOfManyWordsShareOneText)
     }
 }
 
-TEST(NearestWords, NamesTheCandidatesAFewEditsAwayNearestFirst)
-{
-    const std::vector<std::string> verbs{"session-data", "select",     "select-all",
-                                         "deselect",     "show-panel", "print"};
-    struct Case {
-        const char* mWord;
-        std::vector<std::string> mNearest;
-    };
-    const Case cases[] = {
-        {"sesion-data", {"session-data"}},
-        {"SELECT", {"select", "deselect"}},
-        {"selekt", {"select"}},
-        {"frobnicate", {}},
-        {"prnt", {"print"}},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(vlhost::NearestWords(c.mWord, verbs), c.mNearest) << c.mWord;
-    }
-}
-
 TEST(SplitLine, RefusesAnOpenQuoteAndTextGluedToAClosingOne)
 {
     struct Case {

@@ -64,7 +64,8 @@ std::optional<FileStamp> FileStamp::of(const std::string& path)
     }
     timespec now{};
     ::clock_gettime(CLOCK_REALTIME, &now);
-    if (stamp->writtenNanoseconds > nanosecondsOf(now) - kUntrustedWriteNanoseconds) {
+    if (stamp->writtenNanoseconds > nanosecondsOf(now) - kUntrustedWriteNanoseconds &&
+        stamp->bytes <= kMaxHashedBytes) {
         stamp->contentHash = hashOf(path);
         // Unreadable now: no stamp can say the file is unchanged.
         if (!stamp->contentHash.has_value()) {

@@ -13,7 +13,9 @@ namespace TF {
 // change time moves with every write and rename and cannot be set back). A file written so
 // shortly before its stamp was taken that a later write could leave the same times behind (the
 // file system's clock is coarser than its nanoseconds) cannot be told apart by these alone: its
-// stamp also holds a hash of its bytes, compared whenever the file is looked at again.
+// stamp also holds a hash of its bytes, compared whenever the file is looked at again. A file
+// larger than kMaxHashedBytes is not read for a stamp (a huge file in the place of a data file
+// is refused by its size without being read): its times and size decide.
 struct FileStamp {
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
@@ -26,6 +28,9 @@ struct FileStamp {
     // How close to the taking of a stamp a file's last write must be for the times not to tell
     // a later write: more than any file system's clock step (two seconds on FAT).
     static constexpr std::int64_t kUntrustedWriteNanoseconds = 2'000'000'000;
+    // The largest file whose bytes a stamp reads (8 MiB): a small part of what reading a data
+    // file of that size into a tree costs.
+    static constexpr std::uintmax_t kMaxHashedBytes = std::uintmax_t{8} << 20;
 
     // The stamp of the regular file at the path now; none when there is no such file or it
     // cannot be read.

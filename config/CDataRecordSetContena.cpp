@@ -46,6 +46,7 @@ void CDataRecordSetContena::broadcast(ClassID message)
 void CDataRecordSetContena::SetDataFile(const PMString& path)
 {
     if (path == mDataFilePath) {
+        ReadAgainWhenChanged();
         return;
     }
     const SDKFileHelper file(path);
@@ -111,6 +112,7 @@ std::vector<PMString> CDataRecordSetContena::ListDataFiles() const
 void CDataRecordSetContena::SetDataFileName(const PMString& name)
 {
     if (name == mDataFileName) {
+        ReadAgainWhenChanged();
         return;
     }
     mLoaded = false;

@@ -3,12 +3,14 @@
 #include "config/DataLoadFailure.h"
 #include "config/IvlDataRecordSetContena.h"
 #include "config/SortConfig.h"
+#include "dataengine/tf/FileStamp.h"
 #include "host/core/files/IDFile.h"
 #include "host/core/objectmodel/CPMUnknown.h"
 #include "host/core/objectmodel/InterfacePtr.h"
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,7 +21,9 @@ class IVLDataDiff;
 // load clears it first, so it holds only the trees of the current file, one per document key
 // (the front document's file path, or its name while never saved; empty without document).
 // ReloadData releases the trees of documents closed since, the current one before the file is
-// read again, so that a reload does not hold two trees.
+// read again, so that a reload does not hold two trees. Setting the file that is loaded already
+// (SetDataFile, SetDataFileName), and ReloadData for a document whose tree was kept, read the
+// file again when it changed on disk since its tree was read; an unchanged file is not read.
 class CDataRecordSetContena : public CPMUnknown<IvlDataRecordSetContena> {
 public:
     explicit CDataRecordSetContena(IPMUnknown* boss);
@@ -67,6 +71,14 @@ public:
     // folder or file name), then sets the loaded flag and records the outcome.
     void LoadDataFile();
     void EnsureDataManager();
+    // Whether what was loaded is no longer what the data file holds: the last load failed, or
+    // the file changed on disk (TF::FileStamp: another file in its place, another size or time,
+    // or other bytes) since the current tree was read. False before the first load and without
+    // folder or file.
+    bool IsLoadedDataOutdated() const;
+    // Loading the file that is loaded already: reads it again and broadcasts
+    // kVLDataFileChangedMessage when IsLoadedDataOutdated; nothing, and nothing read, otherwise.
+    void ReadAgainWhenChanged();
     // How many times GetRecordDiffFlags has read the nodes below a record: only records whose
     // own state depends on them (checked against a source) are read.
     uint64 GetDescendantWalks() const { return mDescendantWalks; }
@@ -82,6 +94,8 @@ private:
     std::vector<TF::Record*> GetListedRecordOfKey(const std::string& key);
     // The data file of the current tree as the last load stored it; empty without current data.
     IDFile getCurrentDataFile() const;
+    // The POSIX path of the data file of the current folder and name; empty without either.
+    std::string getDataFilePath() const;
     void broadcast(ClassID message);
 
     PMString mDataFilePath;
@@ -95,6 +109,8 @@ private:
     std::map<std::string, vl::SortConfig> mSortConfigs;
     bool mLoaded = false;
     DataLoadFailure mLoadFailure;
+    // The data file's stamp from before the last load, when that load failed.
+    std::optional<TF::FileStamp> mFailedLoadStamp;
     uint64 mDescendantWalks = 0;
 };
 

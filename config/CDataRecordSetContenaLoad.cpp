@@ -12,12 +12,14 @@
 #include "config/load/SessionLoadChain.h"
 #include "dataengine/tf/DataManager.h"
 #include "dataengine/tf/DocumentRoot.h"
+#include "dataengine/tf/FileStamp.h"
 #include "host/core/files/FileUtils.h"
 #include "host/core/session/IApplication.h"
 #include "host/core/session/ISession.h"
 #include "host/document/IDocument.h"
 #include "host/document/IDocumentList.h"
 
+#include <optional>
 #include <set>
 #include <string>
 
@@ -85,8 +87,13 @@ void CDataRecordSetContena::LoadDataFile()
     const IDFile folder = PMStringToIDFile(mDataFolder);
     const std::string folderPath = IDFileToUTF8Path(IDFileToIDPath(folder));
     const std::string fileName = ConvertToUtf8String(mDataFileName);
+    mFailedLoadStamp.reset();
     if (!folderPath.empty() && !fileName.empty()) {
+        const std::optional<TF::FileStamp> stamp = TF::FileStamp::of(folderPath + "/" + fileName);
         failure = LoadDataFileInto(*mDataManager, folderPath, fileName, GetFrontDocumentDataKey());
+        if (failure.isFailure()) {
+            mFailedLoadStamp = stamp;
+        }
         TF::DocumentRoot* tree = mDataManager->getCurrentData();
         if (!failure.isFailure() && tree != nullptr) {
             // What ReloadData compares: the data file itself, not the converted file.
@@ -106,6 +113,41 @@ void CDataRecordSetContena::LoadDataFile()
     if (InterfacePtr<IVLDataDiff> diff = queryActiveDiff()) {
         diff->BuildDifference();
     }
+}
+
+std::string CDataRecordSetContena::getDataFilePath() const
+{
+    const std::string folderPath = IDFileToUTF8Path(IDFileToIDPath(PMStringToIDFile(mDataFolder)));
+    const std::string fileName = ConvertToUtf8String(mDataFileName);
+    return folderPath.empty() || fileName.empty() ? std::string() : folderPath + "/" + fileName;
+}
+
+bool CDataRecordSetContena::IsLoadedDataOutdated() const
+{
+    if (!mLoaded || mDataManager == nullptr) {
+        return false;  // the next access loads anyway
+    }
+    const std::string dataPath = getDataFilePath();
+    if (dataPath.empty()) {
+        return false;
+    }
+    if (mLoadFailure.isFailure()) {
+        // Tried again once the file changed (mended, or put there): not for each look, so that
+        // a panel that sets the file again when it hears of the failed load does not loop.
+        return mFailedLoadStamp.has_value() ? !mFailedLoadStamp->stillDescribes(dataPath)
+                                            : TF::FileStamp::of(dataPath).has_value();
+    }
+    const TF::DocumentRoot* tree = mDataManager->getCurrentData();
+    return tree != nullptr && !TF::FileUnchangedSince(tree->readFileStamp(), dataPath);
+}
+
+void CDataRecordSetContena::ReadAgainWhenChanged()
+{
+    if (!IsLoadedDataOutdated()) {
+        return;
+    }
+    LoadDataFile();
+    broadcast(kVLDataFileChangedMessage);
 }
 
 IDFile CDataRecordSetContena::getCurrentDataFile() const
@@ -131,7 +173,9 @@ void CDataRecordSetContena::ReloadData()
         const bool keepCurrent = keys.count(mDataManager->getCurrentEntryName()) != 0;
         mDataManager->selectData(key, keepCurrent);
         const IDFile after = getCurrentDataFile();
-        if (before != after) {
+        // Another file, or the tree kept for this document is older than the file on disk: every
+        // tree of the old state goes, and the file is read for the front document.
+        if (before != after || IsLoadedDataOutdated()) {
             LoadDataFile();
             broadcast(kVLDataFileChangedMessage);
         }

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string_view>
 #include <unordered_map>
 
 CsvRow SplitCsvCells(std::string_view line, bool* unclosedQuote)
@@ -200,9 +201,70 @@ static bool quoteOpenAfter(std::string_view text, bool openBefore)
     return (marks % 2 == 1) != openBefore;
 }
 
-// Splits the text into records: a line ends a record unless a quotation mark is open, so a
-// quoted cell may hold line breaks (as "\n"; every "\r" is dropped). Line numbers count the
-// physical lines; a record's failures name the line it starts on.
+// The characters other programs end lines with but a CSV line does not (UTF-8): a file ending
+// its lines with one of them would be read as one header line, its records glued into it.
+struct ForeignLineEnd {
+    std::string_view bytes;
+    const char* name;
+};
+static constexpr ForeignLineEnd kForeignLineEnds[] = {
+    {"\xC2\x85", "the next-line character U+0085"},
+    {"\xE2\x80\xA8", "the line separator U+2028"},
+    {"\xE2\x80\xA9", "the paragraph separator U+2029"},
+};
+
+// False, with the failure filled in, when the record (starting on physical line `recordLine`,
+// its own line breaks as "\n") holds a foreign line end outside quotes: its lines cannot be told
+// apart, so it is refused rather than loaded as fewer records than it has. Inside quotes such a
+// character is text of the cell.
+static bool checkNoForeignLineEnds(std::string_view record, std::int32_t recordLine,
+                                   const std::string& path, DataLoadFailure& failure)
+{
+    bool quoted = false;
+    std::int32_t line = recordLine;
+    std::size_t lineStart = 0;
+    for (std::size_t i = 0; i < record.size(); ++i) {
+        if (record[i] == '"') {
+            quoted = !quoted;
+        } else if (record[i] == '\n') {
+            ++line;
+            lineStart = i + 1;
+        }
+        if (quoted) {
+            continue;
+        }
+        for (const ForeignLineEnd& end : kForeignLineEnds) {
+            if (record.compare(i, end.bytes.size(), end.bytes) == 0) {
+                failure = DataLoadFailure::make(
+                    DataLoadFailureKind::kBadCsvLine, path, line,
+                    "the lines cannot be told apart: byte " + std::to_string(i - lineStart + 1) +
+                        " is " + end.name +
+                        " outside quotes; lines must end at LF, CRLF or CR (save the file with "
+                        "one of them)");
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// The length of the line end at `at` in `text`: 2 for "\r\n", 1 for a lone "\n" or "\r", 0
+// when no line ends there.
+static std::size_t lineEndLength(std::string_view text, std::size_t at)
+{
+    if (at >= text.size()) {
+        return 0;
+    }
+    if (text[at] == '\r') {
+        return at + 1 < text.size() && text[at + 1] == '\n' ? 2 : 1;
+    }
+    return text[at] == '\n' ? 1 : 0;
+}
+
+// Splits the text into records: a line ends at "\n", "\r\n" or a lone "\r" (mixed in one file
+// too), and a line ends a record unless a quotation mark is open, so a quoted cell may hold line
+// breaks (each kept as "\n"). Line numbers count the physical lines; a record's failures name the
+// line it starts on.
 static bool splitRows(std::string_view text, const std::string& path, CsvRows& rows,
                       DataLoadFailure& failure)
 {
@@ -213,10 +275,9 @@ static bool splitRows(std::string_view text, const std::string& path, CsvRows& r
     std::int32_t recordLine = 1;
     std::size_t start = 0;
     for (std::int32_t lineNumber = 1; start < text.size(); ++lineNumber) {
-        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
         line.assign(text.substr(start, end - start));
-        line.erase(std::remove(line.begin(), line.end(), '\r'), line.end());
-        start = end + 1;
+        start = end + std::max<std::size_t>(lineEndLength(text, end), 1);
         if (std::string problem = findLineProblem(line); !problem.empty()) {
             failure = DataLoadFailure::make(DataLoadFailureKind::kBadCsvLine, path, lineNumber,
                                             std::move(problem));
@@ -233,6 +294,9 @@ static bool splitRows(std::string_view text, const std::string& path, CsvRows& r
         }
         if (quoteOpen) {
             continue;
+        }
+        if (!checkNoForeignLineEnds(record, recordLine, path, failure)) {
+            return false;
         }
         CsvRow cells = SplitCsvCells(record);
         if (isBlankRow(cells)) {

@@ -8,6 +8,7 @@
 #include "config/TemplateDefReaders.h"
 #include "dataengine/tf/DataManager.h"
 #include "dataengine/tf/DocumentRoot.h"
+#include "dataengine/tf/FileStamp.h"
 #include "dataengine/util/RegularFile.h"
 #include "dataengine/util/TraceLog.h"
 #include "dataengine/xf/ParseTree.h"
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -105,6 +107,8 @@ static DataLoadFailure loadDataFile(TF::DataManager& manager, const std::string&
     if (!fileExists(dataPath)) {
         return missingFile(dataPath);
     }
+    // Taken before the file is read: a file rewritten during the read then no longer matches it.
+    const std::optional<TF::FileStamp> readStamp = TF::FileStamp::of(dataPath);
     CsvRows rows;
     if (DataLoadFailure failure = readCsvFile(folderPath, dataPath, rows); failure.isFailure()) {
         return failure;
@@ -126,6 +130,11 @@ static DataLoadFailure loadDataFile(TF::DataManager& manager, const std::string&
                                                    /*keepOverrides=*/false, source)
                                   ? DataLoadFailure()
                                   : refusedLoad(manager, loadPath);
+    if (!failure.isFailure() && manager.getCurrentData() != nullptr) {
+        // The tree stands for the CSV file: whether that changed is what tells a later load to
+        // read it again.
+        manager.getCurrentData()->setReadFileStamp(readStamp);
+    }
     if (failure.isFailure()) {
         // The converted file exists for no one to open: name the CSV file and keep the cause.
         failure.reason =

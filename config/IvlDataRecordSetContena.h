@@ -49,14 +49,16 @@ struct RecordFilterOptions {
 // Every change panels must show is broadcast (see the messages above) synchronously inside the
 // call, after the new state is in place, so an observer may call back and sees it. A load runs
 // on the first access after the folder or file changed; a failed load leaves no formats and no
-// records and is not retried until folder or file change or ReloadData finds another file;
-// GetLoadFailure then tells why. Missing workspace, subject, difference model or data give
+// records and is not retried until folder or file change, the same file is set again or
+// ReloadData finds another file; GetLoadFailure then tells why. Setting the file that is loaded
+// already reads it again only when it changed on disk since it was read (or its load failed). Missing workspace, subject, difference model or data give
 // empty lists, null, 0 or the initial values; nothing is reported.
 class IvlDataRecordSetContena : public IPMUnknown {
 public:
     static constexpr PMIID kDefaultIID = IID_IVLDATARECORDSETCONTENA;
 
     // A host path or POSIX path of a data file: sets its folder, then its name (which loads).
+    // The file loaded already is read again when it changed on disk since it was read.
     virtual void SetDataFile(const PMString& path) = 0;
     virtual void SetDataFolder(const PMString& folder) = 0;
     virtual const PMString& GetDataFolder() const = 0;
@@ -67,7 +69,8 @@ public:
     // 0 without a name; the name's place in ListDataFiles, or the list's length.
     virtual int32 GetDataFileIndex() const = 0;
     virtual const PMString& GetDataFileName() const = 0;
-    // Makes the front document's tree of the data current; reloads when that changes the file.
+    // Makes the front document's tree of the data current; reloads when that changes the file
+    // or when the file changed on disk since that tree was read.
     virtual void ReloadData() = 0;
     // Loads first when not loaded; never null after that. The caller does not own it.
     virtual TF::DataManager* GetDataManager() = 0;

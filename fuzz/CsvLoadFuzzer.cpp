@@ -77,7 +77,7 @@ static void writeSettings(unsigned settings, const char* encoding, std::string_v
         return;
     }
     const bool windowsStyle = (settings & kWindowsStyleBit) != 0;
-    const CsvRow header = SplitCsvCells(csv.substr(0, csv.find('\n')));
+    const CsvRow header = SplitCsvCells(csv.substr(0, csv.find_first_of("\r\n")));
     std::vector<std::string> imageFields;
     const unsigned imageBits = settings & kImageFieldBits;
     for (std::size_t bit = 0; (imageBits >> bit) != 0; ++bit) {

@@ -117,4 +117,14 @@ std::vector<std::string> NearestNames::Nearest() const
     return names;
 }
 
+std::vector<std::string> NearestWords(const std::string& word,
+                                      const std::vector<std::string>& candidates)
+{
+    NearestNames nearest(word);
+    for (const std::string& candidate : candidates) {
+        nearest.Offer(candidate);
+    }
+    return nearest.Nearest();
+}
+
 }  // namespace vlhost

@@ -13,13 +13,13 @@ std::u32string LettersOf(const std::string& text);
 
 // The names nearest to a mistyped one, gathered from candidates offered one at a time (at most
 // three kept, nearest first, then by name): those a few one-letter edits away (insertions,
-// deletions, changes, case not counted), a third of the word's letters, at least two, as
-// NearestWords counts them. A name that differs only in case is the one meant: the names farther
-// than it are dropped. Made for many candidates (the item ids of a record set of 100 000
-// records): a candidate whose length differs by more than the edits still allowed is passed
-// over unread, a comparison stops as soon as every way through it needs more edits, and once
-// three names are kept the allowance shrinks to the farthest of them. An empty word finds
-// nothing.
+// deletions, changes, case not counted), a third of the word's letters, at least two. The one
+// rule for every "did you mean" of the runner (verbs, panels, record sets, item ids, fields). A
+// name that differs only in case is the one meant: the names farther than it are dropped. Made
+// for many candidates (the item ids of a record set of 100 000 records): a candidate whose
+// length differs by more than the edits still allowed is passed over unread, a comparison stops
+// as soon as every way through it needs more edits, and once three names are kept the
+// allowance shrinks to the farthest of them. An empty word finds nothing.
 class NearestNames {
 public:
     explicit NearestNames(std::string word);
@@ -49,5 +49,10 @@ private:
     std::vector<std::size_t> mRow;
     std::size_t mCellsWorked = 0;
 };
+
+// The candidates nearest to a mistyped `word` by the rule of NearestNames (at most three, nearest
+// first; a name in another case alone when there is one); none when none is near.
+std::vector<std::string> NearestWords(const std::string& word,
+                                      const std::vector<std::string>& candidates);
 
 }  // namespace vlhost

@@ -1,6 +1,7 @@
 #include "host/core/commands/ErrorUtils.h"
 #include "host/testkit/FailureSink.h"
 #include "host/testkit/TestHost.h"
+#include "runner/NearestNames.h"
 #include "runner/ScriptRunner.h"
 #include "runner/ScriptWords.h"
 

@@ -17,6 +17,7 @@
 #include "host/ui/widgets/IStringListControlData.h"
 #include "host/ui/widgets/WidgetInput.h"
 #include "resources/VLPanelIDs.h"
+#include "runner/NearestNames.h"
 #include "runner/ScriptWords.h"
 
 #include <cstdlib>

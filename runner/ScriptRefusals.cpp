@@ -5,6 +5,8 @@
 #include "common/VLDocumentHelpers.h"
 #include "config/IvlDataRecordSetContena.h"
 #include "dataengine/tf/DataManager.h"
+#include "dataengine/tf/Field.h"
+#include "dataengine/tf/FieldSet.h"
 #include "dataengine/tf/Record.h"
 #include "dataengine/tf/RecordSet.h"
 #include "dataengine/tf/TXPATH.h"
@@ -21,7 +23,10 @@
 #include "panels/layout/LayoutFrameLayer.h"
 #include "runner/NearestNames.h"
 #include "runner/PlacingSelection.h"
-#include "runner/ScriptWords.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace vlhost {
 
@@ -95,27 +100,44 @@ bool CheckStoryIndices(const UIDRef& story, int32 start, int32 end, std::string&
     return true;
 }
 
-// The paths of `fields` as a "did you mean" question, the first kMaxSuggested of them.
-static std::string didYouMean(const std::vector<const TF::FieldBase*>& fields)
+// The session's value field (a field that holds a value, not a field set) at `path`, as the
+// verbs that take a data path find it; null when there is none.
+static const TF::Field* findValueField(const std::string& path)
 {
-    constexpr std::size_t kMaxSuggested = 3;
-    std::string suggested;
-    for (std::size_t i = 0; i < fields.size() && i < kMaxSuggested; ++i) {
-        suggested += (suggested.empty() ? "" : " or ") + fields[i]->getPathString();
-    }
-    return "did you mean " + suggested + (fields.size() > kMaxSuggested ? " (or another)" : "") +
-           "?";
+    return dynamic_cast<const TF::Field*>(FindFieldByPathText(WideString(PMString(path))));
 }
 
-// The paths as a "did you mean" question, the first kMaxSuggested of them; empty for none.
-static std::string didYouMean(const std::vector<TF::TXPATH>& paths)
-{
-    std::string suggested;
-    for (const TF::TXPATH& path : paths) {
-        suggested += (suggested.empty() ? "" : " or ") + path.getText();
+// The paths suggested for a mistyped one, each accepted as given: a path goes in only when the
+// session's data has a value field at it.
+class SuggestedPaths {
+public:
+    // Adds the path when it resolves and is not there yet.
+    void Add(const std::string& path)
+    {
+        if (std::find(mPaths.begin(), mPaths.end(), path) == mPaths.end() &&
+            findValueField(path) != nullptr) {
+            mPaths.push_back(path);
+        }
     }
-    return suggested.empty() ? std::string() : "did you mean " + suggested + "?";
-}
+    void Add(const TF::FieldBase& field) { Add(field.getPathString()); }
+    bool empty() const { return mPaths.empty(); }
+
+    // The paths as a "did you mean" question, the first kMaxSuggested of them; empty for none.
+    std::string Question() const
+    {
+        constexpr std::size_t kMaxSuggested = 3;
+        std::string suggested;
+        for (std::size_t i = 0; i < mPaths.size() && i < kMaxSuggested; ++i) {
+            suggested += (suggested.empty() ? "" : " or ") + mPaths[i];
+        }
+        return suggested.empty() ? std::string()
+                                 : "did you mean " + suggested +
+                                       (mPaths.size() > kMaxSuggested ? " (or another)" : "") + "?";
+    }
+
+private:
+    std::vector<std::string> mPaths;
+};
 
 // `path` with its record set (the root) named `root` and its record (the first step) `key`.
 static TF::TXPATH mendedPath(const TF::TXPATH& path, const std::string& root,
@@ -133,31 +155,90 @@ static TF::TXPATH mendedPath(const TF::TXPATH& path, const std::string& root,
     return mended;
 }
 
-// Why a path's record set or record is not in the session's data: the record sets nearest to
-// the root typed, else the item ids of its record set nearest to the first step, each as the
-// whole path with that step mended. Empty when nothing is near, or when both are there.
-static std::string hintForRecordSteps(const TF::TXPATH& path)
+// The value fields among `fields`.
+static std::vector<const TF::Field*> valueFields(const std::vector<TF::FieldBase*>& fields)
 {
-    InterfacePtr<IvlDataRecordSetContena> data = QuerySessionData();
-    const TF::DataManager* manager = data ? data->GetDataManager() : nullptr;
-    if (manager == nullptr || path.getRoot().empty() || path.getNodes().empty()) {
-        return std::string();
+    std::vector<const TF::Field*> values;
+    for (const TF::FieldBase* field : fields) {
+        if (const auto* value = dynamic_cast<const TF::Field*>(field)) {
+            values.push_back(value);
+        }
+    }
+    return values;
+}
+
+// The value fields of `parent` meant by the last step: those of its name with another index
+// or none; else those whose name is the step's in another case, or a letter or two from it
+// (with the step's index when it has one).
+static void suggestFieldsOf(const TF::FieldSet& parent, const TF::TXNODE& last,
+                            SuggestedPaths& suggested)
+{
+    const std::vector<const TF::Field*> fields = valueFields(parent.getChildren());
+    bool sameName = false;
+    for (const TF::Field* field : fields) {
+        if (field->getName() == last.getName()) {
+            suggested.Add(*field);
+            sameName = true;
+        }
+    }
+    if (sameName) {
+        return;
+    }
+    NearestNames nearest(last.getName());
+    for (const TF::Field* field : fields) {
+        nearest.Offer(field->getName());
+    }
+    for (const std::string& name : nearest.Nearest()) {
+        for (const TF::Field* field : fields) {
+            const bool sameIndex = !last.hasIndex() || field->getIndex() == last.getIndexNumber();
+            if (field->getName() == name && sameIndex) {
+                suggested.Add(*field);
+            }
+        }
+    }
+}
+
+// How many wrong steps a suggestion mends at most: the record set, the record and the field.
+static constexpr int kMaxMendedSteps = 3;
+
+// Adds the paths near `path` that the session's data has: the path itself when it resolves,
+// else, when its parent is there, the fields of the parent meant by its last step; else the
+// path with its record set mended to those nearest to the root typed, or with its record mended
+// to the item ids of its record set nearest to the first step, each followed on until it
+// resolves (a record set in another case whose record and field are mistyped too).
+static void suggestPathsNear(const TF::TXPATH& path, const TF::DataManager& manager, int stepsLeft,
+                             SuggestedPaths& suggested)
+{
+    if (findValueField(path.getText()) != nullptr) {
+        suggested.Add(path.getText());
+        return;
+    }
+    if (stepsLeft == 0 || path.getNodes().empty()) {
+        return;
+    }
+    const std::string parentPath = path.getParentPath().toString();
+    if (const auto* parent =
+            dynamic_cast<TF::FieldSet*>(FindFieldByPathText(WideString(PMString(parentPath))))) {
+        suggestFieldsOf(*parent, path.getNodes().back(), suggested);
+        return;
+    }
+    if (path.getRoot().empty()) {
+        return;
     }
     const std::string& key = path.getNodes().front().getName();
-    std::vector<TF::TXPATH> suggested;
-    const TF::RecordSet* set = manager->getRecordSet(path.getRoot());
+    const TF::RecordSet* set = manager.getRecordSet(path.getRoot());
     if (set == nullptr) {
         NearestNames nearest(path.getRoot());
-        for (const TF::RecordSet* each : manager->getRecordSets(/*includeCustom=*/false)) {
+        for (const TF::RecordSet* each : manager.getRecordSets(/*includeCustom=*/false)) {
             nearest.Offer(each->getName());
         }
         for (const std::string& name : nearest.Nearest()) {
-            suggested.push_back(mendedPath(path, name, key));
+            suggestPathsNear(mendedPath(path, name, key), manager, stepsLeft - 1, suggested);
         }
-        return didYouMean(suggested);
+        return;
     }
     if (set->findRecord(key) != nullptr) {
-        return std::string();
+        return;
     }
     // The ids are offered in order of arrival, so no key order is made for a refusal.
     NearestNames nearest(key);
@@ -165,50 +246,35 @@ static std::string hintForRecordSteps(const TF::TXPATH& path)
         nearest.Offer(record->getName());
     }
     for (const std::string& name : nearest.Nearest()) {
-        suggested.push_back(mendedPath(path, path.getRoot(), name));
+        suggestPathsNear(mendedPath(path, path.getRoot(), name), manager, stepsLeft - 1, suggested);
     }
-    return didYouMean(suggested);
 }
 
 std::string HintForFieldPath(const std::string& path)
 {
     const TF::TXPATH steps(path);
-    if (steps.getNodes().empty()) {
+    InterfacePtr<IvlDataRecordSetContena> data = QuerySessionData();
+    const TF::DataManager* manager = data ? data->GetDataManager() : nullptr;
+    if (steps.getNodes().empty() || manager == nullptr) {
         return std::string();
     }
+    SuggestedPaths suggested;
+    // A field set where a value is wanted: the values it holds.
+    if (const auto* set =
+            dynamic_cast<const TF::FieldSet*>(FindFieldByPathText(WideString(PMString(path))))) {
+        for (const TF::Field* field : valueFields(set->getChildren())) {
+            suggested.Add(*field);
+        }
+        return "it holds fields, not a value" +
+               (suggested.empty() ? std::string() : "; " + suggested.Question());
+    }
+    suggestPathsNear(steps, *manager, kMaxMendedSteps, suggested);
+    if (!suggested.empty()) {
+        return suggested.Question();
+    }
     const TF::TXNODE& last = steps.getNodes().back();
-    const std::string parentPath = steps.getParentPath().toString();
-    auto* parent =
-        dynamic_cast<TF::FieldSet*>(FindFieldByPathText(WideString(PMString(parentPath))));
-    if (parent == nullptr) {
-        return hintForRecordSteps(steps);
-    }
-    // The fields of the step's name with another index or none; else those whose name is the
-    // step's in another case, or a letter or two from it (with the step's index when it has one).
-    std::vector<const TF::FieldBase*> sameName;
-    std::vector<std::string> names;
-    for (const TF::FieldBase* child : parent->getChildren()) {
-        if (child->getName() == last.getName()) {
-            sameName.push_back(child);
-        }
-        names.push_back(child->getName());
-    }
-    if (!sameName.empty()) {
-        return didYouMean(sameName);
-    }
-    std::vector<const TF::FieldBase*> nearName;
-    for (const std::string& name : NearestWords(last.getName(), names)) {
-        for (const TF::FieldBase* child : parent->getChildren()) {
-            const bool sameIndex = !last.hasIndex() || child->getIndex() == last.getIndexNumber();
-            if (child->getName() == name && sameIndex) {
-                nearName.push_back(child);
-            }
-        }
-    }
-    if (!nearName.empty()) {
-        return didYouMean(nearName);
-    }
-    const auto* record = dynamic_cast<const TF::Record*>(parent);
+    const auto* record = dynamic_cast<const TF::Record*>(
+        FindFieldByPathText(WideString(PMString(steps.getParentPath().toString()))));
     if (record == nullptr) {
         return std::string();
     }
@@ -216,15 +282,15 @@ std::string HintForFieldPath(const std::string& path)
     // of index 1, or without index, names it when no field has index 1.
     const bool itemName = !record->getItemName().empty() && last.getName() == record->getItemName();
     const bool nameColumn = (!last.hasIndex() || last.getIndexNumber() == 1) &&
-                            parent->getChildrenByName(std::string()).count(1) == 0;
+                            record->getChildrenByName(std::string()).count(1) == 0;
     if (!itemName && !nameColumn) {
         return std::string();
     }
-    const std::vector<TF::FieldBase*> fields = parent->getChildren();
+    for (const TF::Field* field : valueFields(record->getChildren())) {
+        suggested.Add(*field);
+    }
     return "the record's name is not a field" +
-           (fields.empty() ? std::string()
-                           : "; " + didYouMean(std::vector<const TF::FieldBase*>(fields.begin(),
-                                                                                 fields.end())));
+           (suggested.empty() ? std::string() : "; " + suggested.Question());
 }
 
 std::string WhyPlacingRecordsStops(IActiveContext* context)

@@ -149,50 +149,6 @@ bool ReadID(const std::string& word, uint32& id)
     return true;
 }
 
-// The number of one-letter edits from `a` to `b` (letters, not bytes), case not counted in
-// ASCII.
-static std::size_t editDistance(const std::u32string& a, const std::u32string& b)
-{
-    const auto lower = [](char32_t c) { return c >= U'A' && c <= U'Z' ? c - U'A' + U'a' : c; };
-    std::vector<std::size_t> row(b.size() + 1);
-    for (std::size_t j = 0; j <= b.size(); ++j) {
-        row[j] = j;
-    }
-    for (std::size_t i = 1; i <= a.size(); ++i) {
-        std::size_t diagonal = row[0];
-        row[0] = i;
-        for (std::size_t j = 1; j <= b.size(); ++j) {
-            const std::size_t above = row[j];
-            row[j] = std::min({row[j] + 1, row[j - 1] + 1,
-                               diagonal + (lower(a[i - 1]) == lower(b[j - 1]) ? 0 : 1)});
-            diagonal = above;
-        }
-    }
-    return row[b.size()];
-}
-
-std::vector<std::string> NearestWords(const std::string& word,
-                                      const std::vector<std::string>& candidates)
-{
-    // A third of the word's letters, at least two, may be mistyped.
-    const std::u32string letters = LettersOf(word);
-    const std::size_t limit = std::max<std::size_t>(2, letters.size() / 3);
-    std::vector<std::pair<std::size_t, std::string>> near;
-    for (const std::string& candidate : candidates) {
-        const std::size_t distance = editDistance(letters, LettersOf(candidate));
-        if (distance <= limit) {
-            near.emplace_back(distance, candidate);
-        }
-    }
-    std::sort(near.begin(), near.end());
-    near.erase(std::unique(near.begin(), near.end()), near.end());
-    std::vector<std::string> nearest;
-    for (std::size_t i = 0; i < near.size() && i < 3; ++i) {
-        nearest.push_back(near[i].second);
-    }
-    return nearest;
-}
-
 std::string JoinQuoted(const std::vector<std::string>& words, const std::string& separator)
 {
     std::string joined;

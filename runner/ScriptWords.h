@@ -43,10 +43,6 @@ struct WordSpan {
 // the line from each word).
 bool SplitLine(const std::string& line, std::vector<std::string>& words,
                std::vector<WordSpan>& spans, std::string& problem);
-// The candidates nearest to a mistyped `word` (at most three, nearest first): those a few
-// letters' edits away (insertions, deletions, changes, case not counted), none when none is.
-std::vector<std::string> NearestWords(const std::string& word,
-                                      const std::vector<std::string>& candidates);
 // The words each in double quotes, joined by `separator`: "\"a\" or \"b\"".
 std::string JoinQuoted(const std::vector<std::string>& words, const std::string& separator);
 // An operation's result code as words: "done" for 0, else "not done (error N)".

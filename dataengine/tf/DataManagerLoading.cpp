@@ -187,7 +187,7 @@ std::unique_ptr<DocumentRoot> DataManager::takeTreeAsRead(bool documentGone)
     DataEntry* entry = tree.getDataEntry();
     const std::optional<FileStamp>& readStamp = tree.readFileStamp();
     if (entry == nullptr || !readStamp.has_value() ||
-        FileStamp::of(tree.getDataFilePath()) != readStamp || !tree.ignoreOverrides().empty()) {
+        !FileUnchangedSince(readStamp, tree.getDataFilePath()) || !tree.ignoreOverrides().empty()) {
         return nullptr;
     }
     // The managed record sets a document's check made on demand are deleted below; any other

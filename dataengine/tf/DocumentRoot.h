@@ -78,8 +78,8 @@ public:
     void setStatusFileRead(bool read) { mStatusFileRead = read; }
     const std::string& loadOption() const { return mLoadOption; }
     void setLoadOption(const std::string& option) { mLoadOption = option; }
-    // The stamp of the data file as it was when the tree was read from it; none for a tree that
-    // was not read from its data file (built from a converted file, say).
+    // The stamp of the data file as it was when the tree was read from it (for a tree built
+    // from a CSV file's rows, the CSV file's); none for a tree that was not read from a file.
     const std::optional<FileStamp>& readFileStamp() const { return mReadFileStamp; }
     void setReadFileStamp(const std::optional<FileStamp>& stamp) { mReadFileStamp = stamp; }
 

@@ -7,21 +7,50 @@
 
 namespace TF {
 
-// What tells one state of a file from another without reading it: its size and the time it was
-// last written, as the file system reports them. Two stamps of one path that are equal say the
-// file was not rewritten in between (as far as the file system's clock can tell).
+// What tells one state of a file from another, mostly without reading it: which file it is (its
+// device and inode: a file replaced by a rename is another one), its size, and when it was last
+// written and last changed (nanoseconds since the epoch, as the file system reports them; the
+// change time moves with every write and rename and cannot be set back). A file written so
+// shortly before its stamp was taken that a later write could leave the same times behind (the
+// file system's clock is coarser than its nanoseconds) cannot be told apart by these alone: its
+// stamp also holds a hash of its bytes, compared whenever the file is looked at again. A file
+// larger than kMaxHashedBytes is not read for a stamp (a huge file in the place of a data file
+// is refused by its size without being read): its times and size decide.
 struct FileStamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
     std::uintmax_t bytes = 0;
     std::int64_t writtenNanoseconds = 0;
+    std::int64_t changedNanoseconds = 0;
+    // The hash of the bytes, taken only when the times could not tell a later write.
+    std::optional<std::uint64_t> contentHash;
 
-    // The stamp of the file at the path now; none when there is no such file or it cannot be
-    // read.
+    // How close to the taking of a stamp a file's last write must be for the times not to tell
+    // a later write: more than any file system's clock step (two seconds on FAT).
+    static constexpr std::int64_t kUntrustedWriteNanoseconds = 2'000'000'000;
+    // The largest file whose bytes a stamp reads (8 MiB): a small part of what reading a data
+    // file of that size into a tree costs.
+    static constexpr std::uintmax_t kMaxHashedBytes = std::uintmax_t{8} << 20;
+
+    // The stamp of the regular file at the path now; none when there is no such file or it
+    // cannot be read.
     static std::optional<FileStamp> of(const std::string& path);
+    // Whether the file at the path is still in the state of this stamp: the same file, size and
+    // times, and, when this stamp holds a hash, the same bytes. False when it is gone.
+    bool stillDescribes(const std::string& path) const;
 };
+
+// Whether the file at `path` is still as it was when `read` was taken; false without a stamp.
+inline bool FileUnchangedSince(const std::optional<FileStamp>& read, const std::string& path)
+{
+    return read.has_value() && read->stillDescribes(path);
+}
 
 inline bool operator==(const FileStamp& a, const FileStamp& b)
 {
-    return a.bytes == b.bytes && a.writtenNanoseconds == b.writtenNanoseconds;
+    return a.device == b.device && a.inode == b.inode && a.bytes == b.bytes &&
+           a.writtenNanoseconds == b.writtenNanoseconds &&
+           a.changedNanoseconds == b.changedNanoseconds && a.contentHash == b.contentHash;
 }
 
 inline bool operator!=(const FileStamp& a, const FileStamp& b)
@@ -31,8 +60,12 @@ inline bool operator!=(const FileStamp& a, const FileStamp& b)
 
 inline std::ostream& operator<<(std::ostream& out, const FileStamp& stamp)
 {
-    return out << "FileStamp(" << stamp.bytes << " bytes, written " << stamp.writtenNanoseconds
-               << " ns)";
+    out << "FileStamp(inode " << stamp.inode << ", " << stamp.bytes << " bytes, written "
+        << stamp.writtenNanoseconds << " ns, changed " << stamp.changedNanoseconds << " ns";
+    if (stamp.contentHash.has_value()) {
+        out << ", hash " << *stamp.contentHash;
+    }
+    return out << ")";
 }
 
 }  // namespace TF

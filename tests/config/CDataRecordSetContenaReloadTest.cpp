@@ -3,16 +3,22 @@
 #include "common/HostStringConversion.h"
 #include "config/IVLDataDiff.h"
 #include "dataengine/tf/DataManager.h"
+#include "dataengine/tf/DocumentRoot.h"
+#include "dataengine/tf/Field.h"
 #include "dataengine/tf/FieldBase.h"
 #include "dataengine/tf/Record.h"
 #include "dataengine/tf/RecordSet.h"
 #include "host/core/files/FileUtils.h"
 #include "host/core/files/IDFile.h"
 #include "host/document/IDocument.h"
+#include "host/testkit/ReadCost.h"
 #include "tests/config/SessionDataTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -212,4 +218,180 @@ TEST_F(SessionDataTest, ComparisonDataJoinsTheListsWhileTheSourceModeIsOn)
         EXPECT_EQ(nodeNames(mData->GetRecords()), row.records);
         EXPECT_EQ(nodeNames(mData->GetChildFields(sessionTable, 0)), row.children);
     }
+}
+
+namespace {
+
+// A record set "Plants" of `count` records "P-1", "P-2", ..., each with a price of `price`
+// (written in a fixed width, so that another price keeps the file's size), as XML or CSV.
+std::string plantsFile(bool csv, int count, const std::string& price)
+{
+    std::string text = csv ? "ID,NAME,price\n" : "<edition>\n  <sale-items name=\"Plants\">\n";
+    for (int i = 1; i <= count; ++i) {
+        const std::string id = "P-" + std::to_string(i);
+        text += csv ? id + ",Plant," + price + "\n"
+                    : "    <sale-item item-id=\"" + id +
+                          "\" item-name=\"Plant\"><property name=\"price\" value=\"" + price +
+                          "\"/></sale-item>\n";
+    }
+    return text + (csv ? "" : "  </sale-items>\n</edition>\n");
+}
+
+// The path of record P-2's price: a CSV file's records are in the record set "SHTINFCATEGORY",
+// each field with its column's index.
+std::string secondPricePath(bool csv)
+{
+    return csv ? "//SHTINFCATEGORY/P-2/price[2]" : "//Plants/P-2/price";
+}
+
+// The value of the session's field at the path, or "none".
+std::string valueAt(IvlDataRecordSetContena& data, const std::string& path)
+{
+    const auto* field = dynamic_cast<const TF::Field*>(data.FindFieldByPath(PMString(path)));
+    return field != nullptr ? field->getValue() : "none";
+}
+
+// Sets the file's last write an hour back: a stamp then trusts the file's times alone and reads
+// none of its bytes.
+void writtenAnHourAgo(const std::string& path)
+{
+    std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) -
+                                               std::chrono::hours(1));
+}
+
+}  // namespace
+
+// The same file loaded again after it changed on disk (rewritten in place with the same size,
+// or replaced by a rename, its times set back as a copy that keeps them would): the session's
+// data, and so the check, see the new prices; the file-changed message is sent.
+TEST_F(SessionDataTest, TheSameFileLoadedAgainIsReadAgainWhenItChangedOnDisk)
+{
+    struct Row {
+        const char* name;
+        bool csv;
+        bool byPath;  // SetDataFile (the runner's session-data) or SetDataFileName (a panel)
+        bool byRename;
+    };
+    const Row rows[] = {
+        {"XML by path, rewritten", false, true, false},
+        {"XML by name, rewritten", false, false, false},
+        {"XML by path, replaced by a rename", false, true, true},
+        {"CSV by path, rewritten", true, true, false},
+        {"CSV by name, replaced by a rename", true, false, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string name = row.csv ? "plants.csv" : "plants.xml";
+        const std::string path = folder() + "/" + name;
+        put(name, plantsFile(row.csv, 3, "10.00"));
+        writtenAnHourAgo(path);
+        mHost.Call([&] { mData->SetDataFile(PMString(path)); });
+        ASSERT_EQ(valueAt(*mData, secondPricePath(row.csv)), "10.00") << mData->GetLoadFailure();
+        const auto written = std::filesystem::last_write_time(path);
+        takeMessages();
+
+        if (row.byRename) {
+            put("new-version", plantsFile(row.csv, 3, "12.50"));
+            std::filesystem::last_write_time(folder() + "/new-version", written);
+            std::filesystem::rename(folder() + "/new-version", path);
+        } else {
+            put(name, plantsFile(row.csv, 3, "12.50"));
+            std::filesystem::last_write_time(path, written);
+        }
+        mHost.Call([&] {
+            if (row.byPath) {
+                mData->SetDataFile(PMString(path));
+            } else {
+                mData->SetDataFileName(PMString(name));
+            }
+        });
+
+        EXPECT_EQ(takeMessages(), "file");
+        EXPECT_EQ(valueAt(*mData, secondPricePath(row.csv)), "12.50");
+        EXPECT_FALSE(mData->GetLoadFailure().isFailure()) << mData->GetLoadFailure();
+        // Another folder, so that the next row's file is a new choice.
+        mHost.Call([&] { mData->SetDataFolder(PMString(folder() + "/none")); });
+    }
+}
+
+// The same file loaded again unchanged is not read again: the same tree stays, no message is
+// sent, and what the process read is a small part of the file (the first load read all of it,
+// which shows the count works).
+TEST_F(SessionDataTest, TheSameFileLoadedAgainUnchangedIsNotReadAgain)
+{
+    for (const bool csv : {false, true}) {
+        SCOPED_TRACE(csv ? "CSV" : "XML");
+        const std::string name = csv ? "plants.csv" : "plants.xml";
+        const std::string path = folder() + "/" + name;
+        put(name, plantsFile(csv, 3000, "10.00"));
+        writtenAnHourAgo(path);
+        const std::uint64_t size = std::filesystem::file_size(path);
+        const host::ReadCost first =
+            host::MeasureReadCost([&] { mHost.Call([&] { mData->SetDataFile(PMString(path)); }); });
+        ASSERT_GE(first.mBytesRead, size) << "the count of bytes read does not work here";
+        const TF::DocumentRoot* tree = mData->GetDataManager()->getCurrentData();
+        ASSERT_NE(tree, nullptr) << mData->GetLoadFailure();
+        takeMessages();
+
+        const host::ReadCost again = host::MeasureReadCost([&] {
+            mHost.Call([&] {
+                mData->SetDataFile(PMString(path));
+                mData->SetDataFileName(PMString(name));
+                mData->ReloadData();
+            });
+        });
+
+        EXPECT_LT(again.mBytesRead, size / 4);
+        EXPECT_EQ(mData->GetDataManager()->getCurrentData(), tree);
+        EXPECT_EQ(takeMessages(), "reloaded");
+        mHost.Call([&] { mData->SetDataFolder(PMString(folder() + "/none")); });
+    }
+}
+
+// A file whose load failed is read again once it was mended, and only then: setting it again
+// while it is still broken reads nothing and sends nothing (a panel that sets the file when it
+// hears of the failure would loop otherwise).
+TEST_F(SessionDataTest, AFailedFileIsReadAgainOnceItWasMended)
+{
+    const std::string path = folder() + "/plants.xml";
+    put("plants.xml", "<edition><sale-items name=\"Plants\">");
+    mHost.Call([&] { mData->SetDataFile(PMString(path)); });
+    ASSERT_TRUE(mData->GetLoadFailure().isFailure());
+    takeMessages();
+
+    mHost.Call([&] { mData->SetDataFile(PMString(path)); });
+    EXPECT_EQ(takeMessages(), "");
+    EXPECT_TRUE(mData->GetLoadFailure().isFailure());
+
+    put("plants.xml", plantsFile(false, 2, "10.00"));
+    mHost.Call([&] { mData->SetDataFile(PMString(path)); });
+    EXPECT_EQ(takeMessages(), "file");
+    EXPECT_FALSE(mData->GetLoadFailure().isFailure()) << mData->GetLoadFailure();
+    EXPECT_EQ(valueAt(*mData, "//Plants/P-2/price"), "10.00");
+}
+
+// Each open document's tree: a document that comes to the front again after the file changed
+// gets the new data, not the tree kept for it.
+TEST_F(SessionDataTest, ADocumentsKeptTreeIsReadAgainWhenTheFileChanged)
+{
+    const std::string path = folder() + "/plants.xml";
+    put("plants.xml", plantsFile(false, 2, "10.00"));
+    writtenAnHourAgo(path);
+    IDocument* first = mHost.NewDocument();
+    mHost.Call([&] { mData->SetDataFile(PMString(path)); });
+    IDocument* second = mHost.NewDocument();
+    mHost.Call([&] { mData->ReloadData(); });
+    ASSERT_EQ(valueAt(*mData, "//Plants/P-1/price"), "10.00");
+    ASSERT_EQ(mData->GetDataManager()->getEntryNames().size(), 2u);
+
+    put("plants.xml", plantsFile(false, 2, "12.50"));
+    mHost.SetFrontDocument(first);
+    takeMessages();
+    mHost.Call([&] { mData->ReloadData(); });
+
+    EXPECT_EQ(takeMessages(), "file, reloaded");
+    EXPECT_EQ(valueAt(*mData, "//Plants/P-1/price"), "12.50");
+    mHost.SetFrontDocument(second);
+    mHost.Call([&] { mData->ReloadData(); });
+    EXPECT_EQ(valueAt(*mData, "//Plants/P-1/price"), "12.50");
 }

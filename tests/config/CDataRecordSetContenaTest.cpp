@@ -227,12 +227,15 @@ TEST_F(SessionDataTest, SettingsBroadcastAlwaysAndSelectionOnlyWhenItChanges)
     EXPECT_EQ(names(mData->GetSelectedRecords()), "B A");
 }
 
+// The file unchanged on disk: nothing is read again (the same tree stays). A file changed on
+// disk is read again (CDataRecordSetContenaReloadTest).
 TEST_F(SessionDataTest, SameFolderOrFileSendsNothingAndDoesNotReload)
 {
     putDataFolder(*this);
     mHost.Call([&] { mData->SetDataFile(PMString(folder() + "/catalogue.xml")); });
     takeMessages();
-    put("catalogue.xml", "<edition/>");
+    const TF::DocumentRoot* tree = mData->GetDataManager()->getCurrentData();
+    ASSERT_NE(tree, nullptr);
 
     mHost.Call([&] {
         mData->SetDataFolder(mData->GetDataFolder());
@@ -240,6 +243,7 @@ TEST_F(SessionDataTest, SameFolderOrFileSendsNothingAndDoesNotReload)
     });
 
     EXPECT_EQ(takeMessages(), "");
+    EXPECT_EQ(mData->GetDataManager()->getCurrentData(), tree);
     EXPECT_EQ(formatNames(mData->GetFormats()), "Furniture Lighting");
 }
 

@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // "[a][b]" per row, rows joined by " / ".
 static std::string describeRows(const CsvRows& rows)
@@ -122,6 +123,41 @@ TEST(CsvFileReader, ReadsRowsReadyForConversion)
         {"UTF-8 text over two lines", "ID,NAME\nA,\"caf\xC3\xA9\n\xE5\x95\x86\"\n", "UTF-8",
          "[ID][NAME] / [A][caf\xC3\xA9\n\xE5\x95\x86]", K::kNone, 0, ""},
         {"empty file", "", "UTF-8", "", K::kBadCsvLine, 0, "no header"},
+        {"lone CR line ends", "ID,NAME\rA,a\rB,b\r", "UTF-8", "[ID][NAME] / [A][a] / [B][b]",
+         K::kNone, 0, ""},
+        {"LF, CRLF and CR mixed", "ID,NAME\r\nA,a\rB,b\nC,c", "UTF-8",
+         "[ID][NAME] / [A][a] / [B][b] / [C][c]", K::kNone, 0, ""},
+        {"blank CR lines are skipped", "ID,NAME\r\r\rA,a\r\r", "UTF-8", "[ID][NAME] / [A][a]",
+         K::kNone, 0, ""},
+        {"CR inside quotes becomes LF", "ID,NAME\rA,\"one\rtwo\"\rB,b\r", "UTF-8",
+         "[ID][NAME] / [A][one\ntwo] / [B][b]", K::kNone, 0, ""},
+        {"CR then LF inside quotes is one break", "ID,NAME\rA,\"one\r\ntwo\n\rthree\"\r", "UTF-8",
+         "[ID][NAME] / [A][one\ntwo\n\nthree]", K::kNone, 0, ""},
+        // CRLF counts as one line, a lone CR as one: the repeated id is on line 5.
+        {"lines counted across mixed line ends", "ID,NAME\r\nA,a\rB,\"x\r\ny\"\nA,c\r", "UTF-8", "",
+         K::kBadCsvLine, 5, "\"A\" is already used on line 2"},
+        {"quotation mark never closed in a CR file", "ID,NAME\rA,a\rB,\"b\rC,c\r", "UTF-8", "",
+         K::kBadCsvLine, 3, "never closed"},
+        {"lines ended by U+2028",
+         "ID,NAME\xE2\x80\xA8"
+         "A,a\xE2\x80\xA8"
+         "B,b",
+         "UTF-8", "", K::kBadCsvLine, 1,
+         "the lines cannot be told apart: byte 8 is the line separator U+2028"},
+        {"lines ended by U+0085",
+         "ID,NAME\xC2\x85"
+         "A,a\xC2\x85",
+         "UTF-8", "", K::kBadCsvLine, 1,
+         "cannot be told apart: byte 8 is the next-line character U+0085"},
+        {"U+2029 outside quotes on a later line", "ID,NAME\nA,a\nB,\"x\ny\"\xE2\x80\xA9", "UTF-8",
+         "", K::kBadCsvLine, 4, "byte 3 is the paragraph separator U+2029"},
+        {"U+2028 inside quotes is text",
+         "ID,NAME\rA,\"a\xE2\x80\xA8"
+         "b\"\r",
+         "UTF-8",
+         "[ID][NAME] / [A][a\xE2\x80\xA8"
+         "b]",
+         K::kNone, 0, ""},
         // Lines count as written: the repeated id is on line 4, after a cell of two lines.
         {"lines counted past a two-line cell", "ID,NAME\nA,\"x\ny\"\nA,b\n", "UTF-8", "",
          K::kBadCsvLine, 4, "\"A\" is already used on line 2"},
@@ -182,6 +218,51 @@ TEST(CsvFileReader, ByteOrderMarkChangesNothing)
     ASSERT_TRUE(ParseCsvFile(plainPath, "UTF-8", plain, failure)) << failure;
     ASSERT_TRUE(ParseCsvFile(markedPath, "UTF-8", marked, failure)) << failure;
     EXPECT_EQ(plain, marked);
+}
+
+// The same table written with each kind of line end, inside quoted cells too, gives the same
+// rows as its LF twin.
+TEST(CsvFileReader, EveryLineEndGivesTheRowsOfTheLineFeedTwin)
+{
+    const std::vector<std::string> lines = {"ID,NAME,DESC",
+                                            "ro-111,Rose,\"red",
+                                            "scented\"",
+                                            "ro-112,\"Rose, white\",plain",
+                                            "",
+                                            "ro-113,Rose,\"\"\"yellow\"\"\""};
+    const auto joined = [&lines](const std::vector<std::string>& ends) {
+        std::string text;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            text += lines[i] + ends[i % ends.size()];
+        }
+        return text;
+    };
+    host::TemporaryFolder folder;
+    const std::string path = folder.Path() + "/items.csv";
+    const auto parse = [&path](const std::string& content) {
+        WriteTestFile(path, content);
+        CsvRows parsed;
+        DataLoadFailure failure;
+        EXPECT_TRUE(ParseCsvFile(path, "UTF-8", parsed, failure)) << failure;
+        return parsed;
+    };
+    const CsvRows twin = parse(joined({"\n"}));
+    ASSERT_EQ(twin.size(), 4u);
+    EXPECT_EQ(twin[1][2], "red\nscented");
+    struct Row {
+        const char* name;
+        std::vector<std::string> ends;
+    };
+    const Row rows[] = {
+        {"CR only", {"\r"}},
+        {"CRLF", {"\r\n"}},
+        {"mixed", {"\r", "\r\n", "\n"}},
+        {"mixed the other way", {"\n", "\r", "\r\n"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(parse(joined(row.ends)), twin);
+    }
 }
 
 TEST(CsvFileReader, MissingFileIsNamed)

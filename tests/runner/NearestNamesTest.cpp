@@ -93,6 +93,30 @@ TEST(NearestNames, CountsLettersThatAreNotASCIIAsOneEach)
     }
 }
 
+// The verbs, panels and field names offered for a mistyped word go through the same rule.
+TEST(NearestWords, NamesTheCandidatesAFewEditsAwayNearestFirst)
+{
+    const std::vector<std::string> verbs{"session-data", "select",     "select-all",
+                                         "deselect",     "show-panel", "print"};
+    struct Case {
+        const char* mWord;
+        std::vector<std::string> mNearest;
+    };
+    const Case cases[] = {
+        {"sesion-data", {"session-data"}},
+        // "deselect" is two edits away, but the verb in another case is the one meant.
+        {"SELECT", {"select"}},
+        {"selekt", {"select"}},
+        {"frobnicate", {}},
+        {"prnt", {"print"}},
+        {"selct-al", {"select-all"}},
+        {"", {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(vlhost::NearestWords(c.mWord, verbs), c.mNearest) << c.mWord;
+    }
+}
+
 // The item ids of a record set of 100 000 records, "ITEM-000001" and on.
 std::vector<std::string> ManyIds()
 {

@@ -1,6 +1,8 @@
 #include "binding/differences/IDDifferenceCheckProcess.h"
 
+#include "dataengine/tf/DataManager.h"
 #include "dataengine/tf/DifferenceState.h"
+#include "dataengine/tf/DocumentRoot.h"
 #include "dataengine/tf/Field.h"
 #include "tests/binding/CheckedShopTestSupport.h"
 
@@ -71,4 +73,28 @@ TEST_F(IDDifferenceCheckProcessTest, OnlyImageFieldsCompareTheirLastPathPart)
             << c.shown << " against " << data->getValue();
     }
     EXPECT_TRUE(check.getManagedFields("_!_MANAGED_!_").empty());
+}
+
+// The data file changed on disk (its price rewritten, the size kept) and set again, as the
+// runner's session-data does: the check compares with the new price. Set again unchanged, the
+// data is not read again and the check still finds the document equal.
+TEST_F(IDDifferenceCheckProcessTest, TheCheckSeesTheDataFileLoadedAgainAfterItChanged)
+{
+    const std::string path = mHost.PathOf("shop.xml");
+    const TF::DocumentRoot* tree =
+        mHost.Call([&] { return mData->GetDataManager()->getCurrentData(); });
+    mHost.Call([&] { mData->SetDataFile(PMString(path)); });
+    EXPECT_EQ(mHost.Call([&] { return mData->GetDataManager()->getCurrentData(); }), tree);
+    Check();
+    EXPECT_EQ(StateOf("//Shop/P-1/price"), static_cast<uint32>(TF::kDiffEqual));
+
+    std::string changed = kShop;
+    changed.replace(changed.find("\"12.50\""), 7, "\"13.75\"");
+    WriteTestFile(path, changed);
+    mHost.Call([&] { mData->SetDataFile(PMString(path)); });
+    Check();
+
+    EXPECT_EQ(StateOf("//Shop/P-1/price"), static_cast<uint32>(TF::kDiffDifferent));
+    EXPECT_EQ(StateOf("//Shop/P-1/title"), static_cast<uint32>(TF::kDiffEqual));
+    EXPECT_EQ(RecordFlags(), static_cast<uint32>(TF::kDiffDifferent));
 }

@@ -75,7 +75,8 @@ TEST(OverSizeFiles, AFourGigabyteFileInThePlaceOfASettingsListOrDataFileIsRefuse
          [](const std::string& path) {
              std::vector<std::string> entries;
              std::string error;
-             EXPECT_EQ(VLImgFilterLstFileMgr().ReadFile(path, entries, error), -1);
+             EXPECT_EQ(VLImgFilterLstFileMgr().ReadFile(path, entries, error),
+                       VLImgFilterLstFileMgr::kTooLarge);
              return error;
          }},
     };

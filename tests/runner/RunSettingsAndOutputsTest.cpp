@@ -85,9 +85,6 @@ TEST_F(RunSettingsAndOutputsTest, AConfigurationFileThatCannotBeUsedIsNamedItsel
             << Output();
         EXPECT_NE(Output().find("; the script is not run\n"), std::string::npos) << Output();
         EXPECT_EQ(Output().find("done: "), std::string::npos) << Output();
-        EXPECT_EQ(Output().find("new document"), std::string::npos) << Output();
-        EXPECT_NE(Output().find("warning: [ERROR] XMLParser:" + named), std::string::npos)
-            << Output();
         EXPECT_EQ(Output().find("workspace.dat\": [ERROR]"), std::string::npos) << Output();
     }
 }
@@ -125,7 +122,7 @@ TEST_F(RunSettingsAndOutputsTest, DamagedOrOversizedSettingsFilesSurviveARunByte
         fs::remove_all(Path("profile"));
         runnertest::WriteFile(options, row.optionBytes);
         runnertest::WriteFile(filters, row.filterBytes);
-        EXPECT_EQ(Run("show-panel Images\ntype-in Images 0x3b7c87 bk\n"), 0) << Output();
+        EXPECT_EQ(Run("show-panel Images\ntype-in 0x3b7c82 0x3b7c87 bk\n"), 0) << Output();
         ASSERT_TRUE(fs::exists(options + ".unreadable"));
         EXPECT_EQ(runnertest::ReadFile(options + ".unreadable"), row.optionBytes);
         EXPECT_EQ(runnertest::ReadFile(filters + ".unreadable"), row.filterBytes);

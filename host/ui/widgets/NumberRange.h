@@ -27,6 +27,13 @@ struct NumberRange {
     constexpr bool IsSet() const { return mName != nullptr; }
 };
 
+// Any finite number (a signed offset, say).
+constexpr NumberRange AnyNumber(const char* name)
+{
+    return NumberRange{name, -std::numeric_limits<PMReal>::max(),
+                       std::numeric_limits<PMReal>::max(), false, false};
+}
+
 // A count: a whole number from `lowest` (1 unless said otherwise) to `highest`.
 constexpr NumberRange CountRange(const char* name, PMReal highest, PMReal lowest = 1)
 {

@@ -37,6 +37,8 @@ TEST(NumberRange, TakesFiniteNumbersInsideItsRangeAndSaysWhichInWords)
         {"a size inside", host::ValueRange("s", 8, 512), 8.5, true, "a number from 8 to 512"},
         {"a size below", host::ValueRange("s", 8, 512), 7.9, false, "a number from 8 to 512"},
         {"a limit of 0", host::ValueFrom("l", 0), 0, true, "a number of 0 or more"},
+        {"any negative number", host::AnyNumber("x"), -50, true, "a number"},
+        {"any number but an infinite one", host::AnyNumber("x"), -infinity, false, "a number"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -8,6 +8,7 @@
 #include "host/core/files/FileUtils.h"
 #include "host/core/files/HostFolders.h"
 #include "host/core/files/IDBaseResourceShell.h"
+#include "host/core/files/RefusedConfigurations.h"
 #include "host/core/files/SDKFileHelper.h"
 #include "host/core/objectmodel/CPMUnknown.h"
 #include "host/core/strings/WideString.h"
@@ -54,13 +55,21 @@ static std::string configFilePath(const IDPath& folder, const char* fileName)
     return text.substr(slash) + fileName;
 }
 
+// The tree of the file at `path`; null without a path or a file. A file that is there but
+// gives no tree (unreadable, malformed or refused) is reported as a configuration the plug-in
+// cannot run with: the check would otherwise compare without the rules it holds.
 static std::unique_ptr<cfg::ConfigRoot> loadConfigFile(const std::string& path)
 {
     if (path.empty()) {
         return nullptr;
     }
     cfg::PluginConfigLoader loader;
-    return loader.load(path);
+    std::string problem;
+    std::unique_ptr<cfg::ConfigRoot> root = loader.load(path, problem);
+    if (!problem.empty()) {
+        host::ReportRefusedConfiguration("the configuration cannot be used: " + problem);
+    }
+    return root;
 }
 
 VLConfigDataImpl::VLConfigDataImpl(IPMUnknown* boss) : CPMUnknown<IConfigData>(boss)

@@ -1,14 +1,16 @@
 // Fuzz target "tmpl_place_option": the template place options file "TmplPlaceOption.dat" in the
 // preferences folder, read as the place options read it at start (ReadTmplPlaceOptionFile).
 // A file of exactly 8 bytes is read, and what is read is mended into values placement can use;
-// a file of any other size is not read. Written back (WriteTmplPlaceOptionFile), the options read back the
-// same.
+// a file of any other size is not read but put aside as "TmplPlaceOption.dat.unreadable", byte
+// for byte. Written back (WriteTmplPlaceOptionFile), the options read back the same.
 #include "fuzz/FuzzSupport.h"
 
 #include "layouttools/templates/TmplPlaceOptionFile.h"
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 static std::string g_file;
@@ -34,6 +36,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     vlfuzz::Check(read == (size == 8), "a file of 8 bytes is not read, or one of another size is");
     if (!read) {
         vlfuzz::Check(flags == -1 && point == -1, "a file not read changed the options");
+        const std::string aside = g_file + ".unreadable";
+        std::ifstream in(aside, std::ios::binary);
+        const std::string kept((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
+        vlfuzz::Check(in.is_open() && !std::filesystem::exists(g_file) &&
+                          kept == std::string(reinterpret_cast<const char*>(data), size),
+                      "a damaged file was not put aside as it was");
+        std::filesystem::remove(aside);
         return 0;
     }
     vlfuzz::Check((flags & ~kTmplPlaceKnownFlags) == 0, "unknown place flags are kept");

@@ -42,8 +42,8 @@ inline constexpr WidgetDefinition kVLImgLstRowWidgets[] = {
     Widget(1, WidgetKind::kStaticText, kImgLstRowPathWidgetID, {86, 22, 232, 40}),
 };
 
-// The image list option dialog: the thumbnail size (three sizes or a custom one), rows without
-// thumbnails, EPS files only.
+// The image list option dialog: the thumbnail size (three sizes or a custom one, from 8 to 512
+// as the dialog's controller takes it), rows without thumbnails, EPS files only.
 inline constexpr WidgetID kVLImgLstSizeButtons[] = {
     kImgLstSize32WidgetID,
     kImgLstSize64WidgetID,
@@ -62,7 +62,8 @@ inline constexpr WidgetDefinition kVLImgLstOptionDialogWidgets[] = {
         .Text("0x3b7c00kvlImgLstSize92Key"),
     Widget(1, WidgetKind::kRadioButton, kImgLstSizeCustomWidgetID, {10, 76, 90, 94})
         .Text("0x3b7c00kvlImgLstSizeCustomKey"),
-    Widget(1, WidgetKind::kNumberBox, kImgLstSizeValueWidgetID, {94, 76, 160, 94}),
+    Widget(1, WidgetKind::kNumberBox, kImgLstSizeValueWidgetID, {94, 76, 160, 94})
+        .Range(host::ValueRange("0x3b7c00kvlImgLstSizeCustomKey", 8, 512)),
     Widget(1, WidgetKind::kCheckBox, kImgLstNoThumbnailWidgetID, {10, 104, 290, 122})
         .Text("0x3b7c00kvlImgLstNoThumbnailKey"),
     Widget(1, WidgetKind::kCheckBox, kImgLstEPSOnlyWidgetID, {10, 126, 290, 144})

@@ -38,12 +38,15 @@ inline constexpr WidgetDefinition kVLLayoutFrameRowWidgets[] = {
     Widget(1, WidgetKind::kStaticText, kTreeNodeNameWidgetID, {0, 0, 212, 20}),
 };
 
-// The rectangle dialog: the width and the height of a new layout frame, in points.
+// The rectangle dialog: the width and the height of a new layout frame, in points: any finite
+// number (a negative one draws the frame on the other side of the click).
 inline constexpr WidgetDefinition kVLRectangleDialogWidgets[] = {
     Widget(0, WidgetKind::kPanel, kVLRectangleDialogWidgetID, {0, 0, 220, 100})
         .Class(kVLRectangleDialogBoss),
-    Widget(1, WidgetKind::kNumberBox, kRectWidthWidgetID, {10, 10, 105, 30}),
-    Widget(1, WidgetKind::kNumberBox, kRectHeightWidgetID, {115, 10, 210, 30}),
+    Widget(1, WidgetKind::kNumberBox, kRectWidthWidgetID, {10, 10, 105, 30})
+        .Range(host::AnyNumber("Width")),
+    Widget(1, WidgetKind::kNumberBox, kRectHeightWidgetID, {115, 10, 210, 30})
+        .Range(host::AnyNumber("Height")),
     Widget(1, WidgetKind::kButton, kOKButtonWidgetID, {50, 60, 125, 90}).PlainText("OK"),
     Widget(1, WidgetKind::kButton, kCancelButtonWidgetID, {135, 60, 210, 90}).PlainText("Cancel"),
 };

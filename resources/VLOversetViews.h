@@ -35,7 +35,8 @@ inline constexpr WidgetDefinition kVLOversetOptionRowWidgets[] = {
 };
 
 // The overset option dialog, 300 x 170: the kind, one group of limit and step per kind (kinds 1
-// and 2 share one; all hidden until a kind is chosen), the rollback box, OK and Cancel.
+// and 2 share one; all hidden until a kind is chosen), the rollback box, OK and Cancel. A limit
+// is a number of 0 or more, a step a number above 0 (as the dialog's controller checks them).
 inline constexpr const char* kVLOverSetKindEntries[] = {
     "0x3b7c00kvlOverSetKindPointSizeKey",     "0x3b7c00kvlOverSetKindHorizontalScaleKey",
     "0x3b7c00kvlOverSetKindVerticalScaleKey", "0x3b7c00kvlOverSetKindLeadingKey",
@@ -49,31 +50,39 @@ inline constexpr WidgetDefinition kVLOverSetOptionDialogWidgets[] = {
     Widget(1, WidgetKind::kPanel, kVLOverSetPointSizeGroupWidgetID, {10, 40, 290, 100}).Hidden(),
     Widget(2, WidgetKind::kStaticText, WidgetID{kVLPrefix + 0x17F}, {0, 0, 140, 20})
         .Text("0x3b7c00kvlOverSetPointSizeLimitKey"),
-    Widget(2, WidgetKind::kNumberBox, kVLOverSetPointSizeLimitWidgetID, {150, 0, 280, 20}),
+    Widget(2, WidgetKind::kNumberBox, kVLOverSetPointSizeLimitWidgetID, {150, 0, 280, 20})
+        .Range(host::ValueFrom("0x3b7c00kvlOverSetPointSizeLimitKey", 0)),
     Widget(2, WidgetKind::kStaticText, WidgetID{kVLPrefix + 0x181}, {0, 30, 140, 50})
         .Text("0x3b7c00kvlOverSetPointSizeStepKey"),
-    Widget(2, WidgetKind::kNumberBox, kVLOverSetPointSizeStepWidgetID, {150, 30, 280, 50}),
+    Widget(2, WidgetKind::kNumberBox, kVLOverSetPointSizeStepWidgetID, {150, 30, 280, 50})
+        .Range(host::ValueAbove("0x3b7c00kvlOverSetPointSizeStepKey", 0)),
     Widget(1, WidgetKind::kPanel, kVLOverSetScaleGroupWidgetID, {10, 40, 290, 100}).Hidden(),
     Widget(2, WidgetKind::kStaticText, WidgetID{kVLPrefix + 0x184}, {0, 0, 140, 20})
         .Text("0x3b7c00kvlOverSetScaleLimitKey"),
-    Widget(2, WidgetKind::kNumberBox, kVLOverSetScaleLimitWidgetID, {150, 0, 280, 20}),
+    Widget(2, WidgetKind::kNumberBox, kVLOverSetScaleLimitWidgetID, {150, 0, 280, 20})
+        .Range(host::ValueFrom("0x3b7c00kvlOverSetScaleLimitKey", 0)),
     Widget(2, WidgetKind::kStaticText, WidgetID{kVLPrefix + 0x186}, {0, 30, 140, 50})
         .Text("0x3b7c00kvlOverSetScaleStepKey"),
-    Widget(2, WidgetKind::kNumberBox, kVLOverSetScaleStepWidgetID, {150, 30, 280, 50}),
+    Widget(2, WidgetKind::kNumberBox, kVLOverSetScaleStepWidgetID, {150, 30, 280, 50})
+        .Range(host::ValueAbove("0x3b7c00kvlOverSetScaleStepKey", 0)),
     Widget(1, WidgetKind::kPanel, kVLOverSetLeadingGroupWidgetID, {10, 40, 290, 100}).Hidden(),
     Widget(2, WidgetKind::kStaticText, WidgetID{kVLPrefix + 0x189}, {0, 0, 140, 20})
         .Text("0x3b7c00kvlOverSetLeadingLimitKey"),
-    Widget(2, WidgetKind::kNumberBox, kVLOverSetLeadingLimitWidgetID, {150, 0, 280, 20}),
+    Widget(2, WidgetKind::kNumberBox, kVLOverSetLeadingLimitWidgetID, {150, 0, 280, 20})
+        .Range(host::ValueFrom("0x3b7c00kvlOverSetLeadingLimitKey", 0)),
     Widget(2, WidgetKind::kStaticText, WidgetID{kVLPrefix + 0x18B}, {0, 30, 140, 50})
         .Text("0x3b7c00kvlOverSetLeadingStepKey"),
-    Widget(2, WidgetKind::kNumberBox, kVLOverSetLeadingStepWidgetID, {150, 30, 280, 50}),
+    Widget(2, WidgetKind::kNumberBox, kVLOverSetLeadingStepWidgetID, {150, 30, 280, 50})
+        .Range(host::ValueAbove("0x3b7c00kvlOverSetLeadingStepKey", 0)),
     Widget(1, WidgetKind::kPanel, kVLOverSetTrackingGroupWidgetID, {10, 40, 290, 100}).Hidden(),
     Widget(2, WidgetKind::kStaticText, WidgetID{kVLPrefix + 0x18E}, {0, 0, 140, 20})
         .Text("0x3b7c00kvlOverSetTrackingLimitKey"),
-    Widget(2, WidgetKind::kNumberBox, kVLOverSetTrackingLimitWidgetID, {150, 0, 280, 20}),
+    Widget(2, WidgetKind::kNumberBox, kVLOverSetTrackingLimitWidgetID, {150, 0, 280, 20})
+        .Range(host::ValueFrom("0x3b7c00kvlOverSetTrackingLimitKey", 0)),
     Widget(2, WidgetKind::kStaticText, WidgetID{kVLPrefix + 0x190}, {0, 30, 140, 50})
         .Text("0x3b7c00kvlOverSetTrackingStepKey"),
-    Widget(2, WidgetKind::kNumberBox, kVLOverSetTrackingStepWidgetID, {150, 30, 280, 50}),
+    Widget(2, WidgetKind::kNumberBox, kVLOverSetTrackingStepWidgetID, {150, 30, 280, 50})
+        .Range(host::ValueAbove("0x3b7c00kvlOverSetTrackingStepKey", 0)),
     Widget(1, WidgetKind::kCheckBox, kVLOverSetRollbackWidgetID, {10, 105, 290, 125})
         .Text("0x3b7c00kvlOverSetRollbackChkLabelKey"),
     Widget(1, WidgetKind::kButton, kOKButtonWidgetID, {120, 135, 200, 160})

@@ -8,8 +8,12 @@
 
 // The widget trees of the dialogs that placing records asks, for the view table of VLViews.h.
 
+// The most columns or rows of a grid: what the dialog's int32 counts hold.
+inline constexpr PMReal kVLLargestGridCount = 2147483647.0;
+
 // The offset options dialog, 330 x 200: the three placing modes (one cluster), the item's width
-// and height, the spacing across and down, the columns and rows, OK and Cancel.
+// and height, the spacing across and down (lengths, not negative), the columns and rows (counts,
+// at least 1), OK and Cancel.
 inline constexpr WidgetDefinition kVLOffsetOptionDialogWidgets[] = {
     Widget(0, WidgetKind::kPanel, kVLOffsetOptionDialogWidgetID, {0, 0, 330, 200})
         .Class(kVLOffsetOptionDialogBoss),
@@ -19,12 +23,18 @@ inline constexpr WidgetDefinition kVLOffsetOptionDialogWidgets[] = {
         .Text("0x3b7c00kvlPlaceInGridKey"),
     Widget(1, WidgetKind::kRadioButton, kVLPlaceAllAtOnceWidgetID, {220, 10, 320, 30})
         .Text("0x3b7c00kvlPlaceAllAtOnceKey"),
-    Widget(1, WidgetKind::kNumberBox, kVLItemWidthWidgetID, {10, 40, 160, 60}),
-    Widget(1, WidgetKind::kNumberBox, kVLItemHeightWidgetID, {170, 40, 320, 60}),
-    Widget(1, WidgetKind::kNumberBox, kVLSpacingXWidgetID, {10, 70, 160, 90}),
-    Widget(1, WidgetKind::kNumberBox, kVLSpacingYWidgetID, {170, 70, 320, 90}),
-    Widget(1, WidgetKind::kNumberBox, kVLColumnCountWidgetID, {10, 100, 160, 120}),
-    Widget(1, WidgetKind::kNumberBox, kVLRowCountWidgetID, {170, 100, 320, 120}),
+    Widget(1, WidgetKind::kNumberBox, kVLItemWidthWidgetID, {10, 40, 160, 60})
+        .Range(host::LengthRange("Width")),
+    Widget(1, WidgetKind::kNumberBox, kVLItemHeightWidgetID, {170, 40, 320, 60})
+        .Range(host::LengthRange("Height")),
+    Widget(1, WidgetKind::kNumberBox, kVLSpacingXWidgetID, {10, 70, 160, 90})
+        .Range(host::LengthRange("Spacing across")),
+    Widget(1, WidgetKind::kNumberBox, kVLSpacingYWidgetID, {170, 70, 320, 90})
+        .Range(host::LengthRange("Spacing down")),
+    Widget(1, WidgetKind::kNumberBox, kVLColumnCountWidgetID, {10, 100, 160, 120})
+        .Range(host::CountRange("Columns", kVLLargestGridCount)),
+    Widget(1, WidgetKind::kNumberBox, kVLRowCountWidgetID, {170, 100, 320, 120})
+        .Range(host::CountRange("Rows", kVLLargestGridCount)),
     Widget(1, WidgetKind::kButton, kOKButtonWidgetID, {150, 160, 230, 190})
         .Text("0x3b7c00kvlDialogOKKey"),
     Widget(1, WidgetKind::kButton, kCancelButtonWidgetID, {240, 160, 320, 190})

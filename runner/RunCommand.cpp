@@ -1,5 +1,6 @@
 #include "runner/RunCommand.h"
 
+#include "host/core/files/HostEnvironment.h"
 #include "host/core/files/HostSettings.h"
 #include "host/testkit/FailureSink.h"
 #include "host/testkit/TestHost.h"
@@ -14,6 +15,20 @@
 #include <system_error>
 
 namespace vlhost {
+
+// Whether the host started with a configuration file the plug-in cannot run with: each is
+// named on `err`, and the script is not run (its checks would compare without the rules).
+static bool RefusesConfiguration(std::ostream& err)
+{
+    const host::HostEnvironment* environment = host::HostEnvironment::FindActive();
+    if (environment == nullptr || environment->GetRefusedConfigurations().empty()) {
+        return false;
+    }
+    for (const std::string& problem : environment->GetRefusedConfigurations()) {
+        err << "vlhost: " << problem << "; the script is not run\n";
+    }
+    return true;
+}
 
 int RunScriptCommand(const RunOptions& options, std::ostream& out, std::ostream& err)
 {
@@ -39,7 +54,7 @@ int RunScriptCommand(const RunOptions& options, std::ostream& out, std::ostream&
         InterruptedLine interrupted;
         interrupted.AtStart();
         host::TestHost testHost(hostOptions);
-        if (testHost.Start()) {
+        if (testHost.Start() && !RefusesConfiguration(err)) {
             ScriptRunner runner(testHost, out, err, options.mOutputFolder);
             if (isatty(STDERR_FILENO)) {
                 runner.ShowProgressOn(err);

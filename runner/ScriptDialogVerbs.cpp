@@ -60,7 +60,8 @@ ErrorCode doStep(IDialog& dialog, const DialogStep& step, std::string& why)
 // 0x.... When the dialog opens, the steps run in order, then OK or Cancel; the runner writes
 // "dialog VIEW: OK", "Cancel", or the widget an OK's validation refused. A step the dialog
 // refuses, or a refused OK, cancels the dialog and refuses the line that opened it, with the
-// words of the alert the OK raised (or the step's or widget's failure): the run stops there.
+// words of the alert the step or the OK raised (or the step's or widget's failure): the run
+// stops there.
 bool ScriptRunner::RunDialogVerb(const Line& line, std::string& problem)
 {
     const std::vector<std::string>& words = line.mWords;
@@ -100,10 +101,19 @@ bool ScriptRunner::RunDialogVerb(const Line& line, std::string& problem)
         InterfacePtr<IDialogUsers> users(mHost.GetSession(), UseDefaultIID());
         for (const DialogStep& step : steps) {
             std::string why;
+            const std::size_t alertsBeforeStep = mAlertsShown;
             if (doStep(dialog, step, why) != kSuccess) {
                 std::ostringstream failure;
                 failure << name.str() << ": cannot " << step.mAction << " " << step.mWidget << ": "
                         << why;
+                // A box that refuses what was typed says why in an alert: the line that opened
+                // the dialog is refused with its words, as for a refused OK.
+                if (mAlertsShown > alertsBeforeStep) {
+                    mOut << "  " << failure.str() << "\n";
+                    users->ReportFailure(mLastAlertText);
+                    host::PressDialogButton(dialog, false);
+                    return;
+                }
                 users->ReportFailure(failure.str());
                 host::PressDialogButton(dialog, false);
                 return;

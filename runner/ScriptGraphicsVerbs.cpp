@@ -7,6 +7,7 @@
 #include "host/document/IDocument.h"
 #include "host/document/graphics/GraphicAttributeValue.h"
 #include "host/document/graphics/ISwatchList.h"
+#include "host/document/graphics/PlaceableFile.h"
 #include "host/testkit/GraphicsActions.h"
 #include "host/testkit/GraphicsReadBack.h"
 #include "host/testkit/TestHost.h"
@@ -148,6 +149,10 @@ bool ScriptRunner::RunGraphicsVerb(const Line& line, std::string& problem)
         if (verb == "place") {
             const std::string path = PathOf(line.RestOf(1));
             problem = host::DescribeNotRegularFile(path);
+            if (problem.empty()) {
+                // What no image reader takes is refused, never placed at a made-up size.
+                problem = host::DescribeNotPlaceableFile(path);
+            }
             if (!problem.empty()) {
                 return false;
             }

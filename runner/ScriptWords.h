@@ -10,6 +10,11 @@
 // it should be, and sets `problem` to say which and why.
 namespace vlhost {
 
+// The largest number a script word may give, either way: far beyond any page or pasteboard,
+// and small enough that sums and products of a few such numbers stay finite.
+constexpr PMReal kLargestScriptNumber = 1e15;
+// A finite number of at most kLargestScriptNumber either way ("nan", "inf", "1e308" and a
+// number that overflows are refused).
 bool ReadNumber(const std::string& word, PMReal& number, std::string& problem);
 bool ReadCount(const std::string& word, int32& count, std::string& problem);
 // An ID written in decimal or as 0x...; false (no problem set) for anything else or 0.

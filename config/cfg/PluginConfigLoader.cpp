@@ -17,12 +17,21 @@ constexpr std::size_t kMaxPluginConfigBytes = std::size_t{4} << 20;
 
 std::unique_ptr<ConfigRoot> PluginConfigLoader::load(const std::string& path)
 {
+    std::string problem;
+    return load(path, problem);
+}
+
+std::unique_ptr<ConfigRoot> PluginConfigLoader::load(const std::string& path, std::string& problem)
+{
+    problem.clear();
     // A folder, device or fifo in the file's place is not read (a fifo would never end).
     const std::string notRegular = host::DescribeNotRegularFile(path);
     if (!notRegular.empty()) {
-        if (notRegular.find(" is ") != std::string::npos) {
+        // Nothing at the path is usual (the defaults apply); anything else there is said.
+        if (notRegular.find(std::strerror(ENOENT)) == std::string::npos) {
             (void)TraceLog::instance().write(kTraceLevelError, "configuration: %s",
                                              notRegular.c_str());
+            problem = notRegular;
         }
         return nullptr;
     }
@@ -33,13 +42,19 @@ std::unique_ptr<ConfigRoot> PluginConfigLoader::load(const std::string& path)
         if (notRead.find(std::strerror(ENOENT)) == std::string::npos) {
             (void)TraceLog::instance().write(kTraceLevelError, "configuration: %s",
                                              notRead.c_str());
+            problem = notRead;
         }
         return nullptr;
     }
     std::istringstream file(bytes);
     ConfigDataFactory factory;
-    XF::ParseProblem problem;
-    return XF::parseTreeAs<ConfigRoot>(file, path, factory, problem);
+    XF::ParseProblem parseProblem;
+    std::unique_ptr<ConfigRoot> root =
+        XF::parseTreeAs<ConfigRoot>(file, path, factory, parseProblem);
+    if (!root) {
+        problem = "\"" + path + "\": " + parseProblem.describe();
+    }
+    return root;
 }
 
 }  // namespace cfg

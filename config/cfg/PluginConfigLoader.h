@@ -23,6 +23,9 @@ public:
     // logged), one that does not parse (logged at ERROR as "XMLParser:", the quoted path and the
     // parser's error) and one with a refused child (see XF::parseTree).
     std::unique_ptr<ConfigRoot> load(const std::string& path);
+    // The same; `problem` says why a file that is there gave no tree, naming the file (what
+    // the trace log says of it), and is empty for a tree or a missing file.
+    std::unique_ptr<ConfigRoot> load(const std::string& path, std::string& problem);
 };
 
 }  // namespace cfg

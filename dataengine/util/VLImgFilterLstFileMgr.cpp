@@ -40,7 +40,7 @@ std::int32_t VLImgFilterLstFileMgr::ReadFile(const std::string& path,
         return kFailed;
     case SmallFileReadKind::kTooLarge:
         error = "\"" + path + "\" is " + reason;
-        return kFailed;
+        return kTooLarge;
     case SmallFileReadKind::kNotReadable:
         error = "\"" + path + "\": " + reason;
         return kNotReadable;

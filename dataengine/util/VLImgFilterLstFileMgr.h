@@ -30,11 +30,14 @@ public:
     // What ReadFile answers for a file that is there but cannot be read for a reason other
     // than its content: it must stay as it is, not be replaced by a new list.
     static constexpr std::int32_t kNotReadable = -2;
+    // What ReadFile answers for a file larger than kMaxFileBytes: it holds no list the plug-in
+    // wrote, so it is put aside by the caller rather than replaced by a new list.
+    static constexpr std::int32_t kTooLarge = -3;
 
-    // Empties `entries`, then fills them in file order. 0 read; -1 when there is no file or it
-    // is larger than kMaxFileBytes (refused by its size); kNotReadable when it cannot be opened
-    // or read, or is not a regular file. The entries then stay empty and `error` names the file
-    // and says why (empty when there is no file).
+    // Empties `entries`, then fills them in file order. 0 read; -1 when there is no file;
+    // kTooLarge when it is larger than kMaxFileBytes (refused by its size); kNotReadable when it
+    // cannot be opened or read, or is not a regular file. The entries then stay empty and
+    // `error` names the file and says why (empty when there is no file).
     [[nodiscard]] std::int32_t ReadFile(const std::string& path, std::vector<std::string>& entries,
                                         std::string& error) const;
     [[nodiscard]] std::int32_t ReadFile(const std::string& path,

@@ -6,6 +6,7 @@
 #include "host/core/files/FileSystemCalls.h"
 #include "host/core/files/HostEnvironment.h"
 #include "host/core/files/HostFolders.h"
+#include "host/core/files/SettingsFileAside.h"
 #include "host/core/objectmodel/CreateObject.h"
 #include "host/core/objectmodel/HostCallScope.h"
 #include "host/core/objectmodel/HostFactoryList.h"
@@ -26,7 +27,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -35,7 +35,6 @@
 namespace host {
 
 static constexpr const char* kWorkspaceFileName = "workspace.dat";
-static constexpr const char* kUnreadableSuffix = ".unreadable";
 static constexpr std::string_view kWorkspaceFileMagic = "VL stand-in workspace";
 
 Host::Host(HostOptions options)
@@ -201,28 +200,6 @@ ErrorCode Host::CreateSession()
     return kSuccess;
 }
 
-// Renames an unreadable file to the first free name of "PATH.unreadable",
-// "PATH.unreadable.2", ..., so that no file put aside earlier is replaced.
-bool Host::PutAside(const std::string& path, std::string& aside, std::string& reason)
-{
-    constexpr int kMostCopies = 1000;
-    for (int copy = 1; copy <= kMostCopies; ++copy) {
-        aside = path + kUnreadableSuffix + (copy == 1 ? "" : "." + std::to_string(copy));
-        struct stat status {};
-        if (lstat(aside.c_str(), &status) == 0) {
-            continue;
-        }
-        FileSystemCalls& calls = mEnvironment->GetFileSystemCalls();
-        if (calls.Rename(path.c_str(), aside.c_str()) != 0) {
-            reason = std::strerror(errno);
-            return false;
-        }
-        return true;
-    }
-    reason = std::to_string(kMostCopies) + " copies are kept aside already";
-    return false;
-}
-
 void Host::SetFileSystemCalls(FileSystemCalls* calls)
 {
     mOptions.mFileSystemCalls = calls;
@@ -287,7 +264,7 @@ void Host::SetWorkspaceFileAside(const std::string& path, const std::string& err
 {
     std::string aside;
     std::string reason;
-    if (!PutAside(path, aside, reason)) {
+    if (!PutSettingsFileAside(path, aside, reason)) {
         mKeepWorkspaceFile = true;
         mProblems.push_back(error + "; it cannot be moved aside (" + reason +
                             "), so this session starts with a new workspace and does not save it");

@@ -91,7 +91,6 @@ private:
     [[nodiscard]] bool QueryOrMakeWorkspace(IDataBase& db);
     void SetWorkspaceFileAside(const std::string& path, const std::string& error);
     void KeepUnreadableWorkspaceFile(const std::string& error);
-    [[nodiscard]] bool PutAside(const std::string& path, std::string& aside, std::string& reason);
     void SaveWorkspace();
     void TearDown();
 

@@ -80,6 +80,16 @@ bool WidgetRobot::Type(WidgetID widgetID, const std::string& text)
     return Act("type into", widgetID, result, why);
 }
 
+ErrorCode WidgetRobot::TryType(WidgetID widgetID, const std::string& text, std::string& refusal)
+{
+    IControlView* widget = Find(widgetID);
+    if (!widget) {
+        refusal = "no widget";
+        return kFailure;
+    }
+    return mHost.Call([&] { return TypeIntoWidget(widget, PMString(text), refusal); });
+}
+
 bool WidgetRobot::Choose(WidgetID widgetID, int32 index)
 {
     IControlView* widget = Find(widgetID);

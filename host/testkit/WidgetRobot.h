@@ -41,6 +41,9 @@ public:
     // See host::ClickWidget, TypeIntoWidget and ChooseListEntry.
     bool Click(WidgetID widgetID);
     bool Type(WidgetID widgetID, const std::string& text);
+    // Typing that the widget may refuse (a number box out of its range): kFailure with
+    // `refusal` the reason, without failing the test.
+    ErrorCode TryType(WidgetID widgetID, const std::string& text, std::string& refusal);
     bool Choose(WidgetID widgetID, int32 index);
     // The entry shown with this text (translated).
     bool Choose(WidgetID widgetID, const std::string& shownEntry);

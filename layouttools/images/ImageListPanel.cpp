@@ -12,6 +12,7 @@
 #include "dataengine/tf/Record.h"
 #include "dataengine/util/VLImgFilterLstFileMgr.h"
 #include "host/core/files/IDPath.h"
+#include "host/core/files/SettingsFileAside.h"
 #include "host/core/files/WholeFile.h"
 #include "host/core/objectmodel/CPMUnknown.h"
 #include "host/core/objectmodel/InterfacePtr.h"
@@ -227,12 +228,25 @@ private:
         std::vector<std::string> entries;
         std::string error;
         HostFileReader reader;
+        const std::string path = FilterListPath();
         const std::int32_t read =
-            VLImgFilterLstFileMgr(nullptr, &reader).ReadFile(FilterListPath(), entries, error);
+            VLImgFilterLstFileMgr(nullptr, &reader).ReadFile(path, entries, error);
         mFilterFileKept = read == VLImgFilterLstFileMgr::kNotReadable;
+        if (read == VLImgFilterLstFileMgr::kTooLarge) {
+            // A file too large to be a history is no list this panel wrote: it is put aside,
+            // never overwritten by the history saved later.
+            std::string aside;
+            std::string reason;
+            mFilterFileKept = !host::PutSettingsFileAside(path, aside, reason);
+            error += mFilterFileKept ? "; it cannot be moved aside (" + reason +
+                                           "), so it stays as it is and is not replaced"
+                                     : "; kept as \"" + aside + "\"";
+        }
         if (!error.empty()) {
-            host::ReportFileProblem(std::string("the image filter history is not read") +
-                                    (mFilterFileKept ? " and is kept as it is: " : ": ") + error);
+            host::ReportFileProblem(
+                std::string("the image filter history is not read") +
+                (read == VLImgFilterLstFileMgr::kNotReadable ? " and is kept as it is: " : ": ") +
+                error);
         }
         history->Clear(kFalse, kFalse);
         for (const std::string& entry : entries) {

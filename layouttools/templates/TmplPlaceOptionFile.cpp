@@ -2,6 +2,7 @@
 
 #include "dataengine/util/TraceLog.h"
 #include "host/core/files/HostFolders.h"
+#include "host/core/files/SettingsFileAside.h"
 #include "host/core/files/WholeFile.h"
 
 #include <sys/stat.h>
@@ -50,34 +51,63 @@ static void ReportNotRead(const std::string& path, const std::string& reason)
     host::ReportFileProblem("the template place options are not read: \"" + path + "\": " + reason);
 }
 
-// Reads the file's bytes into `contents` when it is a regular file of exactly 8 bytes; empty
-// when nothing is there or the file is of another size (damage: never read, and replaced when
-// the options are written). Answers why the file must stay as it is when it is there but
-// cannot be read for a reason other than its content (no permission, a failing disk, a link,
-// folder or fifo in its place); empty otherwise.
-static std::string ReadOptionBytes(const std::string& path, std::string& contents)
+// What ReadOptionBytes found at the file's path.
+struct OptionBytes {
+    // The 8 bytes of a good file; empty otherwise.
+    std::string mContents;
+    // Why what is there must stay as it is (it cannot be read for a reason other than its
+    // content: no permission, a failing disk, a link, folder or fifo in its place); empty
+    // otherwise.
+    std::string mKept;
+    // Why a regular file there holds no options (its size); empty otherwise.
+    std::string mDamage;
+};
+
+static OptionBytes ReadOptionBytes(const std::string& path)
 {
-    contents.clear();
-    const std::string kept = host::DescribeUnreadableEntry(path);
-    if (!kept.empty()) {
-        return kept;
+    OptionBytes found;
+    found.mKept = host::DescribeUnreadableEntry(path);
+    if (!found.mKept.empty()) {
+        return found;
     }
     struct stat entry {};
-    if (::stat(path.c_str(), &entry) != 0 ||
-        entry.st_size != static_cast<off_t>(kOptionFileBytes)) {
-        return std::string();
+    if (::stat(path.c_str(), &entry) != 0) {
+        return found;
+    }
+    if (entry.st_size != static_cast<off_t>(kOptionFileBytes)) {
+        found.mDamage = "it holds " + std::to_string(entry.st_size) + " bytes, not " +
+                        std::to_string(kOptionFileBytes);
+        return found;
     }
     std::string error;
-    if (host::ReadWholeFile(path, contents, error, kOptionFileBytes) != kSuccess) {
-        contents.clear();
+    if (host::ReadWholeFile(path, found.mContents, error, kOptionFileBytes) != kSuccess) {
+        found.mContents.clear();
         // The reader's message names the file; the reason is what follows it.
         const std::string named = "cannot read \"" + path + "\": ";
-        return error.rfind(named, 0) == 0 ? error.substr(named.size()) : error;
+        found.mKept = error.rfind(named, 0) == 0 ? error.substr(named.size()) : error;
+        return found;
     }
-    if (contents.size() != kOptionFileBytes) {
-        contents.clear();
+    if (found.mContents.size() != kOptionFileBytes) {
+        found.mDamage = "it holds " + std::to_string(found.mContents.size()) + " bytes, not " +
+                        std::to_string(kOptionFileBytes);
+        found.mContents.clear();
     }
-    return std::string();
+    return found;
+}
+
+// A damaged file is never replaced: it is put aside ("PATH.unreadable"), with a problem of the
+// host naming both, so that the options written later go to a file of their own. False, with
+// `reason`, when it cannot be moved and stays where it is.
+static bool PutDamagedFileAside(const std::string& path, const std::string& damage,
+                                std::string& reason)
+{
+    std::string aside;
+    if (!host::PutSettingsFileAside(path, aside, reason)) {
+        return false;
+    }
+    host::ReportFileProblem("the template place options are not read: \"" + path + "\": " + damage +
+                            "; kept as \"" + aside + "\", the defaults are used");
+    return true;
 }
 
 bool ReadTmplPlaceOptionFile(int32& flags, int32& referencePoint)
@@ -86,18 +116,26 @@ bool ReadTmplPlaceOptionFile(int32& flags, int32& referencePoint)
     if (path.empty()) {
         return false;
     }
-    // Only a regular file of exactly 8 bytes is read: anything else gives the defaults, and
-    // what cannot be read at all is reported.
-    std::string contents;
-    const std::string kept = ReadOptionBytes(path, contents);
-    if (!kept.empty()) {
-        ReportNotRead(path, kept);
+    // Only a regular file of exactly 8 bytes is read: anything else gives the defaults; what
+    // cannot be read at all is reported, and a damaged file is put aside.
+    const OptionBytes found = ReadOptionBytes(path);
+    if (!found.mKept.empty()) {
+        ReportNotRead(path, found.mKept);
         return false;
     }
-    if (contents.empty()) {
+    if (!found.mDamage.empty()) {
+        std::string reason;
+        if (!PutDamagedFileAside(path, found.mDamage, reason)) {
+            host::ReportFileProblem("the template place options are not read: \"" + path +
+                                    "\": " + found.mDamage + "; it cannot be moved aside (" +
+                                    reason + "), so it stays as it is and is not replaced");
+        }
         return false;
     }
-    const auto* bytes = reinterpret_cast<const unsigned char*>(contents.data());
+    if (found.mContents.empty()) {
+        return false;
+    }
+    const auto* bytes = reinterpret_cast<const unsigned char*>(found.mContents.data());
     const int32 point = DecodeInt32(bytes + 4);
     flags = DecodeInt32(bytes) & kTmplPlaceKnownFlags;
     referencePoint = point < kTmplReferencePointFirst || point > kTmplReferencePointLast
@@ -130,11 +168,15 @@ void WriteTmplPlaceOptionFile(int32 flags, int32 referencePoint)
         ReportNotWritten(kOptionFileSubpath + 1, "no preferences folder");
         return;
     }
-    // A file that cannot be read stays as it is: only a damaged one is replaced.
-    std::string previous;
-    const std::string kept = ReadOptionBytes(path, previous);
-    if (!kept.empty()) {
-        ReportNotWritten(path, kept);
+    // A file that cannot be read stays as it is; a damaged one is put aside first.
+    const OptionBytes found = ReadOptionBytes(path);
+    if (!found.mKept.empty()) {
+        ReportNotWritten(path, found.mKept);
+        return;
+    }
+    std::string reason;
+    if (!found.mDamage.empty() && !PutDamagedFileAside(path, found.mDamage, reason)) {
+        ReportNotWritten(path, found.mDamage + "; it cannot be moved aside (" + reason + ")");
         return;
     }
     // Usually the folder exists already; a real problem shows when the file is written.

@@ -34,16 +34,19 @@ std::string GetTmplPlaceOptionFilePath();
 
 // The options of the file. False, and the outputs untouched, when there is no path or the file is
 // missing, unreadable (at its open or its read), not a regular file (a link included) or not
-// exactly 8 bytes (damage, refused by its size before it is read); a file there that cannot be
+// exactly 8 bytes (damage, refused by its size before it is read). A file there that cannot be
 // read for a reason other than its content is reported to the trace log and the host's
-// problems. Values the placement cannot use
-// are mended: a reference point outside 0-8 reads as the default point, unknown flag bits are
-// dropped.
+// problems and stays as it is; a damaged file is put aside as "TmplPlaceOption.dat.unreadable"
+// (or ".unreadable.2", ...) with a problem of the host naming both, so that it is never
+// overwritten. Values the placement cannot use are mended: a reference point outside 0-8 reads
+// as the default point, unknown flag bits are dropped.
 [[nodiscard]] bool ReadTmplPlaceOptionFile(int32& flags, int32& referencePoint);
 
 // Replaces the file with these options through the host's whole-file writer, making the
-// "VERSOLIN" folder (mode 0755) when missing. A file that cannot be written, or that is there
-// but cannot be read (no permission, a failing disk, a link, folder or fifo in its place: not
-// damage, so never replaced), stays as it was and is reported with its path and the reason to the trace log and
-// the host's problems; the caller's options stay as they are.
+// "VERSOLIN" folder (mode 0755) when missing. A damaged file there is put aside first, as the
+// reader puts it aside. A file that cannot be written, or that is there but cannot be read (no
+// permission, a failing disk, a link, folder or fifo in its place: not damage, so never
+// replaced), or a damaged one that cannot be moved aside, stays as it was and is reported with
+// its path and the reason to the trace log and the host's problems; the caller's options stay
+// as they are.
 void WriteTmplPlaceOptionFile(int32 flags, int32 referencePoint);

@@ -76,7 +76,8 @@ std::vector<OverSizeRow> overSizeRows(const host::TemporaryFolder& folder, const
          [](const std::string& path, bool& refusedResult) {
              std::vector<std::string> entries;
              std::string error;
-             refusedResult = VLImgFilterLstFileMgr().ReadFile(path, entries, error) == -1;
+             refusedResult = VLImgFilterLstFileMgr().ReadFile(path, entries, error) ==
+                             VLImgFilterLstFileMgr::kTooLarge;
              return error;
          }},
     };

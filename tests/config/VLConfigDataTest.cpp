@@ -3,6 +3,7 @@
 #include "binding/elements/NotDiffText.h"
 #include "config/cfg/INotDiffChar.h"
 #include "host/core/files/FileUtils.h"
+#include "host/core/files/HostEnvironment.h"
 #include "host/core/objectmodel/PlugIn.h"
 #include "host/core/session/IWorkspace.h"
 #include "host/core/strings/StringUtils.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "host/core/objectmodel/InterfacePtr.h"
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -209,4 +211,53 @@ TEST(VLConfigData, NamesThePlugInFoldersOfTheHostSettings)
     EXPECT_EQ(resources,
               FileUtils::SysFileToPMString(IDFile::FromPOSIXPath(settings.mPluginResourcesFolder)));
     EXPECT_FALSE(resources.IsTranslatable());
+}
+
+TEST(VLConfigData, AFileThatIsThereButGivesNoTreeIsAConfigurationTheSessionCannotRunWith)
+{
+    std::string duplicateColour = kMainFile;
+    duplicateColour.insert(duplicateColour.find("</color-def>"),
+                           "<color name=\"red\" value=\"#00FF00\"/>");
+    struct Row {
+        const char* name;
+        std::optional<std::string> mainFile;
+        std::optional<std::string> notDiffFile;
+        // Empty: nothing refused; "main" or "second": that file is named.
+        std::string refused;
+    };
+    const Row rows[] = {
+        {"no files", std::nullopt, std::nullopt, ""},
+        {"two good files", kMainFile, "<plugin-config><not-difference/></plugin-config>", ""},
+        {"a main file with a refused child", duplicateColour, std::nullopt, "main"},
+        {"a main file that does not parse", "<plugin-config>\n  <unclosed>\n", std::nullopt,
+         "main"},
+        {"an empty main file", "", std::nullopt, "main"},
+        {"a refused second file", kMainFile,
+         "<plugin-config><not-difference><color-def/></not-difference></plugin-config>", "second"},
+        {"a second file that does not parse", kMainFile, "<plugin-config><not-difference>",
+         "second"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ConfigHost host(row.mainFile, row.notDiffFile);
+        ASSERT_TRUE(host.IsReady());
+        const host::HostSettings& settings = host.testHost().GetSettings();
+        const std::string path =
+            row.refused == "main" ? settings.mPluginBundleFolder + "/Resources/VERSOLIN_Config.xml"
+                                  : settings.mPluginResourcesFolder + "/VL_NotDiff_cfg.xml";
+        const host::HostEnvironment* environment = host::HostEnvironment::FindActive();
+        ASSERT_NE(environment, nullptr);
+        const std::vector<std::string>& refused = environment->GetRefusedConfigurations();
+        if (row.refused.empty()) {
+            EXPECT_TRUE(refused.empty());
+            continue;
+        }
+        ASSERT_EQ(refused.size(), 1u);
+        EXPECT_EQ(refused[0].rfind("the configuration cannot be used: \"" + path + "\": line ", 0),
+                  0u)
+            << refused[0];
+        // It is a problem of the host as well, for whoever reads those.
+        const std::vector<std::string>& problems = host.testHost().GetHost().GetProblems();
+        EXPECT_NE(std::find(problems.begin(), problems.end(), refused[0]), problems.end());
+    }
 }

@@ -59,6 +59,15 @@ TEST_F(RunMistakesTest, EachMistakeStopsAtItsLineSayingWhyAndWhatToDo)
                                   "text-frame t 0 0 100 20\n";
     const std::string records = "new\nsession-data " VLHOST_EXAMPLES "stock.xml\n"
                                 "show-panel Records\n";
+    // The grid dialog answered with one box typed, for the three records selected.
+    const auto grid = [&records](const std::string& box, const std::string& typed) {
+        return records +
+               "text-frame stock-title 36 36 336 66\ntype stock-title 0 Anvil\n"
+               "bind-text stock-title 0 5 //Stock/T-1/title\nselect stock-title\n"
+               "select-rows Records 0x3b7c4c 1 2 3\n"
+               "dialog 3100 type " +
+               box + " " + typed + " ok\nclick Records 0x3b7c50\nsave doc.indd\n";
+    };
     const Case cases[] = {
         {"apply-fields with nothing selected", catalogue + "apply-fields //Furniture/F-210/title\n",
          true,
@@ -177,6 +186,40 @@ TEST_F(RunMistakesTest, EachMistakeStopsAtItsLineSayingWhyAndWhatToDo)
                    "dialog 3100 type 0x3b7c70 0 type 0x3b7c72 0 type 0x3b7c74 3 ok\n"
                    "click Records 0x3b7c50\nundo\nsave doc.indd\n",
          true, "script.vls:10: click: The columns do not fit on the spread.\n", 9},
+        // A number box refuses what is no number or out of its range with an alert that names
+        // the box and its range: the click that opened the dialog is refused with its words.
+        {"columns that are no number", grid("0x3b7c74", "abc"), true,
+         "script.vls:10: click: The box \"Columns\" takes a whole number from 1 to 2147483647, "
+         "not \"abc\".\n",
+         9},
+        {"no columns", grid("0x3b7c74", "0"), true,
+         "script.vls:10: click: The box \"Columns\" takes a whole number from 1 to 2147483647, "
+         "not \"0\".\n",
+         9},
+        {"fewer than no columns", grid("0x3b7c74", "-1"), true,
+         "script.vls:10: click: The box \"Columns\" takes a whole number from 1 to 2147483647, "
+         "not \"-1\".\n",
+         9},
+        {"columns written with an exponent", grid("0x3b7c74", "1e9"), true,
+         "script.vls:10: click: The box \"Columns\" takes a whole number from 1 to 2147483647, "
+         "not \"1e9\".\n",
+         9},
+        {"columns that are not a number", grid("0x3b7c74", "nan"), true,
+         "script.vls:10: click: The box \"Columns\" takes a whole number from 1 to 2147483647, "
+         "not \"nan\".\n",
+         9},
+        {"a negative item width", grid("0x3b7c6c", "-50"), true,
+         "script.vls:10: click: The box \"Width\" takes a number of 0 or more, not \"-50\".\n", 9},
+        // Numbers so large that bounds computed from them would be infinite.
+        {"bounds too large for the host", "new\ntext-frame t 0 0 1e308 20\n", false,
+         "script.vls:2: text-frame: \"1e308\" is no number the host takes (at most 1e15 either "
+         "way)\n",
+         1},
+        {"a move too far for the host", "new\ntext-frame t 0 0 10 20\nmove t -1e16 0\n", false,
+         "script.vls:3: move: \"-1e16\" is no number the host takes (at most 1e15 either way)\n",
+         2},
+        {"bounds that overflow", "new\ntext-frame t 0 0 1e309 20\n", false,
+         "script.vls:2: text-frame: \"1e309\" is no number\n", 1},
         {"an item that is not there", "new\nprint\nprint\nmove nothing 1 1\n", false,
          "script.vls:4: move: no item \"nothing\" in the front document\n", 3},
         // The run stops at the first of the answers, not at the script's last line.
@@ -238,3 +281,38 @@ TEST_F(RunMistakesTest, NamesSurviveASaveAndAnUnnamedItemIsTypedAsPrinted)
 }
 
 }  // namespace
+
+TEST_F(RunMistakesTest, AFileNoImageReaderTakesIsRefusedNamingItNotPlacedAtAMadeUpSize)
+{
+    std::string noise(100, '\0');
+    for (std::size_t i = 0; i < noise.size(); ++i) {
+        noise[i] = static_cast<char>((i * 151 + 7) % 256);
+    }
+    struct Row {
+        const char* name;
+        const char* file;
+    };
+    const Row rows[] = {{"100 bytes of noise", "noise.jpg"}, {"4 GB of zeros", "zeros.tif"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string path = Path("scripts/") + row.file;
+        runnertest::WriteFile(path, noise);
+        if (std::string(row.file) == "zeros.tif") {
+            // Sparse: no disk taken, and never read whole.
+            runnertest::WriteFile(path, "");
+            fs::resize_file(path, std::uintmax_t{4} << 30);
+        }
+        EXPECT_EQ(Run(std::string("new\ngraphic-frame g 0 0 100 100\nplace g ") + row.file +
+                          "\nsave doc.indd\n",
+                      false),
+                  1)
+            << Output();
+        EXPECT_NE(Output().find("script.vls:3: place: \"" + path +
+                                "\" is no file an image reader takes (PNG, JPEG, GIF, BMP, PSD, "
+                                "TIFF, EPS or PDF)\n"),
+                  std::string::npos)
+            << Output();
+        EXPECT_FALSE(fs::exists(Path("scripts/doc.indd")));
+        fs::remove(path);
+    }
+}

@@ -76,10 +76,15 @@ TEST_F(RunSettingsAndOutputsTest, AConfigurationFileThatCannotBeUsedIsNamedItsel
         ASSERT_EQ(Run("new\n"), 0) << Output();
         ASSERT_TRUE(fs::exists(Path("profile/preferences/workspace.dat")));
         runnertest::WriteFile(Path("profile/") + file, "<plugin-config>\n  <unclosed>\n");
-        Run("new\n");
+        // The run ends before its first line: its checks would compare without the rules.
+        EXPECT_EQ(Run("new\nprint\n"), 1) << Output();
         const std::string named = "\"" + Path("profile/") + file + "\"";
-        EXPECT_NE(Output().find("warning: [ERROR] XMLParser:" + named), std::string::npos)
+        EXPECT_NE(Output().find("vlhost: the configuration cannot be used: " + named +
+                                ": line 3, column 1: "),
+                  std::string::npos)
             << Output();
+        EXPECT_NE(Output().find("; the script is not run\n"), std::string::npos) << Output();
+        EXPECT_EQ(Output().find("done: "), std::string::npos) << Output();
         EXPECT_EQ(Output().find("workspace.dat\": [ERROR]"), std::string::npos) << Output();
     }
 }
@@ -94,4 +99,46 @@ TEST_F(RunSettingsAndOutputsTest, AnOutputStepThatFailsIsCountedOnceAndWritesNoF
     EXPECT_NE(Output().find("output-package p: not done"), std::string::npos) << Output();
     EXPECT_NE(Output().find(", 0 files written, 1 output failed, "), std::string::npos) << Output();
     EXPECT_TRUE(fs::is_directory(Path("scripts/package/p.pdf/inside")));
+}
+
+TEST_F(RunSettingsAndOutputsTest, DamagedOrOversizedSettingsFilesSurviveARunByteForByteNamed)
+{
+    const std::string options = Path("profile/preferences/VERSOLIN/TmplPlaceOption.dat");
+    const std::string filters = Path("profile/resources/imageFilter.lst");
+    struct Row {
+        const char* name;
+        std::string optionBytes;
+        std::string filterBytes;
+    };
+    std::string oversized = "## image-filter list file 1.0\nkept\n";
+    oversized.resize((std::size_t{1} << 20) + 1, 'x');
+    const Row rows[] = {
+        {"one stray byte", std::string("\0\0\1\0\4\0\0\0\x7f", 9), oversized},
+        {"cut", std::string("\0\0\1\0\4", 5), oversized},
+        {"empty", "", oversized},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        fs::remove_all(Path("profile"));
+        runnertest::WriteFile(options, row.optionBytes);
+        runnertest::WriteFile(filters, row.filterBytes);
+        EXPECT_EQ(Run("show-panel Images\ntype-in 0x3b7c82 0x3b7c87 bk\n"), 0) << Output();
+        ASSERT_TRUE(fs::exists(options + ".unreadable"));
+        EXPECT_EQ(runnertest::ReadFile(options + ".unreadable"), row.optionBytes);
+        EXPECT_EQ(runnertest::ReadFile(filters + ".unreadable"), row.filterBytes);
+        EXPECT_NE(Output().find("warning: the template place options are not read: \"" + options +
+                                "\": it holds " + std::to_string(row.optionBytes.size()) +
+                                " bytes, not 8; kept as \"" + options + ".unreadable\""),
+                  std::string::npos)
+            << Output();
+        EXPECT_NE(Output().find("warning: the image filter history is not read: \"" + filters +
+                                "\" is too large: "),
+                  std::string::npos)
+            << Output();
+        EXPECT_NE(Output().find("; kept as \"" + filters + ".unreadable\""), std::string::npos)
+            << Output();
+        // The run's own settings went to new files.
+        EXPECT_EQ(fs::file_size(options), 8u);
+        EXPECT_EQ(runnertest::ReadFile(filters), "## image-filter list file 1.0\nbk\n");
+    }
 }

@@ -6,6 +6,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace host {
 
@@ -40,6 +42,16 @@ public:
     void SetFileSystemCalls(FileSystemCalls* calls) { mFileSystemCalls = calls; }
     // What became of each file written while this environment is active.
     WriteOutcomes& GetWriteOutcomes() { return mWriteOutcomes; }
+    // The configuration files a plug-in could not run with (see RefusedConfigurations.h), each
+    // a problem naming the file, in the order they were met.
+    void NoteRefusedConfiguration(std::string problem)
+    {
+        mRefusedConfigurations.push_back(std::move(problem));
+    }
+    const std::vector<std::string>& GetRefusedConfigurations() const
+    {
+        return mRefusedConfigurations;
+    }
 
 private:
     HostSettings mSettings;
@@ -48,6 +60,7 @@ private:
     HostEnvironment* mPrevious = nullptr;
     FileSystemCalls* mFileSystemCalls = nullptr;
     WriteOutcomes mWriteOutcomes;
+    std::vector<std::string> mRefusedConfigurations;
 };
 
 }  // namespace host

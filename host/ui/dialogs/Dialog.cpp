@@ -6,11 +6,15 @@
 #include "host/core/objectmodel/InterfacePtr.h"
 #include "host/core/session/IApplication.h"
 #include "host/core/session/ISession.h"
+#include "host/core/strings/PMString.h"
+#include "host/ui/CAlert.h"
 #include "host/ui/dialogs/IDialogController.h"
 #include "host/ui/dialogs/IDialogMgr.h"
 #include "host/ui/dialogs/IDialogUsers.h"
 #include "host/ui/widgets/IControlView.h"
+#include "host/ui/widgets/NumberBoxCheck.h"
 
+#include <string>
 #include <vector>
 
 namespace host {
@@ -88,6 +92,16 @@ public:
             return WidgetID();
         }
         InterfacePtr<IDialog> keep(this, UseDefaultIID());
+        // The host's number boxes refuse what their range does not take before the dialog's
+        // controller sees it: the alert names the box and its range, the dialog stays open.
+        std::string alert;
+        mRefused = FindRefusedNumberBox(GetDialogPanel(), alert);
+        if (mRefused.IsValid()) {
+            PMString message(alert.c_str());
+            message.SetTranslatable(kFalse);
+            CAlert::ErrorAlert(message);
+            return mRefused;
+        }
         InterfacePtr<IDialogController> controller(this, UseDefaultIID());
         if (controller) {
             mRefused = controller->ValidateDialogFields(Context());

@@ -18,8 +18,10 @@ class IControlView;
 // without a queued user, or a user that leaves the dialog open, fails the test naming the
 // resource ID and the dialog is cancelled. A modeless dialog stays open for the test to drive.
 //
-// OK (PressOK, or a press of its kOKButtonWidgetID button heard by CDialogObserver): the
-// controller's ValidateDialogFields; a widget ID keeps the dialog open with that widget
+// OK (PressOK, or a press of its kOKButtonWidgetID button heard by CDialogObserver): first the
+// host's check of the number boxes that have a range (FindRefusedNumberBox: a refused box
+// raises an error alert naming the box and its range and keeps the dialog open on it), then
+// the controller's ValidateDialogFields; a widget ID keeps the dialog open with that widget
 // highlighted and is answered to the user; the null widget ID applies (ApplyDialogFields) and
 // closes. Cancel closes without applying. Closing runs the observer's AutoDetach.
 class IDialog : public IPMUnknown {

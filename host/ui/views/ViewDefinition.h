@@ -3,6 +3,7 @@
 #include "host/core/base/TableRef.h"
 #include "host/core/base/TypedID.h"
 #include "host/core/geometry/PMRect.h"
+#include "host/ui/widgets/NumberRange.h"
 #include "host/ui/widgets/WidgetKind.h"
 
 // View resources as resource tables declare them (plain constexpr data): the widget tree of a
@@ -47,6 +48,8 @@ struct WidgetDefinition {
     // it: the rows are the root's children).
     TableRef<RowStyleDefinition> mRowStyles;
     bool mShowRoot = false;
+    // The numbers a number or measurement box takes (unset: any text; see NumberRange).
+    host::NumberRange mRange;
 
     constexpr WidgetDefinition Class(ClassID widgetClass) const
     {
@@ -122,6 +125,12 @@ struct WidgetDefinition {
     {
         WidgetDefinition copy = *this;
         copy.mShowRoot = true;
+        return copy;
+    }
+    constexpr WidgetDefinition Range(host::NumberRange range) const
+    {
+        WidgetDefinition copy = *this;
+        copy.mRange = range;
         return copy;
     }
 };

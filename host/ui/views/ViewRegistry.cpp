@@ -138,6 +138,12 @@ void ViewRegistry::CheckWidget(const std::string& where, const WidgetDefinition&
         mProblems.push_back(where + ": selected entry " + std::to_string(widget.mSelected) +
                             " is not one of its " + std::to_string(entryCount) + " entries");
     }
+    const bool numberBox =
+        widget.mKind == WidgetKind::kNumberBox || widget.mKind == WidgetKind::kMeasurementBox;
+    if (widget.mRange.IsSet() &&
+        (!numberBox || !(widget.mRange.mLowest <= widget.mRange.mHighest))) {
+        mProblems.push_back(where + ": a range is for number and measurement boxes, lowest first");
+    }
 }
 
 void ViewRegistry::CheckRowStyles(const std::string& where, PluginID plugIn,

@@ -1,6 +1,7 @@
 #include "host/ui/widgets/WidgetInput.h"
 
 #include "host/core/objectmodel/InterfacePtr.h"
+#include "host/ui/CAlert.h"
 #include "host/ui/widgets/IBooleanControlData.h"
 #include "host/ui/widgets/IControlView.h"
 #include "host/ui/widgets/IDropDownListController.h"
@@ -8,6 +9,7 @@
 #include "host/ui/widgets/ITextControlData.h"
 #include "host/ui/widgets/ITriStateControlData.h"
 #include "host/ui/widgets/IWidgetParent.h"
+#include "host/ui/widgets/NumberBoxCheck.h"
 #include "host/ui/widgets/WidgetChange.h"
 
 #include "host/core/strings/PMString.h"
@@ -151,6 +153,16 @@ ErrorCode TypeIntoWidget(IControlView* widget, const PMString& text, std::string
             break;
         }
         {
+            // A box with a range refuses what it does not take as the host does: an alert
+            // that names the box and its range, and the box keeps its text.
+            const std::string refused = DescribeRefusedBoxText(widget, text.GetUTF8String());
+            if (!refused.empty()) {
+                PMString alert(refused.c_str());
+                alert.SetTranslatable(false);
+                CAlert::ErrorAlert(alert);
+                refusal = refused;
+                return kFailure;
+            }
             PMString typed(text);
             typed.SetTranslatable(false);
             data->SetString(typed);

@@ -28,7 +28,9 @@ bool CanTakeInput(const IControlView* widget, std::string& refusal);
                                     ClickKind kind = ClickKind::kClick);
 
 // An edit, number, measurement or combo box gets the whole text at once, not translatable: one
-// text change for observers.
+// text change for observers. A number or measurement box with a range (NumberRange) refuses a
+// text it does not take as the host does: an error alert naming the box and its range, the
+// box's text unchanged, kFailure with `refusal` the alert's words.
 [[nodiscard]] ErrorCode TypeIntoWidget(IControlView* widget, const PMString& text,
                                        std::string& refusal);
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -128,4 +129,32 @@ TEST_F(PluginConfigLoaderTest, ParsesTheFileBytesWithTheirLineEnds)
     const std::string broken = write("broken.xml", "<plugin-config>\n\n<color-def>\n");
     EXPECT_EQ(loader.load(broken), nullptr);
     EXPECT_EQ(logged(), "[ERROR] XMLParser:\"" + broken + "\": line 4, column 1: no element found");
+}
+
+TEST_F(PluginConfigLoaderTest, SaysWhyAFileThatIsThereGivesNoTreeAndNothingForAMissingOne)
+{
+    cfg::PluginConfigLoader loader;
+    const std::string folder = mFolder.GetPath() + "/folder.xml";
+    std::filesystem::create_directories(folder);
+    const std::string open = write("open.xml", "<plugin-config>\n<color-def>\n</plugin-config>");
+    const std::string good = write("good.xml", "<plugin-config/>");
+    struct Row {
+        const char* name;
+        std::string path;
+        bool tree;
+        std::string problem;
+    };
+    const Row rows[] = {
+        {"a missing file", mFolder.GetPath() + "/missing.xml", false, ""},
+        {"a good file", good, true, ""},
+        {"a folder in its place", folder, false, "\"" + folder + "\" is a folder, not a file"},
+        {"a file that does not parse", open, false,
+         "\"" + open + "\": line 3, column 3: mismatched tag"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::string problem = "stale";
+        EXPECT_EQ(loader.load(row.path, problem) != nullptr, row.tree);
+        EXPECT_EQ(problem, row.problem);
+    }
 }

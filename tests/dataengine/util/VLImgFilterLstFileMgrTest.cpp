@@ -153,7 +153,8 @@ TEST(VLImgFilterLstFileMgr, ALargerFileThanAListIsRefusedByItsSizeAndMissingSays
         std::ofstream(path, std::ios::binary).close();
     }
     std::filesystem::resize_file(path, VLImgFilterLstFileMgr::kMaxFileBytes + 1);
-    EXPECT_EQ(VLImgFilterLstFileMgr().ReadFile(path, read, error), -1);
+    EXPECT_EQ(VLImgFilterLstFileMgr().ReadFile(path, read, error),
+              VLImgFilterLstFileMgr::kTooLarge);
     EXPECT_TRUE(read.empty());
     EXPECT_EQ(error, "\"" + path + "\" is too large: " +
                          std::to_string(VLImgFilterLstFileMgr::kMaxFileBytes + 1) +

@@ -228,13 +228,20 @@ TEST_F(ImageListActionsTest, TheOptionDialogShowsAndStoresTheListOptions)
         Choose(kImgLstOptionDialogActionID);
     }
 
-    // Refused custom sizes answer the field and leave the dialog open; 50.7 is kept as 50.
+    // Custom sizes out of range are refused by the box with an alert naming it and its range,
+    // the box keeping its text; 50.7 is kept as 50.
     mHost.Expect(kVLImgLstOptionDialogRsrcID, [&](host::DialogRobot& dialog) {
         EXPECT_TRUE(dialog.Click(kImgLstSizeCustomWidgetID));
+        const std::string shown = dialog.Read(kImgLstSizeValueWidgetID).mText;
         for (const char* refused : {"0", "-4", "1e9", "7.9", "513", "x"}) {
             SCOPED_TRACE(refused);
-            EXPECT_TRUE(dialog.Type(kImgLstSizeValueWidgetID, refused));
-            EXPECT_EQ(dialog.Ok(), kImgLstSizeValueWidgetID);
+            std::string refusal;
+            EXPECT_EQ(dialog.TryType(kImgLstSizeValueWidgetID, refused, refusal), kFailure);
+            EXPECT_NE(
+                refusal.find("takes a number from 8 to 512, not \"" + std::string(refused) + "\""),
+                std::string::npos)
+                << refusal;
+            EXPECT_EQ(dialog.Read(kImgLstSizeValueWidgetID).mText, shown);
         }
         EXPECT_TRUE(dialog.Type(kImgLstSizeValueWidgetID, "50.7"));
         EXPECT_TRUE(dialog.Click(kImgLstEPSOnlyWidgetID));

@@ -245,3 +245,63 @@ TEST_F(ImageListPanelTest, AHistoryFileThatCannotBeReadIsReportedAndLeftAsItIs)
     EXPECT_EQ(mPanel->Read(kImgLstFilterComboWidgetID).mEntries, (std::vector<std::string>{"bk"}));
     std::filesystem::remove(FilterListPath());
 }
+
+TEST_F(ImageListPanelTest, AHistoryFileTooLargeToReadIsPutAsideByteForByteAndNamed)
+{
+    struct Row {
+        const char* name;
+        bool renameFails;
+    };
+    const Row rows[] = {{"moved aside", false}, {"that cannot be moved aside", true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::filesystem::create_directories(mHost.GetSettings().mPluginResourcesFolder);
+        const std::string path = FilterListPath();
+        const std::string aside = path + ".unreadable";
+        std::filesystem::remove(aside);
+        // A history above the size limit: its first line a header, then a byte pattern.
+        std::string bytes = "## image-filter list file 1.0\nkept\n";
+        bytes.resize(VLImgFilterLstFileMgr::kMaxFileBytes + 1, 'x');
+        bytes.back() = '\n';
+        {
+            std::ofstream(path, std::ios::binary) << bytes;
+        }
+        host::FileFaults faults;
+        if (row.renameFails) {
+            faults.Fail(host::FileFaults::CallKind::kRename, "imageFilter.lst.unreadable", EACCES,
+                        /*count=*/10);
+        }
+        const std::size_t problemsBefore = mHost.GetHost().GetProblems().size();
+        {
+            host::FileSystemCallsScope faultsInPlace(mHost, faults);
+            // The panel reads the history when it is set up: shown the first time, set up
+            // again for the next row.
+            if (!mPanel) {
+                ShowS100();
+            } else {
+                mHost.Call([&] { Panel()->InitPanel(); });
+            }
+            ASSERT_TRUE(mPanel->Type(kImgLstFilterComboWidgetID, "bk"));
+        }
+        const std::string tooLarge =
+            "\"" + path + "\" is too large: " + std::to_string(bytes.size()) + " bytes, at most " +
+            std::to_string(VLImgFilterLstFileMgr::kMaxFileBytes);
+        const std::vector<std::string>& problems = mHost.GetHost().GetProblems();
+        ASSERT_EQ(problems.size(), problemsBefore + 1);
+        if (row.renameFails) {
+            EXPECT_EQ(ReadFile(path), bytes);
+            EXPECT_FALSE(std::filesystem::exists(aside));
+            EXPECT_EQ(problems.back(), "the image filter history is not read: " + tooLarge +
+                                           "; it cannot be moved aside (Permission denied), so it "
+                                           "stays as it is and is not replaced");
+        } else {
+            EXPECT_EQ(ReadFile(aside), bytes);
+            EXPECT_EQ(ReadFile(path), "## image-filter list file 1.0\nbk\n");
+            EXPECT_EQ(problems.back(), "the image filter history is not read: " + tooLarge +
+                                           "; kept as \"" + aside + "\"");
+        }
+        // The session keeps the text in its list all the same.
+        EXPECT_EQ(mPanel->Read(kImgLstFilterComboWidgetID).mEntries,
+                  (std::vector<std::string>{"bk"}));
+    }
+}

@@ -1,5 +1,8 @@
 #include "tests/layouttools/overset/OversetOptionTestSupport.h"
 
+#include <string>
+#include <utility>
+
 TEST_F(OversetOptionTest, ANewOptionOpensWithNoKindAndNoGroupAndCancelAddsNothing)
 {
     ShowNote();
@@ -68,8 +71,9 @@ TEST_F(OversetOptionTest, SwitchingKindsKeepsTypedValuesAndReadsOnlyTheChosenGro
     EXPECT_EQ(NoteOptions(), "3/11/1/-");
 }
 
-// OK refuses what the overset resolution cannot use and names the box at fault; the dialog
-// stays open, and a corrected entry is taken.
+// What the overset resolution cannot use is refused: a step of zero or less or a negative limit
+// by its box as it is typed (an alert names the box and its range, the box keeps its text), and
+// OK names the box at fault; the dialog stays open, and a corrected entry is taken.
 TEST_F(OversetOptionTest, OkRefusesNoKindAStepOfZeroOrLessAndANegativeLimit)
 {
     ShowNote();
@@ -77,19 +81,43 @@ TEST_F(OversetOptionTest, OkRefusesNoKindAStepOfZeroOrLessAndANegativeLimit)
         const char* name;
         Entry entry;  // kind -1: no kind chosen
         WidgetID refused;
+        // The words the box refused its typed text with; empty when it took both.
+        std::string typingRefusal;
     };
     const Row rows[] = {
-        {"no kind", {-1, "", ""}, kVLOverSetKindWidgetID},
-        {"step 0", {0, "8", "0"}, kVLOverSetPointSizeStepWidgetID},
-        {"step -1", {2, "80", "-1"}, kVLOverSetScaleStepWidgetID},
-        {"limit -1", {4, "-1", "5"}, kVLOverSetTrackingLimitWidgetID},
-        {"limit not a number", {3, "", "1"}, kVLOverSetLeadingLimitWidgetID},
+        {"no kind", {-1, "", ""}, kVLOverSetKindWidgetID, ""},
+        {"step 0",
+         {0, "8", "0"},
+         kVLOverSetPointSizeStepWidgetID,
+         "takes a number above 0, not \"0\""},
+        {"step -1",
+         {2, "80", "-1"},
+         kVLOverSetScaleStepWidgetID,
+         "takes a number above 0, not \"-1\""},
+        {"limit -1",
+         {4, "-1", "5"},
+         kVLOverSetTrackingLimitWidgetID,
+         "takes a number of 0 or more, not \"-1\""},
+        {"limit not a number",
+         {3, "", "1"},
+         kVLOverSetLeadingLimitWidgetID,
+         "takes a number of 0 or more, not \"\""},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         mHost.Expect(kVLOverSetOptionDialogRsrcID, [&row](host::DialogRobot& dialog) {
             if (row.entry.kind >= 0) {
-                Fill(dialog, row.entry);
+                EXPECT_TRUE(dialog.Choose(kVLOverSetKindWidgetID, row.entry.kind));
+                const OversetKindGroupIDs ids = GroupOf(row.entry.kind);
+                std::string refusals;
+                for (const auto& [box, text] :
+                     {std::pair{ids.limit, row.entry.limit}, std::pair{ids.step, row.entry.step}}) {
+                    std::string refusal;
+                    if (dialog.TryType(box, text, refusal) != kSuccess) {
+                        refusals += refusal;
+                    }
+                }
+                EXPECT_NE(refusals.find(row.typingRefusal), std::string::npos) << refusals;
             }
             EXPECT_EQ(dialog.Ok(), row.refused);
             EXPECT_TRUE(dialog.GetDialog().IsOpen());

@@ -215,3 +215,67 @@ TEST(TmplPlaceOptionFilePath, APreferencesPathAtTheByteLimitIsTakenAndOneByteLon
         }
     }
 }
+
+TEST_F(TmplPlaceOptionFile, ADamagedFileIsPutAsideByteForByteNamedAndNeverOverwritten)
+{
+    struct Row {
+        const char* name;
+        std::string bytes;
+        const char* damage;
+        bool renameFails;
+    };
+    const std::string good = TmplPlaceOptionBytes(0x10001, 8);
+    const Row rows[] = {
+        {"one stray byte", good + "\x7f", "it holds 9 bytes, not 8", false},
+        {"cut", good.substr(0, 5), "it holds 5 bytes, not 8", false},
+        {"empty", "", "it holds 0 bytes, not 8", false},
+        {"one stray byte that cannot be moved aside", good + "\x7f", "it holds 9 bytes, not 8",
+         true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::filesystem::remove_all(mFile.Folder());
+        mFile.Put(row.bytes);
+        host::FileFaults faults;
+        mHost.UseFileSystemCalls(&faults);
+        if (row.renameFails) {
+            faults.Fail(host::FileFaults::CallKind::kRename, "TmplPlaceOption.dat.unreadable",
+                        EACCES, /*count=*/10);
+        }
+        const std::size_t problemsBefore = mHost.GetHost().GetProblems().size();
+
+        int32 flags = -7;
+        int32 point = -7;
+        EXPECT_FALSE(ReadTmplPlaceOptionFile(flags, point));
+        EXPECT_EQ(flags, -7);
+        EXPECT_EQ(point, -7);
+        WriteTmplPlaceOptionFile(0x100, 5);
+        mHost.UseFileSystemCalls(nullptr);
+
+        const std::string path = mFile.Path();
+        const std::string aside = path + ".unreadable";
+        const std::vector<std::string>& problems = mHost.GetHost().GetProblems();
+        if (row.renameFails) {
+            // Where it cannot be moved, it stays where it is, byte for byte, and nothing is
+            // saved over it.
+            EXPECT_EQ(ReadTestFile(path), row.bytes);
+            EXPECT_FALSE(std::filesystem::exists(aside));
+            ASSERT_EQ(problems.size(), problemsBefore + 2);
+            EXPECT_EQ(problems[problemsBefore],
+                      "the template place options are not read: \"" + path + "\": " + row.damage +
+                          "; it cannot be moved aside (Permission denied), so it stays as it is "
+                          "and is not replaced");
+            EXPECT_EQ(problems[problemsBefore + 1],
+                      "the template place options are not saved: \"" + path + "\": " + row.damage +
+                          "; it cannot be moved aside (Permission denied)");
+            continue;
+        }
+        EXPECT_EQ(ReadTestFile(aside), row.bytes);
+        EXPECT_EQ(mFile.Bytes(), "00 01 00 00 05 00 00 00");
+        ASSERT_EQ(problems.size(), problemsBefore + 1);
+        EXPECT_EQ(problems[problemsBefore], "the template place options are not read: \"" + path +
+                                                "\": " + row.damage + "; kept as \"" + aside +
+                                                "\", the defaults are used");
+    }
+    std::filesystem::remove_all(mFile.Folder());
+}

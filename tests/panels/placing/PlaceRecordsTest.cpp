@@ -221,7 +221,14 @@ TEST_F(PlacingTest, AGridTooWideIsRefusedAndTheCountsStillFollowTheOpeningRecord
         EXPECT_EQ(dialog.Ok(), kVLColumnCountWidgetID);
         EXPECT_TRUE(dialog.Type(kVLColumnCountWidgetID, "5"));
         EXPECT_EQ(valueOf(dialog, kVLRowCountWidgetID), 2.0);
-        EXPECT_TRUE(dialog.Type(kVLColumnCountWidgetID, "0"));
+        // No columns is no count: the box refuses it and keeps its text, the rows follow none.
+        std::string refusal;
+        EXPECT_EQ(dialog.TryType(kVLColumnCountWidgetID, "0", refusal), kFailure);
+        EXPECT_EQ(refusal, "The box \"Columns\" takes a whole number from 1 to 2147483647, not "
+                           "\"0\".");
+        EXPECT_EQ(valueOf(dialog, kVLColumnCountWidgetID), 5.0);
+        EXPECT_EQ(valueOf(dialog, kVLRowCountWidgetID), 2.0);
+        EXPECT_TRUE(dialog.Type(kVLColumnCountWidgetID, "1"));
         EXPECT_EQ(valueOf(dialog, kVLColumnCountWidgetID), 1.0);
         EXPECT_EQ(valueOf(dialog, kVLRowCountWidgetID), 10.0);
         dialog.Cancel();

@@ -255,11 +255,21 @@ protected:
 
 }  // namespace
 
+// What the file holds before each write: a line naming the writer; for the template place
+// options a file of theirs, 8 bytes (one of another size is damage, put aside, not replaced).
+static std::string PreviousContent(const WriterRow& row)
+{
+    if (std::string(row.name) == "template place options") {
+        return std::string("\0\1\0\0\5\0\0\0", 8);
+    }
+    return std::string("the previous ") + row.name + "\n";
+}
+
 TEST_F(WritersUnderAFileSizeLimitTest, EveryWriterKeepsThePreviousFileAndSaysWhy)
 {
     for (const WriterRow& row : Rows()) {
         SCOPED_TRACE(row.name);
-        const std::string previous = std::string("the previous ") + row.name + "\n";
+        const std::string previous = PreviousContent(row);
         std::filesystem::create_directories(std::filesystem::path(row.path).parent_path());
         // Without a limit the writer replaces the file: its size gives the limits below.
         WriteTestFile(row.path, previous);

@@ -136,6 +136,27 @@ static constexpr WidgetDefinition kPlainDialogWidgets[] = {
     Widget(0, WidgetKind::kPanel, kPlainDialogWidgetID, {0, 0, 200, 100}).Class(kPlainDialogBoss),
     Widget(1, WidgetKind::kCheckBox, kLoudBoxWidgetID, {10, 10, 150, 30}).PlainText("Loud"),
 };
+// Counts, a length in points, a step above 0; a hidden and a disabled box that no one can mend.
+static constexpr WidgetDefinition kRangeDialogWidgets[] = {
+    Widget(0, WidgetKind::kPanel, kRangeDialogWidgetID, {0, 0, 200, 160}).Class(kPlainDialogBoss),
+    Widget(1, WidgetKind::kNumberBox, kCopiesBoxWidgetID, {10, 10, 100, 30})
+        .PlainText("1")
+        .Range(host::CountRange("Copies", 99)),
+    Widget(1, WidgetKind::kMeasurementBox, kGapBoxWidgetID, {10, 40, 100, 60})
+        .PlainText("0")
+        .Range(host::LengthRange("Gap")),
+    Widget(1, WidgetKind::kNumberBox, kStepBoxWidgetID, {10, 70, 100, 90})
+        .PlainText("1")
+        .Range(host::ValueAbove("kStepLabelKey", 0)),
+    Widget(1, WidgetKind::kPanel, kHiddenRangeGroupWidgetID, {110, 10, 190, 60}).Hidden(),
+    Widget(2, WidgetKind::kNumberBox, kHiddenRangeBoxWidgetID, {0, 0, 80, 20})
+        .PlainText("-1")
+        .Range(host::CountRange("Hidden", 9)),
+    Widget(1, WidgetKind::kNumberBox, kDisabledRangeBoxWidgetID, {110, 70, 190, 90})
+        .PlainText("-1")
+        .Range(host::CountRange("Disabled", 9))
+        .Disabled(),
+};
 static constexpr WidgetDefinition kNotADialogWidgets[] = {
     Widget(0, WidgetKind::kPanel, kNotADialogWidgetID, {0, 0, 200, 100}),
 };
@@ -143,9 +164,11 @@ static constexpr ViewDefinition kViews[] = {
     {kNameDialogView, kNameDialogWidgets, {}},
     {kPlainDialogView, kPlainDialogWidgets, {}},
     {kNotADialogView, kNotADialogWidgets, {}},
+    {kRangeDialogView, kRangeDialogWidgets, {}},
 };
 static constexpr StringTableEntry kEnglishStrings[] = {
     {"kNameMissingKey", "Please give a name."},
+    {"kStepLabelKey", "Step:"},
 };
 static constexpr StringTable kStringTables[] = {
     {kEnglishLocale, kEnglishStrings},

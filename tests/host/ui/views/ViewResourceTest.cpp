@@ -113,6 +113,15 @@ constexpr WidgetDefinition kSelectionPastEnd[] = {
     Widget(0, WidgetKind::kPanel, WidgetID{1}, {0, 0, 10, 10}),
     Widget(1, WidgetKind::kDropDown, WidgetID{2}, {0, 0, 10, 10}).Entries(kTwoEntries).Selected(2),
 };
+constexpr WidgetDefinition kRangeOnText[] = {
+    Widget(0, WidgetKind::kPanel, WidgetID{1}, {0, 0, 10, 10}),
+    Widget(1, WidgetKind::kEditBox, WidgetID{2}, {0, 0, 10, 10}).Range(host::CountRange("n", 9)),
+};
+constexpr WidgetDefinition kRangeUpsideDown[] = {
+    Widget(0, WidgetKind::kPanel, WidgetID{1}, {0, 0, 10, 10}),
+    Widget(1, WidgetKind::kNumberBox, WidgetID{2}, {0, 0, 10, 10})
+        .Range(host::ValueRange("n", 5, 1)),
+};
 constexpr WidgetDefinition kRadios[] = {
     Widget(0, WidgetKind::kPanel, WidgetID{1}, {0, 0, 10, 10}),
     Widget(1, WidgetKind::kRadioButton, WidgetID{2}, {0, 0, 10, 10}),
@@ -186,6 +195,12 @@ TEST(ViewResources, ABrokenViewStopsTheStartAndSaysWhatIsWrong)
         {"a selection past the end",
          {RsrcID{7}, broken::kSelectionPastEnd, {}},
          "row 1 (widget 0x2): selected entry 2 is not one of its 2 entries"},
+        {"a range on an edit box",
+         {RsrcID{7}, broken::kRangeOnText, {}},
+         "row 1 (widget 0x2): a range is for number and measurement boxes, lowest first"},
+        {"a range whose lowest is above its highest",
+         {RsrcID{7}, broken::kRangeUpsideDown, {}},
+         "row 1 (widget 0x2): a range is for number and measurement boxes, lowest first"},
         {"a check box in a cluster",
          {RsrcID{7}, broken::kRadios, broken::kNotARadio},
          "radio cluster member 0x3: is of kind check box, not a radio button"},

@@ -1,0 +1,37 @@
+#include "host/core/files/SettingsFileAside.h"
+
+#include "host/core/files/FileSystemCalls.h"
+#include "host/core/files/HostEnvironment.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace host {
+
+static constexpr const char* kUnreadableSuffix = ".unreadable";
+static constexpr int kMostCopies = 1000;
+
+bool PutSettingsFileAside(const std::string& path, std::string& aside, std::string& reason)
+{
+    HostEnvironment* environment = HostEnvironment::FindActive();
+    FileSystemCalls& calls = environment != nullptr ? environment->GetFileSystemCalls()
+                                                    : FileSystemCalls::GetPOSIXCalls();
+    for (int copy = 1; copy <= kMostCopies; ++copy) {
+        aside = path + kUnreadableSuffix + (copy == 1 ? "" : "." + std::to_string(copy));
+        struct stat status {};
+        if (::lstat(aside.c_str(), &status) == 0) {
+            continue;
+        }
+        if (calls.Rename(path.c_str(), aside.c_str()) != 0) {
+            reason = std::strerror(errno);
+            return false;
+        }
+        return true;
+    }
+    reason = std::to_string(kMostCopies) + " copies are kept aside already";
+    return false;
+}
+
+}  // namespace host

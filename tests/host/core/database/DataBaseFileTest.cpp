@@ -2,6 +2,8 @@
 
 #include "host/core/database/IDataBase.h"
 #include "host/core/database/UIDRef.h"
+#include "host/core/files/SavingFiles.h"
+#include "host/core/files/SavingInProgress.h"
 #include "host/core/files/WholeFile.h"
 #include "host/core/ids/DocumentIDs.h"
 #include "host/core/objectmodel/CreateObject.h"
@@ -15,7 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -319,5 +324,45 @@ TEST_F(DataBaseFileTest, AFailedWriteLeavesTheFileAsItWas)
     EXPECT_EQ(host::WriteDataBaseFile(*MakeDataBase("spring"), path, kMagic, error), kFailure);
     EXPECT_NE(error.find("cannot write \"" + path + "\""), std::string::npos) << error;
     EXPECT_EQ(readFile(path + "/inside"), "kept");
+    EXPECT_TRUE(host::ListSavingFilesOf(path).empty());
+}
+
+static int gNotSavedReport = -1;
+
+extern "C" void abandonSavesAndEnd(int signal)
+{
+    host::SavingInProgress::AbandonAll(gNotSavedReport);
+    struct sigaction plain {};
+    plain.sa_handler = SIG_DFL;
+    sigemptyset(&plain.sa_mask);
+    sigaction(signal, &plain, nullptr);
+    (void)raise(signal);
+}
+
+// A signal while a database is serialised, before its file exists, names the file as not
+// saved (the handler does what the runner's does) and leaves nothing behind.
+TEST_F(DataBaseFileTest, ASignalWhileTheContentIsMadeNamesTheFileNotSaved)
+{
+    const std::string path = mHost.PathOf("a.db");
+    const std::string report = mHost.PathOf("said.txt");
+    const std::unique_ptr<IDataBase> db = MakeDataBase(kInterruptsItsWriting);
+    const pid_t child = fork();
+    if (child == 0) {
+        gNotSavedReport = ::open(report.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        struct sigaction handler {};
+        handler.sa_handler = abandonSavesAndEnd;
+        sigemptyset(&handler.sa_mask);
+        sigaction(SIGTERM, &handler, nullptr);
+        std::string error;
+        (void)host::WriteDataBaseFile(*db, path, kMagic, error);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
+    std::ifstream said(report);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(said), std::istreambuf_iterator<char>()),
+              "vlhost: \"" + path + "\" is not saved: interrupted while it was written\n");
+    EXPECT_FALSE(std::filesystem::exists(path));
     EXPECT_TRUE(host::ListSavingFilesOf(path).empty());
 }

@@ -3,7 +3,6 @@
 #include "host/core/database/IDataBase.h"
 #include "host/core/database/UIDRef.h"
 #include "host/core/files/SavingFiles.h"
-#include "host/core/files/SavingInProgress.h"
 #include "host/core/files/WholeFile.h"
 #include "host/core/ids/DocumentIDs.h"
 #include "host/core/objectmodel/CreateObject.h"
@@ -12,15 +11,13 @@
 #include "host/core/streams/ChecksummedBlocks.h"
 #include "host/testkit/ReadCost.h"
 #include "host/testkit/TestHost.h"
+#include "tests/host/core/files/InterruptedChild.h"
 #include "tests/host/testkit/ITestNote.h"
 #include "tests/host/testkit/SessionTestPlugIn.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -327,18 +324,6 @@ TEST_F(DataBaseFileTest, AFailedWriteLeavesTheFileAsItWas)
     EXPECT_TRUE(host::ListSavingFilesOf(path).empty());
 }
 
-static int gNotSavedReport = -1;
-
-extern "C" void abandonSavesAndEnd(int signal)
-{
-    host::SavingInProgress::AbandonAll(gNotSavedReport);
-    struct sigaction plain {};
-    plain.sa_handler = SIG_DFL;
-    sigemptyset(&plain.sa_mask);
-    sigaction(signal, &plain, nullptr);
-    (void)raise(signal);
-}
-
 // A signal while a database is serialised, before its file exists, names the file as not
 // saved (the handler does what the runner's does) and leaves nothing behind.
 TEST_F(DataBaseFileTest, ASignalWhileTheContentIsMadeNamesTheFileNotSaved)
@@ -346,22 +331,12 @@ TEST_F(DataBaseFileTest, ASignalWhileTheContentIsMadeNamesTheFileNotSaved)
     const std::string path = mHost.PathOf("a.db");
     const std::string report = mHost.PathOf("said.txt");
     const std::unique_ptr<IDataBase> db = MakeDataBase(kInterruptsItsWriting);
-    const pid_t child = fork();
-    if (child == 0) {
-        gNotSavedReport = ::open(report.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        struct sigaction handler {};
-        handler.sa_handler = abandonSavesAndEnd;
-        sigemptyset(&handler.sa_mask);
-        sigaction(SIGTERM, &handler, nullptr);
+    const hosttest::InterruptedEnding ending = hosttest::RunInterruptedChild(report, [&] {
         std::string error;
         (void)host::WriteDataBaseFile(*db, path, kMagic, error);
-        _exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
-    std::ifstream said(report);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(said), std::istreambuf_iterator<char>()),
+    });
+    EXPECT_TRUE(ending.mKilledBySignal);
+    EXPECT_EQ(ending.mSaid,
               "vlhost: \"" + path + "\" is not saved: interrupted while it was written\n");
     EXPECT_FALSE(std::filesystem::exists(path));
     EXPECT_TRUE(host::ListSavingFilesOf(path).empty());

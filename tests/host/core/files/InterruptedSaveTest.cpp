@@ -1,7 +1,7 @@
 // A save interrupted by a signal at an exact point of a whole-file write: the file-system calls
 // raise the signal themselves, right after the call they stand for, so that each edge of the
 // write is hit every time. The write runs in a child process whose handler does what the
-// runner's does (SavingInProgress::AbandonAll, then the signal's own ending).
+// runner's does (InterruptedChild.h).
 
 #include "host/core/files/SavingInProgress.h"
 
@@ -10,6 +10,7 @@
 #include "host/core/files/HostSettings.h"
 #include "host/core/files/WholeFile.h"
 #include "host/testkit/TemporaryFolder.h"
+#include "tests/host/core/files/InterruptedChild.h"
 
 #include <gtest/gtest.h>
 
@@ -77,49 +78,17 @@ private:
     RaisedKind mRaised;
 };
 
-int gReportDescriptor = -1;
-
-extern "C" void abandonAndEnd(int signal)
-{
-    host::SavingInProgress::AbandonAll(gReportDescriptor);
-    struct sigaction plain {};
-    plain.sa_handler = SIG_DFL;
-    sigemptyset(&plain.sa_mask);
-    sigaction(signal, &plain, nullptr);
-    (void)raise(signal);
-}
-
-// How a child that ran `save` ended and what its handler said.
-struct Ending {
-    bool killedBySignal = false;
-    std::string said;
-};
-
 // Runs `save` in a child process with the calls of `raised` in place and SIGTERM's handler
 // set; what the handler writes goes to `reportPath`.
-Ending runInterrupted(RaisedKind raised, const std::string& reportPath,
-                      const std::function<void()>& save)
+hosttest::InterruptedEnding runInterrupted(RaisedKind raised, const std::string& reportPath,
+                                           const std::function<void()>& save)
 {
-    const pid_t child = fork();
-    if (child == 0) {
-        gReportDescriptor = ::open(reportPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        struct sigaction handler {};
-        handler.sa_handler = abandonAndEnd;
-        sigemptyset(&handler.sa_mask);
-        sigaction(SIGTERM, &handler, nullptr);
+    return hosttest::RunInterruptedChild(reportPath, [&] {
         InterruptingCalls calls(raised);
         host::HostEnvironment environment{host::HostSettings()};
         environment.SetFileSystemCalls(&calls);
         save();
-        _exit(0);
-    }
-    int status = 0;
-    Ending ending;
-    if (child > 0 && waitpid(child, &status, 0) == child) {
-        ending.killedBySignal = WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM;
-    }
-    ending.said = readAll(reportPath);
-    return ending;
+    });
 }
 
 std::string notSavedLine(const std::string& path)
@@ -162,22 +131,23 @@ TEST(InterruptedSave, NoTemporaryFileAndNoFalseWordAtAnyEdgeOfAWrite)
         const std::string target = folder.Path() + "/doc.indd";
         std::ofstream(target, std::ios::binary) << kPrevious;
         const std::string shown = row.shownAs ? folder.Path() + "/" + row.shownAs : target;
-        const Ending ending = runInterrupted(row.raised, folder.Path() + "/said.txt", [&] {
-            std::optional<host::SavingInProgress::ShownAs> shownAs;
-            if (row.shownAs) {
-                shownAs.emplace(shown);
-            }
-            std::optional<host::SavingInProgress> outer;
-            if (row.withOuterSave) {
-                outer.emplace(target);
-            }
-            std::string error;
-            (void)host::WriteWholeFile(target, kNew, error);
-        });
-        EXPECT_TRUE(ending.killedBySignal);
+        const hosttest::InterruptedEnding ending =
+            runInterrupted(row.raised, folder.Path() + "/said.txt", [&] {
+                std::optional<host::SavingInProgress::ShownAs> shownAs;
+                if (row.shownAs) {
+                    shownAs.emplace(shown);
+                }
+                std::optional<host::SavingInProgress> outer;
+                if (row.withOuterSave) {
+                    outer.emplace(target);
+                }
+                std::string error;
+                (void)host::WriteWholeFile(target, kNew, error);
+            });
+        EXPECT_TRUE(ending.mKilledBySignal);
         EXPECT_TRUE(host::ListSavingFilesOf(target).empty());
         EXPECT_EQ(readAll(target), row.saved ? kNew : kPrevious);
-        EXPECT_EQ(ending.said, row.saved ? std::string() : notSavedLine(shown));
+        EXPECT_EQ(ending.mSaid, row.saved ? std::string() : notSavedLine(shown));
     }
 }
 
@@ -188,21 +158,21 @@ TEST(InterruptedSave, ASaveStillMakingItsContentIsNamedNotSaved)
     const host::TemporaryFolder folder;
     const std::string target = folder.Path() + "/doc.indd";
     const std::string report = folder.Path() + "/said.txt";
-    const Ending making = runInterrupted(RaisedKind::kNever, report, [&] {
+    const hosttest::InterruptedEnding making = runInterrupted(RaisedKind::kNever, report, [&] {
         const host::SavingInProgress saving(target);
         (void)raise(SIGTERM);
     });
-    EXPECT_TRUE(making.killedBySignal);
-    EXPECT_EQ(making.said, notSavedLine(target));
+    EXPECT_TRUE(making.mKilledBySignal);
+    EXPECT_EQ(making.mSaid, notSavedLine(target));
 
-    const Ending over = runInterrupted(RaisedKind::kNever, report, [&] {
+    const hosttest::InterruptedEnding over = runInterrupted(RaisedKind::kNever, report, [&] {
         {
             const host::SavingInProgress saving(target);
         }
         (void)raise(SIGTERM);
     });
-    EXPECT_TRUE(over.killedBySignal);
-    EXPECT_EQ(over.said, "");
+    EXPECT_TRUE(over.mKilledBySignal);
+    EXPECT_EQ(over.mSaid, "");
 }
 
 // A temporary file gone when the handler comes was renamed into place by a write on another

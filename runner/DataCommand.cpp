@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -176,10 +177,9 @@ static void printRecords(const TF::DataManager& manager, bool withFields, std::o
     }
 }
 
-int RunDataCommand(const std::string& path, bool withFields, std::ostream& out, std::ostream& err)
+static int loadAndPrint(const std::string& path, bool withFields, std::ostream& out,
+                        std::ostream& err)
 {
-    // The trace log's warnings and errors as `run` prints them, on the error stream.
-    const TraceWarnings trace(err);
     const std::filesystem::path file(path);
     const std::string folder =
         file.has_parent_path() ? file.parent_path().string() : std::string(".");
@@ -202,6 +202,19 @@ int RunDataCommand(const std::string& path, bool withFields, std::ostream& out, 
     printForms(manager.getFormatDef(), out);
     printRecords(manager, withFields, out);
     return 0;
+}
+
+int RunDataCommand(const std::string& path, bool withFields, std::ostream& out, std::ostream& err)
+{
+    // The trace log's warnings and errors as `run` prints them, on the error stream.
+    const TraceWarnings trace(err);
+    try {
+        return loadAndPrint(path, withFields, out, err);
+    } catch (const std::bad_alloc&) {
+        // What the load held is freed by now: enough to say so.
+        err << "vlhost: cannot load \"" << path << "\": out of memory\n";
+        return 1;
+    }
 }
 
 }  // namespace vlhost

@@ -15,7 +15,7 @@ namespace vlhost {
 // double quotes when it holds a blank; a field whose name makes no tag marked with what to
 // rename it to). Answers 0; a file that cannot be loaded answers 1 after a line on `err` that
 // says why (with the line of the parse error or of the first refused element; the loader's own
-// messages are in the trace log).
+// messages are in the trace log), and so does one that runs out of memory ("out of memory").
 int RunDataCommand(const std::string& path, bool withFields, std::ostream& out, std::ostream& err);
 
 }  // namespace vlhost

@@ -1,6 +1,11 @@
 #include "runner/GuardedRun.h"
 
+#include "host/core/files/InterruptionsHeld.h"
+#include "host/core/files/SavingInProgress.h"
+#include "runner/InterruptedLine.h"
+
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,15 +13,17 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <new>
 #include <system_error>
 
 namespace vlhost {
 
 namespace {
 
-constexpr int kForwardedSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+constexpr auto& kForwardedSignals = host::kInterruptionSignals;
 
 volatile sig_atomic_t gChild = 0;
 
@@ -27,10 +34,69 @@ extern "C" void forwardToChild(int signal)
     }
 }
 
+// Whether a child that ended by `signal` ended as this process passes it on (an interruption,
+// which the child reports itself) or as a reader of its output wants it (SIGPIPE, silent).
+bool isSignalOfTheRun(int signal)
+{
+    for (int interruption : kForwardedSignals) {
+        if (signal == interruption) {
+            return true;
+        }
+    }
+    return signal == SIGPIPE;
+}
+
+// What the child and this process both see: the line the run is at and the saves in progress,
+// so that this process can tell what a child killed outright was doing; kept for the life of
+// the process. Null when no shared memory can be had: the child then keeps them to itself.
+struct SharedRunState {
+    volatile sig_atomic_t mLine;
+};
+
+SharedRunState* shareRunState()
+{
+    const std::size_t bytes = sizeof(SharedRunState) + host::SavingInProgress::GetTableBytes();
+    void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED) {
+        return nullptr;
+    }
+    auto* state = new (memory) SharedRunState{0};
+    InterruptedLine::KeepLineAt(&state->mLine);
+    host::SavingInProgress::KeepTableAt(static_cast<char*>(memory) + sizeof(SharedRunState));
+    return state;
+}
+
+// The child ended by a signal that is no interruption this process passes on (killed outright,
+// a CPU time limit, a crash): says so, with where the run was, and
+// names the files it was writing, whose temporary files it removes.
+void reportUnsentSignal(int signal, bool shared)
+{
+    const std::string where = InterruptedLine::DescribeWhere();
+    std::cerr << "vlhost: the run's process ended by a signal the runner did not send ("
+              << strsignal(signal) << ")" << (where.empty() ? "" : " " + where) << "\n";
+    std::cerr.flush();
+    if (shared) {
+        host::SavingInProgress::AbandonAll(STDERR_FILENO,
+                                           "the run's process ended while it was written");
+    }
+}
+
 void removeFolder(const std::string& folder)
 {
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
+}
+
+// `work`'s status; an allocation that fails out of every line's and step's reach ends it with
+// a line that says so and status 1, never an abort.
+int runWork(const std::function<int()>& work)
+{
+    try {
+        return work();
+    } catch (const std::bad_alloc&) {
+        std::cerr << "vlhost: out of memory\n";
+        return 1;
+    }
 }
 
 }  // namespace
@@ -48,13 +114,14 @@ int RunGuarded(const std::string& scratchFolder, const std::function<int()>& wor
         sigaddset(&forwarded, signal);
     }
     sigprocmask(SIG_BLOCK, &forwarded, &before);
+    const bool shared = shareRunState() != nullptr;
     const pid_t parent = getpid();
     const pid_t child = fork();
     if (child <= 0) {
         sigprocmask(SIG_SETMASK, &before, nullptr);
     }
     if (child < 0) {
-        const int status = work();
+        const int status = runWork(work);
         removeFolder(scratchFolder);
         return status;
     }
@@ -65,7 +132,7 @@ int RunGuarded(const std::string& scratchFolder, const std::function<int()>& wor
         if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent) {
             std::_Exit(1);
         }
-        const int status = work();
+        const int status = runWork(work);
         std::cout.flush();
         std::cerr.flush();
         std::exit(status);
@@ -83,6 +150,11 @@ int RunGuarded(const std::string& scratchFolder, const std::function<int()>& wor
     do {
         waited = waitpid(child, &status, 0);
     } while (waited < 0 && errno == EINTR);
+    if (waited >= 0 && WIFSIGNALED(status) && !isSignalOfTheRun(WTERMSIG(status))) {
+        reportUnsentSignal(WTERMSIG(status), shared);
+        removeFolder(scratchFolder);
+        return 1;
+    }
     removeFolder(scratchFolder);
     if (waited < 0) {
         return 1;

@@ -1,5 +1,6 @@
 #include "runner/InterruptedLine.h"
 
+#include "host/core/files/InterruptionsHeld.h"
 #include "host/core/files/SavingInProgress.h"
 
 #include <signal.h>
@@ -9,10 +10,12 @@ namespace vlhost {
 
 namespace {
 
-constexpr int kInterruptions[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+constexpr auto& kInterruptions = host::kInterruptionSignals;
 
-// The line the handler names; written by the script loop, read by the handler.
-volatile sig_atomic_t gInterruptedLine = 0;
+// The line the handler names; written by the script loop, read by the handler (0 before the
+// run). It is this process's own value, or one in memory shared with a parent (KeepLineAt).
+volatile sig_atomic_t gOwnLine = 0;
+volatile sig_atomic_t* gLine = &gOwnLine;
 
 struct sigaction gPreviousActions[sizeof kInterruptions / sizeof kInterruptions[0]];
 
@@ -25,10 +28,11 @@ constexpr sig_atomic_t kAtStop = -1;
 extern "C" void reportInterruptedLine(int signal)
 {
     host::SavingInProgress::AbandonAll(STDERR_FILENO);
-    if (gInterruptedLine == kAtStart || gInterruptedLine == kAtStop) {
+    const sig_atomic_t at = *gLine;
+    if (at == kAtStart || at == kAtStop) {
         static const char kAtStartMessage[] = "vlhost: interrupted while the host started\n";
         static const char kAtStopMessage[] = "vlhost: interrupted while the host stopped\n";
-        if (gInterruptedLine == kAtStart) {
+        if (at == kAtStart) {
             (void)!write(STDERR_FILENO, kAtStartMessage, sizeof kAtStartMessage - 1);
         } else {
             (void)!write(STDERR_FILENO, kAtStopMessage, sizeof kAtStopMessage - 1);
@@ -44,7 +48,7 @@ extern "C" void reportInterruptedLine(int signal)
     std::size_t length = sizeof "vlhost: interrupted at line " - 1;
     char digits[24];
     std::size_t count = 0;
-    unsigned long line = static_cast<unsigned long>(gInterruptedLine);
+    unsigned long line = static_cast<unsigned long>(at);
     do {
         digits[count++] = static_cast<char>('0' + line % 10);
         line /= 10;
@@ -87,17 +91,35 @@ InterruptedLine::~InterruptedLine()
 
 void InterruptedLine::At(std::size_t number)
 {
-    gInterruptedLine = static_cast<sig_atomic_t>(number);
+    *gLine = static_cast<sig_atomic_t>(number);
 }
 
 void InterruptedLine::AtStart()
 {
-    gInterruptedLine = kAtStart;
+    *gLine = kAtStart;
 }
 
 void InterruptedLine::AtStop()
 {
-    gInterruptedLine = kAtStop;
+    *gLine = kAtStop;
+}
+
+void InterruptedLine::KeepLineAt(volatile sig_atomic_t* cell)
+{
+    *cell = *gLine;
+    gLine = cell;
+}
+
+std::string InterruptedLine::DescribeWhere()
+{
+    const sig_atomic_t at = *gLine;
+    if (at == kAtStart) {
+        return "while the host started";
+    }
+    if (at == kAtStop) {
+        return "while the host stopped";
+    }
+    return at > 0 ? "at line " + std::to_string(at) : std::string();
 }
 
 }  // namespace vlhost

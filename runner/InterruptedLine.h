@@ -1,6 +1,9 @@
 #pragma once
 
+#include <signal.h>
+
 #include <cstddef>
+#include <string>
 
 namespace vlhost {
 
@@ -24,6 +27,14 @@ public:
     // saves its settings).
     void AtStart();
     void AtStop();
+
+    // Keeps the line in `cell` instead of this process's own value: memory shared with a parent
+    // process that tells where the run was when this one is gone (GuardedRun). Call it before
+    // the run begins.
+    static void KeepLineAt(volatile sig_atomic_t* cell);
+    // Where the run is (or was): "at line N", "while the host started", "while the host
+    // stopped", or empty before anything ran.
+    static std::string DescribeWhere();
 };
 
 }  // namespace vlhost

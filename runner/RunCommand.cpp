@@ -2,16 +2,19 @@
 
 #include "host/core/files/HostEnvironment.h"
 #include "host/core/files/HostSettings.h"
+#include "host/testkit/CountedWriteFaults.h"
 #include "host/testkit/FailureSink.h"
 #include "host/testkit/TestHost.h"
 #include "runner/InterruptedLine.h"
 #include "runner/ProfileFolder.h"
 #include "runner/ScriptRunner.h"
 
+#include <stdlib.h>
 #include <unistd.h>
 
-#include "host/core/objectmodel/InterfacePtr.h"
 #include <filesystem>
+#include <memory>
+#include <new>
 #include <system_error>
 
 namespace vlhost {
@@ -28,6 +31,44 @@ static bool RefusesConfiguration(std::ostream& err)
         err << "vlhost: " << problem << "; the script is not run\n";
     }
     return true;
+}
+
+// The fault loops' hook, for the project's tests: with VLHOST_TEST_FAILED_WRITING_CALL=N the
+// host's Nth writing call fails (host::CountedWriteFaults: with ENOSPC, or as an allocation
+// that fails with VLHOST_TEST_WRITING_CALL_FAILURE=out-of-memory; 0 counts the calls only),
+// and the run's last lines on standard error say what failed and how many calls were made
+// (with 0, each call and the file it wrote).
+// Null when the variable is not set or holds no count.
+static std::unique_ptr<host::CountedWriteFaults> makeTestWriteFaults()
+{
+    const char* failedCall = getenv("VLHOST_TEST_FAILED_WRITING_CALL");
+    if (failedCall == nullptr || *failedCall == '\0') {
+        return nullptr;
+    }
+    const std::string digits = failedCall;
+    if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) {
+        return nullptr;
+    }
+    const char* failure = getenv("VLHOST_TEST_WRITING_CALL_FAILURE");
+    const bool outOfMemory = failure != nullptr && std::string(failure) == "out-of-memory";
+    return std::make_unique<host::CountedWriteFaults>(
+        std::stoi(digits), outOfMemory ? host::CountedWriteFaults::FailureKind::kOutOfMemory
+                                       : host::CountedWriteFaults::FailureKind::kError);
+}
+
+static void reportTestWriteFaults(const host::CountedWriteFaults& faults, std::ostream& err)
+{
+    int number = 0;
+    for (const auto& [callName, path] : faults.GetCalls()) {
+        err << "vlhost: test faults: call " << ++number << ": " << callName << " \"" << path
+            << "\"\n";
+    }
+    err << "vlhost: test faults: " << faults.GetCallCount() << " writing calls";
+    if (!faults.GetFailedPath().empty()) {
+        err << ", failed: " << faults.GetFailedCallName() << " \"" << faults.GetFailedPath()
+            << "\"";
+    }
+    err << "\n";
 }
 
 int RunScriptCommand(const RunOptions& options, std::ostream& out, std::ostream& err)
@@ -49,19 +90,35 @@ int RunScriptCommand(const RunOptions& options, std::ostream& out, std::ostream&
         hostOptions.LoadPlugInModule(options.mPlugInModule);
     }
     int status = 1;
-    {
+    const std::unique_ptr<host::CountedWriteFaults> testFaults = makeTestWriteFaults();
+    try {
         // An interruption while the host starts or stops names what it was writing.
         InterruptedLine interrupted;
         interrupted.AtStart();
         host::TestHost testHost(hostOptions);
-        if (testHost.Start() && !RefusesConfiguration(err)) {
-            ScriptRunner runner(testHost, out, err, options.mOutputFolder);
-            if (isatty(STDERR_FILENO)) {
-                runner.ShowProgressOn(err);
-            }
-            status = runner.Run(options.mScriptPath);
-            interrupted.AtStop();
+        if (testFaults) {
+            testHost.UseFileSystemCalls(testFaults.get());
         }
+        if (testHost.Start()) {
+            if (!RefusesConfiguration(err)) {
+                ScriptRunner runner(testHost, out, err, options.mOutputFolder);
+                if (isatty(STDERR_FILENO)) {
+                    runner.ShowProgressOn(err);
+                }
+                status = runner.Run(options.mScriptPath);
+            }
+            // Stopped here rather than when it goes, so that what fails while it saves its
+            // settings is caught like the rest.
+            interrupted.AtStop();
+            testHost.Stop();
+        }
+    } catch (const std::bad_alloc&) {
+        // Out of memory while the host started or stopped (a line's own is told at the line).
+        err << "vlhost: out of memory while the host started or stopped\n";
+        status = 1;
+    }
+    if (testFaults) {
+        reportTestWriteFaults(*testFaults, err);
     }
     out.flush();
     if (!out) {

@@ -1,5 +1,6 @@
 #include "runner/ScriptRunner.h"
 
+#include "host/core/files/SavingInProgress.h"
 #include "host/testkit/TestHost.h"
 #include "host/ui/ModalInteractions.h"
 #include "runner/InterruptedLine.h"
@@ -8,10 +9,33 @@
 #include "runner/ScriptRunSummary.h"
 
 #include <filesystem>
+#include <new>
 #include <ostream>
 #include <utility>
 
 namespace vlhost {
+
+// The verb of a line as typed: its text up to the first blank, for a line whose words cannot
+// be told apart (a quote not closed, too many words).
+static std::string typedVerbOf(const std::string& text)
+{
+    const std::size_t start = text.find_first_not_of(" \t");
+    if (start == std::string::npos) {
+        return std::string();
+    }
+    return text.substr(start, text.find_first_of(" \t", start) - start);
+}
+
+// Why a line stopped when an allocation failed in it, with the files whose saves it ended
+// before they were saved (their temporary files are gone).
+static std::string describeOutOfMemory()
+{
+    std::string reason = "out of memory";
+    for (const std::string& notSaved : host::SavingInProgress::TakeAbandoned()) {
+        reason += "; \"" + notSaved + "\" is not saved";
+    }
+    return reason;
+}
 
 ScriptRunner::ScriptRunner(host::TestHost& host, std::ostream& out, std::ostream& err,
                            const std::string& outputFolder)
@@ -50,22 +74,35 @@ int ScriptRunner::Run(const std::string& scriptPath)
     for (const std::string& text : texts) {
         progress.At(++number);
         interrupted.At(number);
-        ScriptLineWords split;
-        std::string problem;
-        if (!split.Split(text, problem)) {
-            mErr << scriptPath << ":" << number << ": " << problem << "\n";
-            status = 1;
-            break;
-        }
-        const std::vector<std::string>& words = split.GetWords();
-        if (words.empty()) {
-            continue;
-        }
         Line line;
-        line.mVerb = words.front();
-        line.mWords.assign(words.begin() + 1, words.end());
-        line.mSplit = std::move(split);
-        if (!RunAndCheckLine(line, number, problem)) {
+        std::string problem;
+        bool ran = false;
+        try {
+            ScriptLineWords split;
+            if (!split.Split(text, problem)) {
+                mErr << scriptPath << ":" << number << ": " << typedVerbOf(text) << ": " << problem
+                     << "\n";
+                status = 1;
+                break;
+            }
+            const std::vector<std::string>& words = split.GetWords();
+            if (words.empty()) {
+                continue;
+            }
+            line.mVerb = words.front();
+            line.mWords.assign(words.begin() + 1, words.end());
+            line.mSplit = std::move(split);
+            ran = RunAndCheckLine(line, number, problem);
+            // Saves an exception ended that the line's verb answered for itself.
+            (void)host::SavingInProgress::TakeAbandoned();
+        } catch (const std::bad_alloc&) {
+            // What the allocation held is freed by now: enough to say so and stop.
+            problem = describeOutOfMemory();
+            if (line.mVerb.empty()) {
+                line.mVerb = typedVerbOf(text);
+            }
+        }
+        if (!ran) {
             mErr << scriptPath << ":" << number << ": " << line.mVerb << ": " << problem << "\n";
             status = 1;
             break;

@@ -1,11 +1,14 @@
 #include "host/testkit/ReadCost.h"
 
+#include <gtest/gtest.h>
+
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 namespace host {
 
@@ -30,14 +33,23 @@ static std::uint64_t peakResidentBytes()
 ReadCost MeasureReadCost(const std::function<void()>& read)
 {
     const std::uint64_t peakBefore = peakResidentBytes();
-    const std::uint64_t readBefore = BytesReadByProcess();
+    const std::optional<std::uint64_t> readBefore = BytesReadByProcess();
     read();
     ReadCost cost;
-    const std::uint64_t readAfter = BytesReadByProcess();
-    cost.mBytesRead = readAfter > readBefore ? readAfter - readBefore : 0;
+    cost.mBytesRead = BytesReadBetween(readBefore, BytesReadByProcess());
     const std::uint64_t peakAfter = peakResidentBytes();
     cost.mPeakGrowthBytes = peakAfter > peakBefore ? peakAfter - peakBefore : 0;
     return cost;
+}
+
+std::uint64_t BytesReadBetween(std::optional<std::uint64_t> before,
+                               std::optional<std::uint64_t> after)
+{
+    if (!before || !after) {
+        ADD_FAILURE() << "the bytes read cannot be counted: /proc/PID/io cannot be read";
+        return std::numeric_limits<std::uint64_t>::max();
+    }
+    return *after > *before ? *after - *before : 0;
 }
 
 }  // namespace host

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 // For tests of readers that must refuse a huge file without reading it, in bounded memory: a
@@ -26,6 +27,13 @@ struct ReadCost {
     std::uint64_t mPeakGrowthBytes = 0;
 };
 
+// Fails the running test when the bytes read cannot be counted: a check of how little a call
+// read never passes on a count that was not taken.
 ReadCost MeasureReadCost(const std::function<void()>& read);
+
+// The bytes read between two counts (BytesReadByProcess). A count that was not taken fails the
+// running test and answers the largest count, so that no "read at most" check passes on it.
+std::uint64_t BytesReadBetween(std::optional<std::uint64_t> before,
+                               std::optional<std::uint64_t> after);
 
 }  // namespace host

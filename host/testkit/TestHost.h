@@ -111,10 +111,7 @@ public:
     template <class Action>
     decltype(auto) Call(Action&& action)
     {
-        std::optional<HostCallScope> scope;
-        if (ObjectModel* model = mHost->GetObjectModel()) {
-            scope.emplace(*model);
-        }
+        const HostCallScope scope(mHost->GetObjectModel());
         return std::forward<Action>(action)();
     }
     // Delivers everything deferred now.

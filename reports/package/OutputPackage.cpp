@@ -1,6 +1,7 @@
 #include "reports/package/OutputPackage.h"
 
 #include "dataengine/util/TraceLog.h"
+#include "host/core/files/SavingInProgress.h"
 #include "host/services/system/IHostClock.h"
 #include "reports/XMLReport.h"
 #include "reports/package/OutputPaths.h"
@@ -56,6 +57,15 @@ static std::int32_t writePackage(const Settings& settings, const std::string& fo
     const auto pathOf = [&](const char* extension) {
         return *JoinOutputPath(base, name, extension);
     };
+    // What the user asked for: the archive, when the files go into it. The files made for it
+    // are named as the archive when an interruption leaves it not saved.
+    const std::string archivePath = zips ? *JoinOutputPath(folder, name, ".zip") : std::string();
+    std::optional<host::SavingInProgress> archiveSaving;
+    std::optional<host::SavingInProgress::ShownAs> shownAsArchive;
+    if (zips) {
+        archiveSaving.emplace(archivePath);
+        shownAsArchive.emplace(archivePath);
+    }
     std::int32_t result = 1;
     if (settings.isOn(Settings::kWriteXMLReport)) {
         if ((result = WriteXMLReport(settings, pathOf(".xml"))) != 0) {
@@ -67,8 +77,6 @@ static std::int32_t writePackage(const Settings& settings, const std::string& fo
             return result;
         }
     }
-    // What the user asked for: the archive, when the files go into it.
-    const std::string archivePath = zips ? *JoinOutputPath(folder, name, ".zip") : std::string();
     if (settings.isOn(Settings::kExportPDF)) {
         if ((result = ExportFrontDocument(kPDFExportFormat, pathOf(".pdf"), archivePath)) != 0) {
             return result;

@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -308,4 +309,108 @@ TEST(FullDiskRun, ASignalDuringASaveRemovesItsTemporaryFileAndNamesTheFileNotSav
             << printed;
         EXPECT_TRUE(host::ListSavingFilesOf(target).empty()) << printed;
     }
+}
+
+// An allocation that fails in a line stops the run at that line with "out of memory", names
+// the file whose save it ended as not saved, leaves no temporary file and the previous file as
+// it was, and ends with status 1, never an abort. The allocation fails at a chosen writing call
+// (the runner's fault hook, VLHOST_TEST_FAILED_WRITING_CALL): the save's first write, its sync,
+// its rename.
+TEST(FullDiskRun, AnAllocationThatFailsInASaveStopsTheRunAtItsLineNamingTheFile)
+{
+    const struct Row {
+        const char* failedCall;  // the number of the writing call that fails
+        const char* call;
+    } rows[] = {{"1", "write"}, {"2", "sync"}, {"4", "rename"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.call);
+        const host::TemporaryFolder folder;
+        const std::string script = folder.Path() + "/run.vls";
+        runnertest::WriteFile(script, "new\nsave doc.indd\n");
+        const std::string document = folder.Path() + "/doc.indd";
+        runnertest::WriteFile(document, "previous");
+        const std::string output = folder.Path() + "/out.txt";
+        EXPECT_EQ(runWithPreload(script, output,
+                                 {std::string("VLHOST_TEST_FAILED_WRITING_CALL=") + row.failedCall,
+                                  "VLHOST_TEST_WRITING_CALL_FAILURE=out-of-memory"}),
+                  1)
+            << runnertest::ReadFile(output);
+        const std::string printed = runnertest::ReadFile(output);
+        EXPECT_NE(
+            printed.find(script + ":2: save: out of memory; \"" + document + "\" is not saved\n"),
+            std::string::npos)
+            << printed;
+        EXPECT_NE(printed.find(std::string(", failed: ") + row.call + " \"" + document),
+                  std::string::npos)
+            << printed;
+        EXPECT_EQ(runnertest::ReadFile(document), "previous");
+        EXPECT_TRUE(host::ListSavingFilesOf(document).empty()) << printed;
+        EXPECT_EQ(printed.find("terminate"), std::string::npos) << printed;
+    }
+}
+
+// A run whose process is ended by a signal the runner did not send (killed outright, a CPU
+// time limit) in the middle of a save: the runner says so with the line, names the file as not
+// saved, removes its temporary file and ends with status 1. The signal comes from inside the
+// document's write (the write faults library, preloaded), so it lands there every time.
+TEST(FullDiskRun, ARunKilledByASignalTheRunnerDidNotSendSaysWhereAndWhatWasNotSaved)
+{
+    const struct Row {
+        int signal;
+        const char* said;
+    } rows[] = {{SIGKILL, "Killed"}, {SIGXCPU, "CPU time limit exceeded"}};
+    // No core file of the run ended by its CPU time limit (the limit is inherited).
+    struct rlimit core {};
+    ASSERT_EQ(getrlimit(RLIMIT_CORE, &core), 0);
+    core.rlim_cur = 0;
+    ASSERT_EQ(setrlimit(RLIMIT_CORE, &core), 0);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.said);
+        const host::TemporaryFolder folder;
+        const std::string script = folder.Path() + "/run.vls";
+        runnertest::WriteFile(script, "new\nsave doc.indd\n");
+        const std::string document = folder.Path() + "/doc.indd";
+        runnertest::WriteFile(document, "previous");
+        const std::string output = folder.Path() + "/out.txt";
+        EXPECT_EQ(runWithPreload(script, output,
+                                 {"VL_TEST_INTERRUPTED_WRITES=doc.indd",
+                                  "VL_TEST_INTERRUPT_SIGNAL=" + std::to_string(row.signal)}),
+                  1)
+            << runnertest::ReadFile(output);
+        const std::string printed = runnertest::ReadFile(output);
+        EXPECT_NE(printed.find(std::string("vlhost: the run's process ended by a signal the "
+                                           "runner did not send (") +
+                               row.said + ") at line 2\nvlhost: \"" + document +
+                               "\" is not saved: the run's process ended while it was written\n"),
+                  std::string::npos)
+            << printed;
+        EXPECT_EQ(runnertest::ReadFile(document), "previous");
+        EXPECT_TRUE(host::ListSavingFilesOf(document).empty()) << printed;
+    }
+}
+
+// A signal while a package's file is made for its zip file names the zip file the user asked
+// for, never the file in the package's own folder, once, and leaves no temporary file.
+TEST(FullDiskRun, ASignalDuringAPackageNamesTheFileTheUserAskedFor)
+{
+    const host::TemporaryFolder folder;
+    const std::string script = folder.Path() + "/run.vls";
+    runnertest::WriteFile(script, "new\ntext-frame t 0 0 100 20\ntype t 0 Chair\n"
+                                  "output-package package shop pdf zip\n");
+    const std::string output = folder.Path() + "/out.txt";
+    EXPECT_EQ(runWithPreload(script, output,
+                             {"VL_TEST_INTERRUPTED_WRITES=shop.pdf",
+                              "VL_TEST_INTERRUPT_SIGNAL=" + std::to_string(SIGINT)}),
+              128 + SIGINT)
+        << runnertest::ReadFile(output);
+    const std::string printed = runnertest::ReadFile(output);
+    const std::string archive = folder.Path() + "/package/shop.zip";
+    EXPECT_NE(printed.find("vlhost: \"" + archive +
+                           "\" is not saved: interrupted while it was written\n"
+                           "vlhost: interrupted at line 4\n"),
+              std::string::npos)
+        << printed;
+    EXPECT_EQ(printed.find("is not saved"), printed.rfind("is not saved")) << printed;
+    EXPECT_FALSE(std::filesystem::exists(archive));
+    EXPECT_TRUE(host::ListSavingFilesOf(archive).empty()) << printed;
 }

@@ -5,6 +5,7 @@
 
 #include "host/testkit/ReadCost.h"
 #include "host/testkit/TemporaryFolder.h"
+#include "runner/ScriptWords.h"
 #include "tests/runner/RunnerProcess.h"
 #include "tests/runner/RunnerTestFiles.h"
 
@@ -120,18 +121,26 @@ TEST_F(RunCommandTest, TheProfileKeepsTheWorkspaceAndHomeStaysEmpty)
     EXPECT_TRUE(fs::is_empty(Path("home")));
 }
 
+// A line whose words cannot be told apart stops the run at its line, its verb named as typed
+// like every refusal's: SCRIPT:LINE: VERB: REASON.
 TEST_F(RunCommandTest, AMalformedQuoteStopsTheRunAtItsLine)
 {
     struct Case {
-        const char* mLine;
-        const char* mProblem;
+        std::string mLine;
+        std::string mProblem;
     };
+    std::string manyWords = "  print-texts";
+    for (std::size_t i = 0; i < vlhost::kMaxLineWords; ++i) {
+        manyWords += " w";
+    }
     const Case cases[] = {
-        {"image 10 10 \"open.png\n", "script.vls:2: the quote at column 13 is not closed"},
-        {"image 10 10 \"a\"b.png\n", "script.vls:2: a space must follow the closing quote"},
+        {"image 10 10 \"open.png\n", "script.vls:2: image: the quote at column 13 is not closed\n"},
+        {"image 10 10 \"a\"b.png\n", "script.vls:2: image: a space must follow the closing quote"},
+        {manyWords + "\n",
+         "script.vls:2: print-texts: the line has more words than a line may have (1000000)\n"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.mLine);
+        SCOPED_TRACE(c.mLine.substr(0, 40));
         EXPECT_EQ(Run(std::string("new\n") + c.mLine), 1);
         EXPECT_NE(Output().find(c.mProblem), std::string::npos) << Output();
         EXPECT_NE(Output().find("stopped at line 2: 1 line run, 0 documents saved, "

@@ -18,7 +18,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -238,53 +237,40 @@ TEST_F(RunEndingsTest, AFileSizeLimitIsAWriteErrorThatKeepsThePreviousFile)
     }
 }
 
-// The lines of `text`.
-std::vector<std::string> linesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
-    }
-    return lines;
-}
-
 // Standard output on a file: what a run interrupted printed before the interruption is there,
-// every line of it, and the line it was interrupted at follows as the last.
+// every line of it; the file being written when the signal came is named as not saved, and the
+// line it was interrupted at follows as the last. The signal is sent from inside the write of
+// "images/10.png" (the write faults library, preloaded), so that it lands there every time.
 TEST_F(RunEndingsTest, AnInterruptedRunKeepsEveryLineItPrintedThenTheInterruptedLine)
 {
     std::string script;
-    for (int i = 0; i < 20000; ++i) {
+    for (int i = 0; i < 40; ++i) {
         const std::string image = "images/" + std::to_string(i) + ".png";
         script += "image 4 4 " + image + "\ndecode-image " + image + "\n";
     }
-    const std::unique_ptr<runnertest::Runner> runner = StartLongRun(script);
-    ASSERT_TRUE(fs::exists(Path("scripts/images/10.png")));
-    ASSERT_EQ(kill(runner->GetPid(), SIGINT), 0);
-    EXPECT_EQ(runner->Wait(), 128 + SIGINT);
+    runnertest::WriteFile(Path("scripts/many.vls"), script);
+    fs::create_directories(Path("home"));
+    runnertest::Runner runner(
+        Path("home"), Path("output.txt"),
+        {"run", Path("scripts/many.vls"), "--no-plugin", "--profile", Path("profile")},
+        std::nullopt, std::string(),
+        {std::string("LD_PRELOAD=") + VL_WRITE_FAULTS_PATH,
+         "VL_TEST_INTERRUPTED_WRITES=/scripts/images/10.png",
+         "VL_TEST_INTERRUPT_SIGNAL=" + std::to_string(SIGINT)});
+    EXPECT_EQ(runner.Wait(), 128 + SIGINT);
 
-    std::vector<std::string> lines = linesOf(Output());
-    ASSERT_GE(lines.size(), 11u) << Output();
-    const std::string interrupted = "vlhost: interrupted at line ";
-    ASSERT_EQ(lines.back().rfind(interrupted, 0), 0u) << Output();
-    const std::size_t at = std::stoul(lines.back().substr(interrupted.size()));
-    // A signal that came while an image was written names it as not saved, before the last line.
-    const std::string notSaved = "is not saved: interrupted while it was written";
-    const std::string& beforeLast = lines[lines.size() - 2];
-    if (beforeLast.find(notSaved) != std::string::npos) {
-        EXPECT_NE(beforeLast.find("/scripts/images/" + std::to_string(lines.size() - 2) + ".png\""),
-                  std::string::npos)
-            << Output();
-        lines.erase(lines.end() - 2);
+    // Line 2k + 1 writes image k and line 2k + 2 decodes it: images 0 to 9 decoded, each with
+    // its line, then the write of image 10 (line 21) interrupted.
+    std::string expected;
+    for (int k = 0; k < 10; ++k) {
+        expected += "\"images/" + std::to_string(k) + ".png\": PNG 4 x 4\n";
     }
-    // Line 2k + 2 decodes image k: each one before the interrupted line printed its line (and
-    // the interrupted line itself may have printed its own before the signal came).
-    const std::size_t decoded = lines.size() - 1;
-    EXPECT_GE(decoded, 10u) << Output();
-    EXPECT_TRUE(decoded == (at - 1) / 2 || decoded == at / 2) << Output();
-    for (std::size_t k = 0; k < decoded; ++k) {
-        EXPECT_EQ(lines[k], "\"images/" + std::to_string(k) + ".png\": PNG 4 x 4");
-    }
+    expected += "vlhost: \"" + Path("scripts/images/10.png") +
+                "\" is not saved: interrupted while it was written\n"
+                "vlhost: interrupted at line 21\n";
+    EXPECT_EQ(Output(), expected);
+    EXPECT_TRUE(host::ListSavingFilesOf(Path("scripts/images/10.png")).empty());
+    EXPECT_FALSE(fs::exists(Path("scripts/images/10.png")));
 }
 
 TEST_F(RunEndingsTest, AProgramTheHostWouldStartIsPrintedWithItsArguments)

@@ -24,10 +24,11 @@ namespace runnertest {
 class Runner {
 public:
     // Standard output and error both go to `output`, unless `errorOutput` names a file of its
-    // own for standard error.
+    // own for standard error. `variables` ("NAME=VALUE") join the runner's environment.
     Runner(const std::string& home, const std::string& output, std::vector<std::string> words,
            std::optional<rlim_t> fileSizeLimit = std::nullopt,
-           const std::string& errorOutput = std::string())
+           const std::string& errorOutput = std::string(),
+           const std::vector<std::string>& variables = {})
     {
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
@@ -46,6 +47,7 @@ public:
         }
         argv.push_back(nullptr);
         std::vector<std::string> environment{"HOME=" + home};
+        environment.insert(environment.end(), variables.begin(), variables.end());
         for (const char* name : {"PATH", "ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
             if (const char* value = getenv(name)) {
                 environment.push_back(std::string(name) + "=" + value);
@@ -102,7 +104,7 @@ public:
         if (mPid <= 0 || waitid(P_PID, static_cast<id_t>(mPid), &ended, WEXITED | WNOWAIT) != 0) {
             return -1;
         }
-        bytesRead = host::BytesReadByProcess(mPid);
+        bytesRead = host::BytesReadBetween(0, host::BytesReadByProcess(mPid));
         int status = 0;
         if (wait4(mPid, &status, 0, &usage) != mPid) {
             return -1;

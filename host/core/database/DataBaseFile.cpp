@@ -2,6 +2,7 @@
 
 #include "host/core/database/IDataBase.h"
 #include "host/core/database/OlderDataBaseFile.h"
+#include "host/core/files/SavingInProgress.h"
 #include "host/core/files/WholeFile.h"
 #include "host/core/objectmodel/ObjectModel.h"
 #include "host/core/streams/ChecksummedBlocks.h"
@@ -60,6 +61,8 @@ private:
 ErrorCode WriteDataBaseFile(const IDataBase& db, const std::string& path, std::string_view magic,
                             std::string& error, int32 version)
 {
+    // An interruption while the content is made leaves the file not saved, and says so.
+    const SavingInProgress saving(path);
     MemoryStream writer = MemoryStream::Writer();
     std::string header(magic);
     writer.XferByte(reinterpret_cast<uchar*>(header.data()), header.size());

@@ -2,6 +2,7 @@
 
 #include "host/core/files/FileSystemCalls.h"
 #include "host/core/files/HostEnvironment.h"
+#include "host/core/files/InterruptionsHeld.h"
 #include "host/core/files/SavingInProgress.h"
 #include "host/core/files/WriteOutcomes.h"
 #include "host/core/objectmodel/ObjectModel.h"
@@ -55,10 +56,14 @@ public:
         if (mDescriptor >= 0) {
             (void)mCalls.Close(mDescriptor);
         }
-        // Only a file this write made is removed: never another writer's of the same name.
+        // Only a file this write made is removed: never another writer's of the same name. It
+        // stops being in progress as it goes, so that an interruption between the two neither
+        // leaves it nor misses it.
+        const InterruptionsHeld held;
         if (mCreated && !mRenamed) {
             (void)mCalls.Unlink(mTemporary.c_str());
         }
+        mInProgress.reset();
     }
 
     const std::string& GetTemporaryPath() const { return mTemporary; }
@@ -97,10 +102,15 @@ public:
     {
         // A name taken already (by chance, or by a writer of the same process id on another
         // machine sharing the folder) is never opened: another name is drawn.
+        // From its making until it is renamed or removed, a signal that ends the process
+        // removes it: made and noted as in progress with the interruptions held, so that none
+        // comes between.
         for (int attempt = 0;; ++attempt) {
+            const InterruptionsHeld held;
             mDescriptor = mCalls.Open(mTemporary.c_str(),
                                       O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
             if (mDescriptor >= 0) {
+                mInProgress.emplace(mPath, mTemporary);
                 break;
             }
             if (errno != EEXIST || attempt == 3) {
@@ -110,8 +120,6 @@ public:
             mTemporary = MakeSavingPathFor(mPath);
         }
         mCreated = true;
-        // From here until it is renamed or removed, a signal that ends the process removes it.
-        mInProgress.emplace(mPath, mTemporary);
         KeepPermissions();
         return true;
     }
@@ -169,11 +177,17 @@ public:
     // folder that cannot be synced leaves `folderProblem` saying so and answers true.
     bool RenameOverTarget(std::string& error, std::string& folderProblem)
     {
-        if (mCalls.Rename(mTemporary.c_str(), mPath.c_str()) != 0) {
-            return Fail("", error);
+        {
+            // Renamed and noted as saved with the interruptions held: a signal that comes
+            // between would say that a saved file is not.
+            const InterruptionsHeld held;
+            if (mCalls.Rename(mTemporary.c_str(), mPath.c_str()) != 0) {
+                return Fail("", error);
+            }
+            mRenamed = true;
+            mInProgress->NoteSaved();
+            mInProgress.reset();
         }
-        mRenamed = true;
-        mInProgress.reset();
         folderProblem = SyncFolder();
         return true;
     }

@@ -21,7 +21,12 @@ void DeferredQueue::Flush()
     if (mFlushing) {
         return;
     }
-    mFlushing = true;
+    // A task that throws (an allocation that failed) leaves the queue able to flush again.
+    struct Flushing {
+        bool& mFlag;
+        explicit Flushing(bool& flag) : mFlag(flag) { mFlag = true; }
+        ~Flushing() { mFlag = false; }
+    } flushing(mFlushing);
     while (!mTasks.empty()) {
         Task task = std::move(mTasks.front());
         mTasks.pop_front();
@@ -30,7 +35,6 @@ void DeferredQueue::Flush()
         }
         task.mRun();
     }
-    mFlushing = false;
 }
 
 }  // namespace host

@@ -155,10 +155,10 @@ std::vector<std::string> ObjectModel::DescribeLiveBosses() const
     return lines;
 }
 
-void ObjectModel::LeaveHostCall()
+void ObjectModel::LeaveHostCall(bool unwinding)
 {
     --mHostCallDepth;
-    if (mHostCallDepth == 0) {
+    if (mHostCallDepth == 0 && !unwinding) {
         mDeferred.Flush();
     }
 }

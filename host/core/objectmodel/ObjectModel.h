@@ -83,7 +83,9 @@ public:
     // Calls into the host from outside (the test face, the runner) are bracketed by these;
     // when the outermost one returns, the deferred queue is flushed.
     void EnterHostCall() { ++mHostCallDepth; }
-    void LeaveHostCall();
+    // `unwinding`: an exception is leaving the call (an allocation that failed); the deferred
+    // tasks then wait for the next call's end (or Idle) rather than run while it unwinds.
+    void LeaveHostCall(bool unwinding = false);
     int32 GetHostCallDepth() const { return mHostCallDepth; }
     // Delivers everything deferred now.
     void Idle();

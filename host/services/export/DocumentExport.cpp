@@ -1,6 +1,7 @@
 #include "host/services/export/DocumentExport.h"
 
 #include "host/core/database/IDataBase.h"
+#include "host/core/files/SavingInProgress.h"
 #include "host/core/files/WholeFile.h"
 #include "host/core/files/WriteOutcomes.h"
 #include "host/core/objectmodel/InterfacePtr.h"
@@ -111,6 +112,8 @@ ErrorCode DrawPDF(const std::vector<PageOnSpread>& pages, std::string& bytes, st
 
 ErrorCode WriteDocumentPDF(IDocument* document, const std::string& path, std::string& error)
 {
+    // An interruption while the pages are drawn leaves the file not saved, and says so.
+    const SavingInProgress saving(path);
     const std::vector<PageOnSpread> pages = PagesOf(document);
     if (pages.empty()) {
         error = "the document has no pages";
@@ -129,6 +132,8 @@ ErrorCode WriteDocumentPDF(IDocument* document, const std::string& path, std::st
 
 ErrorCode WriteDocumentJPEG(IDocument* document, const std::string& path, std::string& error)
 {
+    // An interruption while the pages are drawn leaves the file not saved, and says so.
+    const SavingInProgress saving(path);
     const std::vector<PageOnSpread> pages = PagesOf(document);
     if (pages.empty()) {
         error = "the document has no pages";

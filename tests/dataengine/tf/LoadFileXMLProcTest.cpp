@@ -330,10 +330,13 @@ TEST(LoadFileXMLProc, AFileOverTheLimitIsRefusedAtOnceNamingItsSize)
     std::filesystem::resize_file(path, size);
     TraceCapture trace;
     TF::LoadFileXMLProc loader;
-    const std::uint64_t readBefore = host::BytesReadByProcess();
+    const std::optional<std::uint64_t> readBefore = host::BytesReadByProcess();
+    ASSERT_TRUE(readBefore.has_value()) << "the bytes read cannot be counted";
     EXPECT_EQ(loader.parseFile(path), nullptr);
     // A log line may be read; not the file.
-    EXPECT_LT(host::BytesReadByProcess() - readBefore, std::uint64_t{1} << 20);
+    const std::optional<std::uint64_t> readAfter = host::BytesReadByProcess();
+    ASSERT_TRUE(readAfter.has_value()) << "the bytes read cannot be counted";
+    EXPECT_LT(*readAfter - *readBefore, std::uint64_t{1} << 20);
     const std::string reason = "it is too large: " + std::to_string(size) + " bytes, at most " +
                                std::to_string(TF::LoadFileXMLProc::kMaxEditionFileBytes);
     EXPECT_EQ(loader.getProblem().kind, XF::ParseProblemKind::kUnreadable);

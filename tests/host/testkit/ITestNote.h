@@ -6,7 +6,11 @@
 #include <string>
 
 // A persistent text the session test plug-in adds to documents and their workspaces: empty at
-// first; setting another text calls PreDirty first.
+// first; setting another text calls PreDirty first. A note holding kInterruptsItsWriting sends
+// its process SIGTERM while it is written, as a user interrupting a save in the middle of its
+// serialisation, before any file is made.
+constexpr const char* kInterruptsItsWriting = "sends SIGTERM while it is written";
+
 class ITestNote : public IPMUnknown {
 public:
     static constexpr PMIID kDefaultIID = IID_ITESTNOTE;

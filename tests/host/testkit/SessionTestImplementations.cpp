@@ -13,6 +13,8 @@
 #include "tests/host/testkit/ITestNote.h"
 #include "tests/host/testkit/SessionTestPlugIn.h"
 
+#include <signal.h>
+
 #include <sstream>
 
 // The implementations of the session test plug-in.
@@ -31,7 +33,13 @@ public:
     }
     std::string GetText() const override { return mText; }
 
-    void ReadWrite(IPMStream& stream, ImplementationID) { stream.XferString(mText); }
+    void ReadWrite(IPMStream& stream, ImplementationID)
+    {
+        if (stream.IsWriting() && mText == kInterruptsItsWriting) {
+            (void)raise(SIGTERM);
+        }
+        stream.XferString(mText);
+    }
 
 private:
     std::string mText;

@@ -2,6 +2,7 @@
 
 #include "host/core/database/IDataBase.h"
 #include "host/core/database/UIDRef.h"
+#include "host/core/files/SavingFiles.h"
 #include "host/core/files/WholeFile.h"
 #include "host/core/ids/DocumentIDs.h"
 #include "host/core/objectmodel/CreateObject.h"
@@ -10,6 +11,7 @@
 #include "host/core/streams/ChecksummedBlocks.h"
 #include "host/testkit/ReadCost.h"
 #include "host/testkit/TestHost.h"
+#include "tests/host/core/files/InterruptedChild.h"
 #include "tests/host/testkit/ITestNote.h"
 #include "tests/host/testkit/SessionTestPlugIn.h"
 
@@ -319,5 +321,23 @@ TEST_F(DataBaseFileTest, AFailedWriteLeavesTheFileAsItWas)
     EXPECT_EQ(host::WriteDataBaseFile(*MakeDataBase("spring"), path, kMagic, error), kFailure);
     EXPECT_NE(error.find("cannot write \"" + path + "\""), std::string::npos) << error;
     EXPECT_EQ(readFile(path + "/inside"), "kept");
+    EXPECT_TRUE(host::ListSavingFilesOf(path).empty());
+}
+
+// A signal while a database is serialised, before its file exists, names the file as not
+// saved (the handler does what the runner's does) and leaves nothing behind.
+TEST_F(DataBaseFileTest, ASignalWhileTheContentIsMadeNamesTheFileNotSaved)
+{
+    const std::string path = mHost.PathOf("a.db");
+    const std::string report = mHost.PathOf("said.txt");
+    const std::unique_ptr<IDataBase> db = MakeDataBase(kInterruptsItsWriting);
+    const hosttest::InterruptedEnding ending = hosttest::RunInterruptedChild(report, [&] {
+        std::string error;
+        (void)host::WriteDataBaseFile(*db, path, kMagic, error);
+    });
+    EXPECT_TRUE(ending.mKilledBySignal);
+    EXPECT_EQ(ending.mSaid,
+              "vlhost: \"" + path + "\" is not saved: interrupted while it was written\n");
+    EXPECT_FALSE(std::filesystem::exists(path));
     EXPECT_TRUE(host::ListSavingFilesOf(path).empty());
 }

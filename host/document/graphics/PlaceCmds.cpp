@@ -15,6 +15,7 @@
 #include "host/document/graphics/IPlaceInFrameCmdData.h"
 #include "host/document/graphics/ImageFileSize.h"
 #include "host/document/graphics/LinkEdits.h"
+#include "host/document/graphics/PlaceableFile.h"
 #include "host/document/layout/IGeometry.h"
 #include "host/document/layout/IHierarchy.h"
 #include "host/document/layout/IPageItemHook.h"
@@ -86,7 +87,8 @@ private:
 // size (ImageFileSize.h; inner bounds from (0, 0)), with a link to the file when the data says
 // so, and makes it the database root's loaded item (ILoadedItem). The item list (the frame the
 // caller means to place into) is left as it is. Fails with 1 and loads nothing when the data is
-// unset or names a file that does not exist.
+// unset or names a file that does not exist or that no image reader takes
+// (DescribeNotPlaceableFile, whose words the failure carries).
 class PlaceFileCmd final : public Command {
 public:
     explicit PlaceFileCmd(IPMUnknown* boss) : Command(boss) {}
@@ -102,6 +104,12 @@ protected:
         if (!loaded || !file.Exists() || file.IsDirectory()) {
             FailCommand(file.IsDirectory() ? "a folder cannot be placed, only a file"
                                            : "the file to place does not exist");
+            return;
+        }
+        // What no image reader takes is refused, never placed at a made-up size.
+        const std::string notPlaceable = DescribeNotPlaceableFile(file.GetPOSIXPath());
+        if (!notPlaceable.empty()) {
+            FailCommand(notPlaceable);
             return;
         }
         const ImageFileSize size = ReadImageFileSize(file);

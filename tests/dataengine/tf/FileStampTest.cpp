@@ -128,12 +128,14 @@ TEST(FileStamp, AnUnchangedFileIsNotRead)
     TempFolder folder;
     const std::string path = folder.write("data.csv", std::string(1 << 20, 'x'));
     writtenAnHourAgo(path);
-    const std::uint64_t before = host::BytesReadByProcess();
-    ASSERT_GT(before, 0u) << "the count of bytes read cannot be taken here";
+    const std::optional<std::uint64_t> before = host::BytesReadByProcess();
+    ASSERT_TRUE(before.has_value()) << "the count of bytes read cannot be taken here";
     const std::optional<TF::FileStamp> read = TF::FileStamp::of(path);
     ASSERT_TRUE(read.has_value());
     EXPECT_TRUE(read->stillDescribes(path));
-    EXPECT_LT(host::BytesReadByProcess() - before, std::uint64_t{1} << 16);
+    const std::optional<std::uint64_t> after = host::BytesReadByProcess();
+    ASSERT_TRUE(after.has_value()) << "the count of bytes read cannot be taken here";
+    EXPECT_LT(*after - *before, std::uint64_t{1} << 16);
 }
 
 // A file larger than a stamp reads, written just now (a huge file in the place of a data file is
@@ -143,13 +145,15 @@ TEST(FileStamp, AFileTooLargeToHashIsNotRead)
     TempFolder folder;
     const std::string path = folder.write("huge.csv", "");
     fs::resize_file(path, TF::FileStamp::kMaxHashedBytes + 1);
-    const std::uint64_t before = host::BytesReadByProcess();
-    ASSERT_GT(before, 0u) << "the count of bytes read cannot be taken here";
+    const std::optional<std::uint64_t> before = host::BytesReadByProcess();
+    ASSERT_TRUE(before.has_value()) << "the count of bytes read cannot be taken here";
     const std::optional<TF::FileStamp> read = TF::FileStamp::of(path);
     ASSERT_TRUE(read.has_value());
     EXPECT_FALSE(read->contentHash.has_value());
     EXPECT_TRUE(read->stillDescribes(path));
-    EXPECT_LT(host::BytesReadByProcess() - before, std::uint64_t{1} << 16);
+    const std::optional<std::uint64_t> after = host::BytesReadByProcess();
+    ASSERT_TRUE(after.has_value()) << "the count of bytes read cannot be taken here";
+    EXPECT_LT(*after - *before, std::uint64_t{1} << 16);
     fs::resize_file(path, TF::FileStamp::kMaxHashedBytes + 2);
     EXPECT_FALSE(read->stillDescribes(path));
 }

@@ -1,0 +1,377 @@
+// Fuzz target "element_edits": a random edit script on a small document (two graphic frames and
+// a text frame, the session's data the spring catalogue) played through the plug-in's data-field
+// commands, the host's element edits and the test face: elements tagged over frames and text,
+// untagged, bound to other fields, retagged, moved within and across parents, parents removed,
+// frames moved and deleted, text typed and cut, field maps set on frames, undo, redo, and
+// command sequences aborted or failing. Any edit may be refused; after each step asked for (and
+// at the end) the element index of the front document must answer as a fresh walk of it
+// (DataFieldElementIndex::FindDifferenceFromWalk), else the target fails naming the difference.
+#include "fuzz/FuzzSupport.h"
+
+#include "binding/elements/DataFieldElementIndex.h"
+#include "binding/elements/DataFieldSessionQueries.h"
+#include "binding/interfaces/DataFieldElement.h"
+#include "binding/interfaces/IVLDataFieldCommands.h"
+#include "binding/interfaces/IvlFieldMapData.h"
+#include "config/IvlDataRecordSetContena.h"
+#include "dataengine/tf/Field.h"
+#include "host/core/commands/CmdUtils.h"
+#include "host/core/commands/ErrorUtils.h"
+#include "host/core/database/IDataBase.h"
+#include "host/core/database/UIDList.h"
+#include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/objectmodel/PlugIn.h"
+#include "host/core/session/IWorkspace.h"
+#include "host/core/session/UtilsBoss.h"
+#include "host/core/strings/PMString.h"
+#include "host/document/text/TextRange.h"
+#include "host/document/xml/XMLStructureEdits.h"
+#include "host/testkit/FailureSink.h"
+#include "host/testkit/LayoutActions.h"
+#include "host/testkit/LayoutBuilder.h"
+#include "host/testkit/TestHost.h"
+#include "host/testkit/TextActions.h"
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The fields an edit binds to: two records with two fields each and a record of another class.
+const char* const kFieldPaths[] = {"//Lamps/L-100/price", "//Lamps/L-100/title",
+                                   "//Lamps/L-200/price", "//Lamps/L-200/title",
+                                   "//Tables/T-1/title"};
+const char* const kTexts[] = {"4980 ", "x", "Lamp L-100 ", "\n"};
+
+// The script's bytes, read one at a time; zero once they are used up.
+class Script {
+public:
+    Script(const std::uint8_t* data, std::size_t size) : mData(data), mSize(size) {}
+    bool AtEnd() const { return mNext >= mSize; }
+    std::uint8_t Next() { return mNext < mSize ? mData[mNext++] : 0; }
+    // A number below `count` (count > 0).
+    std::size_t Pick(std::size_t count) { return Next() % count; }
+
+private:
+    const std::uint8_t* mData;
+    std::size_t mSize;
+    std::size_t mNext = 0;
+};
+
+class EditRun {
+public:
+    explicit EditRun(host::TestHost& testHost) : mHost(testHost) {}
+
+    bool SetUp()
+    {
+        mLayout = std::make_unique<host::LayoutBuilder>(mHost);
+        mFrames.push_back(mLayout->AddGraphicFrame(PMRect(100, 100, 300, 400)));
+        mFrames.push_back(mLayout->AddGraphicFrame(PMRect(100, 450, 300, 600)));
+        mTextFrame = mLayout->AddTextFrame(PMRect(400, 100, 600, 300));
+        mFrames.push_back(mTextFrame);
+        mLayout->Finish();
+        mStory = host::TextActions::StoryOf(mTextFrame);
+        if (host::TextActions::Type(mHost, mStory, 0, "Price: 4980 4980 4990") != kSuccess) {
+            return false;
+        }
+        InterfacePtr<IWorkspace> workspace = mHost.QueryWorkspace();
+        InterfacePtr<IvlDataRecordSetContena> data(workspace, UseDefaultIID());
+        if (!data) {
+            return false;
+        }
+        const std::string catalogue =
+            std::string(VL_FUZZ_SOURCE_DIR) + "/tests/fixtures/dataengine/spring-catalogue.xml";
+        mHost.Call([&] { data->SetDataFile(PMString(catalogue)); });
+        return data->IsLoaded();
+    }
+
+    void TearDown() { mLayout.reset(); }
+
+    // Plays one step of the script.
+    void Step(Script& script)
+    {
+        const std::uint8_t op = script.Next();
+        switch (op % 14) {
+        case 0:
+            TagFrame(script);
+            break;
+        case 1:
+            TagText(script);
+            break;
+        case 2:
+            Untag(script);
+            break;
+        case 3:
+            Bind(script);
+            break;
+        case 4:
+            Retag(script);
+            break;
+        case 5:
+            MoveElement(script);
+            break;
+        case 6:
+            RemoveParent(script);
+            break;
+        case 7:
+            MoveFrame(script);
+            break;
+        case 8:
+            DeleteFrame(script);
+            break;
+        case 9:
+            Type(script);
+            break;
+        case 10:
+            (void)(script.Next() % 2 == 0 ? mHost.Undo(db()) : mHost.Redo(db()));
+            break;
+        case 11:
+            SetFrameFieldMap(script);
+            break;
+        case 12:
+            Aborted(script);
+            break;
+        default:
+            Failing(script);
+            break;
+        }
+        // The high bit leaves the index unasked, so that the next look-up applies several steps.
+        if ((op & 0x80) == 0) {
+            ExpectIndexAsWalk();
+        }
+    }
+
+    void ExpectIndexAsWalk()
+    {
+        const std::string difference = mHost.Call(
+            [] { return VL::DataFieldElementIndex::OfFrontDocument().FindDifferenceFromWalk(); });
+        if (!difference.empty()) {
+            vlfuzz::Fail("the element index differs from a fresh walk: " + difference);
+        }
+    }
+
+private:
+    IDataBase* db() const { return mLayout->GetDataBase(); }
+
+    TF::Field* PickField(Script& script)
+    {
+        const char* path = kFieldPaths[script.Pick(std::size(kFieldPaths))];
+        return dynamic_cast<TF::Field*>(FindFieldByPathText(WideString(PMString(path))));
+    }
+
+    // Every element of the document, the root first.
+    std::vector<XMLReference> Elements()
+    {
+        std::vector<XMLReference> all;
+        mHost.Call([&] { CollectDocumentElements(all, nullptr); });
+        return all;
+    }
+
+    // An element other than the root; nil when there is none.
+    XMLReference PickElement(Script& script)
+    {
+        const std::vector<XMLReference> all = Elements();
+        return all.size() > 1 ? all[1 + script.Pick(all.size() - 1)] : XMLReference();
+    }
+
+    template <class Operation>
+    ErrorCode WithCmds(Operation&& operation)
+    {
+        return mHost.Call([&] {
+            InterfacePtr<IVLDataFieldCommands> cmds(UtilsBoss::QueryUtils<IVLDataFieldCommands>());
+            return cmds ? operation(*cmds) : kFailure;
+        });
+    }
+
+    ErrorCode TagFrameNow(Script& script)
+    {
+        const UIDRef frame = mFrames[script.Pick(mFrames.size())];
+        TF::Field* field = PickField(script);
+        InterfacePtr<IVLDataFieldCommands> cmds(UtilsBoss::QueryUtils<IVLDataFieldCommands>());
+        XMLReference made;
+        return cmds ? cmds->CreateItemElement(frame, WideString(), GetFormatOfField(field), field,
+                                              &made)
+                    : kFailure;
+    }
+
+    void TagFrame(Script& script)
+    {
+        (void)mHost.Call([&] { return TagFrameNow(script); });
+    }
+
+    ErrorCode TagTextNow(Script& script)
+    {
+        const int32 start = static_cast<int32>(script.Pick(24));
+        const int32 length = 1 + static_cast<int32>(script.Pick(6));
+        TF::Field* field = PickField(script);
+        InterfacePtr<IVLDataFieldCommands> cmds(UtilsBoss::QueryUtils<IVLDataFieldCommands>());
+        XMLReference made;
+        return cmds ? cmds->CreateTextElement(InDesign::TextRange(mStory, start, length),
+                                              WideString(), GetFormatOfField(field), field, &made)
+                    : kFailure;
+    }
+
+    void TagText(Script& script)
+    {
+        (void)mHost.Call([&] { return TagTextNow(script); });
+    }
+
+    void Untag(Script& script)
+    {
+        const XMLReference element = PickElement(script);
+        (void)WithCmds([&](IVLDataFieldCommands& cmds) { return cmds.RemoveElement(element); });
+    }
+
+    void Bind(Script& script)
+    {
+        const XMLReference element = PickElement(script);
+        TF::Field* field = PickField(script);
+        const bool clear = script.Next() % 4 == 0;
+        (void)WithCmds([&](IVLDataFieldCommands& cmds) {
+            return clear ? cmds.ClearFieldMap(element) : cmds.SetFieldMap(element, field);
+        });
+    }
+
+    void Retag(Script& script)
+    {
+        const XMLReference element = PickElement(script);
+        TF::Field* field = PickField(script);
+        (void)WithCmds([&](IVLDataFieldCommands& cmds) {
+            return cmds.RetagElement(element, WideString(PMString("vl-field-title")),
+                                     GetFormatOfField(field), field);
+        });
+    }
+
+    // An element moved, with its children, under any element (its own parent: a move within
+    // the child list) at a place picked from the script.
+    ErrorCode MoveElementNow(Script& script)
+    {
+        const std::vector<XMLReference> all = Elements();
+        if (all.size() < 2) {
+            return kFailure;
+        }
+        const XMLReference element = all[1 + script.Pick(all.size() - 1)];
+        const XMLReference parent = all[script.Pick(all.size())];
+        const int32 index = static_cast<int32>(script.Pick(5)) - 1;
+        CmdUtils::SequenceContext sequence;
+        return host::MoveElement(element, parent, index);
+    }
+
+    void MoveElement(Script& script)
+    {
+        (void)mHost.Call([&] { return MoveElementNow(script); });
+    }
+
+    // An element with its children removed, or the children moved up into its place.
+    void RemoveParent(Script& script)
+    {
+        const XMLReference element = PickElement(script);
+        const std::uint8_t how = script.Next();
+        (void)mHost.Call([&] {
+            CmdUtils::SequenceContext sequence;
+            return host::RemoveElement(element, (how & 1) != 0, (how & 2) != 0);
+        });
+    }
+
+    void MoveFrame(Script& script)
+    {
+        const UIDRef frame = mFrames[script.Pick(mFrames.size())];
+        const PMReal dx = static_cast<int32>(script.Pick(41)) - 20;
+        (void)host::LayoutActions::MoveBy(mHost, UIDList(frame), dx, 5);
+    }
+
+    void DeleteFrame(Script& script)
+    {
+        const UIDRef frame = mFrames[script.Pick(mFrames.size())];
+        (void)host::LayoutActions::Delete(mHost, UIDList(frame));
+    }
+
+    void Type(Script& script)
+    {
+        const int32 at = static_cast<int32>(script.Pick(26));
+        if (script.Next() % 3 == 0) {
+            (void)host::TextActions::Replace(mHost, mStory, at,
+                                             1 + static_cast<int32>(script.Pick(6)), "");
+            return;
+        }
+        (void)host::TextActions::Type(mHost, mStory, at, kTexts[script.Pick(std::size(kTexts))]);
+    }
+
+    // The frame's own field map, which elements over its content read through to.
+    void SetFrameFieldMap(Script& script)
+    {
+        const UIDRef frame = mFrames[script.Pick(mFrames.size())];
+        const char* key = script.Next() % 2 == 0 ? "T-1" : "L-200";
+        mHost.Call([&] {
+            CmdUtils::SequenceContext sequence;
+            InterfacePtr<IvlFieldMapData> map(frame, UseDefaultIID());
+            if (map) {
+                const WideString none;
+                map->SetFieldMap(WideString(PMString(key)), none, none, none,
+                                 WideString(PMString("//Tables/T-1/title[1]")), none, none, 0,
+                                 none);
+            }
+        });
+    }
+
+    // One or two edits in a sequence that is then aborted: nothing of them stays.
+    void Aborted(Script& script)
+    {
+        const std::uint8_t edits = script.Next();
+        mHost.Call([&] {
+            IAbortableCmdSeq* sequence = CmdUtils::BeginAbortableCmdSeq();
+            (void)((edits & 1) != 0 ? TagFrameNow(script) : TagTextNow(script));
+            if ((edits & 2) != 0) {
+                (void)MoveElementNow(script);
+            }
+            CmdUtils::AbortCommandSequence(sequence);
+        });
+    }
+
+    // An edit in a sequence that ends with the error code set: the host reverts it whole.
+    void Failing(Script& script)
+    {
+        mHost.Call([&] {
+            CmdUtils::SequenceContext sequence;
+            (void)TagFrameNow(script);
+            sequence.State() = kFailure;
+        });
+        mHost.Call([] { ErrorUtils::PMSetGlobalErrorCode(kSuccess); });
+    }
+
+    host::TestHost& mHost;
+    std::unique_ptr<host::LayoutBuilder> mLayout;
+    std::vector<UIDRef> mFrames;
+    UIDRef mTextFrame;
+    UIDRef mStory;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    // Scripts longer than this add little but time.
+    constexpr std::size_t kMostSteps = 64;
+    std::ostringstream reported;
+    host::StreamFailureSink failures(reported);
+    host::TestHost testHost(host::TestHostOptions().LinkPlugIn(GetPlugIn()).ReportTo(failures));
+    if (!testHost.Start()) {
+        vlfuzz::Fail("the host did not start: " + reported.str());
+    }
+    {
+        EditRun run(testHost);
+        if (!run.SetUp()) {
+            vlfuzz::Fail("the document or the data could not be made: " + reported.str());
+        }
+        Script script(data, size);
+        for (std::size_t step = 0; step < kMostSteps && !script.AtEnd(); ++step) {
+            run.Step(script);
+        }
+        run.ExpectIndexAsWalk();
+        run.TearDown();
+    }
+    testHost.Stop();
+    return 0;
+}

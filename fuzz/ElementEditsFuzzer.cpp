@@ -32,6 +32,7 @@
 #include "host/testkit/TestHost.h"
 #include "host/testkit/TextActions.h"
 
+#include <cstdlib>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -64,6 +65,7 @@ class EditRun {
 public:
     explicit EditRun(host::TestHost& testHost) : mHost(testHost) {}
 
+    // A new document, the front one: two graphic frames and a text frame with three numbers.
     bool SetUp()
     {
         mLayout = std::make_unique<host::LayoutBuilder>(mHost);
@@ -73,21 +75,17 @@ public:
         mFrames.push_back(mTextFrame);
         mLayout->Finish();
         mStory = host::TextActions::StoryOf(mTextFrame);
-        if (host::TextActions::Type(mHost, mStory, 0, "Price: 4980 4980 4990") != kSuccess) {
-            return false;
-        }
-        InterfacePtr<IWorkspace> workspace = mHost.QueryWorkspace();
-        InterfacePtr<IvlDataRecordSetContena> data(workspace, UseDefaultIID());
-        if (!data) {
-            return false;
-        }
-        const std::string catalogue =
-            std::string(VL_FUZZ_SOURCE_DIR) + "/tests/fixtures/dataengine/spring-catalogue.xml";
-        mHost.Call([&] { data->SetDataFile(PMString(catalogue)); });
-        return data->IsLoaded();
+        return host::TextActions::Type(mHost, mStory, 0, "Price: 4980 4980 4990") == kSuccess;
     }
 
-    void TearDown() { mLayout.reset(); }
+    // Closes the document: the next script starts from a fresh one.
+    void TearDown()
+    {
+        if (!mHost.CloseDocument(mLayout->GetDocument())) {
+            vlfuzz::Fail("the document could not be closed");
+        }
+        mLayout.reset();
+    }
 
     // Plays one step of the script.
     void Step(Script& script)
@@ -348,30 +346,56 @@ private:
     UIDRef mStory;
 };
 
+// The host, started once per process with the session's data loaded: starting the host and the
+// plug-in for every script would cost most of the run. Stopped when the process ends, where
+// every boss still referenced is a finding.
+host::TestHost& SharedHost()
+{
+    static std::ostringstream reported;
+    static host::StreamFailureSink failures(reported);
+    static host::TestHost* const testHost = [] {
+        auto* started =
+            new host::TestHost(host::TestHostOptions().LinkPlugIn(GetPlugIn()).ReportTo(failures));
+        if (!started->Start()) {
+            vlfuzz::Fail("the host did not start: " + reported.str());
+        }
+        InterfacePtr<IWorkspace> workspace = started->QueryWorkspace();
+        InterfacePtr<IvlDataRecordSetContena> data(workspace, UseDefaultIID());
+        const std::string catalogue =
+            std::string(VL_FUZZ_SOURCE_DIR) + "/tests/fixtures/dataengine/spring-catalogue.xml";
+        if (data) {
+            started->Call([&] { data->SetDataFile(PMString(catalogue)); });
+        }
+        if (!data || !data->IsLoaded()) {
+            vlfuzz::Fail("the session's data could not be loaded: " + catalogue);
+        }
+        std::atexit([] {
+            testHost->Stop();
+            delete testHost;
+            if (failures.GetFailureCount() != 0) {
+                vlfuzz::Fail("the host reported: " + reported.str());
+            }
+        });
+        return started;
+    }();
+    return *testHost;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     // Scripts longer than this add little but time.
     constexpr std::size_t kMostSteps = 64;
-    std::ostringstream reported;
-    host::StreamFailureSink failures(reported);
-    host::TestHost testHost(host::TestHostOptions().LinkPlugIn(GetPlugIn()).ReportTo(failures));
-    if (!testHost.Start()) {
-        vlfuzz::Fail("the host did not start: " + reported.str());
+    EditRun run(SharedHost());
+    if (!run.SetUp()) {
+        vlfuzz::Fail("the document could not be made");
     }
-    {
-        EditRun run(testHost);
-        if (!run.SetUp()) {
-            vlfuzz::Fail("the document or the data could not be made: " + reported.str());
-        }
-        Script script(data, size);
-        for (std::size_t step = 0; step < kMostSteps && !script.AtEnd(); ++step) {
-            run.Step(script);
-        }
-        run.ExpectIndexAsWalk();
-        run.TearDown();
+    Script script(data, size);
+    for (std::size_t step = 0; step < kMostSteps && !script.AtEnd(); ++step) {
+        run.Step(script);
     }
-    testHost.Stop();
+    run.ExpectIndexAsWalk();
+    run.TearDown();
     return 0;
 }

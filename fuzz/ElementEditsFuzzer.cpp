@@ -1,11 +1,13 @@
 // Fuzz target "element_edits": a random edit script on a small document (two graphic frames and
 // a text frame, the session's data the spring catalogue) played through the plug-in's data-field
 // commands, the host's element edits and the test face: elements tagged over frames and text,
-// untagged, bound to other fields, retagged, moved within and across parents, parents removed,
-// frames moved and deleted, text typed and cut, field maps set on frames, undo, redo, and
-// command sequences aborted or failing. Any edit may be refused; after each step asked for (and
-// at the end) the element index of the front document must answer as a fresh walk of it
-// (DataFieldElementIndex::FindDifferenceFromWalk), else the target fails naming the difference.
+// untagged, bound to other fields, retagged, added without content, moved within and across
+// parents, parents removed, frames moved and deleted, text typed and cut, field maps set on
+// frames, undo, redo, and command sequences aborted or failing. Any edit may be refused; after
+// each step asked for (and at the end) the element index of the front document must answer as a
+// fresh walk of it (DataFieldElementIndex::FindDifferenceFromWalk), else the target fails naming
+// the difference. A step is one byte, its low seven bits picking the edit, then the bytes the
+// edit reads (its element, field or place).
 #include "fuzz/FuzzSupport.h"
 
 #include "binding/elements/DataFieldElementIndex.h"
@@ -31,8 +33,10 @@
 #include "host/testkit/LayoutBuilder.h"
 #include "host/testkit/TestHost.h"
 #include "host/testkit/TextActions.h"
+#include "host/testkit/XMLActions.h"
 
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -87,58 +91,31 @@ public:
         mLayout.reset();
     }
 
-    // Plays one step of the script.
+    // Whether the script has steps left to play.
+    bool HasStepsLeft(const Script& script) const { return mStepsLeft != 0 && !script.AtEnd(); }
+
+    // Plays one step of the script. A step whose byte has the high bit set leaves the index
+    // unasked: it runs in one call into the host with the steps after it, up to one without,
+    // so that the index (which a checking build brings up to date when a host call ends) applies
+    // all their changes at once.
     void Step(Script& script)
     {
+        if (mStepsLeft == 0) {
+            return;
+        }
+        --mStepsLeft;
         const std::uint8_t op = script.Next();
-        switch (op % 14) {
-        case 0:
-            TagFrame(script);
-            break;
-        case 1:
-            TagText(script);
-            break;
-        case 2:
-            Untag(script);
-            break;
-        case 3:
-            Bind(script);
-            break;
-        case 4:
-            Retag(script);
-            break;
-        case 5:
-            MoveElement(script);
-            break;
-        case 6:
-            RemoveParent(script);
-            break;
-        case 7:
-            MoveFrame(script);
-            break;
-        case 8:
-            DeleteFrame(script);
-            break;
-        case 9:
-            Type(script);
-            break;
-        case 10:
-            (void)(script.Next() % 2 == 0 ? mHost.Undo(db()) : mHost.Redo(db()));
-            break;
-        case 11:
-            SetFrameFieldMap(script);
-            break;
-        case 12:
-            Aborted(script);
-            break;
-        default:
-            Failing(script);
-            break;
+        if ((op & 0x80) != 0) {
+            mHost.Call([&] {
+                Apply(op, script);
+                if (!script.AtEnd()) {
+                    Step(script);
+                }
+            });
+            return;
         }
-        // The high bit leaves the index unasked, so that the next look-up applies several steps.
-        if ((op & 0x80) == 0) {
-            ExpectIndexAsWalk();
-        }
+        Apply(op, script);
+        ExpectIndexAsWalk();
     }
 
     void ExpectIndexAsWalk()
@@ -152,6 +129,32 @@ public:
 
 private:
     IDataBase* db() const { return mLayout->GetDataBase(); }
+
+    void Apply(std::uint8_t op, Script& script)
+    {
+        using Edit = void (EditRun::*)(Script&);
+        static const Edit kEdits[] = {
+            &EditRun::TagFrame,     &EditRun::TagText,    &EditRun::Untag,
+            &EditRun::Bind,         &EditRun::Retag,      &EditRun::MoveElement,
+            &EditRun::RemoveParent, &EditRun::MoveFrame,  &EditRun::DeleteFrame,
+            &EditRun::Type,         &EditRun::UndoOrRedo, &EditRun::SetFrameFieldMap,
+            &EditRun::Aborted,      &EditRun::Failing,    &EditRun::AddElement,
+        };
+        (this->*kEdits[(op & 0x7F) % std::size(kEdits)])(script);
+    }
+
+    void UndoOrRedo(Script& script)
+    {
+        (void)(script.Next() % 2 == 0 ? mHost.Undo(db()) : mHost.Redo(db()));
+    }
+
+    // A new element without content, the last child of any element.
+    void AddElement(Script& script)
+    {
+        const std::vector<XMLReference> all = Elements();
+        XMLReference added;
+        (void)host::XMLActions::AddElement(mHost, all.at(script.Pick(all.size())), "group", added);
+    }
 
     TF::Field* PickField(Script& script)
     {
@@ -340,6 +343,8 @@ private:
     }
 
     host::TestHost& mHost;
+    // Scripts longer than this add little but time.
+    std::size_t mStepsLeft = 64;
     std::unique_ptr<host::LayoutBuilder> mLayout;
     std::vector<UIDRef> mFrames;
     UIDRef mTextFrame;
@@ -385,14 +390,12 @@ host::TestHost& SharedHost()
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    // Scripts longer than this add little but time.
-    constexpr std::size_t kMostSteps = 64;
     EditRun run(SharedHost());
     if (!run.SetUp()) {
         vlfuzz::Fail("the document could not be made");
     }
     Script script(data, size);
-    for (std::size_t step = 0; step < kMostSteps && !script.AtEnd(); ++step) {
+    while (run.HasStepsLeft(script)) {
         run.Step(script);
     }
     run.ExpectIndexAsWalk();

@@ -44,6 +44,10 @@ const DataFieldElementIndex& DataFieldElementIndex::OfFrontDocument()
     }
     DataFieldElementIndex& index = keeper->GetIndex();
     index.Update(GetFrontDocumentRef().GetDataBase());
+#ifdef VL_CHECK_INDEX
+    // At every look-up, not only after an update: a change the journal never reported shows too.
+    index.CheckItself();
+#endif
     return index;
 }
 
@@ -63,16 +67,12 @@ void DataFieldElementIndex::Update(IDataBase* db)
     if (db == nullptr) {
         if (mDataBase != nullptr) {
             ReadWhole(nullptr);
-#ifdef VL_CHECK_INDEX
-            CheckItself();
-#endif
         }
         return;
     }
     if (mDataBase != db->GetHandle()) {
         ReadWhole(db);
 #ifdef VL_CHECK_INDEX
-        CheckItself();
         CheckAfterNextChange(*db);
 #endif
         return;
@@ -86,7 +86,6 @@ void DataFieldElementIndex::Update(IDataBase* db)
     if (!journal.CollectSince(mPosition, changed)) {
         ReadWhole(db);
 #ifdef VL_CHECK_INDEX
-        CheckItself();
         CheckAfterNextChange(*db);
 #endif
         return;
@@ -95,7 +94,6 @@ void DataFieldElementIndex::Update(IDataBase* db)
     journal.Release(position);
     ApplyChanges(*db, changed);
 #ifdef VL_CHECK_INDEX
-    CheckItself();
     CheckAfterNextChange(*db);
 #endif
 }

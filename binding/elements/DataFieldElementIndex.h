@@ -27,9 +27,10 @@ namespace VL {
 // answers and the changes made since, not the document's size. Each session keeps its own index
 // (IVLDataFieldElementIndexKeeper on the utils boss).
 //
-// Built with VL_CHECK_INDEX (the sanitizer build of the tests), the index checks itself: after
-// every update it compares each answer with a fresh walk of the document, and its generation and
-// record-key stamps with the answers it checked before, and aborts naming the first difference.
+// Built with VL_CHECK_INDEX (the sanitizer build of the tests), the index checks itself: at every
+// look-up, once brought up to date, it compares each answer with a fresh walk of the document,
+// and its generation and record-key stamps with the answers it checked before, and aborts naming
+// the first difference.
 // It then also brings itself up to date at the end of every host call that changed the document
 // it follows, so that every edit any test makes is checked.
 class DataFieldElementIndex {
@@ -121,7 +122,7 @@ private:
     static void WalkFrontDocument(WalkAnswers& walk);
     std::string CompareWithWalk(const WalkAnswers& walk) const;
     // Checks the index against a fresh walk and against the answers checked last; aborts with
-    // the difference when one is found (checking builds only).
+    // the difference when one is found (checking builds, at every look-up).
     void CheckItself();
     // Has the next change of the followed database bring the index up to date and check it
     // when the host call ends (checking builds only).

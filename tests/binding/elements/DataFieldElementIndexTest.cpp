@@ -273,6 +273,24 @@ TEST_F(DataFieldElementIndexTest, AnswersAsAFreshWalkAfterMovesAndRemovedParents
              redo();
              redo();
          }},
+        // In one call into the host, so that the index applies both at once: the group's list
+        // changes before the picture's parent's does.
+        {"adding an element to the group, then moving the picture into it, at once",
+         [&] {
+             mHost.Call([&] {
+                 XMLReference added;
+                 ASSERT_EQ(host::XMLActions::AddElement(mHost, group, "added", added), kSuccess);
+                 move(picture, group, 0);
+             });
+         }},
+        {"undoing the move", undo},
+        {"moving it back into the group and undoing that, at once",
+         [&] {
+             mHost.Call([&] {
+                 move(picture, group, -1);
+                 undo();
+             });
+         }},
         {"removing the group, its children moving up", [&] { remove(group, false); }},
         {"undoing the removal", undo},
         {"removing the group with its children", [&] { remove(group, true); }},

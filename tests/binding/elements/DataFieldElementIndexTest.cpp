@@ -86,6 +86,20 @@ protected:
         });
     }
 
+    // Tags the page item with an element bound to the field at `path`; nil when refused.
+    XMLReference TagItem(const UIDRef& item, const std::string& path)
+    {
+        XMLReference made;
+        EXPECT_EQ(WithCmds([&](IVLDataFieldCommands& cmds) {
+                      const TF::Field* field = FieldAt(path);
+                      return cmds.CreateItemElement(item, WideString(), FormatOf(field), field,
+                                                    &made);
+                  }),
+                  kSuccess)
+            << path;
+        return made;
+    }
+
     // Runs `edit` inside a command sequence, as the host's element edits must run.
     template <class Edit>
     ErrorCode InSequence(Edit&& edit)
@@ -231,13 +245,7 @@ TEST_F(DataFieldElementIndexTest, AnswersAsAFreshWalkAfterMovesAndRemovedParents
 {
     XMLReference price = Bind(0, "//Lamps/L-100/price");
     Bind(1, "//Lamps/L-200/price");
-    XMLReference picture;
-    ASSERT_EQ(WithCmds([&](IVLDataFieldCommands& cmds) {
-                  const TF::Field* title = FieldAt("//Lamps/L-100/title");
-                  return cmds.CreateItemElement(mFrame, WideString(), FormatOf(title), title,
-                                                &picture);
-              }),
-              kSuccess);
+    const XMLReference picture = TagItem(mFrame, "//Lamps/L-100/title");
     const XMLReference root =
         mHost.Call([&] { return host::XMLActions::RootOf(mLayout->GetDocument()); });
     XMLReference group;
@@ -389,25 +397,13 @@ TEST_F(DataFieldElementIndexTest, ABackDocumentEditedIsReadAfreshWhenItComesToTh
     host::LayoutBuilder other(mHost);
     const UIDRef otherFrame = other.AddGraphicFrame(PMRect(10, 10, 110, 110));
     other.Finish();
-    XMLReference otherPicture;
-    ASSERT_EQ(WithCmds([&](IVLDataFieldCommands& cmds) {
-                  const TF::Field* title = FieldAt("//Tables/T-1/title");
-                  return cmds.CreateItemElement(otherFrame, WideString(), FormatOf(title), title,
-                                                &otherPicture);
-              }),
-              kSuccess);
+    ASSERT_NE(TagItem(otherFrame, "//Tables/T-1/title"), kInvalidXMLReference);
     ExpectIndexAsScanned("a new front document, tagged");
     const uint64 generation = mHost.Call([&] { return Generation(); });
 
     // The back document: tagged, moved, untagged and undone, the front one untouched.
     Bind(1, "//Lamps/L-200/price");
-    XMLReference picture;
-    ASSERT_EQ(WithCmds([&](IVLDataFieldCommands& cmds) {
-                  const TF::Field* title = FieldAt("//Lamps/L-100/title");
-                  return cmds.CreateItemElement(mFrame, WideString(), FormatOf(title), title,
-                                                &picture);
-              }),
-              kSuccess);
+    const XMLReference picture = TagItem(mFrame, "//Lamps/L-100/title");
     const XMLReference root = mHost.Call([&] { return host::XMLActions::RootOf(first); });
     ASSERT_EQ(InSequence([&] { return host::MoveElement(picture, root, 0); }), kSuccess);
     ASSERT_TRUE(mHost.Undo(db()));
@@ -436,13 +432,7 @@ TEST_F(DataFieldElementIndexTest, ABackDocumentEditedIsReadAfreshWhenItComesToTh
 TEST_F(DataFieldElementIndexTest, TheGenerationFollowsTheAnswersOnly)
 {
     Bind(0, "//Lamps/L-100/price");
-    XMLReference picture;
-    ASSERT_EQ(WithCmds([&](IVLDataFieldCommands& cmds) {
-                  const TF::Field* title = FieldAt("//Lamps/L-100/title");
-                  return cmds.CreateItemElement(mFrame, WideString(), FormatOf(title), title,
-                                                &picture);
-              }),
-              kSuccess);
+    const XMLReference picture = TagItem(mFrame, "//Lamps/L-100/title");
     uint64 generation = mHost.Call([&] { return Generation(); });
     ASSERT_EQ(host::LayoutActions::MoveBy(mHost, UIDList(mFrame), 20, 10), kSuccess);
     EXPECT_EQ(mHost.Call([&] { return Generation(); }), generation) << "a frame moved";

@@ -2,7 +2,9 @@
 # Configures and builds the one sanitizer build of the tree in build/test: clang with
 # AddressSanitizer and UBSan, every library also instrumented for libFuzzer
 # (-fsanitize=fuzzer-no-link), so that the same objects make the tests, the replay programs and
-# the libFuzzer programs. scripts/test.sh and scripts/fuzz.sh both build here.
+# the libFuzzer programs, and the element index checking itself against a fresh walk of the
+# document after every update (-DVL_CHECK_INDEX=ON). scripts/test.sh and scripts/fuzz.sh both
+# build here.
 #
 #   scripts/sanitizer-build.sh [--jobs N] [TARGET...]    (default: every target, nproc jobs)
 #
@@ -22,7 +24,7 @@ done
 
 build_dir=build/test
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVL_FUZZ=ON >/dev/null
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVL_FUZZ=ON -DVL_CHECK_INDEX=ON >/dev/null
 if [ ${#targets[@]} -eq 0 ]; then
     cmake --build "$build_dir" -j "$jobs"
 else

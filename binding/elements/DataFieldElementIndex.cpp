@@ -44,6 +44,10 @@ const DataFieldElementIndex& DataFieldElementIndex::OfFrontDocument()
     }
     DataFieldElementIndex& index = keeper->GetIndex();
     index.Update(GetFrontDocumentRef().GetDataBase());
+#ifdef VL_CHECK_INDEX
+    // At every look-up, not only after an update: a change the journal never reported shows too.
+    index.CheckItself();
+#endif
     return index;
 }
 
@@ -68,6 +72,9 @@ void DataFieldElementIndex::Update(IDataBase* db)
     }
     if (mDataBase != db->GetHandle()) {
         ReadWhole(db);
+#ifdef VL_CHECK_INDEX
+        CheckAfterNextChange(*db);
+#endif
         return;
     }
     host::ChangeJournal& journal = db->GetChangeJournal();
@@ -78,11 +85,17 @@ void DataFieldElementIndex::Update(IDataBase* db)
     std::vector<UID> changed;
     if (!journal.CollectSince(mPosition, changed)) {
         ReadWhole(db);
+#ifdef VL_CHECK_INDEX
+        CheckAfterNextChange(*db);
+#endif
         return;
     }
     mPosition = position;
     journal.Release(position);
     ApplyChanges(*db, changed);
+#ifdef VL_CHECK_INDEX
+    CheckAfterNextChange(*db);
+#endif
 }
 
 void DataFieldElementIndex::ReadWhole(IDataBase* db)
@@ -117,7 +130,11 @@ void DataFieldElementIndex::ApplyChanges(IDataBase& db, const std::vector<UID>& 
         ReadWhole(&db);
         return;
     }
+    // Stamps of keys that change below take the next serial; it becomes the generation only
+    // when something the index holds did change.
+    const uint64 serialBefore = mSerial;
     ++mSerial;
+    mChanged = false;
     // Each element is read at most once here: after it was read it holds what it is now.
     std::unordered_set<uint32> reread;
     std::unordered_set<uint32> seen;
@@ -138,6 +155,9 @@ void DataFieldElementIndex::ApplyChanges(IDataBase& db, const std::vector<UID>& 
                 }
             }
         }
+    }
+    if (!mChanged) {
+        mSerial = serialBefore;
     }
 }
 
@@ -278,6 +298,10 @@ void DataFieldElementIndex::Reread(IDataBase& db, uint32 uid, std::unordered_set
     Entry fresh;
     fresh.mParent = stored.mParent;
     const bool readable = ReadEntry(db, uid, fresh);
+    if (fresh.SameAs(stored)) {
+        return;  // touched but as it was: no answer changes
+    }
+    mChanged = true;
     Unfile(uid, stored);
     File(uid, fresh);
     std::vector<uint32> before = std::move(stored.mChildren);

@@ -6,6 +6,7 @@
 #include "host/core/base/UID.h"
 #include "host/document/xml/XMLReference.h"
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -25,6 +26,13 @@ namespace VL {
 // therefore always equals a fresh walk of the document, and a look-up costs the elements it
 // answers and the changes made since, not the document's size. Each session keeps its own index
 // (IVLDataFieldElementIndexKeeper on the utils boss).
+//
+// Built with VL_CHECK_INDEX (the sanitizer build of the tests), the index checks itself: at every
+// look-up, once brought up to date, it compares each answer with a fresh walk of the document,
+// and its generation and record-key stamps with the answers it checked before, and aborts naming
+// the first difference.
+// It then also brings itself up to date at the end of every host call that changed the document
+// it follows, so that every edit any test makes is checked.
 class DataFieldElementIndex {
 public:
     // The session's index of the front document, brought up to date; an empty index without
@@ -47,8 +55,9 @@ public:
     // Every element of the document's structure, bound or not, in document order (made from
     // the index's own copy of the structure, again only after the structure changed).
     const std::vector<XMLReference>& GetAllElements() const;
-    // A number that changes whenever anything the index holds changes: who keeps something
-    // made from all the elements compares it to learn whether that is still current.
+    // A number that changes whenever anything the index holds changes, and only then (changes of
+    // the document that alter no element's key, path or place leave it): who keeps something
+    // made from the elements compares it to learn whether that is still current.
     uint64 GetGeneration() const { return mSerial; }
     // A number that changes whenever an element with the record key (UTF-8) joins, leaves or
     // changes: who keeps something made from one record's elements compares it.
@@ -62,6 +71,12 @@ public:
     // when it put answers in document order (tests count them).
     uint64 GetChildrenStepped() const { return mChildrenStepped; }
 
+    // Compares every answer of the index, as it stands, with a fresh walk of the front
+    // document: the elements in order, and for every record key and data path either holds, the
+    // elements found. Empty when they agree, else the first difference, naming the element or
+    // the key or path.
+    std::string FindDifferenceFromWalk() const;
+
 private:
     // One element of the structure as the index last read it.
     struct Entry {
@@ -72,6 +87,13 @@ private:
         uint32 mContent = 0;
         uint32 mFrame = 0;
         std::vector<uint32> mChildren;
+
+        // Whether the element's own data and child list are the same (the parent aside).
+        bool SameAs(const Entry& other) const
+        {
+            return mKey == other.mKey && mPath == other.mPath && mContent == other.mContent &&
+                   mFrame == other.mFrame && mChildren == other.mChildren;
+        }
     };
     struct KeyEntry {
         std::vector<uint32> mElements;
@@ -102,6 +124,19 @@ private:
     std::size_t PlaceAmongChildren(uint32 parent, const std::vector<uint32>& children,
                                    uint32 child) const;
 
+    // What a walk of the front document finds (DataFieldElementIndexCheck.cpp).
+    struct WalkAnswers;
+    // The answers checked last, with the generation and stamps the index gave then.
+    struct CheckedAnswers;
+    static void WalkFrontDocument(WalkAnswers& walk);
+    std::string CompareWithWalk(const WalkAnswers& walk) const;
+    // Checks the index against a fresh walk and against the answers checked last; aborts with
+    // the difference when one is found (checking builds, at every look-up).
+    void CheckItself();
+    // Has the next change of the followed database bring the index up to date and check it
+    // when the host call ends (checking builds only).
+    void CheckAfterNextChange(IDataBase& db);
+
     host::DataBaseHandlePtr mDataBase;
     uint64 mPosition = 0;
     uint32 mRoot = 0;
@@ -117,9 +152,12 @@ private:
     mutable uint64 mChildPlacesSerial = 0;
     mutable uint64 mChildrenStepped = 0;
     uint64 mSerial = 0;
+    // Set by Reread when an element's data or child list differs from what the index held.
+    bool mChanged = false;
     uint64 mReadSerial = 0;
     uint64 mElementsRead = 0;
     uint64 mWholeReads = 0;
+    std::shared_ptr<const CheckedAnswers> mChecked;
 };
 
 }  // namespace VL

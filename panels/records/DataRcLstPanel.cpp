@@ -1,10 +1,10 @@
 #include "panels/records/DataRcLstPanel.h"
 
+#include "binding/elements/DataFieldElementIndex.h"
 #include "common/VLDocumentHelpers.h"
 #include "common/VLFactoryList.h"
 #include "config/IvlDataRecordSetContena.h"
 #include "host/core/database/IDataBase.h"
-#include "host/core/ids/XMLIDs.h"
 #include "host/core/notification/ISubject.h"
 #include "host/ui/treeview/ITreeNodeIDData.h"
 #include "host/ui/treeview/ITreeViewWidgetMgr.h"
@@ -137,7 +137,7 @@ DataRcLstPanel::DocumentFields DataRcLstPanel::FrontDocumentFields()
     DocumentFields fields;
     fields.mDataBase = GetFrontDocumentRef().GetDataBase();
     if (fields.mDataBase != nullptr) {
-        fields.mChanges = fields.mDataBase->GetClassChangeCount(kXMLElementBoss);
+        fields.mGeneration = VL::DataFieldElementIndex::OfFrontDocument().GetGeneration();
     }
     return fields;
 }

@@ -42,13 +42,13 @@ public:
 
 private:
     // What the rows were filled from, as far as the front document's data fields go: its
-    // database and the count of changes to its XML elements then.
+    // database and the generation of the element index that the rows read then.
     struct DocumentFields {
         const IDataBase* mDataBase = nullptr;
-        uint64 mChanges = 0;
+        uint64 mGeneration = 0;
         bool operator!=(const DocumentFields& other) const
         {
-            return mDataBase != other.mDataBase || mChanges != other.mChanges;
+            return mDataBase != other.mDataBase || mGeneration != other.mGeneration;
         }
     };
     static DocumentFields FrontDocumentFields();

@@ -1,6 +1,7 @@
 #include "host/core/database/ChangeJournal.h"
 
 #include <iterator>
+#include <utility>
 
 namespace host {
 
@@ -16,6 +17,11 @@ void ChangeJournal::Note(UID uid)
         mFirst += dropped;
     }
     mUIDs.push_back(uid.Get());
+    if (mWake) {
+        const std::function<void()> wake = std::move(mWake);
+        mWake = nullptr;
+        wake();
+    }
 }
 
 bool ChangeJournal::CollectSince(uint64 position, std::vector<UID>& out) const

@@ -4,6 +4,8 @@
 #include "host/core/base/UID.h"
 
 #include <cstddef>
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace host {
@@ -35,12 +37,17 @@ public:
     void Release(uint64 position);
     // The number of UIDs kept.
     std::size_t Size() const { return mUIDs.size(); }
+    // Calls `wake` once, at the next change noted (while the journal is followed), then forgets
+    // it; a later call replaces a wake not yet called. It runs inside that change, so it may only
+    // arrange work for later (a task on the deferred queue), never read the database.
+    void WakeAtNextChange(std::function<void()> wake) { mWake = std::move(wake); }
 
 private:
     std::vector<uint32> mUIDs;
     // The position of mUIDs.front().
     uint64 mFirst = 0;
     bool mFollowed = false;
+    std::function<void()> mWake;
 };
 
 }  // namespace host

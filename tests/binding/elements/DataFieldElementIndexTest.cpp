@@ -1,9 +1,14 @@
 #include "binding/elements/DataFieldElementIndex.h"
+#include "binding/interfaces/IVLDataFieldElementIndexKeeper.h"
 #include "binding/interfaces/IvlFieldMapData.h"
 #include "host/core/commands/CmdUtils.h"
+#include "host/core/commands/ErrorUtils.h"
+#include "host/core/database/ChangeJournal.h"
 #include "host/core/database/UIDList.h"
 #include "host/core/strings/PMString.h"
+#include "host/document/xml/XMLStructureEdits.h"
 #include "host/testkit/LayoutActions.h"
+#include "host/testkit/XMLActions.h"
 #include "tests/binding/BoundStoryTestSupport.h"
 
 #include <functional>
@@ -47,12 +52,14 @@ protected:
         return found;
     }
 
-    // Compares every answer of the index with a fresh walk.
+    // Compares every answer of the index with a fresh walk, and the index's own comparison
+    // finds no difference either.
     void ExpectIndexAsScanned(const std::string& after)
     {
         SCOPED_TRACE("after " + after);
         mHost.Call([&] {
             const VL::DataFieldElementIndex& index = VL::DataFieldElementIndex::OfFrontDocument();
+            EXPECT_EQ(index.FindDifferenceFromWalk(), "");
             std::vector<XMLReference> all;
             CollectDocumentElements(all, nullptr);
             EXPECT_EQ(index.GetAllElements(), all);
@@ -79,6 +86,43 @@ protected:
             map->SetFieldMap(Wide(key), none, none, none, Wide(path), none, none, 0, none);
             (void)CmdUtils::EndCommandSequence(sequence);
         });
+    }
+
+    // Tags the page item with an element bound to the field at `path`; nil when refused.
+    XMLReference TagItem(const UIDRef& item, const std::string& path)
+    {
+        XMLReference made;
+        EXPECT_EQ(WithCmds([&](IVLDataFieldCommands& cmds) {
+                      const TF::Field* field = FieldAt(path);
+                      return cmds.CreateItemElement(item, WideString(), FormatOf(field), field,
+                                                    &made);
+                  }),
+                  kSuccess)
+            << path;
+        return made;
+    }
+
+    // Runs `edit` inside a command sequence, as the host's element edits must run.
+    template <class Edit>
+    ErrorCode InSequence(Edit&& edit)
+    {
+        return mHost.Call([&] {
+            CmdUtils::SequenceContext sequence;
+            return edit();
+        });
+    }
+
+    static uint64 Generation()
+    {
+        return VL::DataFieldElementIndex::OfFrontDocument().GetGeneration();
+    }
+
+    // The session's index as it stands, not brought up to date.
+    static const VL::DataFieldElementIndex& KeptIndex()
+    {
+        InterfacePtr<IVLDataFieldElementIndexKeeper> keeper(
+            UtilsBoss::QueryUtils<IVLDataFieldElementIndexKeeper>());
+        return keeper->GetIndex();
     }
 
     // The elements the index found by record key over all comparisons.
@@ -228,4 +272,226 @@ TEST_F(DataFieldElementIndexTest, OrdersManyElementsOfOneParentWithoutSearchingI
         // element would step over about kAsked * kFrames * kFrames / 2 of them.
         EXPECT_LE(index.GetChildrenStepped() - before, static_cast<uint64>(2 * kFrames));
     });
+}
+
+// Moves of elements within their parent's child list and into other parents, parents removed
+// with their children moving up or going with them, each undone and redone, and sequences that
+// are aborted or fail, with the index asked inside them: after each the index answers as a
+// fresh walk, and it followed every one from the changes the document reported.
+TEST_F(DataFieldElementIndexTest, AnswersAsAFreshWalkAfterMovesAndRemovedParents)
+{
+    XMLReference price = Bind(0, "//Lamps/L-100/price");
+    Bind(1, "//Lamps/L-200/price");
+    const XMLReference picture = TagItem(mFrame, "//Lamps/L-100/title");
+    const XMLReference root =
+        mHost.Call([&] { return host::XMLActions::RootOf(mLayout->GetDocument()); });
+    XMLReference group;
+    ASSERT_EQ(host::XMLActions::AddElement(mHost, root, "group", group), kSuccess);
+    XMLReference inner;
+    ASSERT_EQ(host::XMLActions::AddElement(mHost, group, "inner", inner), kSuccess);
+    const XMLReference story = mHost.Call([&] { return host::XMLActions::ElementOf(mStory); });
+
+    const auto move = [&](const XMLReference& element, const XMLReference& parent, int32 index) {
+        ASSERT_EQ(InSequence([&] { return host::MoveElement(element, parent, index); }), kSuccess);
+    };
+    const auto remove = [&](const XMLReference& element, bool withChildren) {
+        ASSERT_EQ(InSequence([&] { return host::RemoveElement(element, withChildren, false); }),
+                  kSuccess);
+    };
+    const auto undo = [&] { ASSERT_TRUE(mHost.Undo(db())); };
+    const auto redo = [&] { ASSERT_TRUE(mHost.Redo(db())); };
+    const std::vector<Edit> edits = {
+        {"moving the picture's element first among the root's children",
+         [&] { move(picture, root, 0); }},
+        {"moving it last again", [&] { move(picture, root, -1); }},
+        {"undoing the move", undo},
+        {"redoing the move", redo},
+        {"moving the picture's element into the group", [&] { move(picture, group, 0); }},
+        {"moving it behind the inner element", [&] { move(picture, group, 1); }},
+        {"moving it into the inner element", [&] { move(picture, inner, 0); }},
+        {"moving the group, with both, first among the root's children",
+         [&] { move(group, root, 0); }},
+        {"undoing the group's move", undo},
+        {"undoing the move into the inner element", undo},
+        {"redoing both",
+         [&] {
+             redo();
+             redo();
+         }},
+        // In one call into the host, so that the index applies both at once: the group's list
+        // changes before the picture's parent's does.
+        {"adding an element to the group, then moving the picture into it, at once",
+         [&] {
+             mHost.Call([&] {
+                 XMLReference added;
+                 ASSERT_EQ(host::XMLActions::AddElement(mHost, group, "added", added), kSuccess);
+                 move(picture, group, 0);
+             });
+         }},
+        {"undoing the move", undo},
+        {"moving it back into the group and undoing that, at once",
+         [&] {
+             mHost.Call([&] {
+                 move(picture, group, -1);
+                 undo();
+             });
+         }},
+        {"removing the group, its children moving up", [&] { remove(group, false); }},
+        {"undoing the removal", undo},
+        {"removing the group with its children", [&] { remove(group, true); }},
+        {"undoing that removal", undo},
+        {"redoing it", redo},
+        {"undoing it again", undo},
+        {"removing the inner element, the picture's parent", [&] { remove(inner, false); }},
+        {"undoing it", undo},
+        {"moving the story's element into the group", [&] { move(story, group, 0); }},
+        {"undoing it", undo},
+        {"tagging in a sequence that is aborted, the index asked inside it",
+         [&] {
+             mHost.Call([&] {
+                 IAbortableCmdSeq* sequence = CmdUtils::BeginAbortableCmdSeq();
+                 XMLReference made;
+                 const TF::Field* title = FieldAt("//Tables/T-1/title");
+                 InterfacePtr<IVLDataFieldCommands> cmds(
+                     UtilsBoss::QueryUtils<IVLDataFieldCommands>());
+                 ASSERT_EQ(cmds->CreateTextElement(InDesign::TextRange(mStory, 21, 4), WideString(),
+                                                   FormatOf(title), title, &made),
+                           kSuccess);
+                 EXPECT_EQ(host::MoveElement(price, group, 0), kSuccess);
+                 const VL::DataFieldElementIndex& index =
+                     VL::DataFieldElementIndex::OfFrontDocument();
+                 EXPECT_TRUE(index.HasRecordKey(Wide("T-1")));
+                 EXPECT_EQ(index.FindDifferenceFromWalk(), "");
+                 CmdUtils::AbortCommandSequence(sequence);
+             });
+         }},
+        {"moving an element in a sequence that fails",
+         [&] {
+             mHost.Call([&] {
+                 CmdUtils::SequenceContext sequence;
+                 EXPECT_EQ(host::MoveElement(price, inner, 0), kSuccess);
+                 EXPECT_EQ(VL::DataFieldElementIndex::OfFrontDocument().FindDifferenceFromWalk(),
+                           "");
+                 sequence.State() = kFailure;
+             });
+             mHost.Call([] { ErrorUtils::PMSetGlobalErrorCode(kSuccess); });
+         }},
+    };
+    ExpectIndexAsScanned("setting up");
+    const auto wholeReads = [&] {
+        return mHost.Call(
+            [] { return VL::DataFieldElementIndex::OfFrontDocument().GetWholeReads(); });
+    };
+    const uint64 readsBefore = wholeReads();
+    for (const Edit& edit : edits) {
+        edit.mApply();
+        ExpectIndexAsScanned(edit.mName);
+    }
+    EXPECT_EQ(wholeReads(), readsBefore);
+    // Nothing of the aborted and failed sequences stayed.
+    mHost.Call([&] {
+        EXPECT_FALSE(VL::DataFieldElementIndex::OfFrontDocument().HasRecordKey(Wide("T-1")));
+    });
+    EXPECT_GT(mFound, 10U);
+}
+
+// More changes between two look-ups than the journal keeps: the index reads the whole document
+// again, and then answers as a fresh walk, the tagging made before the changes included.
+TEST_F(DataFieldElementIndexTest, AJournalThatNoLongerReachesBackIsReadWhole)
+{
+    Bind(0, "//Lamps/L-100/price");
+    ExpectIndexAsScanned("tagging");
+    const uint64 readsBefore =
+        mHost.Call([] { return VL::DataFieldElementIndex::OfFrontDocument().GetWholeReads(); });
+    mHost.Call([&] {
+        XMLReference made;
+        InterfacePtr<IVLDataFieldCommands> cmds(UtilsBoss::QueryUtils<IVLDataFieldCommands>());
+        const TF::Field* price = FieldAt("//Lamps/L-200/price");
+        ASSERT_EQ(cmds->CreateTextElement(InDesign::TextRange(mStory, 14, 4), WideString(),
+                                          FormatOf(price), price, &made),
+                  kSuccess);
+        // As a long step reports its changes: far more than the journal keeps.
+        host::ChangeJournal& journal = db()->GetChangeJournal();
+        for (std::size_t i = 0; i <= host::ChangeJournal::kCapacity; ++i) {
+            journal.Note(db()->GetRootUID());
+        }
+    });
+    ExpectIndexAsScanned("more changes than the journal keeps");
+    mHost.Call([&] {
+        const VL::DataFieldElementIndex& index = VL::DataFieldElementIndex::OfFrontDocument();
+        EXPECT_EQ(index.GetWholeReads(), readsBefore + 1);
+        EXPECT_EQ(index.FindByRecordKey(Wide("L-200")).size(), 1U);
+    });
+}
+
+// Edits of a document behind the front one leave the index of the front one as it is; brought
+// to the front again, the edited document is read afresh, and followed from then on.
+TEST_F(DataFieldElementIndexTest, ABackDocumentEditedIsReadAfreshWhenItComesToTheFront)
+{
+    Bind(0, "//Lamps/L-100/price");
+    ExpectIndexAsScanned("tagging");
+    IDocument* first = mLayout->GetDocument();
+    host::LayoutBuilder other(mHost);
+    const UIDRef otherFrame = other.AddGraphicFrame(PMRect(10, 10, 110, 110));
+    other.Finish();
+    ASSERT_NE(TagItem(otherFrame, "//Tables/T-1/title"), kInvalidXMLReference);
+    ExpectIndexAsScanned("a new front document, tagged");
+    const uint64 generation = mHost.Call([&] { return Generation(); });
+
+    // The back document: tagged, moved, untagged and undone, the front one untouched.
+    Bind(1, "//Lamps/L-200/price");
+    const XMLReference picture = TagItem(mFrame, "//Lamps/L-100/title");
+    const XMLReference root = mHost.Call([&] { return host::XMLActions::RootOf(first); });
+    ASSERT_EQ(InSequence([&] { return host::MoveElement(picture, root, 0); }), kSuccess);
+    ASSERT_TRUE(mHost.Undo(db()));
+    ExpectIndexAsScanned("edits of the back document");
+    mHost.Call([&] {
+        EXPECT_EQ(Generation(), generation);
+        EXPECT_TRUE(VL::DataFieldElementIndex::OfFrontDocument().HasRecordKey(Wide("T-1")));
+        EXPECT_FALSE(VL::DataFieldElementIndex::OfFrontDocument().HasRecordKey(Wide("L-100")));
+    });
+
+    mHost.SetFrontDocument(first);
+    ExpectIndexAsScanned("the edited document at the front");
+    mHost.Call([&] {
+        EXPECT_EQ(
+            VL::DataFieldElementIndex::OfFrontDocument().FindByRecordKey(Wide("L-100")).size(), 2U);
+    });
+    ASSERT_TRUE(mHost.Redo(db()));
+    ExpectIndexAsScanned("the move redone at the front");
+    mHost.SetFrontDocument(other.GetDocument());
+    ExpectIndexAsScanned("the other document at the front again");
+}
+
+// The generation changes with the answers and only with them: a frame moved that an element
+// reads through to, and a sequence aborted, leave it; a binding changes it. An index not brought
+// up to date is seen to differ from a walk, naming the key.
+TEST_F(DataFieldElementIndexTest, TheGenerationFollowsTheAnswersOnly)
+{
+    Bind(0, "//Lamps/L-100/price");
+    const XMLReference picture = TagItem(mFrame, "//Lamps/L-100/title");
+    uint64 generation = mHost.Call([&] { return Generation(); });
+    ASSERT_EQ(host::LayoutActions::MoveBy(mHost, UIDList(mFrame), 20, 10), kSuccess);
+    EXPECT_EQ(mHost.Call([&] { return Generation(); }), generation) << "a frame moved";
+    mHost.Call([&] {
+        IAbortableCmdSeq* sequence = CmdUtils::BeginAbortableCmdSeq();
+        const TF::Field* title = FieldAt("//Tables/T-1/title");
+        InterfacePtr<IVLDataFieldCommands> cmds(UtilsBoss::QueryUtils<IVLDataFieldCommands>());
+        XMLReference made;
+        EXPECT_EQ(cmds->CreateTextElement(InDesign::TextRange(mStory, 14, 4), WideString(),
+                                          FormatOf(title), title, &made),
+                  kSuccess);
+        CmdUtils::AbortCommandSequence(sequence);
+    });
+    EXPECT_EQ(mHost.Call([&] { return Generation(); }), generation) << "a sequence aborted";
+
+    mHost.Call([&] {
+        InterfacePtr<IVLDataFieldCommands> cmds(UtilsBoss::QueryUtils<IVLDataFieldCommands>());
+        ASSERT_EQ(cmds->SetFieldMap(picture, FieldAt("//Lamps/L-200/title")), kSuccess);
+        // Asked before it is brought up to date, the index still holds the picture under L-100.
+        const std::string difference = KeptIndex().FindDifferenceFromWalk();
+        EXPECT_NE(difference.find("L-100"), std::string::npos) << difference;
+    });
+    EXPECT_NE(mHost.Call([&] { return Generation(); }), generation) << "a binding";
+    ExpectIndexAsScanned("the binding");
 }

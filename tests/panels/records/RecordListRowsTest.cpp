@@ -3,6 +3,7 @@
 // without listing every record again.
 #include "config/CDataRecordSetContena.h"
 #include "host/testkit/GraphicsReadBack.h"
+#include "host/testkit/LayoutActions.h"
 #include "host/testkit/SelectionActions.h"
 #include "host/testkit/TreeRobot.h"
 #include "host/testkit/WidgetState.h"
@@ -162,14 +163,14 @@ TEST_F(RecordListTest, BindingsAndTheirUndoShowInTheRowsWithoutASelectionChange)
     }
 }
 
-// Frames drawn and selected change no data field: the rows are not filled again. A binding
-// afterwards fills them.
+// Frames drawn and selected, and a bound frame moved, change no data field: the rows are not
+// filled again. A binding afterwards fills them.
 TEST_F(RecordListTest, FramesDrawnAndSelectedFillNoRowAgain)
 {
     ShowGarden();
     OpenLayout();
     ASSERT_TRUE(mTree->Click(0));
-    BindText("//Garden/S-100/title", "Table lamp", PMRect(10, 10, 200, 60));
+    const UIDRef bound = BindText("//Garden/S-100/title", "Table lamp", PMRect(10, 10, 200, 60));
     ASSERT_EQ(mTree->Rows().at(1).mName, "\u25CF [ ]S-100 Table lamp");
 
     const int32 before = rowInvalidations(*mTree);
@@ -178,6 +179,9 @@ TEST_F(RecordListTest, FramesDrawnAndSelectedFillNoRowAgain)
     const UIDRef other = mLayout->AddTextFrame(PMRect(10, 200, 200, 250));
     host::SelectionActions::Select(mHost, UIDList(other));
     EXPECT_EQ(rowInvalidations(*mTree), before);
+    // Its element reads through to the frame, and reads the same after the move.
+    ASSERT_EQ(host::LayoutActions::MoveBy(mHost, UIDList(bound), 5, 5), kSuccess);
+    EXPECT_EQ(rowInvalidations(*mTree), before) << "the bound frame moved";
 
     BindText("//Garden/S-100/title", "Table lamp", PMRect(10, 260, 200, 300));
     EXPECT_GT(rowInvalidations(*mTree), before);

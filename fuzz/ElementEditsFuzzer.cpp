@@ -256,7 +256,7 @@ private:
         const XMLReference element = all[1 + script.Pick(all.size() - 1)];
         const XMLReference parent = all[script.Pick(all.size())];
         const int32 index = static_cast<int32>(script.Pick(5)) - 1;
-        CmdUtils::SequenceContext sequence;
+        CmdUtils::SequenceContext sequence(PMString("Edit Structure"));
         return host::MoveElement(element, parent, index);
     }
 
@@ -271,7 +271,7 @@ private:
         const XMLReference element = PickElement(script);
         const std::uint8_t how = script.Next();
         (void)mHost.Call([&] {
-            CmdUtils::SequenceContext sequence;
+            CmdUtils::SequenceContext sequence(PMString("Edit Structure"));
             return host::RemoveElement(element, (how & 1) != 0, (how & 2) != 0);
         });
     }
@@ -306,7 +306,7 @@ private:
         const UIDRef frame = mFrames[script.Pick(mFrames.size())];
         const char* key = script.Next() % 2 == 0 ? "T-1" : "L-200";
         mHost.Call([&] {
-            CmdUtils::SequenceContext sequence;
+            CmdUtils::SequenceContext sequence(PMString("Edit Structure"));
             InterfacePtr<IvlFieldMapData> map(frame, UseDefaultIID());
             if (map) {
                 const WideString none;
@@ -335,7 +335,7 @@ private:
     void Failing(Script& script)
     {
         mHost.Call([&] {
-            CmdUtils::SequenceContext sequence;
+            CmdUtils::SequenceContext sequence(PMString("Edit Structure"));
             (void)TagFrameNow(script);
             sequence.State() = kFailure;
         });

@@ -107,7 +107,7 @@ protected:
     ErrorCode InSequence(Edit&& edit)
     {
         return mHost.Call([&] {
-            CmdUtils::SequenceContext sequence;
+            CmdUtils::SequenceContext sequence(PMString("Edit Structure"));
             return edit();
         });
     }
@@ -368,7 +368,7 @@ TEST_F(DataFieldElementIndexTest, AnswersAsAFreshWalkAfterMovesAndRemovedParents
         {"moving an element in a sequence that fails",
          [&] {
              mHost.Call([&] {
-                 CmdUtils::SequenceContext sequence;
+                 CmdUtils::SequenceContext sequence(PMString("Edit Structure"));
                  EXPECT_EQ(host::MoveElement(price, inner, 0), kSuccess);
                  EXPECT_EQ(VL::DataFieldElementIndex::OfFrontDocument().FindDifferenceFromWalk(),
                            "");

@@ -387,10 +387,10 @@ TEST_F(CheckedSessionTest, TheReportReadsTheSameWithASpreadsheetReaderAndTheProj
         return WriteExcelDiffReport(path, "Garten", /*allRecords=*/true, &error);
     })) << error;
     const std::string dump = DumpWorkbook(path);
-    for (const std::string& text : {"\"Gr\xC3\xBC\xC3\x9F"
-                                    "e \xE2\x98\x80\"",
-                                    "\"12,00 \xE2\x82\xAC\"", "\"12,50 \xE2\x82\xAC\"",
-                                    "\"St\xC3\xBChle \xF0\x9D\x84\x9E\"", "\"G-2\""}) {
+    for (const char* text : {"\"Gr\xC3\xBC\xC3\x9F"
+                             "e \xE2\x98\x80\"",
+                             "\"12,00 \xE2\x82\xAC\"", "\"12,50 \xE2\x82\xAC\"",
+                             "\"St\xC3\xBChle \xF0\x9D\x84\x9E\"", "\"G-2\""}) {
         EXPECT_NE(dump.find(text), std::string::npos) << text << " in:\n" << dump;
     }
     const std::vector<XlsxSheetCounts> counts = countsOfDump(dump);

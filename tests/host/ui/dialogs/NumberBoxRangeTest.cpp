@@ -7,6 +7,7 @@
 #include "host/core/objectmodel/InterfacePtr.h"
 #include "host/core/session/IApplication.h"
 #include "host/core/session/ISession.h"
+#include "host/core/strings/PMString.h"
 #include "host/testkit/DialogRobot.h"
 #include "host/testkit/TestHost.h"
 #include "host/ui/ModalInteractions.h"

@@ -9,6 +9,7 @@
 #include "reports/rpt/ExportXMLEngine.h"
 #include "reports/rpt/Exporter.h"
 #include "reports/rpt/IDEngineContena.h"
+#include "reports/rpt/ManagedTraceVisitor.h"
 
 // The trace log and the host's problems say why: the package has no alert of its own.
 static std::int32_t reportNotWritten(const std::string& error)
@@ -18,10 +19,16 @@ static std::int32_t reportNotWritten(const std::string& error)
     return 1;
 }
 
-std::int32_t WriteXMLReport(const VLOutputPackageSettings& settings, const std::string& path)
+// The session's current data; null without one.
+static TF::DataManager* sessionDataManager()
 {
     InterfacePtr<IvlDataRecordSetContena> data(QuerySessionWorkspace(), UseDefaultIID());
-    rpt::IDEngineContena contena(data ? data->GetDataManager() : nullptr, settings.reportOptions);
+    return data ? data->GetDataManager() : nullptr;
+}
+
+std::int32_t WriteXMLReport(const VLOutputPackageSettings& settings, const std::string& path)
+{
+    rpt::IDEngineContena contena(sessionDataManager(), settings.reportOptions);
     rpt::OutputFileProvider file(path);
     if (!file.open()) {
         return reportNotWritten(file.getError());
@@ -32,4 +39,10 @@ std::int32_t WriteXMLReport(const VLOutputPackageSettings& settings, const std::
         return reportNotWritten(file.getError());
     }
     return result;
+}
+
+void WalkSessionReport(std::uint64_t reportOptions, rpt::ReportOutput& output)
+{
+    rpt::IDEngineContena contena(sessionDataManager(), reportOptions);
+    rpt::WalkReport(contena, output);
 }

@@ -19,24 +19,17 @@ static std::int32_t logFailure(const std::string& what)
     return 1;
 }
 
-static std::int32_t writeCSV(const Settings& settings, const StampFolder& stamp,
-                             const std::string& csvPath)
+// The CSV table is made from the walk of the report it would be converted from, with the
+// package's options: nothing of that report is written.
+static std::int32_t writeCSV(const Settings& settings, const std::string& csvPath)
 {
-    Settings csvSettings = settings;
+    std::uint64_t options = settings.reportOptions;
     if (settings.isOn(Settings::kCSVAllData)) {
-        csvSettings.reportOptions |= rpt::kAllDataOption;
+        options |= rpt::kAllDataOption;
     }
     // The table takes no places: the report it is made from goes without its page model.
-    csvSettings.reportOptions &= ~rpt::kPagesBit;
-    const std::optional<std::string> now = MakeTimeStampText(host::CurrentTime());
-    if (!now) {
-        return logFailure("could not convert calendar time to local time");
-    }
-    const std::string reportPath = stamp.GetPath() + "/" + *now + ".xml";
-    if (const std::int32_t result = WriteXMLReport(csvSettings, reportPath); result != 0) {
-        return result;
-    }
-    return ConvertReportToCSV(reportPath, csvPath);
+    options &= ~rpt::kPagesBit;
+    return WriteReportCSV(options, csvPath);
 }
 
 static std::int32_t writePackage(const Settings& settings, const std::string& folder,
@@ -47,7 +40,7 @@ static std::int32_t writePackage(const Settings& settings, const std::string& fo
     }
     const bool zips = settings.isOn(Settings::kMakeZip);
     StampFolder stamp;
-    if (zips || settings.isOn(Settings::kWriteCSV)) {
+    if (zips) {
         std::string error;
         if (!stamp.Make(host::CurrentTime(), error)) {
             return logFailure(error);
@@ -73,7 +66,7 @@ static std::int32_t writePackage(const Settings& settings, const std::string& fo
         }
     }
     if (settings.isOn(Settings::kWriteCSV)) {
-        if ((result = writeCSV(settings, stamp, pathOf(".csv"))) != 0) {
+        if ((result = writeCSV(settings, pathOf(".csv"))) != 0) {
             return result;
         }
     }

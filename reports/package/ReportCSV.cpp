@@ -2,11 +2,14 @@
 
 #include "dataengine/util/TraceLog.h"
 #include "host/core/files/WholeFile.h"
+#include "reports/XMLReport.h"
+#include "reports/package/CSVReportOutput.h"
 #include "reports/package/ReportRowReader.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -31,10 +34,15 @@ void appendCSVLine(const ReportRow& row, std::string& line)
     line += '\n';
 }
 
-// Writes the report's rows into the file at `path` as they are read. `reportError` is set when
-// the report, not the file, failed.
-bool writeRows(const std::string& reportPath, const std::string& path, std::string& reason,
-               std::string& reportError)
+// Hands rows to the sink; false, with its reason, when they cannot all be made. `sinkFailed`
+// says when the sink refused one (then the reason is the sink's).
+using ProduceRows =
+    std::function<bool(const ReportRowSink& sink, std::string& error, bool& sinkFailed)>;
+
+// Writes the rows into the file at `path` as they are made. `sourceError` is set when the rows,
+// not the file, failed.
+bool writeRows(const ProduceRows& produceRows, const std::string& path, std::string& reason,
+               std::string& sourceError)
 {
     std::unique_ptr<std::FILE, CSVFileClose> file(std::fopen(path.c_str(), "wb"));
     if (file == nullptr) {
@@ -53,12 +61,12 @@ bool writeRows(const std::string& reportPath, const std::string& path, std::stri
     };
     bool sinkFailed = false;
     std::string error;
-    if (!ReadReportRows(reportPath, writeRow, error, sinkFailed)) {
+    if (!produceRows(writeRow, error, sinkFailed)) {
         if (sinkFailed) {
             reason = error;
         } else {
-            reportError = error;
-            reason = "the report cannot be read";
+            sourceError = error;
+            reason = "the rows cannot be made";
         }
         return false;
     }
@@ -67,6 +75,16 @@ bool writeRows(const std::string& reportPath, const std::string& path, std::stri
         return false;
     }
     return true;
+}
+
+// Writes the CSV file at `csvPath` through a temporary file; `sourceError` as writeRows sets it.
+bool writeCSVFile(const ProduceRows& produceRows, const std::string& csvPath, std::string& error,
+                  std::string& sourceError)
+{
+    const host::ProduceFile produce = [&](const std::string& temporaryPath, std::string& reason) {
+        return writeRows(produceRows, temporaryPath, reason, sourceError);
+    };
+    return host::WriteWholeFileWith(csvPath, produce, error) == kSuccess;
 }
 
 // The trace log and the host's problems say why: the package has no alert of its own.
@@ -85,14 +103,34 @@ std::int32_t ConvertReportToCSV(const std::string& reportPath, const std::string
     if (const std::string why = host::DescribeNotRegularFile(reportPath); !why.empty()) {
         return fail("cannot read the report " + why);
     }
+    const ProduceRows readRows = [&](const ReportRowSink& sink, std::string& error,
+                                     bool& sinkFailed) {
+        return ReadReportRows(reportPath, sink, error, sinkFailed);
+    };
     std::string reportError;
     std::string error;
-    const host::ProduceFile produce = [&](const std::string& temporaryPath, std::string& reason) {
-        return writeRows(reportPath, temporaryPath, reason, reportError);
-    };
-    if (host::WriteWholeFileWith(csvPath, produce, error) != kSuccess) {
+    if (!writeCSVFile(readRows, csvPath, error, reportError)) {
         return fail(reportError.empty() ? error : "cannot read the report " + reportError);
     }
     std::remove(reportPath.c_str());
+    return 0;
+}
+
+std::int32_t WriteReportCSV(std::uint64_t reportOptions, const std::string& csvPath)
+{
+    // The walk cannot fail; only the sink can.
+    const ProduceRows walkRows = [&](const ReportRowSink& sink, std::string& error,
+                                     bool& sinkFailed) {
+        CSVReportOutput output(sink);
+        WalkSessionReport(reportOptions, output);
+        sinkFailed = output.hasSinkFailed();
+        error = output.sinkReason();
+        return !sinkFailed;
+    };
+    std::string unused;
+    std::string error;
+    if (!writeCSVFile(walkRows, csvPath, error, unused)) {
+        return fail(error);
+    }
     return 0;
 }

@@ -19,3 +19,11 @@
 // written (the report then stays, and the CSV file is as it was: none when there was none).
 [[nodiscard]] std::int32_t ConvertReportToCSV(const std::string& reportPath,
                                               const std::string& csvPath);
+
+// Writes the CSV table of the session's report (the report WriteXMLReport writes with the option
+// word `reportOptions`) into the file at `csvPath`, straight from the report's walk
+// (CSVReportOutput): the bytes ConvertReportToCSV makes of that report, without the report
+// being written and read again. Written as above, through a temporary file that replaces the
+// CSV file only when complete. 0 on success; 1 when the CSV file cannot be written (it is then
+// as it was: none when there was none).
+[[nodiscard]] std::int32_t WriteReportCSV(std::uint64_t reportOptions, const std::string& csvPath);

@@ -1,6 +1,7 @@
 #include "reports/package/ReportRowReader.h"
 
 #include "host/core/files/WholeFile.h"
+#include "reports/package/ReportRowBuilder.h"
 
 #include <expat.h>
 
@@ -9,13 +10,9 @@
 #include <cstring>
 #include <memory>
 #include <string_view>
-#include <unordered_map>
-#include <utility>
 
 namespace {
 
-constexpr const char* kHeaderFormId = "item";
-constexpr const char* kHeaderNameCell = "\xE5\x90\x8D\xE7\xA7\xB0";  // 名称
 constexpr std::size_t kReportBlockBytes = 64 * 1024;
 
 struct ReportParserFree {
@@ -28,14 +25,13 @@ struct ReportFileClose {
 // The attributes of a start tag as expat hands them: entities and character references
 // decoded, and only those written in the tag (defaults declared in a document type are not the
 // report's).
-class StartTagAttributes {
+class StartTagAttributes : public ReportAttributes {
 public:
     StartTagAttributes(XML_Parser parser, const XML_Char** attributes)
         : mAttributes(attributes), mWrittenCount(XML_GetSpecifiedAttributeCount(parser))
     {}
 
-    // False when the tag has no attribute of that name.
-    bool find(std::string_view name, std::string& value) const
+    bool find(std::string_view name, std::string& value) const override
     {
         for (int i = 0; i + 1 < mWrittenCount; i += 2) {
             if (name == mAttributes[i]) {
@@ -46,154 +42,47 @@ public:
         return false;
     }
 
-    std::string valueOf(std::string_view name) const
-    {
-        std::string value;
-        return find(name, value) ? value : std::string();
-    }
-
 private:
     const XML_Char** mAttributes;
     int mWrittenCount;  // names and values of mAttributes written in the tag
 };
 
-enum class PassKind { kHeader, kRecords };
-
-// One pass over the report: the element call-backs keep the depth and the block being read.
-// Depth 1 is the root, which must be "edition"; below it the header pass reads the first
-// "format-def" (others are skipped) and the records pass every "sale-items" block, in file order:
-// a report holds one block per record set.
+// One pass over the report: expat's element call-backs feed the row builder, and the parser
+// stops when the builder's pass is over.
 class RowScanner {
 public:
-    RowScanner(XML_Parser parser, PassKind pass, const ReportRowSink& sink,
+    RowScanner(XML_Parser parser, ReportRowPass pass, const ReportRowSink& sink,
                std::vector<std::string>& columnIds)
-        : mParser(parser), mPass(pass), mSink(sink), mColumnIds(columnIds)
+        : mParser(parser), mBuilder(pass, sink, columnIds)
     {
-        for (std::size_t column = 0; column < columnIds.size(); ++column) {
-            mColumnsOfId[columnIds[column]].push_back(column);
-        }
         XML_SetUserData(parser, this);
         XML_SetElementHandler(parser, &RowScanner::onStart, &RowScanner::onEnd);
     }
 
-    bool isDone() const { return mDone; }
-    bool hasSinkFailed() const { return mSinkFailed; }
-    const std::string& sinkReason() const { return mSinkReason; }
+    const ReportRowBuilder& builder() const { return mBuilder; }
 
 private:
     static void XMLCALL onStart(void* self, const XML_Char* name, const XML_Char** attributes)
     {
-        static_cast<RowScanner*>(self)->start(name, attributes);
+        auto* scanner = static_cast<RowScanner*>(self);
+        scanner->stopUnless(
+            scanner->mBuilder.start(name, StartTagAttributes(scanner->mParser, attributes)));
     }
     static void XMLCALL onEnd(void* self, const XML_Char* /*name*/)
     {
-        static_cast<RowScanner*>(self)->end();
+        auto* scanner = static_cast<RowScanner*>(self);
+        scanner->stopUnless(scanner->mBuilder.end());
     }
 
-    void start(std::string_view name, const XML_Char** attributes)
+    void stopUnless(bool goesOn)
     {
-        ++mDepth;
-        if (mDepth == 1) {
-            mIsEdition = name == "edition";
-        } else if (!mIsEdition) {
-            return;
-        } else if (mDepth == 2 && !mHeaderRead) {
-            mInBlock = name == (mPass == PassKind::kHeader ? "format-def" : "sale-items");
-        } else if (mInBlock && mPass == PassKind::kHeader) {
-            startInFormatDefinition(StartTagAttributes(mParser, attributes));
-        } else if (mInBlock) {
-            startInSaleItems(name, attributes);
+        if (!goesOn) {
+            (void)XML_StopParser(mParser, XML_FALSE);
         }
-    }
-
-    void startInFormatDefinition(const StartTagAttributes& attributes)
-    {
-        if (mDepth == 3 && attributes.valueOf("id") == kHeaderFormId) {
-            mInRow = true;
-            mRow = {"ID", kHeaderNameCell};
-        } else if (mDepth == 4 && mInRow) {
-            std::string name;
-            if (attributes.find("name", name)) {
-                mColumnIds.push_back(attributes.valueOf("id"));
-                mRow.push_back(std::move(name));
-            }
-        }
-    }
-
-    void startInSaleItems(std::string_view name, const XML_Char** attributes)
-    {
-        if (mDepth == 3) {
-            const StartTagAttributes record(mParser, attributes);
-            mInRow = true;
-            mRecordHasProperty = false;
-            mRow.assign(2 + mColumnIds.size(), std::string());
-            mRow[0] = record.valueOf("item-id");
-            mRow[1] = record.valueOf("item-name");
-            return;
-        }
-        const bool isProperty = name == "property";
-        mRecordHasProperty = mRecordHasProperty || (mDepth == 4 && isProperty);
-        std::string fieldName;
-        if (mDepth != 4 || !(isProperty || name == "sale-item")) {
-            return;
-        }
-        const StartTagAttributes field(mParser, attributes);
-        if (!field.find("name", fieldName)) {
-            return;
-        }
-        const auto columns = mColumnsOfId.find(fieldName);
-        if (columns == mColumnsOfId.end()) {
-            return;
-        }
-        const std::string value = field.valueOf("value");
-        for (const std::size_t column : columns->second) {
-            mRow[2 + column] = value;
-        }
-    }
-
-    void end()
-    {
-        if (mInBlock && mDepth == 3 && mInRow) {
-            mInRow = false;
-            if (mPass == PassKind::kHeader || mRecordHasProperty) {
-                hand(mRow);
-            }
-        } else if (mInBlock && mDepth == 2) {
-            mInBlock = false;
-            // The header is complete; the records pass reads on, to the end of the file.
-            if (mPass == PassKind::kHeader) {
-                mHeaderRead = true;
-                mDone = true;
-                (void)XML_StopParser(mParser, XML_FALSE);
-            }
-        }
-        --mDepth;
-    }
-
-    void hand(const ReportRow& row)
-    {
-        if (mSinkFailed || mSink(row, mSinkReason)) {
-            return;
-        }
-        mSinkFailed = true;
-        (void)XML_StopParser(mParser, XML_FALSE);
     }
 
     XML_Parser mParser;
-    PassKind mPass;
-    const ReportRowSink& mSink;
-    std::vector<std::string>& mColumnIds;
-    std::unordered_map<std::string, std::vector<std::size_t>> mColumnsOfId;
-    int mDepth = 0;
-    bool mIsEdition = false;
-    bool mInBlock = false;
-    bool mHeaderRead = false;
-    bool mInRow = false;
-    bool mRecordHasProperty = false;
-    bool mDone = false;
-    bool mSinkFailed = false;
-    std::string mSinkReason;
-    ReportRow mRow;
+    ReportRowBuilder mBuilder;
 };
 
 std::string quotedReportPath(const std::string& path)
@@ -202,7 +91,7 @@ std::string quotedReportPath(const std::string& path)
 }
 
 // One pass over the file at `path`, in blocks.
-bool readReportPass(const std::string& path, PassKind pass, const ReportRowSink& sink,
+bool readReportPass(const std::string& path, ReportRowPass pass, const ReportRowSink& sink,
                     std::vector<std::string>& columnIds, std::string& error, bool& sinkFailed)
 {
     std::unique_ptr<std::FILE, ReportFileClose> file(host::OpenRegularFileForReading(path, error));
@@ -231,12 +120,12 @@ bool readReportPass(const std::string& path, PassKind pass, const ReportRowSink&
             }
             continue;
         }
-        if (scanner.hasSinkFailed()) {
+        if (scanner.builder().hasSinkFailed()) {
             sinkFailed = true;
-            error = scanner.sinkReason();
+            error = scanner.builder().sinkReason();
             return false;
         }
-        if (scanner.isDone()) {
+        if (scanner.builder().isDone()) {
             return true;
         }
         error = quotedReportPath(path) + ": line " +
@@ -254,6 +143,6 @@ bool ReadReportRows(const std::string& reportPath, const ReportRowSink& sink, st
 {
     sinkFailed = false;
     std::vector<std::string> columnIds;
-    return readReportPass(reportPath, PassKind::kHeader, sink, columnIds, error, sinkFailed) &&
-           readReportPass(reportPath, PassKind::kRecords, sink, columnIds, error, sinkFailed);
+    return readReportPass(reportPath, ReportRowPass::kHeader, sink, columnIds, error, sinkFailed) &&
+           readReportPass(reportPath, ReportRowPass::kRecords, sink, columnIds, error, sinkFailed);
 }

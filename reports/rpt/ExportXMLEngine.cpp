@@ -1,10 +1,10 @@
 #include "reports/rpt/ExportXMLEngine.h"
 
-#include "dataengine/tf/DataManager.h"
 #include "reports/rpt/EngineContena.h"
 #include "reports/rpt/Exporter.h"
 #include "reports/rpt/ManagedTraceVisitor.h"
 #include "reports/rpt/ReportOptions.h"
+#include "reports/rpt/XMLReportOutput.h"
 
 namespace rpt {
 
@@ -14,15 +14,10 @@ ExportXMLEngine::ExportXMLEngine(EngineContena* contena, Exporter* exporter)
 
 std::int32_t ExportXMLEngine::execute()
 {
-    ExportEngineContena* contena = getExportContena();
-    if (!contena) {
-        return 0;
-    }
-    // The page model is read from the document only for a report that writes it.
-    const ReportSwitches switches = ReportSwitches::fromOptions(contena->getOptions());
-    ManagedTraceVisitor visitor(*this, switches.pages ? contena->getPageInfo() : nullptr, switches);
-    if (TF::DataManager* manager = contena->getDataManager()) {
-        manager->accept(visitor);
+    if (ExportEngineContena* contena = getExportContena()) {
+        const ReportSwitches switches = ReportSwitches::fromOptions(contena->getOptions());
+        XMLReportOutput output(*this, switches.differenceStates);
+        WalkReport(*contena, output);
     }
     return 0;
 }

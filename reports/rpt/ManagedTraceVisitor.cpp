@@ -14,8 +14,7 @@
 #include "dataengine/tf/TXPATH.h"
 #include "reports/rpt/EngineContena.h"
 #include "reports/rpt/PageInfo.h"
-#include "reports/rpt/ReportLines.h"
-#include "reports/rpt/XMLElement.h"
+#include "reports/rpt/ReportOutput.h"
 
 namespace rpt {
 
@@ -65,8 +64,7 @@ TF::FieldBase* ManagedTraceVisitor::findCounterpart(const TF::FieldBase& node) c
 
 TF::Visitor::VisitResult ManagedTraceVisitor::visitDataManager(TF::DataManager* manager)
 {
-    writeLine(kDeclarationLine);
-    writeLine(editionStartLine());
+    output().startEdition();
     mDataManager = manager;
     if (manager) {
         if (TF::FormatDef* formatDef = manager->getFormatDef()) {
@@ -77,7 +75,7 @@ TF::Visitor::VisitResult ManagedTraceVisitor::visitDataManager(TF::DataManager* 
         }
     }
     if (writesPages()) {
-        writeLine(mPageInfo->toXMLText());
+        output().pages(*mPageInfo);
     }
     if (manager) {
         for (TF::RecordSet* recordSet : manager->getRecordSets(/*includeCustom=*/true)) {
@@ -86,7 +84,7 @@ TF::Visitor::VisitResult ManagedTraceVisitor::visitDataManager(TF::DataManager* 
             }
         }
     }
-    writeLine("</edition>");
+    output().endEdition();
     return TF::kSkipChildren;
 }
 
@@ -96,12 +94,12 @@ TF::Visitor::VisitResult ManagedTraceVisitor::visitRecordSet(TF::RecordSet* reco
     if (!recordSet || recordSet->isCustom()) {
         return TF::kSkipChildren;
     }
-    writeLine(saleItemsStartLine(*recordSet));
+    output().startRecordSet(*recordSet);
     const std::vector<TF::Record*> records =
         mDataManager ? mDataManager->getRecords(recordSet->getName(), /*withManaged=*/true,
                                                 kPlainRecordOrder, "")
                      : recordSet->getRecords();
-    ExportEngineContena* contena = getWriter().getContena();
+    ExportEngineContena* contena = getContena();
     const auto count = static_cast<std::int32_t>(records.size());
     for (std::int32_t i = 0; i < count; ++i) {
         if (contena && contena->checkCancel(i, count)) {
@@ -111,7 +109,7 @@ TF::Visitor::VisitResult ManagedTraceVisitor::visitRecordSet(TF::RecordSet* reco
             break;
         }
     }
-    writeLine("</sale-items>");
+    output().endRecordSet();
     return TF::kSkipChildren;
 }
 
@@ -126,12 +124,12 @@ TF::Visitor::VisitResult ManagedTraceVisitor::visitRecord(TF::Record* record)
                                   record->getName(), /*withManaged=*/false)) {
         return TF::kSkipChildren;
     }
-    writeLine(saleItemStartLine(*record));
+    output().startRecord(*record);
     if (writesPages()) {
-        writeLine(boundingBoxText(mPageInfo->findItemRect(record->getName()), "item-size"));
+        output().itemSize(mPageInfo->findItemRect(record->getName()));
     }
     acceptEach(record->getChildrenInOrder(), *this);
-    writeLine("</sale-item>");
+    output().endRecord();
     return TF::kSkipChildren;
 }
 
@@ -144,9 +142,9 @@ TF::Visitor::VisitResult ManagedTraceVisitor::visitFieldSet(TF::FieldSet* fieldS
     if (looksForCounterparts() && !mSwitches.allData && !findCounterpart(*fieldSet)) {
         return TF::kSkipChildren;
     }
-    writeLine(propertySetStartLine(*fieldSet));
+    output().startFieldSet(*fieldSet);
     acceptEach(fieldSet->getChildrenInOrder(), *this);
-    writeLine("</property-set>");
+    output().endFieldSet();
     return TF::kSkipChildren;
 }
 
@@ -170,18 +168,17 @@ TF::Visitor::VisitResult ManagedTraceVisitor::visitField(TF::Field* field)
         flags = mDataManager->getObjectState(field, TF::kManagedRecordSetPrefix);
     }
     const std::string& documentText = counterpart ? counterpart->getValue() : field->getValue();
-    writeLine(propertyLine(*field, documentText, static_cast<std::uint32_t>(flags),
-                           mSwitches.differenceStates));
+    output().field(*field, documentText, static_cast<std::uint32_t>(flags));
     return TF::kSkipChildren;
 }
 
 TF::Visitor::VisitResult ManagedTraceVisitor::visitFormatDef(TF::FormatDef* formatDef)
 {
-    writeLine("<format-def>");
+    output().startFormatDef();
     if (formatDef) {
         acceptEach(formatDef->getFormatInfos(), *this);
     }
-    writeLine("</format-def>");
+    output().endFormatDef();
     return TF::kSkipChildren;
 }
 
@@ -190,9 +187,9 @@ TF::Visitor::VisitResult ManagedTraceVisitor::visitFormatInfo(TF::FormatInfo* fo
     if (!formatInfo) {
         return TF::kSkipChildren;
     }
-    writeLine(formStartLine(*formatInfo));
+    output().startForm(*formatInfo);
     acceptEach(formatInfo->getFormats(), *this);
-    writeLine("</form>");
+    output().endForm();
     return TF::kSkipChildren;
 }
 
@@ -201,16 +198,16 @@ TF::Visitor::VisitResult ManagedTraceVisitor::visitFormatSet(TF::FormatSet* form
     if (!formatSet) {
         return TF::kSkipChildren;
     }
-    writeLine(formatSetStartLine(*formatSet));
+    output().startFormatSet(*formatSet);
     acceptEach(formatSet->getFormats(), *this);
-    writeLine("</field-set>");
+    output().endFormatSet();
     return TF::kSkipChildren;
 }
 
 TF::Visitor::VisitResult ManagedTraceVisitor::visitFormat(TF::Format* format)
 {
     if (format) {
-        writeLine(formatLine(*format));
+        output().format(*format);
     }
     return TF::kSkipChildren;
 }
@@ -218,12 +215,22 @@ TF::Visitor::VisitResult ManagedTraceVisitor::visitFormat(TF::Format* format)
 TF::Visitor::VisitResult ManagedTraceVisitor::visitSaleHeader(TF::SaleHeader* saleHeader)
 {
     mRecordSet = nullptr;
-    writeLine("<sale-header>");
+    output().startSaleHeader();
     if (saleHeader) {
         acceptEach(saleHeader->getSaleInfos(), *this);
     }
-    writeLine("</sale-header>");
+    output().endSaleHeader();
     return TF::kSkipChildren;
+}
+
+void WalkReport(ExportEngineContena& contena, ReportOutput& output)
+{
+    const ReportSwitches switches = ReportSwitches::fromOptions(contena.getOptions());
+    ManagedTraceVisitor visitor(output, &contena, switches.pages ? contena.getPageInfo() : nullptr,
+                                switches);
+    if (TF::DataManager* manager = contena.getDataManager()) {
+        manager->accept(visitor);
+    }
 }
 
 }  // namespace rpt

@@ -15,7 +15,7 @@ namespace rpt {
 
 class PageInfo;
 
-// Writes the XML report while it walks the session's data: the format definition, the sale
+// Hands out the XML report's elements while it walks the session's data: the format definition, the sale
 // information, the page model (with the pages switch), and the records of every record set the
 // data file holds that have a counterpart in the document (the managed record set
 // "_!_MANAGED_!_" + the set's name), with their field sets and fields: those without a
@@ -25,8 +25,9 @@ class PageInfo;
 // visitDataManager.
 class ManagedTraceVisitor : public TraceVisitor {
 public:
-    ManagedTraceVisitor(ExportAdapter& writer, PageInfo* pageInfo, ReportSwitches switches)
-        : TraceVisitor(writer), mPageInfo(pageInfo), mSwitches(switches)
+    ManagedTraceVisitor(ReportOutput& output, ExportEngineContena* contena, PageInfo* pageInfo,
+                        ReportSwitches switches)
+        : TraceVisitor(output, contena), mPageInfo(pageInfo), mSwitches(switches)
     {}
 
     VisitResult visitDataManager(TF::DataManager* manager) override;
@@ -61,5 +62,10 @@ private:
     PageInfo* mPageInfo;
     ReportSwitches mSwitches;
 };
+
+// Walks the container's data with the report's visitor, the switches taken from the container's
+// option word, handing every element to `output`. The page model is read from the document
+// only when the pages switch is on.
+void WalkReport(ExportEngineContena& contena, ReportOutput& output);
 
 }  // namespace rpt

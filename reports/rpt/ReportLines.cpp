@@ -118,22 +118,46 @@ std::string differenceStatusText(std::uint32_t flags)
     return "EQLT";
 }
 
+const std::string& propertyValue(const TF::Field& field, const std::string& documentText,
+                                 std::uint32_t flags)
+{
+    return showsDocumentText(flags) ? documentText : field.getValue();
+}
+
+// name="escaped value" and a space, as XMLElement writes an attribute.
+static void appendAttribute(std::string& line, const char* name, const std::string& value)
+{
+    line += name;
+    line += "=\"";
+    appendEscapedAttributeValue(value, line);
+    line += "\" ";
+}
+
+// The attributes in name order, as XMLElement writes them, without an element being made.
+void appendPropertyLine(std::string& line, const TF::Field& field, const std::string& documentText,
+                        std::uint32_t flags, bool withDifferenceStates)
+{
+    const std::string& value = propertyValue(field, documentText, flags);
+    const TF::Record* record = field.getRecord();
+    line += "<property ";
+    if (withDifferenceStates && record && !dynamic_cast<const TF::ProductInfo*>(record)) {
+        appendAttribute(line, "diff-status", differenceStatusText(flags));
+    }
+    appendAttribute(line, "index", field.getIndexText());
+    if (!field.getLabel().empty()) {
+        appendAttribute(line, "label", value);
+    }
+    appendAttribute(line, "name", field.getName());
+    appendAttribute(line, "value", value);
+    line += " />";
+}
+
 std::string propertyLine(const TF::Field& field, const std::string& documentText,
                          std::uint32_t flags, bool withDifferenceStates)
 {
-    XMLElement element("property");
-    const std::string& value = showsDocumentText(flags) ? documentText : field.getValue();
-    const TF::Record* record = field.getRecord();
-    if (withDifferenceStates && record && !dynamic_cast<const TF::ProductInfo*>(record)) {
-        element.setAttribute("diff-status", differenceStatusText(flags));
-    }
-    element.setAttribute("index", field.getIndexText());
-    if (!field.getLabel().empty()) {
-        element.setAttribute("label", value);
-    }
-    element.setAttribute("name", field.getName());
-    element.setAttribute("value", value);
-    return element.emptyElementText();
+    std::string line;
+    appendPropertyLine(line, field, documentText, flags, withDifferenceStates);
+    return line;
 }
 
 }  // namespace rpt

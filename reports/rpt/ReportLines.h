@@ -45,5 +45,12 @@ bool showsDocumentText(std::uint32_t flags);
 // the value; "diff-status" only when wanted and the field's record is no sale information.
 std::string propertyLine(const TF::Field& field, const std::string& documentText,
                          std::uint32_t flags, bool withDifferenceStates);
+// The same appended to `line`, made in place.
+void appendPropertyLine(std::string& line, const TF::Field& field, const std::string& documentText,
+                        std::uint32_t flags, bool withDifferenceStates);
+// What the property's "value" shows: the document text when the flags say they differ, the
+// field's value otherwise.
+const std::string& propertyValue(const TF::Field& field, const std::string& documentText,
+                                 std::uint32_t flags);
 
 }  // namespace rpt

@@ -1,24 +1,27 @@
 #pragma once
 
 #include "dataengine/tf/Visitor.h"
-#include "reports/rpt/Engine.h"
-
-#include <string>
 
 namespace rpt {
 
-// A walk over the data that writes report lines as it goes, through an engine's adapter
-// (borrowed; it outlives the walk).
+class ExportEngineContena;
+class ReportOutput;
+
+// A walk over the data that hands the report's elements to an output as it goes (borrowed; it
+// outlives the walk), with the container that may cancel it (borrowed; null: never cancelled).
 class TraceVisitor : public TF::Visitor {
 public:
-    explicit TraceVisitor(ExportAdapter& writer) : mWriter(writer) {}
+    TraceVisitor(ReportOutput& output, ExportEngineContena* contena)
+        : mOutput(output), mContena(contena)
+    {}
 
 protected:
-    void writeLine(const std::string& text) { mWriter.writeLine(text); }
-    ExportAdapter& getWriter() const { return mWriter; }
+    ReportOutput& output() const { return mOutput; }
+    ExportEngineContena* getContena() const { return mContena; }
 
 private:
-    ExportAdapter& mWriter;
+    ReportOutput& mOutput;
+    ExportEngineContena* mContena;
 };
 
 }  // namespace rpt

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <limits>
 
 namespace rpt {
@@ -33,7 +34,7 @@ void XMLElement::appendAttributes(std::string& text) const
     for (const auto& [name, value] : attributes) {
         text += name;
         text += "=\"";
-        text += escapeAttributeValue(value);
+        appendEscapedAttributeValue(value, text);
         text += "\" ";
     }
 }
@@ -64,43 +65,68 @@ std::string escapeAttributeValue(const std::string& text)
 {
     std::string escaped;
     escaped.reserve(text.size());
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        switch (c) {
-        case '&':
-            escaped += "&amp;";
-            break;
-        case '<':
-            escaped += "&lt;";
-            break;
-        case '>':
-            escaped += "&gt;";
-            break;
-        case '"':
-            escaped += "&quot;";
-            break;
-        case '\'':
-            escaped += "&apos;";
-            break;
-        // Written raw, an XML reader would hand these back as spaces (attribute value
-        // normalisation); as character references they are read back as they are.
-        case '\t':
-            escaped += "&#9;";
-            break;
-        case '\n':
-            escaped += "&#10;";
-            break;
-        case '\r':
-            escaped += "&#13;";
-            break;
-        default:
-            if (byte >= 0x20) {
-                escaped += c;
-            }
-            break;
+    appendEscapedAttributeValue(text, escaped);
+    return escaped;
+}
+
+// The bytes escaping drops: the controls XML 1.0 forbids.
+static bool isDroppedByEscaping(char c)
+{
+    return static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r';
+}
+
+std::string attributeValueAsRead(const std::string& text)
+{
+    if (std::none_of(text.begin(), text.end(), isDroppedByEscaping)) {
+        return text;
+    }
+    std::string read;
+    read.reserve(text.size());
+    std::copy_if(text.begin(), text.end(), std::back_inserter(read),
+                 [](char c) { return !isDroppedByEscaping(c); });
+    return read;
+}
+
+// The reference a byte is written as; null for a byte written as it is. Escaping drops a byte
+// whose reference is empty.
+static const char* referenceOf(char c)
+{
+    switch (c) {
+    case '&':
+        return "&amp;";
+    case '<':
+        return "&lt;";
+    case '>':
+        return "&gt;";
+    case '"':
+        return "&quot;";
+    case '\'':
+        return "&apos;";
+    // Written raw, an XML reader would hand these back as spaces (attribute value
+    // normalisation); as character references they are read back as they are.
+    case '\t':
+        return "&#9;";
+    case '\n':
+        return "&#10;";
+    case '\r':
+        return "&#13;";
+    default:
+        return isDroppedByEscaping(c) ? "" : nullptr;
+    }
+}
+
+void appendEscapedAttributeValue(const std::string& text, std::string& escaped)
+{
+    // The runs of bytes written as they are go in whole.
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (const char* reference = referenceOf(text[i])) {
+            escaped.append(text, run, i - run);
+            escaped += reference;
+            run = i + 1;
         }
     }
-    return escaped;
+    escaped.append(text, run, std::string::npos);
 }
 
 int roundReportNumber(double value)

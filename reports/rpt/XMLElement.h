@@ -44,6 +44,11 @@ private:
 // reads them back as they were (written raw, they would be read as spaces); the other
 // characters XML 1.0 forbids (controls below 0x20) are dropped.
 std::string escapeAttributeValue(const std::string& text);
+// The same appended to `escaped`.
+void appendEscapedAttributeValue(const std::string& text, std::string& escaped);
+// The text as every XML reader reads back its escaped form: the characters escaping drops (the
+// controls below 0x20 but tab, line feed and carriage return) left out, the rest as it was.
+std::string attributeValueAsRead(const std::string& text);
 
 // A number of the report rounded to the nearest whole number, halves away from zero (2.5 gives
 // 3, -2.5 gives -3, -0.3 gives 0); held to the 32-bit range, and 0 for a value that is not a

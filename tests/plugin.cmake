@@ -138,6 +138,7 @@ vl_add_test(NAME plugin_tests
         binding/elements/PackedTextListTest.cpp
         binding/elements/ContentFrameDataTest.cpp
         binding/elements/ElementFramesTest.cpp
+        reports/package/CSVReportOutputTest.cpp
     LIBRARIES
         vlplugin
         vlhost_testkit

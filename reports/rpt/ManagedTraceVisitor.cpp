@@ -41,20 +41,21 @@ TF::TXPATH ManagedTraceVisitor::counterpartPath(const TF::FieldBase& node)
     return path;
 }
 
-TF::TXPATH ManagedTraceVisitor::fieldCounterpartPath(const TF::FieldBase& field)
+TF::TXPATH& ManagedTraceVisitor::fieldCounterpartPath(const TF::FieldBase& field)
 {
     // A node's path is its parent's part and its own step: the part is kept for the next field
-    // of the same parent.
+    // of the same parent. The path is made in the same object every time, whose buffers the
+    // copy of the part reuses.
     const TF::FieldBase* parent = field.getParentField();
     if (parent == nullptr || parent != mPathParent) {
-        TF::TXPATH path = counterpartPath(field);
+        mFieldPath = counterpartPath(field);
         mPathParent = parent;
-        mParentPath = path.getParentPath();
-        return path;
+        mParentPath = mFieldPath.getParentPath();
+        return mFieldPath;
     }
-    TF::TXPATH path = mParentPath;
-    path.addNode(field.getNode());
-    return path;
+    mFieldPath = mParentPath;
+    mFieldPath.addNode(field.getNode());
+    return mFieldPath;
 }
 
 TF::FieldBase* ManagedTraceVisitor::findCounterpart(const TF::FieldBase& node) const
@@ -158,7 +159,7 @@ TF::Visitor::VisitResult ManagedTraceVisitor::visitField(TF::Field* field)
     const TF::Field* counterpart = nullptr;
     std::int32_t flags = TF::kNoDifferenceState;
     if (looksForCounterparts()) {
-        TF::TXPATH path = fieldCounterpartPath(*field);
+        TF::TXPATH& path = fieldCounterpartPath(*field);
         counterpart = dynamic_cast<const TF::Field*>(mDataManager->findField(path));
         if (!counterpart && !mSwitches.allData) {
             return TF::kSkipChildren;

@@ -46,8 +46,9 @@ private:
     bool looksForCounterparts() const { return mDataManager && mRecordSet; }
     // The node's path with the managed record set as its root.
     static TF::TXPATH counterpartPath(const TF::FieldBase& node);
-    // The same for a field, from the part of its parent's path kept from the field before.
-    TF::TXPATH fieldCounterpartPath(const TF::FieldBase& field);
+    // The same for a field, from the part of its parent's path kept from the field before;
+    // valid until the next call.
+    TF::TXPATH& fieldCounterpartPath(const TF::FieldBase& field);
     // The node at the same path in the managed record set; null when there is none.
     TF::FieldBase* findCounterpart(const TF::FieldBase& node) const;
     bool writesPages() const { return mSwitches.pages && mPageInfo; }
@@ -59,6 +60,8 @@ private:
     // The parent of the last field whose path was made, and that path without its last step.
     const TF::FieldBase* mPathParent = nullptr;
     TF::TXPATH mParentPath;
+    // The path fieldCounterpartPath answers.
+    TF::TXPATH mFieldPath;
     PageInfo* mPageInfo;
     ReportSwitches mSwitches;
 };

@@ -216,12 +216,7 @@ protected:
                  return std::string();
              }},
             {"XML report", folder + "/p.xml", package(Settings::kWriteXMLReport)},
-            // The CSV is made from the XML report, written first into the temporary folder.
-            {"CSV",
-             folder + "/p.csv",
-             package(Settings::kWriteCSV),
-             {},
-             mHost.GetSettings().mHomeFolder + "/Library/Application Support/Tivra/temp/"},
+            {"CSV", folder + "/p.csv", package(Settings::kWriteCSV)},
             {"PDF", folder + "/p.pdf", package(Settings::kExportPDF)},
             {"JPEG", folder + "/p.jpg", package(Settings::kExportJPEG)},
             // The package's last step alone: the files it takes are there already.

@@ -217,6 +217,17 @@ protected:
              }},
             {"XML report", folder + "/p.xml", package(Settings::kWriteXMLReport)},
             {"CSV", folder + "/p.csv", package(Settings::kWriteCSV)},
+            // The last row longer than the stream's buffer: the limit fails that row's own
+            // write, after which the close has nothing left to fail.
+            {"CSV of a long last row", folder + "/p.csv",
+             [this, write = package(Settings::kWriteCSV)] {
+                 mHost.Call([&] {
+                     FieldAt("//Shop/A&B/price")
+                         ->getRecord()
+                         ->setItemName(std::string(64 * 1024, 'n'));
+                 });
+                 return write();
+             }},
             {"PDF", folder + "/p.pdf", package(Settings::kExportPDF)},
             {"JPEG", folder + "/p.jpg", package(Settings::kExportJPEG)},
             // The package's last step alone: the files it takes are there already.

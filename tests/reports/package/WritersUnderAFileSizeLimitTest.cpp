@@ -8,6 +8,7 @@
 #include "config/HostFileWriter.h"
 #include "config/IvlIgnoreDataUtils.h"
 #include "config/NotDiffListFile.h"
+#include "dataengine/tf/Record.h"
 #include "dataengine/util/VLImgFilterLstFileMgr.h"
 #include "host/core/files/FileSizeLimit.h"
 #include "host/core/files/IDFile.h"

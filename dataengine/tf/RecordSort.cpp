@@ -5,6 +5,7 @@
 #include "dataengine/tf/RecordOrder.h"
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
 
 bool operator==(const SortKey& a, const SortKey& b)
@@ -127,20 +128,12 @@ bool withOrder(const std::vector<TF::Record*>& records, std::uint32_t mode,
     }
 }
 
-std::vector<std::uint32_t> positionsOf(const std::vector<TF::Record*>& records)
-{
-    std::vector<std::uint32_t> positions(records.size());
-    for (std::size_t i = 0; i < positions.size(); ++i) {
-        positions[i] = static_cast<std::uint32_t>(i);
-    }
-    return positions;
-}
-
 }  // namespace
 
 void SortRecords(std::vector<TF::Record*>& records, std::uint32_t mode, const std::string& keyText)
 {
-    std::vector<std::uint32_t> positions = positionsOf(records);
+    std::vector<std::uint32_t> positions(records.size());
+    std::iota(positions.begin(), positions.end(), 0U);
     const bool ordered = withOrder(records, mode, keyText, [&](const auto& less) {
         std::sort(positions.begin(), positions.end(), less);
     });

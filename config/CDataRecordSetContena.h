@@ -47,6 +47,7 @@ public:
     void SetFilter(const RecordFilter& filter) override;
     RecordFilter GetFilter() const override { return mFilter; }
     std::vector<TF::Record*> GetRecords() override;
+    std::vector<TF::Record*> GetRecordsInDataOrder() override;
     void SetSelectedRecords(std::vector<PMString> keys) override;
     void AddSelectedRecords(std::vector<PMString> keys) override;
     uint32 GetSelectionStamp() const override { return mSelectionStamp; }
@@ -82,6 +83,8 @@ public:
     // How many times GetRecordDiffFlags has read the nodes below a record: only records whose
     // own state depends on them (checked against a source) are read.
     uint64 GetDescendantWalks() const { return mDescendantWalks; }
+    // How many records GetRecords has sorted, all calls together.
+    uint64 GetSortedRecordCount() const { return mSortedRecords; }
 
 private:
     // The difference model of the workspace while its source mode is on; null otherwise. The
@@ -112,6 +115,7 @@ private:
     // The data file's stamp from before the last load, when that load failed.
     std::optional<TF::FileStamp> mFailedLoadStamp;
     uint64 mDescendantWalks = 0;
+    uint64 mSortedRecords = 0;
 };
 
 // The key under which the session data keeps the front document's tree: the document's file

@@ -49,6 +49,15 @@ std::vector<TF::RecordSet*> CDataRecordSetContena::GetFormats()
 
 std::vector<TF::Record*> CDataRecordSetContena::GetRecords()
 {
+    std::vector<TF::Record*> records = GetRecordsInDataOrder();
+    const PMString formatName = GetFormatName();
+    mSortedRecords += records.size();
+    SortRecords(records, static_cast<uint32>(GetSortOrder(formatName)), GetSortKeys(formatName));
+    return records;
+}
+
+std::vector<TF::Record*> CDataRecordSetContena::GetRecordsInDataOrder()
+{
     std::vector<TF::Record*> records;
     const PMString formatName = GetFormatName();
     const std::string setName = ConvertToUtf8String(formatName);
@@ -68,7 +77,6 @@ std::vector<TF::Record*> CDataRecordSetContena::GetRecords()
             records = visitor.getRecords();
         }
     }
-    SortRecords(records, static_cast<uint32>(GetSortOrder(formatName)), GetSortKeys(formatName));
     return records;
 }
 

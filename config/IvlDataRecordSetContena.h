@@ -85,6 +85,9 @@ public:
     virtual RecordFilter GetFilter() const = 0;
     // The selected format's records that pass the filter, sorted by the format's settings.
     virtual std::vector<TF::Record*> GetRecords() = 0;
+    // The records GetRecords lists, in the order the data gives them (not sorted): for those
+    // who need the set, or the first record by SortRecords's FirstRecordInOrder.
+    virtual std::vector<TF::Record*> GetRecordsInDataOrder() = 0;
     virtual void SetSelectedRecords(std::vector<PMString> keys) = 0;
     // Appends the keys to the selection, in their order, and broadcasts
     // kVLRecordSelectionChangedMessage once; nothing for none. A selection grown by a row

@@ -480,8 +480,9 @@ bool FieldSet::walkMember(FieldBase& member, const std::function<bool(FieldBase&
     if (!visit(member)) {
         return false;
     }
-    const auto* set = dynamic_cast<const FieldSet*>(&member);
-    return set == nullptr || set->walkDescendants(visit);
+    // Every field set (records included) carries the field-set kind tag: no cast to look.
+    return member.getKindTag() != kKindTagFieldSet ||
+           static_cast<const FieldSet&>(member).walkDescendants(visit);
 }
 
 }  // namespace TF

@@ -3,15 +3,14 @@
 #include "dataengine/util/StringUtils.h"
 
 #include <cstdlib>
-#include <cstring>
 
 namespace TF {
 
-static bool hasDescendingSuffix(const std::string& item)
+static bool hasDescendingSuffix(std::string_view item)
 {
-    const std::size_t length = std::strlen(kDescendingSuffix);
-    return item.size() >= length &&
-           item.compare(item.size() - length, length, kDescendingSuffix) == 0;
+    const std::string_view suffix(kDescendingSuffix);
+    return item.size() >= suffix.size() &&
+           item.compare(item.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 std::vector<std::int32_t> parseSortIndex(const std::string& sortIndex)
@@ -50,17 +49,12 @@ std::vector<std::string> parseSortKey(const std::string& sortKey)
 
 int compareSortKeyItems(const std::string& a, const std::string& b)
 {
-    const int byBytes = a.compare(b);
-    if (byBytes == 0) {
-        return 0;
-    }
-    const bool aDescending = hasDescendingSuffix(a);
-    const bool bDescending = hasDescendingSuffix(b);
-    if (aDescending != bDescending) {
-        return aDescending ? 1 : -1;
-    }
-    const int sign = byBytes < 0 ? -1 : 1;
-    return aDescending ? -sign : sign;
+    return compareSortKeyItems(readSortKeyItem(a), readSortKeyItem(b));
+}
+
+SortKeyItem readSortKeyItem(std::string_view text)
+{
+    return SortKeyItem{text, hasDescendingSuffix(text)};
 }
 
 int compareSortKeys(const std::vector<std::string>& a, const std::vector<std::string>& b)

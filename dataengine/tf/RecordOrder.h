@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace TF {
@@ -31,6 +32,27 @@ std::vector<std::string> parseSortKey(const std::string& sortKey);
 // byte-wise in reverse, items that both do not compare byte-wise; of an ascending and a
 // descending item (never written by one sort) the ascending one comes first.
 int compareSortKeyItems(const std::string& a, const std::string& b);
+
+// One sort-key item as a sort holds it: its text (borrowed) and whether the text ends in
+// "[DESC]", read once rather than at every comparison.
+struct SortKeyItem {
+    std::string_view text;
+    bool descending = false;
+};
+SortKeyItem readSortKeyItem(std::string_view text);
+// As compareSortKeyItems on the texts; inline, for the inner loop of a sort.
+inline int compareSortKeyItems(const SortKeyItem& a, const SortKeyItem& b)
+{
+    const int byBytes = a.text.compare(b.text);
+    if (byBytes == 0) {
+        return 0;
+    }
+    if (a.descending != b.descending) {
+        return a.descending ? 1 : -1;
+    }
+    const int sign = byBytes < 0 ? -1 : 1;
+    return a.descending ? -sign : sign;
+}
 // Item by item; when one list is a proper prefix of the other, the shorter comes first.
 int compareSortKeys(const std::vector<std::string>& a, const std::vector<std::string>& b);
 

@@ -1,11 +1,11 @@
 #include "dataengine/tf/RecordSort.h"
 
-#include "dataengine/tf/Field.h"
+#include "dataengine/tf/FieldValueKeys.h"
 #include "dataengine/tf/Record.h"
 #include "dataengine/tf/RecordOrder.h"
-#include "dataengine/util/StringUtils.h"
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
 
 bool operator==(const SortKey& a, const SortKey& b)
@@ -37,112 +37,130 @@ SortKey ParseSortKey(const std::string& text)
     return key;
 }
 
-// Sorts by a key computed once per record; equal keys fall back to the item id, null entries
-// come first.
-template <typename Key, typename MakeKey, typename CompareKeys>
-static void sortByKey(std::vector<TF::Record*>& records, MakeKey makeKey, CompareKeys compareKeys)
-{
-    std::vector<std::pair<Key, TF::Record*>> keyed;
-    keyed.reserve(records.size());
-    for (TF::Record* record : records) {
-        keyed.emplace_back(record != nullptr ? makeKey(*record) : Key(), record);
-    }
-    std::sort(keyed.begin(), keyed.end(), [&](const auto& a, const auto& b) {
-        if (a.second == nullptr || b.second == nullptr) {
-            return a.second == nullptr && b.second != nullptr;
+namespace {
+
+// Compares records by a key read once per record, then by item id; null entries come first.
+// Positions are those of the list the keys were read from. It borrows the records and the keys
+// (a sort copies its ordering).
+template <typename Keys, typename CompareKeys>
+class KeyedOrder {
+public:
+    KeyedOrder(const std::vector<TF::Record*>& records, const Keys& keys, CompareKeys compareKeys)
+        : mRecords(records), mKeys(keys), mCompareKeys(compareKeys)
+    {}
+
+    bool operator()(std::uint32_t a, std::uint32_t b) const
+    {
+        const TF::Record* first = mRecords[a];
+        const TF::Record* second = mRecords[b];
+        if (first == nullptr || second == nullptr) {
+            return first == nullptr && second != nullptr;
         }
-        const int order = compareKeys(a.first, b.first);
-        return order != 0 ? order < 0 : TF::Record::lessByNode(a.second, b.second);
-    });
-    for (std::size_t i = 0; i < keyed.size(); ++i) {
-        records[i] = keyed[i].second;
+        const int order = mCompareKeys(mKeys, a, b);
+        return order != 0 ? order < 0 : TF::Record::lessByNode(first, second);
     }
+
+private:
+    const std::vector<TF::Record*>& mRecords;
+    const Keys& mKeys;
+    CompareKeys mCompareKeys;
+};
+
+template <typename Keys, typename CompareKeys>
+KeyedOrder<Keys, CompareKeys> makeKeyedOrder(const std::vector<TF::Record*>& records,
+                                             const Keys& keys, CompareKeys compareKeys)
+{
+    return KeyedOrder<Keys, CompareKeys>(records, keys, compareKeys);
 }
 
-// A field value as one quoted sort-key item; quotes inside are doubled, so that splitting the
-// key as a CSV line gives the value back in one item.
-static void appendSortKeyItem(std::string& sortKey, const std::string& value, bool descending)
+// One key per record (none for a null one), read by `read`.
+template <typename Key, typename Read>
+std::vector<Key> readKeys(const std::vector<TF::Record*>& records, Read read)
 {
-    if (!sortKey.empty()) {
-        sortKey += ',';
+    std::vector<Key> keys;
+    keys.reserve(records.size());
+    for (const TF::Record* record : records) {
+        keys.push_back(record != nullptr ? read(*record) : Key());
     }
-    sortKey += '"';
-    for (const char c : value) {
-        sortKey += c;
-        if (c == '"') {
-            sortKey += '"';
-        }
-    }
-    if (descending) {
-        sortKey += TF::kDescendingSuffix;
-    }
-    sortKey += '"';
+    return keys;
 }
 
-static void writeSortKeys(const std::vector<TF::Record*>& records, const std::string& keyText)
+// Calls `use` with the ordering of the mode on the positions of the records (a strict weak
+// ordering of std::uint32_t positions); returns false without calling it for the modes that
+// keep the given order.
+template <typename Use>
+bool withOrder(const std::vector<TF::Record*>& records, std::uint32_t mode,
+               const std::string& keyText, Use use)
 {
-    std::vector<SortKey> keys;
-    for (const std::string& piece : SplitString(keyText, ",")) {
-        SortKey key = ParseSortKey(piece);
-        if (!key.name.empty()) {
-            keys.push_back(std::move(key));
-        }
+    switch (mode) {
+    case kSortByFieldValues: {
+        const TF::FieldValueKeys keys(records, keyText);
+        use(makeKeyedOrder(records, keys,
+                           [](const TF::FieldValueKeys& all, std::uint32_t a, std::uint32_t b) {
+                               return all.compare(a, b);
+                           }));
+        return true;
     }
-    std::vector<const TF::Field*> matches(keys.size());
-    for (TF::Record* record : records) {
-        if (record == nullptr) {
-            continue;
-        }
-        // One walk per record serves every key: each takes the first field of its name, depth
-        // first, and the walk ends once every key has its field.
-        std::fill(matches.begin(), matches.end(), nullptr);
-        std::size_t unmatched = keys.size();
-        record->walkDescendants([&](TF::FieldBase& node) {
-            const auto* field = dynamic_cast<const TF::Field*>(&node);
-            if (field == nullptr) {
-                return true;
-            }
-            for (std::size_t k = 0; k < keys.size(); ++k) {
-                if (matches[k] == nullptr && field->getName() == keys[k].name) {
-                    matches[k] = field;
-                    --unmatched;
-                }
-            }
-            return unmatched != 0;
+    case kSortByItemId:
+        use([&records](std::uint32_t a, std::uint32_t b) {
+            return TF::Record::lessByNode(records[a], records[b]);
         });
-        std::string sortKey;
-        for (std::size_t k = 0; k < keys.size(); ++k) {
-            static const std::string kNoValue;
-            appendSortKeyItem(sortKey, matches[k] != nullptr ? matches[k]->getValue() : kNoValue,
-                              keys[k].direction == kSortDescending);
-        }
-        record->setSortKey(sortKey);
+        return true;
+    case kSortBySortIndex: {
+        const auto keys = readKeys<std::vector<std::int32_t>>(
+            records, [](const TF::Record& r) { return TF::parseSortIndex(r.getSortIndex()); });
+        use(makeKeyedOrder(records, keys,
+                           [](const std::vector<std::vector<std::int32_t>>& all, std::uint32_t a,
+                              std::uint32_t b) { return TF::compareSortIndexes(all[a], all[b]); }));
+        return true;
+    }
+    case kSortByLayoutIndex: {
+        const auto keys = readKeys<long>(
+            records, [](const TF::Record& r) { return TF::parseLayoutIndex(r.getLayoutIndex()); });
+        use(makeKeyedOrder(records, keys,
+                           [](const std::vector<long>& all, std::uint32_t a, std::uint32_t b) {
+                               return all[a] < all[b] ? -1 : (all[a] > all[b] ? 1 : 0);
+                           }));
+        return true;
+    }
+    default:
+        return false;  // kSortUnchanged and unknown modes keep the given order
     }
 }
+
+}  // namespace
 
 void SortRecords(std::vector<TF::Record*>& records, std::uint32_t mode, const std::string& keyText)
 {
-    switch (mode) {
-    case kSortByFieldValues:
-        writeSortKeys(records, keyText);
-        sortByKey<std::vector<std::string>>(
-            records, [](const TF::Record& r) { return TF::parseSortKey(r.getSortKey()); },
-            TF::compareSortKeys);
+    std::vector<std::uint32_t> positions(records.size());
+    std::iota(positions.begin(), positions.end(), 0U);
+    const bool ordered = withOrder(records, mode, keyText, [&](const auto& less) {
+        std::sort(positions.begin(), positions.end(), less);
+    });
+    if (!ordered) {
         return;
-    case kSortByItemId:
-        std::sort(records.begin(), records.end(), TF::Record::lessByNode);
-        return;
-    case kSortBySortIndex:
-        sortByKey<std::vector<std::int32_t>>(
-            records, [](const TF::Record& r) { return TF::parseSortIndex(r.getSortIndex()); },
-            TF::compareSortIndexes);
-        return;
-    case kSortByLayoutIndex:
-        sortByKey<long>(
-            records, [](const TF::Record& r) { return TF::parseLayoutIndex(r.getLayoutIndex()); },
-            [](long a, long b) { return a < b ? -1 : (a > b ? 1 : 0); });
-        return;
-    default:
-        return;  // kSortUnchanged and unknown modes keep the given order
     }
+    std::vector<TF::Record*> sorted;
+    sorted.reserve(records.size());
+    for (const std::uint32_t position : positions) {
+        sorted.push_back(records[position]);
+    }
+    records = std::move(sorted);
+}
+
+TF::Record* FirstRecordInOrder(const std::vector<TF::Record*>& records, std::uint32_t mode,
+                               const std::string& keyText)
+{
+    if (records.empty()) {
+        return nullptr;
+    }
+    std::uint32_t first = 0;
+    (void)withOrder(records, mode, keyText, [&](const auto& less) {
+        for (std::uint32_t position = 1; position < records.size(); ++position) {
+            if (less(position, first)) {
+                first = position;
+            }
+        }
+    });
+    return records[first];
 }

@@ -44,3 +44,8 @@ SortKey ParseSortKey(const std::string& text);
 // matching TF::Record comparison; the keys are read once per record, not per comparison. Null
 // entries come first.
 void SortRecords(std::vector<TF::Record*>& records, std::uint32_t mode, const std::string& keyText);
+
+// The record SortRecords would put first (with the same side effects on the sort keys), found
+// without sorting; null for an empty list. Of records that order as equal, the earliest given.
+TF::Record* FirstRecordInOrder(const std::vector<TF::Record*>& records, std::uint32_t mode,
+                               const std::string& keyText);

@@ -41,11 +41,15 @@ std::vector<TF::Format*> CSortOrderDialogController::SortFieldList()
     if (!data || !formats) {
         return {};
     }
-    const std::vector<TF::Record*> records = data->GetRecords();
-    if (records.empty() || records.front() == nullptr) {
+    // The list's first record, found without sorting the whole list.
+    const PMString formatName = data->GetFormatName();
+    const TF::Record* first = FirstRecordInOrder(
+        data->GetRecordsInDataOrder(), static_cast<uint32>(data->GetSortOrder(formatName)),
+        data->GetSortKeys(formatName));
+    if (first == nullptr) {
         return {};
     }
-    TF::FormatInfo* form = formats->FindFormat(records.front()->getFormatRef());
+    TF::FormatInfo* form = formats->FindFormat(first->getFormatRef());
     return form ? form->getAllFormats() : std::vector<TF::Format*>();
 }
 

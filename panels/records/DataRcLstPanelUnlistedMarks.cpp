@@ -10,7 +10,8 @@ void DataRcLstPanel::MarkUnlistedRecordItems()
     if (mark) {
         InterfacePtr<IvlDataRecordSetContena> data = QuerySessionData();
         if (data) {
-            listed = data->GetRecords();
+            // Which records are listed, not in which order.
+            listed = data->GetRecordsInDataOrder();
         }
     }
     (void)mUnlistedMarks.Apply(mark, listed);

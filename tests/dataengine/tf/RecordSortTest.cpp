@@ -213,3 +213,38 @@ TEST(RecordSort, EveryModeAgreesWithItsRecordComparisonOnRandomRecords)
         EXPECT_TRUE(std::is_permutation(sorted.begin(), sorted.end(), list.begin()));
     }
 }
+
+TEST(RecordSort, FirstRecordInOrderIsTheOneTheSortPutsFirst)
+{
+    Records records;
+    (void)records.byId("B").setAttribute("sort-index", "1");
+    (void)records.byId("D").setAttribute("layout-index", "3");
+    struct Row {
+        std::uint32_t mode;
+        std::string keys;
+        std::string expected;
+    };
+    const Row rows[] = {
+        {kSortByFieldValues, "size", "D"},
+        {kSortByFieldValues, "size[DESC],colour", "D"},
+        {kSortByFieldValues, "colour[DESC],size[DESC]", "E"},
+        {kSortByFieldValues, "", "A"},
+        {kSortUnchanged, "size", "C"},
+        {7, "size", "C"},
+        {kSortByItemId, "", "A"},
+        {kSortBySortIndex, "", "A"},
+        {kSortByLayoutIndex, "", "D"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.mode) + " " + row.keys);
+        const TF::Record* first = FirstRecordInOrder(records.list, row.mode, row.keys);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->getName(), row.expected);
+        EXPECT_EQ(records.sorted(row.mode, row.keys).substr(0, 1), row.expected);
+    }
+    // Like the sort, it writes the sort keys.
+    (void)FirstRecordInOrder(records.list, kSortByFieldValues, "colour");
+    EXPECT_EQ("\"red\"", records.byId("A").getSortKey());
+    EXPECT_EQ(FirstRecordInOrder({}, kSortByItemId, ""), nullptr);
+    EXPECT_EQ(FirstRecordInOrder({nullptr, records.list[0]}, kSortByItemId, ""), nullptr);
+}

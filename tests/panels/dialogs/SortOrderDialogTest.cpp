@@ -1,3 +1,4 @@
+#include "config/CDataRecordSetContena.h"
 #include "host/core/notification/ISubject.h"
 #include "host/ui/widgets/ITriStateControlData.h"
 #include "tests/panels/dialogs/RecordDialogTestSupport.h"
@@ -255,4 +256,25 @@ TEST_F(SortOrderDialogTest, OfTwoFieldsSharingAnIdTheLaterIsSelected)
         dialog.Cancel();
     });
     EXPECT_EQ(StoredKeys("Letters"), "A,B[DESC]");
+}
+
+// The dialog lists the fields of the list's first record without putting the whole list in
+// order: opening it sorts no record, whatever the stored order.
+TEST_F(SortOrderDialogTest, OpeningTheDialogSortsNoRecord)
+{
+    const auto* session = dynamic_cast<const CDataRecordSetContena*>(mData.get());
+    ASSERT_NE(session, nullptr);
+    ShowShop();
+    for (const auto& [keys, order] : std::vector<std::pair<std::string, int32>>{
+             {"PRICE[DESC],,", 0}, {",,", 1}, {"", 2}, {"CATEGORY", 3}}) {
+        SCOPED_TRACE(keys + " " + std::to_string(order));
+        StoreSort(keys, order);
+        const uint64 sorted = session->GetSortedRecordCount();
+        OpenSortOrder([](DialogRobot& dialog) {
+            EXPECT_EQ(dialog.Read(kVLSortKey1FieldWidgetID).mEntries,
+                      (std::vector<std::string>{" ", "Price", "Category", "Weight"}));
+            dialog.Cancel();
+        });
+        EXPECT_EQ(session->GetSortedRecordCount(), sorted);
+    }
 }

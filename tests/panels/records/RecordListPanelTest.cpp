@@ -1,4 +1,5 @@
 #include "bases/vlBaseWidgetObserver.h"
+#include "config/CDataRecordSetContena.h"
 #include "config/IvlIgnoreDataUtils.h"
 #include "host/core/ids/PaletteIDs.h"
 #include "host/core/notification/ISubject.h"
@@ -395,6 +396,9 @@ TEST_F(RecordListTest, MarkUnlistedWritesOnlyTheFramesWhoseMarkChanges)
         int32 undoSteps;
         // Items whose mark is read again; -1: not counted (the document changed).
         int itemsRead;
+        // Records put in list order; -1: not counted (the list is rebuilt). A toggle asks which
+        // records are listed, not in which order.
+        int recordsSorted = 0;
     };
     const Step table[] = {
         {"on, every record listed", toggleBox, "", 0, -1},
@@ -407,19 +411,26 @@ TEST_F(RecordListTest, MarkUnlistedWritesOnlyTheFramesWhoseMarkChanges)
              ASSERT_TRUE(mPanel->Click(kVLRcLstToggleIgnoreButtonWidgetID));
              hideIgnored();
          },
-         "lamp", -1, -1},
+         "lamp", -1, -1, -1},
         {"off with the lamp hidden", toggleBox, "", 1, 0},
         {"on with the lamp hidden", toggleBox, "lamp", 1, 0},
         {"the list rebuilt, nothing changed",
          [&] { WithPanel([](IDataRcLstPanel& panel) { panel.RebuildRecordList(); }); }, "lamp", 0,
-         0},
-        {"ignored records shown again", hideIgnored, "", 1, 0},
+         0, -1},
+        {"ignored records shown again", hideIgnored, "", 1, 0, -1},
     };
+    const auto* session = dynamic_cast<const CDataRecordSetContena*>(mData.get());
+    ASSERT_NE(session, nullptr);
     for (const Step& step : table) {
         SCOPED_TRACE(step.name);
         const int32 before = steps();
         const std::size_t read = UnlistedItemMarks::CountItemsRead();
+        const uint64 sorted = session->GetSortedRecordCount();
         step.act();
+        if (step.recordsSorted >= 0) {
+            EXPECT_EQ(session->GetSortedRecordCount() - sorted,
+                      static_cast<uint64>(step.recordsSorted));
+        }
         EXPECT_EQ(marked(), step.marked);
         if (step.undoSteps >= 0) {
             EXPECT_EQ(steps() - before, step.undoSteps);

@@ -129,11 +129,13 @@ void IDataBase::Write(IPMStream& stream) const
         ClassID classID = boss->GetClass();
         host::MemoryStream writer = host::MemoryStream::Writer();
         host::WritePersistentData(*boss, writer);
-        const std::vector<uchar>& bytes = writer.Bytes();
-        std::string block(bytes.begin(), bytes.end());
+        std::vector<uchar> block = writer.TakeBytes();
+        // As XferString writes a text: its length, then its bytes.
+        int32 length = static_cast<int32>(block.size());
         stream.XferID(uid);
         stream.XferID(classID);
-        stream.XferString(block);
+        stream.XferInt32(length);
+        stream.XferByte(block.data(), block.size());
     }
 }
 

@@ -77,7 +77,9 @@ TF::Visitor::VisitResult ManagedTraceVisitor::visitDataManager(TF::DataManager* 
         }
     }
     if (writesPages()) {
-        writeLine(mPageInfo->toXMLText());
+        // Its one line holds every placed record: written an item at a time.
+        mPageInfo->writeXMLText([this](const std::string& piece) { writeText(piece); });
+        writeLine("");
     }
     if (manager) {
         for (TF::RecordSet* recordSet : manager->getRecordSets(/*includeCustom=*/true)) {

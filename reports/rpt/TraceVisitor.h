@@ -15,6 +15,8 @@ public:
 
 protected:
     void writeLine(const std::string& text) { mWriter.writeLine(text); }
+    // A piece of a line (a line too long to be made whole first); writeLine ends it.
+    void writeText(const std::string& text) { mWriter.writeText(text); }
     ExportAdapter& getWriter() const { return mWriter; }
 
 private:

@@ -77,21 +77,26 @@ TEST(ChecksummedBlockWriterTest, PutsWhatTheWholeBodyFramedGivesHoldingOneBlock)
 
 TEST(ChecksummedBlockWriterTest, ABodyOtherThanAnnouncedIsNoWholeBody)
 {
-    const std::vector<uchar> body = BodyOf(kChecksummedBlockBytes + 10);
+    const std::size_t block = kChecksummedBlockBytes;
+    const std::vector<uchar> body = BodyOf(block + 10);
+    // The count word, then each whole block within what was announced (length, bytes, checksum);
+    // never a block past the announcement, nor the end block.
+    const std::size_t countWord = 4;
+    const std::size_t wholeBlock = 4 + block + 4;
     const struct {
         const char* name;
         std::size_t announced;
+        std::size_t put;
     } rows[] = {
-        {"more bytes than announced", body.size() - 1},
-        {"fewer bytes than announced", body.size() + 1},
-        {"nothing announced", 0},
+        {"more bytes than announced, the excess filling a block", block - 1, countWord},
+        {"fewer bytes than announced", body.size() + 1, countWord + wholeBlock},
+        {"nothing announced", 0, countWord},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         const Written written = WriteInSteps(body, row.announced, 5, BlockPlaceKind::kPlaced);
         EXPECT_FALSE(written.finished);
-        // Never the end block after the blocks of another length.
-        EXPECT_LT(written.bytes.size(), host::FrameInChecksummedBlocks(body).size());
+        EXPECT_EQ(written.bytes.size(), row.put);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "dataengine/xf/TextCompare.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <new>
@@ -18,10 +19,36 @@ static constexpr std::size_t kAlignment = kObjectAlignment;
 // How many long texts ahead the destructor asks for the memory of the next ones.
 static constexpr std::size_t kTextsAhead = 16;
 
-ObjectArena::ObjectArena() = default;
+// The arenas alive, and the most alive at once (see mostAlive).
+static std::atomic<std::size_t> sAlive{0};
+static std::atomic<std::size_t> sMostAlive{0};
+
+ObjectArena::ObjectArena()
+{
+    const std::size_t alive = ++sAlive;
+    std::size_t most = sMostAlive.load();
+    while (alive > most && !sMostAlive.compare_exchange_weak(most, alive)) {
+    }
+}
+
+std::size_t ObjectArena::countAlive()
+{
+    return sAlive.load();
+}
+
+std::size_t ObjectArena::mostAlive()
+{
+    return sMostAlive.load();
+}
+
+void ObjectArena::resetMostAlive()
+{
+    sMostAlive.store(sAlive.load());
+}
 
 ObjectArena::~ObjectArena()
 {
+    --sAlive;
     // The texts lie all over the blocks and their characters all over the heap: each is asked
     // for ahead of its turn, so that the waits for memory overlap instead of adding up.
     const std::size_t count = mLongTexts.size();

@@ -82,6 +82,12 @@ public:
     static ObjectArena* current();
     // The arena of the process, never destroyed before exit.
     static ObjectArena& shared();
+    // The arenas alive now (a tree's each, the process's one), and the most alive at once since
+    // resetMostAlive: what shows that a tree replaced is let go, and whether before or after the
+    // new one is read.
+    static std::size_t countAlive();
+    static std::size_t mostAlive();
+    static void resetMostAlive();
 
 private:
     friend class ArenaScope;

@@ -33,6 +33,8 @@ public:
     virtual ~ExportAdapter() = default;
     virtual ExportEngineContena* getContena() const = 0;
     virtual std::int32_t writeLine(const std::string& text) = 0;
+    // Writes a piece of a line, without a line feed: a line too long to be made whole first.
+    virtual std::int32_t writeText(const std::string& text) = 0;
 };
 
 class ExportEngine : public Engine, public ExportAdapter {

@@ -32,4 +32,9 @@ std::int32_t ExportXMLEngine::writeLine(const std::string& text)
     return mFile != nullptr && mFile->writeLine(text) ? 0 : -1;
 }
 
+std::int32_t ExportXMLEngine::writeText(const std::string& text)
+{
+    return mFile != nullptr && mFile->writeText(text) ? 0 : -1;
+}
+
 }  // namespace rpt

@@ -21,6 +21,7 @@ public:
     std::int32_t finish() override { return 0; }
     ExportEngineContena* getExportContena() const override;
     std::int32_t writeLine(const std::string& text) override;
+    std::int32_t writeText(const std::string& text) override;
 
 private:
     EngineContena* mContena;

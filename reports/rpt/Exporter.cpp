@@ -61,4 +61,9 @@ bool OutputFileProvider::writeLine(const std::string& text)
     return mPut != nullptr && (*mPut)(text) && (*mPut)("\n");
 }
 
+bool OutputFileProvider::writeText(const std::string& text)
+{
+    return mPut != nullptr && (*mPut)(text);
+}
+
 }  // namespace rpt

@@ -30,6 +30,8 @@ public:
     virtual ~IStream() = default;
     // Writes the text and a line feed; false when the line could not be written.
     virtual bool writeLine(const std::string& text) = 0;
+    // Writes the text alone, a piece of a line; false when it could not be written.
+    virtual bool writeText(const std::string& text) = 0;
 };
 
 // An exporter to another data manager; known by type only (nothing makes one).
@@ -59,6 +61,8 @@ public:
     // Writes the text and a line feed while write() runs; false outside it, and once a line
     // could not be written (the rest are dropped).
     bool writeLine(const std::string& text) override;
+    // The same without the line feed.
+    bool writeText(const std::string& text) override;
     bool isGood() const { return !mFailed; }
     // Why the report was not written, naming the file; empty while nothing failed.
     const std::string& getError() const { return mError; }

@@ -32,12 +32,19 @@ void PageDef::translate(NReal dx, NReal dy)
 
 std::string PageDef::toXMLText() const
 {
-    std::string text = "<page-def index=\"" + std::to_string(index) + "\" >";
-    text += boundingBoxText(bounds, "page-size");
+    std::string text;
+    writeXMLText([&text](const std::string& piece) { text += piece; });
+    return text;
+}
+
+void PageDef::writeXMLText(const std::function<void(const std::string&)>& write) const
+{
+    write("<page-def index=\"" + std::to_string(index) + "\" >" +
+          boundingBoxText(bounds, "page-size"));
     for (const auto& entry : items) {
-        text += entry.second->toXMLText();
+        write(entry.second->toXMLText());
     }
-    return text + "</page-def>";
+    write("</page-def>");
 }
 
 }  // namespace rpt

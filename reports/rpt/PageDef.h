@@ -4,6 +4,7 @@
 #include "reports/rpt/NReal.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -28,6 +29,8 @@ public:
     void translate(NReal dx, NReal dy);
     // <page-def index="N" >, the "page-size" box, every item in key order, </page-def>.
     std::string toXMLText() const;
+    // The same text handed to `write` piece by piece (an item at a time), never made whole.
+    void writeXMLText(const std::function<void(const std::string&)>& write) const;
 
     std::int32_t index;
     NRealRect bounds;

@@ -27,11 +27,18 @@ NRealRect PageInfo::findItemRect(const std::string& recordKey) const
 
 std::string PageInfo::toXMLText() const
 {
-    std::string text = "<page-info >";
+    std::string text;
+    writeXMLText([&text](const std::string& piece) { text += piece; });
+    return text;
+}
+
+void PageInfo::writeXMLText(const std::function<void(const std::string&)>& write) const
+{
+    write("<page-info >");
     for (const auto& page : pages) {
-        text += page->toXMLText();
+        page->writeXMLText(write);
     }
-    return text + "</page-info>";
+    write("</page-info>");
 }
 
 }  // namespace rpt

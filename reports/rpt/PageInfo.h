@@ -2,6 +2,7 @@
 
 #include "reports/rpt/PageDef.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ public:
     NRealRect findItemRect(const std::string& recordKey) const;
     // <page-info >, every page, </page-info>; one line.
     std::string toXMLText() const;
+    // The same text handed to `write` piece by piece (an item at a time), never made whole: a
+    // document's every placed record is on this one line.
+    void writeXMLText(const std::function<void(const std::string&)>& write) const;
 
     std::vector<std::unique_ptr<PageDef>> pages;
 };

@@ -68,9 +68,11 @@ void XMLReportOutput::endSaleHeader()
     writeLine("</sale-header>");
 }
 
+// Its one line holds every placed record: written an item at a time, never made whole.
 void XMLReportOutput::pages(const PageInfo& pageInfo)
 {
-    writeLine(pageInfo.toXMLText());
+    pageInfo.writeXMLText([this](const std::string& piece) { (void)mWriter.writeText(piece); });
+    writeLine("");
 }
 
 void XMLReportOutput::startRecordSet(const TF::RecordSet& recordSet)

@@ -8,6 +8,7 @@
 #include "dataengine/tf/FieldBase.h"
 #include "dataengine/tf/Record.h"
 #include "dataengine/tf/RecordSet.h"
+#include "dataengine/xf/ObjectArena.h"
 #include "host/core/files/FileUtils.h"
 #include "host/core/files/IDFile.h"
 #include "host/document/IDocument.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -394,4 +396,36 @@ TEST_F(SessionDataTest, ADocumentsKeptTreeIsReadAgainWhenTheFileChanged)
     mHost.SetFrontDocument(second);
     mHost.Call([&] { mData->ReloadData(); });
     EXPECT_EQ(valueAt(*mData, "//Plants/P-1/price"), "12.50");
+}
+
+// Another data file chosen: the edition it replaces is let go before the new one is read, so the
+// two are never held together, and none is left behind however often the file changes.
+TEST_F(SessionDataTest, AnotherFileChosenLetsTheEditionItReplacesGoBeforeTheNewIsRead)
+{
+    put("catalogue.xml", kSessionXml);
+    put("source.xml", kSourceXml);
+    const struct {
+        const char* name;
+        bool withDocument;
+    } rows[] = {
+        {"no document open", false},
+        {"a document open, whose edition it is", true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.withDocument) {
+            ASSERT_NE(mHost.NewDocument(), nullptr);
+        }
+        mHost.Call([&] { mData->SetDataFile(PMString(folder() + "/catalogue.xml")); });
+        ASSERT_NE(mData->GetDataManager()->getCurrentData(), nullptr);
+        const std::size_t alive = XF::ObjectArena::countAlive();
+        for (const char* name : {"source.xml", "catalogue.xml", "source.xml"}) {
+            SCOPED_TRACE(name);
+            XF::ObjectArena::resetMostAlive();
+            mHost.Call([&] { mData->SetDataFile(PMString(folder() + "/" + name)); });
+            ASSERT_NE(mData->GetDataManager()->getCurrentData(), nullptr);
+            EXPECT_EQ(XF::ObjectArena::countAlive(), alive);
+            EXPECT_EQ(XF::ObjectArena::mostAlive(), alive);
+        }
+    }
 }

@@ -5,6 +5,8 @@
 #include "host/core/files/SavingInProgress.h"
 #include "host/core/files/WholeFile.h"
 #include "host/core/objectmodel/ObjectModel.h"
+#include "host/core/streams/ByteCountingStream.h"
+#include "host/core/streams/ChecksummedBlockWriter.h"
 #include "host/core/streams/ChecksummedBlocks.h"
 #include "host/core/streams/MemoryStream.h"
 
@@ -74,23 +76,33 @@ ErrorCode WriteDataBaseFile(const IDataBase& db, const std::string& path, std::s
             path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
             error);
     }
-    // The body is framed as it goes into the file: the database's bytes are held once.
-    MemoryStream body = MemoryStream::Writer();
-    db.Write(body);
+    // The body is framed as it goes into the file, a block at a time, so that the database's
+    // bytes are never held whole: they are written twice, counted first (a placed body starts
+    // with its block count), then into the blocks.
+    ByteCountingStream counter;
+    db.Write(counter);
     const BlockPlaceKind place = version == kChecksummedDataBaseFileVersion
                                      ? BlockPlaceKind::kUnplaced
                                      : BlockPlaceKind::kPlaced;
     const auto asText = [](const uchar* data, std::size_t size) {
         return std::string_view(reinterpret_cast<const char*>(data), size);
     };
-    return WriteWholeFileInPieces(
+    return WriteWholeFileInCheckedPieces(
         path,
-        [&](const PutFilePiece& put) {
-            if (put(asText(writer.Bytes().data(), writer.Bytes().size()))) {
-                (void)PutInChecksummedBlocks(
-                    body.Bytes(), place,
-                    [&](const uchar* data, std::size_t size) { return put(asText(data, size)); });
+        [&](const PutFilePiece& put, std::string& reason) {
+            if (!put(asText(writer.Bytes().data(), writer.Bytes().size()))) {
+                return false;  // the write failed, and says so itself
             }
+            ChecksummedBlockWriter body(
+                counter.Count(), place,
+                [&](const uchar* data, std::size_t size) { return put(asText(data, size)); });
+            db.Write(body);
+            // Also false when a write failed, whose own error is then the one said.
+            if (!body.Finish()) {
+                reason = "the database wrote other bytes than it counted";
+                return false;
+            }
+            return true;
         },
         error);
 }

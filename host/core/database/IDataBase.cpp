@@ -5,6 +5,7 @@
 #include "host/core/files/IDFile.h"
 #include "host/core/objectmodel/ClassTable.h"
 #include "host/core/objectmodel/ObjectModel.h"
+#include "host/core/streams/ByteCountingStream.h"
 #include "host/core/streams/IPMStream.h"
 #include "host/core/streams/MemoryStream.h"
 
@@ -124,16 +125,27 @@ void IDataBase::Write(IPMStream& stream) const
     stream.XferID(root);
     stream.XferID(owner);
     stream.XferInt32(count);
+    // A stream that only counts takes each boss's data as it is: the lengths count, not their
+    // values.
+    const bool counting = dynamic_cast<host::ByteCountingStream*>(&stream) != nullptr;
     for (UID uid : GetUIDs()) {
         const Boss* boss = FindBoss(uid);
         ClassID classID = boss->GetClass();
-        host::MemoryStream writer = host::MemoryStream::Writer();
-        host::WritePersistentData(*boss, writer);
-        const std::vector<uchar>& bytes = writer.Bytes();
-        std::string block(bytes.begin(), bytes.end());
         stream.XferID(uid);
         stream.XferID(classID);
-        stream.XferString(block);
+        if (counting) {
+            int32 length = 0;
+            stream.XferInt32(length);
+            host::WritePersistentData(*boss, stream);
+            continue;
+        }
+        host::MemoryStream writer = host::MemoryStream::Writer();
+        host::WritePersistentData(*boss, writer);
+        std::vector<uchar> block = writer.TakeBytes();
+        // As XferString writes a text: its length, then its bytes.
+        int32 length = static_cast<int32>(block.size());
+        stream.XferInt32(length);
+        stream.XferByte(block.data(), block.size());
     }
 }
 

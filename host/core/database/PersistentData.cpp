@@ -3,6 +3,7 @@
 #include "host/core/database/IDataBase.h"
 #include "host/core/objectmodel/FactoryRecord.h"
 #include "host/core/objectmodel/ObjectModel.h"
+#include "host/core/streams/ByteCountingStream.h"
 #include "host/core/streams/MemoryStream.h"
 
 #include <sstream>
@@ -74,8 +75,10 @@ void WritePersistentData(const Boss& boss, IPMStream& stream)
     int32 count = static_cast<int32>(written.size());
     stream.XferInt32(count);
     // Into memory (undo, copies, documents), each block is written in place and its length
-    // filled in after it; into another stream, through a block of its own.
+    // filled in after it; into a stream that only counts, as it is, its length counted as any
+    // other; into another stream, through a block of its own.
     auto* memory = dynamic_cast<MemoryStream*>(&stream);
+    auto* counter = dynamic_cast<ByteCountingStream*>(&stream);
     for (const Boss::Part& part : written) {
         PMIID interfaceID = part.mInterfaceID;
         ImplementationID implementationID = part.mRecord->mImplementationID;
@@ -89,6 +92,12 @@ void WritePersistentData(const Boss& boss, IPMStream& stream)
             part.mRecord->mReadWrite(part.mImplementation, *memory, implementationID);
             const std::size_t blockSize = memory->Position() - lengthAt - sizeof(length);
             memory->OverwriteInt32At(lengthAt, static_cast<int32>(blockSize));
+            continue;
+        }
+        if (counter) {
+            int32 length = 0;
+            counter->XferInt32(length);
+            part.mRecord->mReadWrite(part.mImplementation, *counter, implementationID);
             continue;
         }
         std::vector<uchar> bytes = WritePart(part);

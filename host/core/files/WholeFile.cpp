@@ -271,8 +271,8 @@ ErrorCode WriteWholeFile(const std::string& path, std::string_view bytes, std::s
     return noteOutcome(path, replaced, error, folderProblem);
 }
 
-ErrorCode WriteWholeFileInPieces(const std::string& path, const ProducePieces& produce,
-                                 std::string& error)
+ErrorCode WriteWholeFileInCheckedPieces(const std::string& path,
+                                        const ProduceCheckedPieces& produce, std::string& error)
 {
     FileReplacement replacement(path);
     std::string folderProblem;
@@ -301,11 +301,27 @@ ErrorCode WriteWholeFileInPieces(const std::string& path, const ProducePieces& p
         }
         return !failed;
     };
-    produce(put);
+    std::string reason;
+    if (!produce(put, reason) && !failed) {
+        failed = true;
+        error = "cannot write " + quotedPath(path) + ": " + reason;
+    }
     const bool replaced = !failed && replacement.Write(gathered, error) &&
                           replacement.SyncAndClose(error) &&
                           replacement.RenameOverTarget(error, folderProblem);
     return noteOutcome(path, replaced, error, folderProblem);
+}
+
+ErrorCode WriteWholeFileInPieces(const std::string& path, const ProducePieces& produce,
+                                 std::string& error)
+{
+    return WriteWholeFileInCheckedPieces(
+        path,
+        [&produce](const PutFilePiece& put, std::string& /*reason*/) {
+            produce(put);
+            return true;
+        },
+        error);
 }
 
 ErrorCode WriteWholeFileWith(const std::string& path, const ProduceFile& produce,

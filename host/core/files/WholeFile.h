@@ -45,6 +45,12 @@ using PutFilePiece = std::function<bool(std::string_view piece)>;
 using ProducePieces = std::function<void(const PutFilePiece& put)>;
 [[nodiscard]] ErrorCode WriteWholeFileInPieces(const std::string& path,
                                                const ProducePieces& produce, std::string& error);
+// The same, for a `produce` that can find that what it made is not a whole file: it answers false,
+// with its reason, and the file at `path` stays as it was ("cannot write \"PATH\": REASON").
+using ProduceCheckedPieces = std::function<bool(const PutFilePiece& put, std::string& reason)>;
+[[nodiscard]] ErrorCode WriteWholeFileInCheckedPieces(const std::string& path,
+                                                      const ProduceCheckedPieces& produce,
+                                                      std::string& error);
 
 // Empty when `path` names a regular file (links followed); otherwise why it cannot be read as
 // one: "\"PATH\" is a folder, not a file", "... is not a regular file (a device, fifo or

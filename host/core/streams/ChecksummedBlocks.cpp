@@ -40,26 +40,34 @@ static uint32 checksumOf(BlockPlaceKind place, uint32 index, const uchar* length
     return static_cast<uint32>(count == 0 ? crc : crc32(crc, data, static_cast<uInt>(count)));
 }
 
+bool PutChecksummedBlockCount(std::size_t bodyBytes, const PutFramedPiece& put)
+{
+    const std::size_t dataBlocks =
+        (bodyBytes + kChecksummedBlockBytes - 1) / kChecksummedBlockBytes;
+    const std::array<uchar, kWordBytes> count = wordBytes(static_cast<uint32>(dataBlocks + 1));
+    return put(count.data(), count.size());
+}
+
+bool PutChecksummedBlock(BlockPlaceKind place, uint32 index, const uchar* data, std::size_t size,
+                         const PutFramedPiece& put)
+{
+    const std::array<uchar, kWordBytes> lengthWord = wordBytes(static_cast<uint32>(size));
+    const std::array<uchar, kWordBytes> checksum =
+        wordBytes(checksumOf(place, index, lengthWord.data(), data, size));
+    return put(lengthWord.data(), lengthWord.size()) && (size == 0 || put(data, size)) &&
+           put(checksum.data(), checksum.size());
+}
+
 bool PutInChecksummedBlocks(const std::vector<uchar>& bytes, BlockPlaceKind place,
                             const PutFramedPiece& put)
 {
-    const std::size_t dataBlocks =
-        (bytes.size() + kChecksummedBlockBytes - 1) / kChecksummedBlockBytes;
-    if (place == BlockPlaceKind::kPlaced) {
-        const std::array<uchar, kWordBytes> count = wordBytes(static_cast<uint32>(dataBlocks + 1));
-        if (!put(count.data(), count.size())) {
-            return false;
-        }
+    if (place == BlockPlaceKind::kPlaced && !PutChecksummedBlockCount(bytes.size(), put)) {
+        return false;
     }
     std::size_t at = 0;
     for (uint32 index = 0;; ++index) {
         const std::size_t length = std::min(kChecksummedBlockBytes, bytes.size() - at);
-        const std::array<uchar, kWordBytes> lengthWord = wordBytes(static_cast<uint32>(length));
-        const uchar* data = bytes.data() + at;
-        const std::array<uchar, kWordBytes> checksum =
-            wordBytes(checksumOf(place, index, lengthWord.data(), data, length));
-        if (!put(lengthWord.data(), lengthWord.size()) || (length > 0 && !put(data, length)) ||
-            !put(checksum.data(), checksum.size())) {
+        if (!PutChecksummedBlock(place, index, bytes.data() + at, length, put)) {
             return false;
         }
         at += length;

@@ -36,6 +36,13 @@ using PutFramedPiece = std::function<bool(const uchar* data, std::size_t size)>;
 bool PutInChecksummedBlocks(const std::vector<uchar>& bytes, BlockPlaceKind place,
                             const PutFramedPiece& put);
 
+// The framing's parts, for a body framed as it is made (ChecksummedBlockWriter): the block count
+// a placed body of `bodyBytes` starts with, and the block at `index` of `size` bytes (at most
+// kChecksummedBlockBytes; the empty one ends the body). False when `put` answered false.
+bool PutChecksummedBlockCount(std::size_t bodyBytes, const PutFramedPiece& put);
+bool PutChecksummedBlock(BlockPlaceKind place, uint32 index, const uchar* data, std::size_t size,
+                         const PutFramedPiece& put);
+
 // The bytes of the blocks that start at `data`; false with `reason` ("block 3 (from byte 8230)
 // is damaged: its checksum does not match", "the data is truncated", ...) when a block is
 // damaged or out of its place, the blocks are cut short, their number is not the one recorded

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <string>
 
@@ -120,3 +121,25 @@ TEST_F(PageInfoTest, TranslateMovesPagesAndItemsButNotSizes)
 }
 
 }  // namespace
+
+TEST_F(PageInfoTest, TheLineIsWrittenAnItemAtATimeAsTheWholeTextReads)
+{
+    // Pieces of the line of a page of many records: each no longer than one item's text, and
+    // together the text made whole.
+    constexpr int kRecords = 200;
+    for (int i = 0; i < kRecords; ++i) {
+        mInfo.addItem("R-" + std::to_string(i), "price", NRealRect(1, 1, 1, 1));
+    }
+    mInfo.addItem("on 1", "title", NRealRect(110, 10, 20, 10));
+    std::string written;
+    std::size_t longest = 0;
+    int pieces = 0;
+    mInfo.writeXMLText([&](const std::string& piece) {
+        written += piece;
+        longest = std::max(longest, piece.size());
+        ++pieces;
+    });
+    EXPECT_EQ(written, mInfo.toXMLText());
+    EXPECT_LE(longest, mInfo.pages[0]->items.at("R-0")->toXMLText().size() + 200);
+    EXPECT_GE(pieces, kRecords + 1);
+}

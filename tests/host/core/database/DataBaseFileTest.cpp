@@ -9,6 +9,7 @@
 #include "host/core/session/ISession.h"
 #include "host/core/session/IWorkspace.h"
 #include "host/core/streams/ChecksummedBlocks.h"
+#include "host/core/streams/MemoryStream.h"
 #include "host/testkit/ReadCost.h"
 #include "host/testkit/TestHost.h"
 #include "tests/host/core/files/InterruptedChild.h"
@@ -291,6 +292,44 @@ TEST_F(DataBaseFileTest, ALargeDatabaseSpansBlocksAndReadsBack)
     EXPECT_EQ(host::ReadDataBaseFile(damaged, path, kMagic, error), kFailure);
     EXPECT_EQ(error, "\"" + path + "\": block 3 (from byte " + std::to_string(third) +
                          ") is damaged: its checksum does not match");
+}
+
+// The body goes into the file a block at a time, as it is written: the file is byte for byte
+// the whole body written first and framed then.
+TEST_F(DataBaseFileTest, TheFileIsTheWholeBodyFramed)
+{
+    const struct {
+        const char* name;
+        std::size_t noteBytes;
+        int32 version;
+        host::BlockPlaceKind place;
+    } rows[] = {
+        {"a small database, placed blocks", 5, host::kDataBaseFileVersion,
+         host::BlockPlaceKind::kPlaced},
+        {"blocks and some, placed", 3 * host::kChecksummedBlockBytes + 17,
+         host::kDataBaseFileVersion, host::BlockPlaceKind::kPlaced},
+        {"blocks and some, each checked alone", 2 * host::kChecksummedBlockBytes + 3,
+         host::kChecksummedDataBaseFileVersion, host::BlockPlaceKind::kUnplaced},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::unique_ptr<IDataBase> db = MakeDataBase(std::string(row.noteBytes, 'n'));
+        const std::string path = mHost.PathOf("framed.db");
+        std::string error;
+        ASSERT_EQ(host::WriteDataBaseFile(*db, path, kMagic, error, row.version), kSuccess)
+            << error;
+        host::MemoryStream body = host::MemoryStream::Writer();
+        db->Write(body);
+        host::MemoryStream header = host::MemoryStream::Writer();
+        std::string magic(kMagic);
+        int32 version = row.version;
+        header.XferByte(reinterpret_cast<uchar*>(magic.data()), magic.size());
+        header.XferInt32(version);
+        std::vector<uchar> expected = header.TakeBytes();
+        const std::vector<uchar> framed = host::FrameInChecksummedBlocks(body.Bytes(), row.place);
+        expected.insert(expected.end(), framed.begin(), framed.end());
+        EXPECT_EQ(readFile(path), std::string(expected.begin(), expected.end()));
+    }
 }
 
 TEST_F(DataBaseFileTest, AFolderOrFifoInThePlaceOfTheFileIsRefusedWithAMessage)

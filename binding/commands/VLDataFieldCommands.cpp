@@ -1,5 +1,6 @@
 #include "binding/commands/VLDataFieldCommands.h"
 
+#include "binding/commands/DataFieldCommandSupport.h"
 #include "binding/interfaces/DataFieldElement.h"
 #include "binding/interfaces/IVLDataField.h"
 #include "binding/interfaces/IvlFieldMapData.h"
@@ -58,6 +59,12 @@ WideString VLDataFieldCommands::MakeFieldTag(const WideString& tag, const TF::Fo
 ErrorCode VLDataFieldCommands::SetElementFormat(const XMLReference& element, const WideString& code,
                                                 const WideString& name, const WideString& path)
 {
+    // Values held already are not written again: no command, no undo record, no notice.
+    if (ElementAndFrameHold<IvlFormatMapData>(element, [&](const IvlFormatMapData& held) {
+            return held.Holds(code, name, path, 0);
+        })) {
+        return kSuccess;
+    }
     return ProcessOnElement(kVLSetDataFieldCmdBoss, element, [&](const InterfacePtr<ICommand>& c) {
         InterfacePtr<IvlFormatMapData> data(c, UseDefaultIID());
         if (data) {
@@ -74,13 +81,25 @@ ErrorCode VLDataFieldCommands::SetFieldMap(const XMLReference& element, const TF
     if (record == nullptr) {
         return kFailure;
     }
+    const WideString key = Wide(record->getName());
+    const WideString label = Wide(record->getItemName());
+    const WideString value = Wide(field->getValue());
+    const WideString valueLabel = Wide(field->getLabel());
+    const WideString path = Wide(field->getPathString());
+    const WideString date = Wide(record->getLastDate());
+    const WideString sortIndex = Wide(record->getSortIndex());
+    const WideString formatRef = Wide(record->getFormatRef());
+    // A field map held already is not written again: no command, no undo record, no notice.
+    if (ElementAndFrameHold<IvlFieldMapData>(element, [&](const IvlFieldMapData& held) {
+            return held.HoldsFieldMap(key, label, value, valueLabel, path, date, sortIndex, 0,
+                                      formatRef);
+        })) {
+        return kSuccess;
+    }
     return ProcessOnElement(kVLSetFieldMapCmdBoss, element, [&](const InterfacePtr<ICommand>& c) {
         InterfacePtr<IvlFieldMapData> data(c, UseDefaultIID());
         if (data) {
-            data->SetFieldMap(Wide(record->getName()), Wide(record->getItemName()),
-                              Wide(field->getValue()), Wide(field->getLabel()),
-                              Wide(field->getPathString()), Wide(record->getLastDate()),
-                              Wide(record->getSortIndex()), 0, Wide(record->getFormatRef()));
+            data->SetFieldMap(key, label, value, valueLabel, path, date, sortIndex, 0, formatRef);
         }
         return data != nullptr;
     });

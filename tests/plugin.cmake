@@ -138,6 +138,7 @@ vl_add_test(NAME plugin_tests
         binding/elements/PackedTextListTest.cpp
         binding/elements/ContentFrameDataTest.cpp
         binding/elements/ElementFramesTest.cpp
+        panels/records/RecordListUpdateTest.cpp
     LIBRARIES
         vlplugin
         vlhost_testkit

@@ -59,12 +59,6 @@ WideString VLDataFieldCommands::MakeFieldTag(const WideString& tag, const TF::Fo
 ErrorCode VLDataFieldCommands::SetElementFormat(const XMLReference& element, const WideString& code,
                                                 const WideString& name, const WideString& path)
 {
-    // Values held already are not written again: no command, no undo record, no notice.
-    if (ElementAndFrameHold<IvlFormatMapData>(element, [&](const IvlFormatMapData& held) {
-            return held.Holds(code, name, path, 0);
-        })) {
-        return kSuccess;
-    }
     return ProcessOnElement(kVLSetDataFieldCmdBoss, element, [&](const InterfacePtr<ICommand>& c) {
         InterfacePtr<IvlFormatMapData> data(c, UseDefaultIID());
         if (data) {
@@ -81,25 +75,13 @@ ErrorCode VLDataFieldCommands::SetFieldMap(const XMLReference& element, const TF
     if (record == nullptr) {
         return kFailure;
     }
-    const WideString key = Wide(record->getName());
-    const WideString label = Wide(record->getItemName());
-    const WideString value = Wide(field->getValue());
-    const WideString valueLabel = Wide(field->getLabel());
-    const WideString path = Wide(field->getPathString());
-    const WideString date = Wide(record->getLastDate());
-    const WideString sortIndex = Wide(record->getSortIndex());
-    const WideString formatRef = Wide(record->getFormatRef());
-    // A field map held already is not written again: no command, no undo record, no notice.
-    if (ElementAndFrameHold<IvlFieldMapData>(element, [&](const IvlFieldMapData& held) {
-            return held.HoldsFieldMap(key, label, value, valueLabel, path, date, sortIndex, 0,
-                                      formatRef);
-        })) {
-        return kSuccess;
-    }
     return ProcessOnElement(kVLSetFieldMapCmdBoss, element, [&](const InterfacePtr<ICommand>& c) {
         InterfacePtr<IvlFieldMapData> data(c, UseDefaultIID());
         if (data) {
-            data->SetFieldMap(key, label, value, valueLabel, path, date, sortIndex, 0, formatRef);
+            data->SetFieldMap(Wide(record->getName()), Wide(record->getItemName()),
+                              Wide(field->getValue()), Wide(field->getLabel()),
+                              Wide(field->getPathString()), Wide(record->getLastDate()),
+                              Wide(record->getSortIndex()), 0, Wide(record->getFormatRef()));
         }
         return data != nullptr;
     });
@@ -118,6 +100,32 @@ ErrorCode VLDataFieldCommands::ClearFieldMap(const XMLReference& element)
         }
         return data != nullptr;
     });
+}
+
+bool16 VLDataFieldCommands::HoldsField(const XMLReference& element, const TF::FormatBase* format,
+                                       const TF::Field* field)
+{
+    const TF::Record* record = field != nullptr ? field->getRecord() : nullptr;
+    if ((format == nullptr && field == nullptr) || (field != nullptr && record == nullptr)) {
+        return kFalse;  // ApplyField fails
+    }
+    if (format != nullptr &&
+        !ElementAndFrameHold<IvlFormatMapData>(element, [&](const IvlFormatMapData& held) {
+            return held.Holds(Wide(format->getId()), Wide(format->getName()),
+                              Wide(format->getPathString()), 0);
+        })) {
+        return kFalse;
+    }
+    if (field != nullptr &&
+        !ElementAndFrameHold<IvlFieldMapData>(element, [&](const IvlFieldMapData& held) {
+            return held.HoldsFieldMap(
+                Wide(record->getName()), Wide(record->getItemName()), Wide(field->getValue()),
+                Wide(field->getLabel()), Wide(field->getPathString()), Wide(record->getLastDate()),
+                Wide(record->getSortIndex()), 0, Wide(record->getFormatRef()));
+        })) {
+        return kFalse;
+    }
+    return kTrue;
 }
 
 ErrorCode VLDataFieldCommands::ApplyField(const XMLReference& element, const TF::FormatBase* format,

@@ -157,7 +157,6 @@ TEST_F(VLDataFieldCommandsTest, ApplyFieldWritesTheFormatMapThenTheFieldMap)
     formatHeard.SetOnBroadcast([&](const host::Broadcast&) { order.push_back("format"); });
     fieldHeard.SetOnBroadcast([&](const host::Broadcast&) { order.push_back("field"); });
 
-    const std::unique_ptr<TF::Format> other = FormatWithId("other");
     struct Case {
         const char* name;
         const TF::FormatBase* format;
@@ -167,19 +166,12 @@ TEST_F(VLDataFieldCommandsTest, ApplyFieldWritesTheFormatMapThenTheFieldMap)
         const char* maps;
     } const cases[] = {
         {"neither", nullptr, nullptr, kFailure, {}, "|||"},
-        {"format only", other.get(), nullptr, kSuccess, {"format"}, "other|other name|other|"},
+        {"format only", format, nullptr, kSuccess, {"format"}, "price|Price|//lamp/price|"},
         {"both",
          format,
          price,
          kSuccess,
          {"format", "field"},
-         "price|Price|//lamp/price|//Lamps/L-100/price[1]"},
-        // Maps held already are not written again: no command, no notice.
-        {"both again",
-         format,
-         price,
-         kSuccess,
-         {},
          "price|Price|//lamp/price|//Lamps/L-100/price[1]"},
     };
     for (const Case& c : cases) {
@@ -202,58 +194,52 @@ TEST_F(VLDataFieldCommandsTest, ApplyFieldWritesTheFormatMapThenTheFieldMap)
         kFailure);
 }
 
-// A format or field map that the element and its frame hold already is not written again: no
-// command, no undo step; one that differs in any value is.
-TEST_F(VLDataFieldCommandsTest, MapsHeldAlreadyAreNotWrittenAgain)
+// HoldsField answers whether ApplyField would succeed and change nothing: the element and its
+// frame hold the format's and the field's values already (an update asks it first, so that an
+// unchanged field is not written at all).
+TEST_F(VLDataFieldCommandsTest, HoldsFieldAnswersWhetherApplyFieldWouldChangeNothing)
 {
     TF::Field* price = FieldAt("//Lamps/L-100/price");
     TF::FormatBase* format = FormatOf(price);
     ASSERT_NE(format, nullptr);
+    const std::unique_ptr<TF::Format> other = FormatWithId("other");
+    TF::Field alone;
+    alone.onSetAttribute("value", "12");
     XMLReference element;
     ASSERT_EQ(host::XMLActions::Tag(mHost, mFrame, "bound", XMLReference(), -1, element), kSuccess);
+    const auto holds = [&](const TF::FormatBase* f, const TF::Field* field) {
+        return WithCmds([&](IVLDataFieldCommands& cmds) {
+                   return cmds.HoldsField(element, f, field);
+               }) != kFalse;
+    };
+    EXPECT_FALSE(holds(format, price));
     ASSERT_EQ(WithCmds([&](IVLDataFieldCommands& cmds) {
                   return cmds.ApplyField(element, format, price);
               }),
               kSuccess);
-    InterfacePtr<ISubject> subject(mLayout->GetDocument(), UseDefaultIID());
-    host::BroadcastRecorder formatHeard(subject.get(), IID_IVLFORMATMAPDATA);
-    host::BroadcastRecorder fieldHeard(subject.get(), IID_IVLFIELDMAPDATA);
     const std::string before = price->getValue();
     struct Case {
         const char* name;
+        const TF::FormatBase* format;
+        const TF::Field* field;
         const char* value;
-        const char* formatPath;
-        int32 undoSteps;
-        std::size_t formatWrites;
-        std::size_t fieldWrites;
+        bool held;
     } const cases[] = {
-        {"the same", nullptr, "//lamp/price", 0, 0, 0},
-        {"the value changed", "99", "//lamp/price", 1, 0, 1},
-        {"the format path changed", nullptr, "//lamp/cost", 1, 1, 0},
-        {"the same again", nullptr, "//lamp/cost", 0, 0, 0},
+        {"both", format, price, nullptr, true},
+        {"the format alone", format, nullptr, nullptr, true},
+        {"the field alone", nullptr, price, nullptr, true},
+        // What ApplyField would fail on, or would change.
+        {"neither", nullptr, nullptr, nullptr, false},
+        {"a field without record", format, &alone, nullptr, false},
+        {"another format", other.get(), price, nullptr, false},
+        {"the value changed", format, price, "99", false},
+        {"the format alone, the value changed", format, nullptr, "99", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.value != nullptr) {
-            mHost.Call([&] { price->setValue(c.value); });
-        }
-        formatHeard.Clear();
-        fieldHeard.Clear();
-        const int32 steps = UndoCount();
-        ASSERT_EQ(WithCmds([&](IVLDataFieldCommands& cmds) {
-                      return cmds.SetElementFormat(element, Wide("price"), Wide("Price"),
-                                                   Wide(c.formatPath));
-                  }),
-                  kSuccess);
-        ASSERT_EQ(
-            WithCmds([&](IVLDataFieldCommands& cmds) { return cmds.SetFieldMap(element, price); }),
-            kSuccess);
-        EXPECT_EQ(UndoCount() - steps, c.undoSteps);
-        EXPECT_EQ(formatHeard.GetBroadcasts().size(), c.formatWrites);
-        EXPECT_EQ(fieldHeard.GetBroadcasts().size(), c.fieldWrites);
+        mHost.Call([&] { price->setValue(c.value != nullptr ? c.value : before); });
+        EXPECT_EQ(holds(c.format, c.field), c.held);
     }
-    InterfacePtr<IvlFieldMapData> frameField(mFrame, UseDefaultIID());
-    EXPECT_EQ(Utf8(frameField->GetDataValue()), "99");
     mHost.Call([&] { price->setValue(before); });
 }
 

@@ -100,12 +100,13 @@ TEST_F(RecordListUpdateTest, OnlyChangedFieldsAreWrittenAndUndoTakesThemBack)
     } const cases[] = {
         // Nothing differs: no command at all, no undo step.
         {"nothing changed", nullptr, nullptr, {}, 0, nullptr},
-        // The lamp's title: its field map (the value) and its text, each its own step; the
-        // other two fields of the lamp's record and the bench are left alone.
+        // The lamp's title: its maps (the field map's value; the format map's command, in the
+        // same step, writes nothing new) and its text, each its own step; the other field of
+        // the lamp's record and the bench are left alone.
         {"one title changed",
          "//Garden/S-100/title",
          "Desk lamp",
-         {{"field map", 1}, {"text", 1}},
+         {{"field map", 1}, {"format map", 1}, {"text", 1}},
          2,
          "[vl-field-title|Garden bench]|[vl-field-title|Desk lamp]|[vl-field-material|Stone]"},
         {"the same again", nullptr, nullptr, {}, 0, nullptr},

@@ -241,6 +241,30 @@ TEST_F(VLDataFieldCommandsTest, HoldsFieldAnswersWhetherApplyFieldWouldChangeNot
         EXPECT_EQ(holds(c.format, c.field), c.held);
     }
     mHost.Call([&] { price->setValue(before); });
+
+    // The element's own field map and the frame's are each compared: either one differing (the
+    // element's getters answer the frame's values) is a change.
+    InterfacePtr<IIDXMLElement> instance(element.Instantiate());
+    InterfacePtr<IvlFieldMapData> own(instance, UseDefaultIID());
+    InterfacePtr<IvlFieldMapData> framed(mFrame, UseDefaultIID());
+    ASSERT_NE(own, nullptr);
+    ASSERT_NE(framed, nullptr);
+    const auto setKey = [&](IvlFieldMapData& map, const char* key) {
+        mHost.Call([&] {
+            CmdUtils::SequenceContext sequence(PMString("Edit"));
+            map.SetFieldMap(Wide(key), map.GetRecordLabel(), map.GetDataValue(), map.GetDataLabel(),
+                            map.GetDataPath(), map.GetRecordDate(), map.GetSortIndex(), 0,
+                            map.GetFormatRef());
+        });
+    };
+    ASSERT_TRUE(holds(nullptr, price));
+    setKey(*own, "L-999");
+    EXPECT_EQ(Utf8(own->GetRecordKey()), "L-100");  // read through to the frame
+    EXPECT_FALSE(holds(nullptr, price));
+    setKey(*own, "L-100");
+    ASSERT_TRUE(holds(nullptr, price));
+    setKey(*framed, "L-999");
+    EXPECT_FALSE(holds(nullptr, price));
 }
 
 TEST_F(VLDataFieldCommandsTest, SetFieldMapOfAFieldWithoutRecordChangesNothing)

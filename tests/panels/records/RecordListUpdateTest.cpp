@@ -5,6 +5,7 @@
 #include "host/core/ids/TextIDs.h"
 #include "host/core/notification/ISubject.h"
 #include "host/core/strings/StringUtils.h"
+#include "host/document/IDocument.h"
 #include "host/testkit/BroadcastRecorder.h"
 #include "panels/records/RecordFieldsUpdate.h"
 #include "tests/panels/records/RecordListTestSupport.h"

@@ -139,6 +139,7 @@ vl_add_test(NAME plugin_tests
         binding/elements/ContentFrameDataTest.cpp
         binding/elements/ElementFramesTest.cpp
         reports/package/CSVReportOutputTest.cpp
+        panels/records/RecordListUpdateTest.cpp
     LIBRARIES
         vlplugin
         vlhost_testkit

@@ -3,6 +3,7 @@
 #include "binding/elements/ContentFrameData.h"
 #include "host/core/base/TypedID.h"
 #include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/objectmodel/ReadInterface.h"
 #include "host/document/xml/IIDXMLElement.h"
 
 class ICommand;
@@ -36,6 +37,31 @@ void SetOnElementAndFrame(const IIDXMLElement& element, bool alsoFrame, Set&& se
     if (frameData) {
         set(*frameData);
     }
+}
+
+// Whether `holds` is true of the element's own T and, when a frame holds the element's content,
+// of the frame's T, each made: SetOnElementAndFrame with the same values would then change
+// nothing, and the command that calls it is not needed. False for an element that cannot be
+// instantiated.
+template <class T, class Holds>
+bool ElementAndFrameHold(const XMLReference& element, Holds&& holds)
+{
+    InterfacePtr<IIDXMLElement> instance(element.Instantiate());
+    bool held = false;
+    if (!instance ||
+        !host::ReadMadeInterface<T>(instance.get(), [&](const T& own) { held = holds(own); }) ||
+        !held) {
+        return false;
+    }
+    const UIDRef frame = GetContentFrame(*instance);
+    if (frame.GetDataBase() == nullptr) {
+        return true;
+    }
+    const InterfacePtr<IPMUnknown> frameObject(frame, IID_IPMUNKNOWN);
+    held = false;
+    return host::ReadMadeInterface<T>(frameObject.get(),
+                                      [&](const T& framed) { held = holds(framed); }) &&
+           held;
 }
 
 // Broadcasts `message` on `protocol` to the observers of the document that holds the command's

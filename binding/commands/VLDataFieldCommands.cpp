@@ -1,5 +1,6 @@
 #include "binding/commands/VLDataFieldCommands.h"
 
+#include "binding/commands/DataFieldCommandSupport.h"
 #include "binding/interfaces/DataFieldElement.h"
 #include "binding/interfaces/IVLDataField.h"
 #include "binding/interfaces/IvlFieldMapData.h"
@@ -99,6 +100,32 @@ ErrorCode VLDataFieldCommands::ClearFieldMap(const XMLReference& element)
         }
         return data != nullptr;
     });
+}
+
+bool16 VLDataFieldCommands::HoldsField(const XMLReference& element, const TF::FormatBase* format,
+                                       const TF::Field* field)
+{
+    const TF::Record* record = field != nullptr ? field->getRecord() : nullptr;
+    if ((format == nullptr && field == nullptr) || (field != nullptr && record == nullptr)) {
+        return kFalse;  // ApplyField fails
+    }
+    if (format != nullptr &&
+        !ElementAndFrameHold<IvlFormatMapData>(element, [&](const IvlFormatMapData& held) {
+            return held.Holds(Wide(format->getId()), Wide(format->getName()),
+                              Wide(format->getPathString()), 0);
+        })) {
+        return kFalse;
+    }
+    if (field != nullptr &&
+        !ElementAndFrameHold<IvlFieldMapData>(element, [&](const IvlFieldMapData& held) {
+            return held.HoldsFieldMap(
+                Wide(record->getName()), Wide(record->getItemName()), Wide(field->getValue()),
+                Wide(field->getLabel()), Wide(field->getPathString()), Wide(record->getLastDate()),
+                Wide(record->getSortIndex()), 0, Wide(record->getFormatRef()));
+        })) {
+        return kFalse;
+    }
+    return kTrue;
 }
 
 ErrorCode VLDataFieldCommands::ApplyField(const XMLReference& element, const TF::FormatBase* format,

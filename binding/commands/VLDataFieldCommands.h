@@ -15,6 +15,8 @@ public:
                                const WideString& name, const WideString& path) override;
     ErrorCode SetFieldMap(const XMLReference& element, const TF::Field* field) override;
     ErrorCode ClearFieldMap(const XMLReference& element) override;
+    bool16 HoldsField(const XMLReference& element, const TF::FormatBase* format,
+                      const TF::Field* field) override;
     ErrorCode ApplyField(const XMLReference& element, const TF::FormatBase* format,
                          const TF::Field* field) override;
     ErrorCode CreateItemElement(const UIDRef& item, const WideString& tag,

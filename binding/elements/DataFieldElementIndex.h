@@ -10,6 +10,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 class IDataBase;
@@ -49,6 +50,11 @@ public:
     std::vector<DataFieldElement> FindByRecordKey(const std::string& key) const;
     // The same for a data path in UTF-8 (a path's text), without converting it.
     std::vector<DataFieldElement> FindByDataPath(const std::string& path) const;
+    // The elements whose record key is the key (UTF-8), in document order, each with its data
+    // path (UTF-8) as the index holds it: a record's elements and what each is bound to, in one
+    // look-up.
+    std::vector<std::pair<DataFieldElement, std::string>>
+    FindWithDataPathsByRecordKey(const std::string& key) const;
     bool HasRecordKey(const WideString& key) const;
     // The same for a key in UTF-8 (a record's name), without converting it.
     bool HasRecordKey(const std::string& key) const;
@@ -70,6 +76,8 @@ public:
     // The children it stepped over to learn elements' places among their parents' children
     // when it put answers in document order (tests count them).
     uint64 GetChildrenStepped() const { return mChildrenStepped; }
+    // The look-ups answered by record key or data path (tests count them).
+    uint64 GetLookUps() const { return mLookUps; }
 
     // Compares every answer of the index, as it stands, with a fresh walk of the front
     // document: the elements in order, and for every record key and data path either holds, the
@@ -151,6 +159,7 @@ private:
     mutable std::unordered_map<uint32, std::unordered_map<uint32, std::size_t>> mChildPlaces;
     mutable uint64 mChildPlacesSerial = 0;
     mutable uint64 mChildrenStepped = 0;
+    mutable uint64 mLookUps = 0;
     uint64 mSerial = 0;
     // Set by Reread when an element's data or child list differs from what the index held.
     bool mChanged = false;

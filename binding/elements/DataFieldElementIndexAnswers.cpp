@@ -17,6 +17,7 @@ std::vector<DataFieldElement> DataFieldElementIndex::FindByRecordKey(const WideS
 
 std::vector<DataFieldElement> DataFieldElementIndex::FindByRecordKey(const std::string& key) const
 {
+    ++mLookUps;
     const auto found = mByRecordKey.find(key);
     return found != mByRecordKey.end() ? InDocumentOrder(found->second.mElements)
                                        : std::vector<DataFieldElement>();
@@ -29,9 +30,22 @@ std::vector<DataFieldElement> DataFieldElementIndex::FindByDataPath(const WideSt
 
 std::vector<DataFieldElement> DataFieldElementIndex::FindByDataPath(const std::string& path) const
 {
+    ++mLookUps;
     const auto found = mByDataPath.find(path);
     return found != mByDataPath.end() ? InDocumentOrder(found->second)
                                       : std::vector<DataFieldElement>();
+}
+
+std::vector<std::pair<DataFieldElement, std::string>>
+DataFieldElementIndex::FindWithDataPathsByRecordKey(const std::string& key) const
+{
+    std::vector<std::pair<DataFieldElement, std::string>> found;
+    for (DataFieldElement& element : FindByRecordKey(key)) {
+        const auto entry = mEntries.find(element.GetXMLReference().GetUID().Get());
+        std::string path = entry != mEntries.end() ? entry->second.mPath : std::string();
+        found.emplace_back(std::move(element), std::move(path));
+    }
+    return found;
 }
 
 bool DataFieldElementIndex::HasRecordKey(const WideString& key) const

@@ -47,6 +47,17 @@ ManagedDataFieldsUtils::FindElementsByRecordKey(const TF::FieldBase& record)
     return DataFieldElementIndex::OfFrontDocument().FindByRecordKey(record.getName());
 }
 
+std::vector<std::pair<DataFieldElement, std::string>>
+ManagedDataFieldsUtils::FindElementsWithDataPathsByRecordKey(const TF::FieldBase& record)
+{
+    return DataFieldElementIndex::OfFrontDocument().FindWithDataPathsByRecordKey(record.getName());
+}
+
+uint64 ManagedDataFieldsUtils::GetElementsGeneration() const
+{
+    return DataFieldElementIndex::OfFrontDocument().GetGeneration();
+}
+
 bool ManagedDataFieldsUtils::HasElementsOfRecordKey(const TF::FieldBase& record) const
 {
     return DataFieldElementIndex::OfFrontDocument().HasRecordKey(record.getName());

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace TF {
@@ -38,6 +39,12 @@ public:
     std::vector<DataFieldElement> FindElementsByDataObject(const TF::FieldBase& object);
     // The elements whose record key is the object's name (a record's item id).
     std::vector<DataFieldElement> FindElementsByRecordKey(const TF::FieldBase& record);
+    // The same, each element with its data path (UTF-8), in one look-up.
+    std::vector<std::pair<DataFieldElement, std::string>>
+    FindElementsWithDataPathsByRecordKey(const TF::FieldBase& record);
+    // A number that changes whenever an element's record key, data path or place changes:
+    // answers taken at one number still hold while it stays.
+    uint64 GetElementsGeneration() const;
     // Whether any element has the object's name as its record key.
     bool HasElementsOfRecordKey(const TF::FieldBase& record) const;
 

@@ -29,6 +29,16 @@ public:
         mIntValue = intValue;
     }
 
+    bool HoldsFieldMap(const WideString& recordKey, const WideString& recordLabel,
+                       const WideString& dataValue, const WideString& dataLabel,
+                       const WideString& dataPath, const WideString& recordDate,
+                       const WideString& sortIndex, int32 intValue,
+                       const WideString& formatRef) const override
+    {
+        return intValue == mIntValue && mTexts.Holds({recordKey, recordLabel, dataValue, dataLabel,
+                                                      dataPath, recordDate, sortIndex, formatRef});
+    }
+
     WideString GetRecordKey() const override { return Read(&Self::GetRecordKey, kRecordKey); }
     WideString GetRecordLabel() const override { return Read(&Self::GetRecordLabel, kRecordLabel); }
     WideString GetDataValue() const override { return Read(&Self::GetDataValue, kDataValue); }

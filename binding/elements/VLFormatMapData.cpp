@@ -19,7 +19,7 @@ public:
     void Set(const WideString& code, const WideString& name, const WideString& path,
              int32 intValue) override
     {
-        if (std::tie(code, name, path, intValue) == std::tie(mCode, mName, mPath, mIntValue)) {
+        if (Holds(code, name, path, intValue)) {
             return;
         }
         PreDirty();
@@ -27,6 +27,12 @@ public:
         mName = name;
         mPath = path;
         mIntValue = intValue;
+    }
+
+    bool Holds(const WideString& code, const WideString& name, const WideString& path,
+               int32 intValue) const override
+    {
+        return std::tie(code, name, path, intValue) == std::tie(mCode, mName, mPath, mIntValue);
     }
 
     const WideString& GetString1() const override

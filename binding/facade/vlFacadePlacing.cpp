@@ -147,7 +147,16 @@ ErrorCode vlFacade::WriteFieldValue(const XMLReference& element, TF::FieldBase* 
         if (!utils) {
             return kFailure;
         }
-        ErrorCode result = utils->UpdateTextFieldElement(element, WideString(), nullptr, field);
+        // An element that keeps its format and holds the field's maps already is not written:
+        // no command, no undo record, no notice (an update of an unchanged field).
+        InterfacePtr<IVLDataFieldCommands> commands(UtilsBoss::QueryUtils<IVLDataFieldCommands>());
+        const auto* format =
+            field != nullptr ? dynamic_cast<const TF::Format*>(GetFormatOfField(field)) : nullptr;
+        const bool held = field != nullptr && commands &&
+                          (format == nullptr || target.FindFormat() == format) &&
+                          commands->HoldsField(element, format, field);
+        ErrorCode result =
+            held ? kSuccess : utils->UpdateTextFieldElement(element, WideString(), nullptr, field);
         const std::shared_ptr<WideString> value = ValueOf(field);
         if (CompareNotDiffText(target.GetContentText(), *value, data->getName()) != 0) {
             result = utils->SetElementText(element, value);

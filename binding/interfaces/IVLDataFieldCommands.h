@@ -43,6 +43,11 @@ public:
     [[nodiscard]] virtual ErrorCode ApplyField(const XMLReference& element,
                                                const TF::FormatBase* format,
                                                const TF::Field* field) = 0;
+    // Whether ApplyField with these would succeed and change nothing: the element and the frame
+    // that holds its content (each with its maps made) hold the format's and the field's values
+    // already. A caller that asks first spares the commands, their undo records and notices.
+    virtual bool16 HoldsField(const XMLReference& element, const TF::FormatBase* format,
+                              const TF::Field* field) = 0;
     // A new element over a page item, the last child of the root, then ApplyField. `created`
     // (when given) receives it.
     [[nodiscard]] virtual ErrorCode CreateItemElement(const UIDRef& item, const WideString& tag,

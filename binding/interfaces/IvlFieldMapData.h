@@ -21,6 +21,13 @@ public:
                              const WideString& dataPath, const WideString& recordDate,
                              const WideString& sortIndex, int32 intValue,
                              const WideString& formatRef) = 0;
+    // Whether SetFieldMap with these would change nothing: all nine equal the object's own
+    // stored ones (not read through to a frame).
+    virtual bool HoldsFieldMap(const WideString& recordKey, const WideString& recordLabel,
+                               const WideString& dataValue, const WideString& dataLabel,
+                               const WideString& dataPath, const WideString& recordDate,
+                               const WideString& sortIndex, int32 intValue,
+                               const WideString& formatRef) const = 0;
     virtual WideString GetRecordKey() const = 0;
     virtual WideString GetRecordLabel() const = 0;
     virtual WideString GetDataValue() const = 0;

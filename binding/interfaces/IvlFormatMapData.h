@@ -17,6 +17,10 @@ public:
     // are stored.
     virtual void Set(const WideString& code, const WideString& name, const WideString& path,
                      int32 intValue) = 0;
+    // Whether Set with these would change nothing: all four equal the object's own stored ones
+    // (not read through to a frame).
+    virtual bool Holds(const WideString& code, const WideString& name, const WideString& path,
+                       int32 intValue) const = 0;
     virtual const WideString& GetString1() const = 0;  // the code
     virtual const WideString& GetString2() const = 0;  // the name
     virtual const WideString& GetString3() const = 0;  // the path

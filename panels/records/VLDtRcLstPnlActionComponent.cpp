@@ -32,6 +32,7 @@
 #include "host/ui/widgets/IControlView.h"
 #include "panels/datafiles/DataFileChoice.h"
 #include "panels/records/IDataRcLstPanel.h"
+#include "panels/records/RecordFieldsUpdate.h"
 #include "resources/VLID.h"
 
 #include <unordered_set>
@@ -146,12 +147,13 @@ void VLDtRcLstPnlActionComponent::DoAction(IActiveContext* context, ActionID act
         PlaceRecords(context);
     } else if (action == kVLUpdateRecordFieldsActionID) {
         InterfacePtr<IvlDataRecordSetContena> data = QuerySessionData();
-        if (!data) {
+        InterfacePtr<IvlFacade> facade(UtilsBoss::QueryUtils<IvlFacade>());
+        if (!data || !facade) {
             return;
         }
         VL::ManagedDataFieldsUtils document;
         for (const TF::Record* record : data->GetSelectedRecordObjects()) {
-            UpdateRecordFields(*record, document);
+            UpdateRecordFields(*record, document, *facade);
         }
     } else if (action == kVLSelectLinkedItemsActionID) {
         SelectLinkedItems(context);
@@ -229,24 +231,6 @@ void VLDtRcLstPnlActionComponent::OpenDialog(RsrcID view, bool waitForIt)
     dialog->Open(nullptr, kTrue);
     if (waitForIt) {
         dialog->WaitForDialog(kFalse);
-    }
-}
-
-void VLDtRcLstPnlActionComponent::UpdateRecordFields(const TF::Record& record,
-                                                     VL::ManagedDataFieldsUtils& document)
-{
-    InterfacePtr<IvlFacade> facade(UtilsBoss::QueryUtils<IvlFacade>());
-    if (!facade) {
-        return;
-    }
-    for (TF::FieldBase* node : record.getDescendants()) {
-        auto* field = dynamic_cast<TF::Field*>(node);
-        if (field == nullptr) {
-            continue;
-        }
-        for (const VL::DataFieldElement& element : document.FindElementsByDataObject(*field)) {
-            (void)facade->WriteFieldValue(element.GetXMLReference(), field);
-        }
     }
 }
 

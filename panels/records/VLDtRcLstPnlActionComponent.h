@@ -5,13 +5,9 @@
 
 #include <vector>
 
-namespace TF {
-class Record;
-}
 namespace VL {
 class DataFieldElement;
-class ManagedDataFieldsUtils;
-}  // namespace VL
+}
 
 // The record list panel's action component: every command of the panel's menu and of its
 // buttons. It keeps nothing between calls; everything comes from the session data, the front
@@ -41,7 +37,6 @@ private:
     static void ChooseDataFolder();
     static void RunDifferenceCheck();
     static void OpenDialog(RsrcID view, bool waitForIt);
-    static void UpdateRecordFields(const TF::Record& record, VL::ManagedDataFieldsUtils& document);
     static void SelectLinkedItems(IActiveContext* context);
     static void SelectRecordsOfSelection(IActiveContext* context);
     static void ToggleRecordIgnore();

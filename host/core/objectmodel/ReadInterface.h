@@ -38,6 +38,20 @@ bool ReadInterface(const IPMUnknown* object, Read&& read)
     return true;
 }
 
+// Calls `read` with the implementation T of the object only when it is made: false, without a
+// call, when the object is null, its class lacks T or T is not made.
+template <class T, class Read>
+bool ReadMadeInterface(const IPMUnknown* object, Read&& read)
+{
+    const Boss* boss = object ? Boss::FromInterface(object) : nullptr;
+    const std::optional<Boss::Part> part = boss ? boss->PeekPart(T::kDefaultIID) : std::nullopt;
+    if (!part || !part->mImplementation) {
+        return false;
+    }
+    read(static_cast<const T&>(*static_cast<T*>(part->mImplementation)));
+    return true;
+}
+
 // The same for the object at `ref`.
 template <class T, class Read>
 bool ReadInterface(const UIDRef& ref, Read&& read)

@@ -194,6 +194,79 @@ TEST_F(VLDataFieldCommandsTest, ApplyFieldWritesTheFormatMapThenTheFieldMap)
         kFailure);
 }
 
+// HoldsField answers whether ApplyField would succeed and change nothing: the element and its
+// frame hold the format's and the field's values already (an update asks it first, so that an
+// unchanged field is not written at all).
+TEST_F(VLDataFieldCommandsTest, HoldsFieldAnswersWhetherApplyFieldWouldChangeNothing)
+{
+    TF::Field* price = FieldAt("//Lamps/L-100/price");
+    TF::FormatBase* format = FormatOf(price);
+    ASSERT_NE(format, nullptr);
+    const std::unique_ptr<TF::Format> other = FormatWithId("other");
+    TF::Field alone;
+    alone.onSetAttribute("value", "12");
+    XMLReference element;
+    ASSERT_EQ(host::XMLActions::Tag(mHost, mFrame, "bound", XMLReference(), -1, element), kSuccess);
+    const auto holds = [&](const TF::FormatBase* f, const TF::Field* field) {
+        return WithCmds([&](IVLDataFieldCommands& cmds) {
+                   return cmds.HoldsField(element, f, field);
+               }) != kFalse;
+    };
+    EXPECT_FALSE(holds(format, price));
+    ASSERT_EQ(WithCmds([&](IVLDataFieldCommands& cmds) {
+                  return cmds.ApplyField(element, format, price);
+              }),
+              kSuccess);
+    const std::string before = price->getValue();
+    struct Case {
+        const char* name;
+        const TF::FormatBase* format;
+        const TF::Field* field;
+        const char* value;
+        bool held;
+    } const cases[] = {
+        {"both", format, price, nullptr, true},
+        {"the format alone", format, nullptr, nullptr, true},
+        {"the field alone", nullptr, price, nullptr, true},
+        // What ApplyField would fail on, or would change.
+        {"neither", nullptr, nullptr, nullptr, false},
+        {"a field without record", format, &alone, nullptr, false},
+        {"another format", other.get(), price, nullptr, false},
+        {"the value changed", format, price, "99", false},
+        {"the format alone, the value changed", format, nullptr, "99", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mHost.Call([&] { price->setValue(c.value != nullptr ? c.value : before); });
+        EXPECT_EQ(holds(c.format, c.field), c.held);
+    }
+    mHost.Call([&] { price->setValue(before); });
+
+    // The element's own field map and the frame's are each compared: either one differing (the
+    // element's getters answer the frame's values) is a change.
+    InterfacePtr<IIDXMLElement> instance(element.Instantiate());
+    InterfacePtr<IvlFieldMapData> own(instance, UseDefaultIID());
+    InterfacePtr<IvlFieldMapData> framed(mFrame, UseDefaultIID());
+    ASSERT_NE(own, nullptr);
+    ASSERT_NE(framed, nullptr);
+    const auto setKey = [&](IvlFieldMapData& map, const char* key) {
+        mHost.Call([&] {
+            CmdUtils::SequenceContext sequence(PMString("Edit"));
+            map.SetFieldMap(Wide(key), map.GetRecordLabel(), map.GetDataValue(), map.GetDataLabel(),
+                            map.GetDataPath(), map.GetRecordDate(), map.GetSortIndex(), 0,
+                            map.GetFormatRef());
+        });
+    };
+    ASSERT_TRUE(holds(nullptr, price));
+    setKey(*own, "L-999");
+    EXPECT_EQ(Utf8(own->GetRecordKey()), "L-100");  // read through to the frame
+    EXPECT_FALSE(holds(nullptr, price));
+    setKey(*own, "L-100");
+    ASSERT_TRUE(holds(nullptr, price));
+    setKey(*framed, "L-999");
+    EXPECT_FALSE(holds(nullptr, price));
+}
+
 TEST_F(VLDataFieldCommandsTest, SetFieldMapOfAFieldWithoutRecordChangesNothing)
 {
     XMLReference element;

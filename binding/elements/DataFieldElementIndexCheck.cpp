@@ -97,6 +97,14 @@ std::string DataFieldElementIndex::FindDifferenceFromWalk() const
 
 std::string DataFieldElementIndex::CompareWithWalk(const WalkAnswers& walk) const
 {
+    // The comparison asks the index's own answers; those are no look-ups of a caller, so the
+    // count that tests read is left as it was.
+    const uint64 lookUps = mLookUps;
+    struct RestoreLookUps {
+        uint64& count;
+        uint64 kept;
+        ~RestoreLookUps() { count = kept; }
+    } restore{mLookUps, lookUps};
     UIDs all;
     for (const XMLReference& reference : GetAllElements()) {
         all.push_back(reference.GetUID().Get());

@@ -9,6 +9,7 @@
 #include "host/document/text/composition/StoryComposition.h"
 
 #include <algorithm>
+#include <optional>
 
 // The columns of text frames and the frame lists of stories, answered from a composition made
 // at each query.
@@ -26,35 +27,35 @@ public:
     ITextModel* QueryTextModel() const override { return QueryStoryOfColumn(this).forget(); }
     int32 GetTextStart() const override
     {
-        const ComposedColumn* column = Find();
+        const std::optional<ComposedColumn> column = Find();
         return column ? column->mStart : -1;
     }
     int32 GetTextSpan() const override
     {
-        const ComposedColumn* column = Find();
+        const std::optional<ComposedColumn> column = Find();
         return column ? column->mSpan : 0;
     }
 
 private:
-    // This column's part of a fresh composition of its story (kept until the next query).
-    const ComposedColumn* Find() const
+    // This column's part of a fresh composition of its story. The composition goes when the
+    // query ends: kept by every column asked, it would hold its whole story's lines as long as
+    // the column lives.
+    std::optional<ComposedColumn> Find() const
     {
         InterfacePtr<ITextModel> model = QueryStoryOfColumn(this);
         if (!model) {
-            return nullptr;
+            return std::nullopt;
         }
-        mLast = ComposeStory(model.get());
+        const StoryComposition story = ComposeStory(model.get());
         const UID self = ::GetUID(this);
-        const auto& columns = mLast.mColumns;
+        const auto& columns = story.mColumns;
         const auto found = std::find_if(columns.begin(), columns.end(),
                                         [&](const ThreadColumn& c) { return c.mColumn == self; });
         if (found == columns.end()) {
-            return nullptr;
+            return std::nullopt;
         }
-        return &mLast.mComposition.mColumns[static_cast<std::size_t>(found - columns.begin())];
+        return story.mComposition.mColumns[static_cast<std::size_t>(found - columns.begin())];
     }
-
-    mutable StoryComposition mLast;
 };
 
 // ITextColumnCount (kTextColumnCountImpl) on multi-column items.

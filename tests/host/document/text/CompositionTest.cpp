@@ -8,11 +8,27 @@
 #include "host/document/text/composition/IComposedLineStrand.h"
 #include "host/document/text/composition/IFrameList.h"
 #include "host/document/text/composition/ITextColumn.h"
+#include "host/document/text/composition/StoryComposition.h"
 #include "host/testkit/CompositionActions.h"
 #include "host/testkit/LayoutActions.h"
 #include "tests/host/document/text/TextTestSupport.h"
 
+#include <cstddef>
 #include <memory>
+#include <string>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define VL_TEST_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VL_TEST_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifdef VL_TEST_ADDRESS_SANITIZER
+#include <sanitizer/allocator_interface.h>
+#else
+#include <malloc.h>
+#endif
 
 // Composition in documents: the columns of text frames and their spans, threads, overset, the
 // frame list, and the composed lines with their runs and geometry (12 pt text: 6 pt a Latin
@@ -48,6 +64,18 @@ protected:
 };
 
 static const char kTwenty[] = "abcdefghijklmnopqrst";
+
+// The bytes the process holds from the heap now (the sanitizer's count under the address
+// sanitizer, which keeps the heap itself).
+static std::size_t LiveHeapBytes()
+{
+#ifdef VL_TEST_ADDRESS_SANITIZER
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+#endif
+}
 
 TEST_F(CompositionTest, ATableOfFramesThatFitOrAreOverset)
 {
@@ -172,6 +200,42 @@ TEST_F(CompositionTest, TheFrameListAndColumnsAnswerAsTheOversetTestReadsThem)
     InterfacePtr<IFrameList> storyList(model, UseDefaultIID());
     EXPECT_EQ(storyList->GetFrameIndex(frame.GetUID()), -1);
     EXPECT_EQ(storyList->GetNthFrameUID(2), kInvalidUID);
+}
+
+TEST_F(CompositionTest, AColumnKeepsNoCompositionAfterItsSpanIsAsked)
+{
+    // A tall column that shows a long story: composing it takes far more than a column's
+    // interface.
+    const UIDRef frame = AddFrame(100, 100000, 1, "a");
+    InterfacePtr<IHierarchy> hierarchy(frame, UseDefaultIID());
+    InterfacePtr<IHierarchy> multiColumn(hierarchy->QueryChild(0));
+    InterfacePtr<IHierarchy> child(multiColumn->QueryChild(0));
+    InterfacePtr<ITextColumn> column(child, UseDefaultIID());
+    ASSERT_TRUE(column);
+    // The first question makes the column's parts; the story is then made long.
+    EXPECT_EQ(column->GetTextSpan(), 1);
+    std::string text;
+    for (int i = 0; i < 400; ++i) {
+        text += kTwenty;
+    }
+    const UIDRef story = host::TextActions::StoryOf(frame);
+    ASSERT_EQ(host::TextActions::Type(mHost, story, 1, text), kSuccess);
+    InterfacePtr<ITextModel> model(story, UseDefaultIID());
+
+    std::size_t composing = 0;
+    {
+        const std::size_t before = LiveHeapBytes();
+        const host::StoryComposition composition = host::ComposeStory(model.get());
+        composing = LiveHeapBytes() - before;
+        ASSERT_EQ(composition.mComposition.mColumns.size(), 1u);
+    }
+    ASSERT_GT(composing, 16384u);
+    const std::size_t before = LiveHeapBytes();
+    EXPECT_EQ(column->GetTextStart(), 0);
+    EXPECT_EQ(column->GetTextSpan(), model->TotalLength() - 1);
+    // What the answers took is given back: at most a few bytes stay, not the composition.
+    const std::size_t after = LiveHeapBytes();
+    EXPECT_LT(after > before ? after - before : 0, composing / 8) << "composing took " << composing;
 }
 
 TEST_F(CompositionTest, TheRunsOfEveryLineAddUpToItsWidthAndMarkersAddNothing)

@@ -73,26 +73,6 @@ std::vector<Step> sessionSteps()
     };
 }
 
-double processCpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-// The "VmRSS" or "VmHWM" line of /proc/self/status, in MB; 0 when it cannot be read.
-double statusMegabytes(const std::string& key)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.compare(0, key.size() + 1, key + ":") == 0) {
-            return std::atof(line.c_str() + key.size() + 1) / 1024.0;
-        }
-    }
-    return 0;
-}
-
 // Starts a new peak of resident memory from the current one (Linux's clear_refs "5").
 void resetPeak()
 {
@@ -119,7 +99,7 @@ int runSession(int records)
     // What the verbs print (a check prints a line per field) is not what is measured.
     std::ostringstream out;
     std::ostringstream err;
-    const double started = statusMegabytes("VmRSS");
+    const double started = panelbench::StatusMegabytes("VmRSS");
     double loaded = 0;
     double sessionPeak = started;
     double total = 0;
@@ -130,15 +110,15 @@ int runSession(int records)
             const std::filesystem::path script = folder.path() / (step.name + ".vls");
             std::ofstream(script, std::ios::binary) << step.script;
             resetPeak();
-            const double start = processCpuSeconds();
+            const double start = panelbench::CpuSeconds();
             status = runner.Run(script.string());
-            const double seconds = processCpuSeconds() - start;
+            const double seconds = panelbench::CpuSeconds() - start;
             if (status != 0) {
                 std::cerr << records << " records, step " << step.name << " failed:\n" << err.str();
                 break;
             }
-            const double now = statusMegabytes("VmRSS");
-            const double peak = statusMegabytes("VmHWM");
+            const double now = panelbench::StatusMegabytes("VmRSS");
+            const double peak = panelbench::StatusMegabytes("VmHWM");
             if (step.name == "load") {
                 loaded = now - started;
             }

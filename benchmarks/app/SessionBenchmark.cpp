@@ -96,14 +96,6 @@ std::vector<Step> sessionSteps(int records)
     };
 }
 
-// The processor time of the whole process (every thread), in seconds.
-double processCpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
 // The peak resident memory of this process so far, in MB.
 double peakMegabytes()
 {
@@ -141,9 +133,9 @@ int runSession(int records)
         for (const Step& step : sessionSteps(records)) {
             const std::filesystem::path script = folder.path() / (step.name + ".vls");
             std::ofstream(script, std::ios::binary) << step.script;
-            const double start = processCpuSeconds();
+            const double start = panelbench::CpuSeconds();
             status = runner.Run(script.string());
-            const double seconds = processCpuSeconds() - start;
+            const double seconds = panelbench::CpuSeconds() - start;
             if (status != 0) {
                 std::cerr << records << " records, step " << step.name << " failed:\n" << err.str();
                 break;

@@ -59,6 +59,9 @@ def main():
     parser.add_argument("--keep", default=None, help="with one seed: write its case here")
     parser.add_argument("--shrink-into", default=None,
                         help="with one failing seed: the shrunk case written here")
+    parser.add_argument("--invariant", default=None,
+                        help="with --shrink-into: the invariant to keep failing (default: the "
+                             "first found)")
     parser.add_argument("--known", default=None,
                         help="file of invariants whose findings are reported, not failed")
     parser.add_argument("--verbose", action="store_true")
@@ -108,8 +111,9 @@ def main():
         if args.keep:
             write_case(session, args.keep)
         outcome = check("seed %d" % seed, session)
-        if args.shrink_into and outcome.findings:
-            invariant = outcome.findings[0].invariant
+        found = [f.invariant for f in outcome.findings]
+        if args.shrink_into and found and (args.invariant is None or args.invariant in found):
+            invariant = args.invariant or found[0]
             small = shrink_session(session, invariant, args.vlhost, os.path.join(work, "shrink"))
             write_case(small, args.shrink_into, invariant)
             print("seed %d: shrunk to %d lines for %s in %s" %

@@ -183,7 +183,7 @@ def record_states(check_lines, record_set):
     states = {}
     for line in check_lines:
         match = CHECK_LINE.match(line)
-        if match and match.group(2) == record_set:
+        if match and record_set in (None, match.group(2)):
             states[(match.group(1) or "") + match.group(3) + (match.group(4) or "")] = \
                 match.group(6)
     return states
@@ -198,23 +198,27 @@ def check_block(block, reports, out_folder, outcome, data_loaded):
     for verb, lines in reports:
         by_verb.setdefault(verb, []).append(lines)
     if block.kind == "update" and len(by_verb.get("check-document", [])) == 2:
-        record_set = block.lines[0].split()[1]
-        record_set = "Shop" if record_set.endswith(".xml") else "SHTINFCATEGORY"
+        loads = [line.split()[1] for line in block.lines if line.startswith("session-data ")]
+        # The set the record list shows: the file loaded last; without one, every set.
+        record_set = None if not loads else \
+            ("Shop" if loads[-1].endswith(".xml") else "SHTINFCATEGORY")
         before, after = by_verb["check-document"]
         states = record_states(before, record_set)
         records = {k: v for k, v in states.items() if k.startswith("record ")}
         counts = [undo_count(lines) for lines in by_verb["undo-history"]]
         saved = [os.path.join(out_folder, line.split()[1]) for line in block.lines
                  if line.startswith("save ")]
-        if records and all(v == "equal" for v in records.values()):
+        if records and all(v == "equal" for v in records.values()) and len(counts) == 2 and \
+                len(saved) == 2:
             if counts[0] != counts[1]:
                 outcome.add("update-unchanged-is-no-op", "%s: every record equal, yet Update "
-                            "made %d undo step(s)" % (record_set, counts[1] - counts[0]))
+                            "made %d undo step(s)" % (record_set or "every set",
+                                                      counts[1] - counts[0]))
             elif all(os.path.exists(p) for p in saved) and \
                     open(saved[0], "rb").read() != open(saved[1], "rb").read():
                 outcome.add("update-unchanged-is-no-op", "%s: every record equal, yet the "
-                            "saved document changed" % record_set)
-        for field, state in record_states(after, record_set).items():
+                            "saved document changed" % (record_set or "every set"))
+        for field, state in (record_states(after, record_set) if loads else {}).items():
             code = field.split("/")[-1].split("[")[0].lower()
             if not field.startswith("record ") and code not in PHOTO_CODES and \
                     state not in ("equal", "data only"):

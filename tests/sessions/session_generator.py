@@ -169,8 +169,10 @@ class Generator:
         return [r for r in self.sets if r.file in self.loaded]
 
     def slot_bounds(self, slot):
+        """The slot's spread and top; bounds are pasteboard coordinates, and each spread lies
+        864 points below the one before (a page's 792 and the pasteboard's gap of 72)."""
         spread, place = slot
-        top = 36 + place * 380
+        top = (spread - 1) * 864 + 36 + place * 380
         return spread, top
 
     def make_cell(self):
@@ -180,7 +182,9 @@ class Generator:
         text = self.name("t")
         where = " on Cells" if self.rng.random() < 0.3 and self.has_layer() else ""
         where += " spread %d" % spread if spread > 1 else ""
-        lines = ["text-frame %s 36 %d 186 %d%s" % (text, top, top + 40, where),
+        # The session's data is one file at a time: the cell's own is loaded (or chosen) first.
+        lines = ["session-data " + records.file,
+                 "text-frame %s 36 %d 186 %d%s" % (text, top, top + 40, where),
                  "insert-fields %s 0 %s %s" % (text, records.path("title", key),
                                               records.path("price", key))]
         items = [text]

@@ -21,6 +21,7 @@ REPORTING_VERBS = ("print", "print-structure", "undo-history", "check-document",
                    "output-package", "excel-report", "print-fields")
 SUMMARY = re.compile(r"^(done|stopped at line (\d+)): .*?(\d+) files? written(, (\d+) outputs? "
                      r"failed)?")
+DIALOG_LINE = re.compile(r"^  dialog \d+: (OK|Cancel)")
 FRAME_LINE = re.compile(r"^\s+(text|graphic) frame (\S+) \(")
 
 
@@ -47,7 +48,8 @@ def split_reports(out):
     reports = []
     current = None
     for line in out.splitlines():
-        indented = line.startswith(" ")
+        # A dialog's answer prints indented, but belongs to the line that opened the dialog.
+        indented = line.startswith(" ") and not DIALOG_LINE.match(line)
         if indented and current is not None:
             current[1].append(line)
             continue

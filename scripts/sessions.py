@@ -30,15 +30,20 @@ from session_shrink import shrink_session  # noqa: E402
 
 
 def read_known_invariants(path):
+    """Lines "INVARIANT [WORDS]": a finding of INVARIANT whose detail holds WORDS is known."""
     if not path:
-        return set()
-    known = set()
+        return []
+    known = []
     with open(path, encoding="utf-8") as lines:
         for line in lines:
-            word = line.split("#", 1)[0].strip()
-            if word:
-                known.add(word)
+            words = line.split("#", 1)[0].split(None, 1)
+            if words:
+                known.append((words[0], words[1].strip() if len(words) > 1 else ""))
     return known
+
+
+def is_known(finding, known):
+    return any(finding.invariant == name and words in finding.detail for name, words in known)
 
 
 def describe(findings):
@@ -88,8 +93,8 @@ def main():
         nonlocal failed, known_found, ran
         ran += 1
         outcome = run_and_check(session, args.vlhost, os.path.join(work, "run"))
-        new = [f for f in outcome.findings if f.invariant not in known]
-        old = [f for f in outcome.findings if f.invariant in known]
+        new = [f for f in outcome.findings if not is_known(f, known)]
+        old = [f for f in outcome.findings if is_known(f, known)]
         if args.verbose or outcome.findings:
             state = "FAIL" if new else ("known" if old else "ok")
             print("%s: %s (%d lines, %.2f s CPU)%s" %

@@ -108,8 +108,11 @@ def check_outputs(result, out_folder, outcome):
     text = result.out + result.err
     if re.search(r"AddressSanitizer|LeakSanitizer|runtime error:|UndefinedBehaviorSanitizer",
                  text) or result.returncode not in (0, 1):
-        outcome.add("sanitizer-clean", "status %d: %s" % (result.returncode,
-                                                          result.err.strip()[-300:]))
+        summary = re.findall(r"SUMMARY: .*|runtime error: .*", text)
+        libraries = re.findall(r"#1 0x[0-9a-f]+ .*?\(/[^ )]*/([^/ )]+\.so[.0-9]*)", text)
+        outcome.add("sanitizer-clean", "status %d: %s%s" % (
+            result.returncode, summary[0] if summary else result.err.strip()[-300:],
+            " (allocated in %s)" % libraries[0] if libraries else ""))
     for root, _dirs, files in os.walk(out_folder):
         for name in files:
             if name.endswith(".saving") or ".saving" in name:

@@ -9,7 +9,7 @@ packages=(
     libexpat1-dev zlib1g-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     libboost-dev libboost-filesystem-dev libboost-date-time-dev
-    libxlsxwriter-dev libzip-dev python3-openpyxl
+    libxlsxwriter-dev libzip-dev python3-openpyxl python3-pil
     libcairo2-dev libstb-dev libtiff-dev libjpeg62-turbo-dev
     fonts-dejavu-core
     zip unzip poppler-utils

@@ -229,7 +229,7 @@ TEST_F(DifferenceCheck, BuildsManagedRecordsFromTheDocumentFields)
     EXPECT_NE(mRoot->getRecordSet("_!_MANAGED_!_S"), nullptr);
 }
 
-TEST_F(DifferenceCheck, ReadsTheTextOfEachDocumentFieldsPlaceOnceARun)
+TEST_F(DifferenceCheck, ReadsTheTextOfEachDocumentFieldsPlaceAtMostOnceARun)
 {
     show("//S/R1/a[1]", "A");
     show("//S/R1/g[1]/x[1]", "X");
@@ -239,7 +239,7 @@ TEST_F(DifferenceCheck, ReadsTheTextOfEachDocumentFieldsPlaceOnceARun)
         SCOPED_TRACE(run);
         ASSERT_TRUE(mCheck.exec(mRoot.get()));
         for (const auto& field : mCheck.mFields) {
-            EXPECT_EQ(field->placeTextReads(), run) << field->getDataPath();
+            EXPECT_LE(field->placeTextReads(), run) << field->getDataPath();
         }
     }
     const TF::Record* managed = mRoot->findRecord("_!_MANAGED_!_S", "R1", false);

@@ -12,7 +12,8 @@ public:
     explicit VLTmplPlaceOptionDataPersistImpl(IPMUnknown* boss) : VLTmplPlaceOptionDataImpl(boss) {}
 
     // The persistent form: flags, reference point (int32 each). Reading skips them and reads the
-    // option file, keeping the values in hand when it gives none; writing also rewrites the file.
+    // option file, keeping the values in hand when it gives none; writing also rewrites the file,
+    // once a save: not in the pass that only counts the workspace's bytes before it is written.
     void ReadWrite(IPMStream& stream, ImplementationID)
     {
         if (stream.IsReading()) {
@@ -25,7 +26,9 @@ public:
         }
         stream.XferInt32(mFlags);
         stream.XferInt32(mReferencePoint);
-        WriteTmplPlaceOptionFile(mFlags, mReferencePoint);
+        if (!stream.IsCountingOnly()) {
+            WriteTmplPlaceOptionFile(mFlags, mReferencePoint);
+        }
     }
 
 protected:

@@ -12,6 +12,7 @@ class ByteCountingStream final : public IPMStream {
 public:
     bool16 IsReading() const override { return kFalse; }
     bool16 IsWriting() const override { return kTrue; }
+    bool16 IsCountingOnly() const override { return kTrue; }
     void XferByte(uchar* /*bytes*/, std::size_t count) override { mCount += count; }
     std::size_t Available() const override { return 0; }
     bool16 IsBad() const override { return mBad ? kTrue : kFalse; }

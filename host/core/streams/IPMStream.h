@@ -32,6 +32,11 @@ public:
     // Transfers `count` raw bytes.
     virtual void XferByte(uchar* bytes, std::size_t count) = 0;
 
+    // True for a writing stream that keeps nothing of what is written but its length (the pass
+    // that counts a body before it is written): what a write does besides its bytes, such as
+    // rewriting a file of its own, waits for the pass that keeps them.
+    virtual bool16 IsCountingOnly() const { return kFalse; }
+
     // Bytes left to read (0 for a writing stream).
     virtual std::size_t Available() const = 0;
     virtual bool16 IsBad() const = 0;

@@ -48,6 +48,19 @@ protected:
     InterfacePtr<IVLTmplPlaceOptionData> mOptions;
 };
 
+// The POSIX calls, counting each rename of the option file into place (each write of it).
+class OptionFileRenames final : public host::FileSystemCalls {
+public:
+    int Rename(const char* from, const char* to) override
+    {
+        if (std::string(to).find("TmplPlaceOption.dat") != std::string::npos) {
+            ++mCount;
+        }
+        return FileSystemCalls::Rename(from, to);
+    }
+    int mCount = 0;
+};
+
 }  // namespace
 
 TEST_F(VLTmplPlaceOptionData, StartsFromTheOptionFileOrFromTheDefaults)
@@ -113,6 +126,20 @@ TEST_F(VLTmplPlaceOptionData, ReadingTheWorkspaceTakesTheFileNotTheStoredOptions
     mFile.Put(TmplPlaceOptionBytes(0x10002, 2));
     StartWithOptions();
     EXPECT_EQ(options(), "65538 2");
+}
+
+// Stopping the host saves the workspace: the option file is written once, not again for the
+// pass that counts the workspace's bytes first.
+TEST_F(VLTmplPlaceOptionData, SavingTheWorkspaceWritesTheOptionFileOnce)
+{
+    OptionFileRenames renames;
+    host::FileSystemCallsScope renamesCounted(mHost, renames);
+    StartWithOptions();
+    mHost.Call([&] { mOptions->SetReferencePoint(6); });
+    const int beforeStop = renames.mCount;
+    mOptions.reset();
+    StopHost();
+    EXPECT_EQ(renames.mCount - beforeStop, 1);
 }
 
 TEST_F(VLTmplPlaceOptionData, CommandsSetTheirValueAndAnnounceIt)

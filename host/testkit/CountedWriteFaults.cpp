@@ -85,4 +85,12 @@ int CountedWriteFaults::Rename(const char* from, const char* to)
     return FileSystemCalls::Rename(from, to);
 }
 
+int CountedWriteFaults::RenameWithoutReplacing(const char* from, const char* to)
+{
+    if (Fails("rename", to)) {
+        return -1;
+    }
+    return FileSystemCalls::RenameWithoutReplacing(from, to);
+}
+
 }  // namespace host

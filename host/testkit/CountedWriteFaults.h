@@ -38,6 +38,7 @@ public:
     int Sync(int descriptor) override;
     int Close(int descriptor) override;
     int Rename(const char* from, const char* to) override;
+    int RenameWithoutReplacing(const char* from, const char* to) override;
 
 private:
     // True (errno set) when this call is the one to fail; throws for kOutOfMemory.

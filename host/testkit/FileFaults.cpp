@@ -86,4 +86,12 @@ int FileFaults::Rename(const char* from, const char* to)
     return FileSystemCalls::Rename(from, to);
 }
 
+int FileFaults::RenameWithoutReplacing(const char* from, const char* to)
+{
+    if (Takes(CallKind::kRename, to)) {
+        return -1;
+    }
+    return FileSystemCalls::RenameWithoutReplacing(from, to);
+}
+
 }  // namespace host

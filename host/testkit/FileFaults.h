@@ -29,6 +29,7 @@ public:
     int Sync(int descriptor) override;
     int Close(int descriptor) override;
     int Rename(const char* from, const char* to) override;
+    int RenameWithoutReplacing(const char* from, const char* to) override;
     int OpenForReading(const char* path, int flags) override;
     ssize_t Read(int descriptor, void* bytes, std::size_t count) override;
 

@@ -1,5 +1,6 @@
 #include "host/core/files/FileSystemCalls.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
@@ -29,6 +30,22 @@ int FileSystemCalls::Close(int descriptor)
 int FileSystemCalls::Rename(const char* from, const char* to)
 {
     return std::rename(from, to);
+}
+
+int FileSystemCalls::RenameWithoutReplacing(const char* from, const char* to)
+{
+    if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) {
+        return 0;
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        return -1;
+    }
+    // A link also refuses a name that is taken; the unlink then leaves the file under its new
+    // name alone.
+    if (::link(from, to) != 0) {
+        return -1;
+    }
+    return ::unlink(from);
 }
 
 int FileSystemCalls::Unlink(const char* path)

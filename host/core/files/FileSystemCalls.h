@@ -19,6 +19,10 @@ public:
     virtual int Sync(int descriptor);
     virtual int Close(int descriptor);
     virtual int Rename(const char* from, const char* to);
+    // A rename that fails with EEXIST rather than replace a file at `to`, in one step, so that a
+    // file another process puts there a moment before is never lost (renameat2 with
+    // RENAME_NOREPLACE; where the file system cannot do that, a hard link then an unlink).
+    virtual int RenameWithoutReplacing(const char* from, const char* to);
     virtual int Unlink(const char* path);
     // The calls of whole-file reads: an open without creating (`flags` with O_RDONLY) and a
     // read, so that a test can make a file unreadable (EACCES, EIO) without being another user.

@@ -3,8 +3,6 @@
 #include "host/core/files/FileSystemCalls.h"
 #include "host/core/files/HostEnvironment.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstring>
 
@@ -20,15 +18,16 @@ bool PutSettingsFileAside(const std::string& path, std::string& aside, std::stri
                                                     : FileSystemCalls::GetPOSIXCalls();
     for (int copy = 1; copy <= kMostCopies; ++copy) {
         aside = path + kUnreadableSuffix + (copy == 1 ? "" : "." + std::to_string(copy));
-        struct stat status {};
-        if (::lstat(aside.c_str(), &status) == 0) {
+        // The name is taken in the rename itself: a file put aside there a moment before, by
+        // another run, stays, and this one goes to the next name.
+        if (calls.RenameWithoutReplacing(path.c_str(), aside.c_str()) == 0) {
+            return true;
+        }
+        if (errno == EEXIST) {
             continue;
         }
-        if (calls.Rename(path.c_str(), aside.c_str()) != 0) {
-            reason = std::strerror(errno);
-            return false;
-        }
-        return true;
+        reason = std::strerror(errno);
+        return false;
     }
     reason = std::to_string(kMostCopies) + " copies are kept aside already";
     return false;

@@ -147,26 +147,39 @@ void UnlistedItemMarks::ReadItems(IDataBase* db, uint64 generation, uint64 whole
     VL::ManagedDataFieldsUtils document;
     vlDataFieldsRcSet byRecord;
     std::set<std::string> keys;
+    mUnkeyedItems.clear();
+    // The elements without a record key are those of every story that holds data fields:
+    // their items are kept once each through a set, not grouped by record.
+    std::unordered_set<UID> unkeyed;
     for (const VL::DataFieldElement& element : document.GetAllElements()) {
         ++gElementsRead;
-        byRecord.Add(element);
-        keys.insert(StringUtils::ConvertWideStringToUTF8(element.GetRecordKey()));
+        std::string key = StringUtils::ConvertWideStringToUTF8(element.GetRecordKey());
+        if (!key.empty()) {
+            byRecord.Add(element);
+            keys.insert(std::move(key));
+            continue;
+        }
+        const UIDRef item = element.GetPageItemRef();
+        if (item != kInvalidUIDRef && unkeyed.insert(item.GetUID()).second) {
+            mUnkeyedItems.push_back(item.GetUID());
+        }
     }
-    byRecord.GetItemUIDs(mItems);
     mItemsByKey.clear();
-    mUnkeyedItems.clear();
     for (const std::string& key : keys) {
         if (const vlDataFieldsRC* group = byRecord.Find(key)) {
             UIDList items;
             group->GetItemUIDs(items);
-            if (key.empty()) {
-                mUnkeyedItems = items.GetUIDs();
-            } else if (!items.IsEmpty()) {
+            if (!items.IsEmpty()) {
                 mItemsByKey[key] = items.GetUIDs();
             }
         }
     }
     mDataBase = db != nullptr ? db->GetHandle() : nullptr;
+    if (db != nullptr) {
+        ListItems(*db);
+    } else {
+        mItems = UIDList();
+    }
     mGeneration = generation;
     mWholeReads = wholeReads;
     mItemsRead = true;

@@ -5,7 +5,6 @@
 #include "host/core/base/UID.h"
 #include "host/core/database/UIDList.h"
 
-#include <map>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -43,7 +42,7 @@ private:
     void ReadItems(IDataBase* db, uint64 generation, uint64 wholeReads);
     // Reads again the items of one record's data fields.
     void ReadRecordItems(const std::string& key);
-    // mItems made again from mUnkeyedItems and mItemsByKey, in the order of a whole read.
+    // mItems made again from mUnkeyedItems and mItemsByKey.
     void ListItems(IDataBase& db);
     void ReadMarks(IDataBase* db);
 
@@ -55,10 +54,10 @@ private:
     // The document's change journal position when mNonprinting was last right.
     uint64 mMarksPosition = 0;
     bool mMarksRead = false;
-    // Every data field's page item, as the records' groups list them (records in key order), and
-    // each record's.
+    // Every data field's page item (those of elements without a record key first, then each
+    // record's), and each record's.
     UIDList mItems;
-    std::map<std::string, std::vector<UID>> mItemsByKey;
+    std::unordered_map<std::string, std::vector<UID>> mItemsByKey;
     // The items of elements without a record key (the elements of the stories that hold data
     // fields), which the index does not file by key: read with the whole document only.
     std::vector<UID> mUnkeyedItems;

@@ -14,6 +14,7 @@
 namespace {
 
 std::size_t gRecordsRead = 0;
+std::size_t gRecordsRanked = 0;
 
 // Collects the marked nodes' path lines of each record it enters, in walk order, as
 // GetIgnoreDataVisitor lists them (records, field sets and fields; format definitions and the
@@ -68,28 +69,55 @@ private:
     }
 };
 
+// The place of the manager's record set among its sets; past them all when it is none of them.
+std::uint32_t setOrdinalOf(const TF::DataManager& manager, const TF::FieldBase* set)
+{
+    const std::vector<TF::RecordSet*> sets = manager.getRecordSets(/*includeCustom=*/true);
+    std::uint32_t ordinal = 0;
+    while (ordinal < sets.size() && sets[ordinal] != set) {
+        ++ordinal;
+    }
+    return ordinal;
+}
+
 }  // namespace
 
-void IgnoreMarksByRecord::Collect(TF::DataManager& manager)
+std::vector<RecordIgnoreLines> IgnoreMarksByRecord::ReadAll(TF::DataManager& manager)
 {
     RecordMarksVisitor visitor;
     (void)manager.accept(visitor);
-    mLines.clear();
     gRecordsRead += visitor.mRecords.size();
-    for (RecordMarksVisitor::Record& record : visitor.mRecords) {
-        if (!record.mIgnore.empty() || !record.mIgnorePaste.empty()) {
-            mLines.push_back(
-                Lines{record.mRecord, std::move(record.mIgnore), std::move(record.mIgnorePaste)});
-        }
+    std::unordered_map<const TF::FieldBase*, std::uint32_t> ordinals;
+    std::uint32_t next = 0;
+    for (const TF::RecordSet* set : manager.getRecordSets(/*includeCustom=*/true)) {
+        ordinals.emplace(set, next++);
     }
+    std::vector<RecordIgnoreLines> all;
+    for (RecordMarksVisitor::Record& record : visitor.mRecords) {
+        if (record.mIgnore.empty() && record.mIgnorePaste.empty()) {
+            continue;
+        }
+        const auto ordinal = ordinals.find(record.mRecord->getParentField());
+        RecordIgnoreLines lines;
+        lines.mPlace.mSetOrdinal = ordinal != ordinals.end() ? ordinal->second : next;
+        lines.mPlace.mRecordKey = record.mRecord->getName();
+        lines.mIgnore = std::move(record.mIgnore);
+        lines.mIgnorePaste = std::move(record.mIgnorePaste);
+        all.push_back(std::move(lines));
+    }
+    return all;
 }
 
-IgnoreMarksByRecord::Lines IgnoreMarksByRecord::ReadRecord(TF::Record& record)
+RecordIgnoreLines IgnoreMarksByRecord::ReadRecord(const TF::DataManager& manager,
+                                                  TF::Record& record)
 {
     RecordMarksVisitor visitor;
     (void)record.accept(visitor);
-    Lines lines;
-    lines.mRecord = &record;
+    ++gRecordsRead;
+    ++gRecordsRanked;
+    RecordIgnoreLines lines;
+    lines.mPlace.mSetOrdinal = setOrdinalOf(manager, record.getParentField());
+    lines.mPlace.mRecordKey = record.getName();
     if (!visitor.mRecords.empty()) {
         lines.mIgnore = std::move(visitor.mRecords.front().mIgnore);
         lines.mIgnorePaste = std::move(visitor.mRecords.front().mIgnorePaste);
@@ -97,53 +125,49 @@ IgnoreMarksByRecord::Lines IgnoreMarksByRecord::ReadRecord(TF::Record& record)
     return lines;
 }
 
-void IgnoreMarksByRecord::Refresh(const TF::DataManager& manager, TF::Record& record)
+TF::Record* IgnoreMarksByRecord::FindRecord(const TF::DataManager& manager,
+                                            const RecordIgnorePlace& place)
 {
-    Lines lines = ReadRecord(record);
-    ++gRecordsRead;
-    const bool marked = !lines.mIgnore.empty() || !lines.mIgnorePaste.empty();
-    const auto kept = std::find_if(mLines.begin(), mLines.end(),
-                                   [&](const Lines& each) { return each.mRecord == &record; });
-    if (kept != mLines.end()) {
-        if (marked) {
-            *kept = std::move(lines);
-        } else {
-            mLines.erase(kept);
-        }
-        return;
+    const std::vector<TF::RecordSet*> sets = manager.getRecordSets(/*includeCustom=*/true);
+    if (place.mSetOrdinal >= sets.size()) {
+        return nullptr;
     }
-    if (marked) {
-        const std::size_t place = PlaceOf(manager, record);
-        mLines.insert(mLines.begin() + static_cast<std::ptrdiff_t>(place), std::move(lines));
-    }
+    return sets[place.mSetOrdinal]->findRecord(place.mRecordKey);
 }
 
-std::size_t IgnoreMarksByRecord::PlaceOf(const TF::DataManager& manager,
-                                         const TF::Record& record) const
+std::vector<RecordIgnoreLines>
+IgnoreMarksByRecord::Replace(const std::vector<RecordIgnoreLines>& changes)
 {
-    // The walk meets the record sets in the manager's order and each set's records in key
-    // order: the records with lines, and the new one, are ranked by one pass over the sets
-    // that hold them.
-    std::unordered_map<const TF::Record*, std::size_t> rank;
-    for (const Lines& lines : mLines) {
-        rank.emplace(lines.mRecord, 0);
-    }
-    rank.emplace(&record, 0);
-    std::size_t next = 0;
-    for (const TF::RecordSet* set : manager.getRecordSets(/*includeCustom=*/true)) {
-        for (const TF::Record* each : set->getRecords()) {
-            const auto found = rank.find(each);
-            if (found != rank.end()) {
-                found->second = ++next;
-            }
+    std::vector<RecordIgnoreLines> before;
+    before.reserve(changes.size());
+    for (const RecordIgnoreLines& change : changes) {
+        before.push_back(Find(change.mPlace));
+        if (change.IsEmpty()) {
+            mLines.erase(change.mPlace);
+        } else {
+            mLines[change.mPlace] = Lines{change.mIgnore, change.mIgnorePaste};
         }
     }
-    const std::size_t own = rank[&record];
-    std::size_t place = 0;
-    while (place < mLines.size() && rank[mLines[place].mRecord] < own) {
-        ++place;
+    std::reverse(before.begin(), before.end());
+    return before;
+}
+
+void IgnoreMarksByRecord::Assign(const std::vector<RecordIgnoreLines>& all)
+{
+    mLines.clear();
+    (void)Replace(all);
+}
+
+RecordIgnoreLines IgnoreMarksByRecord::Find(const RecordIgnorePlace& place) const
+{
+    RecordIgnoreLines lines;
+    lines.mPlace = place;
+    const auto found = mLines.find(place);
+    if (found != mLines.end()) {
+        lines.mIgnore = found->second.mIgnore;
+        lines.mIgnorePaste = found->second.mIgnorePaste;
     }
-    return place;
+    return lines;
 }
 
 std::size_t IgnoreMarksByRecord::CountRecordsRead()
@@ -151,15 +175,20 @@ std::size_t IgnoreMarksByRecord::CountRecordsRead()
     return gRecordsRead;
 }
 
+std::size_t IgnoreMarksByRecord::CountRecordsRanked()
+{
+    return gRecordsRanked;
+}
+
 std::string IgnoreMarksByRecord::GetText() const
 {
     std::string text;
     text.append(TF::kIgnoreHeader).append("\n");
-    for (const Lines& lines : mLines) {
+    for (const auto& [place, lines] : mLines) {
         text.append(lines.mIgnore);
     }
     text.append(TF::kIgnorePasteHeader).append("\n");
-    for (const Lines& lines : mLines) {
+    for (const auto& [place, lines] : mLines) {
         text.append(lines.mIgnorePaste);
     }
     return text;

@@ -1,28 +1,137 @@
 #include "config/IVLIgnoreData.h"
 
 #include "common/VLFactoryList.h"
+#include "config/IgnoreMarksByRecord.h"
+#include "config/RecordIgnoreMarksEdit.h"
 #include "host/core/objectmodel/CPMUnknown.h"
 #include "host/core/streams/IPMStream.h"
+#include "host/core/strings/StringUtils.h"
 
-// The ignore-status text on a document's workspace; its persistent form is the one text.
-class VLIgnoreDataPersist : public CPMUnknown<IVLIgnoreData> {
+#include <memory>
+
+// The ignore-status text on a document's workspace; its persistent form is the one text, in
+// either form it is held (see IVLIgnoreData). Held by record, the text is made when it is asked
+// for and kept until the next change. Reading (a document opened, an undo snapshot put back)
+// and storing a whole text hold the text.
+class VLIgnoreDataPersist : public CPMUnknown<IVLIgnoreData>, public RecordIgnoreMarksEdit::Holder {
 public:
     explicit VLIgnoreDataPersist(IPMUnknown* boss) : CPMUnknown<IVLIgnoreData>(boss) {}
 
     void SetIgnoreText(const WideString& text) override
     {
-        if (text == mIgnoreText) {
+        if (text == GetIgnoreText()) {
             return;
         }
         PreDirty();
-        mIgnoreText = text;
+        HoldText(text);
+        NoteStore();
     }
-    const WideString& GetIgnoreText() const override { return mIgnoreText; }
 
-    void ReadWrite(IPMStream& stream, ImplementationID) { mIgnoreText.ReadWrite(stream); }
+    const WideString& GetIgnoreText() const override
+    {
+        if (mHeldByRecord && !mTextMade) {
+            mText = StringUtils::ConvertUTF8ToWideString(mRecords.GetText());
+            mTextMade = true;
+        }
+        return mText;
+    }
+
+    void SetRecordMarks(const std::vector<RecordIgnoreLines>& all) override
+    {
+        IgnoreMarksByRecord records;
+        records.Assign(all);
+        const bool same = mHeldByRecord
+                              ? records == mRecords
+                              : StringUtils::ConvertUTF8ToWideString(records.GetText()) == mText;
+        if (!same) {
+            PreDirty();
+        }
+        // An equal text changes nothing persistent: it is only held in the other form.
+        mRecords = std::move(records);
+        mHeldByRecord = true;
+        mTextMade = false;
+        mRestored.clear();
+        NoteStore();
+    }
+
+    bool ChangeRecordMarks(const std::vector<RecordIgnoreLines>& changed) override
+    {
+        if (!mHeldByRecord) {
+            return false;
+        }
+        std::vector<RecordIgnoreLines> differing;
+        for (const RecordIgnoreLines& lines : changed) {
+            if (!(mRecords.Find(lines.mPlace) == lines)) {
+                differing.push_back(lines);
+            }
+        }
+        mRestored.clear();
+        NoteStore();
+        if (differing.empty()) {
+            return true;
+        }
+        // The edit that puts the lines back is recorded before the change, as PreDirty would.
+        std::vector<RecordIgnoreLines> revert;
+        revert.reserve(differing.size());
+        for (auto it = differing.rbegin(); it != differing.rend(); ++it) {
+            revert.push_back(mRecords.Find(it->mPlace));
+        }
+        host::PreDirtyPartEdit(GetBoss(), this,
+                               std::make_unique<RecordIgnoreMarksEdit>(std::move(revert)));
+        (void)mRecords.Replace(differing);
+        mTextMade = false;
+        return true;
+    }
+
+    bool IsHeldByRecord() const override { return mHeldByRecord; }
+    uint64 GetStoreStamp() const override { return mStoreStamp; }
+    const std::vector<RecordIgnorePlace>& GetRestoredPlaces() const override { return mRestored; }
+
+    std::vector<RecordIgnoreLines>
+    RestoreRecordMarks(const std::vector<RecordIgnoreLines>& lines) override
+    {
+        for (const RecordIgnoreLines& each : lines) {
+            mRestored.push_back(each.mPlace);
+        }
+        mTextMade = false;
+        return mRecords.Replace(lines);
+    }
+
+    void ReadWrite(IPMStream& stream, ImplementationID)
+    {
+        if (stream.IsReading()) {
+            WideString text;
+            text.ReadWrite(stream);
+            HoldText(text);
+            return;
+        }
+        WideString text = GetIgnoreText();
+        text.ReadWrite(stream);
+    }
 
 private:
-    WideString mIgnoreText;
+    void HoldText(const WideString& text)
+    {
+        mText = text;
+        mTextMade = true;
+        mHeldByRecord = false;
+        mRecords.Clear();
+        mRestored.clear();
+    }
+
+    void NoteStore()
+    {
+        static uint64 sStores = 0;
+        mStoreStamp = ++sStores;
+    }
+
+    // The text, when held so or made from the records (mTextMade).
+    mutable WideString mText;
+    mutable bool mTextMade = true;
+    bool mHeldByRecord = false;
+    IgnoreMarksByRecord mRecords;
+    uint64 mStoreStamp = 0;
+    std::vector<RecordIgnorePlace> mRestored;
 };
 
 CREATE_PERSIST_PMINTERFACE(VLIgnoreDataPersist, kVLIgnoreDataPersistImpl);

@@ -2,6 +2,7 @@
 
 #include "common/VLDocumentHelpers.h"
 #include "common/VLFactoryList.h"
+#include "config/DocumentIgnoreData.h"
 #include "config/HostFileWriter.h"
 #include "config/ISetIgnoreCmdData.h"
 #include "config/IVLDataDiff.h"
@@ -45,26 +46,29 @@ public:
 private:
     enum class ToggleKind { kField, kRecord };
 
-    // The marks last stored in a document: of which tree, by record, and the marks generation
-    // they were read at.
+    // The marks last stored in a document: which document's marks, of which tree, the marks
+    // generation they were read at and the document's store stamp after the store.
     struct StoredMarks {
+        const IVLIgnoreData* mDocumentMarks = nullptr;
         const TF::DataManager* mManager = nullptr;
         const void* mTree = nullptr;
         std::uint64_t mGeneration = 0;
-        IgnoreMarksByRecord mMarks;
+        uint64 mStoreStamp = 0;
         bool mValid = false;
     };
 
     void toggle(TF::FieldBase* node, ToggleKind kind) const;
     // Stores the current data's marks in the front document, when there is one. When no mark of
-    // the tree changed since the marks were last stored (`generation`: the marks generation
-    // before the change at hand) but those of the `changed` records, only those records are
-    // read again; otherwise the whole tree is.
+    // the tree changed since the marks were last stored in that document (`generation`: the
+    // marks generation before the change at hand) but those of the `changed` records, and the
+    // document holds what was stored then (undo and redo of such stores aside, whose records
+    // are read as well), only those records are read again and only their lines stored;
+    // otherwise the whole tree is read and stored.
     void storeInFrontDocument(const std::vector<TF::Record*>& changed = {},
                               std::optional<std::uint64_t> generation = std::nullopt);
     void announce() const;
 
-    StoredMarks mStored;
+    StoredMarks mStoredIn;
 };
 
 // The difference-state bits that tell whether a node exists only in the document.
@@ -167,6 +171,21 @@ void VLIgnoreDataUtils::ToggleRecordsIgnore(const std::vector<TF::FieldBase*>& r
     announce();
 }
 
+// The records of the places, added to `records`; false when a place has no record in the data.
+static bool addRecordsAt(const TF::DataManager& manager,
+                         const std::vector<RecordIgnorePlace>& places,
+                         std::vector<TF::Record*>& records)
+{
+    for (const RecordIgnorePlace& place : places) {
+        TF::Record* record = IgnoreMarksByRecord::FindRecord(manager, place);
+        if (record == nullptr) {
+            return false;
+        }
+        records.push_back(record);
+    }
+    return true;
+}
+
 void VLIgnoreDataUtils::storeInFrontDocument(const std::vector<TF::Record*>& changed,
                                              std::optional<std::uint64_t> generation)
 {
@@ -175,43 +194,55 @@ void VLIgnoreDataUtils::storeInFrontDocument(const std::vector<TF::Record*>& cha
         return;
     }
     TF::DataManager* manager = findCurrentDataManager();
-    std::string text;
-    if (manager == nullptr) {
-        mStored.mValid = false;
-    } else {
-        // The marks kept from the last store hold when they were read from this tree and no
-        // mark changed since but by the change at hand (a reload, a check that cleared marks,
-        // an undone toggle read back into the tree all move the generation on).
-        const bool current = mStored.mValid && generation && *generation == mStored.mGeneration &&
-                             mStored.mManager == manager &&
-                             mStored.mTree == manager->getCurrentData() &&
-                             std::find(changed.begin(), changed.end(), nullptr) == changed.end();
-        if (current) {
-            std::vector<TF::Record*> records = changed;
-            std::sort(records.begin(), records.end());
-            records.erase(std::unique(records.begin(), records.end()), records.end());
-            for (TF::Record* record : records) {
-                mStored.mMarks.Refresh(*manager, *record);
-            }
-        } else {
-            mStored.mMarks.Collect(*manager);
-        }
-        text = mStored.mMarks.GetText();
-        mStored.mManager = manager;
-        mStored.mTree = manager->getCurrentData();
-        mStored.mGeneration = TF::FieldBase::getMarksGeneration();
-        mStored.mValid = true;
-    }
+    InterfacePtr<IVLIgnoreData> documentMarks = QueryDocumentIgnoreData(document);
     InterfacePtr<ICommand> command(CmdUtils::CreateCommand(kVLSetIgnoreDataCmdBoss));
     InterfacePtr<ISetIgnoreCmdData> data(command, UseDefaultIID());
+    // Whatever happens below, the marks count as stored again only once the command succeeded.
+    const bool storedBefore = mStoredIn.mValid;
+    mStoredIn.mValid = false;
     if (!data) {
-        mStored.mValid = false;
         return;
     }
-    data->Set(document, StringUtils::ConvertUTF8ToWideString(text));
-    if (CmdUtils::ProcessCommand(command) != kSuccess) {
-        mStored.mValid = false;
+    if (manager == nullptr || !documentMarks) {
+        data->Set(document, WideString());
+        (void)CmdUtils::ProcessCommand(command);
+        return;
     }
+    // The document holds what was last stored from this tree, and no mark changed since but by
+    // the change at hand (a reload, a check that cleared marks, an undone toggle read back into
+    // the tree all move the generation on; another document, a document read or a whole text
+    // stored has another stamp).
+    std::vector<TF::Record*> records = changed;
+    const bool current =
+        storedBefore && generation && *generation == mStoredIn.mGeneration &&
+        mStoredIn.mDocumentMarks == documentMarks.get() && mStoredIn.mManager == manager &&
+        mStoredIn.mTree == manager->getCurrentData() && documentMarks->IsHeldByRecord() &&
+        documentMarks->GetStoreStamp() == mStoredIn.mStoreStamp &&
+        std::find(changed.begin(), changed.end(), nullptr) == changed.end() &&
+        addRecordsAt(*manager, documentMarks->GetRestoredPlaces(), records);
+    if (current) {
+        std::sort(records.begin(), records.end());
+        records.erase(std::unique(records.begin(), records.end()), records.end());
+        std::vector<RecordIgnoreLines> lines;
+        lines.reserve(records.size());
+        for (TF::Record* record : records) {
+            lines.push_back(IgnoreMarksByRecord::ReadRecord(*manager, *record));
+        }
+        data->SetRecordMarks(document, std::move(lines),
+                             ISetIgnoreCmdData::StoreKind::kChangedRecords);
+    } else {
+        data->SetRecordMarks(document, IgnoreMarksByRecord::ReadAll(*manager),
+                             ISetIgnoreCmdData::StoreKind::kEveryRecord);
+    }
+    if (CmdUtils::ProcessCommand(command) != kSuccess) {
+        return;
+    }
+    mStoredIn.mDocumentMarks = documentMarks.get();
+    mStoredIn.mManager = manager;
+    mStoredIn.mTree = manager->getCurrentData();
+    mStoredIn.mGeneration = TF::FieldBase::getMarksGeneration();
+    mStoredIn.mStoreStamp = documentMarks->GetStoreStamp();
+    mStoredIn.mValid = true;
 }
 
 void VLIgnoreDataUtils::announce() const

@@ -9,9 +9,17 @@
 //   the first record's);
 // - "ignore toggle": the record list's ignore toggle of one record, 100 times (a row after
 //   another), a time each;
+// - "ignore all": after one record's ignore toggle, "All" then "Ignore" in the record list over
+//   a placed document (every record marked at once), then one record's toggle while every
+//   record carries its mark, 10 times (a time each) and the bytes the last one's undo step
+//   keeps ("toggle undo bytes");
 // - "mark unlisted": the record list's "Mark unlisted" box toggled with every record listed
 //   (nothing to mark) over a placed document: the first toggle ("first") and a time each of the
-//   next ten, and the undo steps they left (none: nothing is written).
+//   next ten, and the undo steps they left (none: nothing is written); the third argument 0
+//   shows the record list alone, 1 the Fields and Images panels as well;
+// - "unlisted apply": with "Mark unlisted" on over a placed document, the Fields panel's apply
+//   button (the first record's title into a frame bound to another record's title), 20 times,
+//   a time each.
 // Each figure is CPU time, the deferred updates the action leaves delivered with it. Arguments:
 // records, records placed. Run by hand:
 // build/<dir>/benchmarks/panels/panels_placed_document_benchmark --benchmark_filter=Controls
@@ -35,6 +43,7 @@ using placedbench::PlacedDocument;
 constexpr int kApplies = 50;
 constexpr int kToggles = 100;
 constexpr int kBoxToggles = 10;
+constexpr int kUnlistedApplies = 20;
 
 // With the records listed, the Fields and Images panels shown as well and the widgets of one of
 // the panels; null (the benchmark skipped with the reason) otherwise.
@@ -155,11 +164,56 @@ BENCHMARK(BM_PlacedDocumentControlsIgnoreToggle)
     ->Iterations(1);
 
 // Arguments: records, records placed.
-void BM_PlacedDocumentControlsMarkUnlisted(benchmark::State& state)
+void BM_PlacedDocumentControlsIgnoreAll(benchmark::State& state)
 {
     PlacedDocument document(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     std::unique_ptr<host::WidgetRobot> list =
         ShowPanels(document, kVLDataRecordListPanelWidgetID, state);
+    if (!list) {
+        return;
+    }
+    host::TestHost& host = document.Host();
+    host::TreeRobot rows(host, document.Tree());
+    IDataBase* db = document.Layout().GetDataBase();
+    const auto toggle = [&] {
+        (void)list->Click(kVLRcLstToggleIgnoreButtonWidgetID);
+        host.Idle();
+    };
+    for (auto _ : state) {
+        (void)rows.Click(1);
+        toggle();
+        (void)list->Click(kVLRcLstSelectAllButtonWidgetID);
+        host.Idle();
+        state.counters["ignore all ms"] = MicrosecondsOf(toggle) / 1000;
+        state.counters["toggle marked ms"] =
+            MicrosecondsEach(kBoxToggles,
+                             [&](int each) {
+                                 (void)rows.Click(each % placedbench::kRowsClicked);
+                                 toggle();
+                             }) /
+            1000;
+        state.counters["toggle undo bytes"] =
+            static_cast<double>(db->GetUndoHistory().GetUndoStepBytes(0));
+    }
+}
+BENCHMARK(BM_PlacedDocumentControlsIgnoreAll)
+    ->Args({1000, 1000})
+    ->Args({10000, 10000})
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+
+// Arguments: records, records placed, whether the Fields and Images panels are shown.
+void BM_PlacedDocumentControlsMarkUnlisted(benchmark::State& state)
+{
+    PlacedDocument document(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    std::unique_ptr<host::WidgetRobot> list;
+    if (state.range(2) != 0) {
+        list = ShowPanels(document, kVLDataRecordListPanelWidgetID, state);
+    } else if (document.IsReady()) {
+        InterfacePtr<IControlView> view =
+            document.Palettes().QueryPanel(kVLDataRecordListPanelWidgetID);
+        list = std::make_unique<host::WidgetRobot>(document.Host(), view.get());
+    }
     if (!list) {
         return;
     }
@@ -180,10 +234,54 @@ void BM_PlacedDocumentControlsMarkUnlisted(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PlacedDocumentControlsMarkUnlisted)
+    ->Args({1000, 1000, 1})
+    ->Args({2000, 2000, 1})
+    ->Args({4000, 4000, 1})
+    ->Args({8000, 8000, 1})
+    ->Args({10000, 10000, 1})
+    ->Args({1000, 1000, 0})
+    ->Args({8000, 8000, 0})
+    ->Args({10000, 10000, 0})
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+
+// Arguments: records, records placed.
+void BM_PlacedDocumentControlsUnlistedApply(benchmark::State& state)
+{
+    PlacedDocument document(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    std::unique_ptr<host::WidgetRobot> fields =
+        ShowPanels(document, kVLDataFieldListPanelWidgetID, state);
+    InterfacePtr<IControlView> listView =
+        document.Palettes().QueryPanel(kVLDataRecordListPanelWidgetID);
+    if (!fields || !listView) {
+        return;
+    }
+    host::TestHost& host = document.Host();
+    host::WidgetRobot list(host, listView.get());
+    (void)list.Click(kVLRcLstMarkUnlistedBoxWidgetID);
+    host.Idle();
+    (void)document.ClickRows(1);
+    host::TreeRobot rows(host, fields->Find(kVLDtFldLstTreeWidgetID));
+    const UIDRef frame = document.BindTextFrame("//Shop/R-2/title", "Title 2");
+    host::SelectionActions::Select(host, UIDList(frame));
+    if (!rows.Click(0)) {
+        state.SkipWithError("the Fields panel shows no field");
+        return;
+    }
+    for (auto _ : state) {
+        state.counters["unlisted apply ms"] =
+            MicrosecondsEach(kUnlistedApplies,
+                             [&](int) {
+                                 (void)fields->Click(kVLDtFldLstApplyButtonWidgetID);
+                                 host.Idle();
+                             }) /
+            1000;
+        state.counters["applied"] =
+            document.DescribeStory(frame).find("|Title 1]") != std::string::npos ? 1 : 0;
+    }
+}
+BENCHMARK(BM_PlacedDocumentControlsUnlistedApply)
     ->Args({1000, 1000})
-    ->Args({2000, 2000})
-    ->Args({4000, 4000})
-    ->Args({8000, 8000})
     ->Args({10000, 10000})
     ->Unit(benchmark::kSecond)
     ->Iterations(1);

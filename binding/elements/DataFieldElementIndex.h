@@ -68,6 +68,9 @@ public:
     // A number that changes whenever an element with the record key (UTF-8) joins, leaves or
     // changes: who keeps something made from one record's elements compares it.
     uint64 GetRecordKeyStamp(const std::string& key) const;
+    // The record keys (UTF-8) whose elements joined, left or changed after the generation was
+    // current, in no particular order; since a whole read (GetWholeReads), only the keys read.
+    std::vector<std::string> FindRecordKeysChangedSince(uint64 generation) const;
 
     // What the index has read: the elements whose record key and data path it read, and the
     // times it read the whole document (tests count them).

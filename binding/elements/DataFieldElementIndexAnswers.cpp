@@ -65,6 +65,17 @@ uint64 DataFieldElementIndex::GetRecordKeyStamp(const std::string& key) const
     return found != mByRecordKey.end() ? found->second.mStamp : mReadSerial;
 }
 
+std::vector<std::string> DataFieldElementIndex::FindRecordKeysChangedSince(uint64 generation) const
+{
+    std::vector<std::string> keys;
+    for (const auto& [key, entry] : mByRecordKey) {
+        if (entry.mStamp > generation) {
+            keys.push_back(key);
+        }
+    }
+    return keys;
+}
+
 const std::vector<XMLReference>& DataFieldElementIndex::GetAllElements() const
 {
     if (!mAllElementsStale) {

@@ -25,6 +25,7 @@
 namespace {
 
 std::size_t gItemsRead = 0;
+std::size_t gElementsRead = 0;
 
 // Whether the page item (for a group: each page item in it, at any depth, as the attribute
 // command reaches them) does not print; an item without the attribute prints.
@@ -68,26 +69,119 @@ std::size_t UnlistedItemMarks::CountItemsRead()
     return gItemsRead;
 }
 
-void UnlistedItemMarks::ReadItems(IDataBase* db, uint64 generation)
+std::size_t UnlistedItemMarks::CountElementsRead()
+{
+    return gElementsRead;
+}
+
+void UnlistedItemMarks::UpdateItems(IDataBase* db)
+{
+    const VL::DataFieldElementIndex& index = VL::DataFieldElementIndex::OfFrontDocument();
+    const uint64 generation = index.GetGeneration();
+    const uint64 wholeReads = index.GetWholeReads();
+    const bool sameDocument = mDataBase && db != nullptr && mDataBase->Get() == db;
+    if (mItemsRead && sameDocument && generation == mGeneration) {
+        return;
+    }
+    if (!mItemsRead || !sameDocument || wholeReads != mWholeReads) {
+        ReadItems(db, generation, wholeReads);
+        return;
+    }
+    // Elements without a record key are not filed by key in the index: a change of theirs
+    // alone has the whole document read again.
+    const std::vector<std::string> changed = index.FindRecordKeysChangedSince(mGeneration);
+    if (changed.empty()) {
+        ReadItems(db, generation, wholeReads);
+        return;
+    }
+    for (const std::string& key : changed) {
+        ReadRecordItems(key);
+    }
+    ListItems(*db);
+    mGeneration = generation;
+    mMarksRead = false;
+}
+
+void UnlistedItemMarks::ReadRecordItems(const std::string& key)
+{
+    vlDataFieldsRcSet byRecord;
+    for (const VL::DataFieldElement& element :
+         VL::DataFieldElementIndex::OfFrontDocument().FindByRecordKey(key)) {
+        ++gElementsRead;
+        byRecord.Add(element);
+    }
+    const vlDataFieldsRC* group = byRecord.Find(key);
+    UIDList items;
+    if (group != nullptr) {
+        group->GetItemUIDs(items);
+    }
+    if (items.IsEmpty()) {
+        mItemsByKey.erase(key);
+    } else {
+        mItemsByKey[key] = items.GetUIDs();
+    }
+}
+
+void UnlistedItemMarks::ListItems(IDataBase& db)
+{
+    mItems = UIDList(&db);
+    // The items of elements without a record key as the whole document was last read, those
+    // deleted since left out.
+    std::vector<UID> unkeyed;
+    for (UID item : mUnkeyedItems) {
+        if (db.IsValidUID(item)) {
+            unkeyed.push_back(item);
+            mItems.Insert(item);
+        }
+    }
+    mUnkeyedItems = std::move(unkeyed);
+    for (const auto& [key, items] : mItemsByKey) {
+        for (UID item : items) {
+            mItems.Insert(item);
+        }
+    }
+}
+
+void UnlistedItemMarks::ReadItems(IDataBase* db, uint64 generation, uint64 wholeReads)
 {
     VL::ManagedDataFieldsUtils document;
     vlDataFieldsRcSet byRecord;
     std::set<std::string> keys;
+    mUnkeyedItems.clear();
+    // The elements without a record key are those of every story that holds data fields:
+    // their items are kept once each through a set, not grouped by record.
+    std::unordered_set<UID> unkeyed;
     for (const VL::DataFieldElement& element : document.GetAllElements()) {
-        byRecord.Add(element);
-        keys.insert(StringUtils::ConvertWideStringToUTF8(element.GetRecordKey()));
+        ++gElementsRead;
+        std::string key = StringUtils::ConvertWideStringToUTF8(element.GetRecordKey());
+        if (!key.empty()) {
+            byRecord.Add(element);
+            keys.insert(std::move(key));
+            continue;
+        }
+        const UIDRef item = element.GetPageItemRef();
+        if (item != kInvalidUIDRef && unkeyed.insert(item.GetUID()).second) {
+            mUnkeyedItems.push_back(item.GetUID());
+        }
     }
-    byRecord.GetItemUIDs(mItems);
     mItemsByKey.clear();
     for (const std::string& key : keys) {
         if (const vlDataFieldsRC* group = byRecord.Find(key)) {
             UIDList items;
             group->GetItemUIDs(items);
-            mItemsByKey[key] = items.GetUIDs();
+            if (!items.IsEmpty()) {
+                mItemsByKey[key] = items.GetUIDs();
+            }
         }
     }
     mDataBase = db != nullptr ? db->GetHandle() : nullptr;
+    if (db != nullptr) {
+        ListItems(*db);
+    } else {
+        mItems = UIDList();
+    }
     mGeneration = generation;
+    mWholeReads = wholeReads;
     mItemsRead = true;
     mMarksRead = false;
 }
@@ -114,11 +208,7 @@ bool UnlistedItemMarks::Apply(bool mark, const std::vector<TF::Record*>& listed)
         return true;
     }
     IDataBase* db = GetFrontDocumentRef().GetDataBase();
-    const uint64 generation = VL::DataFieldElementIndex::OfFrontDocument().GetGeneration();
-    const bool sameDocument = mDataBase && db != nullptr && mDataBase->Get() == db;
-    if (!mItemsRead || !sameDocument || generation != mGeneration) {
-        ReadItems(db, generation);
-    }
+    UpdateItems(db);
     if (db == nullptr || mItems.IsEmpty()) {
         return true;
     }

@@ -15,10 +15,12 @@ class Record;
 }
 
 // What "Mark unlisted" needs of the front document, kept from one marking to the next: the page
-// items of its data fields by record key, and which of them do not print. The items are read
-// again only after the document's data fields changed (the element index's generation), and
-// their marks only after anything in the document changed (its change journal's position), so
-// that a marking that changes nothing costs the records listed, not the document.
+// items of its data fields by record key, and which of them do not print. After the document's
+// data fields changed (the element index's generation) only the records whose elements changed
+// have their items read again (the index tells which); the whole document is read for another
+// document or after the index read the whole document again. The marks are read again only
+// after anything in the document changed (its change journal's position), so that a marking
+// that changes nothing costs the records listed, not the document.
 class UnlistedItemMarks {
 public:
     // Gives the items of records that are not listed the non-printing attribute when `mark` is
@@ -30,20 +32,35 @@ public:
     // How many items every UnlistedItemMarks of the process read the mark of, for tests and
     // benchmarks.
     static std::size_t CountItemsRead();
+    // How many data-field elements every UnlistedItemMarks of the process read for their items,
+    // for tests and benchmarks.
+    static std::size_t CountElementsRead();
 
 private:
-    void ReadItems(IDataBase* db, uint64 generation);
+    // Brings the items up to date with the front document's data fields.
+    void UpdateItems(IDataBase* db);
+    void ReadItems(IDataBase* db, uint64 generation, uint64 wholeReads);
+    // Reads again the items of one record's data fields.
+    void ReadRecordItems(const std::string& key);
+    // mItems made again from mUnkeyedItems and mItemsByKey.
+    void ListItems(IDataBase& db);
     void ReadMarks(IDataBase* db);
 
     host::DataBaseHandlePtr mDataBase;
     uint64 mGeneration = 0;
+    // The element index's whole reads when the items were read.
+    uint64 mWholeReads = 0;
     bool mItemsRead = false;
     // The document's change journal position when mNonprinting was last right.
     uint64 mMarksPosition = 0;
     bool mMarksRead = false;
-    // Every data field's page item, as the records' groups list them, and each record's.
+    // Every data field's page item (those of elements without a record key first, then each
+    // record's), and each record's.
     UIDList mItems;
     std::unordered_map<std::string, std::vector<UID>> mItemsByKey;
+    // The items of elements without a record key (the elements of the stories that hold data
+    // fields), which the index does not file by key: read with the whole document only.
+    std::vector<UID> mUnkeyedItems;
     // The items that do not print.
     std::unordered_set<UID> mNonprinting;
 };

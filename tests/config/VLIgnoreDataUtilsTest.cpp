@@ -7,6 +7,7 @@
 #include "dataengine/tf/FieldBase.h"
 #include "dataengine/tf/GetIgnoreDataVisitor.h"
 #include "host/core/database/IDataBase.h"
+#include "host/core/database/UndoHistory.h"
 #include "host/core/files/WholeFile.h"
 #include "host/core/ids/SessionIDs.h"
 #include "host/core/notification/ISubject.h"
@@ -40,6 +41,9 @@ const char* const kGoods = R"(<edition>
     </sale-item>
     <sale-item item-id="G-2" item-name="Chair">
       <property name="title" value="Chair"/>
+    </sale-item>
+    <sale-item item-id="G-3" item-name="Desk">
+      <property name="title" value="Desk"/>
     </sale-item>
   </sale-items>
 </edition>
@@ -336,12 +340,23 @@ TEST_F(VLIgnoreDataUtilsTest, TogglesStoreTheWholeTextReadingOnlyTheRecordsTheyC
              toggleRecords({node("//Goods/G-2")});
          },
          everyRecord},
+        // The step undone stored the whole text: the document holds the text before it, and
+        // the data is read again to store the marks it keeps.
         {"undone: the document's text goes back, the data keeps its marks",
          [&] {
              ASSERT_TRUE(mHost.Undo(db));
              toggleRecords({node("//Goods/G-2")});
          },
-         1},
+         everyRecord},
+        {"a record toggled after a whole store", [&] { toggleRecords({node("//Goods/G-1")}); }, 1},
+        // Undo put back the first record's lines in the document: they are stored again from
+        // the data with the record toggled.
+        {"a toggle undone, then another record's",
+         [&] {
+             ASSERT_TRUE(mHost.Undo(db));
+             toggleRecords({node("//Goods/G-3")});
+         },
+         2},
         {"another data file loaded",
          [&] {
              WriteTestFile(mHost.PathOf("data/more-goods.xml"), kGoods);
@@ -356,8 +371,112 @@ TEST_F(VLIgnoreDataUtilsTest, TogglesStoreTheWholeTextReadingOnlyTheRecordsTheyC
         step.act();
         const std::size_t read = IgnoreMarksByRecord::CountRecordsRead() - before;
         EXPECT_EQ(read, step.recordsRead == everyRecord
-                            ? 2u
+                            ? 3u
                             : static_cast<std::size_t>(step.recordsRead));
         EXPECT_EQ(documentText(document), marks());
     }
+}
+
+// An edition of `count` records "S-1" ... of the record set "Stock", each with a title and a
+// field set of one field.
+static std::string stockOf(int count)
+{
+    std::string text = "<edition>\n  <sale-items name=\"Stock\">\n";
+    for (int i = 1; i <= count; ++i) {
+        const std::string id = "S-" + std::to_string(i);
+        text += "    <sale-item item-id=\"" + id + "\" item-name=\"" + id + "\">\n" +
+                "      <property name=\"title\" value=\"Item " + std::to_string(i) + "\"/>\n" +
+                "      <property-set name=\"size\"><property name=\"width\" value=\"1\"/>" +
+                "</property-set>\n    </sale-item>\n";
+    }
+    return text + "  </sale-items>\n</edition>\n";
+}
+
+// Toggling many records at once costs a look-up a record: a record's lines find their place
+// in the document's marks by the record's set and key, without going over the other records.
+TEST_F(VLIgnoreDataUtilsTest, ManyRecordsToggledAtOnceArePlacedWithoutGoingOverTheOthers)
+{
+    constexpr int kRecords = 300;
+    IDocument* document = mHost.NewDocument();
+    WriteTestFile(mHost.PathOf("data/stock.xml"), stockOf(kRecords));
+    mHost.Call([&] { mData->SetDataFile(PMString(mHost.PathOf("data/stock.xml"))); });
+    ASSERT_NE(manager(), nullptr);
+    toggleRecords({node("//Stock/S-7")});
+    std::vector<TF::FieldBase*> all;
+    for (int i = kRecords; i >= 1; --i) {
+        all.push_back(node(("//Stock/S-" + std::to_string(i)).c_str()));
+    }
+
+    const std::size_t readBefore = IgnoreMarksByRecord::CountRecordsRead();
+    const std::size_t rankedBefore = IgnoreMarksByRecord::CountRecordsRanked();
+    toggleRecords(all);
+    EXPECT_EQ(IgnoreMarksByRecord::CountRecordsRead() - readBefore, std::size_t{kRecords});
+    EXPECT_EQ(IgnoreMarksByRecord::CountRecordsRanked() - rankedBefore, std::size_t{kRecords});
+    EXPECT_EQ(documentText(document), marks());
+}
+
+// A toggle among many marked records keeps for undo the lines of the records it changed, not
+// the whole text; undo and redo give back the document's marks exactly, byte for byte, and the
+// marks stored so are saved with the document and read back into data loaded for it.
+TEST_F(VLIgnoreDataUtilsTest, UndoAndRedoOfAToggleGiveBackTheDocumentsMarksExactly)
+{
+    constexpr int kRecords = 200;
+    IDocument* document = mHost.NewDocument();
+    IDataBase* db = ::GetDataBase(document);
+    WriteTestFile(mHost.PathOf("data/stock.xml"), stockOf(kRecords));
+    mHost.Call([&] { mData->SetDataFile(PMString(mHost.PathOf("data/stock.xml"))); });
+    ASSERT_NE(manager(), nullptr);
+    std::vector<TF::FieldBase*> all;
+    for (int i = 1; i <= kRecords; ++i) {
+        all.push_back(node(("//Stock/S-" + std::to_string(i)).c_str()));
+    }
+    toggleRecords(all);
+    const std::size_t wholeText = documentText(document).size();
+    ASSERT_GT(wholeText, std::size_t{kRecords * 40});
+
+    struct Row {
+        const char* name;
+        std::function<void()> toggle;
+    };
+    const Row rows[] = {
+        {"a record cleared", [&] { toggleRecords({node("//Stock/S-50")}); }},
+        {"a record marked again", [&] { toggleRecords({node("//Stock/S-50")}); }},
+        {"a field cleared, with its record",
+         [&] { toggleFields({node("//Stock/S-120/size/width")}); }},
+        {"the first and the last record",
+         [&] {
+             toggleRecords({node("//Stock/S-1"), node("//Stock/S-200")});
+         }},
+        {"a field of a cleared record marked", [&] { toggleFields({node("//Stock/S-1/title")}); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string before = documentText(document);
+        row.toggle();
+        const std::string after = documentText(document);
+        ASSERT_EQ(after, marks());
+        ASSERT_NE(after, before);
+        // What undo keeps grows with the change, not with the text.
+        EXPECT_LT(db->GetUndoHistory().GetUndoStepBytes(0), wholeText / 10);
+        ASSERT_TRUE(mHost.Undo(db));
+        EXPECT_EQ(documentText(document), before);
+        ASSERT_TRUE(mHost.Redo(db));
+        EXPECT_EQ(documentText(document), after);
+    }
+
+    const std::string stored = documentText(document);
+    const std::string saved = mHost.PathOf("data/stock.indd");
+    ASSERT_TRUE(mHost.SaveDocumentAs(document, saved));
+    ASSERT_TRUE(mHost.CloseDocument(document));
+    IDocument* reopened = mHost.OpenDocument(saved);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(documentText(reopened), stored);
+    mHost.Call([&] { mData->ReloadData(); });
+    EXPECT_EQ(marks(), stored);
+    // A toggle in the reopened document stores from the data again, and its undo gives back
+    // the text it was saved with.
+    toggleRecords({node("//Stock/S-3")});
+    EXPECT_EQ(documentText(reopened), marks());
+    ASSERT_TRUE(mHost.Undo(::GetDataBase(reopened)));
+    EXPECT_EQ(documentText(reopened), stored);
 }

@@ -442,6 +442,70 @@ TEST_F(RecordListTest, MarkUnlistedWritesOnlyTheFramesWhoseMarkChanges)
     }
 }
 
+// With "Mark unlisted" on, an edit of the document's data fields reads again the data fields
+// of the records the edit changed, not those of the whole document, and marks what it bound.
+TEST_F(RecordListTest, MarkUnlistedReadsOnlyTheFieldsOfTheRecordsAnEditChanged)
+{
+    ShowGarden();
+    const UIDRef bench = BindText("//Garden/S-300/title", "Garden bench", PMRect(10, 10, 200, 60));
+    const UIDRef lamp = BindText("//Garden/S-100/title", "Table lamp", PMRect(10, 70, 200, 120));
+    const UIDRef chair = BindText("//Garden/S-200/title", "Swing chair", PMRect(10, 130, 200, 180));
+    UIDRef lampMaterial;
+    UIDRef chairMaterial;
+    // The lamp (row 1) ignored and ignored records hidden.
+    ASSERT_TRUE(mTree->Click(1));
+    ASSERT_TRUE(mPanel->Click(kVLRcLstToggleIgnoreButtonWidgetID));
+    ASSERT_TRUE(mPanel->Click(kVLRcLstIgnoreMarkBoxWidgetID));
+    const auto marked = [&] {
+        std::string names;
+        for (const auto& [name, frame] : {std::pair<const char*, const UIDRef*>{"bench", &bench},
+                                          {"lamp", &lamp},
+                                          {"chair", &chair},
+                                          {"lamp material", &lampMaterial},
+                                          {"chair material", &chairMaterial}}) {
+            if (frame->GetDataBase() != nullptr &&
+                host::DescribeAttributes(*frame).find("nonprinting yes") != std::string::npos) {
+                names += std::string(names.empty() ? "" : ", ") + name;
+            }
+        }
+        return names;
+    };
+
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        const char* marked;
+        // Data-field elements read for their page items.
+        std::size_t elementsRead;
+    };
+    const Step table[] = {
+        // Every element of the structure: the root, the three stories and their three fields.
+        {"on: the whole document read",
+         [&] { ASSERT_TRUE(mPanel->Click(kVLRcLstMarkUnlistedBoxWidgetID)); }, "lamp", 7},
+        {"a frame bound to a listed record: its record's fields",
+         [&] {
+             chairMaterial =
+                 BindText("//Garden/S-200/material", "Teak", PMRect(210, 130, 300, 180));
+         },
+         "lamp", 2},
+        {"a frame bound to the hidden record: its record's fields, the frame marked",
+         [&] {
+             lampMaterial = BindText("//Garden/S-100/material", "Slate", PMRect(210, 70, 300, 120));
+         },
+         "lamp, lamp material", 2},
+        {"a selection change: nothing read", [&] { ASSERT_TRUE(mTree->Click(0)); },
+         "lamp, lamp material", 0},
+    };
+    for (const Step& step : table) {
+        SCOPED_TRACE(step.name);
+        const std::size_t read = UnlistedItemMarks::CountElementsRead();
+        step.act();
+        mHost.Idle();
+        EXPECT_EQ(marked(), step.marked);
+        EXPECT_EQ(UnlistedItemMarks::CountElementsRead() - read, step.elementsRead);
+    }
+}
+
 TEST_F(RecordListTest, ThePanelKeepsItsSizeLimitsOverARestart)
 {
     ShowPanel();

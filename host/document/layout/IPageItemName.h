@@ -6,8 +6,9 @@
 #include <string>
 
 // A page item's name (every page item boss, persistent): what a person or a script calls the
-// item, kept with the document; empty for an item never named. A document saved before items
-// had names opens with every name empty.
+// item, kept with the document; empty for an item never named. A copy of an item (duplicated,
+// or copied and pasted) starts with no name. A document saved before items had names opens
+// with every name empty.
 class IPageItemName : public IPMUnknown {
 public:
     static constexpr PMIID kDefaultIID = IID_IPAGEITEMNAME;

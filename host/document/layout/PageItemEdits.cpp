@@ -9,6 +9,7 @@
 #include "host/core/streams/MemoryStream.h"
 #include "host/document/layout/IHierarchy.h"
 #include "host/document/layout/IPageItemHook.h"
+#include "host/document/layout/IPageItemName.h"
 #include "host/document/layout/ITransform.h"
 #include "host/document/layout/LayoutCommandSupport.h"
 #include "host/document/layout/LayoutQueries.h"
@@ -101,8 +102,9 @@ ErrorCode DeletePageItems(const UIDList& items)
     return kSuccess;
 }
 
-// A new boss of the original's class in `targetDB` holding a copy of all its persistent data,
-// detached.
+// A new boss of the original's class in `targetDB` holding a copy of all its persistent data
+// but the name, detached. A name says which one item a person or a script means, so a copy
+// (duplicated, copied to the clipboard or pasted) starts without one, and is saved without one.
 static InterfacePtr<IHierarchy> CopyBoss(IDataBase* sourceDB, IDataBase* targetDB, UID original)
 {
     const Boss* source = sourceDB->FindBoss(original);
@@ -117,6 +119,10 @@ static InterfacePtr<IHierarchy> CopyBoss(IDataBase* sourceDB, IDataBase* targetD
     MemoryStream reader = MemoryStream::Reader(writer.TakeBytes());
     if (ReadPersistentData(*copy, reader) != kSuccess) {
         return InterfacePtr<IHierarchy>();
+    }
+    InterfacePtr<IPageItemName> name(created, UseDefaultIID());
+    if (name) {
+        name->SetName(std::string());
     }
     InterfacePtr<IHierarchy> hierarchy(created, UseDefaultIID());
     if (hierarchy) {

@@ -56,10 +56,11 @@ void PaintScaled(cairo_t* context, cairo_surface_t* image, const PMRect& target)
     cairo_clip(context);
     cairo_translate(context, target.Left(), target.Top());
     cairo_scale(context, target.Width() / width, target.Height() / height);
-    cairo_set_source_surface(context, image, 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(context), CAIRO_FILTER_GOOD);
+    const CairoPatternPtr pattern(cairo_pattern_create_for_surface(image));
+    cairo_pattern_set_filter(pattern.get(), CAIRO_FILTER_GOOD);
     // Edges take the image's own border pixels, not transparency.
-    cairo_pattern_set_extend(cairo_get_source(context), CAIRO_EXTEND_PAD);
+    cairo_pattern_set_extend(pattern.get(), CAIRO_EXTEND_PAD);
+    cairo_set_source(context, pattern.get());
     cairo_paint(context);
     cairo_restore(context);
 }

@@ -21,8 +21,12 @@ struct CairoSurfaceDeleter {
 struct CairoContextDeleter {
     void operator()(cairo_t* context) const { cairo_destroy(context); }
 };
+struct CairoPatternDeleter {
+    void operator()(cairo_pattern_t* pattern) const { cairo_pattern_destroy(pattern); }
+};
 using CairoSurfacePtr = std::unique_ptr<cairo_surface_t, CairoSurfaceDeleter>;
 using CairoContextPtr = std::unique_ptr<cairo_t, CairoContextDeleter>;
+using CairoPatternPtr = std::unique_ptr<cairo_pattern_t, CairoPatternDeleter>;
 
 // A new surface of the image's pixels (premultiplied, as cairo keeps them); null when cairo
 // cannot make it.
@@ -32,7 +36,9 @@ CairoSurfacePtr NewSurfaceOf(const DecodedImage& image);
 bool NewCanvas(int32 width, int32 height, const RGBColor& background, CairoSurfacePtr& surface,
                CairoContextPtr& context);
 // Paints the image surface scaled to fill `target` (in the context's user coordinates), with
-// cairo's good filter (areas averaged when shrinking).
+// cairo's good filter (areas averaged when shrinking). The image's pattern is made here and
+// owned here: a context in error hands out a new pattern from cairo_get_source that nobody
+// would free, so the source is never asked back from the context.
 void PaintScaled(cairo_t* context, cairo_surface_t* image, const PMRect& target);
 // The canvas's pixels: packed RGB rows, or RGBA rows (alpha last, premultiplied).
 RGBRaster ReadRGB(cairo_surface_t* canvas);

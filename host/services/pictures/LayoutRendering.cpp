@@ -43,6 +43,18 @@ constexpr RGBColor kGreekGrey{0.6, 0.6, 0.6};
 constexpr PMReal kDefaultPointSize = 12.0;
 constexpr const char* kTextFont = "DejaVu Sans";
 
+// cairo refuses a whole text that holds a surrogate or a noncharacter (U+FDD0 to U+FDEF and
+// the last two code points of every plane) and puts the context into an error that stops all
+// later drawing on it, so such a character is drawn as U+FFFD and the rest of the run (and of
+// the page) is drawn as usual.
+UTF32TextChar DrawableCharacter(UTF32TextChar character)
+{
+    const bool surrogate = character >= 0xD800 && character <= 0xDFFF;
+    const bool noncharacter =
+        (character >= 0xFDD0 && character <= 0xFDEF) || (character & 0xFFFE) == 0xFFFE;
+    return surrogate || noncharacter || character > 0x10FFFF ? UTF32TextChar(0xFFFD) : character;
+}
+
 class LayoutPainter {
 public:
     LayoutPainter(cairo_t* context, const LayoutRaster& raster, PMReal pixelsPerPoint)
@@ -251,7 +263,7 @@ void LayoutPainter::PaintLine(ITextModel* story, IComposedLine* line)
             const UTF32TextChar character = story->GetChar(start + i);
             const bool blank = character == U' ' || character == U'\u00A0';
             if (advance > 0.0) {
-                characters += character;
+                characters += DrawableCharacter(character);
                 width += advance;
                 shownWidth = blank ? shownWidth : width;
             }

@@ -21,8 +21,12 @@ struct SurfaceDeleter {
 struct ContextDeleter {
     void operator()(cairo_t* context) const { cairo_destroy(context); }
 };
+struct PatternDeleter {
+    void operator()(cairo_pattern_t* pattern) const { cairo_pattern_destroy(pattern); }
+};
 using SurfacePtr = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
 using ContextPtr = std::unique_ptr<cairo_t, ContextDeleter>;
+using PatternPtr = std::unique_ptr<cairo_pattern_t, PatternDeleter>;
 
 static void setColor(cairo_t* cr, const RGBColor& color)
 {
@@ -72,9 +76,12 @@ static void drawImage(cairo_t* cr, const DrawingOperation& operation)
     cairo_save(cr);
     cairo_translate(cr, operation.mRect.Left(), operation.mRect.Top());
     cairo_scale(cr, operation.mScaleX, operation.mScaleY);
-    cairo_set_source_surface(cr, image.get(), 0, 0);
+    // The pattern is made and owned here: a context that an earlier drawing put into an error
+    // hands out a new pattern from cairo_get_source that nobody would free.
+    const PatternPtr pattern(cairo_pattern_create_for_surface(image.get()));
     // Each pixel a sharp square: renderings are compared pixel by pixel.
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    cairo_pattern_set_filter(pattern.get(), CAIRO_FILTER_NEAREST);
+    cairo_set_source(cr, pattern.get());
     cairo_paint(cr);
     cairo_restore(cr);
 }

@@ -1,9 +1,11 @@
 #include "host/core/session/IApplication.h"
 #include "host/core/session/ISession.h"
 #include "host/document/layout/IHierarchy.h"
+#include "host/document/layout/IPageItemName.h"
 #include "host/document/layout/PasteboardGeometry.h"
 #include "host/document/xml/IIDXMLElement.h"
 #include "host/selection/IClipboardController.h"
+#include "host/testkit/LayoutActions.h"
 #include "host/testkit/LayoutReadBack.h"
 #include "host/testkit/TextActions.h"
 #include "host/testkit/XMLActions.h"
@@ -213,6 +215,77 @@ TEST_F(ClipboardTest, PastedIntoItsOwnDocumentACopysElementFollowsTheOriginals)
                   "\n    price -> text of story " + name(story.GetUID()) + "\n  Story -> story " +
                   name(storyCopy.GetUID()) + "\n    price -> text of story " +
                   name(storyCopy.GetUID()) + "\n  note\n");
+}
+
+// The names of an item and its descendants, parents first, each ended by "|".
+static std::string NamesOf(const UIDRef& item)
+{
+    UIDList items(item.GetDataBase());
+    items.Insert(item.GetUID());
+    InterfacePtr<IHierarchy>(item, UseDefaultIID())->GetDescendents(&items, IID_IPMUNKNOWN);
+    std::string names;
+    for (int32 i = 0; i < items.Length(); ++i) {
+        InterfacePtr<IPageItemName> name(items.GetRef(i), UseDefaultIID());
+        names += (name ? name->GetName() : "(no name interface)") + "|";
+    }
+    return names;
+}
+
+// A name says which one item a person or a script means: a copy, pasted or duplicated, has no
+// name of its own, and has none after its document is saved and opened again; the original
+// keeps its name.
+TEST_F(ClipboardTest, ACopyOfANamedItemHasNoNameBeforeAndAfterSaveAndOpen)
+{
+    ASSERT_TRUE(mStarted);
+    enum class Copying { kPaste, kPasteOfAGroup, kDuplicate };
+    struct Case {
+        const char* mName;
+        Copying mCopying;
+        const char* mOriginalNames;
+        const char* mCopyNames;
+    };
+    const Case cases[] = {
+        {"paste", Copying::kPaste, "photo|", "|"},
+        {"paste of a group", Copying::kPasteOfAGroup, "shelf|photo||", "|||"},
+        {"duplicate", Copying::kDuplicate, "photo|", "|"},
+    };
+    int32 documents = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mName);
+        host::LayoutBuilder layout(mHost);
+        const UIDRef photo = layout.AddGraphicFrame(PMRect(40, 50, 140, 150));
+        UIDRef original = photo;
+        if (c.mCopying == Copying::kPasteOfAGroup) {
+            original = layout.Group({photo, layout.AddRectangle(PMRect(200, 50, 240, 90))});
+            mHost.Call(
+                [&] { InterfacePtr<IPageItemName>(original, UseDefaultIID())->SetName("shelf"); });
+        }
+        mHost.Call([&] { InterfacePtr<IPageItemName>(photo, UseDefaultIID())->SetName("photo"); });
+        UIDRef copy;
+        if (c.mCopying == Copying::kDuplicate) {
+            ASSERT_EQ(host::LayoutActions::Duplicate(mHost, original, PMPoint(0, 200), copy),
+                      kSuccess);
+        } else {
+            SelectionActions::Select(mHost, List({original}));
+            ASSERT_EQ(SelectionActions::Copy(mHost), kSuccess);
+            ASSERT_EQ(SelectionActions::Paste(mHost), kSuccess);
+            const UIDList pasted = SelectionActions::GetSelectedItems();
+            ASSERT_EQ(pasted.Length(), 1);
+            copy = pasted.GetRef(0);
+        }
+        EXPECT_EQ(NamesOf(original), c.mOriginalNames);
+        EXPECT_EQ(NamesOf(copy), c.mCopyNames);
+
+        const std::string path = mHost.PathOf("named-" + std::to_string(++documents) + ".indd");
+        ASSERT_TRUE(mHost.SaveDocumentAs(layout.GetDocument(), path));
+        ASSERT_TRUE(mHost.CloseDocument(layout.GetDocument()));
+        IDocument* reopened = mHost.OpenDocument(path);
+        ASSERT_TRUE(reopened);
+        IDataBase* reopenedDB = ::GetDataBase(reopened);
+        EXPECT_EQ(NamesOf(UIDRef(reopenedDB, original.GetUID())), c.mOriginalNames);
+        EXPECT_EQ(NamesOf(UIDRef(reopenedDB, copy.GetUID())), c.mCopyNames);
+        ASSERT_TRUE(mHost.CloseDocument(reopened));
+    }
 }
 
 TEST_F(ClipboardTest, CutRemovesTheOriginalInOneUndoStep)

@@ -227,6 +227,51 @@ TEST_F(ExportProvidersTest, JPEGIsTheFirstPageAtOnePixelPerPointOnWhite)
     EXPECT_EQ(frame, 0xC0);
 }
 
+// A story may hold characters cairo refuses to draw (a surrogate, a noncharacter): each is
+// drawn as U+FFFD, and what the page holds after the story (here a second image) is drawn too,
+// in the JPEG and in the PDF, with nothing of the drawing left behind.
+TEST_F(ExportProvidersTest, TextCairoRefusesIsDrawnAsAReplacementAndTheRestOfThePageToo)
+{
+    struct Case {
+        const char* mName;
+        const char* mTyped;  // UTF-8
+        const char* mRead;   // in the PDF's text
+    };
+    const Case cases[] = {
+        {"U+FFFE", "one\xEF\xBF\xBEone", "one\xEF\xBF\xBDone"},
+        {"U+FFFF", "two\xEF\xBF\xBFtwo", "two\xEF\xBF\xBDtwo"},
+        {"U+FDD0", "three\xEF\xB7\x90three", "three\xEF\xBF\xBDthree"},
+        {"U+1FFFE", "four\xF0\x9F\xBF\xBE four", "four\xEF\xBF\xBD four"},
+        {"U+10FFFF", "five\xF4\x8F\xBF\xBF", "five\xEF\xBF\xBD"},
+    };
+    const std::string image = mHost.PathOf("photo.png");
+    PMReal top = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mName);
+        // Drawn in the order made: the story, then an image below it.
+        const UIDRef text = mLayout->AddTextFrame(PMRect(320, top, 600, top + 30));
+        ASSERT_EQ(host::TextActions::Type(mHost, host::TextActions::StoryOf(text), 0, c.mTyped),
+                  kSuccess);
+        const UIDRef frame = mLayout->AddGraphicFrame(PMRect(320, top + 40, 420, top + 100));
+        ASSERT_EQ(host::GraphicsActions::PlaceFile(mHost, frame, image), kSuccess);
+
+        const std::string jpeg = mHost.PathOf("odd.jpg");
+        ASSERT_EQ(Export("JPEG", jpeg), kSuccess);
+        host::DecodedImage decoded;
+        std::string error;
+        ASSERT_EQ(host::DecodeImageFile(IDFile::FromPOSIXPath(jpeg), decoded, error), kSuccess)
+            << error;
+        const uint32 pixel = decoded.PixelAt(370, static_cast<int32>(top + 70)) >> 8;
+        EXPECT_NEAR(static_cast<int>(pixel & 0xFF), 0x80, 8) << std::hex << pixel;
+
+        const std::string pdf = mHost.PathOf("odd.pdf");
+        ASSERT_EQ(Export("Adobe PDF", pdf), kSuccess)
+            << ExportActions::GetExports(mHost).back().mError;
+        EXPECT_NE(PdfText(pdf).find(c.mRead), std::string::npos) << PdfText(pdf);
+        top += 120;
+    }
+}
+
 TEST_F(ExportProvidersTest, AFailedExportLeavesTheOldFileAndNoPartFile)
 {
     const std::string path = mHost.PathOf("document.pdf");

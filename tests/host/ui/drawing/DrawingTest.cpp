@@ -15,6 +15,7 @@
 #include <cairo.h>
 
 #include "host/core/strings/PMString.h"
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -278,4 +279,29 @@ TEST(PNGRendering, ACanvasThatCannotBeMadeOrWrittenIsReported)
     const std::string path = folder.Path() + "/no/such/folder/x.png";
     EXPECT_EQ(host::WriteDrawingToPNG({}, 5, 5, path, error), kFailure);
     EXPECT_EQ(error, "cannot write \"" + path + "\": No such file or directory");
+}
+
+// Text cairo refuses (a noncharacter such as U+FFFE) stops the rendering with cairo's reason
+// and writes no file; what was to be drawn after it (an image) leaves nothing behind.
+TEST(PNGRendering, TextCairoRefusesIsReportedAndAnImageAfterItLeavesNothingBehind)
+{
+    DrawingOperation text;
+    text.mKind = DrawingKind::kText;
+    text.mText = "x\xEF\xBF\xBEy";
+    text.mFont.mName = "DejaVu Sans";
+    text.mFont.mSize = 10;
+    text.mFrom = PMPoint(2, 12);
+    DrawingOperation image;
+    image.mKind = DrawingKind::kImage;
+    image.mImageWidth = 2;
+    image.mImageHeight = 1;
+    image.mPixelFormat = kRGB24PixelFormat;
+    image.mPixels = {255, 0, 0, 0, 255, 0};
+    host::TemporaryFolder folder;
+    const std::string path = folder.Path() + "/odd.png";
+    std::string error;
+    EXPECT_EQ(host::WriteDrawingToPNG({text, image}, 20, 20, path, error), kFailure);
+    EXPECT_EQ(error,
+              "cannot write \"" + path + "\": cannot make the PNG: input string not valid UTF-8");
+    EXPECT_FALSE(std::filesystem::exists(path));
 }

@@ -141,6 +141,7 @@ vl_add_test(NAME plugin_tests
         binding/elements/ElementFramesTest.cpp
         reports/package/CSVReportOutputTest.cpp
         panels/records/RecordListUpdateTest.cpp
+        binding/facade/PlacedImageStampsTest.cpp
     LIBRARIES
         vlplugin
         vlhost_testkit

@@ -104,6 +104,7 @@ vl_add_test(NAME plugin_tests
         panels/dialogs/SortOrderDialogTest.cpp
         panels/dialogs/ItemListDialogTest.cpp
         panels/placing/PlaceRecordsTest.cpp
+        panels/placing/PlaceRecordImagesTest.cpp
         panels/placing/PlaceRecordsIntoFramesTest.cpp
         panels/records/RecordListPanelTest.cpp
         panels/records/RecordListFrontDocumentTest.cpp
@@ -140,6 +141,7 @@ vl_add_test(NAME plugin_tests
         binding/elements/ElementFramesTest.cpp
         reports/package/CSVReportOutputTest.cpp
         panels/records/RecordListUpdateTest.cpp
+        binding/facade/PlacedImageStampsTest.cpp
     LIBRARIES
         vlplugin
         vlhost_testkit

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "binding/facade/PlacedImageStamps.h"
 #include "binding/interfaces/IvlFacade.h"
 #include "host/core/objectmodel/CPMUnknown.h"
 #include "host/core/objectmodel/InterfacePtr.h"
 #include "host/core/strings/WideString.h"
+
+#include <optional>
 
 namespace InDesign {
 class TextRange;
@@ -12,7 +15,9 @@ namespace TF {
 class FormatBase;
 }
 
-// The facade on the utils boss; stateless. Its operations are split by concern: the elements
+// The facade on the utils boss. Its one state is what it placed into frames this session
+// (PlacedImageStamps), so that an update leaves a frame whose file did not change as it is. Its
+// operations are split by concern: the elements
 // of page items (vlFacade.cpp), data fields in text ranges (vlFacadeText.cpp), fields placed
 // into frames and written into elements (vlFacadePlacing.cpp), bounds (vlFacadeBounds.cpp),
 // and moves and the frame operations after data is placed (vlFacadeFrames.cpp).
@@ -59,4 +64,12 @@ private:
     // returns its code at once, the range's text unchanged.
     ErrorCode PlaceInTextRange(InDesign::TextRange& range, const WideString& tag,
                                const TF::FormatBase* format, const TF::Field* field);
+    // Fits the frame's content newly placed by the scale type of the frame definition, or by
+    // the fitting its earlier content showed (`seenFitting`, the user's own) when the
+    // definition's type is still the one that content was placed under (`placedUnder`); then
+    // moves it to the definition's place index.
+    ErrorCode FitPlacedContent(const UIDRef& frame, const XMLReference& element, int32 seenFitting,
+                               std::optional<int32> placedUnder);
+
+    PlacedImageStamps mPlacedImages;
 };

@@ -3,6 +3,7 @@
 #include "binding/document/StoryAndPlacingHelpers.h"
 #include "binding/elements/CollectImageFileFields.h"
 #include "binding/elements/DataFieldSessionQueries.h"
+#include "binding/elements/ImageFileProblem.h"
 #include "binding/elements/NotDiffText.h"
 #include "binding/interfaces/DataFieldElement.h"
 #include "binding/interfaces/IVLDataFieldCommands.h"
@@ -17,10 +18,12 @@
 #include "dataengine/tf/ImageFileField.h"
 #include "host/core/files/IDFile.h"
 #include "host/core/session/UtilsBoss.h"
+#include "host/document/layout/IContentBounds.h"
 #include "host/document/layout/IHierarchy.h"
 #include "host/document/xml/IIDXMLElement.h"
 #include "host/selection/ISelectionManager.h"
 
+#include <cmath>
 #include <memory>
 
 // The facade's fields placed into frames and written into elements.
@@ -29,6 +32,44 @@
 static constexpr int32 kFitProportionally = 1;
 static constexpr int32 kFillProportionally = 2;
 static constexpr int32 kFitContentToFrame = 3;
+// No fitting told from a frame's content (none placed, or placed at a size of its own).
+static constexpr int32 kNoFittingSeen = -1;
+// Two sides within this distance (points) count as the same length.
+static constexpr double kSideTolerance = 1e-3;
+
+// The frame's placed content (its first child); UIDRef::gNull for an empty frame.
+static UIDRef ContentOf(const UIDRef& frame)
+{
+    InterfacePtr<IHierarchy> hierarchy(frame.GetDataBase() != nullptr
+                                           ? InterfacePtr<IHierarchy>(frame, UseDefaultIID())
+                                           : InterfacePtr<IHierarchy>());
+    if (!hierarchy || hierarchy->GetChildCount() < 1) {
+        return UIDRef::gNull;
+    }
+    return UIDRef(frame.GetDataBase(), hierarchy->GetChildUID(0));
+}
+
+// How the frame's content is fitted, told from its bounds: filled proportionally (one side the
+// frame's, the other beyond it), fitted proportionally (one side the frame's, the other inside
+// it), or kNoFittingSeen. Content with both sides the frame's is what every type gives content
+// of the frame's proportions, so it tells nothing either.
+static int32 SeenFitting(const UIDRef& frame, const PMRect& frameBounds)
+{
+    InterfacePtr<IContentBounds> placed(ContentOf(frame), UseDefaultIID());
+    if (!placed) {
+        return kNoFittingSeen;
+    }
+    const PMRect content = placed->GetPasteboardBounds();
+    const auto same = [](PMReal a, PMReal b) { return std::abs(a - b) < kSideTolerance; };
+    const bool sameWidth = same(content.Width(), frameBounds.Width());
+    const bool sameHeight = same(content.Height(), frameBounds.Height());
+    if (sameWidth == sameHeight) {
+        return kNoFittingSeen;
+    }
+    const bool beyond =
+        sameWidth ? content.Height() > frameBounds.Height() : content.Width() > frameBounds.Width();
+    return beyond ? kFillProportionally : kFitProportionally;
+}
 
 static std::shared_ptr<WideString> ValueOf(const TF::Field* field)
 {
@@ -75,7 +116,14 @@ ErrorCode vlFacade::PlaceFieldInFrame(const UIDRef& frame, const TF::Field* fiel
     if (image != nullptr && !image->getFilePath().empty()) {
         file = UTF8PathToIDFile(image->getFilePath());
     }
-    return PlaceFileInFrame(frame, file);
+    const ErrorCode placed = PlaceFileInFrame(frame, file);
+    if (placed == kSuccess && !file.GetFileName().IsEmpty()) {
+        InterfacePtr<IIDXMLElement> instance(GetItemElement(frame).Instantiate());
+        InterfacePtr<IvlTmplFmtDefData> definition(instance, UseDefaultIID());
+        mPlacedImages.Remember(ContentOf(frame), image->getFilePath(),
+                               definition ? definition->GetImgScaleType() : kNoFittingSeen);
+    }
+    return placed;
 }
 
 ErrorCode vlFacade::UpdateDataFieldElement(const XMLReference& element, const TF::Field* field)
@@ -90,17 +138,33 @@ ErrorCode vlFacade::UpdateDataFieldElement(const XMLReference& element, const TF
         return utils->SetElementText(element, ValueOf(field));
     }
     const UIDRef frame = target.GetContentPageItemRef();
+    // The fitting the frame's content has before it is replaced, and the definition's type it
+    // was placed under: the user's own fit outlives a new file while the definition is the same.
+    const int32 seenFitting = SeenFitting(frame, GetPasteboardBounds(frame));
+    const std::optional<int32> placedUnder =
+        mPlacedImages.FindScaleTypeWhenPlaced(ContentOf(frame));
     const ErrorCode placed = PlaceFieldInFrame(frame, field);
     if (target.GetContentText().IsEmpty()) {
         return placed;
     }
+    return FitPlacedContent(frame, element, seenFitting, placedUnder);
+}
+
+ErrorCode vlFacade::FitPlacedContent(const UIDRef& frame, const XMLReference& element,
+                                     int32 seenFitting, std::optional<int32> placedUnder)
+{
     InterfacePtr<IVLDataFieldCommands> commands(UtilsBoss::QueryUtils<IVLDataFieldCommands>());
     InterfacePtr<IIDXMLElement> instance(element.Instantiate());
     InterfacePtr<IvlTmplFmtDefData> definition(instance, UseDefaultIID());
     if (!commands || !definition) {
         return kFailure;
     }
-    switch (definition->GetImgScaleType()) {
+    const int32 defined = definition->GetImgScaleType();
+    // A definition changed since the old content was placed says how to fit; else the user's
+    // own fit of that content stays.
+    const int32 scaleType =
+        seenFitting != kNoFittingSeen && placedUnder == defined ? seenFitting : defined;
+    switch (scaleType) {
     case kFitProportionally:
         (void)commands->FitContentProportionally(frame);
         break;
@@ -113,12 +177,11 @@ ErrorCode vlFacade::UpdateDataFieldElement(const XMLReference& element, const TF
     default:
         break;  // any other type leaves the content's size alone
     }
-    InterfacePtr<IHierarchy> hierarchy(frame, UseDefaultIID());
-    if (!hierarchy || hierarchy->GetChildCount() < 1) {
+    const UIDRef content = ContentOf(frame);
+    if (content.GetDataBase() == nullptr) {
         return kFailure;
     }
     const PMRect::PointIndex index = definition->GetImgPlaceIndex();
-    const UIDRef content(frame.GetDataBase(), hierarchy->GetChildUID(0));
     return MoveItemsToPoint(content, GetPasteboardBounds(frame).GetPoint(index), index);
 }
 
@@ -170,9 +233,24 @@ ErrorCode vlFacade::WriteFieldValue(const XMLReference& element, TF::FieldBase* 
         }
         ErrorCode result = kFailure;
         for (const TF::ImageFileField* image : images) {
-            if (!image->isIgnorePaste()) {
-                result = UpdateDataFieldElement(element, image);
+            if (image->isIgnorePaste()) {
+                continue;
             }
+            // A frame that shows the file as it was placed already is left as it is: no
+            // command, no undo step, its fitting kept (an update of an unchanged image).
+            if (mPlacedImages.ShowsUnchanged(ContentOf(target.GetContentPageItemRef()),
+                                             image->getFilePath())) {
+                result = kSuccess;
+                continue;
+            }
+            // A file that cannot be placed leaves the frame with the record's earlier image.
+            const std::string problem = DescribeImageFileProblem(*image);
+            if (!problem.empty()) {
+                TraceImageNotPlaced(problem, "its frame keeps the image it shows");
+                result = kSuccess;
+                continue;
+            }
+            result = UpdateDataFieldElement(element, image);
         }
         return result;
     }

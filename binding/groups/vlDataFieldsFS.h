@@ -31,10 +31,14 @@ public:
     // element is made first: a text copy follows it (after a "\r" when the last element asks
     // for a line feed), a frame copy goes to the right of the group's bounds. A frame element
     // takes an image-file field itself, or else the image files that stand for the field, one
-    // element each; a field without image files, or an empty one into a frame that deletes
-    // blank items, writes nothing and makes no copy (0). 1 when a needed copy fails.
+    // element each; a field without image files, an empty one into a frame that deletes
+    // blank items, or an image file in no image folder or that the host cannot place (told in
+    // the trace log) writes nothing and makes no copy (0). 1 when a needed copy fails.
     [[nodiscard]] ErrorCode WriteField(const TF::Field* field);
     // Empties the field map of every unused element, and the text of the unused text elements.
+    // An unused frame element that an image file was meant for but could not be placed into
+    // loses its image too, unless its frame is to be deleted: it shows the record it is bound
+    // to or nothing (a pasted copy shows the record it was copied from).
     [[nodiscard]] ErrorCode ClearUnusedElements();
     // Of the elements that delete blank items: removes the text elements whose text is empty
     // (written or not) and deletes the frames of the unused frame elements.
@@ -62,6 +66,8 @@ private:
 
     std::string mCode;
     std::vector<VL::DataFieldElement> mElements;
+    // The frame elements that an image file could not be placed into, while they were unused.
+    std::vector<XMLReference> mImagesNotPlaced;
     std::size_t mFirstUnused = 0;
 };
 

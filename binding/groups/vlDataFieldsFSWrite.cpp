@@ -1,17 +1,23 @@
 #include "binding/groups/vlDataFieldsFS.h"
 
 #include "binding/elements/CollectImageFileFields.h"
+#include "binding/elements/ImageFileProblem.h"
 #include "binding/interfaces/IVLDataFieldCommands.h"
 #include "binding/interfaces/IVLDataFieldUtils.h"
 #include "binding/interfaces/IvlFacade.h"
 #include "dataengine/tf/Field.h"
 #include "dataengine/tf/ImageFileField.h"
+#include "host/core/commands/CmdUtils.h"
+#include "host/core/commands/ICommand.h"
+#include "host/core/ids/LayoutIDs.h"
 #include "host/core/objectmodel/InterfacePtr.h"
 #include "host/core/session/UtilsBoss.h"
 #include "host/core/strings/PMString.h"
+#include "host/document/layout/IHierarchy.h"
 #include "host/document/text/ITextModel.h"
 #include "host/document/text/TextRange.h"
 
+#include <algorithm>
 #include <memory>
 
 // Writing successive values of one code into successive elements of its group, and what is
@@ -80,6 +86,18 @@ ErrorCode vlDataFieldsFS::WriteFrame(VL::DataFieldElement target, bool copy, con
         }
         return kSuccess;
     }
+    // A file that cannot be placed is not written: its element stays unused, so the clean-up
+    // empties or deletes the frame instead of leaving the image it held (a pasted copy shows
+    // the record it was copied from), and no copy is made for it.
+    const std::string problem =
+        DescribeImageFileProblem(*static_cast<const TF::ImageFileField*>(field));
+    if (!problem.empty()) {
+        TraceImageNotPlaced(problem, "its frame shows no image");
+        if (!copy) {
+            mImagesNotPlaced.push_back(target.GetXMLReference());
+        }
+        return kSuccess;
+    }
     if (copy) {
         PMRect bounds(0, 0, 0, 0);
         for (const VL::DataFieldElement& element : mElements) {
@@ -115,6 +133,28 @@ ErrorCode vlDataFieldsFS::WriteInto(const VL::DataFieldElement& target, const TF
     return kSuccess;
 }
 
+// Deletes the placed content of the graphic frame (one command); a frame without content is
+// left as it is.
+static ErrorCode EmptyFrame(const UIDRef& frame)
+{
+    InterfacePtr<IHierarchy> hierarchy(frame.GetDataBase() != nullptr
+                                           ? InterfacePtr<IHierarchy>(frame, UseDefaultIID())
+                                           : InterfacePtr<IHierarchy>());
+    if (!hierarchy || hierarchy->GetChildCount() == 0) {
+        return kSuccess;
+    }
+    UIDList content(frame.GetDataBase());
+    for (int32 i = 0; i < hierarchy->GetChildCount(); ++i) {
+        content.Insert(hierarchy->GetChildUID(i));
+    }
+    InterfacePtr<ICommand> command(CmdUtils::CreateCommand(kDeleteCmdBoss));
+    if (!command) {
+        return kFailure;
+    }
+    command->SetItemList(content);
+    return CmdUtils::ProcessCommand(command);
+}
+
 ErrorCode vlDataFieldsFS::ClearUnusedElements()
 {
     InterfacePtr<IVLDataFieldCommands> commands(UtilsBoss::QueryUtils<IVLDataFieldCommands>());
@@ -128,10 +168,16 @@ ErrorCode vlDataFieldsFS::ClearUnusedElements()
         }
         // Every unused element loses its record link, so that the difference check does not
         // compare it with a record it no longer shows; only text elements have text to empty.
+        // A frame meant for an image that could not be placed, and that stays (its definition
+        // keeps blank items), loses the image it held: that belongs to another record or none.
         ErrorCode result = commands->ClearFieldMap(element.GetXMLReference());
         if (result == kSuccess && element.IsTextElement()) {
             result =
                 utils->SetElementText(element.GetXMLReference(), std::make_shared<WideString>());
+        } else if (result == kSuccess && !element.GetDeleteBlankItemFlag() &&
+                   std::find(mImagesNotPlaced.begin(), mImagesNotPlaced.end(),
+                             element.GetXMLReference()) != mImagesNotPlaced.end()) {
+            result = EmptyFrame(element.GetContentPageItemRef());
         }
         if (result != kSuccess) {
             return result;

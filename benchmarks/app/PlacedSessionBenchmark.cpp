@@ -4,7 +4,11 @@
 // to the first record's title and price, 120 columns), the data loaded again with every tenth
 // price changed, the document checked, its differences marked (the report menu), every placed
 // record updated (the record list's "Update" with every record selected), the output package's
-// XML report, CSV and PDF written one at a time, and the document saved.
+// XML report, CSV and PDF written one at a time, and the document saved. Between the check and
+// the differences' marks, the agreements are marked (a mark on nearly every field) and the
+// package's PDF, JPEG and zip archive of all four written with those marks ("pdf+m", "jpeg+m",
+// "zip+m"); marking the differences then deletes them. After the marks, the first frame is
+// copied and pasted without its record links, then without its data fields ("paste").
 //
 // Each size runs in a process of its own. For each step it prints the processor time, the
 // resident memory after it and the peak reached during it (the peak is reset before each step);
@@ -64,7 +68,12 @@ std::vector<Step> sessionSteps()
                   "action 0x3b7c48\n"},
         {"reload", "session-data changed.xml\n"},
         {"check", "check-document\n"},
+        {"agree", "action 0x3b7cdd\n"},
+        {"pdf+m", "output-package package marked pdf\n"},
+        {"jpeg+m", "output-package package marked jpeg\n"},
+        {"zip+m", "output-package package marked-all xml csv pdf jpeg zip\n"},
         {"marks", "action 0x3b7cdc\n"},
+        {"paste", "select card\ncopy\naction Paste Without Record Links\naction 0x3b7c11\n"},
         {"update", "action 0x3b7c49\n"},
         {"xml", "output-package package catalogue xml\n"},
         {"csv", "output-package package catalogue csv\n"},

@@ -130,8 +130,8 @@ private:
     void ApplyChildren(IDataBase& db, uint32 uid, const std::vector<uint32>& before);
     std::vector<DataFieldElement> InDocumentOrder(const std::vector<uint32>& uids) const;
     std::vector<std::size_t> PathOf(uint32 uid) const;
-    // The place of the child among its parent's children: a search among a few, a look-up
-    // among many (one place map a parent, made when first asked after a change).
+    // The place of the child among its parent's children: a search among a few, the host's
+    // look-up in the parent's own child list among many.
     std::size_t PlaceAmongChildren(uint32 parent, const std::vector<uint32>& children,
                                    uint32 child) const;
 
@@ -158,9 +158,6 @@ private:
     std::unordered_map<uint32, std::vector<uint32>> mDependents;
     mutable std::vector<XMLReference> mAllElements;
     mutable bool mAllElementsStale = true;
-    // The places of the children of parents with many children, valid for mChildPlacesSerial.
-    mutable std::unordered_map<uint32, std::unordered_map<uint32, std::size_t>> mChildPlaces;
-    mutable uint64 mChildPlacesSerial = 0;
     mutable uint64 mChildrenStepped = 0;
     mutable uint64 mLookUps = 0;
     uint64 mSerial = 0;

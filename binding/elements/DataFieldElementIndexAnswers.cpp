@@ -1,6 +1,8 @@
 #include "binding/elements/DataFieldElementIndex.h"
 
+#include "host/core/objectmodel/InterfacePtr.h"
 #include "host/core/strings/StringUtils.h"
+#include "host/document/xml/IIDXMLElement.h"
 
 #include <algorithm>
 #include <numeric>
@@ -128,7 +130,8 @@ std::size_t DataFieldElementIndex::PlaceAmongChildren(uint32 parent,
                                                       uint32 child) const
 {
     // A root with an element for every placed record holds thousands: a search there for each
-    // element ordered would make ordering every record's elements grow with the square.
+    // element ordered would make ordering every record's elements grow with the square, and a
+    // map of them made after every change would make every change (an undo step) cost them all.
     constexpr std::size_t kSearched = 16;
     if (children.size() <= kSearched) {
         const auto place = static_cast<std::size_t>(
@@ -136,20 +139,24 @@ std::size_t DataFieldElementIndex::PlaceAmongChildren(uint32 parent,
         mChildrenStepped += place;
         return place;
     }
-    if (mChildPlacesSerial != mSerial) {
-        mChildPlaces.clear();
-        mChildPlacesSerial = mSerial;
-    }
-    std::unordered_map<uint32, std::size_t>& places = mChildPlaces[parent];
-    if (places.empty()) {
-        places.reserve(children.size());
-        for (std::size_t i = 0; i < children.size(); ++i) {
-            places.emplace(children[i], i);
+    // The host's own child list finds a child's index through its map from child to chunk,
+    // without stepping over the others. The index is up to date with the document when it
+    // answers, so the host's list is the index's copy; the place is still checked against the
+    // copy, and a place that does not match is looked up in the copy.
+    IDataBase* db = mDataBase != nullptr ? mDataBase->Get() : nullptr;
+    const InterfacePtr<IIDXMLElement> element(
+        db != nullptr ? XMLReference(db, UID(parent)).Instantiate() : nullptr);
+    if (element) {
+        const int32 place = element->FindChild(XMLReference(db, UID(child)));
+        if (place >= 0 && static_cast<std::size_t>(place) < children.size() &&
+            children[static_cast<std::size_t>(place)] == child) {
+            return static_cast<std::size_t>(place);
         }
-        mChildrenStepped += children.size();
     }
-    const auto found = places.find(child);
-    return found != places.end() ? found->second : children.size();
+    const auto place = static_cast<std::size_t>(std::find(children.begin(), children.end(), child) -
+                                                children.begin());
+    mChildrenStepped += place;
+    return place;
 }
 
 std::vector<DataFieldElement>

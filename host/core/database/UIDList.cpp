@@ -1,8 +1,16 @@
 #include "host/core/database/UIDList.h"
 
 #include "host/core/database/IDataBase.h"
+#include "host/core/database/UIDListSearches.h"
 
 #include <algorithm>
+#include <atomic>
+
+namespace {
+
+std::atomic<uint64> gUIDsSearched{0};
+
+}  // namespace
 
 UIDList::UIDList(IDataBase* db) : mDataBase(db ? db->GetHandle() : nullptr) {}
 
@@ -27,7 +35,13 @@ UIDRef UIDList::GetRef(int32 index) const
 int32 UIDList::Location(UID uid) const
 {
     const auto it = std::find(mUIDs.begin(), mUIDs.end(), uid);
+    gUIDsSearched.fetch_add(static_cast<uint64>(it - mUIDs.begin()), std::memory_order_relaxed);
     return it == mUIDs.end() ? -1 : static_cast<int32>(it - mUIDs.begin());
+}
+
+uint64 host::GetUIDListUIDsSearched()
+{
+    return gUIDsSearched.load(std::memory_order_relaxed);
 }
 
 void UIDList::Insert(UID uid, int32 index)

@@ -9,6 +9,10 @@
 #include "host/document/layout/IHierarchy.h"
 #include "host/document/layout/ISpreadLayer.h"
 
+#include <algorithm>
+#include <unordered_set>
+#include <vector>
+
 namespace host {
 
 bool IsKindOf(const IPMUnknown* object, ClassID base)
@@ -55,18 +59,25 @@ bool AnyOnLockedLayer(const UIDList& items)
 
 UIDList WithoutDescendantsOfListed(const UIDList& items)
 {
+    // Deleting or moving thousands of items at once asks of each whether an ancestor of it is
+    // listed, and whether it was kept already: sets answer both, where a search of the lists
+    // would make the request grow with the square of the items.
+    const std::vector<UID>& listed = items.GetUIDs();
+    const std::unordered_set<UID> listedSet(listed.begin(), listed.end());
+    std::unordered_set<UID> keptSet;
+    keptSet.reserve(listed.size());
     UIDList kept(items.GetDataBase());
+    UIDList ancestors(items.GetDataBase());
     for (int32 i = 0; i < items.Length(); ++i) {
         InterfacePtr<IHierarchy> hierarchy(items.GetRef(i), UseDefaultIID());
-        UIDList ancestors(items.GetDataBase());
+        ancestors.Clear();
         if (hierarchy) {
             hierarchy->GetAncestors(&ancestors, IID_IPMUNKNOWN);
         }
-        bool listedAncestor = false;
-        for (UID ancestor : ancestors.GetUIDs()) {
-            listedAncestor = listedAncestor || items.Contains(ancestor);
-        }
-        if (!listedAncestor && !kept.Contains(items.At(i))) {
+        const std::vector<UID>& above = ancestors.GetUIDs();
+        const bool listedAncestor = std::any_of(
+            above.begin(), above.end(), [&](UID ancestor) { return listedSet.count(ancestor); });
+        if (!listedAncestor && keptSet.insert(items.At(i)).second) {
             kept.Insert(items.At(i));
         }
     }

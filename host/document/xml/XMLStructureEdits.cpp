@@ -205,18 +205,21 @@ static void Unlink(IDataBase* db, IIDXMLElement* element, IIDXMLElement* parent,
         static_cast<void>(parent->RemoveChildUID(::GetUID(element)));
         return;
     }
-    std::vector<UID> siblings = parent->GetChildUIDs();
-    const auto at = std::find(siblings.begin(), siblings.end(), ::GetUID(element));
+    // One removal and an insertion for each child, each an edit of the parent's child list that
+    // undo keeps as such: the parent's other children (the root's thousands) are neither copied
+    // nor kept for undo.
     const std::vector<UID> children = element->GetChildUIDs();
-    const auto next = siblings.erase(at);
-    siblings.insert(next, children.begin(), children.end());
+    int32 at = parent->RemoveChildUID(::GetUID(element));
     for (UID child : children) {
         InterfacePtr<IIDXMLElement> moved(db, child, UseDefaultIID());
         if (moved) {
             moved->SetParentUID(::GetUID(parent));
         }
+        parent->InsertChildUID(at, child);
+        if (at >= 0) {
+            ++at;
+        }
     }
-    parent->SetChildUIDs(siblings);
 }
 
 ErrorCode RemoveElement(const XMLReference& element, bool removeChildren, bool removeEmptiedParent)

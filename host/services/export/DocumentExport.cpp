@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 #include <unistd.h>
 #include <vector>
 
@@ -73,20 +74,25 @@ void PaintPage(cairo_t* context, const PageOnSpread& page, PMReal pixelsPerPoint
     cairo_restore(context);
 }
 
-// cairo hands the PDF over piece by piece; it stays in memory until it is whole.
-cairo_status_t AppendPDFBytes(void* closure, const unsigned char* data, unsigned int length)
+// cairo hands the PDF over piece by piece, each put into the file's temporary as it comes: a
+// document of thousands of items never holds its whole PDF in memory. A piece that cannot be
+// written stops cairo.
+cairo_status_t PutPDFPiece(void* closure, const unsigned char* data, unsigned int length)
 {
-    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-    return CAIRO_STATUS_SUCCESS;
+    const PutFilePiece& put = *static_cast<const PutFilePiece*>(closure);
+    return put(std::string_view(reinterpret_cast<const char*>(data), length))
+               ? CAIRO_STATUS_SUCCESS
+               : CAIRO_STATUS_WRITE_ERROR;
 }
 
-// Draws every page into `bytes`. Every status cairo keeps is looked at, the surface's after it
-// is finished (when the last of the PDF is written), so that an error anywhere in the drawing
-// or the writing fails the export with cairo's reason.
-ErrorCode DrawPDF(const std::vector<PageOnSpread>& pages, std::string& bytes, std::string& error)
+// Draws every page, handing the PDF to `put`. Every status cairo keeps is looked at, the
+// surface's after it is finished (when the last of the PDF is written), so that an error
+// anywhere in the drawing or the writing fails the export with cairo's reason, and the file
+// written so far is not kept.
+ErrorCode DrawPDF(const std::vector<PageOnSpread>& pages, PutFilePiece put, std::string& error)
 {
     cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(
-        &AppendPDFBytes, &bytes, pages.front().mBounds.Width(), pages.front().mBounds.Height());
+        &PutPDFPiece, &put, pages.front().mBounds.Width(), pages.front().mBounds.Height());
     cairo_t* context = cairo_create(surface);
     for (const PageOnSpread& page : pages) {
         cairo_pdf_surface_set_size(surface, page.mBounds.Width(), page.mBounds.Height());
@@ -120,14 +126,12 @@ ErrorCode WriteDocumentPDF(IDocument* document, const std::string& path, std::st
         NoteFileNotWritten(path, error);
         return kFailure;
     }
-    std::string bytes;
-    std::string reason;
-    if (DrawPDF(pages, bytes, reason) != kSuccess) {
-        error = "cannot write \"" + path + "\": " + reason;
-        NoteFileNotWritten(path, error);
-        return kFailure;
-    }
-    return WriteWholeFile(path, bytes, error);
+    return WriteWholeFileInCheckedPieces(
+        path,
+        [&pages](const PutFilePiece& put, std::string& reason) {
+            return DrawPDF(pages, put, reason) == kSuccess;
+        },
+        error);
 }
 
 ErrorCode WriteDocumentJPEG(IDocument* document, const std::string& path, std::string& error)

@@ -119,34 +119,82 @@ void LayoutPainter::PaintPageItem(const UIDRef& item, IHierarchy* hierarchy)
     GraphicAttributeValue value;
     const PMReal opacity =
         attributes && attributes->GetAttribute(kOpacityAttrBoss, value) ? value.mReal / 100.0 : 1.0;
+    const PMRect bounds = GetPasteboardBounds(hierarchy);
+    IDataBase* db = item.GetDataBase();
+    const std::optional<RGBColor> fill = SwatchColor(db, attributes, kFillSwatchAttrBoss);
+    std::optional<RGBColor> stroke = SwatchColor(db, attributes, kStrokeSwatchAttrBoss);
+    const PMReal weight =
+        stroke && attributes->GetAttribute(kStrokeWeightAttrBoss, value) ? value.mReal : 1.0;
+    if (weight <= 0.0) {
+        stroke.reset();
+    }
+    const bool isGraphicFrame = IsKindOf(hierarchy, kGraphicFrameBoss);
+    const bool isTextFrame = IsKindOf(hierarchy, kTextFrameBoss);
+    const bool hasContent = isTextFrame || (isGraphicFrame && hierarchy->GetChildCount() > 0);
+    const PMReal alpha = opacity < 0.0 ? 0.0 : opacity;
+    if (opacity < 1.0 && !hasContent && (!fill || !stroke || *fill == *stroke)) {
+        // A translucent shape of one colour (a mark): the fill and the stroke, as one area, are
+        // that colour at the opacity. Painted so directly, it costs no group of its own: a
+        // whole-page group for each of thousands of marks is what made drawing them slow.
+        const RGBColor& color = fill ? *fill : *stroke;
+        PMRect area = bounds;
+        if (stroke) {
+            // A rectangle's stroke with mitred corners reaches half its weight outside.
+            const PMReal half = weight / 2.0;
+            area = PMRect(bounds.Left() - half, bounds.Top() - half, bounds.Right() + half,
+                          bounds.Bottom() + half);
+        }
+        if (fill || stroke) {
+            cairo_set_source_rgba(mContext, color.mRed, color.mGreen, color.mBlue, alpha);
+            if (fill) {
+                cairo_rectangle(mContext, area.Left(), area.Top(), area.Width(), area.Height());
+                cairo_fill(mContext);
+            } else {
+                cairo_set_line_width(mContext, weight);
+                cairo_rectangle(mContext, bounds.Left(), bounds.Top(), bounds.Width(),
+                                bounds.Height());
+                cairo_stroke(mContext);
+            }
+        }
+        return;
+    }
+    // Anything else translucent is drawn into a group, painted at the opacity. A frame draws
+    // nothing outside its bounds and its stroke (its picture is clipped to them), so its group
+    // is clipped there and costs the frame's area, not the page's; a text frame's story may
+    // run outside its frame, so its group is not clipped.
+    const bool clipped = opacity < 1.0 && !isTextFrame;
+    if (clipped) {
+        const PMReal margin = (stroke ? weight / 2.0 : 0.0) + 1.0;
+        cairo_save(mContext);
+        cairo_rectangle(mContext, bounds.Left() - margin, bounds.Top() - margin,
+                        bounds.Width() + 2.0 * margin, bounds.Height() + 2.0 * margin);
+        cairo_clip(mContext);
+    }
     if (opacity < 1.0) {
         cairo_push_group(mContext);
     }
-    const PMRect bounds = GetPasteboardBounds(hierarchy);
-    IDataBase* db = item.GetDataBase();
-    if (const auto fill = SwatchColor(db, attributes, kFillSwatchAttrBoss)) {
+    if (fill) {
         Fill(bounds, *fill);
     }
-    if (IsKindOf(hierarchy, kGraphicFrameBoss)) {
+    if (isGraphicFrame) {
         for (int32 i = 0; i < hierarchy->GetChildCount(); ++i) {
             PaintPlaced(UIDRef(db, hierarchy->GetChildUID(i)), bounds);
         }
-    } else if (IsKindOf(hierarchy, kTextFrameBoss)) {
+    } else if (isTextFrame) {
         PaintStory(item);
     }
-    if (const auto stroke = SwatchColor(db, attributes, kStrokeSwatchAttrBoss)) {
-        const PMReal weight =
-            attributes->GetAttribute(kStrokeWeightAttrBoss, value) ? value.mReal : 1.0;
-        if (weight > 0.0) {
-            SetColor(*stroke);
-            cairo_set_line_width(mContext, weight);
-            cairo_rectangle(mContext, bounds.Left(), bounds.Top(), bounds.Width(), bounds.Height());
-            cairo_stroke(mContext);
-        }
+    if (stroke) {
+        SetColor(*stroke);
+        cairo_set_line_width(mContext, weight);
+        cairo_rectangle(mContext, bounds.Left(), bounds.Top(), bounds.Width(), bounds.Height());
+        cairo_stroke(mContext);
     }
     if (opacity < 1.0) {
         cairo_pop_group_to_source(mContext);
-        cairo_paint_with_alpha(mContext, opacity < 0.0 ? 0.0 : opacity);
+        cairo_paint_with_alpha(mContext, alpha);
+    }
+    if (clipped) {
+        cairo_restore(mContext);
     }
 }
 

@@ -495,3 +495,52 @@ TEST_F(DataFieldElementIndexTest, TheGenerationFollowsTheAnswersOnly)
     EXPECT_NE(mHost.Call([&] { return Generation(); }), generation) << "a binding";
     ExpectIndexAsScanned("the binding");
 }
+
+// Undo and redo of a tagging between answers: each step changes the root's children, and the
+// answers after it still come in document order, but putting them in order never steps over the
+// root's children (a place map of them made again after every change would, every step).
+TEST_F(DataFieldElementIndexTest, OrdersAfterEachUndoStepWithoutSteppingOverTheRootsChildren)
+{
+    constexpr int kFrames = 60;
+    const TF::Field* title = FieldAt("//Lamps/L-100/title");
+    const TF::Field* other = FieldAt("//Lamps/L-200/title");
+    for (int i = 0; i < kFrames; ++i) {
+        const UIDRef frame = mLayout->AddGraphicFrame(
+            PMRect(10 + i % 10 * 20, 10 + i / 10 * 20, 25 + i % 10 * 20, 25 + i / 10 * 20));
+        const TF::Field* field = i % 2 == 0 ? title : other;
+        ASSERT_EQ(WithCmds([&](IVLDataFieldCommands& cmds) {
+                      return cmds.CreateItemElement(frame, WideString(), FormatOf(field), field,
+                                                    nullptr);
+                  }),
+                  kSuccess);
+    }
+    const auto stepped = [&] {
+        return mHost.Call(
+            [] { return VL::DataFieldElementIndex::OfFrontDocument().GetChildrenStepped(); });
+    };
+    const auto expectInOrder = [&](const std::string& after) {
+        mHost.Call([&] {
+            const VL::DataFieldElementIndex& index = VL::DataFieldElementIndex::OfFrontDocument();
+            for (const char* key : {"L-100", "L-200"}) {
+                EXPECT_EQ(RefsOf(index.FindByRecordKey(Wide(key))), Scan(key, true))
+                    << key << " after " << after;
+            }
+        });
+    };
+    expectInOrder("the taggings");
+    const uint64 before = stepped();
+    constexpr int kRounds = 4;
+    for (int round = 0; round < kRounds; ++round) {
+        for (int step = 0; step < 3; ++step) {
+            ASSERT_TRUE(mHost.Undo(db()));
+            expectInOrder("undo " + std::to_string(step));
+        }
+        for (int step = 0; step < 3; ++step) {
+            ASSERT_TRUE(mHost.Redo(db()));
+            expectInOrder("redo " + std::to_string(step));
+        }
+    }
+    // The elements are the root's children: none of them is stepped over, where a place map
+    // made again after each step would step over all of them every step.
+    EXPECT_LT(stepped() - before, static_cast<uint64>(kFrames));
+}

@@ -1,5 +1,6 @@
 #include "host/core/commands/CmdUtils.h"
 #include "host/core/commands/ICommand.h"
+#include "host/core/database/UIDListSearches.h"
 #include "host/core/ids/CommandIDs.h"
 #include "host/core/ids/DocumentIDs.h"
 #include "host/core/ids/LayoutIDs.h"
@@ -8,6 +9,7 @@
 #include "host/document/IDocument.h"
 #include "host/document/layout/IDuplicateCmdData.h"
 #include "host/document/layout/IHierarchy.h"
+#include "host/document/layout/LayoutQueries.h"
 #include "host/document/layout/PasteboardGeometry.h"
 #include "host/testkit/BroadcastRecorder.h"
 #include "host/testkit/LayoutActions.h"
@@ -15,6 +17,8 @@
 #include "tests/host/document/layout/LayoutTestSupport.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 // Delete, duplicate, group and the watched page-item commands.
 class EditCommandTest : public LayoutTest {
@@ -122,6 +126,66 @@ TEST_F(EditCommandTest, DeletingTheLastChildOfAGroupDeletesTheGroup)
     ASSERT_TRUE(mHost.Undo(db()));
     EXPECT_EQ(host::ChildrenOf(outer), Name(inner) + " " + Name(c));
     EXPECT_EQ(host::ChildrenOf(inner), Name(b));
+}
+
+// What a layout command acts on, of the items it is given: each once, in the order given, without
+// those inside a group it also acts on.
+TEST_F(EditCommandTest, ItemsInsideListedGroupsAndRepeatsAreActedOnOnce)
+{
+    const UIDRef a = mLayout.AddRectangle(PMRect(0, 0, 10, 10));
+    const UIDRef b = mLayout.AddRectangle(PMRect(20, 0, 30, 10));
+    const UIDRef inner = mLayout.Group({a, b});
+    const UIDRef c = mLayout.AddRectangle(PMRect(40, 0, 50, 10));
+    const UIDRef outer = mLayout.Group({inner, c});
+    const UIDRef d = mLayout.AddRectangle(PMRect(60, 0, 70, 10));
+    const auto names = [&](const UIDList& list) {
+        std::string text;
+        for (int32 i = 0; i < list.Length(); ++i) {
+            text += (text.empty() ? "" : " ") + Name(list.GetRef(i));
+        }
+        return text;
+    };
+    const struct {
+        std::vector<UIDRef> mGiven;
+        std::vector<UIDRef> mActedOn;
+    } cases[] = {
+        {{a, b}, {a, b}},         {{b, a}, {b, a}},
+        {{a, inner}, {inner}},    {{a, outer, d}, {outer, d}},
+        {{d, d, c, d}, {d, c}},   {{b, inner, c, outer}, {outer}},
+        {{c, inner}, {c, inner}}, {{}, {}},
+    };
+    for (const auto& example : cases) {
+        UIDList given(db());
+        for (const UIDRef& item : example.mGiven) {
+            given.Insert(item.GetUID());
+        }
+        UIDList expected(db());
+        for (const UIDRef& item : example.mActedOn) {
+            expected.Insert(item.GetUID());
+        }
+        const UIDList actedOn = mHost.Call([&] { return host::WithoutDescendantsOfListed(given); });
+        EXPECT_EQ(names(actedOn), names(expected)) << "given " << names(given);
+    }
+}
+
+// Many items given at once (a request to delete hundreds of marks): no list is searched for
+// each of them, which would grow with the square of the items.
+TEST_F(EditCommandTest, ManyItemsAreSortedFromTheirGroupsWithoutSearchingTheList)
+{
+    constexpr int32 kItems = 300;
+    UIDList given(db());
+    for (int32 i = 0; i < kItems; ++i) {
+        given.Insert(
+            mLayout
+                .AddRectangle(PMRect(i % 20 * 12, i / 20 * 12, i % 20 * 12 + 10, i / 20 * 12 + 10))
+                .GetUID());
+    }
+    given.Insert(given.At(0));
+    const uint64 before = host::GetUIDListUIDsSearched();
+    const UIDList actedOn = mHost.Call([&] { return host::WithoutDescendantsOfListed(given); });
+    const uint64 searched = host::GetUIDListUIDsSearched() - before;
+    EXPECT_EQ(actedOn.Length(), kItems);
+    EXPECT_LT(searched, static_cast<uint64>(kItems));
 }
 
 TEST_F(EditCommandTest, DeleteFailsOnALockedLayerOrWhenAHookFails)

@@ -82,6 +82,23 @@ TEST_F(XMLChildOrderTest, EditsInTheMiddleKeepIndexesAndUndoRedoRestoreThem)
              expected.insert(expected.begin() + 1, made);
              return expected;
          }},
+        {"untag one in the middle, its children in its place",
+         [this] {
+             EXPECT_EQ(host::MoveElement(mChildren[301], mChildren[300], 0), kSuccess);
+             EXPECT_EQ(host::MoveElement(mChildren[302], mChildren[300], 1), kSuccess);
+             EXPECT_EQ(host::RemoveElement(mChildren[300], false, false), kSuccess);
+             Children expected = mChildren;
+             expected.erase(expected.begin() + 300);
+             return expected;
+         }},
+        {"untag the last, its children in its place",
+         [this] {
+             EXPECT_EQ(host::MoveElement(mChildren[0], mChildren[599], 0), kSuccess);
+             EXPECT_EQ(host::RemoveElement(mChildren[599], false, false), kSuccess);
+             Children expected(mChildren.begin() + 1, mChildren.end() - 1);
+             expected.push_back(mChildren[0]);
+             return expected;
+         }},
         {"the whole list set, then an insert",
          [this] {
              Children expected(mChildren.rbegin(), mChildren.rend());
@@ -134,4 +151,27 @@ TEST_F(XMLChildOrderTest, EditsInTheMiddleKeepIndexesAndUndoRedoRestoreThem)
         EXPECT_EQ(CheckedChildren(mChildren[450]), inner);
         ASSERT_TRUE(mHost.Undo(db()));
     }
+}
+
+// Untagging an element among many siblings, its children taking its place: the step keeps the
+// edits of the parent's child list, not a copy of all the parent's children.
+TEST_F(XMLChildOrderTest, UntaggingAmongManySiblingsKeepsOnlyItsEditsForUndo)
+{
+    mHost.Call([&] {
+        CmdUtils::SequenceContext sequence{PMString("Move Elements")};
+        EXPECT_EQ(host::MoveElement(mChildren[101], mChildren[100], 0), kSuccess);
+        EXPECT_EQ(host::MoveElement(mChildren[102], mChildren[100], 1), kSuccess);
+    });
+    const std::string moved = Structure();
+    mHost.Call([&] {
+        CmdUtils::SequenceContext sequence{PMString("Untag Element")};
+        EXPECT_EQ(host::RemoveElement(mChildren[100], false, false), kSuccess);
+    });
+    std::vector<XMLReference> expected = mChildren;
+    expected.erase(expected.begin() + 100);
+    EXPECT_EQ(CheckedChildren(Root()), expected);
+    EXPECT_LT(db()->GetUndoHistory().GetUndoStepBytes(0),
+              static_cast<std::size_t>(kChildren) * sizeof(UID));
+    ASSERT_TRUE(mHost.Undo(db()));
+    EXPECT_EQ(Structure(), moved);
 }

@@ -1,4 +1,6 @@
+#include "host/core/files/FileSystemCalls.h"
 #include "host/core/files/IDFile.h"
+#include "host/core/files/WholeFile.h"
 #include "host/core/objectmodel/InterfacePtr.h"
 #include "host/core/services/IK2ServiceProvider.h"
 #include "host/core/services/IK2ServiceRegistry.h"
@@ -9,6 +11,8 @@
 #include "host/services/pictures/DecodedImage.h"
 #include "host/services/system/IProcessRunner.h"
 #include "host/testkit/ExportActions.h"
+#include "host/testkit/FileFaults.h"
+#include "host/testkit/FileSystemCallsScope.h"
 #include "host/testkit/GraphicsActions.h"
 #include "host/testkit/LayoutBuilder.h"
 #include "host/testkit/TestHost.h"
@@ -288,6 +292,56 @@ TEST_F(ExportProvidersTest, AFailedExportLeavesTheOldFileAndNoPartFile)
     ExportActions::RemoveExportProviders(mHost);
     EXPECT_EQ(Providers(Document()), "");
     EXPECT_EQ(Export("Adobe PDF", path), kFailure);
+}
+
+// File-system calls that note the size of every write, and otherwise do what the system does.
+class NotedWrites final : public host::FileSystemCalls {
+public:
+    ssize_t Write(int descriptor, const void* bytes, std::size_t count) override
+    {
+        mWrites.push_back(count);
+        return host::FileSystemCalls::Write(descriptor, bytes, count);
+    }
+
+    std::vector<std::size_t> mWrites;
+};
+
+// A PDF larger than a piece of the file writer goes into its file as cairo makes it, a piece
+// at a time, never handed over whole; a piece that cannot be written fails the export with the
+// system's reason, the old file kept and no part of the new one left.
+TEST_F(ExportProvidersTest, APDFGoesIntoItsFileAPieceAtATime)
+{
+    const std::string photo = mHost.PathOf("detail.jpg");
+    ASSERT_TRUE(host::WriteTestTwoColourJPEG(photo, 600, 400, 60));
+    const UIDRef frame = mLayout->AddGraphicFrame(PMRect(50, 300, 650, 700));
+    ASSERT_EQ(host::GraphicsActions::PlaceFile(mHost, frame, photo), kSuccess);
+    const std::string path = mHost.PathOf("document.pdf");
+    {
+        NotedWrites calls;
+        const host::FileSystemCallsScope scope(mHost, calls);
+        ASSERT_EQ(Export("Adobe PDF", path), kSuccess);
+        ASSERT_GE(calls.mWrites.size(), 2u);
+        for (const std::size_t size : calls.mWrites) {
+            EXPECT_LE(size, host::kWholeFilePieceBytes);
+        }
+    }
+    EXPECT_GT(std::filesystem::file_size(path), host::kWholeFilePieceBytes);
+    EXPECT_NE(PdfInfo(path).find("Pages:"), std::string::npos);
+
+    {
+        std::ofstream(path, std::ios::trunc) << "old";
+    }
+    host::FileFaults faults;
+    faults.Fail(host::FileFaults::CallKind::kWrite, "document.pdf", ENOSPC, 1);
+    const host::FileSystemCallsScope scope(mHost, faults);
+    EXPECT_EQ(Export("Adobe PDF", path), kFailure);
+    EXPECT_EQ(faults.GetFailedCount(), 1);
+    EXPECT_EQ(picturetest::ReadFile(path), "old");
+    EXPECT_EQ(PartFiles(), "");
+    const std::vector<host::ExportRecord> exports = ExportActions::GetExports(mHost);
+    ASSERT_FALSE(exports.empty());
+    EXPECT_NE(exports.back().mError.find("No space left on device"), std::string::npos)
+        << exports.back().mError;
 }
 
 TEST_F(ExportProvidersTest, AnExportIntoAMissingFolderFailsWithItsReason)

@@ -304,3 +304,80 @@ TEST_F(SnapshotTest, ATemplateOpenedWithoutAWindowIsSnapshottedAndClosed)
     EXPECT_EQ(documents->GetDocCount(), 0);
     EXPECT_EQ(mHost.GetFrontDocument(), nullptr);
 }
+
+// Translucent items show what lies below through one layer of their colours: a shape's fill and
+// stroke of one colour are one area (the stroke's inner half no darker than the fill), a stroke
+// of another colour covers the fill's edge, and a frame's picture shows at the opacity; around
+// them nothing is drawn.
+TEST_F(SnapshotTest, TranslucentItemsShowOneLayerOfTheirColours)
+{
+    UID red;
+    UID blue;
+    ASSERT_EQ(host::GraphicsActions::CreateSwatch(mHost, Document(), "Red", 1, 0, 0, red),
+              kSuccess);
+    ASSERT_EQ(host::GraphicsActions::CreateSwatch(mHost, Document(), "Blue", 0, 0, 1, blue),
+              kSuccess);
+    const auto apply = [&](const UIDRef& item, ClassID attribute, UID swatch, PMReal real) {
+        GraphicAttributeValue value;
+        value.mSwatch = swatch;
+        value.mReal = real;
+        ASSERT_EQ(host::GraphicsActions::ApplyAttribute(mHost, UIDList(item), attribute, value),
+                  kSuccess);
+    };
+    const auto shape = [&](PMReal top, UID fill, UID stroke) {
+        const UIDRef item = mLayout->AddRectangle(PMRect(400, top, 500, top + 50));
+        if (fill.IsValid()) {
+            apply(item, kFillSwatchAttrBoss, fill, 0);
+        }
+        if (stroke.IsValid()) {
+            apply(item, kStrokeSwatchAttrBoss, stroke, 0);
+            apply(item, kStrokeWeightAttrBoss, kInvalidUID, 6);
+        }
+        apply(item, kOpacityAttrBoss, kInvalidUID, 50);
+    };
+    shape(100, red, red);
+    shape(200, red, blue);
+    shape(300, kInvalidUID, blue);
+    apply(mFrame, kOpacityAttrBoss, kInvalidUID, 50);
+
+    // Full size, a pixel a point; each stroke (6 pt) covers 397 to 403 across the left edge.
+    const host::RGBRaster full = Snapshot(1, 72);
+    constexpr uint32 kHalfRed = 0xFF8080;
+    constexpr uint32 kHalfBlue = 0x8080FF;
+    constexpr uint32 kHalfGrey = 0xC0C0C0;
+    const struct {
+        const char* mWhere;
+        int32 mX;
+        int32 mY;
+        uint32 mExpected;
+    } pixels[] = {
+        {"one colour: inside", 450, 125, kHalfRed},
+        {"one colour: the stroke's inner half", 401, 125, kHalfRed},
+        {"one colour: the stroke's outer half", 398, 125, kHalfRed},
+        {"one colour: beside it", 395, 125, kWhite},
+        {"two colours: inside", 450, 225, kHalfRed},
+        {"two colours: the stroke's inner half", 401, 225, kHalfBlue},
+        {"two colours: the stroke's outer half", 398, 225, kHalfBlue},
+        {"two colours: beside it", 395, 225, kWhite},
+        {"a stroke alone: inside", 450, 325, kWhite},
+        {"a stroke alone: the stroke", 401, 325, kHalfBlue},
+        {"the picture", 200, 150, kHalfGrey},
+        {"beside the picture", 95, 150, kWhite},
+    };
+    // Half of 255 rounds either way.
+    const auto near = [](uint32 a, uint32 b) {
+        for (int shift = 0; shift < 24; shift += 8) {
+            const int difference =
+                static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF);
+            if (difference > 2 || difference < -2) {
+                return false;
+            }
+        }
+        return true;
+    };
+    for (const auto& pixel : pixels) {
+        const uint32 found = full.PixelAt(pixel.mX, pixel.mY);
+        EXPECT_TRUE(near(found, pixel.mExpected))
+            << pixel.mWhere << ": 0x" << std::hex << found << ", not 0x" << pixel.mExpected;
+    }
+}

@@ -38,8 +38,9 @@ inline constexpr WidgetDefinition kVLLayoutFrameRowWidgets[] = {
     Widget(1, WidgetKind::kStaticText, kTreeNodeNameWidgetID, {0, 0, 212, 20}),
 };
 
-// The rectangle dialog: the width and the height of a new layout frame, in points: any finite
-// number (a negative one draws the frame on the other side of the click).
+// The rectangle dialog: the width and the height of a new layout frame, in points: any number
+// up to the largest the host takes either way, so that the frame's far edge stays finite (a
+// negative one draws the frame on the other side of the click).
 inline constexpr WidgetDefinition kVLRectangleDialogWidgets[] = {
     Widget(0, WidgetKind::kPanel, kVLRectangleDialogWidgetID, {0, 0, 220, 100})
         .Class(kVLRectangleDialogBoss),

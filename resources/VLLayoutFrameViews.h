@@ -9,8 +9,9 @@
 // dialog of the layout frame tool.
 
 // The layout frame list panel, 220 x 180: the frames, one row each, and below the list the
-// number, left, top, width and height of the frame shown, the apply button and the show/hide
-// button of the layer.
+// number, left, top, width and height of the frame shown (any number up to the largest the host
+// takes either way, so that no edge made of them is infinite), the apply button and the
+// show/hide button of the layer.
 inline constexpr RowStyleDefinition kVLLayoutFrameRowStyles[] = {
     {kVLLayoutFrameRowStyle, kVLLayoutFrameRowViewRsrcID},
 };
@@ -21,10 +22,14 @@ inline constexpr WidgetDefinition kVLLayoutFrameListPanelWidgets[] = {
         .Class(kVLLayoutFrameTreeBoss)
         .RowStyles(kVLLayoutFrameRowStyles),
     Widget(1, WidgetKind::kEditBox, kVLLayoutFrmNumberWidgetID, {4, 88, 108, 108}),
-    Widget(1, WidgetKind::kMeasurementBox, kVLLayoutFrmLeftWidgetID, {4, 112, 108, 132}),
-    Widget(1, WidgetKind::kMeasurementBox, kVLLayoutFrmTopWidgetID, {112, 112, 216, 132}),
-    Widget(1, WidgetKind::kMeasurementBox, kVLLayoutFrmWidthWidgetID, {4, 136, 108, 156}),
-    Widget(1, WidgetKind::kMeasurementBox, kVLLayoutFrmHeightWidgetID, {112, 136, 216, 156}),
+    Widget(1, WidgetKind::kMeasurementBox, kVLLayoutFrmLeftWidgetID, {4, 112, 108, 132})
+        .Range(host::AnyNumber("Left")),
+    Widget(1, WidgetKind::kMeasurementBox, kVLLayoutFrmTopWidgetID, {112, 112, 216, 132})
+        .Range(host::AnyNumber("Top")),
+    Widget(1, WidgetKind::kMeasurementBox, kVLLayoutFrmWidthWidgetID, {4, 136, 108, 156})
+        .Range(host::AnyNumber("Width")),
+    Widget(1, WidgetKind::kMeasurementBox, kVLLayoutFrmHeightWidgetID, {112, 136, 216, 156})
+        .Range(host::AnyNumber("Height")),
     Widget(1, WidgetKind::kButton, kVLLayoutFrmApplyButtonWidgetID, {4, 158, 108, 178})
         .Text("0x3b7c00kVLLayoutFrmApplyButtonKey"),
     Widget(1, WidgetKind::kButton, kVLLayoutFrmShowHideButtonWidgetID, {112, 158, 216, 178})
@@ -38,8 +43,9 @@ inline constexpr WidgetDefinition kVLLayoutFrameRowWidgets[] = {
     Widget(1, WidgetKind::kStaticText, kTreeNodeNameWidgetID, {0, 0, 212, 20}),
 };
 
-// The rectangle dialog: the width and the height of a new layout frame, in points: any finite
-// number (a negative one draws the frame on the other side of the click).
+// The rectangle dialog: the width and the height of a new layout frame, in points: any number
+// up to the largest the host takes either way, so that the frame's far edge stays finite (a
+// negative one draws the frame on the other side of the click).
 inline constexpr WidgetDefinition kVLRectangleDialogWidgets[] = {
     Widget(0, WidgetKind::kPanel, kVLRectangleDialogWidgetID, {0, 0, 220, 100})
         .Class(kVLRectangleDialogBoss),

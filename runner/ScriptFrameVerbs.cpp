@@ -13,6 +13,8 @@
 #include "host/core/strings/WideString.h"
 #include "host/document/xml/IIDXMLElement.h"
 #include "host/testkit/TestHost.h"
+#include "host/ui/widgets/NumberRange.h"
+#include "resources/VLOversetViews.h"
 #include "runner/ScriptRefusals.h"
 #include "runner/ScriptWords.h"
 
@@ -125,6 +127,14 @@ bool ScriptRunner::RunFrameVerb(const Line& line, std::string& problem)
         PMReal step = 0.0;
         if (!ReadCount(words[1], kind, problem) || !ReadNumber(words[2], limit, problem) ||
             !ReadNumber(words[3], step, problem)) {
+            return false;
+        }
+        // The step keeps to the dialog's step boxes: a finer one would keep the resolution
+        // busy for minutes.
+        const host::NumberRange stepRange = OversetStepRange("STEP");
+        if (!host::IsInRange(stepRange, step)) {
+            problem = "\"" + words[3] + "\" is no step an overset option takes (" +
+                      host::DescribeRange(stepRange) + ")";
             return false;
         }
         if (words.size() == 5 && words[4] != "rollback") {

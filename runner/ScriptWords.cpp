@@ -21,6 +21,7 @@ bool ReadNumber(const std::string& word, PMReal& number, std::string& problem)
     }
     // A number so large that the host's sums of a few of them (bounds' sizes, a move from a
     // far point) would overflow to infinity is refused as what is no number is.
+    static_assert(kLargestScriptNumber == 1e15, "the refusal's words name the limit");
     if (std::fabs(number) > kLargestScriptNumber) {
         problem = "\"" + word + "\" is no number the host takes (at most 1e15 either way)";
         return false;

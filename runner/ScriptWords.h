@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/core/base/LargestNumber.h"
 #include "host/core/base/Types.h"
 #include "host/core/geometry/PMRect.h"
 
@@ -10,9 +11,9 @@
 // it should be, and sets `problem` to say which and why.
 namespace vlhost {
 
-// The largest number a script word may give, either way: far beyond any page or pasteboard,
-// and small enough that sums and products of a few such numbers stay finite.
-constexpr PMReal kLargestScriptNumber = 1e15;
+// The largest number a script word may give, either way: the host's own limit for every
+// number a user gives it, the one its dialogs' number boxes keep to as well.
+constexpr PMReal kLargestScriptNumber = host::kLargestNumber;
 // A finite number of at most kLargestScriptNumber either way ("nan", "inf", "1e308" and a
 // number that overflows are refused).
 bool ReadNumber(const std::string& word, PMReal& number, std::string& problem);

@@ -21,8 +21,9 @@ public:
     // The document shown, without a reference for the caller; null once it is closed.
     virtual IDocument* GetDocument() const = 0;
 
-    // The spread the user works on: the one last made active, else the first; kInvalidUID
-    // for a closed document.
+    // The spread the user works on: the one last made active (by a mouse gesture on it, or by
+    // selecting page items: the first item's spread), else the first; the clipboard pastes
+    // onto it. kInvalidUID for a closed document.
     virtual UID GetActiveSpreadUID() const = 0;
     // Makes a spread of the document active; anything else is ignored.
     virtual void SetActiveSpreadUID(UID spread) = 0;

@@ -36,7 +36,8 @@ public:
     virtual void SelectAll(IActiveContext* context, bool16 includeLocked) = 0;
 
     // Host only: sets the selection of an open document (kept in its layout view) and asks for
-    // a delivery. False for a document that is not open.
+    // a delivery; a selection of page items makes its first item's spread the view's active
+    // spread. False for a document that is not open.
     virtual bool SetDocumentSelection(const IDocument* document,
                                       const host::SelectionState& selection) = 0;
     // Host only: asks for a delivery (a change the manager did not make, such as a deletion).

@@ -50,6 +50,7 @@ public:
             return false;
         }
         view->SetSelection(selection);
+        FollowWithActiveSpread(*view, selection);
         SelectionMayHaveChanged();
         return true;
     }
@@ -57,6 +58,21 @@ public:
     void DeliverSelectionChange() override;
 
 private:
+    // Selecting page items makes the spread of the first of them the view's active spread, as
+    // a click on an item does: what is pasted next (a grid of placed records among it) lands
+    // on the spread the user works on, not on one the view showed before.
+    static void FollowWithActiveSpread(ILayoutView& view, const SelectionState& selection)
+    {
+        if (selection.mKind != SelectionState::Kind::kLayout || selection.mItems.empty()) {
+            return;
+        }
+        InterfacePtr<IHierarchy> first(::GetDataBase(view.GetDocument()), selection.mItems.front(),
+                                       UseDefaultIID());
+        if (first) {
+            view.SetActiveSpreadUID(first->GetSpreadUID());
+        }
+    }
+
     // What a delivery saw: the front document (by its database's handle) and its selection.
     struct Seen {
         DataBaseHandlePtr mDocument;

@@ -9,8 +9,9 @@
 
 // The rectangle dialog of the layout frame tool: a width and a height. Opening it marks the
 // result unconfirmed (the dialog's IBoolData false); OK stores the one point (width, height)
-// in its IPointListData and confirms. Nothing checks the values: a negative size draws the
-// rectangle on the other side of the start point.
+// in its IPointListData and confirms. The boxes' ranges (any number up to the largest the host
+// takes) are all the check there is: a negative size draws the rectangle on the other side of
+// the start point.
 class VLRectangleDialogController : public CvlBaseDialogController {
 public:
     explicit VLRectangleDialogController(IPMUnknown* boss) : CvlBaseDialogController(boss) {}

@@ -9,6 +9,7 @@
 #include "host/ui/widgets/IControlView.h"
 #include "host/ui/widgets/IStringListControlData.h"
 #include "layouttools/overset/OversetOptionDialogWidgets.h"
+#include "resources/VLOversetViews.h"
 
 // The overset option dialog's controller. It shows the dialog's option (the kind chosen, its
 // group with limit and step, the rollback box), refuses an entry the overset resolution cannot
@@ -47,9 +48,10 @@ public:
         SetInitialized(kTrue);
     }
 
-    // A kind must be chosen; its limit must be a number of 0 or more and its step a number
-    // above 0 (a step of 0 or less never lowers anything, a negative limit is no value a text
-    // attribute takes). The box at fault is answered, so the dialog stays open on it.
+    // A kind must be chosen; its limit must be a number of 0 or more and its step at least the
+    // finest step (a step of 0 or less never lowers anything, a finer one keeps the resolution
+    // busy for minutes, a negative limit is no value a text attribute takes). The box at fault
+    // is answered, so the dialog stays open on it.
     WidgetID ValidateDialogFields(IActiveContext* context) override
     {
         const WidgetID refused = CvlBaseDialogController::ValidateDialogFields(context);
@@ -67,7 +69,7 @@ public:
             return group->mLimit;
         }
         const PMReal step = GetTextValue(group->mStep, nullptr, &isNumber);
-        if (!isNumber || step <= 0) {
+        if (!isNumber || !(step >= kVLSmallestOversetStep)) {
             return group->mStep;
         }
         return WidgetID();

@@ -18,6 +18,7 @@
 #include "resources/VLDialogIDs.h"
 
 #include <algorithm>
+#include <limits>
 
 // The boxes the layout-frame mode disables: item size, spacing, columns and rows.
 static constexpr WidgetID kGridBoxes[] = {
@@ -118,8 +119,15 @@ void VLSetOffsetDialogController::StoreFields()
     if (!data) {
         return;
     }
+    // A count beyond what an int32 holds (in a box no check reached) is stored as the nearest
+    // one it holds, never converted out of range.
     const auto count = [this](WidgetID box) {
-        return static_cast<int32>(static_cast<double>(GetTextValue(box)));
+        const double value = static_cast<double>(GetTextValue(box));
+        if (!(value > std::numeric_limits<int32>::min())) {
+            return value < 0 ? std::numeric_limits<int32>::min() : 0;
+        }
+        return value < std::numeric_limits<int32>::max() ? static_cast<int32>(value)
+                                                         : std::numeric_limits<int32>::max();
     };
     data->SetItemSize(
         PMPoint(GetTextValue(kVLItemWidthWidgetID), GetTextValue(kVLItemHeightWidgetID)));
@@ -142,12 +150,11 @@ WidgetID VLSetOffsetDialogController::CheckGrid()
     if (!data) {
         return kVLColumnCountWidgetID;
     }
-    const int32 total = mInitialColumnCount * mInitialRowCount;
     int32 columns = std::min(mInitialColumnCount, data->GetColumnCount());
     if (columns < 2) {
         columns = 1;
     }
-    const int32 rows = (total + columns - 1) / columns;
+    const int32 rows = OtherCount(GetItemCount(), columns);
     data->SetColumnCount(columns);
     data->SetRowCount(rows);
     const PMPoint size = data->GetItemSize();
@@ -182,6 +189,13 @@ WidgetID VLSetOffsetDialogController::CheckGrid()
         }
     }
     return WidgetID();
+}
+
+int32 VLSetOffsetDialogController::OtherCount(int64 items, int32 count)
+{
+    const int64 by = std::max<int64>(count, 1);
+    const int64 other = (std::max<int64>(items, 0) + by - 1) / by;
+    return static_cast<int32>(std::min<int64>(other, std::numeric_limits<int32>::max()));
 }
 
 CREATE_PMINTERFACE(VLSetOffsetDialogController, kVLSetOffsetDialogControllerImpl);

@@ -29,6 +29,12 @@ public:
     // The counts the dialog opened with: their product is the number of items to place.
     int32 GetInitialColumnCount() const { return mInitialColumnCount; }
     int32 GetInitialRowCount() const { return mInitialRowCount; }
+    // The number of items to place: the product of the opening counts, in a type that holds it.
+    int64 GetItemCount() const { return int64{mInitialColumnCount} * mInitialRowCount; }
+    // The rows (or columns) that `count` columns (or rows) need for `items` items, rounded up:
+    // computed in 64 bits, so that a count near the largest a box takes (2147483647) gives 1,
+    // not a sum that wrapped round to a negative number.
+    static int32 OtherCount(int64 items, int32 count);
 
 private:
     InterfacePtr<IvlOffsetOptionData> QueryData() const;

@@ -8,6 +8,8 @@
 #include "panels/dialogs/VLSetOffsetDialogController.h"
 #include "resources/VLDialogIDs.h"
 
+#include <limits>
+
 // The observer of the offset options dialog. Typing a column count fills in the rows that many
 // columns need for the items to place, typing a row count the columns; a count below 2 counts
 // (and is shown) as 1. The number of items is the one the dialog opened with, so a grid the
@@ -71,12 +73,18 @@ private:
         if (!controller) {
             return;
         }
-        const int32 total = controller->GetInitialColumnCount() * controller->GetInitialRowCount();
-        int32 count = static_cast<int32>(static_cast<double>(controller->GetTextValue(typed)));
+        // Only a count the box takes is counted from (typing refuses the others, leaving their
+        // text for OK to name).
+        const double typedValue = static_cast<double>(controller->GetTextValue(typed));
+        if (!(typedValue >= 0 && typedValue <= std::numeric_limits<int32>::max())) {
+            return;
+        }
+        int32 count = static_cast<int32>(typedValue);
         if (count < 2) {
             count = 1;
         }
-        const int32 other = (total + count - 1) / count;
+        const int32 other =
+            VLSetOffsetDialogController::OtherCount(controller->GetItemCount(), count);
         const bool columnsTyped = typed == kVLColumnCountWidgetID;
         controller->SetTextValue(kVLColumnCountWidgetID, PMReal(columnsTyped ? count : other),
                                  nullptr, kTrue, /*notify=*/kFalse);

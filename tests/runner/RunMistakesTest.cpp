@@ -68,6 +68,8 @@ TEST_F(RunMistakesTest, EachMistakeStopsAtItsLineSayingWhyAndWhatToDo)
                "dialog 3100 type " +
                box + " " + typed + " ok\nclick Records 0x3b7c50\nsave doc.indd\n";
     };
+    // 1e308 written out in digits, as a number box takes it (no exponent).
+    const std::string hugeDigits = "1" + std::string(308, '0');
     const Case cases[] = {
         {"apply-fields with nothing selected", catalogue + "apply-fields //Furniture/F-210/title\n",
          true,
@@ -209,7 +211,50 @@ TEST_F(RunMistakesTest, EachMistakeStopsAtItsLineSayingWhyAndWhatToDo)
          "not \"nan\".\n",
          9},
         {"a negative item width", grid("0x3b7c6c", "-50"), true,
-         "script.vls:10: click: The box \"Width\" takes a number of 0 or more, not \"-50\".\n", 9},
+         "script.vls:10: click: The box \"Width\" takes a number from 0 to 1000000000000000, not "
+         "\"-50\".\n",
+         9},
+        {"an item width beyond what the host takes", grid("0x3b7c6c", "10000000000000000"), true,
+         "script.vls:10: click: The box \"Width\" takes a number from 0 to 1000000000000000, not "
+         "\"10000000000000000\".\n",
+         9},
+        // Counts near the largest a box takes: the rows they need are counted without
+        // overflow, and the grid they ask for is refused for what it is, naming the box typed.
+        {"the most columns a box takes", grid("0x3b7c74", "2147483647"), true,
+         "script.vls:10: click: The columns do not fit on the spread.\n", 9},
+        {"one column fewer", grid("0x3b7c74", "2147483646"), true,
+         "script.vls:10: click: The columns do not fit on the spread.\n", 9},
+        {"more columns than a box takes", grid("0x3b7c74", "2147483648"), true,
+         "script.vls:10: click: The box \"Columns\" takes a whole number from 1 to 2147483647, "
+         "not \"2147483648\".\n",
+         9},
+        // The rectangle dialog of the layout frame tool keeps to the same limit: a frame's
+        // edge made of its size stays finite.
+        {"a layout frame wider than the host takes",
+         "new\ntool Layout Frame Tool\ndialog 3800 type 0x3b7cd3 " + hugeDigits +
+             " type 0x3b7cd4 30 ok\nmouse-down 200 200\nmouse-up 200 200\nsave doc.indd\n",
+         true,
+         "script.vls:5: mouse-up: The box \"Width\" takes a number from -1000000000000000 to "
+         "1000000000000000, not \"" +
+             hugeDigits + "\".\n",
+         4},
+        {"a layout frame taller than the host takes the other way",
+         "new\ntool Layout Frame Tool\ndialog 3800 type 0x3b7cd3 50 type 0x3b7cd4 "
+         "-10000000000000000 ok\nmouse-down 200 200\nmouse-up 200 200\nsave doc.indd\n",
+         true,
+         "script.vls:5: mouse-up: The box \"Height\" takes a number from -1000000000000000 to "
+         "1000000000000000, not \"-10000000000000000\".\n",
+         4},
+        // An overset step finer than the dialog's step boxes take is refused by the verb too.
+        {"an overset step of a ten-millionth",
+         "new\ntext-frame t 0 0 100 20\noverset-option t 0 6 0.0000001\nresolve-overset t\n", true,
+         "script.vls:3: overset-option: \"0.0000001\" is no step an overset option takes (a "
+         "number from 0.01 to 1000000000000000)\n",
+         2},
+        {"an overset step of 0", "new\ntext-frame t 0 0 100 20\noverset-option t 1 80 0\n", true,
+         "script.vls:3: overset-option: \"0\" is no step an overset option takes (a number from "
+         "0.01 to 1000000000000000)\n",
+         2},
         // Numbers so large that bounds computed from them would be infinite.
         {"bounds too large for the host", "new\ntext-frame t 0 0 1e308 20\n", false,
          "script.vls:2: text-frame: \"1e308\" is no number the host takes (at most 1e15 either "

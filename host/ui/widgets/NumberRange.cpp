@@ -2,21 +2,29 @@
 
 #include "host/ui/widgets/NumberText.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace host {
 
-static bool IsBound(PMReal bound)
+// The range's ends as they apply: never beyond kLargestNumber either way.
+static PMReal LowestTaken(const NumberRange& range)
 {
-    return std::isfinite(bound) && std::fabs(bound) < std::numeric_limits<PMReal>::max();
+    return std::isnan(range.mLowest) ? -kLargestNumber : std::max(range.mLowest, -kLargestNumber);
+}
+
+static PMReal HighestTaken(const NumberRange& range)
+{
+    return std::isnan(range.mHighest) ? kLargestNumber : std::min(range.mHighest, kLargestNumber);
 }
 
 bool IsInRange(const NumberRange& range, PMReal value)
 {
-    if (!std::isfinite(value) || value > range.mHighest) {
+    if (!std::isfinite(value) || value > HighestTaken(range)) {
         return false;
     }
-    if (range.mAboveLowest ? !(value > range.mLowest) : value < range.mLowest) {
+    const PMReal lowest = LowestTaken(range);
+    if (range.mAboveLowest ? !(value > lowest) : value < lowest) {
         return false;
     }
     return !range.mWhole || std::trunc(value) == value;
@@ -24,22 +32,13 @@ bool IsInRange(const NumberRange& range, PMReal value)
 
 std::string DescribeRange(const NumberRange& range)
 {
-    const bool lowest = IsBound(range.mLowest);
-    const bool highest = IsBound(range.mHighest);
-    std::string words = range.mWhole ? "a whole number" : "a number";
-    if (range.mAboveLowest && lowest) {
-        words += " above " + FormatNumber(range.mLowest);
-        if (highest) {
-            words += " and at most " + FormatNumber(range.mHighest);
-        }
-    } else if (lowest && highest) {
-        words += " from " + FormatNumber(range.mLowest) + " to " + FormatNumber(range.mHighest);
-    } else if (lowest) {
-        words += " of " + FormatNumber(range.mLowest) + " or more";
-    } else if (highest) {
-        words += " of at most " + FormatNumber(range.mHighest);
+    const std::string lowest = FormatNumber(LowestTaken(range));
+    const std::string highest = FormatNumber(HighestTaken(range));
+    const std::string words = range.mWhole ? "a whole number" : "a number";
+    if (range.mAboveLowest) {
+        return words + " above " + lowest + " and at most " + highest;
     }
-    return words;
+    return words + " from " + lowest + " to " + highest;
 }
 
 std::string DescribeRefusedNumber(const NumberRange& range, const std::string& shownName,

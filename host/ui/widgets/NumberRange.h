@@ -1,8 +1,8 @@
 #pragma once
 
+#include "host/core/base/LargestNumber.h"
 #include "host/core/base/Types.h"
 
-#include <limits>
 #include <string>
 #include <string_view>
 
@@ -10,15 +10,16 @@
 // WidgetDefinition::Range). When a dialog's OK is pressed the host checks every shown, enabled
 // box that has a range before the dialog's controller validates: what is no number, not finite
 // or out of range is refused with an error alert naming the box and its range, and the dialog
-// stays open on that box.
+// stays open on that box. No range reaches beyond kLargestNumber either way: a box whose action
+// has no tighter limit of its own takes numbers up to it.
 namespace host {
 
 struct NumberRange {
     // The box's name in the alert: a localisation key or a plain text (a key is shown
     // translated). Null: the box has no range and takes any text (its controller checks it).
     const char* mName = nullptr;
-    PMReal mLowest = -std::numeric_limits<PMReal>::max();
-    PMReal mHighest = std::numeric_limits<PMReal>::max();
+    PMReal mLowest = -kLargestNumber;
+    PMReal mHighest = kLargestNumber;
     // The lowest number itself is refused (a step must be above 0).
     bool mAboveLowest = false;
     // Only whole numbers (counts).
@@ -27,11 +28,10 @@ struct NumberRange {
     constexpr bool IsSet() const { return mName != nullptr; }
 };
 
-// Any finite number (a signed offset, say).
+// Any number up to kLargestNumber either way (a signed offset, say).
 constexpr NumberRange AnyNumber(const char* name)
 {
-    return NumberRange{name, -std::numeric_limits<PMReal>::max(),
-                       std::numeric_limits<PMReal>::max(), false, false};
+    return NumberRange{name, -kLargestNumber, kLargestNumber, false, false};
 }
 
 // A count: a whole number from `lowest` (1 unless said otherwise) to `highest`.
@@ -40,9 +40,9 @@ constexpr NumberRange CountRange(const char* name, PMReal highest, PMReal lowest
     return NumberRange{name, lowest, highest, false, true};
 }
 
-// A length: a finite number of points, not negative, at most `highest` when it is given.
-constexpr NumberRange LengthRange(const char* name,
-                                  PMReal highest = std::numeric_limits<PMReal>::max())
+// A length: a number of points, not negative, at most `highest` (kLargestNumber unless said
+// otherwise).
+constexpr NumberRange LengthRange(const char* name, PMReal highest = kLargestNumber)
 {
     return NumberRange{name, 0, highest, false, false};
 }
@@ -53,24 +53,24 @@ constexpr NumberRange ValueRange(const char* name, PMReal lowest, PMReal highest
     return NumberRange{name, lowest, highest, false, false};
 }
 
-// Any finite number of `lowest` or more.
+// Any number of `lowest` or more, up to kLargestNumber.
 constexpr NumberRange ValueFrom(const char* name, PMReal lowest)
 {
-    return NumberRange{name, lowest, std::numeric_limits<PMReal>::max(), false, false};
+    return NumberRange{name, lowest, kLargestNumber, false, false};
 }
 
-// Any finite number above `lowest`, at most `highest` when it is given.
-constexpr NumberRange ValueAbove(const char* name, PMReal lowest,
-                                 PMReal highest = std::numeric_limits<PMReal>::max())
+// Any number above `lowest`, at most `highest` (kLargestNumber unless said otherwise).
+constexpr NumberRange ValueAbove(const char* name, PMReal lowest, PMReal highest = kLargestNumber)
 {
     return NumberRange{name, lowest, highest, true, false};
 }
 
-// Whether `value` is one the range takes (a finite number inside it).
+// Whether `value` is one the range takes (a number inside it, and within kLargestNumber either
+// way whatever the range says).
 bool IsInRange(const NumberRange& range, PMReal value);
 
-// What the range takes, in words: "a whole number from 1 to 2147483647", "a number of 0 or
-// more", "a number above 0", "a number".
+// What the range takes, in words: "a whole number from 1 to 2147483647", "a number from 0 to
+// 1000000000000000", "a number above 0 and at most 5".
 std::string DescribeRange(const NumberRange& range);
 
 // The words of the host's alert for a box named `shownName` that shows `text`, which its range

@@ -2,6 +2,7 @@
 #include "host/core/session/ISession.h"
 #include "host/document/layout/IHierarchy.h"
 #include "host/document/layout/IPageItemName.h"
+#include "host/document/layout/ISpreadList.h"
 #include "host/document/layout/PasteboardGeometry.h"
 #include "host/document/xml/IIDXMLElement.h"
 #include "host/selection/IClipboardController.h"
@@ -139,6 +140,59 @@ TEST_F(ClipboardTest, PastedItemsKeepTheirPlaceOnTheSpreadAndTheirLayerByName)
             << test.mWhat;
         EXPECT_EQ(host::LayerNameOf(pasted.GetRef(0)), test.mPhotoLayer) << test.mWhat;
         EXPECT_EQ(host::LayerNameOf(pasted.GetRef(1)), "Layer 1") << test.mWhat;
+    }
+}
+
+TEST_F(ClipboardTest, APasteLandsOnTheSpreadOfTheItemsSelectedLast)
+{
+    ASSERT_TRUE(mStarted);
+    mLayout.AddSpread(1);
+    mLayout.AddSpread(1);
+    const UIDRef first = mLayout.OnSpread(0).AddRectangle(PMRect(10, 10, 20, 20));
+    const UIDRef second = mLayout.OnSpread(1).AddRectangle(PMRect(40, 864 + 50, 140, 864 + 150));
+    const UIDRef third = mLayout.OnSpread(2).AddRectangle(PMRect(10, 1728 + 10, 20, 1728 + 20));
+    mLayout.Finish();
+    const auto spreadIndexOf = [&](const UIDRef& item) {
+        InterfacePtr<IHierarchy> hierarchy(item, UseDefaultIID());
+        InterfacePtr<ISpreadList> spreads(mLayout.GetDocument(), UseDefaultIID());
+        return hierarchy && spreads ? spreads->GetSpreadIndex(hierarchy->GetSpreadUID()) : -1;
+    };
+
+    // The copy is taken on the second spread; what is selected before the paste says where it
+    // goes, whatever the view showed before.
+    struct Case {
+        const char* mWhat;
+        std::vector<std::vector<UIDRef>> mSelections;  // one after the other
+        int32 mSpreadIndex;
+    };
+    const Case cases[] = {
+        {"the copied item itself", {{second}}, 1},
+        {"an item on the third spread", {{third}}, 2},
+        {"back to the first spread after the third", {{third}, {first}}, 0},
+        {"items on two spreads: the first one's", {{third, first}}, 2},
+        {"nothing selected after the second spread's item", {{second}, {}}, 1},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.mWhat);
+        SelectionActions::Select(mHost, List({first}));
+        SelectionActions::Select(mHost, List({second}));
+        ASSERT_EQ(SelectionActions::Copy(mHost), kSuccess);
+        SelectionActions::Select(mHost, List({first}));
+        for (const std::vector<UIDRef>& selection : test.mSelections) {
+            UIDList items(db());
+            for (const UIDRef& item : selection) {
+                items.Insert(item.GetUID());
+            }
+            SelectionActions::Select(mHost, items);
+        }
+        ASSERT_EQ(SelectionActions::Paste(mHost), kSuccess);
+        const UIDList pasted = SelectionActions::GetSelectedItems();
+        ASSERT_EQ(pasted.Length(), 1);
+        EXPECT_EQ(spreadIndexOf(pasted.GetRef(0)), test.mSpreadIndex);
+        // The copy keeps its place relative to its spread's page.
+        EXPECT_EQ(host::FormatRect(::GetPasteboardBounds(pasted.GetRef(0))),
+                  host::FormatRect(PMRect(40, 864 * test.mSpreadIndex + 50, 140,
+                                          864 * test.mSpreadIndex + 150)));
     }
 }
 

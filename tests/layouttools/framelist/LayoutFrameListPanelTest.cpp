@@ -211,6 +211,44 @@ TEST_F(LayoutFrameListPanelTest, ApplyMovesResizesAndRenumbersTheFrame)
     EXPECT_EQ(host::FormatRect(::GetPasteboardBounds(mSeven)), "(5, 870, 55, 900)");
 }
 
+// The place and size boxes take no number beyond the largest the host takes: the frame's edges
+// made of them stay finite. What they refuse keeps the box's text, and Apply uses that.
+TEST_F(LayoutFrameListPanelTest, PlaceAndSizeBeyondWhatTheHostTakesAreRefusedAsTyped)
+{
+    const std::string hugeDigits = "1" + std::string(308, '0');
+    struct Row {
+        const char* name;
+        WidgetID box;
+        std::string typed;
+        const char* boxName;
+    };
+    const Row rows[] = {
+        {"a width of 1e308 in digits", kVLLayoutFrmWidthWidgetID, hugeDigits, "Width"},
+        {"a height just beyond the limit", kVLLayoutFrmHeightWidgetID, "1000000000000001",
+         "Height"},
+        {"a left edge far out the other way", kVLLayoutFrmLeftWidgetID, "-10000000000000000",
+         "Left"},
+        {"a top that is no number", kVLLayoutFrmTopWidgetID, "abc", "Top"},
+    };
+    ASSERT_TRUE(mTree->Click(0));
+    TypeFields("1", "20", "30", "80", "40");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::string refusal;
+        EXPECT_EQ(mPanel->TryType(row.box, row.typed, refusal), kFailure);
+        EXPECT_EQ(refusal, std::string("The box \"") + row.boxName +
+                               "\" takes a number from -1000000000000000 to 1000000000000000, "
+                               "not \"" +
+                               row.typed + "\".");
+        ASSERT_TRUE(mPanel->Click(kVLLayoutFrmApplyButtonWidgetID));
+        EXPECT_EQ(host::FormatRect(::GetPasteboardBounds(mOne)), "(20, 30, 100, 70)");
+    }
+    // The largest number itself is taken.
+    std::string refusal;
+    EXPECT_EQ(mPanel->TryType(kVLLayoutFrmWidthWidgetID, "1000000000000000", refusal), kSuccess)
+        << refusal;
+}
+
 TEST_F(LayoutFrameListPanelTest, TheListIsTheSameAfterSavingAndReopening)
 {
     const std::vector<std::string> before = mTree->Names();

@@ -99,11 +99,15 @@ TEST_F(NumberBoxRangeTest, ATypedTextTheRangeRefusesRaisesAnAlertAndTheBoxKeepsI
          "The box \"Copies\" takes a whole number from 1 to 99, not \"2.5\"."},
         {"a length in points", kGapBoxWidgetID, "12.5pt", ""},
         {"a negative length", kGapBoxWidgetID, "-50",
-         "The box \"Gap\" takes a number of 0 or more, not \"-50\"."},
+         "The box \"Gap\" takes a number from 0 to 1000000000000000, not \"-50\"."},
         {"a length with too many digits to be finite", kGapBoxWidgetID, notFinite,
-         "The box \"Gap\" takes a number of 0 or more, not \"" + notFinite + "\"."},
+         "The box \"Gap\" takes a number from 0 to 1000000000000000, not \"" + notFinite + "\"."},
+        // No box takes more than the largest number the host takes, whatever its range says.
+        {"the largest length the host takes", kGapBoxWidgetID, "1000000000000000", ""},
+        {"a length beyond it, finite as it is", kGapBoxWidgetID, "1000000000000001",
+         "The box \"Gap\" takes a number from 0 to 1000000000000000, not \"1000000000000001\"."},
         {"a step of 0, named by its translated label", kStepBoxWidgetID, "0",
-         "The box \"Step\" takes a number above 0, not \"0\"."},
+         "The box \"Step\" takes a number above 0 and at most 1000000000000000, not \"0\"."},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -1,5 +1,10 @@
+#include "binding/document/LayerAndSwatchHelpers.h"
+#include "host/core/commands/CmdUtils.h"
+#include "host/core/commands/ICommand.h"
+#include "host/core/data/IBoolData.h"
 #include "host/core/database/IDataBase.h"
 #include "host/core/files/IDFile.h"
+#include "host/core/ids/LayoutIDs.h"
 #include "host/core/strings/PMString.h"
 #include "host/document/DocumentFile.h"
 #include "host/document/IDocument.h"
@@ -150,6 +155,9 @@ bool ScriptRunner::RunDocumentVerb(const Line& line, std::string& problem)
         problem = "the host made no spread";
         return layout.AddSpread(pages).GetUID().IsValid();
     }
+    if (line.mVerb == "hide-layer" || line.mVerb == "show-layer") {
+        return ShowLayer(document, line, problem);
+    }
     // layer NAME [locked]
     if (words.empty() || (words.size() == 2 && words[1] != "locked") || words.size() > 2) {
         problem = "give the layer's name, and \"locked\" for a locked layer";
@@ -159,6 +167,37 @@ bool ScriptRunner::RunDocumentVerb(const Line& line, std::string& problem)
         words.size() == 2 ? host::LayerLock::kLocked : host::LayerLock::kUnlocked;
     problem = "the host made no layer";
     return layout.AddLayer(words[0], lock).GetUID().IsValid();
+}
+
+// hide-layer NAME | show-layer NAME: the layer hidden or shown through the host's Show/Hide
+// Layer command, as its layers panel does it (one undo step); what a hidden layer holds is not
+// drawn, in the PDF, the JPEG and the snapshots alike.
+bool ScriptRunner::ShowLayer(IDocument* document, const Line& line, std::string& problem)
+{
+    const std::string name = line.RestOf(0);
+    if (name.empty()) {
+        problem = "give the layer's name";
+        return false;
+    }
+    const UIDRef layer = mHost.Call(
+        [&] { return FindLayerByName(document, PMString(name, PMString::kTranslateDuringCall)); });
+    if (layer == UIDRef::gNull) {
+        problem = "no layer \"" + name + "\" in the document";
+        return false;
+    }
+    const bool shown = line.mVerb == "show-layer";
+    const ErrorCode done = mHost.Call([&] {
+        InterfacePtr<ICommand> command(CmdUtils::CreateCommand(kShowLayerCmdBoss));
+        InterfacePtr<IBoolData> visible(command, UseDefaultIID());
+        if (!visible) {
+            return kFailure;
+        }
+        visible->Set(shown ? kTrue : kFalse);
+        command->SetItemList(UIDList(layer));
+        return CmdUtils::ProcessCommand(command);
+    });
+    problem = "the host did not " + std::string(shown ? "show" : "hide") + " the layer";
+    return done == kSuccess;
 }
 
 IDocument* ScriptRunner::FrontDocument(std::string& problem) const

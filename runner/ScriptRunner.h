@@ -83,6 +83,7 @@ private:
     // verbs nearest to it).
     bool RunLine(const Line& line, std::string& problem);
     bool RunDocumentVerb(const Line& line, std::string& problem);
+    bool ShowLayer(IDocument* document, const Line& line, std::string& problem);
     bool RunItemVerb(const Line& line, std::string& problem);
     bool RunEditVerb(const Line& line, std::string& problem);
     bool RunXMLVerb(const Line& line, std::string& problem);

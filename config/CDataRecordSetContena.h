@@ -77,6 +77,8 @@ public:
     // or other bytes) since the current tree was read. False before the first load and without
     // folder or file.
     bool IsLoadedDataOutdated() const;
+    // Whether the current tree was read from `file`.
+    bool HoldsDataOf(const IDFile& file) const;
     // Loading the file that is loaded already: reads it again and broadcasts
     // kVLDataFileChangedMessage when IsLoadedDataOutdated; nothing, and nothing read, otherwise.
     void ReadAgainWhenChanged();

@@ -79,18 +79,39 @@ InterfacePtr<IVLDataDiff> CDataRecordSetContena::queryActiveDiff() const
     return InterfacePtr<IVLDataDiff>();
 }
 
+bool CDataRecordSetContena::HoldsDataOf(const IDFile& file) const
+{
+    const TF::DocumentRoot* tree = mDataManager ? mDataManager->getCurrentData() : nullptr;
+    return tree != nullptr && !file.IsEmpty() &&
+           tree->fileReference().path == IDFileToFSRef(file).path;
+}
+
 void CDataRecordSetContena::LoadDataFile()
 {
     EnsureDataManager();
-    mDataManager->clear();
     DataLoadFailure failure;
     const IDFile folder = PMStringToIDFile(mDataFolder);
     const std::string folderPath = IDFileToUTF8Path(IDFileToIDPath(folder));
     const std::string fileName = ConvertToUtf8String(mDataFileName);
+    // The file read again after it changed: its data read before stays until the new version
+    // loads, so that a broken version leaves the session its last good data. (This read holds
+    // the two trees together; another file's read never does.)
+    const bool rereading = !fileName.empty() && HoldsDataOf(folder.GetChild(fileName));
+    if (!rereading) {
+        mDataManager->clear();
+    }
     mFailedLoadStamp.reset();
     if (!folderPath.empty() && !fileName.empty()) {
         const std::optional<TF::FileStamp> stamp = TF::FileStamp::of(folderPath + "/" + fileName);
-        failure = LoadDataFileInto(*mDataManager, folderPath, fileName, GetFrontDocumentDataKey());
+        const std::string key = GetFrontDocumentDataKey();
+        // Without a document the load chain would clear the data manager before reading: the
+        // blank entry named, it replaces only that entry once the file loaded.
+        failure = LoadDataFileInto(*mDataManager, folderPath, fileName,
+                                   rereading && key.empty() ? TF::kBlankEntryName : key);
+        if (rereading && !failure.isFailure() && key.empty()) {
+            mDataManager->dropEntriesExcept({TF::kBlankEntryName});
+        }
+        failure.earlierDataKept = rereading && failure.isFailure();
         if (failure.isFailure()) {
             mFailedLoadStamp = stamp;
         }

@@ -9,7 +9,7 @@ std::string DataLoadFailure::describe() const
     if (line > 0) {
         text += "line " + std::to_string(line) + ": ";
     }
-    return text + reason;
+    return text + reason + (earlierDataKept ? "; the data read before is kept" : "");
 }
 
 DataLoadFailure DataLoadFailure::make(DataLoadFailureKind kind, std::string file, std::int32_t line,
@@ -25,7 +25,8 @@ DataLoadFailure DataLoadFailure::make(DataLoadFailureKind kind, std::string file
 
 bool operator==(const DataLoadFailure& a, const DataLoadFailure& b)
 {
-    return a.kind == b.kind && a.file == b.file && a.line == b.line && a.reason == b.reason;
+    return a.kind == b.kind && a.file == b.file && a.line == b.line && a.reason == b.reason &&
+           a.earlierDataKept == b.earlierDataKept;
 }
 
 const char* GetDataLoadFailureKindName(DataLoadFailureKind kind)

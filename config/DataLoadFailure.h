@@ -22,9 +22,13 @@ struct DataLoadFailure {
     std::string file;       // the file concerned (UTF-8 path)
     std::int32_t line = 0;  // its line (1 for the first), 0 when no line is concerned
     std::string reason;     // what is wrong, without file and line
+    // The file was read again after it changed, and the data read from it before stays the
+    // session's data.
+    bool earlierDataKept = false;
 
     bool isFailure() const { return kind != DataLoadFailureKind::kNone; }
-    // "\"<file>\": line <line>: <reason>", the line part only when a line is concerned.
+    // "\"<file>\": line <line>: <reason>", the line part only when a line is concerned, then
+    // "; the data read before is kept" when it is.
     std::string describe() const;
 
     static DataLoadFailure make(DataLoadFailureKind kind, std::string file, std::int32_t line,

@@ -49,7 +49,8 @@ struct RecordFilterOptions {
 // Every change panels must show is broadcast (see the messages above) synchronously inside the
 // call, after the new state is in place, so an observer may call back and sees it. A load runs
 // on the first access after the folder or file changed; a failed load leaves no formats and no
-// records and is not retried until folder or file change, the same file is set again or
+// records (but for the file loaded read again after it changed: its data read before is kept,
+// and the failure says so) and is not retried until folder or file change, the same file is set again or
 // ReloadData finds another file; GetLoadFailure then tells why. Setting the file that is loaded
 // already reads it again only when it changed on disk since it was read (or its load failed). Missing workspace, subject, difference model or data give
 // empty lists, null, 0 or the initial values; nothing is reported.

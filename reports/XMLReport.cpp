@@ -5,6 +5,7 @@
 #include "dataengine/util/TraceLog.h"
 #include "host/core/files/WholeFile.h"
 #include "host/core/objectmodel/InterfacePtr.h"
+#include "reports/XMLCharacters.h"
 #include "reports/package/VLOutputPackageSettings.h"
 #include "reports/rpt/ExportXMLEngine.h"
 #include "reports/rpt/Exporter.h"
@@ -37,6 +38,10 @@ std::int32_t WriteXMLReport(const VLOutputPackageSettings& settings, const std::
     std::int32_t result = 0;
     if (!file.write([&] { result = engine.run(); })) {
         return reportNotWritten(file.getError());
+    }
+    if (file.getReplacedCharacterCount() > 0) {
+        host::ReportFileProblem("XML report: " +
+                                DescribeReplacedCharacters(path, file.getReplacedCharacterCount()));
     }
     return result;
 }

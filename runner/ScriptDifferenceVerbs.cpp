@@ -3,6 +3,7 @@
 #include "binding/differences/DifferenceMarks.h"
 #include "binding/differences/DocumentDifferenceCheck.h"
 #include "binding/document/LayerAndSwatchHelpers.h"
+#include "binding/elements/DataFieldSessionQueries.h"
 #include "binding/elements/IDManagedDataField.h"
 #include "binding/elements/ManagedDataFieldsUtils.h"
 #include "binding/interfaces/DataFieldElement.h"
@@ -98,6 +99,13 @@ bool ScriptRunner::RunDifferenceVerb(const Line& line, std::string& problem)
         return false;
     }
     if (line.mVerb == "check-document") {
+        // The plug-in's Check Document action is enabled only when the session has data (its
+        // formats): without data every placed field would be told apart from nothing.
+        if (!mHost.Call([] { return HasDataFormats(); })) {
+            problem = "no data is loaded: load the data with session-data first (Check Document "
+                      "is disabled until then)";
+            return false;
+        }
         if (mHost.Call([] { return CheckFrontDocument(); }) != kSuccess) {
             problem = "the session has no data to check against";
             return false;

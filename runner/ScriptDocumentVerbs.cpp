@@ -1,5 +1,12 @@
+#include "binding/document/LayerAndSwatchHelpers.h"
+#include "host/core/commands/CmdUtils.h"
+#include "host/core/commands/ICommand.h"
+#include "host/core/data/IBoolData.h"
 #include "host/core/database/IDataBase.h"
+#include "host/core/files/IDFile.h"
+#include "host/core/ids/LayoutIDs.h"
 #include "host/core/strings/PMString.h"
+#include "host/document/DocumentFile.h"
 #include "host/document/IDocument.h"
 #include "host/testkit/LayoutBuilder.h"
 #include "host/testkit/LayoutReadBack.h"
@@ -7,7 +14,9 @@
 #include "runner/ScriptRunner.h"
 #include "runner/ScriptWords.h"
 
+#include <filesystem>
 #include <ostream>
+#include <system_error>
 
 namespace vlhost {
 
@@ -32,6 +41,58 @@ std::string DescribeUndoHistory(const host::UndoHistory& history)
     return text;
 }
 
+// A path word as the host saves a document under it: with the document extension added when
+// its file name has none (see host::WithDocumentExtension).
+static std::string WithDocumentExtension(const std::string& word)
+{
+    return host::WithDocumentExtension(IDFile::FromPOSIXPath(word)).GetPOSIXPath();
+}
+
+static bool IsFile(const std::string& path)
+{
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(path, ignored);
+}
+
+std::string ScriptRunner::DocumentPathOf(const std::string& word) const
+{
+    const std::string path = PathOf(word);
+    if (IsFile(path)) {
+        return path;
+    }
+    // The word a document was saved under opens it again, its extension added as the save did.
+    const std::string saved = PathOf(WithDocumentExtension(word));
+    return IsFile(saved) ? saved : path;
+}
+
+bool ScriptRunner::SaveFrontDocument(IDocument* document, const std::string& word)
+{
+    if (!word.empty()) {
+        // The file the host writes, noted as the one the script writes, and told when it is not
+        // the word as typed.
+        const std::string withExtension = WithDocumentExtension(word);
+        const std::string path = WritePathOf(withExtension);
+        if (withExtension != word) {
+            mOut << "saved as \"" << path << "\"\n";
+        }
+        return mHost.SaveDocumentAs(document, path);
+    }
+    const std::string file = document->GetSysFile().GetPOSIXPath();
+    // A document the script opened by a relative word is saved where the script writes that
+    // word: with an output folder, into it, leaving the file beside the script as it was.
+    const auto opened = mOpenedAs.find(file);
+    if (opened != mOpenedAs.end()) {
+        const std::string path = WritePathOf(opened->second);
+        if (path != file) {
+            return mHost.SaveDocumentAs(document, path);
+        }
+    }
+    if (!file.empty()) {
+        mPaths.NoteWritten(file, ScriptPaths::FileVersion::Of(file));
+    }
+    return mHost.SaveDocument(document);
+}
+
 bool ScriptRunner::RunDocumentVerb(const Line& line, std::string& problem)
 {
     const std::vector<std::string>& words = line.mWords;
@@ -43,9 +104,14 @@ bool ScriptRunner::RunDocumentVerb(const Line& line, std::string& problem)
             problem = "give the document's path";
             return false;
         }
-        IDocument* opened = mHost.OpenDocument(PathOf(line.RestOf(0)));
+        const std::string word = line.RestOf(0);
+        IDocument* opened = mHost.OpenDocument(DocumentPathOf(word));
         if (opened) {
             AdoptItemNames(opened);
+            const std::string file = opened->GetSysFile().GetPOSIXPath();
+            if (!word.empty() && word.front() != '/' && file == DocumentPathOf(word)) {
+                mOpenedAs[file] = file == PathOf(word) ? word : WithDocumentExtension(word);
+            }
         }
         return opened != nullptr;
     }
@@ -56,9 +122,7 @@ bool ScriptRunner::RunDocumentVerb(const Line& line, std::string& problem)
     host::LayoutBuilder layout(mHost, document);
     if (line.mVerb == "save") {
         // The folder of a new path is made first, as a save dialog would let the user do.
-        const bool saved = words.empty()
-                               ? mHost.SaveDocument(document)
-                               : mHost.SaveDocumentAs(document, WritePathOf(line.RestOf(0)));
+        const bool saved = SaveFrontDocument(document, words.empty() ? "" : line.RestOf(0));
         mDocumentsSaved += saved ? 1 : 0;
         return saved;
     }
@@ -91,6 +155,9 @@ bool ScriptRunner::RunDocumentVerb(const Line& line, std::string& problem)
         problem = "the host made no spread";
         return layout.AddSpread(pages).GetUID().IsValid();
     }
+    if (line.mVerb == "hide-layer" || line.mVerb == "show-layer") {
+        return ShowLayer(document, line, problem);
+    }
     // layer NAME [locked]
     if (words.empty() || (words.size() == 2 && words[1] != "locked") || words.size() > 2) {
         problem = "give the layer's name, and \"locked\" for a locked layer";
@@ -100,6 +167,37 @@ bool ScriptRunner::RunDocumentVerb(const Line& line, std::string& problem)
         words.size() == 2 ? host::LayerLock::kLocked : host::LayerLock::kUnlocked;
     problem = "the host made no layer";
     return layout.AddLayer(words[0], lock).GetUID().IsValid();
+}
+
+// hide-layer NAME | show-layer NAME: the layer hidden or shown through the host's Show/Hide
+// Layer command, as its layers panel does it (one undo step); what a hidden layer holds is not
+// drawn, in the PDF, the JPEG and the snapshots alike.
+bool ScriptRunner::ShowLayer(IDocument* document, const Line& line, std::string& problem)
+{
+    const std::string name = line.RestOf(0);
+    if (name.empty()) {
+        problem = "give the layer's name";
+        return false;
+    }
+    const UIDRef layer = mHost.Call(
+        [&] { return FindLayerByName(document, PMString(name, PMString::kTranslateDuringCall)); });
+    if (layer == UIDRef::gNull) {
+        problem = "no layer \"" + name + "\" in the document";
+        return false;
+    }
+    const bool shown = line.mVerb == "show-layer";
+    const ErrorCode done = mHost.Call([&] {
+        InterfacePtr<ICommand> command(CmdUtils::CreateCommand(kShowLayerCmdBoss));
+        InterfacePtr<IBoolData> visible(command, UseDefaultIID());
+        if (!visible) {
+            return kFailure;
+        }
+        visible->Set(shown ? kTrue : kFalse);
+        command->SetItemList(UIDList(layer));
+        return CmdUtils::ProcessCommand(command);
+    });
+    problem = "the host did not " + std::string(shown ? "show" : "hide") + " the layer";
+    return done == kSuccess;
 }
 
 IDocument* ScriptRunner::FrontDocument(std::string& problem) const

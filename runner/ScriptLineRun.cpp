@@ -100,7 +100,7 @@ const std::vector<ScriptRunner::VerbGroup>& ScriptRunner::Verbs()
           "print-links", "print-attributes"}},
         {&ScriptRunner::RunDocumentVerb,
          {"new", "open", "save", "close", "undo", "redo", "undo-history", "print", "spread",
-          "layer"}},
+          "layer", "hide-layer", "show-layer"}},
         {&ScriptRunner::RunActionVerb, {"actions", "action"}},
         {&ScriptRunner::RunDialogVerb, {"dialog", "chooser-out"}},
         {&ScriptRunner::RunChooserVerb, {"chooser"}},

@@ -83,6 +83,7 @@ private:
     // verbs nearest to it).
     bool RunLine(const Line& line, std::string& problem);
     bool RunDocumentVerb(const Line& line, std::string& problem);
+    bool ShowLayer(IDocument* document, const Line& line, std::string& problem);
     bool RunItemVerb(const Line& line, std::string& problem);
     bool RunEditVerb(const Line& line, std::string& problem);
     bool RunXMLVerb(const Line& line, std::string& problem);
@@ -152,6 +153,13 @@ private:
     bool RunRowVerb(const Line& line, std::string& problem);
 
     IDocument* FrontDocument(std::string& problem) const;
+    // The document file a script word opens: the path read (see ScriptPaths), or when there is
+    // no file there, the one `save` wrote for the word (its extension added).
+    std::string DocumentPathOf(const std::string& word) const;
+    // Saves the document as the path `word` names (its extension added as the host adds it,
+    // and then told), or with no word where the script writes the word it was opened by (into
+    // the output folder when there is one), else over its own file; the file noted as written.
+    bool SaveFrontDocument(IDocument* document, const std::string& word);
     // A path the script reads | writes | answers a chooser with (see ScriptPaths).
     std::string PathOf(const std::string& word) const;
     std::string WritePathOf(const std::string& word);
@@ -172,6 +180,9 @@ private:
     std::ostream* mProgress = nullptr;
     std::string mOutputFolder;
     ScriptPaths mPaths;
+    // The relative word each document file was opened by: a save without a path writes it
+    // where the script writes that word.
+    std::map<std::string, std::string> mOpenedAs;
     // For the run's summary: documents saved.
     int32 mDocumentsSaved = 0;
     // For the run's summary and status: files the host could not write and output steps not

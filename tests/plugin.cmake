@@ -115,6 +115,7 @@ vl_add_test(NAME plugin_tests
         reports/ReportActionsTest.cpp
         reports/ReportMenuTest.cpp
         reports/VLDataDiffTest.cpp
+        reports/XMLCharactersTest.cpp
         reports/XMLReportTest.cpp
         reports/excel/DiffReportCellTest.cpp
         reports/excel/DiffReportContentSheetTest.cpp

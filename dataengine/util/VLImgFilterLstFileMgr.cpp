@@ -58,6 +58,26 @@ std::int32_t VLImgFilterLstFileMgr::ReadFile(const std::string& path,
     return kOk;
 }
 
+std::vector<std::string>
+VLImgFilterLstFileMgr::EntriesThatFit(const std::vector<std::string>& entries)
+{
+    const std::size_t headerBytes = std::string(kHeader).size() + 1;
+    std::vector<std::string> kept;
+    std::size_t bytes = headerBytes;
+    for (const std::string& entry : entries) {
+        const std::size_t entryBytes = entry.size() + 1;
+        if (headerBytes + entryBytes > kMaxFileBytes) {
+            continue;
+        }
+        if (bytes + entryBytes > kMaxFileBytes) {
+            break;
+        }
+        kept.push_back(entry);
+        bytes += entryBytes;
+    }
+    return kept;
+}
+
 std::int32_t VLImgFilterLstFileMgr::WriteFile(const std::string& path,
                                               const std::vector<std::string>& entries,
                                               std::string& error) const
@@ -67,7 +87,7 @@ std::int32_t VLImgFilterLstFileMgr::WriteFile(const std::string& path,
         return kFailed;
     }
     std::string text = std::string(kHeader) + '\n';
-    for (const std::string& entry : entries) {
+    for (const std::string& entry : EntriesThatFit(entries)) {
         text += entry + '\n';
     }
     return mWriter->replaceFile(path, text, error) ? kOk : kFailed;

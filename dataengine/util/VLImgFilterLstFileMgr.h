@@ -42,7 +42,12 @@ public:
                                         std::string& error) const;
     [[nodiscard]] std::int32_t ReadFile(const std::string& path,
                                         std::vector<std::string>& entries) const;
-    // Replaces the file with the header and the entries, one per line. 0 written, -1 when the
+    // The entries a file of at most kMaxFileBytes holds, so that ReadFile takes what WriteFile
+    // wrote: the first entries (the newest) in order, up to the first that no longer fits (the
+    // older ones dropped); an entry that no file could hold is left out.
+    static std::vector<std::string> EntriesThatFit(const std::vector<std::string>& entries);
+    // Replaces the file with the header and the entries that fit (EntriesThatFit), one per
+    // line. 0 written, -1 when the
     // file cannot be written (the file there before then stays as it was), with `error` naming
     // the file and the reason.
     [[nodiscard]] std::int32_t WriteFile(const std::string& path,

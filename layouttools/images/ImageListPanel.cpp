@@ -143,6 +143,17 @@ public:
         for (int32 i = 0; i < history->Length(); ++i) {
             entries.push_back(ConvertToUtf8String(history->GetString(i)));
         }
+        // The history is what its file can hold, so that the next session reads it back: the
+        // oldest texts go once it would pass the file's limit.
+        const std::vector<std::string> kept = VLImgFilterLstFileMgr::EntriesThatFit(entries);
+        if (kept != entries) {
+            entries = kept;
+            history->Clear(kFalse, kFalse);
+            for (const std::string& entry : entries) {
+                history->AddString(Untranslated(entry), IStringListControlData::kEnd, kFalse,
+                                   kFalse);
+            }
+        }
         // A file that could not be read stays as it was: its history is not lost to this one.
         if (mFilterFileKept) {
             return;

@@ -1,5 +1,7 @@
 #include "reports/excel/StyledWorkbookWriter.h"
 
+#include "host/core/files/WholeFile.h"
+#include "reports/XMLCharacters.h"
 #include "reports/excel/XlsxWorkbook.h"
 
 namespace {
@@ -29,6 +31,12 @@ bool WriteStreamedWorkbook(const std::string& path,
     WorkbookCellSink sink(workbook);
     // A workbook left unclosed after a failure is discarded.
     const bool written = writeCells(sink) && workbook.Close();
+    // Told among the host's problems, as the file problems of the workbook's writer are.
+    if (written && workbook.GetReplacedCharacterCount() > 0) {
+        host::ReportFileProblem(
+            "Excel difference report: " +
+            DescribeReplacedCharacters(path, workbook.GetReplacedCharacterCount()));
+    }
     if (errorText != nullptr) {
         *errorText = workbook.GetErrorText();
         if (!written && errorText->empty()) {

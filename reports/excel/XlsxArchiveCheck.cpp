@@ -56,8 +56,8 @@ std::string describeCounts(const XlsxSheetCounts& counts)
 }
 
 // Inflates one part whole (libzip checks its size and CRC at the end); an XML part is read to
-// its end as it is inflated: a worksheet by the sheet scanner, its rows and cells counted into
-// `found`, any other part by the XML parser.
+// its end as it is inflated by the XML parser, a worksheet also by the sheet scanner, its rows
+// and cells counted into `found`.
 std::string checkPart(zip_t* archive, zip_uint64_t index, std::string& name, XlsxSheetCounts& found)
 {
     zip_stat_t stat;
@@ -75,25 +75,30 @@ std::string checkPart(zip_t* archive, zip_uint64_t index, std::string& name, Xls
     std::unique_ptr<XML_ParserStruct, XmlParserFree> parser;
     if (worksheetNumber(name) != 0) {
         sheet = std::make_unique<XlsxSheetScanner>();
-    } else if (isXmlPart(name)) {
+    }
+    // Every XML part, the worksheets too, goes through the XML parser: only it checks each
+    // character against what XML allows, as every reader of the workbook will.
+    if (sheet != nullptr || isXmlPart(name)) {
         parser.reset(XML_ParserCreate(nullptr));
         if (parser == nullptr) {
             return part + " cannot be parsed: out of memory";
         }
     }
     const auto notWholeXml = [&]() {
-        if (sheet != nullptr) {
+        if (sheet != nullptr && !sheet->GetProblem().empty()) {
             return part + " is not whole XML: " + sheet->GetProblem();
         }
         return part + " is not whole XML: " + XML_ErrorString(XML_GetErrorCode(parser.get())) +
                " at line " + std::to_string(XML_GetCurrentLineNumber(parser.get()));
     };
-    // Any other XML part is inflated straight into the parser's buffer, saving a copy.
+    // Any other XML part is inflated straight into the parser's buffer, saving a copy; a
+    // worksheet goes to the scanner, which counts its rows and cells, and the parser.
     constexpr int kBlock = 256 * 1024;
-    std::vector<char> buffer(parser == nullptr ? kBlock : 0);
+    const bool parsesInPlace = parser != nullptr && sheet == nullptr;
+    std::vector<char> buffer(parsesInPlace ? 0 : kBlock);
     zip_uint64_t total = 0;
     for (;;) {
-        void* block = parser != nullptr ? XML_GetBuffer(parser.get(), kBlock) : buffer.data();
+        void* block = parsesInPlace ? XML_GetBuffer(parser.get(), kBlock) : buffer.data();
         if (block == nullptr) {
             return notWholeXml();
         }
@@ -102,15 +107,17 @@ std::string checkPart(zip_t* archive, zip_uint64_t index, std::string& name, Xls
             return part + " is damaged: " + zip_file_strerror(file.get());
         }
         total += static_cast<zip_uint64_t>(count);
-        const bool read =
-            sheet != nullptr
-                ? (count == 0 ? sheet->Finish()
-                              : sheet->Read(buffer.data(), static_cast<std::size_t>(count)))
-            : parser != nullptr
-                ? XML_ParseBuffer(parser.get(), static_cast<int>(count),
-                                  count == 0 ? XML_TRUE : XML_FALSE) == XML_STATUS_OK
-                : true;
-        if (!read) {
+        const XML_Bool isFinal = count == 0 ? XML_TRUE : XML_FALSE;
+        const bool scanned =
+            sheet == nullptr ||
+            (count == 0 ? sheet->Finish()
+                        : sheet->Read(buffer.data(), static_cast<std::size_t>(count)));
+        const bool parsed =
+            parser == nullptr ||
+            (parsesInPlace ? XML_ParseBuffer(parser.get(), static_cast<int>(count), isFinal)
+                           : XML_Parse(parser.get(), buffer.data(), static_cast<int>(count),
+                                       isFinal)) == XML_STATUS_OK;
+        if (!scanned || !parsed) {
             return notWholeXml();
         }
         if (count == 0) {

@@ -12,8 +12,9 @@ struct XlsxSheetCounts {
 };
 
 // Reads a finished ".xlsx" archive back before it is installed: the archive's directory, every
-// part inflated whole with its size and CRC checked, every XML part (".xml", ".rels") parsed
-// to its end, and each worksheet part ("xl/worksheets/sheetN.xml", N from 1 in the order the
+// part inflated whole with its size and CRC checked, every XML part (".xml", ".rels", the
+// worksheets too) parsed to its end by expat (so a character XML does not allow fails it), and
+// each worksheet part ("xl/worksheets/sheetN.xml", N from 1 in the order the
 // sheets were added) holding exactly the rows and cells of `sheets[N - 1]`, no sheet missing.
 // A part the library built in a temporary file whose writes failed is empty, cut short or
 // short of rows, and fails here. Empty when the archive is whole, otherwise why not ("the part

@@ -15,8 +15,9 @@
 //
 // A worksheet is most of a workbook's bytes; a general XML parser spends several times longer
 // on it than the workbook library spends writing it, so the sheets are read by this scanner
-// of the markup alone (no names are resolved, no text is decoded). The other parts go through
-// a full parser.
+// of the markup alone (no names are resolved, no text is decoded) for its counts and the place
+// of a break. Every part, the sheets too, also goes through expat, which alone checks each
+// character against what XML allows.
 class XlsxSheetScanner {
 public:
     XlsxSheetScanner();

@@ -1,5 +1,6 @@
 #include "reports/excel/XlsxWorkbook.h"
 
+#include "reports/XMLCharacters.h"
 #include "reports/excel/DiffReportCell.h"
 #include "reports/excel/XlsxArchiveCheck.h"
 #include "reports/excel/XlsxScratchFolder.h"
@@ -61,8 +62,21 @@ struct XlsxWorkbook::State {
     CellStyle lastStyle;
     lxw_format* lastFormat = nullptr;
     std::string error;
+    // The characters XML cannot hold written as U+FFFD (XMLCharacters.h).
+    std::size_t replacedCharacters = 0;
 
     explicit State(const std::string& target) : path(target) {}
+
+    // The text as the workbook's XML can hold it.
+    const std::string& HoldableText(const std::string& text, std::string& replaced)
+    {
+        if (!HasNonXMLCharacters(text)) {
+            return text;
+        }
+        replaced = text;
+        replacedCharacters += ReplaceNonXMLCharacters(replaced);
+        return replaced;
+    }
 
     // The first failure is the report's; the report is noted as not written (the host's write
     // notes it too when it is the write that failed: one file, counted once).
@@ -174,9 +188,11 @@ XlsxWorkbook::~XlsxWorkbook()
     }
 }
 
-bool XlsxWorkbook::AddSheet(const std::string& title)
+bool XlsxWorkbook::AddSheet(const std::string& givenTitle)
 {
     State& state = *mState;
+    std::string replaced;
+    const std::string& title = state.HoldableText(givenTitle, replaced);
     if (state.workbook == nullptr || !state.error.empty()) {
         return false;
     }
@@ -197,10 +213,12 @@ bool XlsxWorkbook::AddSheet(const std::string& title)
     return true;
 }
 
-bool XlsxWorkbook::WriteText(std::int32_t row, std::int32_t column, const std::string& text,
+bool XlsxWorkbook::WriteText(std::int32_t row, std::int32_t column, const std::string& givenText,
                              const CellStyle& style)
 {
     State& state = *mState;
+    std::string replaced;
+    const std::string& text = state.HoldableText(givenText, replaced);
     if (state.workbook == nullptr || !state.error.empty()) {
         return false;
     }
@@ -341,4 +359,9 @@ bool XlsxWorkbook::Close()
 const std::string& XlsxWorkbook::GetErrorText() const
 {
     return mState->error;
+}
+
+std::size_t XlsxWorkbook::GetReplacedCharacterCount() const
+{
+    return mState->replacedCharacters;
 }

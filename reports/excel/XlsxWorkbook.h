@@ -2,6 +2,7 @@
 
 #include "reports/excel/CellStyle.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -45,6 +46,9 @@ public:
 
     // What failed first, naming the file, sheet or cell; empty while nothing failed.
     const std::string& GetErrorText() const;
+    // How many characters XML cannot hold the texts and titles given held: each written as
+    // U+FFFD (XMLCharacters.h), so that every reader reads the workbook.
+    std::size_t GetReplacedCharacterCount() const;
 
 private:
     struct State;

@@ -38,6 +38,18 @@ static std::int32_t writePackage(const Settings& settings, const std::string& fo
     if (!IsOutputBaseName(name)) {
         return logFailure("\"" + name + "\" is not a file name");
     }
+    // With no step chosen the package is not done (result 1); the log says why, so that the
+    // failure is never told without its cause.
+    const bool writesSomething =
+        settings.isOn(Settings::kWriteXMLReport) || settings.isOn(Settings::kWriteCSV) ||
+        settings.isOn(Settings::kExportPDF) || settings.isOn(Settings::kExportJPEG) ||
+        settings.isOn(Settings::kMakeZip);
+    if (!writesSomething) {
+        return logFailure(std::string("nothing to write: no file is chosen") +
+                          (settings.isOn(Settings::kCSVAllData)
+                               ? " (all data only changes what the CSV file holds: choose it too)"
+                               : ""));
+    }
     const bool zips = settings.isOn(Settings::kMakeZip);
     StampFolder stamp;
     if (zips) {

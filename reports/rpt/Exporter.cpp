@@ -2,6 +2,7 @@
 
 #include "host/core/files/WholeFile.h"
 #include "host/core/files/WriteOutcomes.h"
+#include "reports/XMLCharacters.h"
 
 #include <sys/stat.h>
 
@@ -56,14 +57,27 @@ bool OutputFileProvider::write(const std::function<void()>& writeLines)
     return !mFailed;
 }
 
+bool OutputFileProvider::put(const std::string& text)
+{
+    if (mPut == nullptr) {
+        return false;
+    }
+    if (!HasNonXMLCharacters(text)) {
+        return (*mPut)(text);
+    }
+    std::string replaced = text;
+    mReplacedCharacters += ReplaceNonXMLCharacters(replaced);
+    return (*mPut)(replaced);
+}
+
 bool OutputFileProvider::writeLine(const std::string& text)
 {
-    return mPut != nullptr && (*mPut)(text) && (*mPut)("\n");
+    return put(text) && (*mPut)("\n");
 }
 
 bool OutputFileProvider::writeText(const std::string& text)
 {
-    return mPut != nullptr && (*mPut)(text);
+    return put(text);
 }
 
 }  // namespace rpt

@@ -64,14 +64,20 @@ public:
     // The same without the line feed.
     bool writeText(const std::string& text) override;
     bool isGood() const { return !mFailed; }
+    // How many characters XML cannot hold the lines held, written as U+FFFD (XMLCharacters.h).
+    std::size_t getReplacedCharacterCount() const { return mReplacedCharacters; }
     // Why the report was not written, naming the file; empty while nothing failed.
     const std::string& getError() const { return mError; }
 
     const std::string path;
 
 private:
+    // Puts the text, its characters XML cannot hold replaced and counted.
+    bool put(const std::string& text);
+
     // What takes the lines while write() runs.
     const std::function<bool(std::string_view)>* mPut = nullptr;
+    std::size_t mReplacedCharacters = 0;
     std::string mError;
     bool mFailed = false;
     bool mWritten = false;

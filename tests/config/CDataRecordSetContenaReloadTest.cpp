@@ -372,6 +372,69 @@ TEST_F(SessionDataTest, AFailedFileIsReadAgainOnceItWasMended)
     EXPECT_EQ(valueAt(*mData, "//Plants/P-2/price"), "10.00");
 }
 
+// The file loaded, changed on disk into a broken version and set again (by path as the runner's
+// session-data does, or by name as the record list's drop-down does): the session keeps the data
+// read before, and the failure names the file, the line and the cause, and says the data is
+// kept; the mended file is read again.
+TEST_F(SessionDataTest, AChangedFileNowBrokenKeepsTheLastGoodDataAndSaysWhy)
+{
+    struct Row {
+        const char* name;
+        bool csv;
+        bool byPath;
+        bool withDocument;
+        const char* broken;
+        const char* said;  // in the failure's description, after the file's name
+    };
+    const Row rows[] = {
+        {"XML by path", false, true, false, "<edition><sale-items name=\"Plants\">\n", "line "},
+        {"XML by name, a document open", false, false, true,
+         "<edition><sale-items name=\"Plants\">\n", "line "},
+        {"CSV by path, a document open", true, true, true,
+         "ID,NAME,price\nP-1,Plant,10.00\nP-2,Plant,12.50,x\n", "line 3: "},
+        {"CSV by name", true, false, false, "ID,NAME,price\nP-1,Plant,10.00\nP-2,Plant,12.50,x\n",
+         "line 3: "},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.withDocument) {
+            ASSERT_NE(mHost.NewDocument(), nullptr);
+        }
+        const std::string name = row.csv ? "plants.csv" : "plants.xml";
+        const std::string path = folder() + "/" + name;
+        const auto setAgain = [&] {
+            mHost.Call([&] {
+                if (row.byPath) {
+                    mData->SetDataFile(PMString(path));
+                } else {
+                    mData->SetDataFileName(PMString(name));
+                }
+            });
+        };
+        put(name, plantsFile(row.csv, 3, "10.00"));
+        writtenAnHourAgo(path);
+        mHost.Call([&] { mData->SetDataFile(PMString(path)); });
+        ASSERT_EQ(valueAt(*mData, secondPricePath(row.csv)), "10.00") << mData->GetLoadFailure();
+
+        put(name, row.broken);
+        setAgain();
+
+        EXPECT_EQ(valueAt(*mData, secondPricePath(row.csv)), "10.00") << mData->GetLoadFailure();
+        EXPECT_EQ(nodeNames(mData->GetRecords()), "P-1 P-2 P-3");
+        const DataLoadFailure failure = mData->GetLoadFailure();
+        EXPECT_TRUE(failure.isFailure());
+        EXPECT_EQ(failure.describe().rfind("\"" + path + "\": " + row.said, 0), 0u) << failure;
+        EXPECT_NE(failure.describe().find("; the data read before is kept"), std::string::npos)
+            << failure;
+
+        put(name, plantsFile(row.csv, 3, "12.50"));
+        setAgain();
+        EXPECT_EQ(valueAt(*mData, secondPricePath(row.csv)), "12.50") << mData->GetLoadFailure();
+        EXPECT_FALSE(mData->GetLoadFailure().isFailure()) << mData->GetLoadFailure();
+        mHost.Call([&] { mData->SetDataFolder(PMString(folder() + "/none")); });
+    }
+}
+
 // Each open document's tree: a document that comes to the front again after the file changed
 // gets the new data, not the tree kept for it.
 TEST_F(SessionDataTest, ADocumentsKeptTreeIsReadAgainWhenTheFileChanged)

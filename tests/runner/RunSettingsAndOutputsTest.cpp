@@ -101,6 +101,34 @@ TEST_F(RunSettingsAndOutputsTest, AnOutputStepThatFailsIsCountedOnceAndWritesNoF
     EXPECT_TRUE(fs::is_directory(Path("scripts/package/p.pdf/inside")));
 }
 
+TEST_F(RunSettingsAndOutputsTest, AnOutputPackageNotDoneSaysWhyAndOneThatIsDoneWritesItsFiles)
+{
+    struct Row {
+        const char* name;
+        const char* switches;
+        const char* printed;
+        int status;
+    };
+    const Row rows[] = {
+        {"the all-data switch alone chooses no file", "csv-all-data",
+         "output-package p: not done: nothing to write: no file is chosen (all "
+         "data only changes what the CSV file holds: choose it too)\n",
+         1},
+        {"with the CSV file it names", "csv csv-all-data", "output-package p: done\n  p.csv\n", 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        fs::remove_all(Path("scripts/package"));
+        EXPECT_EQ(Run(std::string("new\ntext-frame t 0 0 100 20\ntype t 0 Chair\n"
+                                  "output-package package p ") +
+                      row.switches + "\n"),
+                  row.status)
+            << Output();
+        EXPECT_NE(Output().find(row.printed), std::string::npos) << Output();
+        EXPECT_EQ(Output().find("(error 1)"), std::string::npos) << Output();
+    }
+}
+
 TEST_F(RunSettingsAndOutputsTest, DamagedOrOversizedSettingsFilesSurviveARunByteForByteNamed)
 {
     const std::string options = Path("profile/preferences/VERSOLIN/TmplPlaceOption.dat");

@@ -225,6 +225,47 @@ TEST_F(ImageListPanelTest, AStoredSizeThatGivesNoStepStillLetsThePanelResize)
               PMPoint(250, 301));
 }
 
+TEST_F(ImageListPanelTest, AHistoryThatWouldPassTheFileLimitDropsItsOldestTextsAndReadsBack)
+{
+    constexpr std::size_t kLimit = VLImgFilterLstFileMgr::kMaxFileBytes;
+    const std::string third(kLimit / 3, 'a');
+    struct Row {
+        const char* name;
+        std::vector<std::string> typed;  // oldest first
+        std::vector<std::string> kept;   // newest first
+    };
+    const Row rows[] = {
+        // Three thirds and the header pass the limit: the two newest fit.
+        {"texts that together pass the limit",
+         {"_a" + third, "_b" + third, "_c" + third, "_d" + third},
+         {"_d" + third, "_c" + third}},
+        {"a text no file could hold, between short ones",
+         {"_x", std::string(kLimit, 'y'), "_z"},
+         {"_z", "_x"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::filesystem::remove(FilterListPath());
+        if (!mPanel) {
+            ShowS100();
+        } else {
+            mHost.Call([&] { Panel()->InitPanel(); });
+        }
+        for (const std::string& text : row.typed) {
+            ASSERT_TRUE(mPanel->Type(kImgLstFilterComboWidgetID, text));
+        }
+        EXPECT_EQ(mPanel->Read(kImgLstFilterComboWidgetID).mEntries, row.kept);
+        EXPECT_LE(std::filesystem::file_size(FilterListPath()), kLimit);
+
+        // The next session reads the history back whole, and puts nothing aside.
+        const std::size_t problemsBefore = mHost.GetHost().GetProblems().size();
+        mHost.Call([&] { Panel()->InitPanel(); });
+        EXPECT_EQ(mHost.GetHost().GetProblems().size(), problemsBefore);
+        EXPECT_FALSE(std::filesystem::exists(FilterListPath() + ".unreadable"));
+        EXPECT_EQ(mPanel->Read(kImgLstFilterComboWidgetID).mEntries, row.kept);
+    }
+}
+
 TEST_F(ImageListPanelTest, AHistoryFileThatCannotBeReadIsReportedAndLeftAsItIs)
 {
     // A fifo in the file's place: never waited on, never replaced.

@@ -4,6 +4,7 @@
 #include "host/core/files/LibraryTemporaryFolders.h"
 #include "host/testkit/FileFaults.h"
 #include "host/testkit/TemporaryFolder.h"
+#include "host/testkit/TestHost.h"
 #include "reports/excel/DiffReportStyles.h"
 #include "tests/config/LoadTestSupport.h"
 #include "tests/reports/excel/WorkbookDump.h"
@@ -481,6 +482,28 @@ TEST(StyledWorkbookWriter, ReportsLeaveNoDescriptorOpen)
 // A cell holds at most 32767 characters, counted as characters: a text of that many
 // characters of one, two, three or four bytes is written and a spreadsheet reader reads it back
 // whole; one character more is refused, naming the sheet and cell, and no file is left.
+// Text XML cannot hold, in a cell or a sheet title, is written as U+FFFD: the workbook is one
+// every reader reads (openpyxl here), and the host's problems warn naming the file.
+TEST(StyledWorkbookWriter, TextXMLCannotHoldIsWrittenAsTheReplacementCharacterWithAWarning)
+{
+    host::TestHost host;
+    ASSERT_TRUE(host.Start());
+    host::TemporaryFolder folder;
+    const std::string path = folder.Path() + "/report.xlsx";
+    std::string error;
+    ASSERT_TRUE(WriteStyledWorkbook(
+        {sheetWithText("Rec\xEF\xBF\xBFords", "o\xEF\xBF\xBEk \xEF\xBF\xBF")}, path, &error))
+        << error;
+    EXPECT_EQ(DumpWorkbook(path),
+              "sheet Rec\xEF\xBF\xBDords active\nA1 \"o\xEF\xBF\xBDk \xEF\xBF\xBD\"\n");
+    EXPECT_EQ(host.GetHost().GetProblems(),
+              std::vector<std::string>{"Excel difference report: \"" + path +
+                                       "\": 3 character(s) XML cannot hold (such as U+FFFE or "
+                                       "U+FFFF) written as U+FFFD"});
+    EXPECT_EQ(folderNames(folder.Path()), "report.xlsx");
+    host.Stop();
+}
+
 TEST(StyledWorkbookWriter, ACellAtTheCharacterLimitIsWrittenWholeAndOneMoreIsRefused)
 {
     constexpr std::size_t kMostCellCharacters = 32767;

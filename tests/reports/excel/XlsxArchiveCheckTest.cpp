@@ -1,6 +1,6 @@
 // The read-back of a finished ".xlsx" archive: a whole archive passes, and every kind of damage
-// (a lost cell or row, a missing or extra sheet part, broken markup, a bad CRC, a file cut
-// short) is refused, saying what is wrong.
+// (a lost cell or row, a missing or extra sheet part, broken markup, a character XML does not
+// allow, a bad CRC, a file cut short) is refused, saying what is wrong.
 
 #include "reports/excel/XlsxArchiveCheck.h"
 
@@ -122,6 +122,23 @@ TEST(XlsxArchiveCheck, AWholeArchivePassesAndEveryDamageIsRefusedSayingWhat)
          leave,
          "the part \"xl/worksheets/sheet1.xml\" is not whole XML: the part ends inside the "
          "element \"row\" at byte 70"},
+        // Markup whole, rows and cells all there: only an XML parser sees the character.
+        {"a sheet holding U+FFFE",
+         [](Parts& parts) {
+             std::string& sheet = parts["xl/worksheets/sheet2.xml"];
+             sheet.replace(sheet.find("oak"), 3, "o\xEF\xBF\xBEk");
+         },
+         leave,
+         "the part \"xl/worksheets/sheet2.xml\" is not whole XML: not well-formed (invalid token) "
+         "at line 1"},
+        {"a sheet holding U+FFFF",
+         [](Parts& parts) {
+             std::string& sheet = parts["xl/worksheets/sheet1.xml"];
+             sheet.replace(sheet.find("colours"), 7, "\xEF\xBF\xBF");
+         },
+         leave,
+         "the part \"xl/worksheets/sheet1.xml\" is not whole XML: not well-formed (invalid token) "
+         "at line 1"},
         {"another part cut short", [](Parts& parts) { parts["xl/workbook.xml"].resize(20); }, leave,
          "the part \"xl/workbook.xml\" is not whole XML: unclosed token at line 1"},
         // A byte of a part changed in the file: its CRC no longer matches.

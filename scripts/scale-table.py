@@ -1,8 +1,12 @@
 #!/usr/bin/env python3
-"""The README's table of the scale guard's figures, made from the guard's own output.
+"""The README's scale tables, made from the programs' own output.
 
-  scripts/scale-table.py --write FIGURES.json   the table between the README's markers rewritten
-                                                from the figures scale_guard.py --json wrote
+  scripts/scale-table.py --write FIGURES.json [--benchmarks DIR]
+        the guard's table between the README's markers rewritten from the figures
+        scale_guard.py --json wrote; with --benchmarks, also the cells of the benchmark table's
+        rows listed in BENCHMARK_ROWS, from DIR/PROGRAM.json (a program's own JSON output,
+        `PROGRAM --benchmark_format=json --benchmark_out=DIR/PROGRAM.json`; a program whose
+        output is not in DIR keeps its rows' cells as the README has them)
   scripts/scale-table.py --check FIGURES.json   status 1 when a row of the README's table is
                                                 staler than the bound: its cost per unit at the
                                                 large size more than 3x below the run's (the
@@ -18,6 +22,85 @@ import json
 import os
 import re
 import sys
+
+# The benchmark table's rows that the script fills: the row's first cell as the README has it
+# (up to its first parenthesis), the program, and the 1k, 10k and 100k cells, each a text whose
+# {BENCHMARK|COUNTER} is that counter of that run of the program (its unit from the counter's
+# name: us, ms, s, MB), {BENCHMARK|COUNTER÷BENCHMARK|COUNTER} the ratio of two, written "1.2x".
+P = "BM_PlacedDocumentPath/"
+E = "BM_PlacedDocumentEdits"
+C = "BM_PlacedDocumentControls"
+BENCHMARK_ROWS = [
+    ("the first click in the record list after the placing", "panels_placed_document_benchmark",
+     ["{%s1000/1000|first click ms}" % P, "{%s10000/10000|first click ms}" % P,
+      "{%s100000/10000|first click ms} (10k placed)" % P]),
+    ("a record clicked, \"Records\" shown, empty / placed", "panels_placed_document_benchmark",
+     ["{%s%d/0|click us} / {%s%d/%d|click us}" % (P, n, P, n, min(n, 10000))
+      for n in (1000, 10000, 100000)]),
+    ("the same with \"Fields\" shown", "panels_placed_document_benchmark",
+     ["{%s%d/0|click+Fields us} / {%s%d/%d|click+Fields us}" % (P, n, P, n, min(n, 10000))
+      for n in (1000, 10000, 100000)]),
+    ("rows added to the selection one click at a time", "panels_placed_document_benchmark",
+     ["{%s%d/0|grow us} / {%s%d/%d|grow us}" % (P, n, P, n, min(n, 10000))
+      for n in (1000, 10000, 100000)]),
+    ("select all in the record list", "panels_placed_document_benchmark",
+     ["{%s%d/0|select all us/rec} / {%s%d/%d|select all us/rec}" % (P, n, P, n, min(n, 10000))
+      for n in (1000, 10000, 100000)]),
+    ("a layout frame drawn while every record is selected", "panels_placed_document_benchmark",
+     ["{%s%d/0|frame+Fields us÷%s%d/0|frame us}x / "
+      "{%s%d/%d|frame+Fields us÷%s%d/%d|frame us}x"
+      % (P, n, P, n, P, n, min(n, 10000), P, n, min(n, 10000)) for n in (1000, 10000, 100000)]),
+    ("one undo step / one redo step after a grid placing", "panels_placed_document_benchmark",
+     ["{%sUndoRedo/1000/1000/1|undo us} / {%sUndoRedo/1000/1000/1|redo us}" % (E, E),
+      "{%sUndoRedo/10000/10000/0|undo us} / {%sUndoRedo/10000/10000/0|redo us}" % (E, E),
+      "{%sUndoRedo/100000/10000/0|undo us} / {%sUndoRedo/100000/10000/0|redo us} (10k placed)"
+      % (E, E)]),
+    ("undoing then redoing every step of a grid placing", "panels_placed_document_benchmark",
+     ["{%sUndoRedo/1000/1000/1|undo+redo all / placing}x" % E, "", ""]),
+    ("one frame tagged / its undo", "panels_placed_document_benchmark",
+     ["{%sTagging/1000/1000|tag us} / {%sTagging/1000/1000|tag undo us}" % (E, E),
+      "{%sTagging/10000/10000|tag us} / {%sTagging/10000/10000|tag undo us}" % (E, E), ""]),
+    ("800 frames bound one at a time on 2k records", "panels_placed_document_benchmark",
+     ["{%sBinding/2000/800|shown / hidden}x ({%sBinding/2000/800|bind shown s} / "
+      "{%sBinding/2000/800|bind hidden s})" % (E, E, E), "", ""]),
+    ("\"Update\" in the record list, every record selected", "panels_placed_document_benchmark",
+     ["{%sUpdate/1000/1000|update us/rec}" % E, "{%sUpdate/10000/10000|update us/rec}" % E,
+      ""]),
+    ("\"Items\" in the record list, every record selected", "panels_placed_document_benchmark",
+     ["{BM_PlacedDocumentItems/1000|items us/rec}", "{BM_PlacedDocumentItems/10000|items us/rec}",
+      ""]),
+    ("the output package's CSV after a check", "panels_placed_document_benchmark",
+     ["{BM_PlacedDocumentPackageCSV/1000|csv MB over peak}",
+      "{BM_PlacedDocumentPackageCSV/10000|csv MB over peak}", ""]),
+    ("mark differences (the report menu)", "panels_placed_document_benchmark",
+     ["{BM_PlacedDocumentChecks/1000/1000|mark differences ms}",
+      "{BM_PlacedDocumentChecks/10000/10000|mark differences ms}",
+      "{BM_PlacedDocumentChecks/100000/10000|mark differences ms} (10k placed)"]),
+    ("a saved placed document opened", "panels_placed_document_benchmark",
+     ["{BM_PlacedDocumentChecks/1000/1000|open ms}", "{BM_PlacedDocumentChecks/10000/10000|open ms}",
+      "{BM_PlacedDocumentChecks/100000/10000|open ms} (10k placed)"]),
+    ("the record list sorted by title", "panels_placed_document_benchmark",
+     ["{BM_PlacedDocumentChecks/1000/1000|sort ms}", "{BM_PlacedDocumentChecks/10000/10000|sort ms}",
+      "{BM_PlacedDocumentChecks/100000/10000|sort ms}"]),
+    ("the record list sorted with every row selected", "panels_placed_document_benchmark",
+     ["{%sSortSelected/1000/1000|sort selected us/row}" % C,
+      "{%sSortSelected/10000/10000|sort selected us/row}" % C,
+      "{%sSortSelected/100000/10000|sort selected us/row}" % C]),
+    ("the Fields panel's apply button", "panels_placed_document_benchmark",
+     ["{%sApply/1000|apply us}" % C, "{%sApply/10000|apply us}" % C,
+      "{%sApply/100000|apply us}" % C]),
+    ("the ignore mark of one record toggled", "panels_placed_document_benchmark",
+     ["{%sIgnoreToggle/1000|ignore toggle us}" % C, "{%sIgnoreToggle/10000|ignore toggle us}" % C,
+      "{%sIgnoreToggle/100000|ignore toggle us}" % C]),
+    ("\"Mark unlisted\" toggled with every record listed", "panels_placed_document_benchmark",
+     ["{%sMarkUnlisted/1000/1000|mark unlisted ms}" % C,
+      "{%sMarkUnlisted/10000/10000|mark unlisted ms}" % C, ""]),
+    ("\"Items\" / \"Update\" with every record selected", "panels_placed_document_benchmark",
+     ["{BM_PlacedDocumentItems/1000|items us/rec} / {%sUpdate/1000/1000|update us/rec}" % E,
+      "{BM_PlacedDocumentItems/8000|items us/rec÷BM_PlacedDocumentItems/1000|items us/rec}x / "
+      "{%sUpdate/8000/8000|update us/rec÷%sUpdate/1000/1000|update us/rec}x (8k)" % (E, E), ""]),
+]
+BENCHMARK_TABLE_HEADER = "| what | benchmark | 1k | 10k | 100k |"
 
 BEGIN = "<!-- scale-guard table: begin (scripts/scale-table.py --write) -->"
 END = "<!-- scale-guard table: end -->"
@@ -55,6 +138,78 @@ def make_table(figures):
                  f"{len(figures['not_driven'])} verbs and controls were not driven (the guard "
                  f"prints why).")
     return lines
+
+
+def read_benchmark_runs(folder, program):
+    """A program's runs by name (without its "/iterations:N" and the like): their counters;
+    None when the folder holds no output of the program."""
+    path = os.path.join(folder, program + ".json")
+    if not os.path.exists(path):
+        return None
+    runs = {}
+    for run in json.load(open(path, encoding="utf-8")).get("benchmarks", []):
+        name = "/".join(part for part in run["name"].split("/") if ":" not in part)
+        runs[name] = run
+    return runs
+
+
+def format_counter(counter, value):
+    """A counter's value in the unit its name gives."""
+    unit = counter.split()[-1].split("/")[0] if counter.split() else ""
+    digits = f"{value:.2g}" if abs(value) < 100 else f"{value:.0f}"
+    if "e" in digits:
+        digits = f"{value:.0f}"
+    names = {"us": " µs", "ms": " ms", "s": " s", "MB": " MB"}
+    return digits + names.get(unit, "")
+
+
+def fill_cell(template, runs):
+    """The cell's text with each {BENCHMARK|COUNTER} and ratio filled from `runs`."""
+    def value_of(reference):
+        name, counter = reference.split("|", 1)
+        run = runs.get(name)
+        if run is None or counter not in run:
+            raise KeyError(f"{name}: no counter \"{counter}\"")
+        return counter, float(run[counter])
+
+    def replace(found):
+        parts = found.group(1).split("÷")
+        if len(parts) == 2:
+            ratio = value_of(parts[0])[1] / value_of(parts[1])[1]
+            return f"{ratio:.2f}"
+        return format_counter(*value_of(parts[0]))
+
+    return re.sub(r"\{([^{}]+)\}", replace, template)
+
+
+def without_figures_in_brackets(text):
+    """A description without the figures written into it by hand: "(8k: 80 µs)" goes."""
+    return re.sub(r" \((?![`\\])[^()]*\d[^()]*\)", "", text).strip()
+
+
+def fill_benchmark_table(text, folder):
+    """The README with the cells of BENCHMARK_ROWS filled from the programs' output in
+    `folder`; the programs without output there keep their rows."""
+    outputs = {}
+    lines = text.split("\n")
+    for number, line in enumerate(lines):
+        cells = [c.strip() for c in line.split(" | ")]
+        if not line.startswith("| ") or len(cells) != 5:
+            continue
+        for described, program, templates in BENCHMARK_ROWS:
+            if not cells[0].lstrip("| ").startswith(described):
+                continue
+            if program not in outputs:
+                outputs[program] = read_benchmark_runs(folder, program)
+            runs = outputs[program]
+            if runs is None:
+                break
+            what = without_figures_in_brackets(cells[0].lstrip("| "))
+            benchmark = cells[1] if program in cells[1] else f"`{program}`"
+            filled = [fill_cell(template, runs) for template in templates]
+            lines[number] = "| " + " | ".join([what, benchmark] + filled) + " |"
+            break
+    return "\n".join(lines)
 
 
 def split_readme(text):
@@ -104,6 +259,8 @@ def main():
     mode = parser.add_mutually_exclusive_group(required=True)
     mode.add_argument("--write", metavar="FIGURES")
     mode.add_argument("--check", metavar="FIGURES")
+    parser.add_argument("--benchmarks", metavar="DIR",
+                        help="the benchmark programs' JSON output, one PROGRAM.json each")
     parser.add_argument("--readme", default=readme_path())
     arguments = parser.parse_args()
     try:
@@ -114,8 +271,15 @@ def main():
         print(f"scale-table: {problem}", file=sys.stderr)
         return 2
     if arguments.write:
+        text = before + "\n" + "\n".join(make_table(figures)) + "\n" + after
+        if arguments.benchmarks:
+            try:
+                text = fill_benchmark_table(text, arguments.benchmarks)
+            except (OSError, ValueError, KeyError) as problem:
+                print(f"scale-table: {problem}", file=sys.stderr)
+                return 2
         with open(arguments.readme, "w", encoding="utf-8") as out:
-            out.write(before + "\n" + "\n".join(make_table(figures)) + "\n" + after)
+            out.write(text)
         return 0
     problems = check(figures, table_text)
     for problem in problems:

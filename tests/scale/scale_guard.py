@@ -53,14 +53,24 @@ OFFSET_OPTIONS = "dialog 3100 type 0x3b7c70 0 type 0x3b7c72 0 type 0x3b7c74 120 
 # Actions that visit every record by what they are (the document saved, checked, printed,
 # every item selected): their unit is a record, so that they may grow linearly. Every other
 # action changes one item, one record or one step, and its unit is the action itself.
+# A front document made, opened or closed shows every row of the record list anew.
 WHOLE_DOCUMENT_VERBS = {
     "check-document", "save", "print", "print-texts", "print-structure", "print-selection",
     "output-package", "excel-report", "select-all", "draw-marks", "print-marks", "snapshot",
-    "undo-history", "open", "close", "copy", "cut", "paste", "delete-links", "print-panel",
+    "undo-history", "new", "open", "close", "copy", "cut", "paste", "delete-links",
+    "print-panel",
 }
+# Panel controls of the same kind, by the name the panel shows: the record list's check and
+# select-all, its filters and its search (every row listed again, or searched), and the data
+# files' comparison (every record compared). A drop-down's entry chosen (another data file,
+# another format) shows another list: every row.
+WHOLE_DOCUMENT_CONTROLS = {
+    "Check", "All", "Find", "Document", "Data", "Equal", "Data only", "Different",
+    "Document only", "Ignored", "Compare with",
+}
+WHOLE_DOCUMENT_CONTROL_KINDS = {"drop-down"}
+# The verbs that take back steps, run first (see verb_actions).
 TAKING_BACK = ("undo", "redo")
-# Panel controls of the same kind, by the name the panel shows.
-WHOLE_DOCUMENT_CONTROLS = {"Check", "Select all", "All"}
 
 
 def write_records(path, count):

@@ -147,7 +147,9 @@ def read_benchmark_runs(folder, program):
     if not os.path.exists(path):
         return None
     runs = {}
-    for run in json.load(open(path, encoding="utf-8")).get("benchmarks", []):
+    with open(path, encoding="utf-8") as output:
+        found = json.load(output).get("benchmarks", [])
+    for run in found:
         name = "/".join(part for part in run["name"].split("/") if ":" not in part)
         runs[name] = run
     return runs
@@ -264,8 +266,10 @@ def main():
     parser.add_argument("--readme", default=readme_path())
     arguments = parser.parse_args()
     try:
-        figures = json.load(open(arguments.write or arguments.check, encoding="utf-8"))
-        text = open(arguments.readme, encoding="utf-8").read()
+        with open(arguments.write or arguments.check, encoding="utf-8") as source:
+            figures = json.load(source)
+        with open(arguments.readme, encoding="utf-8") as readme:
+            text = readme.read()
         before, table_text, after = split_readme(text)
     except (OSError, ValueError, KeyError) as problem:
         print(f"scale-table: {problem}", file=sys.stderr)

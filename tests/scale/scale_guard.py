@@ -33,9 +33,12 @@ import sys
 import time
 
 # An action's cost per unit may grow by this factor from the small size to the large one (8x
-# the records) before it fails: a cost linear in the document grows 8x, an even one 1x; a
-# loaded machine and the allocator's moods move medians of CPU time by well under 2x.
-GROWTH_BOUND = 3.0
+# the records) before it fails. A cost even in the document grows 1x, one linear in it 8x,
+# and one whose part linear in the document is a third of its fixed part at 1k about 3.3x (an
+# undo step when the index of data fields read all the root's children at every change
+# measured 3.1x to 3.7x). Medians of CPU time of runs that alternate between the sizes moved
+# even actions by at most 1.7x on this machine under a load of twice its cores.
+GROWTH_BOUND = 2.5
 # Below this many microseconds of CPU time at the large size (all repetitions together), an
 # action is not judged: too little to tell growth from the process's own noise.
 FLOOR_MICROSECONDS = 3000.0
@@ -112,7 +115,8 @@ def placed_path_lines(records_file):
 
 def read_verb_patterns(verbs_doc):
     """verb -> its words as VERBS.md's block of verbs writes them (the first form given)."""
-    text = open(verbs_doc, encoding="utf-8").read()
+    with open(verbs_doc, encoding="utf-8") as doc:
+        text = doc.read()
     block = re.search(r"```text\n(.*?)```", text, re.S)
     patterns = {}
     if block is None:
@@ -264,9 +268,10 @@ class Runner:
                              after.children_system - before.children_system)
         measured = {}
         if os.path.exists(times):
-            for row in open(times, encoding="utf-8"):
-                number, _verb, microseconds = row.rstrip("\n").split("\t")
-                measured[int(number)] = float(microseconds)
+            with open(times, encoding="utf-8") as rows:
+                for row in rows:
+                    number, _verb, microseconds = row.rstrip("\n").split("\t")
+                    measured[int(number)] = float(microseconds)
         return done.returncode, done.stdout, done.stderr, measured
 
 
@@ -356,6 +361,33 @@ def panel_listing(runner):
     return {(name, ids.get(name, name)): lines for name, lines in listing.items()}
 
 
+def pace_of_run(lines, times):
+    """The median CPU time of the run's lines that show a panel already shown (the reset before
+    each action): what the runner and the host spend on a line that does nothing, the run's
+    pace, printed so that a reader sees how busy the machine was (it grows by about 1.5x
+    under a load of twice the cores). The verdicts do not use it: the actions that walk the
+    document slow down under load by other factors than a line that does nothing."""
+    first = len(placed_path_lines("records.xml")) + 1
+    idle = [times[first + i] for i, line in enumerate(lines)
+            if line == RESET_LINES[0] and first + i in times]
+    return statistics.median(idle) if idle else 1.0
+
+
+def judge(name, whole, count, sizes, costs):
+    """The guard's verdict on an action: its cost per unit at each size (microseconds), the
+    growth of that cost from the small size to the large, and whether it grows past the bound
+    ("GROWS"), stays under it ("ok"), or costs too little to judge ("below floor")."""
+    (small, large), (cost_small, cost_large) = sizes, costs
+    per_small = cost_small / (count * (small if whole else 1))
+    per_large = cost_large / (count * (large if whole else 1))
+    ratio = per_large / per_small if per_small > 0 else float("inf")
+    judged = cost_large >= FLOOR_MICROSECONDS
+    verdict = ("GROWS" if judged and ratio > GROWTH_BOUND else
+               "ok" if judged else "below floor")
+    return {"action": name, "unit": "record" if whole else "action", "small": per_small,
+            "large": per_large, "ratio": ratio, "verdict": verdict}
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--runner", required=True)
@@ -375,44 +407,41 @@ def main():
     actions, _ = keep_what_runs(runner, actions, PROBE_RECORDS, "probe", skipped)
 
     small, large = arguments.sizes
-    medians = {}
+    # The first run at each size finds what the runner takes there, and counts as the first;
+    # the other runs alternate between the sizes, so that a machine busy for a while slows
+    # both alike.
+    first = {}
     for size in (small, large):
-        # The first run finds what the runner takes at this size, and counts as the first.
-        actions, first = keep_what_runs(runner, actions, size, f"run-{size}-0", skipped)
-        lines, where = build_script(actions)
-        runs = [first] + [runner.run(lines, size, f"run-{size}-{n}")[3]
-                          for n in range(1, arguments.runs)]
-        for times in runs:
+        actions, first[size] = keep_what_runs(runner, actions, size, f"run-{size}-0", skipped)
+    lines, where = build_script(actions)
+    runs = {small: [first[small]], large: [first[large]]}
+    for n in range(1, arguments.runs):
+        for size in (small, large):
+            runs[size].append(runner.run(lines, size, f"run-{size}-{n}")[3])
+    medians, paces = {}, {}
+    for size in (small, large):
+        for times in runs[size]:
             if not ran_every_line(lines, times):
                 raise RuntimeError(f"a run at {size} records stopped early")
+        paces[size] = statistics.median(pace_of_run(lines, times) for times in runs[size])
         for action, numbers in zip(actions, where):
-            sums = [sum(times.get(n, 0.0) for n in numbers) for times in runs]
+            sums = [sum(times.get(n, 0.0) for n in numbers) for times in runs[size]]
             medians.setdefault(action["name"], {})[size] = statistics.median(sums)
     actions_by_name = {a["name"]: a for a in actions}
 
     grown, rows = [], []
     for name, cost in medians.items():
-        if small not in cost or large not in cost:
-            continue
         action = actions_by_name[name]
-        count = len(action["timed"])
-        units_small = count * (small if action["whole"] else 1)
-        units_large = count * (large if action["whole"] else 1)
-        per_small = cost[small] / units_small
-        per_large = cost[large] / units_large
-        ratio = per_large / per_small if per_small > 0 else float("inf")
-        judged = cost[large] >= FLOOR_MICROSECONDS
-        verdict = ("GROWS" if judged and ratio > GROWTH_BOUND else
-                   "ok" if judged else "below floor")
-        if verdict == "GROWS":
+        row = judge(name, action["whole"], len(action["timed"]), (small, large),
+                    (cost[small], cost[large]))
+        if row["verdict"] == "GROWS":
             grown.append(name)
-        rows.append({"action": name, "unit": "record" if action["whole"] else "action",
-                     "small": per_small, "large": per_large, "ratio": ratio,
-                     "verdict": verdict})
+        rows.append(row)
 
     print(f"scale guard: {len(rows)} actions at {small} and {large} records, CPU time per unit "
           f"(medians of {arguments.runs} runs), bound {GROWTH_BOUND}x, floor "
-          f"{FLOOR_MICROSECONDS / 1000:g} ms")
+          f"{FLOOR_MICROSECONDS / 1000:g} ms; a line that does nothing: {paces[small]:.0f} / "
+          f"{paces[large]:.0f} us (the machine's pace at each size)")
     print(f"{'action':<52} {'unit':<7} {small:>10} {large:>10} {'ratio':>6}  verdict")
     for row in rows:
         print(f"{row['action'][:52]:<52} {row['unit']:<7} {row['small']:>8.1f}us "

@@ -157,12 +157,12 @@ def read_benchmark_runs(folder, program):
 
 def format_counter(counter, value):
     """A counter's value in the unit its name gives."""
-    unit = counter.split()[-1].split("/")[0] if counter.split() else ""
+    names = {"us": " µs", "ms": " ms", "s": " s", "MB": " MB"}
+    units = [word.split("/")[0] for word in counter.split() if word.split("/")[0] in names]
     digits = f"{value:.2g}" if abs(value) < 100 else f"{value:.0f}"
     if "e" in digits:
         digits = f"{value:.0f}"
-    names = {"us": " µs", "ms": " ms", "s": " s", "MB": " MB"}
-    return digits + names.get(unit, "")
+    return digits + (names[units[0]] if units else "")
 
 
 def fill_cell(template, runs):
@@ -195,18 +195,20 @@ def fill_benchmark_table(text, folder):
     outputs = {}
     lines = text.split("\n")
     for number, line in enumerate(lines):
-        cells = [c.strip() for c in line.split(" | ")]
-        if not line.startswith("| ") or len(cells) != 5:
+        if not line.startswith("| ") or not line.rstrip().endswith("|"):
+            continue
+        cells = [c.strip() for c in line.strip()[1:-1].split("|")]
+        if len(cells) != 5:
             continue
         for described, program, templates in BENCHMARK_ROWS:
-            if not cells[0].lstrip("| ").startswith(described):
+            if not cells[0].startswith(described):
                 continue
             if program not in outputs:
                 outputs[program] = read_benchmark_runs(folder, program)
             runs = outputs[program]
             if runs is None:
                 break
-            what = without_figures_in_brackets(cells[0].lstrip("| "))
+            what = without_figures_in_brackets(cells[0])
             benchmark = cells[1] if program in cells[1] else f"`{program}`"
             filled = [fill_cell(template, runs) for template in templates]
             lines[number] = "| " + " | ".join([what, benchmark] + filled) + " |"

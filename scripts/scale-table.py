@@ -5,8 +5,9 @@
         the guard's table between the README's markers rewritten from the figures
         scale_guard.py --json wrote; with --benchmarks, also the cells of the benchmark table's
         rows listed in BENCHMARK_ROWS, from DIR/PROGRAM.json (a program's own JSON output,
-        `PROGRAM --benchmark_format=json --benchmark_out=DIR/PROGRAM.json`; a program whose
-        output is not in DIR keeps its rows' cells as the README has them)
+        `PROGRAM --benchmark_out=DIR/PROGRAM.json`; with PROGRAM.2.json ... beside it, each
+        counter the median of the runs; a program whose output is not in DIR keeps its rows'
+        cells as the README has them)
   scripts/scale-table.py --check FIGURES.json   status 1 when a row of the README's table is
                                                 staler than the bound: its cost per unit at the
                                                 large size more than 3x below the run's (the
@@ -18,9 +19,11 @@ README.md; nothing else of the README is read or written.
 """
 
 import argparse
+import glob
 import json
 import os
 import re
+import statistics
 import sys
 
 # The benchmark table's rows that the script fills: the row's first cell as the README has it
@@ -141,18 +144,24 @@ def make_table(figures):
 
 
 def read_benchmark_runs(folder, program):
-    """A program's runs by name (without its "/iterations:N" and the like): their counters;
-    None when the folder holds no output of the program."""
-    path = os.path.join(folder, program + ".json")
-    if not os.path.exists(path):
+    """A program's runs by name (without its "/iterations:N" and the like): their counters,
+    each the median over the program's outputs in the folder (PROGRAM.json, PROGRAM.2.json,
+    ...); None when the folder holds no output of the program."""
+    paths = sorted(glob.glob(os.path.join(folder, glob.escape(program) + ".json")) +
+                   glob.glob(os.path.join(folder, glob.escape(program) + ".*.json")))
+    if not paths:
         return None
-    runs = {}
-    with open(path, encoding="utf-8") as output:
-        found = json.load(output).get("benchmarks", [])
-    for run in found:
-        name = "/".join(part for part in run["name"].split("/") if ":" not in part)
-        runs[name] = run
-    return runs
+    values = {}
+    for path in paths:
+        with open(path, encoding="utf-8") as output:
+            found = json.load(output).get("benchmarks", [])
+        for run in found:
+            name = "/".join(part for part in run["name"].split("/") if ":" not in part)
+            for counter, value in run.items():
+                if isinstance(value, (int, float)) and not isinstance(value, bool):
+                    values.setdefault(name, {}).setdefault(counter, []).append(float(value))
+    return {name: {counter: statistics.median(found) for counter, found in counters.items()}
+            for name, counters in values.items()}
 
 
 def format_counter(counter, value):

@@ -3,8 +3,10 @@
 stale, and how it fills benchmark cells, on small inline tables."""
 
 import importlib.util
+import json
 import os
 import sys
+import tempfile
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -71,6 +73,16 @@ class FillTest(unittest.TestCase):
     def test_a_counter_the_output_lacks_is_an_error_not_a_blank(self):
         with self.assertRaises(KeyError):
             scale_table.fill_cell("{BM_A/1000|peak MB}", self.RUNS)
+
+    def test_each_counter_is_the_median_of_the_programs_runs(self):
+        with tempfile.TemporaryDirectory() as folder:
+            for suffix, click in (("", 30.0), (".2", 10.0), (".3", 20.0)):
+                with open(os.path.join(folder, f"prog{suffix}.json"), "w") as out:
+                    json.dump({"benchmarks": [{"name": "BM_A/1000/iterations:1",
+                                               "click us": click}]}, out)
+            runs = scale_table.read_benchmark_runs(folder, "prog")
+            self.assertEqual(runs["BM_A/1000"]["click us"], 20.0)
+            self.assertIsNone(scale_table.read_benchmark_runs(folder, "other"))
 
     def test_figures_written_into_a_description_by_hand_go(self):
         self.assertEqual(scale_table.without_figures_in_brackets(

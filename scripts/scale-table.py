@@ -11,8 +11,8 @@
   scripts/scale-table.py --check FIGURES.json   status 1 when a row of the README's table is
                                                 staler than the bound: its cost per unit at the
                                                 large size more than 3x below the run's (the
-                                                costly direction), or an action the run judged
-                                                missing from the table
+                                                costly direction), or an action the run judged,
+                                                at 3x the guard's floor or more, missing from it
 
 The table stands between the lines "<!-- scale-guard table: begin -->" and "... end -->" of
 README.md; nothing else of the README is read or written.
@@ -258,10 +258,13 @@ def check(figures, table_text):
         if row["verdict"] == "below floor":
             continue
         written = table.get(row["action"])
-        if written is None:
+        # An action near the floor is judged in one run and not in the next: only one well
+        # above it counts as missing.
+        clearly_judged = row.get("large_total", 0.0) >= STALE_BOUND * figures.get("floor", 0.0)
+        if written is None and clearly_judged:
             problems.append(f"{row['action']}: measured ({format_microseconds(row['large'])}) "
                             "but not in the table")
-        elif row["large"] > STALE_BOUND * written:
+        elif written is not None and row["large"] > STALE_BOUND * written:
             problems.append(f"{row['action']}: the table says {format_microseconds(written)}, "
                             f"the run measured {format_microseconds(row['large'])}")
     return problems

@@ -385,7 +385,7 @@ def judge(name, whole, count, sizes, costs):
     verdict = ("GROWS" if judged and ratio > GROWTH_BOUND else
                "ok" if judged else "below floor")
     return {"action": name, "unit": "record" if whole else "action", "small": per_small,
-            "large": per_large, "ratio": ratio, "verdict": verdict}
+            "large": per_large, "ratio": ratio, "verdict": verdict, "large_total": cost_large}
 
 
 def main():
@@ -453,7 +453,7 @@ def main():
           f"({time.time() - started:.0f} s on the clock)")
     if arguments.json:
         with open(arguments.json, "w", encoding="utf-8") as out:
-            json.dump({"sizes": [small, large], "rows": rows,
+            json.dump({"sizes": [small, large], "floor": FLOOR_MICROSECONDS, "rows": rows,
                        "not_driven": [list(s) for s in skipped]}, out, indent=1)
     if grown:
         print(f"FAILED: {len(grown)} action(s) cost more per unit at {large} records than "

@@ -17,9 +17,9 @@ spec.loader.exec_module(scale_table)
 
 
 def figures(rows):
-    return {"sizes": [1000, 8000], "not_driven": [],
+    return {"sizes": [1000, 8000], "not_driven": [], "floor": 3000.0,
             "rows": [{"action": a, "unit": "action", "small": 10.0, "large": large,
-                      "ratio": large / 10.0, "verdict": verdict}
+                      "ratio": large / 10.0, "verdict": verdict, "large_total": 4 * large}
                      for a, large, verdict in rows]}
 
 
@@ -47,8 +47,16 @@ class CheckTest(unittest.TestCase):
                 self.assertEqual(bool(problems), stale, problems)
 
     def test_a_judged_action_missing_from_the_table_is_stale_and_one_under_the_floor_is_not(self):
-        self.assertEqual(len(scale_table.check(figures([("tag", 5000.0, "GROWS")]), TABLE)), 1)
-        self.assertEqual(scale_table.check(figures([("tag", 5.0, "below floor")]), TABLE), [])
+        cases = [
+            # (4 lines of tag at 8k cost 4x this, its verdict, stale?)
+            (5000.0, "GROWS", True),
+            (5.0, "below floor", False),
+            (800.0, "ok", False),     # judged, but near the floor: judged or not by chance
+        ]
+        for large, verdict, stale in cases:
+            with self.subTest(large=large, verdict=verdict):
+                problems = scale_table.check(figures([("tag", large, verdict)]), TABLE)
+                self.assertEqual(bool(problems), stale, problems)
 
     def test_the_written_table_reads_back_as_it_was_measured(self):
         written = "\n".join(scale_table.make_table(figures([("a|b", 2500.0, "ok")])))

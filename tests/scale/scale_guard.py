@@ -18,7 +18,7 @@ first entry chosen, an edit box typed into, a tree view's first row selected. A 
 refuses at the small size of the first pass is named with the runner's reason and left out.
 
 Usage: scale_guard.py --runner VLHOST --verbs-doc runner/VERBS.md --work DIR
-                      [--sizes 1000 8000] [--runs 3] [--json FILE]
+                      [--sizes 1000 8000] [--runs 3] [--json FILE] [--only REGEX]
 Status 0 when no action grows past the bound, 1 when one does, 2 when the guard cannot run.
 """
 
@@ -396,6 +396,9 @@ def main():
     parser.add_argument("--sizes", type=int, nargs=2, default=[1000, 8000])
     parser.add_argument("--runs", type=int, default=3)
     parser.add_argument("--json", help="the figures of every action, for scripts/scale-table.py")
+    parser.add_argument("--only", metavar="REGEX",
+                        help="drive only the actions whose name the pattern finds (to look into "
+                             "one row; not for CI)")
     arguments = parser.parse_args()
 
     started = time.time()
@@ -404,6 +407,8 @@ def main():
                            check=True).stdout.split()
     actions, skipped = verb_actions(verbs, read_verb_patterns(arguments.verbs_doc))
     actions += control_actions(panel_listing(runner))
+    if arguments.only:
+        actions = [a for a in actions if re.search(arguments.only, a["name"])]
     actions, _ = keep_what_runs(runner, actions, PROBE_RECORDS, "probe", skipped)
 
     small, large = arguments.sizes

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <new>
 #include <system_error>
@@ -80,6 +81,15 @@ int RunScriptCommand(const RunOptions& options, std::ostream& out, std::ostream&
         err << "vlhost: cannot make the folder \"" << home << "\": " << error.message() << "\n";
         return 1;
     }
+    std::ofstream lineCpuTimes;
+    if (!options.mLineCpuPath.empty()) {
+        lineCpuTimes.open(options.mLineCpuPath, std::ios::out | std::ios::trunc);
+        if (!lineCpuTimes) {
+            err << "vlhost: cannot write the lines' CPU times to \"" << options.mLineCpuPath
+                << "\"\n";
+            return 1;
+        }
+    }
     host::StreamFailureSink failures(err);
     host::TestHostOptions hostOptions;
     host::HostSettings settings = ProfileFolder(options.mProfileFolder).GetHostSettings(home);
@@ -104,6 +114,9 @@ int RunScriptCommand(const RunOptions& options, std::ostream& out, std::ostream&
                 ScriptRunner runner(testHost, out, err, options.mOutputFolder);
                 if (isatty(STDERR_FILENO)) {
                     runner.ShowProgressOn(err);
+                }
+                if (lineCpuTimes.is_open()) {
+                    runner.WriteLineCpuTimesTo(lineCpuTimes);
                 }
                 status = runner.Run(options.mScriptPath);
             }

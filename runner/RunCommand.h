@@ -19,6 +19,8 @@ struct RunOptions {
     // Whether the host starts the programs it is asked to start (an application opening a
     // file); each request is printed as "start: PROGRAM ARG..." either way.
     bool mStartPrograms = false;
+    // A diagnostic: where each line's CPU time is written (see LineCpuTimes); empty: nowhere.
+    std::string mLineCpuPath;
 };
 
 // The runner's "run SCRIPT" verb: starts a host over the profile's folders (where

@@ -92,7 +92,9 @@ int ScriptRunner::Run(const std::string& scriptPath)
             line.mVerb = words.front();
             line.mWords.assign(words.begin() + 1, words.end());
             line.mSplit = std::move(split);
+            mLineCpuTimes.Start();
             ran = RunAndCheckLine(line, number, problem);
+            mLineCpuTimes.Finish(number, line.mVerb);
             // Saves an exception ended that the line's verb answered for itself.
             (void)host::SavingInProgress::TakeAbandoned();
         } catch (const std::bad_alloc&) {

@@ -4,6 +4,7 @@
 #include "host/core/base/UID.h"
 #include "host/core/database/UIDRef.h"
 #include "host/document/xml/XMLReference.h"
+#include "runner/LineCpuTimes.h"
 #include "runner/OutputTally.h"
 #include "runner/ScriptLineWords.h"
 #include "runner/ScriptPaths.h"
@@ -51,6 +52,8 @@ public:
     // Progress ("line N of M") on `progress`, rewritten in place, while a script runs longer
     // than a second (for a terminal).
     void ShowProgressOn(std::ostream& progress) { mProgress = &progress; }
+    // Each line's CPU time written to `times` as the line ends (see LineCpuTimes).
+    void WriteLineCpuTimesTo(std::ostream& times) { mLineCpuTimes = LineCpuTimes(&times); }
 
     // Answers 0 when every line ran, 1 otherwise.
     int Run(const std::string& scriptPath);
@@ -178,6 +181,7 @@ private:
     std::ostream& mOut;
     std::ostream& mErr;
     std::ostream* mProgress = nullptr;
+    LineCpuTimes mLineCpuTimes;
     std::string mOutputFolder;
     ScriptPaths mPaths;
     // The relative word each document file was opened by: a save without a path writes it

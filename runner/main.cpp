@@ -21,7 +21,7 @@
 static const char* const kUsage =
     "usage: vlhost data FILE [--fields] [--profile DIR]\n"
     "       vlhost run SCRIPT [--out DIR] [--plugin MODULE | --no-plugin] [--start-programs]\n"
-    "                  [--profile DIR]\n"
+    "                  [--line-cpu FILE] [--profile DIR]\n"
     "       vlhost --version | --help | --verbs\n"
     "  data FILE      load an edition XML data file, or a CSV data file (converted with the\n"
     "                 settings files of its folder), and print its records\n"
@@ -35,6 +35,9 @@ static const char* const kUsage =
     "  --start-programs\n"
     "                 let the host start the programs it is asked to start (\"Open with\" in\n"
     "                 the image list); without it they are only printed as \"start: ...\"\n"
+    "  --line-cpu FILE\n"
+    "                 a diagnostic: each line's CPU time in the host's process written to FILE\n"
+    "                 as the line ends, \"NUMBER<tab>VERB<tab>MICROSECONDS\" a line\n"
     "  --profile DIR  the folder of the runner's preferences, plug-in configuration and\n"
     "                 scratch files (default $HOME/.vlhost; nothing else in HOME is written)\n"
     "  --version      print the runner's version\n"
@@ -96,8 +99,8 @@ static std::string describeMisuse(const std::string& verb, std::size_t wordCount
     if (withFields) {
         return "--fields belongs to the data command";
     }
-    return hasRunOption ? "--out, --plugin, --no-plugin and --start-programs belong to the run "
-                          "command"
+    return hasRunOption ? "--out, --plugin, --no-plugin, --start-programs and --line-cpu belong "
+                          "to the run command"
                         : std::string();
 }
 
@@ -166,11 +169,14 @@ int main(int argc, char** argv)
         } else if (argument == "--out" && hasValue && *argv[i + 1]) {
             runOptions.mOutputFolder = argv[++i];
             hasRunOption = true;
+        } else if (argument == "--line-cpu" && hasValue && *argv[i + 1]) {
+            runOptions.mLineCpuPath = argv[++i];
+            hasRunOption = true;
         } else if (argument == "--profile" && hasValue && *argv[i + 1]) {
             profilePath = argv[++i];
         } else if (argument.rfind("--", 0) == 0) {
-            const bool takesValue =
-                argument == "--plugin" || argument == "--out" || argument == "--profile";
+            const bool takesValue = argument == "--plugin" || argument == "--out" ||
+                                    argument == "--profile" || argument == "--line-cpu";
             return usageError(takesValue ? "give a value after " + argument
                                          : "unknown option " + argument);
         } else {

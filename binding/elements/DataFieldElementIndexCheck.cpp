@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <map>
 #include <set>
+#include <string>
 
 // The index checked against a fresh walk of the document: CollectDocumentElements walks the
 // elements through their own child lists and DataFieldElement reads each one's key and path,
@@ -17,6 +18,18 @@
 namespace VL {
 
 using UIDs = std::vector<uint32>;
+
+// Whether the check runs: always, unless the environment says VL_INDEX_SELF_CHECK=off, which
+// the scale guard sets for its runs of the runner (the check walks the whole document at every
+// look-up, which would make every edit cost the document's size). Read once a process.
+static bool isSelfCheckOn()
+{
+    static const bool on = [] {
+        const char* setting = std::getenv("VL_INDEX_SELF_CHECK");
+        return setting == nullptr || std::string(setting) != "off";
+    }();
+    return on;
+}
 
 struct DataFieldElementIndex::WalkAnswers {
     UIDs mAll;
@@ -163,6 +176,9 @@ std::string DataFieldElementIndex::CompareWithWalk(const WalkAnswers& walk) cons
 
 void DataFieldElementIndex::CheckItself()
 {
+    if (!isSelfCheckOn()) {
+        return;
+    }
     WalkAnswers walk;
     WalkFrontDocument(walk);
     std::string difference = CompareWithWalk(walk);
@@ -223,6 +239,9 @@ void DataFieldElementIndex::CheckItself()
 
 void DataFieldElementIndex::CheckAfterNextChange(IDataBase& db)
 {
+    if (!isSelfCheckOn()) {
+        return;
+    }
     db.GetChangeJournal().WakeAtNextChange([] {
         IObjectModel* model = GetObjectModelInstance();
         if (model != nullptr) {

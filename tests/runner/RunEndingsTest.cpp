@@ -18,8 +18,10 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -88,7 +90,11 @@ TEST_F(RunEndingsTest, TheCommandLineNamesWhatItTakes)
         {{"--version"}, 0, "vlhost " VLHOST_VERSION "\n"},
         {{"frobnicate"}, 2, "vlhost: unknown command frobnicate\nusage: vlhost data FILE"},
         {{"run"}, 2, "vlhost: run takes one script\nusage: "},
-        {{"data", "a.xml", "--out", "x"}, 2, "vlhost: --out, --plugin, --no-plugin and "},
+        {{"data", "a.xml", "--out", "x"}, 2, "vlhost: --out, --plugin, --no-plugin, "},
+        {{"data", "a.xml", "--line-cpu", "x"},
+         2,
+         "--start-programs and --line-cpu belong to the run"},
+        {{"run", "a.vls", "--line-cpu"}, 2, "vlhost: give a value after --line-cpu\n"},
         {{"--help"},
          0,
          "The verbs of a session script, one per line, and their words: "
@@ -99,6 +105,53 @@ TEST_F(RunEndingsTest, TheCommandLineNamesWhatItTakes)
         EXPECT_EQ(RunCommand(c.mWords), c.mStatus);
         EXPECT_NE(Output().find(c.mOutput), std::string::npos) << Output();
     }
+}
+
+// The per-line CPU diagnostic: a line for each line that ran (blank and comment lines have
+// none), its number in the script, its verb and whole microseconds; the refused line too, where
+// the run stopped; a file that cannot be written stops the run before its first line.
+TEST_F(RunEndingsTest, EachLinesCpuTimeIsWrittenAsTheLineEnds)
+{
+    struct Case {
+        const char* mScript;
+        int mStatus;
+        std::vector<std::pair<int, std::string>> mLines;  // number, verb
+    };
+    const Case cases[] = {
+        {"new\n\n# a frame\ntext-frame t 0 0 100 20\nprint-texts\n",
+         0,
+         {{1, "new"}, {4, "text-frame"}, {5, "print-texts"}}},
+        {"new\nmove nothing 1 1\nprint-texts\n", 1, {{1, "new"}, {2, "move"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mScript);
+        runnertest::WriteFile(Path("scripts/script.vls"), c.mScript);
+        ASSERT_EQ(RunCommand({"run", Path("scripts/script.vls"), "--no-plugin", "--profile",
+                              Path("profile"), "--line-cpu", Path("cpu.tsv")}),
+                  c.mStatus)
+            << Output();
+        std::vector<std::pair<int, std::string>> written;
+        std::istringstream lines(runnertest::ReadFile(Path("cpu.tsv")));
+        std::string line;
+        while (std::getline(lines, line)) {
+            const std::size_t verbAt = line.find('\t');
+            const std::size_t timeAt = line.find('\t', verbAt + 1);
+            ASSERT_NE(timeAt, std::string::npos) << line;
+            const std::string microseconds = line.substr(timeAt + 1);
+            EXPECT_FALSE(microseconds.empty()) << line;
+            EXPECT_EQ(microseconds.find_first_not_of("0123456789"), std::string::npos) << line;
+            written.emplace_back(std::stoi(line.substr(0, verbAt)),
+                                 line.substr(verbAt + 1, timeAt - verbAt - 1));
+        }
+        EXPECT_EQ(written, c.mLines);
+    }
+    fs::create_directories(Path("a-folder"));
+    EXPECT_EQ(RunCommand({"run", Path("scripts/script.vls"), "--no-plugin", "--profile",
+                          Path("profile"), "--line-cpu", Path("a-folder")}),
+              1);
+    EXPECT_NE(Output().find("vlhost: cannot write the lines' CPU times to \"" + Path("a-folder")),
+              std::string::npos)
+        << Output();
 }
 
 TEST_F(RunEndingsTest, AScriptWithAByteOrderMarkRunsAsTheSameScriptWithout)

@@ -1,0 +1,475 @@
+#!/usr/bin/env python3
+"""The scale guard: every verb of the runner and every control of the plug-in's panels, run on
+the user's path at two sizes, each action's CPU time per unit of what it changes compared
+between the sizes; an action whose cost per unit grows past the bound fails the guard.
+
+The user's path (as the placed-document benchmarks take it): an edition of records of a title
+and a price, a text frame holding the first record's two fields, every record selected in the
+record list and placed in a grid by the list's place button, "Records", "Fields" and "Images"
+shown. Then each action, a few times over, its lines' CPU time in the host's process read from
+the runner's `--line-cpu` file.
+
+What is driven comes from the runner itself, no list of ours: the verbs from `vlhost --verbs`,
+each line made from the verb's words as runner/VERBS.md gives them (a word the guard cannot
+make up, such as a widget or a dialog answer, leaves the verb to the panels' controls or names
+it as not driven), and the controls from `print-panel` of every panel `panels` lists (the
+panels' view definitions as the host builds them): a button or check box clicked, a drop-down's
+first entry chosen, an edit box typed into, a tree view's first row selected. A line the runner
+refuses at the small size of the first pass is named with the runner's reason and left out.
+
+Usage: scale_guard.py --runner VLHOST --verbs-doc runner/VERBS.md --work DIR
+                      [--sizes 1000 8000] [--runs 3] [--json FILE] [--only REGEX]
+Status 0 when no action grows past the bound, 1 when one does, 2 when the guard cannot run.
+"""
+
+import argparse
+import json
+import os
+import re
+import shutil
+import statistics
+import subprocess
+import sys
+import time
+
+# An action's cost per unit may grow by this factor from the small size to the large one (8x
+# the records) before it fails. A cost even in the document grows 1x, one linear in it 8x,
+# and one whose part linear in the document is a third of its fixed part at 1k about 3.3x (an
+# undo step when the index of data fields read all the root's children at every change
+# measured 3.1x to 3.7x). Medians of CPU time of runs that alternate between the sizes moved
+# even actions by at most 1.7x on this machine under a load of twice its cores.
+GROWTH_BOUND = 2.5
+# Below this many microseconds of CPU time at the large size (all repetitions together), an
+# action is not judged: too little to tell growth from the process's own noise.
+FLOOR_MICROSECONDS = 3000.0
+# Each action is run this many times in a row (an even count: a toggle ends where it started).
+REPETITIONS = 4
+# The records of the first pass, which finds the lines the runner takes.
+PROBE_RECORDS = 20
+
+TITLE_PATH = "//Shop/R-1/title"
+RECORDS_PANEL = "Records"
+RECORD_TREE = "0x3b7c4c"
+PLACE_BUTTON = "0x3b7c50"
+OFFSET_OPTIONS = "dialog 3100 type 0x3b7c70 0 type 0x3b7c72 0 type 0x3b7c74 120 ok"
+
+# Actions that visit every record by what they are (the document saved, checked, printed,
+# every item selected): their unit is a record, so that they may grow linearly. Every other
+# action changes one item, one record or one step, and its unit is the action itself.
+# A front document made, opened or closed shows every row of the record list anew.
+WHOLE_DOCUMENT_VERBS = {
+    "check-document", "save", "print", "print-texts", "print-structure", "print-selection",
+    "output-package", "excel-report", "select-all", "draw-marks", "print-marks", "snapshot",
+    "undo-history", "new", "open", "close", "copy", "cut", "paste", "delete-links",
+    "print-panel",
+}
+# Panel controls of the same kind, by the name the panel shows: the record list's check and
+# select-all, its filters and its search (every row listed again, or searched), and the data
+# files' comparison (every record compared). A drop-down's entry chosen (another data file,
+# another format) shows another list: every row.
+WHOLE_DOCUMENT_CONTROLS = {
+    "Check", "All", "Find", "Document", "Data", "Equal", "Data only", "Different",
+    "Document only", "Ignored", "Compare with",
+}
+WHOLE_DOCUMENT_CONTROL_KINDS = {"drop-down"}
+# The verbs that take back steps, run first (see verb_actions).
+TAKING_BACK = ("undo", "redo")
+
+
+def write_records(path, count):
+    """An edition of `count` records "R-1" ... of the set "Shop", each a title and a price."""
+    with open(path, "w", encoding="utf-8") as out:
+        out.write('<edition version="2.1">\n  <sale-items name="Shop">\n')
+        for i in range(1, count + 1):
+            out.write(
+                f'    <sale-item item-id="R-{i}" item-name="Record {i}" format-ref="goods">\n'
+                f'      <property name="title" value="Title {i}"/>\n'
+                f'      <property name="price" value="{i % 97}.50"/>\n    </sale-item>\n')
+        out.write('  </sale-items>\n  <format-def>\n    <form id="goods" name="Goods">\n'
+                  '      <field id="title" seq="1" name="Title"/>\n'
+                  '      <field id="price" seq="2" name="Price"/>\n'
+                  '    </form>\n  </format-def>\n</edition>\n')
+
+
+def placed_path_lines(records_file):
+    """The user's path up to the placed document, the three panels shown."""
+    return [
+        "new",
+        f"session-data {records_file}",
+        "text-frame cell 20 20 24 22",
+        "type cell 0 Title Price",
+        f"bind-text cell 0 5 {TITLE_PATH}",
+        "bind-text cell 8 13 //Shop/R-1/price",
+        "select cell",
+        "show-panel Records",
+        "show-panel Fields",
+        "show-panel Images",
+        f"click {RECORDS_PANEL} 0x3b7c53",  # the list's select-all button
+        OFFSET_OPTIONS,
+        f"click {RECORDS_PANEL} {PLACE_BUTTON}",
+    ]
+
+
+# ---------------------------------------------------------------------------------------------
+# The verbs' lines, made from the words VERBS.md gives each verb.
+
+def read_verb_patterns(verbs_doc):
+    """verb -> its words as VERBS.md's block of verbs writes them (the first form given)."""
+    with open(verbs_doc, encoding="utf-8") as doc:
+        text = doc.read()
+    block = re.search(r"```text\n(.*?)```", text, re.S)
+    patterns = {}
+    if block is None:
+        return patterns
+    for line in block.group(1).splitlines():
+        if not line or line[0] == " ":
+            continue
+        syntax = re.split(r"\s{2,}", line.strip())[0]
+        for form in syntax.split(" | "):
+            words = form.split()
+            if words and words[0] not in patterns:
+                patterns[words[0]] = words[1:]
+    return patterns
+
+
+class LineMaker:
+    """Fills a verb's words: items with a fresh frame of the action's own, names made unique,
+    numbers small, texts short; None with the word it cannot fill."""
+
+    def __init__(self, action, repetition):
+        self.action = action
+        self.repetition = repetition
+
+    def value(self, word):
+        a, r = self.action, self.repetition
+        base = word.rstrip(".")
+        if "|" in base:
+            first = base.split("|")[0]
+            return first if first.islower() else self.value(first)
+        fixed = {
+            "ITEM": f"f{a}x{r}", "FRAME": f"f{a}x{r}", "NEXT": f"g{a}x{r}", "NAME": f"n{a}x{r}",
+            "COPY": f"c{a}x{r}", "L": "300", "T": "300", "R": "340", "B": "330", "DX": "1",
+            "DY": "1", "X": "310", "Y": "310", "FX": "1", "FY": "1", "W": "40", "H": "30",
+            "INDEX": "0", "START": "0", "LENGTH": "1", "END": "1", "TAG": f"vl-s{a}x{r}",
+            "TEXT": "abc", "ROWS": "1", "COLUMNS": "1", "ROW": "1", "COLUMN": "1",
+            "COUNT": "1", "N": "1", "KIND": "0", "LIMIT": "6", "STEP": "1", "VALUE": "1",
+            "G": "20", "DATA-PATH": TITLE_PATH, "PANEL": RECORDS_PANEL, "SPREAD": "1",
+            "SCALE": "0.1", "SET": "Shop", "FOLDER": f"pkg{a}", "AT": "0", "V": "pt",
+            "PATH": f"scale-{a}-{r}.png", "FILE": f"scale-{a}-{r}.xlsx", "PNG": f"t{a}.png",
+        }
+        return fixed.get(base)
+
+    def make(self, verb, pattern):
+        words = [verb]
+        for word in pattern:
+            if word.startswith("["):
+                continue  # optional: left out
+            if word.endswith("]"):
+                continue
+            filled = self.value(word)
+            if filled is None:
+                return None, word
+            words.append(filled)
+        return " ".join(words), None
+
+
+def verb_actions(verbs, patterns):
+    """(actions, not driven): each action a dict of its name, unit kind, preparing lines and
+    timed lines; each not driven a (name, reason)."""
+    actions, skipped = [], []
+    # The verbs that take back steps run first, right after the placing, so that they take
+    # back and bring again the placing's own steps.
+    verbs = [v for v in TAKING_BACK if v in verbs] + [v for v in verbs if v not in TAKING_BACK]
+    for index, verb in enumerate(verbs):
+        pattern = patterns.get(verb)
+        if pattern is None:
+            skipped.append((verb, "runner/VERBS.md gives no words for it"))
+            continue
+        timed, missing = [], None
+        for repetition in range(REPETITIONS):
+            line, missing = LineMaker(index, repetition).make(verb, pattern)
+            if line is None:
+                break
+            timed.append(line)
+        if missing is not None:
+            skipped.append((verb, f"needs a {missing} word the guard cannot make up"))
+            continue
+        # A fresh frame for each repetition, where the verb works on an item.
+        prepare = []
+        for repetition in range(REPETITIONS):
+            if any(w in ("ITEM", "ITEM...", "FRAME") for w in pattern):
+                prepare.append(f"text-frame f{index}x{repetition} 300 300 340 330")
+            if "NEXT" in pattern:
+                prepare.append(f"text-frame g{index}x{repetition} 350 300 390 330")
+        actions.append({"name": verb, "whole": verb in WHOLE_DOCUMENT_VERBS, "prepare": prepare,
+                        "timed": timed})
+    return actions, skipped
+
+
+# ---------------------------------------------------------------------------------------------
+# The panels' controls, as `print-panel` shows them.
+
+CONTROL_LINE = re.compile(r'^  (button|check box|drop-down|edit box|tree view) (0x[0-9a-f]+)'
+                          r'(?: "([^"]*)")?')
+
+
+def control_actions(panel_listing):
+    """Each control of each panel printed (the panel's name -> its print-panel lines)."""
+    actions = []
+    for (panel, panel_id), lines in panel_listing.items():
+        for line in lines:
+            found = CONTROL_LINE.match(line)
+            if found is None:
+                continue
+            kind, widget, label = found.group(1), found.group(2), found.group(3) or ""
+            quoted = panel_id
+            if kind in ("button", "check box"):
+                timed = [f"click {quoted} {widget}"] * REPETITIONS
+            elif kind == "drop-down":
+                timed = [f"choose-entry {quoted} {widget} 0"] * REPETITIONS
+            elif kind == "edit box":
+                timed = [f"type-in {quoted} {widget} R-1"] * REPETITIONS
+            else:
+                timed = [f"select-rows {quoted} {widget} 1"] * REPETITIONS
+            name = f"{panel}: {kind} {widget}" + (f' "{label}"' if label else "")
+            whole = label in WHOLE_DOCUMENT_CONTROLS or kind in WHOLE_DOCUMENT_CONTROL_KINDS
+            actions.append({"name": name, "whole": whole,
+                            "prepare": [f"show-panel {quoted}"], "timed": timed})
+    return actions
+
+
+# ---------------------------------------------------------------------------------------------
+# Running the runner.
+
+class Runner:
+    def __init__(self, runner, work):
+        self.runner = runner
+        self.work = work
+        self.cpu_seconds = 0.0
+        self.environment = dict(os.environ, VL_INDEX_SELF_CHECK="off")
+
+    def run(self, lines, records, tag):
+        """Runs the placed path of `records` records then `lines`: (status, stdout, stderr,
+        {script line number: microseconds})."""
+        folder = os.path.join(self.work, tag)
+        shutil.rmtree(folder, ignore_errors=True)
+        os.makedirs(folder)
+        write_records(os.path.join(folder, "records.xml"), records)
+        script = os.path.join(folder, "guard.vls")
+        with open(script, "w", encoding="utf-8") as out:
+            out.write("\n".join(placed_path_lines("records.xml") + lines) + "\n")
+        times = os.path.join(folder, "cpu.tsv")
+        profile = os.path.join(folder, "profile")
+        before = os.times()
+        done = subprocess.run([self.runner, "run", script, "--profile", profile, "--line-cpu",
+                               times], capture_output=True, text=True, env=self.environment)
+        after = os.times()
+        self.cpu_seconds += (after.children_user - before.children_user +
+                             after.children_system - before.children_system)
+        measured = {}
+        if os.path.exists(times):
+            with open(times, encoding="utf-8") as rows:
+                for row in rows:
+                    number, _verb, microseconds = row.rstrip("\n").split("\t")
+                    measured[int(number)] = float(microseconds)
+        return done.returncode, done.stdout, done.stderr, measured
+
+
+# Before each action, untimed: the three panels shown again and the first record selected in the
+# record list, so that an action that works on the list's selection works on one record.
+RESET_LINES = ["show-panel Records", "show-panel Fields", "show-panel Images",
+               f"select-rows {RECORDS_PANEL} {RECORD_TREE} 1"]
+
+
+def build_script(actions):
+    """The script lines of the actions after the placed path, with where each one's timed
+    lines are (script line numbers)."""
+    lines, where = [], []
+    first = len(placed_path_lines("records.xml")) + 1
+    for action in actions:
+        lines.extend(RESET_LINES)
+        lines.extend(action["prepare"])
+        start = first + len(lines)
+        lines.extend(action["timed"])
+        where.append(range(start, start + len(action["timed"])))
+    return lines, where
+
+
+REFUSAL = re.compile(r"^.*guard\.vls:(\d+): (.*)$", re.M)
+
+
+def ran_every_line(lines, times):
+    """Whether every line ran (the run may still end with status 1 for a chooser or alert the
+    script did not answer: the control that opened it ran, cancelled as a user closes it)."""
+    return len(times) == len(placed_path_lines("records.xml")) + len(lines)
+
+
+def keep_what_runs(runner, actions, records, tag, skipped):
+    """Runs the actions until the runner takes every line: an action whose line is refused
+    is named with the runner's reason and left out."""
+    while True:
+        lines, where = build_script(actions)
+        status, _out, err, times = runner.run(lines, records, tag)
+        refused = REFUSAL.search(err)
+        if status == 0 or (refused is None and ran_every_line(lines, times)):
+            return actions, times
+        if refused is None:
+            raise RuntimeError(f"the runner failed on the placed path at {records} records:\n"
+                               + err[-2000:])
+        number = int(refused.group(1))
+        # An answer no line opened is refused on the next line: the answer's line is the one.
+        answered = re.search(r"answered from line (\d+)", refused.group(2))
+        if answered is not None:
+            number = int(answered.group(1))
+        first_action = len(placed_path_lines("records.xml")) + 1
+        if number < first_action:
+            raise RuntimeError("the placed path itself was refused: " + refused.group(2))
+        # The action whose block holds the line (its preparing lines included).
+        block_starts = [w.start - len(a["prepare"]) - len(RESET_LINES)
+                        for a, w in zip(actions, where)]
+        owner = max(i for i, start in enumerate(block_starts) if start <= number)
+        reason = f"refused at {records} records: " + refused.group(2).strip()
+        if number < block_starts[owner] + len(RESET_LINES) and owner > 0:
+            # Its own lines ran, and left the user's path (the record list gone with its
+            # document, say): the line after it that returns to the path was refused.
+            owner -= 1
+            reason = f"leaves the user's path (after it at {records} records: " \
+                     f"{refused.group(2).strip()})"
+        skipped.append((actions[owner]["name"], reason))
+        del actions[owner]
+
+
+def panel_listing(runner):
+    """Every panel's print-panel lines, each panel shown first."""
+    status, out, err, _ = runner.run(["panels"], PROBE_RECORDS, "panels")
+    if status != 0:
+        raise RuntimeError("panels could not be listed:\n" + err[-2000:])
+    panels = re.findall(r'^  WidgetID\((0x[0-9a-f]+)\) "([^"]+)"', out, re.M)
+    lines = []
+    for widget, _name in panels:
+        lines += [f"show-panel {widget}", f"print-panel {widget}"]
+    status, out, err, _ = runner.run(lines, PROBE_RECORDS, "panels")
+    listing, current = {}, None
+    for line in out.splitlines():
+        header = re.match(r'^panel "([^"]+)":$', line)
+        if header:
+            current = header.group(1)
+            listing[current] = []
+        elif current is not None:
+            listing[current].append(line)
+    ids = {name: widget for widget, name in panels}
+    return {(name, ids.get(name, name)): lines for name, lines in listing.items()}
+
+
+def pace_of_run(lines, times):
+    """The median CPU time of the run's lines that show a panel already shown (the reset before
+    each action): what the runner and the host spend on a line that does nothing, the run's
+    pace, printed so that a reader sees how busy the machine was (it grows by about 1.5x
+    under a load of twice the cores). The verdicts do not use it: the actions that walk the
+    document slow down under load by other factors than a line that does nothing."""
+    first = len(placed_path_lines("records.xml")) + 1
+    idle = [times[first + i] for i, line in enumerate(lines)
+            if line == RESET_LINES[0] and first + i in times]
+    return statistics.median(idle) if idle else 1.0
+
+
+def judge(name, whole, count, sizes, costs):
+    """The guard's verdict on an action: its cost per unit at each size (microseconds), the
+    growth of that cost from the small size to the large, and whether it grows past the bound
+    ("GROWS"), stays under it ("ok"), or costs too little to judge ("below floor")."""
+    (small, large), (cost_small, cost_large) = sizes, costs
+    per_small = cost_small / (count * (small if whole else 1))
+    per_large = cost_large / (count * (large if whole else 1))
+    ratio = per_large / per_small if per_small > 0 else float("inf")
+    judged = cost_large >= FLOOR_MICROSECONDS
+    verdict = ("GROWS" if judged and ratio > GROWTH_BOUND else
+               "ok" if judged else "below floor")
+    return {"action": name, "unit": "record" if whole else "action", "small": per_small,
+            "large": per_large, "ratio": ratio, "verdict": verdict, "large_total": cost_large}
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--runner", required=True)
+    parser.add_argument("--verbs-doc", required=True)
+    parser.add_argument("--work", required=True)
+    parser.add_argument("--sizes", type=int, nargs=2, default=[1000, 8000])
+    parser.add_argument("--runs", type=int, default=3)
+    parser.add_argument("--json", help="the figures of every action, for scripts/scale-table.py")
+    parser.add_argument("--only", metavar="REGEX",
+                        help="drive only the actions whose name the pattern finds (to look into "
+                             "one row; not for CI)")
+    arguments = parser.parse_args()
+
+    started = time.time()
+    runner = Runner(arguments.runner, arguments.work)
+    verbs = subprocess.run([arguments.runner, "--verbs"], capture_output=True, text=True,
+                           check=True).stdout.split()
+    actions, skipped = verb_actions(verbs, read_verb_patterns(arguments.verbs_doc))
+    actions += control_actions(panel_listing(runner))
+    if arguments.only:
+        actions = [a for a in actions if re.search(arguments.only, a["name"])]
+    actions, _ = keep_what_runs(runner, actions, PROBE_RECORDS, "probe", skipped)
+
+    small, large = arguments.sizes
+    # The first run at each size finds what the runner takes there, and counts as the first;
+    # the other runs alternate between the sizes, so that a machine busy for a while slows
+    # both alike.
+    first = {}
+    for size in (small, large):
+        actions, first[size] = keep_what_runs(runner, actions, size, f"run-{size}-0", skipped)
+    lines, where = build_script(actions)
+    runs = {small: [first[small]], large: [first[large]]}
+    for n in range(1, arguments.runs):
+        for size in (small, large):
+            runs[size].append(runner.run(lines, size, f"run-{size}-{n}")[3])
+    medians, paces = {}, {}
+    for size in (small, large):
+        for times in runs[size]:
+            if not ran_every_line(lines, times):
+                raise RuntimeError(f"a run at {size} records stopped early")
+        paces[size] = statistics.median(pace_of_run(lines, times) for times in runs[size])
+        for action, numbers in zip(actions, where):
+            sums = [sum(times.get(n, 0.0) for n in numbers) for times in runs[size]]
+            medians.setdefault(action["name"], {})[size] = statistics.median(sums)
+    actions_by_name = {a["name"]: a for a in actions}
+
+    grown, rows = [], []
+    for name, cost in medians.items():
+        action = actions_by_name[name]
+        row = judge(name, action["whole"], len(action["timed"]), (small, large),
+                    (cost[small], cost[large]))
+        if row["verdict"] == "GROWS":
+            grown.append(name)
+        rows.append(row)
+
+    print(f"scale guard: {len(rows)} actions at {small} and {large} records, CPU time per unit "
+          f"(medians of {arguments.runs} runs), bound {GROWTH_BOUND}x, floor "
+          f"{FLOOR_MICROSECONDS / 1000:g} ms; a line that does nothing: {paces[small]:.0f} / "
+          f"{paces[large]:.0f} us (the machine's pace at each size)")
+    print(f"{'action':<52} {'unit':<7} {small:>10} {large:>10} {'ratio':>6}  verdict")
+    for row in rows:
+        print(f"{row['action'][:52]:<52} {row['unit']:<7} {row['small']:>8.1f}us "
+              f"{row['large']:>8.1f}us {row['ratio']:>5.2f}x  {row['verdict']}")
+    print(f"not driven ({len(skipped)}):")
+    for name, reason in skipped:
+        print(f"  {name}: {reason}")
+    print(f"the guard's runs took {runner.cpu_seconds:.1f} CPU seconds "
+          f"({time.time() - started:.0f} s on the clock)")
+    if arguments.json:
+        with open(arguments.json, "w", encoding="utf-8") as out:
+            json.dump({"sizes": [small, large], "floor": FLOOR_MICROSECONDS, "rows": rows,
+                       "not_driven": [list(s) for s in skipped]}, out, indent=1)
+    if grown:
+        print(f"FAILED: {len(grown)} action(s) cost more per unit at {large} records than "
+              f"{GROWTH_BOUND}x the cost at {small}: " + ", ".join(grown))
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    try:
+        sys.exit(main())
+    except (RuntimeError, OSError, subprocess.CalledProcessError) as problem:
+        print(f"scale guard: {problem}", file=sys.stderr)
+        sys.exit(2)

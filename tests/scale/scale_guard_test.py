@@ -1,0 +1,169 @@
+#!/usr/bin/env python3
+"""The scale guard's own parts (tests/scale/scale_guard.py), on small inline inputs: the verdict
+on an action's figures, the lines it makes from the verbs' words, the controls it finds in a
+panel as print-panel shows it, and which action a refused line is blamed on."""
+
+import importlib.util
+import os
+import sys
+import tempfile
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+spec = importlib.util.spec_from_file_location("scale_guard",
+                                              os.path.join(HERE, "scale_guard.py"))
+guard = importlib.util.module_from_spec(spec)
+spec.loader.exec_module(guard)
+
+SIZES = (1000, 8000)
+
+
+class JudgeTest(unittest.TestCase):
+    def test_verdicts(self):
+        cases = [
+            # (whole, 4 lines' CPU at 1k and at 8k in µs, verdict)
+            (False, 4000.0, 4400.0, "ok"),            # even
+            (False, 4000.0, 9600.0, "ok"),            # 2.4x: under the bound
+            (False, 4800.0, 14700.0, "GROWS"),        # an undo step that reads the document
+            (False, 4000.0, 32000.0, "GROWS"),        # linear in the document
+            (False, 100.0, 2900.0, "below floor"),    # grows, but too little to judge
+            (True, 4000.0, 32000.0, "ok"),            # linear, and its unit is a record
+            (True, 4000.0, 256000.0, "GROWS"),        # quadratic over the whole document
+        ]
+        for whole, small, large, verdict in cases:
+            with self.subTest(whole=whole, small=small, large=large):
+                row = guard.judge("a", whole, 4, SIZES, (small, large))
+                self.assertEqual(row["verdict"], verdict, row)
+
+    def test_the_cost_per_unit_is_per_line_or_per_line_and_record(self):
+        row = guard.judge("a", False, 4, SIZES, (400.0, 800.0))
+        self.assertEqual((row["small"], row["large"], row["ratio"]), (100.0, 200.0, 2.0))
+        row = guard.judge("a", True, 4, SIZES, (4000.0, 32000.0))
+        self.assertEqual((row["small"], row["large"], row["unit"]), (1.0, 1.0, "record"))
+
+
+VERBS_DOC = """Verbs:
+
+```text
+new                                       a new document
+undo | redo                               on the front document
+move ITEM DX DY | move-to ITEM X Y        by a distance
+text-frame NAME L T R B [columns N] [on LAYER]
+link ITEM NEXT                            the empty text frame
+click PANEL WIDGET                        a click on the widget
+                                          (a continued description line)
+```
+"""
+
+
+class VerbLinesTest(unittest.TestCase):
+    def setUp(self):
+        with tempfile.NamedTemporaryFile("w", suffix=".md", delete=False) as doc:
+            doc.write(VERBS_DOC)
+        self.addCleanup(os.unlink, doc.name)
+        self.patterns = guard.read_verb_patterns(doc.name)
+
+    def test_each_form_of_a_line_gives_its_verb_and_words(self):
+        self.assertEqual(self.patterns["redo"], [])
+        self.assertEqual(self.patterns["move-to"], ["ITEM", "X", "Y"])
+        self.assertEqual(self.patterns["text-frame"],
+                         ["NAME", "L", "T", "R", "B", "[columns", "N]", "[on", "LAYER]"])
+        self.assertNotIn("(a", self.patterns)
+
+    def test_lines_made_and_verbs_left_with_the_word_they_need(self):
+        verbs = ["click", "link", "move", "new", "redo", "text-frame", "undo", "unknown"]
+        actions, skipped = guard.verb_actions(verbs, self.patterns)
+        made = {a["name"]: a for a in actions}
+        # Taking back runs first, undo before redo.
+        self.assertEqual([a["name"] for a in actions][:2], ["undo", "redo"])
+        self.assertEqual(made["new"]["timed"], ["new"] * guard.REPETITIONS)
+        # A fresh frame for each repetition of a verb on an item, and a new name each time.
+        move = made["move"]
+        self.assertEqual(len(move["prepare"]), guard.REPETITIONS)
+        self.assertEqual(len(set(move["timed"])), guard.REPETITIONS)
+        self.assertTrue(all(line.split()[1] in " ".join(move["prepare"])
+                            for line in move["timed"]))
+        self.assertEqual(len(made["link"]["prepare"]), 2 * guard.REPETITIONS)
+        self.assertEqual(made["text-frame"]["timed"][0].split()[2:], ["300", "300", "340", "330"])
+        self.assertEqual(dict(skipped), {
+            "click": "needs a WIDGET word the guard cannot make up",
+            "unknown": "runner/VERBS.md gives no words for it"})
+
+
+PANEL = [
+    '  drop-down 0x3b7c3d (4, 4, 150, 24) entries ["records.xml"] selected "records.xml"',
+    '  button 0x3b7c3f "Check" (154, 28, 216, 48)',
+    '  check box 0x3b7c49 "Mark unlisted" (4, 124, 216, 140) off',
+    '  edit box 0x3b7c4a (4, 144, 150, 164)',
+    '  tree view 0x3b7c4c (4, 168, 216, 270)',
+    '    panel 0x3b7c56 (0, 0, 212, 20) highlighted',
+    '      hosted view 0x62c "R-1 Record 1" (0, 0, 212, 20)',
+]
+
+
+class ControlsTest(unittest.TestCase):
+    def test_each_control_gets_the_line_a_user_would_give_it(self):
+        actions = guard.control_actions({("Records", "0x3b7c3c"): PANEL})
+        lines = {a["name"]: (a["timed"][0], a["whole"]) for a in actions}
+        self.assertEqual(lines, {
+            "Records: drop-down 0x3b7c3d": ("choose-entry 0x3b7c3c 0x3b7c3d 0", True),
+            'Records: button 0x3b7c3f "Check"': ("click 0x3b7c3c 0x3b7c3f", True),
+            'Records: check box 0x3b7c49 "Mark unlisted"': ("click 0x3b7c3c 0x3b7c49", False),
+            "Records: edit box 0x3b7c4a": ("type-in 0x3b7c3c 0x3b7c4a R-1", False),
+            "Records: tree view 0x3b7c4c": ("select-rows 0x3b7c3c 0x3b7c4c 1", False),
+        })
+
+
+class FakeRunner:
+    """Runs every line, but refuses once the line `refuse(lines)` names (number, reason)."""
+
+    def __init__(self, refuse):
+        self.refuse = refuse
+
+    def run(self, lines, records, tag):
+        first = len(guard.placed_path_lines("records.xml")) + 1
+        refused = self.refuse(lines) if self.refuse else None
+        self.refuse = None
+        last = first + len(lines) - 1 if refused is None else refused[0]
+        times = {n: 1.0 for n in range(1, last + 1)}
+        if refused is None:
+            return 0, "", "", times
+        return 1, "", f"/w/guard.vls:{refused[0]}: {refused[1]}\n", times
+
+
+def number_of(lines, text, nth=0):
+    """The script line number of the nth line that is `text`."""
+    first = len(guard.placed_path_lines("records.xml")) + 1
+    return first + [i for i, line in enumerate(lines) if line == text][nth]
+
+
+class RefusalsTest(unittest.TestCase):
+    def test_a_refused_line_is_blamed_on_the_action_it_belongs_to(self):
+        cases = [
+            # (the refusal, the action named, the reason's start)
+            (lambda lines: (number_of(lines, "b", 1), "b: no such item"), "b",
+             "refused at 20 records: b: no such item"),
+            # An answer no line opened is refused on the next line: the answer is named.
+            (lambda lines: (number_of(lines, "show-panel Records", 2),
+                            f"show-panel: the dialog answered from line "
+                            f"{number_of(lines, 'b', 1)} did not open"), "b",
+             "refused at 20 records: show-panel: the dialog answered"),
+            # The line back to the user's path after an action is refused: the action left it.
+            (lambda lines: (number_of(lines, "select-rows Records 0x3b7c4c 1", 2),
+                            "select-rows: the panel is not shown"), "b",
+             "leaves the user's path"),
+        ]
+        for refuse, named, said in cases:
+            with self.subTest(said=said):
+                actions = [{"name": n, "whole": False, "prepare": [], "timed": [n] * 2}
+                           for n in ("a", "b", "c")]
+                skipped = []
+                kept, _ = guard.keep_what_runs(FakeRunner(refuse), actions, 20, "t", skipped)
+                self.assertEqual([a["name"] for a in kept], [n for n in "abc" if n != named])
+                self.assertEqual(len(skipped), 1)
+                self.assertEqual(skipped[0][0], named)
+                self.assertTrue(skipped[0][1].startswith(said), skipped)
+
+
+if __name__ == "__main__":
+    sys.exit(unittest.main())

@@ -142,7 +142,10 @@ int RunGuarded(const std::string& scratchFolder, const std::function<int()>& wor
     forward.sa_handler = forwardToChild;
     sigemptyset(&forward.sa_mask);
     for (int signal : kForwardedSignals) {
-        sigaction(signal, &forward, nullptr);
+        // One the caller ignored is ignored by the child as well (inherited): nothing to pass on.
+        if (!host::IsSignalIgnored(signal)) {
+            sigaction(signal, &forward, nullptr);
+        }
     }
     sigprocmask(SIG_SETMASK, &before, nullptr);
     int status = 0;

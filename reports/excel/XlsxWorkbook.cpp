@@ -4,6 +4,7 @@
 #include "reports/excel/XlsxArchiveCheck.h"
 #include "reports/excel/XlsxScratchFolder.h"
 
+#include "host/core/files/SavingInProgress.h"
 #include "host/core/files/WholeFile.h"
 #include "host/core/files/WriteOutcomes.h"
 
@@ -45,6 +46,10 @@ struct XlsxSheetTally {
 
 struct XlsxWorkbook::State {
     std::string path;
+    // From the first cell to the rename, an interruption (or an allocation that fails and ends
+    // the report) names the report as not saved, though most of that time its content is being
+    // made by the library and nothing of it is at its place yet.
+    host::SavingInProgress saving;
     // The library's temporary files and the archive it writes at close, read back and copied
     // to the host's writer from there.
     XlsxScratchFolder folder;
@@ -62,7 +67,7 @@ struct XlsxWorkbook::State {
     lxw_format* lastFormat = nullptr;
     std::string error;
 
-    explicit State(const std::string& target) : path(target) {}
+    explicit State(const std::string& target) : path(target), saving(target) {}
 
     // The first failure is the report's; the report is noted as not written (the host's write
     // notes it too when it is the write that failed: one file, counted once).

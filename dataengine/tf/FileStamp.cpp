@@ -64,8 +64,11 @@ std::optional<FileStamp> FileStamp::of(const std::string& path)
     }
     timespec now{};
     ::clock_gettime(CLOCK_REALTIME, &now);
-    if (stamp->writtenNanoseconds > nanosecondsOf(now) - kUntrustedWriteNanoseconds &&
-        stamp->bytes <= kMaxHashedBytes) {
+    const bool timesTell =
+        stamp->writtenNanoseconds <= nanosecondsOf(now) - kUntrustedWriteNanoseconds;
+    if (!timesTell && stamp->bytes > kMaxHashedBytes) {
+        stamp->tellsNothing = true;
+    } else if (!timesTell) {
         stamp->contentHash = hashOf(path);
         // Unreadable now: no stamp can say the file is unchanged.
         if (!stamp->contentHash.has_value()) {
@@ -77,6 +80,9 @@ std::optional<FileStamp> FileStamp::of(const std::string& path)
 
 bool FileStamp::stillDescribes(const std::string& path) const
 {
+    if (tellsNothing) {
+        return false;
+    }
     const std::optional<FileStamp> now = statOf(path);
     if (!now.has_value() || now->device != device || now->inode != inode || now->bytes != bytes ||
         now->writtenNanoseconds != writtenNanoseconds ||

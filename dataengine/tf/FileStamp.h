@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace TF {
 
@@ -29,6 +32,13 @@ struct FileStamp {
     // The times could not tell a later write and the file is too large to hash: no state of
     // the file counts as this one.
     bool tellsNothing = false;
+    // Files read with this one, whose change changes what was read (a CSV file's settings files
+    // beside it), by path: the stamp each had, null for one that was not there (or not
+    // readable). The file counts as changed when any of them changed, came or went.
+    std::vector<std::pair<std::string, std::shared_ptr<const FileStamp>>> companions;
+
+    // Adds the files at `paths` as companions, each stamped now.
+    void addCompanions(const std::vector<std::string>& paths);
 
     // How close to the taking of a stamp a file's last write must be for the times not to tell
     // a later write: more than any file system's clock step (two seconds on FAT).
@@ -52,12 +62,14 @@ inline bool FileUnchangedSince(const std::optional<FileStamp>& read, const std::
     return read.has_value() && read->stillDescribes(path);
 }
 
+bool sameCompanions(const FileStamp& a, const FileStamp& b);
+
 inline bool operator==(const FileStamp& a, const FileStamp& b)
 {
     return a.device == b.device && a.inode == b.inode && a.bytes == b.bytes &&
            a.writtenNanoseconds == b.writtenNanoseconds &&
            a.changedNanoseconds == b.changedNanoseconds && a.contentHash == b.contentHash &&
-           a.tellsNothing == b.tellsNothing;
+           a.tellsNothing == b.tellsNothing && sameCompanions(a, b);
 }
 
 inline bool operator!=(const FileStamp& a, const FileStamp& b)

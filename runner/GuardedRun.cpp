@@ -169,6 +169,11 @@ int RunGuarded(const std::string& scratchFolder, const std::function<int()>& wor
         gone.sa_handler = endWithTheRunner;
         sigfillset(&gone.sa_mask);
         sigaction(kRunnerGoneSignal, &gone, nullptr);
+        // Taken even when the caller started the runner with it blocked.
+        sigset_t goneSignal;
+        sigemptyset(&goneSignal);
+        sigaddset(&goneSignal, kRunnerGoneSignal);
+        sigprocmask(SIG_UNBLOCK, &goneSignal, nullptr);
         if (prctl(PR_SET_PDEATHSIG, kRunnerGoneSignal) != 0 || getppid() != parent) {
             std::_Exit(1);
         }

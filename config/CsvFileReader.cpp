@@ -72,6 +72,7 @@ static bool readFileBytes(const std::string& path, std::string& bytes, std::stri
                  std::to_string(kMaxCsvFileBytes);
         return false;
     }
+    const struct stat before = status;
     char buffer[1 << 16];
     std::size_t count = 0;
     while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
@@ -85,6 +86,17 @@ static bool readFileBytes(const std::string& path, std::string& bytes, std::stri
     }
     if (std::ferror(file.get()) != 0) {
         reason = std::string("cannot be read: ") + std::strerror(errno);
+        return false;
+    }
+    // Written to while it was read: what was read may be neither the old file nor the new.
+    struct stat after {};
+    if (::fstat(::fileno(file.get()), &after) == 0 &&
+        (after.st_size != before.st_size || after.st_mtim.tv_sec != before.st_mtim.tv_sec ||
+         after.st_mtim.tv_nsec != before.st_mtim.tv_nsec ||
+         static_cast<std::size_t>(after.st_size) != bytes.size())) {
+        reason = "changed while it was read (it is still being written?): load it again once "
+                 "it is complete";
+        bytes.clear();
         return false;
     }
     return true;
@@ -274,8 +286,13 @@ static bool splitRows(std::string_view text, const std::string& path, CsvRows& r
     bool quoteOpen = false;
     std::int32_t recordLine = 1;
     std::size_t start = 0;
+    // The last row taken: whether it ended without a line end, its cells and its line.
+    bool lastRowUnended = false;
+    std::size_t lastRowCells = 0;
+    std::int32_t lastRowLine = 0;
     for (std::int32_t lineNumber = 1; start < text.size(); ++lineNumber) {
         const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+        const bool lineEnded = end < text.size();
         line.assign(text.substr(start, end - start));
         start = end + std::max<std::size_t>(lineEndLength(text, end), 1);
         if (std::string problem = findLineProblem(line); !problem.empty()) {
@@ -302,6 +319,9 @@ static bool splitRows(std::string_view text, const std::string& path, CsvRows& r
         if (isBlankRow(cells)) {
             continue;
         }
+        lastRowUnended = !lineEnded;
+        lastRowCells = cells.size();
+        lastRowLine = recordLine;
         if (!collector.add(std::move(cells), recordLine, failure)) {
             return false;
         }
@@ -314,6 +334,17 @@ static bool splitRows(std::string_view text, const std::string& path, CsvRows& r
     if (rows.empty()) {
         failure = DataLoadFailure::make(DataLoadFailureKind::kBadCsvLine, path, 0,
                                         "the file has no header line");
+        return false;
+    }
+    // A file still being written (or cut off) ends in the middle of a row: taken as whole it
+    // would load as a smaller catalogue that looks complete. A last row with every cell of the
+    // header is whole even without its line end.
+    if (rows.size() > 1 && lastRowUnended && lastRowCells < rows.front().size()) {
+        failure = DataLoadFailure::make(
+            DataLoadFailureKind::kBadCsvLine, path, lastRowLine,
+            "the file ends inside this row (no line end, " + std::to_string(lastRowCells) +
+                " of the header's " + std::to_string(rows.front().size()) +
+                " cells): it looks cut short, or is still being written");
         return false;
     }
     return true;

@@ -108,7 +108,14 @@ static DataLoadFailure loadDataFile(TF::DataManager& manager, const std::string&
         return missingFile(dataPath);
     }
     // Taken before the file is read: a file rewritten during the read then no longer matches it.
-    const std::optional<TF::FileStamp> readStamp = TF::FileStamp::of(dataPath);
+    // The folder's settings files are read with it and change what it loads as: a change of
+    // one of them (made, changed, removed) is a change of the data.
+    std::optional<TF::FileStamp> readStamp = TF::FileStamp::of(dataPath);
+    if (readStamp.has_value()) {
+        readStamp->addCompanions({folderPath + "/" + kEncodeDefFileName,
+                                  folderPath + "/" + kImageDefFileName,
+                                  folderPath + "/" + kTemplateDefFileName});
+    }
     CsvRows rows;
     if (DataLoadFailure failure = readCsvFile(folderPath, dataPath, rows); failure.isFailure()) {
         return failure;

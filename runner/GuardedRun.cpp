@@ -27,6 +27,41 @@ constexpr auto& kForwardedSignals = host::kInterruptionSignals;
 
 volatile sig_atomic_t gChild = 0;
 
+// The signal the child gets when this process is gone (killed outright, crashed): one no
+// caller can have ignored and nothing else sends.
+constexpr int kRunnerGoneSignal = SIGUSR2;
+
+// In the child: the runner is gone. Removes the temporary files of the writes in progress and
+// names their files, says so, and ends at once: nothing more is written. Async-signal-safe.
+extern "C" void endWithTheRunner(int)
+{
+    host::SavingInProgress::AbandonAll(STDERR_FILENO, "the runner ended while it was written");
+    static const char kGone[] = "vlhost: the runner ended; the run stopped with it\n";
+    (void)!write(STDERR_FILENO, kGone, sizeof kGone - 1);
+    _exit(1);
+}
+
+// In this process, once the child runs: a crash of the runner itself says so on standard error
+// before it ends by its signal (the child then ends with it, naming what it was writing).
+extern "C" void reportRunnerCrash(int signal)
+{
+    static const char kBefore[] = "vlhost: the runner crashed (";
+    static const char kAfter[] = "); the run stops\n";
+    const char* name = signal == SIGSEGV   ? "Segmentation fault"
+                       : signal == SIGBUS  ? "Bus error"
+                       : signal == SIGABRT ? "Aborted"
+                       : signal == SIGFPE  ? "Floating point exception"
+                                           : "Illegal instruction";
+    (void)!write(STDERR_FILENO, kBefore, sizeof kBefore - 1);
+    (void)!write(STDERR_FILENO, name, std::strlen(name));
+    (void)!write(STDERR_FILENO, kAfter, sizeof kAfter - 1);
+    struct sigaction plain {};
+    plain.sa_handler = SIG_DFL;
+    sigemptyset(&plain.sa_mask);
+    sigaction(signal, &plain, nullptr);
+    (void)raise(signal);
+}
+
 extern "C" void forwardToChild(int signal)
 {
     if (gChild > 0) {
@@ -127,9 +162,19 @@ int RunGuarded(const std::string& scratchFolder, const std::function<int()>& wor
     }
     if (child == 0) {
         // The child dies with this process: killed outright (SIGKILL, which cannot be passed
-        // on), this process takes the child with it, so that nothing more is written. A parent
-        // gone before the request took hold is seen right after it.
-        if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent) {
+        // on) or crashed, this process takes the child with it, so that nothing more is
+        // written, and the child names the files it was writing (their temporary files
+        // removed). A parent gone before the request took hold is seen right after it.
+        struct sigaction gone {};
+        gone.sa_handler = endWithTheRunner;
+        sigfillset(&gone.sa_mask);
+        sigaction(kRunnerGoneSignal, &gone, nullptr);
+        // Taken even when the caller started the runner with it blocked.
+        sigset_t goneSignal;
+        sigemptyset(&goneSignal);
+        sigaddset(&goneSignal, kRunnerGoneSignal);
+        sigprocmask(SIG_UNBLOCK, &goneSignal, nullptr);
+        if (prctl(PR_SET_PDEATHSIG, kRunnerGoneSignal) != 0 || getppid() != parent) {
             std::_Exit(1);
         }
         const int status = runWork(work);
@@ -138,11 +183,21 @@ int RunGuarded(const std::string& scratchFolder, const std::function<int()>& wor
         std::exit(status);
     }
     gChild = child;
+    struct sigaction crash {};
+    crash.sa_handler = reportRunnerCrash;
+    sigemptyset(&crash.sa_mask);
+    crash.sa_flags = SA_RESETHAND;
+    for (int signal : {SIGSEGV, SIGBUS, SIGABRT, SIGFPE, SIGILL}) {
+        sigaction(signal, &crash, nullptr);
+    }
     struct sigaction forward {};
     forward.sa_handler = forwardToChild;
     sigemptyset(&forward.sa_mask);
     for (int signal : kForwardedSignals) {
-        sigaction(signal, &forward, nullptr);
+        // One the caller ignored is ignored by the child as well (inherited): nothing to pass on.
+        if (!host::IsSignalIgnored(signal)) {
+            sigaction(signal, &forward, nullptr);
+        }
     }
     sigprocmask(SIG_SETMASK, &before, nullptr);
     int status = 0;

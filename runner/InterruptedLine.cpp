@@ -75,9 +75,14 @@ InterruptedLine::InterruptedLine()
     for (int signal : kInterruptions) {
         sigaddset(&report.sa_mask, signal);
     }
+    // A signal the caller ignored stays ignored: a run started with `nohup`, or in the
+    // background of a shell, goes on when the terminal hangs up or Ctrl-C ends the foreground.
     std::size_t i = 0;
     for (int signal : kInterruptions) {
-        sigaction(signal, &report, &gPreviousActions[i++]);
+        struct sigaction& previous = gPreviousActions[i++];
+        if (sigaction(signal, nullptr, &previous) == 0 && !host::IsSignalIgnored(signal)) {
+            sigaction(signal, &report, nullptr);
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "host/core/files/HostEnvironment.h"
 #include "host/core/files/HostSettings.h"
+#include "host/core/files/SavingInProgress.h"
 #include "host/testkit/CountedWriteFaults.h"
 #include "host/testkit/FailureSink.h"
 #include "host/testkit/TestHost.h"
@@ -127,7 +128,12 @@ int RunScriptCommand(const RunOptions& options, std::ostream& out, std::ostream&
         }
     } catch (const std::bad_alloc&) {
         // Out of memory while the host started or stopped (a line's own is told at the line).
-        err << "vlhost: out of memory while the host started or stopped\n";
+        // The settings files it was saving are named.
+        err << "vlhost: out of memory while the host started or stopped";
+        for (const std::string& notSaved : host::SavingInProgress::TakeAbandoned()) {
+            err << "; \"" << notSaved << "\" is not saved";
+        }
+        err << "\n";
         status = 1;
     }
     if (testFaults) {

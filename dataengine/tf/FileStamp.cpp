@@ -64,8 +64,11 @@ std::optional<FileStamp> FileStamp::of(const std::string& path)
     }
     timespec now{};
     ::clock_gettime(CLOCK_REALTIME, &now);
-    if (stamp->writtenNanoseconds > nanosecondsOf(now) - kUntrustedWriteNanoseconds &&
-        stamp->bytes <= kMaxHashedBytes) {
+    const bool timesTell =
+        stamp->writtenNanoseconds <= nanosecondsOf(now) - kUntrustedWriteNanoseconds;
+    if (!timesTell && stamp->bytes > kMaxHashedBytes) {
+        stamp->tellsNothing = true;
+    } else if (!timesTell) {
         stamp->contentHash = hashOf(path);
         // Unreadable now: no stamp can say the file is unchanged.
         if (!stamp->contentHash.has_value()) {
@@ -75,8 +78,48 @@ std::optional<FileStamp> FileStamp::of(const std::string& path)
     return stamp;
 }
 
+void FileStamp::addCompanions(const std::vector<std::string>& paths)
+{
+    for (const std::string& companion : paths) {
+        std::optional<FileStamp> stamp = of(companion);
+        companions.emplace_back(
+            companion,
+            stamp.has_value() ? std::make_shared<const FileStamp>(std::move(*stamp)) : nullptr);
+    }
+}
+
+bool sameCompanions(const FileStamp& a, const FileStamp& b)
+{
+    if (a.companions.size() != b.companions.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.companions.size(); ++i) {
+        const auto& [pathA, stampA] = a.companions[i];
+        const auto& [pathB, stampB] = b.companions[i];
+        if (pathA != pathB || (stampA == nullptr) != (stampB == nullptr) ||
+            (stampA != nullptr && *stampA != *stampB)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether each companion is as it was: still there and unchanged, or still not there.
+static bool companionsUnchanged(const FileStamp& stamp)
+{
+    for (const auto& [path, was] : stamp.companions) {
+        if (was != nullptr ? !was->stillDescribes(path) : FileStamp::of(path).has_value()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool FileStamp::stillDescribes(const std::string& path) const
 {
+    if (tellsNothing || !companionsUnchanged(*this)) {
+        return false;
+    }
     const std::optional<FileStamp> now = statOf(path);
     if (!now.has_value() || now->device != device || now->inode != inode || now->bytes != bytes ||
         now->writtenNanoseconds != writtenNanoseconds ||

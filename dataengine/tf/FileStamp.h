@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace TF {
 
@@ -15,7 +18,9 @@ namespace TF {
 // file system's clock is coarser than its nanoseconds) cannot be told apart by these alone: its
 // stamp also holds a hash of its bytes, compared whenever the file is looked at again. A file
 // larger than kMaxHashedBytes is not read for a stamp (a huge file in the place of a data file
-// is refused by its size without being read): its times and size decide.
+// is refused by its size without being read): its times and size decide when they can, and
+// when they cannot (written just before) its stamp tells nothing: the file counts as changed
+// whenever it is looked at again, so it is read again rather than a change missed.
 struct FileStamp {
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
@@ -24,6 +29,16 @@ struct FileStamp {
     std::int64_t changedNanoseconds = 0;
     // The hash of the bytes, taken only when the times could not tell a later write.
     std::optional<std::uint64_t> contentHash;
+    // The times could not tell a later write and the file is too large to hash: no state of
+    // the file counts as this one.
+    bool tellsNothing = false;
+    // Files read with this one, whose change changes what was read (a CSV file's settings files
+    // beside it), by path: the stamp each had, null for one that was not there (or not
+    // readable). The file counts as changed when any of them changed, came or went.
+    std::vector<std::pair<std::string, std::shared_ptr<const FileStamp>>> companions;
+
+    // Adds the files at `paths` as companions, each stamped now.
+    void addCompanions(const std::vector<std::string>& paths);
 
     // How close to the taking of a stamp a file's last write must be for the times not to tell
     // a later write: more than any file system's clock step (two seconds on FAT).
@@ -36,7 +51,8 @@ struct FileStamp {
     // cannot be read.
     static std::optional<FileStamp> of(const std::string& path);
     // Whether the file at the path is still in the state of this stamp: the same file, size and
-    // times, and, when this stamp holds a hash, the same bytes. False when it is gone.
+    // times, and, when this stamp holds a hash, the same bytes. False when it is gone, and
+    // always for a stamp that tells nothing.
     bool stillDescribes(const std::string& path) const;
 };
 
@@ -46,11 +62,14 @@ inline bool FileUnchangedSince(const std::optional<FileStamp>& read, const std::
     return read.has_value() && read->stillDescribes(path);
 }
 
+bool sameCompanions(const FileStamp& a, const FileStamp& b);
+
 inline bool operator==(const FileStamp& a, const FileStamp& b)
 {
     return a.device == b.device && a.inode == b.inode && a.bytes == b.bytes &&
            a.writtenNanoseconds == b.writtenNanoseconds &&
-           a.changedNanoseconds == b.changedNanoseconds && a.contentHash == b.contentHash;
+           a.changedNanoseconds == b.changedNanoseconds && a.contentHash == b.contentHash &&
+           a.tellsNothing == b.tellsNothing && sameCompanions(a, b);
 }
 
 inline bool operator!=(const FileStamp& a, const FileStamp& b)
@@ -64,6 +83,9 @@ inline std::ostream& operator<<(std::ostream& out, const FileStamp& stamp)
         << stamp.writtenNanoseconds << " ns, changed " << stamp.changedNanoseconds << " ns";
     if (stamp.contentHash.has_value()) {
         out << ", hash " << *stamp.contentHash;
+    }
+    if (stamp.tellsNothing) {
+        out << ", tells nothing";
     }
     return out << ")";
 }

@@ -53,8 +53,22 @@ int FileFaults::Sync(int descriptor)
 
 int FileFaults::Close(int descriptor)
 {
+    const auto open = mOpenPaths.find(descriptor);
+    const std::string path = open != mOpenPaths.end() ? open->second : std::string();
     mOpenPaths.erase(descriptor);
-    return FileSystemCalls::Close(descriptor);
+    const int closed = FileSystemCalls::Close(descriptor);
+    if (!path.empty() && Takes(CallKind::kClose, path)) {
+        return -1;
+    }
+    return closed;
+}
+
+int FileFaults::Unlink(const char* path)
+{
+    if (Takes(CallKind::kUnlink, path)) {
+        return -1;
+    }
+    return FileSystemCalls::Unlink(path);
 }
 
 int FileFaults::OpenForReading(const char* path, int flags)

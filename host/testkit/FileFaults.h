@@ -16,8 +16,9 @@ namespace host {
 // a FileSystemCallsScope declared after it, so that the host lets go of it before it goes.
 class FileFaults final : public FileSystemCalls {
 public:
-    // kOpen and kWrite are the calls of writes; kOpenForReading and kRead those of reads.
-    enum class CallKind { kOpen, kWrite, kSync, kRename, kOpenForReading, kRead };
+    // kOpen and kWrite are the calls of writes; kOpenForReading and kRead those of reads. A
+    // close that fails lets go of the descriptor all the same, as on Linux.
+    enum class CallKind { kOpen, kWrite, kSync, kRename, kOpenForReading, kRead, kClose, kUnlink };
 
     // The next `count` calls of `kind` on the file named fail with `error`.
     void Fail(CallKind kind, std::string fileName, int error = ENOSPC, int count = 1);
@@ -30,6 +31,7 @@ public:
     int Close(int descriptor) override;
     int Rename(const char* from, const char* to) override;
     int RenameWithoutReplacing(const char* from, const char* to) override;
+    int Unlink(const char* path) override;
     int OpenForReading(const char* path, int flags) override;
     ssize_t Read(int descriptor, void* bytes, std::size_t count) override;
 

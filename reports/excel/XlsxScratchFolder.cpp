@@ -52,40 +52,63 @@ struct TemporaryFile {
     }
 };
 
+// The library is C: no exception may leave a function it calls. One that comes (an allocation
+// that fails inside the file-system calls) is kept as the file's failure, "out of memory", and
+// the call answers the library's way of failing, so that the workbook fails with the file named
+// and the library frees what it holds.
+template <typename Answer, typename Call>
+Answer answeringTheLibrary(const TemporaryFile* file, Answer failed, Call call) noexcept
+{
+    try {
+        return call();
+    } catch (...) {
+        if (file != nullptr) {
+            file->Keep(ENOMEM);
+        }
+        errno = ENOMEM;
+        return failed;
+    }
+}
+
 ssize_t readTemporaryFile(void* cookie, char* bytes, size_t count)
 {
     const auto* file = static_cast<const TemporaryFile*>(cookie);
-    for (;;) {
-        const ssize_t read = activeCalls().Read(file->descriptor, bytes, count);
-        if (read >= 0) {
-            return read;
+    return answeringTheLibrary(file, ssize_t{-1}, [&]() -> ssize_t {
+        for (;;) {
+            const ssize_t read = activeCalls().Read(file->descriptor, bytes, count);
+            if (read >= 0) {
+                return read;
+            }
+            if (errno != EINTR) {
+                file->Keep(errno);
+                return -1;
+            }
         }
-        if (errno != EINTR) {
-            file->Keep(errno);
-            return -1;
-        }
-    }
+    });
 }
 
 // Writes every byte or fails: a short count marks the stream's error, errno says why.
 ssize_t writeTemporaryFile(void* cookie, const char* bytes, size_t count)
 {
     const auto* file = static_cast<const TemporaryFile*>(cookie);
-    std::size_t done = 0;
-    while (done < count) {
-        const ssize_t written = activeCalls().Write(file->descriptor, bytes + done, count - done);
-        if (written > 0) {
-            done += static_cast<std::size_t>(written);
-        } else if (written < 0 && errno == EINTR) {
-            continue;
-        } else {
-            const int error = written < 0 ? errno : ENOSPC;
-            file->Keep(error);
-            errno = error;
-            break;
+    return answeringTheLibrary(file, ssize_t{0}, [&]() -> ssize_t {
+        std::size_t done = 0;
+        while (done < count) {
+            const ssize_t written =
+                activeCalls().Write(file->descriptor, bytes + done, count - done);
+            if (written > 0) {
+                done += static_cast<std::size_t>(written);
+            } else if (written < 0 && errno == EINTR) {
+                continue;
+            } else {
+                const int error = written < 0 ? errno : ENOSPC;
+                file->Keep(error);
+                errno = error;
+                break;
+            }
         }
-    }
-    return static_cast<ssize_t>(done);
+        return static_cast<ssize_t>(done);
+    });
 }
 
 int seekTemporaryFile(void* cookie, off64_t* offset, int whence)
@@ -100,14 +123,22 @@ int seekTemporaryFile(void* cookie, off64_t* offset, int whence)
     return 0;
 }
 
+// A close that fails is kept as the file's failure like a write's: the library does not look
+// at it, and a file system may tell only at the close that what was written is lost.
 int closeTemporaryFile(void* cookie)
 {
     const auto* file = static_cast<const TemporaryFile*>(cookie);
-    if (file->record != nullptr) {
-        const std::lock_guard<std::mutex> lock(file->record->mOpenMutex);
-        file->record->mOpen.erase(file->stream);
-    }
-    const int closed = activeCalls().Close(file->descriptor);
+    const int closed = answeringTheLibrary(file, -1, [&] {
+        if (file->record != nullptr) {
+            const std::lock_guard<std::mutex> lock(file->record->mOpenMutex);
+            file->record->mOpen.erase(file->stream);
+        }
+        const int result = activeCalls().Close(file->descriptor);
+        if (result != 0) {
+            file->Keep(errno);
+        }
+        return result;
+    });
     delete file;
     return closed;
 }
@@ -130,7 +161,30 @@ std::string nextFileName(const std::string& folder, Record* record)
 // (`tmpdir`, or the system's temporary folder), created exclusively and unlinked at once, read
 // and written through the active environment's file-system calls. Null, errno set, when it
 // cannot be made; the library then fails the call that needed it.
+static FILE* makeTemporaryFile(char* tmpdir);
+
 extern "C" __attribute__((visibility("default"))) FILE* lxw_tmpfile(char* tmpdir)
+{
+    try {
+        return makeTemporaryFile(tmpdir);
+    } catch (...) {
+        // Out of memory making the file's name or record: the library fails the call that
+        // needed it; the workbook's folder, when found, keeps the reason.
+        const int error = ENOMEM;
+        try {
+            const std::string folder = tmpdir != nullptr ? tmpdir : "";
+            if (const std::shared_ptr<Record> record = host::FindLibraryTemporaryFolder(folder)) {
+                record->KeepFailure(error);
+            }
+        } catch (...) {
+        }
+        errno = error;
+        return nullptr;
+    }
+}
+
+// lxw_tmpfile's work; may throw std::bad_alloc.
+static FILE* makeTemporaryFile(char* tmpdir)
 {
     const std::string folder =
         tmpdir != nullptr && tmpdir[0] != '\0' ? std::string(tmpdir) : systemTemporaryFolder();
@@ -141,7 +195,10 @@ extern "C" __attribute__((visibility("default"))) FILE* lxw_tmpfile(char* tmpdir
         const std::string path = nextFileName(folder, record.get());
         descriptor = calls.Open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (descriptor >= 0) {
-            (void)calls.Unlink(path.c_str());
+            // One that cannot be unlinked stays until the folder goes; the failure is said.
+            if (calls.Unlink(path.c_str()) != 0 && record != nullptr) {
+                record->KeepFailure(errno);
+            }
         } else if (errno != EEXIST) {
             break;
         }
@@ -208,6 +265,9 @@ XlsxScratchFolder::~XlsxScratchFolder()
 std::string XlsxScratchFolder::GetFailure() const
 {
     const int failure = mRecord->mFailure.load();
+    if (failure == ENOMEM) {
+        return "out of memory";
+    }
     return failure != 0 ? std::strerror(failure) : std::string();
 }
 

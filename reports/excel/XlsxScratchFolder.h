@@ -37,8 +37,9 @@ public:
     // The folder's path; empty when it could not be made (GetMakeError says why).
     const std::string& GetPath() const { return mPath; }
     const std::string& GetMakeError() const { return mMakeError; }
-    // The system's reason ("No space left on device") for the first read, write or creation of
-    // a temporary file of the library in this folder that failed; empty while none failed.
+    // The system's reason ("No space left on device", "out of memory") for the first read,
+    // write, creation, unlink or close of a temporary file of the library in this folder that
+    // failed; empty while none failed.
     std::string GetFailure() const;
     // How many temporary files the library has made in this folder.
     int GetFileCount() const;

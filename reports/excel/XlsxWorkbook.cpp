@@ -5,6 +5,7 @@
 #include "reports/excel/XlsxArchiveCheck.h"
 #include "reports/excel/XlsxScratchFolder.h"
 
+#include "host/core/files/SavingInProgress.h"
 #include "host/core/files/WholeFile.h"
 #include "host/core/files/WriteOutcomes.h"
 
@@ -46,6 +47,10 @@ struct XlsxSheetTally {
 
 struct XlsxWorkbook::State {
     std::string path;
+    // From the first cell to the rename, an interruption (or an allocation that fails and ends
+    // the report) names the report as not saved, though most of that time its content is being
+    // made by the library and nothing of it is at its place yet.
+    host::SavingInProgress saving;
     // The library's temporary files and the archive it writes at close, read back and copied
     // to the host's writer from there.
     XlsxScratchFolder folder;
@@ -65,7 +70,7 @@ struct XlsxWorkbook::State {
     // The characters XML cannot hold written as U+FFFD (XMLCharacters.h).
     std::size_t replacedCharacters = 0;
 
-    explicit State(const std::string& target) : path(target) {}
+    explicit State(const std::string& target) : path(target), saving(target) {}
 
     // The text as the workbook's XML can hold it.
     const std::string& HoldableText(const std::string& text, std::string& replaced)

@@ -9,6 +9,7 @@
 #include "reports/package/ReportCSV.h"
 
 #include <exception>
+#include <new>
 #include <optional>
 
 using Settings = VLOutputPackageSettings;
@@ -103,6 +104,13 @@ std::int32_t WriteOutputPackage(const Settings& settings, const std::string& fol
 {
     try {
         return writePackage(settings, folder, name);
+    } catch (const std::bad_alloc&) {
+        // Said as a user can act on it, with the files (or the archive) it left not saved.
+        std::string said = "out of memory";
+        for (const std::string& notSaved : host::SavingInProgress::TakeAbandoned()) {
+            said += "; \"" + notSaved + "\" is not saved";
+        }
+        return logFailure(said);
     } catch (const std::exception& error) {
         return logFailure(error.what());
     }

@@ -183,6 +183,15 @@ TEST(CsvFileReader, ReadsRowsReadyForConversion)
          K::kBadCsvLine, 0, "the UTF-16LE text ends inside a character"},
         {"unknown encoding name", "ID,NAME\nA,a\n", "NO-SUCH-CODE", "", K::kUnknownEncoding, 0,
          "\"NO-SUCH-CODE\", which is not known"},
+        // A file still being written: its last row cut short, without a line end.
+        {"last row cut short without a line end", "ID,NAME,PRICE\nA,a,1\nB,b", "UTF-8", "",
+         K::kBadCsvLine, 3, "the file ends inside this row (no line end, 2 of the header's 3"},
+        {"last row of two lines cut after a quoted cell", "ID,NAME,PRICE\nA,a,1\nB,\"b\nc\"",
+         "UTF-8", "", K::kBadCsvLine, 3, "it looks cut short"},
+        {"last row whole without a line end", "ID,NAME,PRICE\nA,a,1\nB,b,2", "UTF-8",
+         "[ID][NAME][PRICE] / [A][a][1] / [B][b][2]", K::kNone, 0, ""},
+        {"a short row ended by its line end", "ID,NAME,PRICE\nA,a\n", "UTF-8",
+         "[ID][NAME][PRICE] / [A][a]", K::kNone, 0, ""},
     };
     host::TemporaryFolder folder;
     const std::string path = folder.Path() + "/items.csv";

@@ -4,6 +4,8 @@
 #include "config/TemplateDefGlobals.h"
 #include "config/load/SessionLoadChain.h"
 #include "dataengine/tf/DataManager.h"
+#include "dataengine/tf/DocumentRoot.h"
+#include "dataengine/tf/FileStamp.h"
 #include "host/testkit/TemporaryFolder.h"
 #include "tests/config/DescribeData.h"
 #include "tests/config/LoadTestSupport.h"
@@ -83,6 +85,51 @@ TEST_F(DataFileLoadTest, ConvertsCsvWithItsSettingsAndLeavesNothingUnderHome)
     EXPECT_EQ(settings->GetTemplateDef(), "TEMPLATE");
     // The rows become the tree without a converted file: no temporary folder is made.
     EXPECT_TRUE(std::filesystem::is_empty(mRoot.Path() + "/home"));
+}
+
+// The settings files beside a CSV file change what it loads as: the stamp of the loaded CSV
+// tells a change of any of them (made, changed, removed) as a change of the data, so that the
+// next load reads it again; an unchanged folder is unchanged.
+TEST_F(DataFileLoadTest, AChangedSettingsFileBesideTheCsvChangesItsStamp)
+{
+    struct Row {
+        const char* name;
+        const char* file;
+        const char* before;  // null: not there when loaded
+        const char* after;   // null: removed after; `before` itself: left as it is
+    };
+    static const char* const kPhoto = "PHOTO\n";
+    const Row rows[] = {
+        {"nothing changed", "vlImageDef.conf", kPhoto, kPhoto},
+        {"the encoding made", "vlEncodeDef.conf", nullptr, "Windows-1252\n"},
+        {"the image fields changed", "vlImageDef.conf", "PHOTO\n", "SIZE\n"},
+        {"the template field removed", "vlTemplateDef.conf", "TEMPLATE\n", nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (const char* file : {"vlEncodeDef.conf", "vlImageDef.conf", "vlTemplateDef.conf"}) {
+            std::filesystem::remove(folder() + "/" + file);
+        }
+        put("items.csv", kDataFileLoadItemsCsv);
+        if (row.before != nullptr) {
+            put(row.file, row.before);
+        }
+        ASSERT_FALSE(LoadDataFileInto(*mManager, folder(), "items.csv", "doc", kNow).isFailure());
+        const TF::DocumentRoot* tree = mManager->getCurrentData();
+        ASSERT_NE(tree, nullptr);
+        const std::string csv = folder() + "/items.csv";
+        EXPECT_TRUE(TF::FileUnchangedSince(tree->readFileStamp(), csv));
+
+        if (row.after == row.before) {
+        } else if (row.after != nullptr) {
+            put(row.file, row.after);
+        } else {
+            std::filesystem::remove(folder() + "/" + row.file);
+        }
+
+        const bool changed = row.after != row.before;
+        EXPECT_EQ(TF::FileUnchangedSince(tree->readFileStamp(), csv), !changed);
+    }
 }
 
 TEST_F(DataFileLoadTest, ConvertsCsvNamedInCapitals)

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -231,23 +232,29 @@ TEST_F(ReportActionsTest, AReportThatCannotBeSavedLeavesThePreviousFileAndTheWar
     WriteTestFile(ReportPath(), "the report of last week");
     Check();
     // The report's own file, and the workbook library's temporary files: the rows of the
-    // description sheet, those of the difference sheet, a part it builds at close.
+    // description sheet, those of the difference sheet, a part it builds at close; their
+    // closes and unlinks, which the library does not look at.
     const struct {
         const char* name;
         host::FileFaults::CallKind kind;
         const char* file;
-    } faults[] = {{"sync", host::FileFaults::CallKind::kSync, "report.xlsx"},
-                  {"rename", host::FileFaults::CallKind::kRename, "report.xlsx"},
-                  {"description rows", host::FileFaults::CallKind::kWrite, "/library-1.tmp"},
-                  {"difference rows", host::FileFaults::CallKind::kWrite, "/library-2.tmp"},
-                  {"a part", host::FileFaults::CallKind::kWrite, "/library-4.tmp"}};
+        int error;
+    } faults[] = {
+        {"sync", host::FileFaults::CallKind::kSync, "report.xlsx", ENOSPC},
+        {"rename", host::FileFaults::CallKind::kRename, "report.xlsx", ENOSPC},
+        {"description rows", host::FileFaults::CallKind::kWrite, "/library-1.tmp", ENOSPC},
+        {"difference rows", host::FileFaults::CallKind::kWrite, "/library-2.tmp", ENOSPC},
+        {"a part", host::FileFaults::CallKind::kWrite, "/library-4.tmp", ENOSPC},
+        {"the close of the difference rows", host::FileFaults::CallKind::kClose, "/library-2.tmp",
+         EIO},
+        {"the unlink of a part", host::FileFaults::CallKind::kUnlink, "/library-4.tmp", EACCES}};
     for (const auto& fault : faults) {
         SCOPED_TRACE(fault.name);
         mHost.GetModals().ClearRecords();
         host::FileFaults calls;
         {
             host::FileSystemCallsScope callsInPlace(mHost, calls);
-            calls.Fail(fault.kind, fault.file, ENOSPC);
+            calls.Fail(fault.kind, fault.file, fault.error);
             AnswerDialog(0, 0);
             mHost.QueueChooserAnswer(ReportPath());
             Choose(kVLOutputExcelReportActionID);
@@ -259,7 +266,7 @@ TEST_F(ReportActionsTest, AReportThatCannotBeSavedLeavesThePreviousFileAndTheWar
                                "file save chooser: 0x3b7c00kVLOutputDifferSetFolderKey",
                                "warning alert: The Excel difference report could not be "
                                "written. \"" +
-                                   ReportPath() + "\": No space left on device"}));
+                                   ReportPath() + "\": " + std::strerror(fault.error)}));
     }
 }
 

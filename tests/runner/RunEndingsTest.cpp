@@ -326,6 +326,108 @@ TEST_F(RunEndingsTest, AnInterruptedRunKeepsEveryLineItPrintedThenTheInterrupted
     EXPECT_FALSE(fs::exists(Path("scripts/images/10.png")));
 }
 
+// A signal the caller ignored stays ignored, in the runner and in the run's process: a run
+// started with `nohup` goes on when the terminal hangs up, one started in the background of a
+// shell goes on when Ctrl-C (or Ctrl-\\) ends the foreground job. The signal goes to the
+// runner's whole process group, as a terminal sends it, from inside the write of
+// "images/10.png"; a signal not ignored still interrupts the run there.
+TEST_F(RunEndingsTest, ASignalIgnoredAtTheStartStaysIgnored)
+{
+    struct Case {
+        const char* name;
+        int sent;
+        std::vector<int> ignored;
+        int status;
+    };
+    const Case cases[] = {
+        {"nohup, the terminal hangs up", SIGHUP, {SIGHUP}, 0},
+        {"a background job, Ctrl-C", SIGINT, {SIGINT, SIGQUIT}, 0},
+        {"a background job, Ctrl-\\", SIGQUIT, {SIGINT, SIGQUIT}, 0},
+        {"nohup, Ctrl-C still interrupts", SIGINT, {SIGHUP}, 128 + SIGINT},
+    };
+    std::string script;
+    for (int i = 0; i < 12; ++i) {
+        script += "image 4 4 images/" + std::to_string(i) + ".png\n";
+    }
+    runnertest::WriteFile(Path("scripts/many.vls"), script);
+    fs::create_directories(Path("home"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(Path("scripts/images"));
+        runnertest::Runner runner(
+            Path("home"), Path("output.txt"),
+            {"run", Path("scripts/many.vls"), "--no-plugin", "--profile", Path("profile")},
+            std::nullopt, std::string(),
+            {std::string("LD_PRELOAD=") + VL_WRITE_FAULTS_PATH,
+             "VL_TEST_INTERRUPTED_WRITES=/scripts/images/10.png",
+             "VL_TEST_INTERRUPT_SIGNAL=" + std::to_string(c.sent), "VL_TEST_INTERRUPT_GROUP=1"},
+            c.ignored);
+        EXPECT_EQ(runner.Wait(), c.status) << Output();
+        if (c.status == 0) {
+            EXPECT_EQ(Output().find("interrupted"), std::string::npos) << Output();
+            EXPECT_NE(Output().find("done: 12 lines run"), std::string::npos) << Output();
+            EXPECT_TRUE(fs::exists(Path("scripts/images/11.png")));
+        } else {
+            EXPECT_NE(Output().find("vlhost: interrupted at line 11\n"), std::string::npos)
+                << Output();
+            EXPECT_FALSE(fs::exists(Path("scripts/images/10.png")));
+        }
+    }
+}
+
+// The runner itself killed outright or crashing while the run's process writes
+// "images/10.png" (the signal sent to the runner from inside that write): the run's process
+// ends with it, removes the temporary file and names the file; a crash of the runner says so.
+TEST_F(RunEndingsTest, ARunnerKilledOrCrashingNamesWhatTheRunWasWriting)
+{
+    struct Case {
+        int signal;
+        const char* runnerSaid;  // null: nothing (SIGKILL cannot be seen)
+    };
+    const Case cases[] = {
+        {SIGKILL, nullptr},
+        {SIGSEGV, "vlhost: the runner crashed (Segmentation fault); the run stops\n"},
+        {SIGBUS, "vlhost: the runner crashed (Bus error); the run stops\n"},
+        {SIGABRT, "vlhost: the runner crashed (Aborted); the run stops\n"},
+    };
+    std::string script;
+    for (int i = 0; i < 12; ++i) {
+        script += "image 4 4 images/" + std::to_string(i) + ".png\n";
+    }
+    runnertest::WriteFile(Path("scripts/many.vls"), script);
+    fs::create_directories(Path("home"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(strsignal(c.signal));
+        fs::remove_all(Path("scripts/images"));
+        runnertest::Runner runner(
+            Path("home"), Path("output.txt"),
+            {"run", Path("scripts/many.vls"), "--no-plugin", "--profile", Path("profile")},
+            std::nullopt, std::string(),
+            {std::string("LD_PRELOAD=") + VL_WRITE_FAULTS_PATH,
+             "VL_TEST_INTERRUPTED_WRITES=/scripts/images/10.png",
+             "VL_TEST_INTERRUPT_SIGNAL=" + std::to_string(c.signal), "VL_TEST_INTERRUPT_PARENT=1",
+             "ASAN_OPTIONS=handle_segv=0:handle_sigbus=0:handle_abort=0:detect_leaks=0"});
+        EXPECT_EQ(runner.Wait(), 128 + c.signal);
+        // The run's process is gone once its line is there (it ends right after it).
+        const std::string notSaved = "vlhost: \"" + Path("scripts/images/10.png") +
+                                     "\" is not saved: the runner ended while it was written\n";
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (std::chrono::steady_clock::now() < deadline &&
+               Output().find("the run stopped with it") == std::string::npos) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        const std::string output = Output();
+        EXPECT_NE(output.find(notSaved + "vlhost: the runner ended; the run stopped with it\n"),
+                  std::string::npos)
+            << output;
+        if (c.runnerSaid != nullptr) {
+            EXPECT_NE(output.find(c.runnerSaid), std::string::npos) << output;
+        }
+        EXPECT_TRUE(host::ListSavingFilesOf(Path("scripts/images/10.png")).empty());
+        EXPECT_FALSE(fs::exists(Path("scripts/images/10.png")));
+    }
+}
+
 TEST_F(RunEndingsTest, AProgramTheHostWouldStartIsPrintedWithItsArguments)
 {
     const std::string program = fs::canonical("/bin/true").string();

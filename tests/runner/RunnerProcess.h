@@ -20,7 +20,10 @@ namespace runnertest {
 // One runner process: HOME set to `home`, standard output and error together in `output`. The
 // signals a runner handles start at their defaults whatever this process does with them, so
 // that a test meets what a shell gives; `fileSizeLimit` is the largest file the runner may write
-// (RLIMIT_FSIZE, as "ulimit -f" sets it), none when not given.
+// (RLIMIT_FSIZE, as "ulimit -f" sets it), none when not given. `ignoredSignals` start ignored
+// instead, as `nohup` or a shell's background job leaves them; the runner then runs in a
+// process group of its own, as a shell's job does, so that a signal sent to the group (a
+// terminal's) reaches the runner and its children but not this process.
 class Runner {
 public:
     // Standard output and error both go to `output`, unless `errorOutput` names a file of its
@@ -28,7 +31,8 @@ public:
     Runner(const std::string& home, const std::string& output, std::vector<std::string> words,
            std::optional<rlim_t> fileSizeLimit = std::nullopt,
            const std::string& errorOutput = std::string(),
-           const std::vector<std::string>& variables = {})
+           const std::vector<std::string>& variables = {},
+           const std::vector<int>& ignoredSignals = {})
     {
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
@@ -65,8 +69,22 @@ public:
         for (int signal : {SIGXFSZ, SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) {
             sigaddset(&defaults, signal);
         }
+        // An ignored disposition is inherited: set here for the moment of the spawn and put back.
+        std::vector<struct sigaction> ignoredBefore(ignoredSignals.size());
+        for (std::size_t i = 0; i < ignoredSignals.size(); ++i) {
+            sigdelset(&defaults, ignoredSignals[i]);
+            struct sigaction ignore {};
+            ignore.sa_handler = SIG_IGN;
+            sigemptyset(&ignore.sa_mask);
+            sigaction(ignoredSignals[i], &ignore, &ignoredBefore[i]);
+        }
         posix_spawnattr_setsigdefault(&attributes, &defaults);
-        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+        short flags = POSIX_SPAWN_SETSIGDEF;
+        if (!ignoredSignals.empty()) {
+            flags |= POSIX_SPAWN_SETPGROUP;
+            posix_spawnattr_setpgroup(&attributes, 0);
+        }
+        posix_spawnattr_setflags(&attributes, flags);
         // The limit is inherited: set for the moment of the spawn, in which this process writes
         // nothing, and put back.
         struct rlimit before {};
@@ -82,6 +100,9 @@ public:
         }
         if (fileSizeLimit) {
             setrlimit(RLIMIT_FSIZE, &before);
+        }
+        for (std::size_t i = 0; i < ignoredSignals.size(); ++i) {
+            sigaction(ignoredSignals[i], &ignoredBefore[i], nullptr);
         }
         posix_spawnattr_destroy(&attributes);
         posix_spawn_file_actions_destroy(&actions);

@@ -12,10 +12,15 @@
 // files); VL_FAULT_LOOP_EVERY_CALL=1 fails every N whatever K. The runs are shared out among
 // kShards tests, which ctest runs side by side.
 //
-// One call may leave the run whole: the close of a library's scratch file (the Excel report's
-// rows, unlinked at its making) comes after the library read it back, and the report is read
-// back whole before it replaces the previous one; such a run may end with status 0, but then
-// says no output failed.
+// The close of a library's scratch file (the Excel report's rows, unlinked at its making) fails
+// the report too: the library does not look at it, but a file system may tell only at the close
+// that what was written is lost.
+//
+// The same loop runs with the call failing as an allocation that fails there
+// (VLHOST_TEST_WRITING_CALL_FAILURE=out-of-memory, OutOfMemoryFaultLoop): each run must end
+// with status 1 and a line that says "out of memory" and names the file, never an abort, keep
+// the previous file and leave no temporary file. Its runs sample the calls more sparsely
+// (kOutOfMemoryRunBudget).
 
 #include "host/testkit/TemporaryFolder.h"
 #include "tests/runner/RunnerProcess.h"
@@ -23,10 +28,12 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <regex>
@@ -46,6 +53,10 @@ constexpr int kShards = 6;
 // the README's test command, about four CPU minutes in all (three and a half minutes on two
 // cores).
 constexpr int kRunBudget = 180;
+// The out-of-memory runs of all shards together: about two CPU minutes more.
+constexpr int kOutOfMemoryRunBudget = 90;
+
+enum class FaultKind { kFullDisk, kOutOfMemory };
 
 struct WritingCall {
     std::string mName;    // write, sync, close or rename
@@ -91,10 +102,12 @@ public:
     bool IsInstalled() const { return mInstalled; }
     std::string Path(const std::string& relative) const { return mRoot.Path() + "/" + relative; }
 
-    // Runs the example with the Nth writing call failing (0: none, the calls listed), from the
+    // Runs the example with the Nth writing call failing (0: none, the calls listed; -1: no
+    // hook at all), `variables` in its environment, from the
     // pristine profile and the "out" folder as `outBefore` holds it (empty: none). Answers the
     // status; the output (standard output and error) is in "output.txt".
-    int Run(int failedCall, const std::string& outBefore)
+    int Run(int failedCall, const std::string& outBefore, FaultKind kind = FaultKind::kFullDisk,
+            const std::vector<std::string>& variables = {})
     {
         std::error_code ignored;
         fs::remove_all(Path("profile"), ignored);
@@ -104,12 +117,15 @@ public:
             fs::copy(outBefore, Path("out"), fs::copy_options::recursive);
         }
         fs::create_directories(Path("home"));
-        runnertest::Runner runner(
-            Path("home"), Path("output.txt"),
-            {"run", std::string(VLHOST_SOURCE_DIR) + "/examples/layout.vls", "--profile",
-             Path("profile"), "--out", Path("out")},
-            std::nullopt, std::string(),
-            {"VLHOST_TEST_FAILED_WRITING_CALL=" + std::to_string(failedCall)});
+        std::vector<std::string> environment{
+            "VLHOST_TEST_FAILED_WRITING_CALL=" + std::to_string(failedCall),
+            kind == FaultKind::kOutOfMemory ? "VLHOST_TEST_WRITING_CALL_FAILURE=out-of-memory"
+                                            : "VLHOST_TEST_WRITING_CALL_FAILURE="};
+        environment.insert(environment.end(), variables.begin(), variables.end());
+        runnertest::Runner runner(Path("home"), Path("output.txt"),
+                                  {"run", std::string(VLHOST_SOURCE_DIR) + "/examples/layout.vls",
+                                   "--profile", Path("profile"), "--out", Path("out")},
+                                  std::nullopt, std::string(), environment);
         return runner.Wait();
     }
     std::string Output() const { return runnertest::ReadFile(Path("output.txt")); }
@@ -147,13 +163,13 @@ std::map<std::string, std::string> filesUnder(const std::string& folder)
 }
 
 // The calls N (from 1) the loop fails, in order: see the top of this file.
-std::vector<int> sampledCalls(const std::vector<WritingCall>& calls)
+std::vector<int> sampledCalls(const std::vector<WritingCall>& calls, int runBudget)
 {
     const int count = static_cast<int>(calls.size());
     const char* everyCall = std::getenv("VL_FAULT_LOOP_EVERY_CALL");
     int stride = 1;
     if (everyCall == nullptr || std::string(everyCall) != "1") {
-        while (count / stride > kRunBudget - 16) {
+        while (count / stride > runBudget - 16) {
             stride += 2;
         }
     }
@@ -177,17 +193,17 @@ std::string withoutDigits(const std::string& name)
     return std::regex_replace(name, std::regex("[0-9]+"), "#");
 }
 
-// Whether a line of `said` gives the system's reason of a full disk and names `target`, or
-// (for a file made in a scratch folder for another) a file of `outFolder`.
+// Whether a line of `said` gives `reason` ("No space left on device", "out of memory") and
+// names `target`, or (for a file made in a scratch folder for another) a file of `outFolder`.
 bool namesWithTheReason(const std::string& said, const std::string& target,
-                        const std::string& outFolder, bool scratch)
+                        const std::string& outFolder, bool scratch, const std::string& reason)
 {
     std::istringstream lines(said);
     for (std::string line; std::getline(lines, line);) {
         const bool namesTarget = line.find("\"" + target + "\"") != std::string::npos;
         const bool namesOutput = line.find("\"" + outFolder) != std::string::npos;
         const bool inScratch = target.rfind(outFolder, 0) != 0;
-        if (line.find("No space left on device") != std::string::npos &&
+        if (line.find(reason) != std::string::npos &&
             ((namesTarget && !scratch) || (namesOutput && inScratch))) {
             return true;
         }
@@ -195,11 +211,8 @@ bool namesWithTheReason(const std::string& said, const std::string& target,
     return false;
 }
 
-class WriteFaultLoop : public ::testing::TestWithParam<int> {};
-
-}  // namespace
-
-TEST_P(WriteFaultLoop, EachFailedWritingCallFailsTheRunNamesTheFileAndKeepsThePrevious)
+// The runs of shard `shard`: see the top of this file.
+void runFaultLoop(int shard, FaultKind kind)
 {
     ExampleRuns runs;
     ASSERT_TRUE(runs.IsInstalled());
@@ -216,13 +229,16 @@ TEST_P(WriteFaultLoop, EachFailedWritingCallFailsTheRunNamesTheFileAndKeepsThePr
     for (const WritingCall& call : calls) {
         renames[call.mTarget] += call.mName == "rename" ? 1 : 0;
     }
-    const std::vector<int> sampled = sampledCalls(calls);
-    for (std::size_t i = static_cast<std::size_t>(GetParam()); i < sampled.size(); i += kShards) {
+    const bool outOfMemory = kind == FaultKind::kOutOfMemory;
+    const std::vector<int> sampled =
+        sampledCalls(calls, outOfMemory ? kOutOfMemoryRunBudget : kRunBudget);
+    const std::string reason = outOfMemory ? "out of memory" : "No space left on device";
+    for (std::size_t i = static_cast<std::size_t>(shard); i < sampled.size(); i += kShards) {
         const int n = sampled[i];
         const WritingCall& call = calls[static_cast<std::size_t>(n - 1)];
         SCOPED_TRACE("call " + std::to_string(n) + " of " + std::to_string(calls.size()) + ": " +
                      call.mName + " \"" + call.mPath + "\"");
-        const int status = runs.Run(n, previous);
+        const int status = runs.Run(n, previous, kind);
         const std::string output = runs.Output();
         // The hook's own last line names the call that failed; the run's lines come before it.
         const std::size_t hook = output.rfind("vlhost: test faults: ");
@@ -241,16 +257,14 @@ TEST_P(WriteFaultLoop, EachFailedWritingCallFailsTheRunNamesTheFileAndKeepsThePr
         // A library's own scratch file (the Excel report's), neither a temporary file of a
         // whole-file write nor renamed: the report names the file it was making.
         const bool scratch = failedTarget == failedPath && call.mName != "rename";
-        if (scratch && call.mName == "close" && status == 0) {
-            // Closed after the library read it back, and the report read back whole before it
-            // replaced the previous one: nothing was lost, and the run says nothing false.
-            EXPECT_EQ(said.find("output failed"), std::string::npos) << said;
-        } else {
-            EXPECT_EQ(status, 1) << output;
-            // Named with the system's reason on one line: the file itself, or the file of the
-            // run's folder it was made for (a package's zip file, an Excel report).
-            EXPECT_TRUE(namesWithTheReason(said, failedTarget, runs.Path("out/"), scratch)) << said;
-        }
+        EXPECT_EQ(status, 1) << output;
+        // Named with the reason on one line: the file itself, or the file of the run's folder
+        // it was made for (a package's zip file, an Excel report).
+        EXPECT_TRUE(namesWithTheReason(said, failedTarget, runs.Path("out/"), scratch, reason))
+            << said;
+        // Never an abort, nor a type's name for a reason.
+        EXPECT_EQ(said.find("bad_alloc"), std::string::npos) << said;
+        EXPECT_EQ(said.find("Sanitizer"), std::string::npos) << said;
         // The previous file, when the run had one there and writes it once, is as it was.
         const std::string relative = fs::relative(call.mTarget, runs.Path("out")).string();
         const auto before = previousFiles.find(relative);
@@ -271,4 +285,67 @@ TEST_P(WriteFaultLoop, EachFailedWritingCallFailsTheRunNamesTheFileAndKeepsThePr
     }
 }
 
+class WriteFaultLoop : public ::testing::TestWithParam<int> {};
+class OutOfMemoryFaultLoop : public ::testing::TestWithParam<int> {};
+
+}  // namespace
+
+TEST_P(WriteFaultLoop, EachFailedWritingCallFailsTheRunNamesTheFileAndKeepsThePrevious)
+{
+    runFaultLoop(GetParam(), FaultKind::kFullDisk);
+}
+
+TEST_P(OutOfMemoryFaultLoop, MemoryRunningOutAtEachWritingCallFailsTheRunNamesTheFileNoAbort)
+{
+    runFaultLoop(GetParam(), FaultKind::kOutOfMemory);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shards, WriteFaultLoop, ::testing::Range(0, kShards));
+INSTANTIATE_TEST_SUITE_P(Shards, OutOfMemoryFaultLoop, ::testing::Range(0, kShards));
+
+// A run interrupted (Ctrl-C) or killed outright while the Excel library makes the report's
+// content (its first write of a scratch file: the signal is sent from inside it, by the write
+// faults library, preloaded) names the report as not saved, leaves no temporary file and keeps
+// the previous report.
+TEST(ExcelReportEnding, AnInterruptionWhileTheLibraryMakesTheReportNamesIt)
+{
+    struct Case {
+        int signal;
+        int status;
+        const char* why;
+    };
+    const Case cases[] = {
+        {SIGINT, 128 + SIGINT, "interrupted while it was written"},
+        {SIGKILL, 1, "the run's process ended while it was written"},
+    };
+    ExampleRuns runs;
+    ASSERT_TRUE(runs.IsInstalled());
+    ASSERT_EQ(runs.Run(0, std::string()), 0) << runs.Output();
+    const std::string previous = runs.Path("previous-out");
+    fs::copy(runs.Path("out"), previous, fs::copy_options::recursive);
+    const std::string report = "report/furniture-differences.xlsx";
+    const std::string previousReport = runnertest::ReadFile(previous + "/" + report);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(strsignal(c.signal));
+        const int status = runs.Run(-1, previous, FaultKind::kFullDisk,
+                                    {std::string("LD_PRELOAD=") + VL_WRITE_FAULTS_PATH,
+                                     "VL_TEST_INTERRUPTED_WRITES=/library-",
+                                     "VL_TEST_INTERRUPT_SIGNAL=" + std::to_string(c.signal)});
+        const std::string output = runs.Output();
+        EXPECT_EQ(status, c.status) << output;
+        EXPECT_NE(output.find("vlhost: \"" + runs.Path("out/" + report) +
+                              "\" is not saved: " + c.why + "\n"),
+                  std::string::npos)
+            << output;
+        EXPECT_EQ(runnertest::ReadFile(runs.Path("out/" + report)), previousReport);
+        std::string leftOvers;
+        std::error_code error;
+        for (fs::recursive_directory_iterator it(runs.Path(""), error), end; !error && it != end;
+             it.increment(error)) {
+            if (it->path().string() != targetOf(it->path().string())) {
+                leftOvers += it->path().string() + "\n";
+            }
+        }
+        EXPECT_EQ(leftOvers, "");
+    }
+}

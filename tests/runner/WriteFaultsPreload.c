@@ -6,7 +6,10 @@
  * other call, and every call while its variable is unset or empty, goes to the system's call
  * unchanged. A write to a file whose path contains the text of $VL_TEST_INTERRUPTED_WRITES
  * first sends this process the signal numbered $VL_TEST_INTERRUPT_SIGNAL, as a user who
- * interrupts a run in the middle of that save. */
+ * interrupts a run in the middle of that save; to this process's whole process group instead
+ * when $VL_TEST_INTERRUPT_GROUP is set, as a terminal sends Ctrl-C or its hangup; to this
+ * process's parent (the runner) when $VL_TEST_INTERRUPT_PARENT is set, waiting until the parent
+ * is gone. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <errno.h>
@@ -42,7 +45,19 @@ ssize_t write(int descriptor, const void* bytes, size_t count)
     const char* signalNumber = getenv("VL_TEST_INTERRUPT_SIGNAL");
     if (interrupted != NULL && interrupted[0] != '\0' && signalNumber != NULL && descriptor > 2 &&
         writesToFailedFile(descriptor, interrupted)) {
-        (void)kill(getpid(), atoi(signalNumber));
+        const char* group = getenv("VL_TEST_INTERRUPT_GROUP");
+        const char* parent = getenv("VL_TEST_INTERRUPT_PARENT");
+        if (parent != NULL && parent[0] != '\0') {
+            /* The parent (the runner) is sent the signal, and this process waits until it is
+             * gone, so that what its going does to this one comes inside this write. */
+            const pid_t runner = getppid();
+            (void)kill(runner, atoi(signalNumber));
+            for (int i = 0; i < 5000 && getppid() == runner; ++i) {
+                (void)usleep(1000);
+            }
+        } else {
+            (void)kill(group != NULL && group[0] != '\0' ? 0 : getpid(), atoi(signalNumber));
+        }
     }
     const char* failed = getenv("VL_TEST_FAILED_WRITES");
     if (failed != NULL && failed[0] != '\0' && descriptor > 2 &&

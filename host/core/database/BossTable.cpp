@@ -33,4 +33,11 @@ std::vector<UID> BossTable::GetUIDs() const
     return std::vector<UID>(numbers.begin(), numbers.end());
 }
 
+UID BossTable::GetHighestUID() const
+{
+    uint32 highest = 0;
+    mSlots.ForEach([&highest](const Slot& slot) { highest = std::max(highest, slot.Key()); });
+    return highest != 0 ? UID(highest) : kInvalidUID;
+}
+
 }  // namespace host

@@ -29,6 +29,8 @@ public:
     InterfacePtr<Boss> Take(UID uid);
     // Every UID held, ascending.
     std::vector<UID> GetUIDs() const;
+    // The highest UID held, kInvalidUID when none; allocates nothing.
+    UID GetHighestUID() const;
     std::size_t Size() const { return mSlots.Size(); }
     bool IsEmpty() const { return mSlots.IsEmpty(); }
 

@@ -9,6 +9,10 @@
 #include "host/core/streams/IPMStream.h"
 #include "host/core/streams/MemoryStream.h"
 
+#include <algorithm>
+#include <atomic>
+#include <limits>
+#include <new>
 #include <sstream>
 #include <utility>
 
@@ -307,15 +311,49 @@ void IDataBase::RecordChange(host::UndoRecord record)
     }
 }
 
+static std::atomic<bool> gFailTheNextRemovalList{false};
+
+void IDataBase::FailTheNextRemovalListForTests()
+{
+    gFailTheNextRemovalList = true;
+}
+
+// A database goes in a destructor, often while the host stops after memory ran out: an
+// allocation that fails here must not leave it (that would end the process), so the bosses are
+// then removed without any list.
 void IDataBase::RemoveAll()
 {
-    // Highest UID first, as the bosses were made in the other order. Removing one may remove
-    // others (a boss's release can delete what it owns): each UID is looked up again.
-    const std::vector<UID> uids = GetUIDs();
-    for (auto uid = uids.rbegin(); uid != uids.rend(); ++uid) {
-        RemoveBoss(*uid);
+    try {
+        if (gFailTheNextRemovalList.exchange(false)) {
+            throw std::bad_alloc();
+        }
+        // Highest UID first, as the bosses were made in the other order. Removing one may
+        // remove others (a boss's release can delete what it owns): each UID is looked up
+        // again.
+        const std::vector<UID> uids = GetUIDs();
+        for (auto uid = uids.rbegin(); uid != uids.rend(); ++uid) {
+            RemoveBoss(*uid);
+        }
+    } catch (const std::bad_alloc&) {
+        // Those not removed yet go without a list.
     }
+    RemoveAllWithoutAllocating();
+}
+
+// Highest UID first as well: from the highest held down through a window of UIDs a few times
+// the bosses left, each looked up in the table; then again from the highest left (bosses made
+// while the others went, UIDs far apart). Each round removes at least the highest.
+void IDataBase::RemoveAllWithoutAllocating()
+{
     while (!mObjects.IsEmpty()) {
-        RemoveBoss(GetUIDs().back());  // made while the others went
+        const uint32 highest = mObjects.GetHighestUID().Get();
+        const uint32 window = static_cast<uint32>(std::min<std::size_t>(
+            std::size_t{4} * mObjects.Size() + 16, std::numeric_limits<uint32>::max()));
+        const uint32 lowest = highest > window ? highest - window : 1;
+        for (uint32 uid = highest; uid >= lowest && uid > 0 && !mObjects.IsEmpty(); --uid) {
+            if (FindBoss(UID(uid)) != nullptr) {
+                RemoveBoss(UID(uid));
+            }
+        }
     }
 }

@@ -121,6 +121,10 @@ public:
     host::Boss* RestoreBoss(UID uid, ClassID classID);
     void RemoveBoss(UID uid);
 
+    // For the tests of a database's end out of memory: the next database that goes finds no
+    // memory for the list of its UIDs (std::bad_alloc where the list is made).
+    static void FailTheNextRemovalListForTests();
+
 private:
     // Counts a PreDirty call and marks the database dirty; answers whether the open step lacks
     // the implementation's state as it was when the innermost running command began.
@@ -128,6 +132,7 @@ private:
     host::Boss* AddBoss(UID uid, ClassID classID);
     void RecordChange(host::UndoRecord record);
     void RemoveAll();
+    void RemoveAllWithoutAllocating();
 
     host::ObjectModel& mModel;
     std::string mName;

@@ -4,6 +4,7 @@
 
 #include <cassert>
 #include <cstddef>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -76,7 +77,13 @@ public:
             }
         }
         if (mSlots.size() > kFirstSize && mUsed * 8 <= mSlots.size()) {
-            Resize(mSlots.size() / 2);
+            // Smaller only when memory can be had: taking out never fails (a database that goes
+            // out of memory takes out every boss), and Resize leaves the table as it was when
+            // its new slots cannot be made.
+            try {
+                Resize(mSlots.size() / 2);
+            } catch (const std::bad_alloc&) {
+            }
         }
         return taken;
     }

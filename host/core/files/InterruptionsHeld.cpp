@@ -6,6 +6,13 @@
 
 namespace host {
 
+bool IsSignalIgnored(int signal)
+{
+    struct sigaction current {};
+    return sigaction(signal, nullptr, &current) == 0 && !(current.sa_flags & SA_SIGINFO) &&
+           current.sa_handler == SIG_IGN;
+}
+
 InterruptionsHeld::InterruptionsHeld()
 {
     sigset_t held;

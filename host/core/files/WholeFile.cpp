@@ -103,16 +103,22 @@ public:
         // A name taken already (by chance, or by a writer of the same process id on another
         // machine sharing the folder) is never opened: another name is drawn.
         // From its making until it is renamed or removed, a signal that ends the process
-        // removes it: made and noted as in progress with the interruptions held, so that none
-        // comes between.
+        // removes it: noted as in progress before it is made, so that a process that ends right
+        // after the open (killed outright, a crash: no signal can be held off) leaves it
+        // known to the one that cleans up after it. The interruptions are held meanwhile, so
+        // that none comes between. A name taken already is no longer in progress before another
+        // is drawn.
         for (int attempt = 0;; ++attempt) {
             const InterruptionsHeld held;
+            mInProgress.emplace(mPath, mTemporary);
             mDescriptor = mCalls.Open(mTemporary.c_str(),
                                       O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
             if (mDescriptor >= 0) {
-                mInProgress.emplace(mPath, mTemporary);
                 break;
             }
+            const int reason = errno;
+            mInProgress.reset();
+            errno = reason;
             if (errno != EEXIST || attempt == 3) {
                 mCreated = false;
                 return Fail("", error);

@@ -19,6 +19,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <string>
 #include <string_view>
 #include <unistd.h>
 #include <vector>
@@ -76,36 +78,60 @@ void PaintPage(cairo_t* context, const PageOnSpread& page, PMReal pixelsPerPoint
 
 // cairo hands the PDF over piece by piece, each put into the file's temporary as it comes: a
 // document of thousands of items never holds its whole PDF in memory. A piece that cannot be
-// written stops cairo.
+// written stops cairo. cairo is C: an allocation that fails here must not unwind through it
+// (its surface would be left half finished, and used again as it is destroyed), so it is told
+// as cairo's own "out of memory", which the surface then keeps as its status.
 cairo_status_t PutPDFPiece(void* closure, const unsigned char* data, unsigned int length)
 {
-    const PutFilePiece& put = *static_cast<const PutFilePiece*>(closure);
-    return put(std::string_view(reinterpret_cast<const char*>(data), length))
-               ? CAIRO_STATUS_SUCCESS
-               : CAIRO_STATUS_WRITE_ERROR;
+    try {
+        const PutFilePiece& put = *static_cast<const PutFilePiece*>(closure);
+        return put(std::string_view(reinterpret_cast<const char*>(data), length))
+                   ? CAIRO_STATUS_SUCCESS
+                   : CAIRO_STATUS_WRITE_ERROR;
+    } catch (...) {
+        return CAIRO_STATUS_NO_MEMORY;
+    }
 }
+
+struct CairoSurfaceRelease {
+    void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+};
+struct CairoContextRelease {
+    void operator()(cairo_t* context) const { cairo_destroy(context); }
+};
 
 // Draws every page, handing the PDF to `put`. Every status cairo keeps is looked at, the
 // surface's after it is finished (when the last of the PDF is written), so that an error
 // anywhere in the drawing or the writing fails the export with cairo's reason, and the file
 // written so far is not kept.
+// A surface or context that cairo could not make is an error object (out of memory, mostly):
+// nothing is drawn on it, and its status is the export's failure. Each page's status is looked
+// at before the next is drawn. Surface and context are released however the drawing ends (an
+// allocation of the host's own that fails while a page is drawn, too).
 ErrorCode DrawPDF(const std::vector<PageOnSpread>& pages, PutFilePiece put, std::string& error)
 {
-    cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(
-        &PutPDFPiece, &put, pages.front().mBounds.Width(), pages.front().mBounds.Height());
-    cairo_t* context = cairo_create(surface);
-    for (const PageOnSpread& page : pages) {
-        cairo_pdf_surface_set_size(surface, page.mBounds.Width(), page.mBounds.Height());
-        PaintPage(context, page, 1.0);
-        cairo_show_page(context);
-    }
-    cairo_status_t status = cairo_status(context);
-    cairo_destroy(context);
-    cairo_surface_finish(surface);
+    const std::unique_ptr<cairo_surface_t, CairoSurfaceRelease> surface(
+        cairo_pdf_surface_create_for_stream(&PutPDFPiece, &put, pages.front().mBounds.Width(),
+                                            pages.front().mBounds.Height()));
+    cairo_status_t status = cairo_surface_status(surface.get());
     if (status == CAIRO_STATUS_SUCCESS) {
-        status = cairo_surface_status(surface);
+        const std::unique_ptr<cairo_t, CairoContextRelease> context(cairo_create(surface.get()));
+        status = cairo_status(context.get());
+        for (std::size_t i = 0; i < pages.size() && status == CAIRO_STATUS_SUCCESS; ++i) {
+            cairo_pdf_surface_set_size(surface.get(), pages[i].mBounds.Width(),
+                                       pages[i].mBounds.Height());
+            PaintPage(context.get(), pages[i], 1.0);
+            cairo_show_page(context.get());
+            status = cairo_status(context.get());
+            if (status == CAIRO_STATUS_SUCCESS) {
+                status = cairo_surface_status(surface.get());
+            }
+        }
     }
-    cairo_surface_destroy(surface);
+    if (status == CAIRO_STATUS_SUCCESS) {
+        cairo_surface_finish(surface.get());
+        status = cairo_surface_status(surface.get());
+    }
     ResetDrawingCaches();
     if (status != CAIRO_STATUS_SUCCESS) {
         error = std::string("cannot make the PDF: ") + cairo_status_to_string(status);

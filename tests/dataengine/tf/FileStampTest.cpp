@@ -138,22 +138,63 @@ TEST(FileStamp, AnUnchangedFileIsNotRead)
     EXPECT_LT(*after - *before, std::uint64_t{1} << 16);
 }
 
-// A file larger than a stamp reads, written just now (a huge file in the place of a data file is
-// refused by its size, never read): its stamp reads none of it, and its times and size decide.
+// A file larger than a stamp reads (a huge file in the place of a data file is refused by its
+// size, never read): its stamp reads none of it. Written an hour ago, its times and size decide;
+// written just now, its times cannot tell a rewrite of the same size in the same step of the
+// file system's clock, so the stamp tells nothing and the file counts as changed (read again)
+// rather than a change missed.
 TEST(FileStamp, AFileTooLargeToHashIsNotRead)
+{
+    struct Row {
+        const char* name;
+        bool writtenAnHourAgo;
+        bool unchangedIsTold;
+    };
+    const Row rows[] = {
+        {"written an hour ago", true, true},
+        {"written just now", false, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempFolder folder;
+        const std::string path = folder.write("huge.csv", "");
+        fs::resize_file(path, TF::FileStamp::kMaxHashedBytes + 1);
+        if (row.writtenAnHourAgo) {
+            writtenAnHourAgo(path);
+        }
+        const std::optional<std::uint64_t> before = host::BytesReadByProcess();
+        ASSERT_TRUE(before.has_value()) << "the count of bytes read cannot be taken here";
+        const std::optional<TF::FileStamp> read = TF::FileStamp::of(path);
+        ASSERT_TRUE(read.has_value());
+        EXPECT_FALSE(read->contentHash.has_value());
+        EXPECT_EQ(read->stillDescribes(path), row.unchangedIsTold) << *read;
+        const std::optional<std::uint64_t> after = host::BytesReadByProcess();
+        ASSERT_TRUE(after.has_value()) << "the count of bytes read cannot be taken here";
+        EXPECT_LT(*after - *before, std::uint64_t{1} << 16);
+        fs::resize_file(path, TF::FileStamp::kMaxHashedBytes + 2);
+        EXPECT_FALSE(read->stillDescribes(path));
+    }
+}
+
+// A file too large to hash rewritten in place with other bytes of the same size within the
+// file system's clock step of its stamp (the times as they were: what such a write leaves on a
+// coarse clock) is seen as changed.
+TEST(FileStamp, ALargeFileRewrittenInTheSameClockStepIsSeen)
 {
     TempFolder folder;
     const std::string path = folder.write("huge.csv", "");
     fs::resize_file(path, TF::FileStamp::kMaxHashedBytes + 1);
-    const std::optional<std::uint64_t> before = host::BytesReadByProcess();
-    ASSERT_TRUE(before.has_value()) << "the count of bytes read cannot be taken here";
     const std::optional<TF::FileStamp> read = TF::FileStamp::of(path);
     ASSERT_TRUE(read.has_value());
-    EXPECT_FALSE(read->contentHash.has_value());
-    EXPECT_TRUE(read->stillDescribes(path));
-    const std::optional<std::uint64_t> after = host::BytesReadByProcess();
-    ASSERT_TRUE(after.has_value()) << "the count of bytes read cannot be taken here";
-    EXPECT_LT(*after - *before, std::uint64_t{1} << 16);
-    fs::resize_file(path, TF::FileStamp::kMaxHashedBytes + 2);
-    EXPECT_FALSE(read->stillDescribes(path));
+    {
+        std::fstream rewrite(path, std::ios::binary | std::ios::in | std::ios::out);
+        rewrite.seekp(100);
+        rewrite << "other bytes";
+    }
+    // The stamp as the first one, had the rewrite left the times as they were.
+    std::optional<TF::FileStamp> sameTimes = TF::FileStamp::of(path);
+    ASSERT_TRUE(sameTimes.has_value());
+    sameTimes->tellsNothing = read->tellsNothing;
+    sameTimes->contentHash = read->contentHash;
+    EXPECT_FALSE(sameTimes->stillDescribes(path)) << *sameTimes;
 }

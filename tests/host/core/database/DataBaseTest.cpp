@@ -448,3 +448,23 @@ TEST_F(DataBaseTest, ABossIsWrittenAndReadTheSameInMemoryAndThroughAnyStream)
         }
     }
 }
+
+// A database that goes when no memory is left for the list of its UIDs (the host stopping after
+// memory ran out) still removes every boss, highest first, and ends: no exception leaves it.
+// UIDs far apart and bosses whose release removes no other are both met.
+TEST_F(DataBaseTest, ADatabaseGoingOutOfMemoryStillRemovesEveryBoss)
+{
+    std::vector<InterfacePtr<ITestValue>> kept;
+    for (int i = 0; i < 40; ++i) {
+        kept.push_back(CreateItem(*mDataBase, i));
+    }
+    for (int uid = 2; uid <= 38; ++uid) {
+        ASSERT_EQ(mDataBase->DeleteUID(UID(uid)), kSuccess);
+    }
+    IDataBase::FailTheNextRemovalListForTests();
+    mDataBase.reset();
+    for (const InterfacePtr<ITestValue>& item : kept) {
+        // Removed: no boss of a database any more answers as persistent.
+        EXPECT_FALSE(InterfacePtr<IPMUnknown>(item, IID_IPMPERSIST));
+    }
+}

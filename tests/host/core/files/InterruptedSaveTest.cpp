@@ -36,8 +36,13 @@ std::string readAll(const std::string& path)
 }
 
 // Where the calls raise the signal: right after the temporary file is made, after the first
-// write into it, after it is renamed over the target; never.
-enum class RaisedKind { kAfterMaking, kAfterWriting, kAfterRenaming, kNever };
+// write into it, after it is renamed over the target; never. kEndedAfterMaking: the process
+// ends right after the temporary file is made by a signal no handler sees (killed outright, a
+// crash), and what cleans up after it (the runner, from the table it shares) does its work
+// there.
+enum class RaisedKind { kAfterMaking, kAfterWriting, kAfterRenaming, kNever, kEndedAfterMaking };
+
+constexpr const char* kEndedWhy = "the run's process ended while it was written";
 
 // The POSIX calls, raising SIGTERM right after the chosen one succeeded on a temporary file.
 class InterruptingCalls final : public host::FileSystemCalls {
@@ -49,6 +54,18 @@ public:
         const int descriptor = FileSystemCalls::Open(path, flags, mode);
         if (descriptor >= 0 && (flags & O_CREAT) != 0) {
             RaiseAt(RaisedKind::kAfterMaking);
+            if (mRaised == RaisedKind::kEndedAfterMaking) {
+                host::SavingInProgress::AbandonAll(hosttest::gInterruptedChildReport, kEndedWhy);
+                sigset_t ending;
+                sigemptyset(&ending);
+                sigaddset(&ending, SIGTERM);
+                struct sigaction plain {};
+                plain.sa_handler = SIG_DFL;
+                sigemptyset(&plain.sa_mask);
+                sigaction(SIGTERM, &plain, nullptr);
+                (void)raise(SIGTERM);
+                (void)sigprocmask(SIG_UNBLOCK, &ending, nullptr);
+            }
         }
         return descriptor;
     }
@@ -124,6 +141,8 @@ TEST(InterruptedSave, NoTemporaryFileAndNoFalseWordAtAnyEdgeOfAWrite)
          true},
         {"a package's file, while it is written", RaisedKind::kAfterWriting, false,
          "package/shop.zip", false},
+        {"ended outright right after the temporary file is made", RaisedKind::kEndedAfterMaking,
+         false, nullptr, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -147,7 +166,11 @@ TEST(InterruptedSave, NoTemporaryFileAndNoFalseWordAtAnyEdgeOfAWrite)
         EXPECT_TRUE(ending.mKilledBySignal);
         EXPECT_TRUE(host::ListSavingFilesOf(target).empty());
         EXPECT_EQ(readAll(target), row.saved ? kNew : kPrevious);
-        EXPECT_EQ(ending.mSaid, row.saved ? std::string() : notSavedLine(shown));
+        const std::string notSaved =
+            row.raised == RaisedKind::kEndedAfterMaking
+                ? "vlhost: \"" + shown + "\" is not saved: " + kEndedWhy + "\n"
+                : notSavedLine(shown);
+        EXPECT_EQ(ending.mSaid, row.saved ? std::string() : notSaved);
     }
 }
 

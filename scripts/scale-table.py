@@ -1,21 +1,21 @@
 #!/usr/bin/env python3
-"""The README's scale tables, made from the programs' own output.
+"""The scale tables of docs/scale.md, made from the programs' own output.
 
   scripts/scale-table.py --write FIGURES.json [--benchmarks DIR]
-        the guard's table between the README's markers rewritten from the figures
+        the guard's table between the markers of docs/scale.md rewritten from the figures
         scale_guard.py --json wrote; with --benchmarks, also the cells of the benchmark table's
         rows listed in BENCHMARK_ROWS, from DIR/PROGRAM.json (a program's own JSON output,
         `PROGRAM --benchmark_out=DIR/PROGRAM.json`; with PROGRAM.2.json ... beside it, each
         counter the median of the runs; a program whose output is not in DIR keeps its rows'
-        cells as the README has them)
-  scripts/scale-table.py --check FIGURES.json   status 1 when a row of the README's table is
+        cells as the document has them)
+  scripts/scale-table.py --check FIGURES.json   status 1 when a row of the document's table is
                                                 staler than the bound: its cost per unit at the
                                                 large size more than 3x below the run's (the
                                                 costly direction), or an action the run judged,
                                                 at 3x the guard's floor or more, missing from it
 
 The table stands between the lines "<!-- scale-guard table: begin -->" and "... end -->" of
-README.md; nothing else of the README is read or written.
+docs/scale.md; nothing else of it is read or written.
 """
 
 import argparse
@@ -113,7 +113,7 @@ STALE_BOUND = 3.0
 
 
 def readme_path():
-    return os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "README.md")
+    return os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "docs", "scale.md")
 
 
 def format_microseconds(value):
@@ -228,7 +228,7 @@ def fill_benchmark_table(text, folder):
 def split_readme(text):
     start, end = text.find(BEGIN), text.find(END)
     if start < 0 or end < start:
-        raise ValueError("README.md holds no scale-guard table markers")
+        raise ValueError("docs/scale.md holds no scale-guard table markers")
     return text[:start + len(BEGIN)], text[start + len(BEGIN):end], text[end:]
 
 
@@ -303,10 +303,10 @@ def main():
     for problem in problems:
         print(f"scale-table: stale: {problem}")
     if problems:
-        print("scale-table: the README's table is staler than the bound: run "
+        print("scale-table: the table of docs/scale.md is staler than the bound: run "
               "scripts/scale-table.py --write with the guard's figures")
         return 1
-    print(f"scale-table: the README's table holds the run's figures within {STALE_BOUND:g}x")
+    print(f"scale-table: the table of docs/scale.md holds the run's figures within {STALE_BOUND:g}x")
     return 0
 
 

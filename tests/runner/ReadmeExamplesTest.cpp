@@ -1,183 +1,311 @@
-// The README's code examples as printed: every fenced block is read from README.md, and each
-// script (a block whose first line is "# NAME.vls..."), CSV file (its header "ID,...") and
-// settings file ("# vlEncodeDef.conf...") runs beside copies of the example data, giving what
-// the README says it gives. A block of another kind must be one the table below names, with
-// where it is checked, so that a new example cannot go untried.
+// The examples of README.md and of every docs/*.md run as they are printed, and print what the
+// document quotes beside them. Each document runs in a folder of its own, which holds copies of
+// the example data (examples/catalogue.xml, stock.xml, stock-spring.xml). Its fenced blocks, in
+// order:
+//   ```LANGUAGE NAME   a file written into the folder as NAME; a NAME.vls is then run there
+//                      ("vlhost run NAME");
+//   ```console         vlhost command lines, each run in the folder (its words split at blanks,
+//                      a word naming a file of the folder given as that file's path);
+//   ```output [exit=N] selected lines of what the last run before it printed (standard output
+//                      and error together): each quoted line must be a printed line, in the
+//                      quoted order, but lines may be left out; "..." within a line stands for
+//                      any text, a line of "..." alone for lines left out, and the seconds on a
+//                      run's last line are not compared. The run must end with status N (0 when
+//                      not given). Every run is followed by its output block.
+// A block of another kind must be named in kNotRun with the reason, and what stands in for it,
+// so that a new example cannot go untried. What a document says of a script in words rather
+// than quotes (files it leaves, lines it must not print) is checked through kAlsoChecked.
 
 #include "host/testkit/TemporaryFolder.h"
+#include "tests/runner/DocExamples.h"
 #include "tests/runner/RunnerProcess.h"
 #include "tests/runner/RunnerTestFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <map>
-#include <sstream>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace {
 
-// One fenced block: the README's line of its first text line, and its text.
-struct Block {
-    int mLine;
-    std::string mText;
+const std::string kSourceDir = VLHOST_SOURCE_DIR;
+
+// Blocks not run as they stand, by how their first line starts: why, and the runner's words
+// (a "{SOURCE}" in them is the source folder, a "{FOLDER}" the document's) that stand in for
+// them, whose output the quoted lines after the block are compared with.
+struct UnrunBlock {
+    const char* mStart;
+    const char* mReason;
+    std::vector<std::vector<std::string>> mStandIns;
 };
 
-std::vector<Block> readmeBlocks()
+const std::vector<UnrunBlock> kNotRun = {
+    {"scripts/run.sh      #",
+     "the install and the builds are CI's; what the main command then runs stands in for it",
+     {{"data", "{SOURCE}/examples/catalogue.xml"},
+      {"run", "{SOURCE}/examples/layout.vls", "--out", "{FOLDER}/example"}}},
+    {"scripts/run.sh run path/to/shelf.vls",
+     "the main command with arguments: the shelf.vls block before it runs the same script",
+     {}},
+    {"check box 0x3b7d7a", "lines the example prints, matched by the vlhost_run_example test", {}},
+    {"runner/ ",
+     "the layer drawing: no example, a picture of the rows of cmake/VLLayers.cmake",
+     {}},
+};
+
+// Files a document's example reads that it cannot show: bytes that are not UTF-8.
+const std::map<std::string, std::string> kCompanionFiles = {
+    {"desserts.csv", "ID,NAME\nD-1,Cr\xE8me\n"},  // a Windows-1252 export
+};
+
+// What a script's document says in words: the files it leaves beside it and lines it never
+// prints.
+struct WordedResult {
+    std::vector<std::string> mFiles;
+    std::vector<std::string> mAbsent;
+};
+
+const std::map<std::string, WordedResult> kAlsoChecked = {
+    {"shelf.vls", {{"shelf.indd", "shelf.png", "package/shelf.pdf"}, {"warning: placing"}}},
+    {"placing.vls", {{}, {"text frame empty"}}},
+    {"update.vls", {{}, {"[vl-field-title|Anvil]", "[vl-field-title|Chisel]"}}},
+    {"typo.vls", {{}, {"never.indd"}}},
+};
+
+std::vector<std::string> documentsWithExamples()
 {
-    std::istringstream in(runnertest::ReadFile(VLHOST_SOURCE_DIR "/README.md"));
-    std::vector<Block> blocks;
-    std::string line;
-    bool inside = false;
-    for (int number = 1; std::getline(in, line); ++number) {
-        if (line.rfind("```", 0) == 0) {
-            inside = !inside;
-            if (inside) {
-                blocks.push_back(Block{number + 1, std::string()});
-            }
-        } else if (inside) {
-            blocks.back().mText += line + "\n";
+    std::vector<std::string> documents{"README.md"};
+    std::vector<std::string> docs;
+    for (const auto& entry : std::filesystem::directory_iterator(kSourceDir + "/docs")) {
+        if (entry.path().extension() == ".md") {
+            docs.push_back("docs/" + entry.path().filename().string());
         }
     }
-    return blocks;
+    std::sort(docs.begin(), docs.end());
+    documents.insert(documents.end(), docs.begin(), docs.end());
+    return documents;
 }
 
-bool startsWith(const std::string& text, const std::string& start)
+std::string replaced(std::string text, const std::string& what, const std::string& with)
 {
-    return text.rfind(start, 0) == 0;
+    for (std::size_t at = text.find(what); at != std::string::npos;
+         at = text.find(what, at + with.size())) {
+        text.replace(at, what.size(), with);
+    }
+    return text;
 }
-
-// What a script's run prints, in this order, and what it never prints; keyed by its file name.
-struct ScriptResult {
-    std::vector<std::string> mExpected;
-    std::vector<std::string> mAbsent;
-    std::vector<std::string> mFiles;  // written beside it
-};
-
-const std::map<std::string, ScriptResult> kScripts = {
-    {"shelf.vls",
-     {{"text frame title (36, 36, 300, 66) on \"Layer 1\": \"[vl-field-title|Folding chair",
-       "text frame price (36, 70, 200, 100) on \"Layer 1\": \"[vl-field-price|59.00]\"\n",
-       "check-document: 2 field(s)\n", "  //Furniture/F-210/price[1] equal\n",
-       "  //Furniture/F-210/title[1] equal\n", "output-package shelf: done\n",
-       "done: 11 lines run, 1 document saved, "},
-      {"warning: placing"},
-      {"shelf.indd", "shelf.png", "package/shelf.pdf"}}},
-    {"placing.vls",
-     {{"text frame stock-title (36, 36, 136, 66) on \"Layer 1\": \"[vl-field-title|Anvil]\"\n",
-       " (136, 36, 236, 66) on \"Layer 1\": \"[vl-field-title|Bucket]\"\n",
-       " (36, 66, 136, 96) on \"Layer 1\": \"[vl-field-title|Chisel]\"\n",
-       " (36, 66, 136, 96) on \"Layer 1\": \"[vl-field-title|Anvil]\"\n",
-       "undo: 9 step(s)\n  \"Transform\"\n  \"Paste\"\n  \"Set Data Field\"",
-       "redo: 1 step(s)\n  \"Set Data Field\"",
-       "warning: placing binds no field: the record //Stock/T-2 has the code title, and no "
-       "selected item holds a data field of any of them (the selection holds no data field); ",
-       "    text frame stock-title (36, 36, 136, 66) 1 column\n", "done: 18 lines run, "},
-      {"text frame empty"},
-      {}}},
-    {"update.vls",
-     {{"text frame stock-title (36, 36, 136, 66) on \"Layer 1\": \"[vl-field-title|Anvil, "
-       "forged]\"\n",
-       " (136, 36, 236, 66) on \"Layer 1\": \"[vl-field-title|Bucket]\"\n",
-       " (36, 66, 136, 96) on \"Layer 1\": \"[vl-field-title|Chisel set]\"\n",
-       "done: 13 lines run, "},
-      {"[vl-field-title|Anvil]", "[vl-field-title|Chisel]"},
-      {}}},
-};
-
-// Blocks that are not run here, by how they start, and where they are checked.
-const char* const kNotRun[][2] = {
-    {"scripts/", "shell commands: the install, build and test scripts, which CI runs"},
-    {"check box 0x3b7d7a", "lines the example prints, matched by the vlhost_run_example test"},
-    {"runner/ ", "the layer drawing: no example, a picture of the rows of cmake/VLLayers.cmake"},
-};
 
 class ReadmeExamples : public ::testing::Test {
 protected:
-    std::string Path(const std::string& relative) const { return mRoot.Path() + "/" + relative; }
-
-    // Runs the runner with the words; its output together in "output.txt".
-    int Run(std::vector<std::string> words)
+    // One document's examples, block by block.
+    void RunDocument(const std::string& document)
     {
-        words.insert(words.end(), {"--profile", Path("profile")});
-        runnertest::Runner runner(mRoot.Path(), Path("output.txt"), words);
-        return runner.Wait();
-    }
-    std::string Output() const { return runnertest::ReadFile(Path("output.txt")); }
-
-    // Each text in the output, in order.
-    void ExpectInOrder(const std::vector<std::string>& expected)
-    {
-        const std::string output = Output();
-        std::size_t from = 0;
-        for (const std::string& text : expected) {
-            const std::size_t at = output.find(text, from);
-            ASSERT_NE(at, std::string::npos) << text << "\nin\n" << output;
-            from = at + 1;
-        }
-    }
-
-    void RunScript(const std::string& name, const std::string& text)
-    {
-        const auto found = kScripts.find(name);
-        ASSERT_NE(found, kScripts.end()) << "a script the README shows and this test does not "
-                                            "know: add what it prints to kScripts";
-        const std::string folder = Path(name + ".d");
+        mFolder = mRoot.Path() + "/" + replaced(document, "/", "-") + ".d";
         for (const char* data : {"catalogue.xml", "stock.xml", "stock-spring.xml"}) {
-            runnertest::WriteFile(
-                folder + "/" + data,
-                runnertest::ReadFile(VLHOST_SOURCE_DIR "/examples/" + std::string(data)));
+            runnertest::WriteFile(mFolder + "/" + data,
+                                  runnertest::ReadFile(kSourceDir + "/examples/" + data));
         }
-        runnertest::WriteFile(folder + "/" + name, text);
-        EXPECT_EQ(Run({"run", folder + "/" + name}), 0) << Output();
-        ExpectInOrder(found->second.mExpected);
-        for (const std::string& absent : found->second.mAbsent) {
-            EXPECT_EQ(Output().find(absent), std::string::npos) << absent << "\nin\n" << Output();
+        for (const auto& [name, text] : kCompanionFiles) {
+            runnertest::WriteFile(mFolder + "/" + name, text);
         }
-        for (const std::string& file : found->second.mFiles) {
-            EXPECT_TRUE(runnertest::ReadFile(folder + "/" + file).size() > 0) << file;
+        mPending = false;
+        for (const runnertest::FencedBlock& block :
+             runnertest::FencedBlocks(runnertest::ReadFile(kSourceDir + "/" + document))) {
+            SCOPED_TRACE(document + ":" + std::to_string(block.mLine));
+            TakeBlock(block);
         }
+        ExpectNoRunUnquoted();
+    }
+
+    void TakeBlock(const runnertest::FencedBlock& block)
+    {
+        const std::string language = block.mInfo.empty() ? std::string() : block.mInfo[0];
+        if (language == "output") {
+            CompareOutput(block);
+        } else if (block.mInfo.size() == 2) {
+            WriteAndRunFile(block.mInfo[1], block.mText);
+        } else if (language == "console") {
+            StartRun();
+            for (const std::string& line : runnertest::SplitLines(block.mText)) {
+                std::vector<std::string> words = runnertest::SplitAtBlanks(line);
+                ASSERT_FALSE(words.empty() || words[0] != "vlhost")
+                    << "a console line that is no vlhost command: " << line;
+                words.erase(words.begin());
+                for (std::string& word : words) {
+                    if (std::filesystem::exists(mFolder + "/" + word)) {
+                        word = mFolder + "/" + word;
+                    }
+                }
+                Run(words);
+            }
+            ++mCounts["command"];
+        } else {
+            const std::string first = block.mText.substr(0, block.mText.find('\n'));
+            const auto unrun =
+                std::find_if(kNotRun.begin(), kNotRun.end(), [&](const UnrunBlock& known) {
+                    return first.rfind(known.mStart, 0) == 0;
+                });
+            ASSERT_NE(unrun, kNotRun.end())
+                << "a block neither run here nor named in kNotRun: " << first;
+            if (!unrun->mStandIns.empty()) {
+                StartRun();
+                for (const std::vector<std::string>& standIn : unrun->mStandIns) {
+                    std::vector<std::string> words;
+                    for (const std::string& word : standIn) {
+                        words.push_back(
+                            replaced(replaced(word, "{SOURCE}", kSourceDir), "{FOLDER}", mFolder));
+                    }
+                    Run(words);
+                }
+                ++mCounts["stand-in"];
+            }
+        }
+    }
+
+    void WriteAndRunFile(const std::string& name, const std::string& text)
+    {
+        ASSERT_EQ(name.find('/'), std::string::npos) << "a file of the document's folder: " << name;
+        runnertest::WriteFile(mFolder + "/" + name, text);
+        ++mCounts["file"];
+        if (name.size() <= 4 || name.compare(name.size() - 4, 4, ".vls") != 0) {
+            return;
+        }
+        StartRun();
+        Run({"run", mFolder + "/" + name});
+        ++mCounts["script"];
+        const auto worded = kAlsoChecked.find(name);
+        if (worded == kAlsoChecked.end()) {
+            return;
+        }
+        for (const std::string& absent : worded->second.mAbsent) {
+            EXPECT_EQ(mOutput.find(absent), std::string::npos) << absent << "\nin\n" << mOutput;
+        }
+        for (const std::string& file : worded->second.mFiles) {
+            EXPECT_FALSE(runnertest::ReadFile(mFolder + "/" + file).empty()) << file;
+        }
+    }
+
+    void CompareOutput(const runnertest::FencedBlock& block)
+    {
+        ASSERT_TRUE(mPending) << "an output block after no run";
+        mPending = false;
+        int expectedStatus = 0;
+        for (std::size_t word = 1; word < block.mInfo.size(); ++word) {
+            ASSERT_EQ(block.mInfo[word].rfind("exit=", 0), 0u)
+                << "an output block takes exit=N alone: " << block.mInfo[word];
+            expectedStatus = std::stoi(block.mInfo[word].substr(5));
+        }
+        EXPECT_EQ(mStatus, expectedStatus) << mOutput;
+        EXPECT_EQ(runnertest::FirstQuotedLineNotPrinted(block.mText, mOutput), "")
+            << "the line above is quoted but not printed (in this order) by the run:\n"
+            << mOutput;
+        ++mCounts["output"];
+    }
+
+    // A run's output and status, a command after the other, until its output block.
+    void StartRun()
+    {
+        ExpectNoRunUnquoted();
+        mPending = true;
+        mOutput.clear();
+        mStatus = 0;
+    }
+    void ExpectNoRunUnquoted()
+    {
+        EXPECT_FALSE(mPending) << "a run whose document quotes nothing of what it prints: add an "
+                                  "output block after it; it printed:\n"
+                               << mOutput;
+        mPending = false;
+    }
+
+    void Run(std::vector<std::string> words)
+    {
+        const std::string output = mRoot.Path() + "/output.txt";
+        words.insert(words.end(), {"--profile", mFolder + "/profile"});
+        runnertest::Runner runner(mRoot.Path(), output, words);
+        mStatus = std::max(mStatus, runner.Wait());
+        mOutput += runnertest::ReadFile(output);
     }
 
     host::TemporaryFolder mRoot;
+    std::string mFolder;
+    bool mPending = false;
+    std::string mOutput;
+    int mStatus = 0;
+    std::map<std::string, int> mCounts;
 };
 
-TEST_F(ReadmeExamples, EveryBlockRunsAsPrintedOrIsCheckedElsewhere)
+TEST_F(ReadmeExamples, EveryBlockRunsAndPrintsWhatItsDocumentQuotes)
 {
-    std::map<std::string, int> kinds;
-    for (const Block& block : readmeBlocks()) {
-        SCOPED_TRACE("README.md:" + std::to_string(block.mLine));
-        const std::string& text = block.mText;
-        const std::string first = text.substr(0, text.find('\n'));
-        if (startsWith(first, "# ") && first.find(".vls") != std::string::npos) {
-            const std::string name = first.substr(2, first.find(".vls") + 4 - 2);
-            RunScript(name, text);
-            ++kinds["script"];
-        } else if (startsWith(first, "ID,")) {
-            // The paths the README names for the CSV example.
-            runnertest::WriteFile(Path("csv/items.csv"), text);
-            EXPECT_EQ(Run({"data", Path("csv/items.csv"), "--fields"}), 0) << Output();
-            ExpectInOrder({"      //SHTINFCATEGORY/A-1/DESC[2] = \"Brass lamp\"\n",
-                           "      //SHTINFCATEGORY/A-1/PRICE[3] = \"89\"\n"});
-            ++kinds["csv"];
-        } else if (startsWith(first, "# vlEncodeDef.conf")) {
-            // A spreadsheet's Windows-1252 export beside it reads as the text it is.
-            runnertest::WriteFile(Path("encoded/vlEncodeDef.conf"), text);
-            runnertest::WriteFile(Path("encoded/desserts.csv"), "ID,NAME\nD-1,Cr\xE8me\n");
-            EXPECT_EQ(Run({"data", Path("encoded/desserts.csv")}), 0) << Output();
-            ExpectInOrder({"    D-1  \"Cr\xC3\xA8me\"  form item"});
-            ++kinds["settings"];
-        } else {
-            bool known = false;
-            for (const auto& kind : kNotRun) {
-                known = known || startsWith(first, kind[0]);
-            }
-            EXPECT_TRUE(known) << "a block neither run here nor named in kNotRun: " << first;
+    const std::vector<std::string> documents = documentsWithExamples();
+    for (const char* needed : {"README.md", "docs/edition-format.md", "docs/failures.md"}) {
+        EXPECT_NE(std::find(documents.begin(), documents.end(), needed), documents.end()) << needed;
+    }
+    for (const std::string& document : documents) {
+        RunDocument(document);
+    }
+    // At least the README's scripts (shelf, placing, update, typo), the data files' and the
+    // failures' commands, and the main command's stand-in, each compared with its quoted lines.
+    EXPECT_GE(mCounts["script"], 4);
+    EXPECT_GE(mCounts["command"], 6);
+    EXPECT_EQ(mCounts["stand-in"], 1);
+    EXPECT_GE(mCounts["output"], 11);
+    EXPECT_EQ(mCounts["output"], mCounts["script"] + mCounts["command"] + mCounts["stand-in"]);
+}
+
+// Every document the README links is there.
+TEST(ReadmeLinks, EveryLinkedDocumentExists)
+{
+    const std::string readme = runnertest::ReadFile(kSourceDir + "/README.md");
+    std::set<std::string> linked;
+    for (std::size_t at = readme.find("`docs/"); at != std::string::npos;
+         at = readme.find("`docs/", at + 1)) {
+        const std::size_t end = readme.find('`', at + 1);
+        const std::string name = readme.substr(at + 1, end - at - 1);
+        if (name.find('*') == std::string::npos) {
+            linked.insert(name);
         }
     }
-    EXPECT_EQ(kinds["script"], 3);
-    EXPECT_EQ(kinds["csv"], 1);
-    EXPECT_EQ(kinds["settings"], 1);
+    EXPECT_GE(linked.size(), 5u);
+    for (const std::string& name : linked) {
+        EXPECT_TRUE(std::filesystem::exists(kSourceDir + "/" + name)) << name;
+    }
+}
+
+// The comparison of quoted lines with printed ones, case by case.
+TEST(QuotedOutput, QuotedLinesArePrintedLinesInOrder)
+{
+    const std::string printed = "data file: /tmp/x/teas.xml\n"
+                                "records:\n"
+                                "  Teas:\n"
+                                "    T-1  \"Sencha\"  form tea  updated -\n"
+                                "done: 3 lines run, 0 documents saved, 0 files written, 0.04 s\n";
+    const struct {
+        const char* mQuoted;
+        bool mPrinted;
+    } cases[] = {
+        {"records:\n  Teas:\n", true},
+        {"  Teas:\nrecords:\n", false},           // out of order
+        {"Teas:\n", false},                       // a part of a line is no line
+        {"records:\n  Teas: \n", false},          // a blank more
+        {"data file: .../teas.xml\n", true},      // a folder left out
+        {"data file: .../coffees.xml\n", false},  // another file
+        {"    T-1  ...  form ... -\n", true},     // two gaps
+        {"    T-1  ...  form tee ...\n", false},
+        {"records:\n...\ndone: 3 lines run, 0 documents saved, 0 files written, 0.31 s\n",
+         true},  // the seconds are not compared
+        {"done: 4 lines run, 0 documents saved, 0 files written, 0.04 s\n", false},
+        {"records:\nrecords:\n", false},  // a line quoted twice, printed once
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(runnertest::FirstQuotedLineNotPrinted(each.mQuoted, printed).empty(),
+                  each.mPrinted)
+            << each.mQuoted;
+    }
 }
 
 }  // namespace

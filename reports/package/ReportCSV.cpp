@@ -6,17 +6,10 @@
 #include "reports/package/CSVReportOutput.h"
 #include "reports/package/ReportRowReader.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <functional>
-#include <memory>
 
 namespace {
-
-struct CSVFileClose {
-    void operator()(std::FILE* file) const { (void)std::fclose(file); }
-};
 
 // Appends the row as one line: every cell quoted, double quotes turned into "'", line breaks
 // dropped.
@@ -39,52 +32,37 @@ void appendCSVLine(const ReportRow& row, std::string& line)
 using ProduceRows =
     std::function<bool(const ReportRowSink& sink, std::string& error, bool& sinkFailed)>;
 
-// Writes the rows into the file at `path` as they are made. `sourceError` is set when the rows,
-// not the file, failed.
-bool writeRows(const ProduceRows& produceRows, const std::string& path, std::string& reason,
-               std::string& sourceError)
+// Writes the CSV file at `csvPath` through the host's whole-file writer, each row handed to it
+// as it is made: a temporary file beside the target, replacing it once every row is written.
+// `sourceError` is set when the rows, not the file, failed.
+bool writeCSVFile(const ProduceRows& produceRows, const std::string& csvPath, std::string& error,
+                  std::string& sourceError)
 {
-    std::unique_ptr<std::FILE, CSVFileClose> file(std::fopen(path.c_str(), "wb"));
-    if (file == nullptr) {
-        reason = std::strerror(errno);
-        return false;
-    }
-    std::string line;
-    const ReportRowSink writeRow = [&](const ReportRow& row, std::string& why) {
-        line.clear();
-        appendCSVLine(row, line);
-        if (std::fwrite(line.data(), 1, line.size(), file.get()) != line.size()) {
-            why = std::strerror(errno);
+    const host::ProduceCheckedPieces produce = [&](const host::PutFilePiece& put,
+                                                   std::string& reason) {
+        std::string line;
+        const ReportRowSink writeRow = [&](const ReportRow& row, std::string& why) {
+            line.clear();
+            appendCSVLine(row, line);
+            if (!put(line)) {
+                // The writer keeps the file's own reason; this one only ends the rows.
+                why = "the file cannot be written";
+                return false;
+            }
+            return true;
+        };
+        bool sinkFailed = false;
+        std::string rowError;
+        if (!produceRows(writeRow, rowError, sinkFailed)) {
+            if (!sinkFailed) {
+                sourceError = rowError;
+            }
+            reason = sinkFailed ? rowError : "the rows cannot be made";
             return false;
         }
         return true;
     };
-    bool sinkFailed = false;
-    std::string error;
-    if (!produceRows(writeRow, error, sinkFailed)) {
-        if (sinkFailed) {
-            reason = error;
-        } else {
-            sourceError = error;
-            reason = "the rows cannot be made";
-        }
-        return false;
-    }
-    if (std::fclose(file.release()) != 0) {
-        reason = std::strerror(errno);
-        return false;
-    }
-    return true;
-}
-
-// Writes the CSV file at `csvPath` through a temporary file; `sourceError` as writeRows sets it.
-bool writeCSVFile(const ProduceRows& produceRows, const std::string& csvPath, std::string& error,
-                  std::string& sourceError)
-{
-    const host::ProduceFile produce = [&](const std::string& temporaryPath, std::string& reason) {
-        return writeRows(produceRows, temporaryPath, reason, sourceError);
-    };
-    return host::WriteWholeFileWith(csvPath, produce, error) == kSuccess;
+    return host::WriteWholeFileInCheckedPieces(csvPath, produce, error) == kSuccess;
 }
 
 // The trace log and the host's problems say why: the package has no alert of its own.

@@ -12,6 +12,7 @@
 // definition has no header row; one without "sale-items" no records.
 //
 // The report is read as a stream (ReportRowReader) and each row written as its record ends,
+// through the host's whole-file writer (WriteWholeFileInCheckedPieces, so its file-system calls)
 // into a temporary file that replaces the CSV file only once the whole report was read: the
 // memory held does not grow with the records, and a failure leaves the CSV file as it was.
 //

@@ -132,6 +132,7 @@ vl_add_test(NAME plugin_tests
         reports/rpt/PageInfoTest.cpp
         reports/rpt/XMLElementTest.cpp
         reports/rpt/ExporterTest.cpp
+        reports/rpt/AttributeTextTest.cpp
         config/load/ImageFolderListingTest.cpp
         panels/records/RecordListRowsTest.cpp
         config/SelectedRecordObjectsTest.cpp

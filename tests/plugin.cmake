@@ -129,6 +129,8 @@ vl_add_test(NAME plugin_tests
         reports/package/WritersUnderAFileSizeLimitTest.cpp
         reports/package/ReportCSVTest.cpp
         reports/package/ReportRowReaderTest.cpp
+        reports/package/ReportRowReader.cpp
+        reports/package/ReportToCSV.cpp
         reports/rpt/PageInfoTest.cpp
         reports/rpt/XMLElementTest.cpp
         reports/rpt/ExporterTest.cpp

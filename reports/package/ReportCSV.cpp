@@ -4,10 +4,6 @@
 #include "host/core/files/WholeFile.h"
 #include "reports/XMLReport.h"
 #include "reports/package/CSVReportOutput.h"
-#include "reports/package/ReportRowReader.h"
-
-#include <cstdio>
-#include <functional>
 
 namespace {
 
@@ -27,16 +23,10 @@ void appendCSVLine(const ReportRow& row, std::string& line)
     line += '\n';
 }
 
-// Hands rows to the sink; false, with its reason, when they cannot all be made. `sinkFailed`
-// says when the sink refused one (then the reason is the sink's).
-using ProduceRows =
-    std::function<bool(const ReportRowSink& sink, std::string& error, bool& sinkFailed)>;
+}  // namespace
 
-// Writes the CSV file at `csvPath` through the host's whole-file writer, each row handed to it
-// as it is made: a temporary file beside the target, replacing it once every row is written.
-// `sourceError` is set when the rows, not the file, failed.
-bool writeCSVFile(const ProduceRows& produceRows, const std::string& csvPath, std::string& error,
-                  std::string& sourceError)
+bool WriteCSVRows(const ProduceReportRows& produceRows, const std::string& csvPath,
+                  std::string& error, std::string& rowsError)
 {
     const host::ProduceCheckedPieces produce = [&](const host::PutFilePiece& put,
                                                    std::string& reason) {
@@ -55,7 +45,7 @@ bool writeCSVFile(const ProduceRows& produceRows, const std::string& csvPath, st
         std::string rowError;
         if (!produceRows(writeRow, rowError, sinkFailed)) {
             if (!sinkFailed) {
-                sourceError = rowError;
+                rowsError = rowError;
             }
             reason = sinkFailed ? rowError : "the rows cannot be made";
             return false;
@@ -65,40 +55,18 @@ bool writeCSVFile(const ProduceRows& produceRows, const std::string& csvPath, st
     return host::WriteWholeFileInCheckedPieces(csvPath, produce, error) == kSuccess;
 }
 
-// The trace log and the host's problems say why: the package has no alert of its own.
-std::int32_t fail(const std::string& problem)
+std::int32_t ReportCSVNotWritten(const std::string& problem)
 {
     (void)TraceLog::instance().write(kTraceLevelError, "CSV: %s", problem.c_str());
     host::ReportFileProblem("the CSV file is not written: " + problem);
     return 1;
 }
 
-}  // namespace
-
-std::int32_t ConvertReportToCSV(const std::string& reportPath, const std::string& csvPath)
-{
-    // A report that is not there fails before the CSV file is touched.
-    if (const std::string why = host::DescribeNotRegularFile(reportPath); !why.empty()) {
-        return fail("cannot read the report " + why);
-    }
-    const ProduceRows readRows = [&](const ReportRowSink& sink, std::string& error,
-                                     bool& sinkFailed) {
-        return ReadReportRows(reportPath, sink, error, sinkFailed);
-    };
-    std::string reportError;
-    std::string error;
-    if (!writeCSVFile(readRows, csvPath, error, reportError)) {
-        return fail(reportError.empty() ? error : "cannot read the report " + reportError);
-    }
-    std::remove(reportPath.c_str());
-    return 0;
-}
-
 std::int32_t WriteReportCSV(std::uint64_t reportOptions, const std::string& csvPath)
 {
     // The walk cannot fail; only the sink can.
-    const ProduceRows walkRows = [&](const ReportRowSink& sink, std::string& error,
-                                     bool& sinkFailed) {
+    const ProduceReportRows walkRows = [&](const ReportRowSink& sink, std::string& error,
+                                           bool& sinkFailed) {
         CSVReportOutput output(sink);
         WalkSessionReport(reportOptions, output);
         sinkFailed = output.hasSinkFailed();
@@ -107,8 +75,8 @@ std::int32_t WriteReportCSV(std::uint64_t reportOptions, const std::string& csvP
     };
     std::string unused;
     std::string error;
-    if (!writeCSVFile(walkRows, csvPath, error, unused)) {
-        return fail(error);
+    if (!WriteCSVRows(walkRows, csvPath, error, unused)) {
+        return ReportCSVNotWritten(error);
     }
     return 0;
 }

@@ -129,9 +129,12 @@ vl_add_test(NAME plugin_tests
         reports/package/WritersUnderAFileSizeLimitTest.cpp
         reports/package/ReportCSVTest.cpp
         reports/package/ReportRowReaderTest.cpp
+        reports/package/ReportRowReader.cpp
+        reports/package/ReportToCSV.cpp
         reports/rpt/PageInfoTest.cpp
         reports/rpt/XMLElementTest.cpp
         reports/rpt/ExporterTest.cpp
+        reports/rpt/AttributeTextTest.cpp
         config/load/ImageFolderListingTest.cpp
         panels/records/RecordListRowsTest.cpp
         config/SelectedRecordObjectsTest.cpp

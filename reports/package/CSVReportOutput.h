@@ -10,8 +10,8 @@
 // out goes to a row builder as the XML report's element of that tag, with the attributes the
 // rows are made of as a reader would read them back from the report (attributeValueAsRead), in
 // one pass, since the walk hands out the format definition before the records. So the rows are
-// those ConvertReportToCSV makes from the report written with the same options, without the
-// report being written and read again. Each row goes to the sink (borrowed) as its record ends;
+// those a reader of the report written with the same options makes of it (the tests hold one),
+// without the report being written and read again. Each row goes to the sink (borrowed) as its record ends;
 // once the sink refused one, no more are handed out.
 class CSVReportOutput : public rpt::ReportOutput {
 public:

@@ -4,19 +4,8 @@
 #include "host/core/files/WholeFile.h"
 #include "reports/XMLReport.h"
 #include "reports/package/CSVReportOutput.h"
-#include "reports/package/ReportRowReader.h"
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <functional>
-#include <memory>
 
 namespace {
-
-struct CSVFileClose {
-    void operator()(std::FILE* file) const { (void)std::fclose(file); }
-};
 
 // Appends the row as one line: every cell quoted, double quotes turned into "'", line breaks
 // dropped.
@@ -34,93 +23,50 @@ void appendCSVLine(const ReportRow& row, std::string& line)
     line += '\n';
 }
 
-// Hands rows to the sink; false, with its reason, when they cannot all be made. `sinkFailed`
-// says when the sink refused one (then the reason is the sink's).
-using ProduceRows =
-    std::function<bool(const ReportRowSink& sink, std::string& error, bool& sinkFailed)>;
+}  // namespace
 
-// Writes the rows into the file at `path` as they are made. `sourceError` is set when the rows,
-// not the file, failed.
-bool writeRows(const ProduceRows& produceRows, const std::string& path, std::string& reason,
-               std::string& sourceError)
+bool WriteCSVRows(const ProduceReportRows& produceRows, const std::string& csvPath,
+                  std::string& error, std::string& rowsError)
 {
-    std::unique_ptr<std::FILE, CSVFileClose> file(std::fopen(path.c_str(), "wb"));
-    if (file == nullptr) {
-        reason = std::strerror(errno);
-        return false;
-    }
-    std::string line;
-    const ReportRowSink writeRow = [&](const ReportRow& row, std::string& why) {
-        line.clear();
-        appendCSVLine(row, line);
-        if (std::fwrite(line.data(), 1, line.size(), file.get()) != line.size()) {
-            why = std::strerror(errno);
+    const host::ProduceCheckedPieces produce = [&](const host::PutFilePiece& put,
+                                                   std::string& reason) {
+        std::string line;
+        const ReportRowSink writeRow = [&](const ReportRow& row, std::string& why) {
+            line.clear();
+            appendCSVLine(row, line);
+            if (!put(line)) {
+                // The writer keeps the file's own reason; this one only ends the rows.
+                why = "the file cannot be written";
+                return false;
+            }
+            return true;
+        };
+        bool sinkFailed = false;
+        std::string rowError;
+        if (!produceRows(writeRow, rowError, sinkFailed)) {
+            if (!sinkFailed) {
+                rowsError = rowError;
+            }
+            reason = sinkFailed ? rowError : "the rows cannot be made";
             return false;
         }
         return true;
     };
-    bool sinkFailed = false;
-    std::string error;
-    if (!produceRows(writeRow, error, sinkFailed)) {
-        if (sinkFailed) {
-            reason = error;
-        } else {
-            sourceError = error;
-            reason = "the rows cannot be made";
-        }
-        return false;
-    }
-    if (std::fclose(file.release()) != 0) {
-        reason = std::strerror(errno);
-        return false;
-    }
-    return true;
+    return host::WriteWholeFileInCheckedPieces(csvPath, produce, error) == kSuccess;
 }
 
-// Writes the CSV file at `csvPath` through a temporary file; `sourceError` as writeRows sets it.
-bool writeCSVFile(const ProduceRows& produceRows, const std::string& csvPath, std::string& error,
-                  std::string& sourceError)
-{
-    const host::ProduceFile produce = [&](const std::string& temporaryPath, std::string& reason) {
-        return writeRows(produceRows, temporaryPath, reason, sourceError);
-    };
-    return host::WriteWholeFileWith(csvPath, produce, error) == kSuccess;
-}
-
-// The trace log and the host's problems say why: the package has no alert of its own.
-std::int32_t fail(const std::string& problem)
+std::int32_t ReportCSVNotWritten(const std::string& problem)
 {
     (void)TraceLog::instance().write(kTraceLevelError, "CSV: %s", problem.c_str());
     host::ReportFileProblem("the CSV file is not written: " + problem);
     return 1;
 }
 
-}  // namespace
-
-std::int32_t ConvertReportToCSV(const std::string& reportPath, const std::string& csvPath)
-{
-    // A report that is not there fails before the CSV file is touched.
-    if (const std::string why = host::DescribeNotRegularFile(reportPath); !why.empty()) {
-        return fail("cannot read the report " + why);
-    }
-    const ProduceRows readRows = [&](const ReportRowSink& sink, std::string& error,
-                                     bool& sinkFailed) {
-        return ReadReportRows(reportPath, sink, error, sinkFailed);
-    };
-    std::string reportError;
-    std::string error;
-    if (!writeCSVFile(readRows, csvPath, error, reportError)) {
-        return fail(reportError.empty() ? error : "cannot read the report " + reportError);
-    }
-    std::remove(reportPath.c_str());
-    return 0;
-}
-
 std::int32_t WriteReportCSV(std::uint64_t reportOptions, const std::string& csvPath)
 {
     // The walk cannot fail; only the sink can.
-    const ProduceRows walkRows = [&](const ReportRowSink& sink, std::string& error,
-                                     bool& sinkFailed) {
+    const ProduceReportRows walkRows = [&](const ReportRowSink& sink, std::string& error,
+                                           bool& sinkFailed) {
         CSVReportOutput output(sink);
         WalkSessionReport(reportOptions, output);
         sinkFailed = output.hasSinkFailed();
@@ -129,8 +75,8 @@ std::int32_t WriteReportCSV(std::uint64_t reportOptions, const std::string& csvP
     };
     std::string unused;
     std::string error;
-    if (!writeCSVFile(walkRows, csvPath, error, unused)) {
-        return fail(error);
+    if (!WriteCSVRows(walkRows, csvPath, error, unused)) {
+        return ReportCSVNotWritten(error);
     }
     return 0;
 }

@@ -1,11 +1,15 @@
 #pragma once
 
-#include "reports/package/ReportRowReader.h"
-
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+// One row of the CSV table (ReportCSV.h): its cells in column order.
+using ReportRow = std::vector<std::string>;
+// Takes one row; false, with its reason, ends the rows.
+using ReportRowSink = std::function<bool(const ReportRow& row, std::string& reason)>;
 
 // The attributes of one element of an XML report as a reader hands them: entities and character
 // references decoded, only those written in the tag.

@@ -41,7 +41,9 @@ void ItemRef::translate(NReal dx, NReal dy)
 
 std::string ItemRef::toXMLText() const
 {
-    std::string text = "<item-ref idref=\"" + escapeAttributeValue(idref) + "\" >";
+    std::string text = "<item-ref ";
+    appendAttributeText(text, "idref", idref);
+    text += ">";
     text += boundingBoxText(bounds, "item-size");
     for (const auto& [name, rect] : fieldRects) {
         text += boundingBoxText(rect, name);

@@ -124,15 +124,6 @@ const std::string& propertyValue(const TF::Field& field, const std::string& docu
     return showsDocumentText(flags) ? documentText : field.getValue();
 }
 
-// name="escaped value" and a space, as XMLElement writes an attribute.
-static void appendAttribute(std::string& line, const char* name, const std::string& value)
-{
-    line += name;
-    line += "=\"";
-    appendEscapedAttributeValue(value, line);
-    line += "\" ";
-}
-
 // The attributes in name order, as XMLElement writes them, without an element being made.
 void appendPropertyLine(std::string& line, const TF::Field& field, const std::string& documentText,
                         std::uint32_t flags, bool withDifferenceStates)
@@ -141,14 +132,14 @@ void appendPropertyLine(std::string& line, const TF::Field& field, const std::st
     const TF::Record* record = field.getRecord();
     line += "<property ";
     if (withDifferenceStates && record && !dynamic_cast<const TF::ProductInfo*>(record)) {
-        appendAttribute(line, "diff-status", differenceStatusText(flags));
+        appendAttributeText(line, "diff-status", differenceStatusText(flags));
     }
-    appendAttribute(line, "index", field.getIndexText());
+    appendAttributeText(line, "index", field.getIndexText());
     if (!field.getLabel().empty()) {
-        appendAttribute(line, "label", value);
+        appendAttributeText(line, "label", value);
     }
-    appendAttribute(line, "name", field.getName());
-    appendAttribute(line, "value", value);
+    appendAttributeText(line, "name", field.getName());
+    appendAttributeText(line, "value", value);
     line += " />";
 }
 

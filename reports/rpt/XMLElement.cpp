@@ -32,10 +32,7 @@ std::string XMLElement::attributesText() const
 void XMLElement::appendAttributes(std::string& text) const
 {
     for (const auto& [name, value] : attributes) {
-        text += name;
-        text += "=\"";
-        appendEscapedAttributeValue(value, text);
-        text += "\" ";
+        appendAttributeText(text, name, value);
     }
 }
 
@@ -129,6 +126,14 @@ void appendEscapedAttributeValue(const std::string& text, std::string& escaped)
     escaped.append(text, run, std::string::npos);
 }
 
+void appendAttributeText(std::string& text, std::string_view name, const std::string& value)
+{
+    text += name;
+    text += "=\"";
+    appendEscapedAttributeValue(value, text);
+    text += "\" ";
+}
+
 int roundReportNumber(double value)
 {
     if (std::isnan(value)) {
@@ -149,11 +154,14 @@ std::string boundingBoxText(const NRealRect& rect, const std::string& name)
 {
     char numbers[128];
     std::snprintf(numbers, sizeof numbers,
-                  "\" left=\"%dpx\" top=\"%dpx\" width=\"%dpx\" height=\"%dpx\" unit=\"pixcel\" />",
+                  "left=\"%dpx\" top=\"%dpx\" width=\"%dpx\" height=\"%dpx\" unit=\"pixcel\" />",
                   roundReportNumber(rect.left()), roundReportNumber(rect.top()),
                   std::abs(roundReportNumber(rect.width())),
                   std::abs(roundReportNumber(rect.height())));
-    return "<bounding-box name=\"" + escapeAttributeValue(name) + numbers;
+    std::string text = "<bounding-box ";
+    appendAttributeText(text, "name", name);
+    text += numbers;
+    return text;
 }
 
 }  // namespace rpt

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -46,6 +47,11 @@ private:
 std::string escapeAttributeValue(const std::string& text);
 // The same appended to `escaped`.
 void appendEscapedAttributeValue(const std::string& text, std::string& escaped);
+// One attribute as every line of the report writes it: name="escaped value" and one space,
+// appended to `text`. The name is written as it is. The one attribute writer of the report: the
+// elements (XMLElement) and the lines made in place (ReportLines.h, boundingBoxText, ItemRef)
+// all write theirs here.
+void appendAttributeText(std::string& text, std::string_view name, const std::string& value);
 // The text as every XML reader reads back its escaped form: the characters escaping drops (the
 // controls below 0x20 but tab, line feed and carriage return) left out, the rest as it was.
 std::string attributeValueAsRead(const std::string& text);

@@ -7,6 +7,7 @@
 #include "reports/rpt/ReportOptions.h"
 #include "tests/reports/ReportDocumentTestSupport.h"
 #include "tests/reports/StandardReaders.h"
+#include "tests/reports/package/ReportToCSV.h"
 
 #include <filesystem>
 

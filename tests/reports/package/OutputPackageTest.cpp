@@ -399,3 +399,43 @@ TEST_F(OutputPackageTest, AFailedStepOfAZippedPackageNamesTheArchiveOnceWithTheR
         EXPECT_EQ(channel.messages, std::vector<std::string>{channel.expected}) << all;
     }
 }
+
+// The report and the CSV table write their bytes through the host's file-system calls: a write
+// that fails ends the package, named once with the system's reason, and leaves the file there
+// before as it was.
+TEST_F(OutputPackageTest, AFailedWriteOfTheReportOrTheTableIsNamedOnceAndLosesNothing)
+{
+    const struct {
+        const char* name;
+        Settings settings;
+        const char* file;
+        const char* problem;
+    } rows[] = {
+        {"XML report", With({Settings::kWriteXMLReport}), "p.xml", "the XML report is not written"},
+        {"CSV", With({Settings::kWriteCSV}), "p.csv", "the CSV file is not written"},
+        {"CSV of all data", With({Settings::kWriteCSV, Settings::kCSVAllData}), "p.csv",
+         "the CSV file is not written"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string path = folder() + "/" + row.file;
+        std::ofstream(path) << "the package of last week";
+        host::FileFaults faults;
+        const std::size_t problemsBefore = mHost.GetHost().GetProblems().size();
+        {
+            host::FileSystemCallsScope faultsInPlace(mHost, faults);
+            faults.Fail(host::FileFaults::CallKind::kWrite, row.file, EIO);
+            EXPECT_NE(Write(row.settings, "p"), 0);
+        }
+        EXPECT_EQ(faults.GetFailedCount(), 1);
+        EXPECT_EQ(ReadTestFile(path), "the package of last week");
+        EXPECT_TRUE(host::ListSavingFilesOf(path).empty());
+        const std::vector<std::string> problems(mHost.GetHost().GetProblems().begin() +
+                                                    static_cast<std::ptrdiff_t>(problemsBefore),
+                                                mHost.GetHost().GetProblems().end());
+        EXPECT_EQ(problems,
+                  std::vector<std::string>{std::string(row.problem) + ": cannot write \"" + path +
+                                           "\": Input/output error"});
+        std::filesystem::remove(path);
+    }
+}

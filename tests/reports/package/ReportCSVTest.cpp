@@ -1,4 +1,4 @@
-#include "reports/package/ReportCSV.h"
+#include "tests/reports/package/ReportToCSV.h"
 
 #include "host/testkit/TemporaryFolder.h"
 #include "tests/config/LoadTestSupport.h"

@@ -1,4 +1,4 @@
-#include "reports/package/ReportRowReader.h"
+#include "tests/reports/package/ReportRowReader.h"
 
 #include "host/testkit/TemporaryFolder.h"
 #include "tests/config/LoadTestSupport.h"

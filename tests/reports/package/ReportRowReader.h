@@ -1,10 +1,11 @@
 #pragma once
 
-#include <functional>
-#include <string>
-#include <vector>
+#include "reports/package/ReportRowBuilder.h"
 
-// Reads the rows of the CSV table (see ReportCSV.h) out of an XML report as a stream: expat
+#include <string>
+
+// Reads the rows of the CSV table (see ReportCSV.h) out of a written XML report as a stream, for
+// the tests, which hold the table the package writes from the report's walk against it: expat
 // reads the file in blocks and each row is handed out as soon as its record ends, so the memory
 // held is that of one record whatever the report's size. The header comes from a first pass
 // that ends with the format definition; the records from a second pass over the whole file, so
@@ -13,10 +14,6 @@
 // Attribute values are read as expat hands them, as any XML reader reads them: entities and
 // character references decoded, a tab or line break written raw in a value turned into a space
 // (the report writes them as character references, so they come back as they were).
-
-using ReportRow = std::vector<std::string>;
-// Takes one row; false, with its reason, ends the reading.
-using ReportRowSink = std::function<bool(const ReportRow& row, std::string& reason)>;
 
 // Hands the report's header rows, then its record rows, to `sink`, in document order. False
 // when the file cannot be opened or read ("\"PATH\": REASON"), is no well-formed UTF-8 XML

@@ -1,4 +1,4 @@
-#include "reports/package/ReportRowReader.h"
+#include "tests/reports/package/ReportRowReader.h"
 
 #include "host/core/files/WholeFile.h"
 #include "reports/package/ReportRowBuilder.h"

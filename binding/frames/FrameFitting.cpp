@@ -19,7 +19,9 @@
 #include "host/document/layout/IHierarchy.h"
 #include "host/document/layout/IPageItemTypeUtils.h"
 #include "host/document/text/ITextModel.h"
+#include "resources/VLOversetViews.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -79,9 +81,14 @@ ErrorCode DeleteBlankTextFrame(const UIDRef& item)
 }
 
 // One option applied to the frame; nothing (and false) for a kind outside 0 to 4.
-static bool ApplyOversetOption(const UIDRef& frame, const VLOversetOptionItem& option,
+static bool ApplyOversetOption(const UIDRef& frame, const VLOversetOptionItem& stored,
                                ErrorCode& result)
 {
+    // The passes grow as the step shrinks: a step below the smallest the option's box takes
+    // (kept by a document of an older build, or set by a script) goes as that smallest, so the
+    // option ends in a bounded number of passes.
+    VLOversetOptionItem option = stored;
+    option.step = std::max(option.step, kVLSmallestOversetStep);
     const bool16 rollback = option.rollback;
     switch (option.kind) {
     case kOversetPointSize:

@@ -32,6 +32,9 @@ TEST_F(FrameFittingTest, EachKindLowersItsAttributeInItsUnitUntilTheTextFits)
     };
     const Row rows[] = {
         {"point size: 11, 10", 0, 9.5, 1, kTextAttrPointSizeBoss, 10.0},
+        // A step below the smallest the option's box takes (stored by an older build) goes in
+        // steps of 0.01: 19 x's a line fit from 10.526 points down, so 10.52.
+        {"point size, step 0.001: 11.99 ... 10.52", 0, 9.5, 0.001, kTextAttrPointSizeBoss, 10.52},
         {"horizontal scale: 95 %, 90 %, 85 %", 1, 70, 5, kTextAttrHorizontalScaleBoss, 0.85},
         // 3 lines of 14.4 x scale fit in 30 from 69 % down.
         {"vertical scale: 90 % ... 60 %", 2, 50, 10, kTextAttrVerticalScaleBoss, 0.6},

@@ -9,6 +9,7 @@
 #include "host/document/graphics/ILink.h"
 #include "host/document/graphics/ILinkManager.h"
 #include "host/document/graphics/ILinkResource.h"
+#include "host/document/graphics/ILinkResourceStamp.h"
 #include "host/document/layout/IHierarchy.h"
 #include "host/document/layout/IPageItemTypeUtils.h"
 #include "host/document/text/ITextFrameStory.h"
@@ -70,26 +71,42 @@ XMLReference GetDocumentRootElement(const UIDRef& document)
     return utils ? utils->GetRootElement(document.GetDataBase()) : kInvalidXMLReference;
 }
 
-IDFile GetFrameLinkedFile(const UIDRef& frame)
+// The resource of the first link of the graphic placed in the frame (its first child); null
+// when the frame has no content or its content no link.
+static ILinkResource* QueryFrameLinkResource(const UIDRef& frame)
 {
     IDataBase* db = frame.GetDataBase();
     InterfacePtr<IHierarchy> hierarchy(frame, UseDefaultIID());
     if (db == nullptr || !hierarchy || hierarchy->GetChildCount() == 0) {
-        return IDFile();
+        return nullptr;
     }
     InterfacePtr<ILinkManager> links(UIDRef(db, db->GetRootUID()), UseDefaultIID());
     const UIDList ofContent =
         links ? links->GetLinksOfObject(hierarchy->GetChildUID(0)) : UIDList(db);
     if (ofContent.IsEmpty()) {
-        return IDFile();
+        return nullptr;
     }
     InterfacePtr<ILink> link(ofContent.GetRef(0), UseDefaultIID());
-    InterfacePtr<ILinkResource> resource(link ? links->QueryResourceByUID(link->GetResource())
-                                              : nullptr);
-    if (!resource) {
-        return IDFile();
-    }
+    return link ? links->QueryResourceByUID(link->GetResource()) : nullptr;
+}
+
+static IDFile FileOfResource(const ILinkResource& resource)
+{
     PMString url("file://");
-    url.Append(PMString(resource->GetName(ILinkResource::kURLPath)));
+    url.Append(PMString(resource.GetName(ILinkResource::kURLPath)));
     return FileUtils::PMStringToIDFile(FileUtils::FileURLToPMString(url));
+}
+
+IDFile GetFrameLinkedFile(const UIDRef& frame)
+{
+    InterfacePtr<ILinkResource> resource(QueryFrameLinkResource(frame));
+    return resource ? FileOfResource(*resource) : IDFile();
+}
+
+bool FrameShowsFileUnchanged(const UIDRef& frame, const IDFile& file)
+{
+    InterfacePtr<ILinkResource> resource(QueryFrameLinkResource(frame));
+    InterfacePtr<ILinkResourceStamp> stamp(resource, UseDefaultIID());
+    return stamp && !file.GetPOSIXPath().empty() && FileOfResource(*resource) == file &&
+           stamp->FileUnchanged();
 }

@@ -18,7 +18,8 @@ class IDataBase;
 // placed, so an unchanged file is not placed again (no undo step, the frame's fitting kept), and
 // whether the definition changed since, so a changed file keeps the user's fit unless it did. Kept by the facade on the utils boss,
 // so each session has its own. A content item not placed by the facade (placed by hand, or
-// from a document opened in this session) is not known and counts as changed; so does one of
+// from a document opened in this session) is not known here and counts as changed (the facade
+// then judges it from the file state the document keeps with its link); so does one of
 // a closed document, whose database a new document may reuse: each entry keeps the weak handle
 // of its database and answers only while that database is the one asked about.
 class PlacedImageStamps {

@@ -7,6 +7,7 @@
 #include "host/core/strings/WideString.h"
 
 #include <optional>
+#include <string>
 
 namespace InDesign {
 class TextRange;
@@ -16,7 +17,8 @@ class FormatBase;
 }
 
 // The facade on the utils boss. Its one state is what it placed into frames this session
-// (PlacedImageStamps), so that an update leaves a frame whose file did not change as it is. Its
+// (PlacedImageStamps); with the file state the document keeps on each link, it lets an update
+// leave a frame whose file did not change as it is, in this session as after a reopen. Its
 // operations are split by concern: the elements
 // of page items (vlFacade.cpp), data fields in text ranges (vlFacadeText.cpp), fields placed
 // into frames and written into elements (vlFacadePlacing.cpp), bounds (vlFacadeBounds.cpp),
@@ -66,10 +68,17 @@ private:
                                const TF::FormatBase* format, const TF::Field* field);
     // Fits the frame's content newly placed by the scale type of the frame definition, or by
     // the fitting its earlier content showed (`seenFitting`, the user's own) when the
-    // definition's type is still the one that content was placed under (`placedUnder`); then
-    // moves it to the definition's place index.
+    // definition's type is still the one that content was placed under (`placedUnder`, none for
+    // content not placed this session, whose fitting is kept); then moves it to the
+    // definition's place index.
     ErrorCode FitPlacedContent(const UIDRef& frame, const XMLReference& element, int32 seenFitting,
                                std::optional<int32> placedUnder);
+
+    // Whether the frame shows the image file at `path` as the file is now: asked of the images
+    // this session placed when the frame's content is one of them (their stamps also tell a
+    // rewrite within the file system's clock step), else of the document, whose link keeps the
+    // file's state from its placing, so the answer outlives saving and opening the document.
+    bool ShowsFileUnchanged(const UIDRef& frame, const std::string& path) const;
 
     PlacedImageStamps mPlacedImages;
 };

@@ -161,9 +161,11 @@ ErrorCode vlFacade::FitPlacedContent(const UIDRef& frame, const XMLReference& el
     }
     const int32 defined = definition->GetImgScaleType();
     // A definition changed since the old content was placed says how to fit; else the user's
-    // own fit of that content stays.
-    const int32 scaleType =
-        seenFitting != kNoFittingSeen && placedUnder == defined ? seenFitting : defined;
+    // own fit of that content stays. Content this session did not place (a document opened
+    // from its file) has no type it was placed under: the fitting it shows is the latest word
+    // on it, and stays.
+    const bool definitionKept = !placedUnder.has_value() || *placedUnder == defined;
+    const int32 scaleType = seenFitting != kNoFittingSeen && definitionKept ? seenFitting : defined;
     switch (scaleType) {
     case kFitProportionally:
         (void)commands->FitContentProportionally(frame);
@@ -196,6 +198,15 @@ static ErrorCode ApplyThroughSelection(const UIDRef& frame, TF::FieldBase* data)
         suite && suite->CanApplyDataFields(&list) ? suite->ApplyDataFields(&list, kTrue) : kFailure;
     SelectPageItem(frame, kFalse);
     return result;
+}
+
+bool vlFacade::ShowsFileUnchanged(const UIDRef& frame, const std::string& path) const
+{
+    const UIDRef content = ContentOf(frame);
+    if (mPlacedImages.FindScaleTypeWhenPlaced(content).has_value()) {
+        return mPlacedImages.ShowsUnchanged(content, path);
+    }
+    return !path.empty() && FrameShowsFileUnchanged(frame, UTF8PathToIDFile(path));
 }
 
 ErrorCode vlFacade::WriteFieldValue(const XMLReference& element, TF::FieldBase* data)
@@ -238,8 +249,7 @@ ErrorCode vlFacade::WriteFieldValue(const XMLReference& element, TF::FieldBase* 
             }
             // A frame that shows the file as it was placed already is left as it is: no
             // command, no undo step, its fitting kept (an update of an unchanged image).
-            if (mPlacedImages.ShowsUnchanged(ContentOf(target.GetContentPageItemRef()),
-                                             image->getFilePath())) {
+            if (ShowsFileUnchanged(target.GetContentPageItemRef(), image->getFilePath())) {
                 result = kSuccess;
                 continue;
             }

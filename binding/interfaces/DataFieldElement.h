@@ -155,3 +155,10 @@ XMLReference GetDocumentRootElement(const UIDRef& document);
 // The file linked to the graphic placed in the frame (its first child); an empty IDFile when
 // the frame has no content or its content no link.
 IDFile GetFrameLinkedFile(const UIDRef& frame);
+
+// Whether the graphic placed in the frame shows `file` as the file is now, judged from the
+// document alone: its link names that file and the state of the file recorded with the link
+// (when it was placed or its link last updated) still describes it. False for an empty frame, a
+// link to another file, a file changed or gone since, and a link that kept no state (a document
+// saved before links kept one): such a frame is placed again, which cannot show a wrong image.
+bool FrameShowsFileUnchanged(const UIDRef& frame, const IDFile& file);

@@ -4,6 +4,7 @@
 #include "binding/elements/DataFieldSessionQueries.h"
 #include "binding/elements/IDManagedDataField.h"
 #include "binding/elements/ManagedDataFieldsUtils.h"
+#include "binding/facade/RecordFieldsUpdate.h"
 #include "binding/interfaces/DataFieldElement.h"
 #include "binding/interfaces/IvlFacade.h"
 #include "binding/interfaces/IvlSuite.h"
@@ -32,7 +33,6 @@
 #include "host/ui/widgets/IControlView.h"
 #include "panels/datafiles/DataFileChoice.h"
 #include "panels/records/IDataRcLstPanel.h"
-#include "panels/records/RecordFieldsUpdate.h"
 #include "resources/VLID.h"
 
 #include <unordered_set>

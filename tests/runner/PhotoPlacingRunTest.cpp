@@ -1,7 +1,8 @@
 // A user placing records with photos from the record list, as a script plays it: a record whose
 // photo file is missing is told on a warning line and its frame shows no other record's photo;
 // the list's "Update" leaves a photo whose file did not change as it is (no undo step, the
-// user's fill kept) and places a rewritten one again, filled as before.
+// user's fill kept) and places a rewritten one again, filled as before; in the session that
+// placed the photos as after the document is saved, closed and opened again.
 
 #include "host/testkit/TemporaryFolder.h"
 #include "tests/runner/RunnerProcess.h"
@@ -35,8 +36,9 @@ const char* const kShop = R"xml(<?xml version="1.0" encoding="UTF-8"?>
 )xml";
 
 // The photo frame bound to P-1 and placed, the three records placed in a grid of three columns
-// from it, the third frame filled; then two updates, the second after p-3.png is rewritten
-// wider. Each "print" and "undo-history" line marks a state the test reads back.
+// from it, the third frame filled (after which the case's lines run, "BETWEEN"); then two
+// updates, the second after p-3.png is rewritten wider. Each "print" and "undo-history" line
+// marks a state the test reads back.
 const char* const kScript = R"(image 40 30 p-1.png
 image 50 30 p-3.png
 new
@@ -52,6 +54,7 @@ print
 name-selected third
 print-fields third
 fit third fill
+BETWEEN
 undo-history
 select-rows Records 0x3b7c4c 1 2 3
 click Records 0x3b7c51
@@ -87,41 +90,56 @@ std::string Block(const std::string& output, const std::string& start, int occur
 
 TEST(PhotoPlacingRun, APhotoIsShownForItsRecordOrNotAtAllAndUpdatedOnlyWhenItsFileChanged)
 {
-    host::TemporaryFolder root;
-    const std::string folder = root.Path() + "/work";
-    runnertest::WriteFile(folder + "/shop.xml", kShop);
-    runnertest::WriteFile(folder + "/script.vls", kScript);
-    runnertest::Runner runner(
-        root.Path(), root.Path() + "/output.txt",
-        {"run", folder + "/script.vls", "--profile", root.Path() + "/profile"});
-    ASSERT_EQ(runner.Wait(), 0) << runnertest::ReadFile(root.Path() + "/output.txt");
-    const std::string output = runnertest::ReadFile(root.Path() + "/output.txt");
-    SCOPED_TRACE(output);
+    struct Case {
+        const char* name;
+        const char* between;  // the lines between the user's fill and the first update
+    } const cases[] = {
+        {"in the session that placed the photos", ""},
+        {"after the document is saved, closed and opened again",
+         "save shop.indd\nclose\nopen shop.indd\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string script = kScript;
+        script.replace(script.find("BETWEEN\n"), 8, c.between);
+        host::TemporaryFolder root;
+        const std::string folder = root.Path() + "/work";
+        runnertest::WriteFile(folder + "/shop.xml", kShop);
+        runnertest::WriteFile(folder + "/script.vls", script);
+        runnertest::Runner runner(
+            root.Path(), root.Path() + "/output.txt",
+            {"run", folder + "/script.vls", "--profile", root.Path() + "/profile"});
+        ASSERT_EQ(runner.Wait(), 0) << runnertest::ReadFile(root.Path() + "/output.txt");
+        const std::string output = runnertest::ReadFile(root.Path() + "/output.txt");
+        SCOPED_TRACE(output);
 
-    EXPECT_NE(output.find("\nwarning: [WARN] placing: the record //Shop/P-2 names the image file "
-                          "\"p-2.png\", which is in none of the image folders; its frame shows "
-                          "no image\n"),
-              std::string::npos);
-    // P-2's copy of the photo frame is deleted (blank items deleted): two frames stay, the
-    // grid's third cell P-3's.
-    EXPECT_EQ(Block(output, "spread ", 1), "spread 1: 1 page (0, 0, 612, 792)\n"
-                                           "  layer \"Layer 1\"\n"
-                                           "    graphic frame photo (0, 0, 100, 100)\n"
-                                           "      placed content #15 (0, 0, 100, 75)\n"
-                                           "    graphic frame #23 (200, 0, 300, 100)\n"
-                                           "      placed content #28 (200, 0, 300, 60)");
-    EXPECT_NE(Block(output, "third: ", 1).find("record-key=\"P-3\" text=\"p-3.png\""),
-              std::string::npos);
+        EXPECT_NE(output.find("\nwarning: [WARN] placing: the record //Shop/P-2 names the image "
+                              "file \"p-2.png\", which is in none of the image folders; its "
+                              "frame shows no image\n"),
+                  std::string::npos);
+        // P-2's copy of the photo frame is deleted (blank items deleted): two frames stay, the
+        // grid's third cell P-3's.
+        EXPECT_EQ(Block(output, "spread ", 1), "spread 1: 1 page (0, 0, 612, 792)\n"
+                                               "  layer \"Layer 1\"\n"
+                                               "    graphic frame photo (0, 0, 100, 100)\n"
+                                               "      placed content #15 (0, 0, 100, 75)\n"
+                                               "    graphic frame #23 (200, 0, 300, 100)\n"
+                                               "      placed content #28 (200, 0, 300, 60)");
+        EXPECT_NE(Block(output, "third: ", 1).find("record-key=\"P-3\" text=\"p-3.png\""),
+                  std::string::npos);
 
-    // The update of unchanged photos adds no undo step and moves nothing.
-    const std::string filled = Block(output, "undo: ", 1);
-    EXPECT_EQ(Block(output, "undo: ", 2), filled);
-    EXPECT_NE(Block(output, "spread ", 2).find("      placed content #28 (200, 0, 366.667, 100)"),
-              std::string::npos);
-    // p-3.png rewritten at 80 x 30: placed again, and filled as the user filled it.
-    const std::string rewritten = Block(output, "spread ", 3);
-    EXPECT_EQ(rewritten.find("#28"), std::string::npos);
-    EXPECT_NE(rewritten.find(" (200, 0, 466.667, 100)"), std::string::npos);
+        // The update of unchanged photos adds no undo step and moves nothing: the user's fill
+        // stays.
+        const std::string filled = Block(output, "undo: ", 1);
+        EXPECT_EQ(Block(output, "undo: ", 2), filled);
+        EXPECT_NE(
+            Block(output, "spread ", 2).find("      placed content #28 (200, 0, 366.667, 100)"),
+            std::string::npos);
+        // p-3.png rewritten at 80 x 30: placed again, and filled as the user filled it.
+        const std::string rewritten = Block(output, "spread ", 3);
+        EXPECT_EQ(rewritten.find("#28"), std::string::npos);
+        EXPECT_NE(rewritten.find(" (200, 0, 466.667, 100)"), std::string::npos);
+    }
 }
 
 }  // namespace photoplacingtest

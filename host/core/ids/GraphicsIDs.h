@@ -33,6 +33,7 @@ constexpr PMIID IID_ISWATCH{0x3C00};
 constexpr PMIID IID_IGRAPHICATTRIBUTES{0x3C01};
 constexpr PMIID IID_IGRAPHICATTRIBUTEVALUE{0x3C02};
 constexpr PMIID IID_ILINKEDOBJECT{0x3C03};
+constexpr PMIID IID_ILINKRESOURCESTAMP{0x3C04};
 
 // Commands the plug-in creates by number.
 constexpr ClassID kUpdateLinkCmdBoss{0x170F};
@@ -82,3 +83,4 @@ constexpr ImplementationID kLinkedObjectImpl{0x3C15};
 constexpr ImplementationID kUpdateLinkCmdImpl{0x3C16};
 constexpr ImplementationID kGraphicsPageItemHookImpl{0x3C17};
 constexpr ImplementationID kGraphicsPageItemHookProviderImpl{0x3C18};
+constexpr ImplementationID kLinkResourceStampImpl{0x3C19};

@@ -18,6 +18,7 @@ static constexpr InterfaceEntry kLinkInterfaces[] = {
 };
 static constexpr InterfaceEntry kLinkResourceInterfaces[] = {
     {IID_ILINKRESOURCE, kLinkResourceImpl},
+    {IID_ILINKRESOURCESTAMP, kLinkResourceStampImpl},
 };
 static constexpr InterfaceEntry kAttributeInterfaces[] = {
     {IID_IGRAPHICATTRIBUTEVALUE, kGraphicAttributeValueImpl},

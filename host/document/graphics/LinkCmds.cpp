@@ -7,6 +7,7 @@
 #include "host/core/objectmodel/InterfacePtr.h"
 #include "host/document/graphics/ILink.h"
 #include "host/document/graphics/ILinkResource.h"
+#include "host/document/graphics/ILinkResourceStamp.h"
 #include "host/document/graphics/ILinkedObject.h"
 #include "host/document/graphics/IURIUtils.h"
 #include "host/document/graphics/ImageFileSize.h"
@@ -17,7 +18,7 @@
 namespace host {
 
 // kUpdateLinkCmdBoss: reads the size of the file that each linked item of the list (placed
-// content) links to again and gives the item that size, keeping its inner top-left and its
+// content) links to again and gives the item that size (recording the file's state on the link), keeping its inner top-left and its
 // placement; items without links are left as they are. One undo step. Fails with 1 and changes
 // nothing when an item is no page item or lies on a locked layer, or a linked file is gone.
 //
@@ -36,6 +37,7 @@ protected:
             return;
         }
         std::vector<std::pair<UIDRef, ImageFileSize>> sizes;
+        std::vector<InterfacePtr<ILinkResourceStamp>> stamps;
         for (int32 i = 0; i < items.Length(); ++i) {
             InterfacePtr<ILinkedObject> linked(items.GetRef(i), UseDefaultIID());
             for (UID uid : linked ? linked->GetLinks() : std::vector<UID>()) {
@@ -49,6 +51,13 @@ protected:
                     return;
                 }
                 sizes.emplace_back(items.GetRef(i), ReadImageFileSize(file));
+                stamps.emplace_back(resource, UseDefaultIID());
+            }
+        }
+        // The links now show the files as they are.
+        for (const InterfacePtr<ILinkResourceStamp>& stamp : stamps) {
+            if (stamp) {
+                stamp->Record();
             }
         }
         for (const auto& [item, size] : sizes) {

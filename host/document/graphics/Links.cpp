@@ -9,6 +9,7 @@
 #include "host/document/graphics/ILink.h"
 #include "host/document/graphics/ILinkManager.h"
 #include "host/document/graphics/ILinkResource.h"
+#include "host/document/graphics/ILinkResourceStamp.h"
 #include "host/document/graphics/ILinkedObject.h"
 #include "host/document/graphics/ILoadedItem.h"
 #include "host/document/graphics/LinkEdits.h"
@@ -140,6 +141,10 @@ UIDRef CreateLink(const UIDRef& item, const URI& file)
         return UIDRef::gNull;
     }
     resource->SetURI(file);
+    InterfacePtr<ILinkResourceStamp> stamp(resource, UseDefaultIID());
+    if (stamp) {
+        stamp->Record();
+    }
     link->Set(item.GetUID(), ::GetUID(resource.get()));
     std::vector<UID> links = linked->GetLinks();
     links.push_back(::GetUID(link.get()));
@@ -180,8 +185,17 @@ ErrorCode CopyLinks(const UIDRef& original, const UIDRef& copy)
         InterfacePtr<ILink> link(UIDRef(db, uid), UseDefaultIID());
         InterfacePtr<ILinkResource> resource(UIDRef(db, link ? link->GetResource() : kInvalidUID),
                                              UseDefaultIID());
-        if (!resource || !CreateLink(copy, resource->GetURI()).GetUID().IsValid()) {
+        const UIDRef copied = resource ? CreateLink(copy, resource->GetURI()) : UIDRef::gNull;
+        InterfacePtr<ILink> copiedLink(copied, UseDefaultIID());
+        if (!copiedLink) {
             return kFailure;
+        }
+        // The copy shows the file as the original does: the state recorded for the original.
+        InterfacePtr<ILinkResourceStamp> originalStamp(resource, UseDefaultIID());
+        InterfacePtr<ILinkResourceStamp> copiedStamp(UIDRef(db, copiedLink->GetResource()),
+                                                     UseDefaultIID());
+        if (originalStamp && copiedStamp) {
+            copiedStamp->CopyFrom(*originalStamp);
         }
     }
     return kSuccess;

@@ -5,6 +5,9 @@
 #include "host/core/objectmodel/InterfacePtr.h"
 #include "host/core/session/UtilsBoss.h"
 #include "host/document/IDocument.h"
+#include "host/document/graphics/ILink.h"
+#include "host/document/graphics/ILinkResourceStamp.h"
+#include "host/document/graphics/ILinkedObject.h"
 #include "host/document/graphics/ILoadedItem.h"
 #include "host/document/graphics/IPlaceFileCmdData.h"
 #include "host/document/graphics/IPlaceInFrameCmdData.h"
@@ -19,6 +22,7 @@
 #include "tests/host/document/layout/LayoutTestSupport.h"
 
 #include <filesystem>
+#include <functional>
 
 namespace GraphicsActions = host::GraphicsActions;
 
@@ -180,6 +184,77 @@ TEST_F(PlaceFileTest, UpdatingALinkReadsTheFilesSizeAgainOrAnswersOneWhenItIsGon
     std::filesystem::remove(path);
     EXPECT_EQ(GraphicsActions::UpdateLink(mHost, frame), kFailure);
     EXPECT_EQ(ContentOf(frame), "1 (10, 10, 70, 20)");
+}
+
+// What the first link of the frame's content keeps of its file: "none" without a link or
+// without a recorded state, else whether the file is still in the recorded state.
+static std::string LinkedFileStateOf(const UIDRef& frame)
+{
+    InterfacePtr<IHierarchy> hierarchy(frame, UseDefaultIID());
+    InterfacePtr<ILinkedObject> linked(
+        UIDRef(frame.GetDataBase(), hierarchy && hierarchy->GetChildCount() > 0
+                                        ? hierarchy->GetChildUID(0)
+                                        : kInvalidUID),
+        UseDefaultIID());
+    if (!linked || linked->GetLinks().empty()) {
+        return "none";
+    }
+    InterfacePtr<ILink> link(UIDRef(frame.GetDataBase(), linked->GetLinks()[0]), UseDefaultIID());
+    InterfacePtr<ILinkResourceStamp> stamp(
+        UIDRef(frame.GetDataBase(), link ? link->GetResource() : kInvalidUID), UseDefaultIID());
+    if (!stamp || !stamp->IsRecorded()) {
+        return "none";
+    }
+    return stamp->FileUnchanged() ? "unchanged" : "changed";
+}
+
+TEST_F(PlaceFileTest, ALinkKeepsTheStateOfItsFileThroughCopiesSavingAndUpdates)
+{
+    UIDRef frame = mLayout.AddGraphicFrame(PMRect(0, 0, 100, 100));
+    const std::string path = WritePNG("a.png", 10, 20);
+    UIDRef copy = UIDRef::gNull;
+    const std::string saved = mHost.PathOf("states.indd");
+
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        const char* frameState;
+        const char* copyState;
+    } const steps[] = {
+        {"placed", [&] { ASSERT_EQ(GraphicsActions::PlaceFile(mHost, frame, path), kSuccess); },
+         "unchanged", "none"},
+        {"saved, closed and opened again",
+         [&] {
+             IDocument* document = mLayout.GetDocument();
+             ASSERT_TRUE(mHost.SaveDocumentAs(document, saved));
+             ASSERT_TRUE(mHost.CloseDocument(document));
+             IDocument* reopened = mHost.OpenDocument(saved);
+             ASSERT_TRUE(reopened);
+             frame = UIDRef(::GetDataBase(reopened), frame.GetUID());
+         },
+         "unchanged", "none"},
+        {"the file written again", [&] { WritePNG("a.png", 30, 5); }, "changed", "none"},
+        // The copy shows what the frame shows: the file as it was before.
+        {"the frame copied",
+         [&] {
+             ASSERT_EQ(host::LayoutActions::Duplicate(mHost, frame, PMPoint(200, 0), copy),
+                       kSuccess);
+         },
+         "changed", "changed"},
+        {"the frame's link updated",
+         [&] { ASSERT_EQ(GraphicsActions::UpdateLink(mHost, frame), kSuccess); }, "unchanged",
+         "changed"},
+        {"the update undone", [&] { ASSERT_TRUE(mHost.Undo(frame.GetDataBase())); }, "changed",
+         "changed"},
+        {"the file gone", [&] { std::filesystem::remove(path); }, "changed", "changed"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        EXPECT_EQ(LinkedFileStateOf(frame), step.frameState);
+        EXPECT_EQ(LinkedFileStateOf(copy), step.copyState);
+    }
+    EXPECT_TRUE(mHost.GetHost().GetProblems().empty());
 }
 
 // The place-in-frame command on a loaded item, with the fit flag.

@@ -1,4 +1,4 @@
-#include "panels/records/RecordFieldsUpdate.h"
+#include "binding/facade/RecordFieldsUpdate.h"
 
 #include "binding/elements/ManagedDataFieldsUtils.h"
 #include "binding/interfaces/DataFieldElement.h"

@@ -201,6 +201,9 @@ class WriteFaultLoop : public ::testing::TestWithParam<int> {};
 
 TEST_P(WriteFaultLoop, EachFailedWritingCallFailsTheRunNamesTheFileAndKeepsThePrevious)
 {
+#ifndef VLHOST_TEST_HOOKS
+    GTEST_SKIP() << "the runner is built without its fault hook (VL_RUNNER_TEST_HOOKS)";
+#endif
     ExampleRuns runs;
     ASSERT_TRUE(runs.IsInstalled());
     // The first run fills "out" as a user's earlier run would: the previous files.

@@ -86,58 +86,139 @@ bool ScriptRunner::RunAndCheckLine(const Line& line, std::size_t number, std::st
     return ran;
 }
 
-// Each verb with the member that runs it.
-struct ScriptRunner::VerbGroup {
+// A verb with the member that runs it, that verb alone: what a line's verb runs is decided here
+// and nowhere else.
+struct ScriptRunner::Verb {
+    const char* mName;
     bool (ScriptRunner::*mRun)(const Line& line, std::string& problem);
-    std::vector<const char*> mVerbs;
 };
 
-const std::vector<ScriptRunner::VerbGroup>& ScriptRunner::Verbs()
+const std::vector<ScriptRunner::Verb>& ScriptRunner::Verbs()
 {
-    static const std::vector<VerbGroup> kVerbs = {
-        {&ScriptRunner::RunGraphicsVerb,
-         {"swatch", "graphic-attribute", "image", "place", "update-link", "print-swatches",
-          "print-links", "print-attributes"}},
-        {&ScriptRunner::RunDocumentVerb,
-         {"new", "open", "save", "close", "undo", "redo", "undo-history", "print", "spread",
-          "layer", "hide-layer", "show-layer"}},
-        {&ScriptRunner::RunActionVerb, {"actions", "action"}},
-        {&ScriptRunner::RunDialogVerb, {"dialog", "chooser-out"}},
-        {&ScriptRunner::RunChooserVerb, {"chooser"}},
-        {&ScriptRunner::RunToolVerb,
-         {"tools", "tool", "mouse-down", "mouse-drag", "mouse-up", "tool-options"}},
-        {&ScriptRunner::RunPaletteVerb,
-         {"panels", "show-panel", "hide-panel", "resize-panel", "print-panel", "click",
-          "select-rows", "choose-entry", "double-click-row", "choose", "chooser-answer"}},
-        {&ScriptRunner::RunViewVerb, {"type-in", "units", "active-layer", "print-texts"}},
-        {&ScriptRunner::RunRowVerb, {"click-in-row"}},
-        {&ScriptRunner::RunMenuVerb, {"menus", "menu", "choose-menu"}},
-        {&ScriptRunner::RunServiceVerb, {"preflight-rules", "script-method", "script-property"}},
-        {&ScriptRunner::RunPictureVerb, {"decode-image", "snapshot"}},
-        {&ScriptRunner::RunPictureControlVerb, {"thumbnail", "template-preview"}},
-        {&ScriptRunner::RunPanelDrawingVerb, {"draw-panel"}},
-        {&ScriptRunner::RunFrameVerb,
-         {"overset-option", "resolve-overset", "resize-option", "fit-frame", "delete-blank",
-          "print-frame-definition"}},
-        {&ScriptRunner::RunDataFieldVerb,
-         {"session-data", "bind", "bind-text", "fit", "print-fields", "insert-text-field",
-          "update-text-field", "insert-fields", "place-field"}},
-        {&ScriptRunner::RunDifferenceVerb,
-         {"check-document", "draw-marks", "select-element", "print-marks"}},
-        {&ScriptRunner::RunPackageVerb, {"output-package"}},
-        {&ScriptRunner::RunReportVerb, {"excel-report"}},
-        {&ScriptRunner::RunSuiteVerb,
-         {"apply-fields", "print-selected-fields", "delete-links", "selection-resize-option"}},
-        {&ScriptRunner::RunItemVerb, {"graphic-frame", "text-frame", "rectangle"}},
-        {&ScriptRunner::RunTextVerb, {"type", "replace", "mark", "fill", "print-story"}},
-        {&ScriptRunner::RunTableVerb, {"table", "type-cell", "select-cell", "tag-table"}},
-        {&ScriptRunner::RunCompositionVerb, {"link", "columns", "text-attribute", "print-columns"}},
-        {&ScriptRunner::RunSelectionVerb,
-         {"select", "select-add", "deselect", "select-none", "select-all", "select-text", "copy",
-          "cut", "paste", "send-to-back", "print-selection", "name-selected"}},
-        {&ScriptRunner::RunXMLVerb, {"tag", "retag", "untag", "attribute", "print-structure"}},
-        {&ScriptRunner::RunEditVerb,
-         {"group", "move", "move-to", "scale", "resize", "duplicate", "delete"}},
+    static const std::vector<Verb> kVerbs = {
+        {"swatch", &ScriptRunner::RunSwatch},
+        {"graphic-attribute", &ScriptRunner::RunGraphicAttribute},
+        {"image", &ScriptRunner::RunImage},
+        {"place", &ScriptRunner::RunPlace},
+        {"update-link", &ScriptRunner::RunUpdateLink},
+        {"print-swatches", &ScriptRunner::RunPrintSwatches},
+        {"print-links", &ScriptRunner::RunPrintLinks},
+        {"print-attributes", &ScriptRunner::RunPrintAttributes},
+        {"new", &ScriptRunner::RunDocumentVerb},
+        {"open", &ScriptRunner::RunDocumentVerb},
+        {"save", &ScriptRunner::RunDocumentVerb},
+        {"close", &ScriptRunner::RunDocumentVerb},
+        {"undo", &ScriptRunner::RunDocumentVerb},
+        {"redo", &ScriptRunner::RunDocumentVerb},
+        {"undo-history", &ScriptRunner::RunDocumentVerb},
+        {"print", &ScriptRunner::RunDocumentVerb},
+        {"spread", &ScriptRunner::RunDocumentVerb},
+        {"layer", &ScriptRunner::RunDocumentVerb},
+        {"hide-layer", &ScriptRunner::RunDocumentVerb},
+        {"show-layer", &ScriptRunner::RunDocumentVerb},
+        {"actions", &ScriptRunner::RunActionVerb},
+        {"action", &ScriptRunner::RunActionVerb},
+        {"dialog", &ScriptRunner::RunDialogVerb},
+        {"chooser-out", &ScriptRunner::RunDialogVerb},
+        {"chooser", &ScriptRunner::RunChooserVerb},
+        {"tools", &ScriptRunner::RunToolVerb},
+        {"tool", &ScriptRunner::RunToolVerb},
+        {"mouse-down", &ScriptRunner::RunToolVerb},
+        {"mouse-drag", &ScriptRunner::RunToolVerb},
+        {"mouse-up", &ScriptRunner::RunToolVerb},
+        {"tool-options", &ScriptRunner::RunToolVerb},
+        {"panels", &ScriptRunner::RunPaletteVerb},
+        {"show-panel", &ScriptRunner::RunPaletteVerb},
+        {"hide-panel", &ScriptRunner::RunPaletteVerb},
+        {"resize-panel", &ScriptRunner::RunPaletteVerb},
+        {"print-panel", &ScriptRunner::RunPaletteVerb},
+        {"click", &ScriptRunner::RunPaletteVerb},
+        {"select-rows", &ScriptRunner::RunPaletteVerb},
+        {"choose-entry", &ScriptRunner::RunPaletteVerb},
+        {"double-click-row", &ScriptRunner::RunPaletteVerb},
+        {"choose", &ScriptRunner::RunPaletteVerb},
+        {"chooser-answer", &ScriptRunner::RunPaletteVerb},
+        {"type-in", &ScriptRunner::RunViewVerb},
+        {"units", &ScriptRunner::RunViewVerb},
+        {"active-layer", &ScriptRunner::RunViewVerb},
+        {"print-texts", &ScriptRunner::RunViewVerb},
+        {"click-in-row", &ScriptRunner::RunRowVerb},
+        {"menus", &ScriptRunner::RunMenuVerb},
+        {"menu", &ScriptRunner::RunMenuVerb},
+        {"choose-menu", &ScriptRunner::RunMenuVerb},
+        {"preflight-rules", &ScriptRunner::RunServiceVerb},
+        {"script-method", &ScriptRunner::RunServiceVerb},
+        {"script-property", &ScriptRunner::RunServiceVerb},
+        {"decode-image", &ScriptRunner::RunPictureVerb},
+        {"snapshot", &ScriptRunner::RunPictureVerb},
+        {"thumbnail", &ScriptRunner::RunPictureControlVerb},
+        {"template-preview", &ScriptRunner::RunPictureControlVerb},
+        {"draw-panel", &ScriptRunner::RunPanelDrawingVerb},
+        {"overset-option", &ScriptRunner::RunFrameVerb},
+        {"resolve-overset", &ScriptRunner::RunFrameVerb},
+        {"resize-option", &ScriptRunner::RunFrameVerb},
+        {"fit-frame", &ScriptRunner::RunFrameVerb},
+        {"delete-blank", &ScriptRunner::RunFrameVerb},
+        {"print-frame-definition", &ScriptRunner::RunFrameVerb},
+        {"session-data", &ScriptRunner::RunDataFieldVerb},
+        {"bind", &ScriptRunner::RunDataFieldVerb},
+        {"bind-text", &ScriptRunner::RunDataFieldVerb},
+        {"fit", &ScriptRunner::RunDataFieldVerb},
+        {"print-fields", &ScriptRunner::RunDataFieldVerb},
+        {"insert-text-field", &ScriptRunner::RunDataFieldVerb},
+        {"update-text-field", &ScriptRunner::RunDataFieldVerb},
+        {"insert-fields", &ScriptRunner::RunDataFieldVerb},
+        {"place-field", &ScriptRunner::RunDataFieldVerb},
+        {"check-document", &ScriptRunner::RunDifferenceVerb},
+        {"draw-marks", &ScriptRunner::RunDifferenceVerb},
+        {"select-element", &ScriptRunner::RunDifferenceVerb},
+        {"print-marks", &ScriptRunner::RunDifferenceVerb},
+        {"output-package", &ScriptRunner::RunPackageVerb},
+        {"excel-report", &ScriptRunner::RunReportVerb},
+        {"apply-fields", &ScriptRunner::RunSuiteVerb},
+        {"print-selected-fields", &ScriptRunner::RunSuiteVerb},
+        {"delete-links", &ScriptRunner::RunSuiteVerb},
+        {"selection-resize-option", &ScriptRunner::RunSuiteVerb},
+        {"graphic-frame", &ScriptRunner::RunItemVerb},
+        {"text-frame", &ScriptRunner::RunItemVerb},
+        {"rectangle", &ScriptRunner::RunItemVerb},
+        {"type", &ScriptRunner::RunType},
+        {"replace", &ScriptRunner::RunReplace},
+        {"mark", &ScriptRunner::RunMark},
+        {"fill", &ScriptRunner::RunFill},
+        {"print-story", &ScriptRunner::RunPrintStory},
+        {"table", &ScriptRunner::RunTable},
+        {"type-cell", &ScriptRunner::RunTypeCell},
+        {"select-cell", &ScriptRunner::RunSelectCell},
+        {"tag-table", &ScriptRunner::RunTagTable},
+        {"link", &ScriptRunner::RunLink},
+        {"columns", &ScriptRunner::RunColumns},
+        {"text-attribute", &ScriptRunner::RunTextAttribute},
+        {"print-columns", &ScriptRunner::RunPrintColumns},
+        {"select", &ScriptRunner::RunSelectionVerb},
+        {"select-add", &ScriptRunner::RunSelectionVerb},
+        {"deselect", &ScriptRunner::RunSelectionVerb},
+        {"select-none", &ScriptRunner::RunSelectionVerb},
+        {"select-all", &ScriptRunner::RunSelectionVerb},
+        {"select-text", &ScriptRunner::RunSelectionVerb},
+        {"copy", &ScriptRunner::RunSelectionVerb},
+        {"cut", &ScriptRunner::RunSelectionVerb},
+        {"paste", &ScriptRunner::RunSelectionVerb},
+        {"send-to-back", &ScriptRunner::RunSelectionVerb},
+        {"print-selection", &ScriptRunner::RunSelectionVerb},
+        {"name-selected", &ScriptRunner::RunSelectionVerb},
+        {"tag", &ScriptRunner::RunXMLVerb},
+        {"retag", &ScriptRunner::RunXMLVerb},
+        {"untag", &ScriptRunner::RunXMLVerb},
+        {"attribute", &ScriptRunner::RunXMLVerb},
+        {"print-structure", &ScriptRunner::RunXMLVerb},
+        {"group", &ScriptRunner::RunEditVerb},
+        {"move", &ScriptRunner::RunEditVerb},
+        {"move-to", &ScriptRunner::RunEditVerb},
+        {"scale", &ScriptRunner::RunEditVerb},
+        {"resize", &ScriptRunner::RunEditVerb},
+        {"duplicate", &ScriptRunner::RunEditVerb},
+        {"delete", &ScriptRunner::RunEditVerb},
     };
     return kVerbs;
 }
@@ -145,8 +226,8 @@ const std::vector<ScriptRunner::VerbGroup>& ScriptRunner::Verbs()
 std::vector<std::string> ScriptRunner::VerbNames()
 {
     std::vector<std::string> names;
-    for (const VerbGroup& group : Verbs()) {
-        names.insert(names.end(), group.mVerbs.begin(), group.mVerbs.end());
+    for (const Verb& verb : Verbs()) {
+        names.emplace_back(verb.mName);
     }
     std::sort(names.begin(), names.end());
     return names;
@@ -155,13 +236,11 @@ std::vector<std::string> ScriptRunner::VerbNames()
 bool ScriptRunner::RunLine(const Line& line, std::string& problem)
 {
     std::vector<std::string> known;
-    for (const VerbGroup& group : Verbs()) {
-        for (const char* verb : group.mVerbs) {
-            if (line.mVerb == verb) {
-                return (this->*group.mRun)(line, problem);
-            }
-            known.emplace_back(verb);
+    for (const Verb& verb : Verbs()) {
+        if (line.mVerb == verb.mName) {
+            return (this->*verb.mRun)(line, problem);
         }
+        known.emplace_back(verb.mName);
     }
     const std::vector<std::string> nearest = NearestWords(line.mVerb, known);
     problem =

@@ -74,9 +74,9 @@ private:
             return std::string(mSplit.RestFrom(first + 1));
         }
     };
-    struct VerbGroup;
-    // Every verb, with the member that runs it.
-    static const std::vector<VerbGroup>& Verbs();
+    struct Verb;
+    // Every verb, with the member that runs it (that verb only).
+    static const std::vector<Verb>& Verbs();
     // Runs line `number` of the script and takes in what it left: the host's problems printed,
     // its writes counted, its program starts printed, the answers given before it checked as
     // taken. False with `problem` when the verb refused the line, an answer was not taken or the
@@ -91,10 +91,43 @@ private:
     bool RunEditVerb(const Line& line, std::string& problem);
     bool RunXMLVerb(const Line& line, std::string& problem);
     bool RunTagVerb(const Line& line, std::string& problem);
-    bool RunTextVerb(const Line& line, std::string& problem);
-    bool RunTableVerb(const Line& line, std::string& problem);
-    bool RunCompositionVerb(const Line& line, std::string& problem);
-    bool RunGraphicsVerb(const Line& line, std::string& problem);
+    // The text verbs (ScriptTextVerbs.cpp).
+    bool RunType(const Line& line, std::string& problem);
+    bool RunReplace(const Line& line, std::string& problem);
+    bool RunMark(const Line& line, std::string& problem);
+    bool RunFill(const Line& line, std::string& problem);
+    bool RunPrintStory(const Line& line, std::string& problem);
+    // The text frame a text verb's first word names and its story, after its words are counted
+    // (see CheckWordCount).
+    bool FindCountedTextFrame(const Line& line, std::size_t wanted, bool more, UIDRef& frame,
+                              UIDRef& story, std::string& problem) const;
+    // The table verbs (ScriptTableVerbs.cpp).
+    bool RunTable(const Line& line, std::string& problem);
+    bool RunTypeCell(const Line& line, std::string& problem);
+    bool RunSelectCell(const Line& line, std::string& problem);
+    bool RunTagTable(const Line& line, std::string& problem);
+    // The cell (from 1) of the first table in the story of the text frame the line's first three
+    // words name; false with `problem` when there is none.
+    bool FindTableCell(const Line& line, UIDRef& table, int32& row, int32& column,
+                       std::string& problem) const;
+    // The composition verbs (ScriptCompositionVerbs.cpp).
+    bool RunLink(const Line& line, std::string& problem);
+    bool RunColumns(const Line& line, std::string& problem);
+    bool RunTextAttribute(const Line& line, std::string& problem);
+    bool RunPrintColumns(const Line& line, std::string& problem);
+    // The graphics verbs (ScriptGraphicsVerbs.cpp).
+    bool RunSwatch(const Line& line, std::string& problem);
+    bool RunGraphicAttribute(const Line& line, std::string& problem);
+    bool RunImage(const Line& line, std::string& problem);
+    bool RunPlace(const Line& line, std::string& problem);
+    bool RunUpdateLink(const Line& line, std::string& problem);
+    bool RunPrintSwatches(const Line& line, std::string& problem);
+    bool RunPrintLinks(const Line& line, std::string& problem);
+    bool RunPrintAttributes(const Line& line, std::string& problem);
+    // The item a graphics verb's first word names, after its words are counted (`wanted`, or at
+    // least that many with `more`) in a front document.
+    bool FindGraphicsItem(const Line& line, std::size_t wanted, bool more, UIDRef& item,
+                          std::string& problem);
     bool RunPictureVerb(const Line& line, std::string& problem);
     bool RunPictureControlVerb(const Line& line, std::string& problem);
     bool RunPanelDrawingVerb(const Line& line, std::string& problem);

@@ -12,9 +12,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -216,33 +220,48 @@ std::string replaceAll(std::string text, const std::string& from, const std::str
     return text;
 }
 
-// Runs `lines` (a new document first) in a fresh folder and says what line `number`, the
+// A run of `lines` in a fresh folder, started at once; Outcome() says what line `number`, the
 // verb's, did.
-std::string outcomeOf(const std::string& verb, const std::string& lines, std::size_t number)
-{
-    const host::TemporaryFolder folder;
-    const std::string script = folder.Path() + "/run.vls";
-    runnertest::WriteFile(script, lines);
-    const std::string output = folder.Path() + "/out.txt";
-    runnertest::Runner runner(folder.Path(), output, {"run", script});
-    runner.Wait();
-    const std::string printed = replaceAll(runnertest::ReadFile(output), folder.Path(), "FOLDER");
-    const std::string refusal = "FOLDER/run.vls:" + std::to_string(number) + ": " + verb + ": ";
-    std::istringstream in(printed);
-    std::string line;
-    std::string firstPrinted;
-    while (std::getline(in, line)) {
-        if (line.rfind(refusal, 0) == 0) {
-            return "refused: " + cutAtVaryingPart(line.substr(refusal.size()));
-        }
-        const bool runnersOwn = line.rfind("warning", 0) == 0 || line.rfind("done:", 0) == 0 ||
-                                line.rfind("stopped at", 0) == 0 || line.rfind("vlhost:", 0) == 0;
-        if (firstPrinted.empty() && !line.empty() && !runnersOwn) {
-            firstPrinted = "printed: " + cutAtVaryingPart(line.substr(0, line.find(':')));
-        }
+class VerbRun {
+public:
+    VerbRun(const std::string& verb, const std::string& lines, std::size_t number)
+        : mVerb(verb), mNumber(number)
+    {
+        runnertest::WriteFile(mFolder.Path() + "/run.vls", lines);
+        mRunner.emplace(mFolder.Path(), mFolder.Path() + "/out.txt",
+                        std::vector<std::string>{"run", mFolder.Path() + "/run.vls"});
     }
-    return firstPrinted.empty() ? "ran" : firstPrinted;
-}
+
+    std::string Outcome()
+    {
+        mRunner->Wait();
+        const std::string printed =
+            replaceAll(runnertest::ReadFile(mFolder.Path() + "/out.txt"), mFolder.Path(), "FOLDER");
+        const std::string refusal =
+            "FOLDER/run.vls:" + std::to_string(mNumber) + ": " + mVerb + ": ";
+        std::istringstream in(printed);
+        std::string line;
+        std::string firstPrinted;
+        while (std::getline(in, line)) {
+            if (line.rfind(refusal, 0) == 0) {
+                return "refused: " + cutAtVaryingPart(line.substr(refusal.size()));
+            }
+            const bool runnersOwn = line.rfind("warning", 0) == 0 || line.rfind("done:", 0) == 0 ||
+                                    line.rfind("stopped at", 0) == 0 ||
+                                    line.rfind("vlhost:", 0) == 0;
+            if (firstPrinted.empty() && !line.empty() && !runnersOwn) {
+                firstPrinted = "printed: " + cutAtVaryingPart(line.substr(0, line.find(':')));
+            }
+        }
+        return firstPrinted.empty() ? "ran" : firstPrinted;
+    }
+
+private:
+    const std::string mVerb;
+    const std::size_t mNumber;
+    const host::TemporaryFolder mFolder;
+    std::optional<runnertest::Runner> mRunner;
+};
 
 }  // namespace
 
@@ -266,11 +285,21 @@ TEST(VerbDispatch, EveryVerbOfTheTableHasARow)
 
 TEST(VerbDispatch, EachVerbRunsItsOwnHandler)
 {
-    for (const VerbRow& row : kRows) {
-        SCOPED_TRACE(row.verb);
-        const std::string verb = row.verb;
-        EXPECT_EQ(outcomeOf(verb, "new\n" + verb + "\n", 2), row.withNoWords);
-        EXPECT_EQ(outcomeOf(verb, "new\ntext-frame t 0 0 100 100\n" + verb + " t\n", 3),
-                  row.namingAFrame);
+    // Two runs a verb, side by side, a few verbs at a time.
+    constexpr std::size_t kVerbsAtOnce = 2;
+    const std::size_t count = sizeof(kRows) / sizeof(kRows[0]);
+    for (std::size_t first = 0; first < count; first += kVerbsAtOnce) {
+        std::vector<std::unique_ptr<VerbRun>> runs;
+        for (std::size_t i = first; i < std::min(count, first + kVerbsAtOnce); ++i) {
+            const std::string verb = kRows[i].verb;
+            runs.push_back(std::make_unique<VerbRun>(verb, "new\n" + verb + "\n", 2));
+            runs.push_back(std::make_unique<VerbRun>(
+                verb, "new\ntext-frame t 0 0 100 100\n" + verb + " t\n", 3));
+        }
+        for (std::size_t i = first; i < std::min(count, first + kVerbsAtOnce); ++i) {
+            SCOPED_TRACE(kRows[i].verb);
+            EXPECT_EQ(runs[2 * (i - first)]->Outcome(), kRows[i].withNoWords);
+            EXPECT_EQ(runs[2 * (i - first) + 1]->Outcome(), kRows[i].namingAFrame);
+        }
     }
 }

@@ -2,7 +2,9 @@
 
 #include "host/core/base/TypedID.h"
 #include "host/core/base/UID.h"
+#include "host/core/database/UIDList.h"
 #include "host/core/database/UIDRef.h"
+#include "host/core/geometry/PMRect.h"
 #include "host/document/xml/XMLReference.h"
 #include "runner/LineCpuTimes.h"
 #include "runner/OutputTally.h"
@@ -85,10 +87,42 @@ private:
     // Runs one line; false with `problem` set when it fails (an unknown verb names the known
     // verbs nearest to it).
     bool RunLine(const Line& line, std::string& problem);
-    bool RunDocumentVerb(const Line& line, std::string& problem);
-    bool ShowLayer(IDocument* document, const Line& line, std::string& problem);
-    bool RunItemVerb(const Line& line, std::string& problem);
-    bool RunEditVerb(const Line& line, std::string& problem);
+    // The document verbs (ScriptDocumentVerbs.cpp).
+    bool RunNew(const Line& line, std::string& problem);
+    bool RunOpen(const Line& line, std::string& problem);
+    bool RunSave(const Line& line, std::string& problem);
+    bool RunClose(const Line& line, std::string& problem);
+    bool RunUndo(const Line& line, std::string& problem);
+    bool RunRedo(const Line& line, std::string& problem);
+    bool RunUndoHistory(const Line& line, std::string& problem);
+    bool RunPrint(const Line& line, std::string& problem);
+    bool RunSpread(const Line& line, std::string& problem);
+    bool RunLayer(const Line& line, std::string& problem);
+    bool RunHideLayer(const Line& line, std::string& problem);
+    bool RunShowLayer(const Line& line, std::string& problem);
+    bool ShowLayer(IDocument* document, const Line& line, bool shown, std::string& problem);
+    // The item verbs (ScriptItemVerbs.cpp): a new item of each kind.
+    bool RunGraphicFrame(const Line& line, std::string& problem);
+    bool RunTextFrame(const Line& line, std::string& problem);
+    bool RunRectangle(const Line& line, std::string& problem);
+    enum class ItemKind { kGraphicFrame, kTextFrame, kRectangle };
+    bool AddItem(const Line& line, ItemKind kind, std::string& problem);
+    // The edit verbs (ScriptItemVerbs.cpp).
+    bool RunGroup(const Line& line, std::string& problem);
+    bool RunMove(const Line& line, std::string& problem);
+    bool RunMoveTo(const Line& line, std::string& problem);
+    bool RunScale(const Line& line, std::string& problem);
+    bool RunResize(const Line& line, std::string& problem);
+    bool RunDuplicate(const Line& line, std::string& problem);
+    bool RunDelete(const Line& line, std::string& problem);
+    // The items `words` name from `first` to `last` (exclusive) added to `list`; false with
+    // `problem` when a word names no item (or names none).
+    bool FindItems(const std::vector<std::string>& words, std::size_t first, std::size_t last,
+                   UIDList& list, std::string& problem) const;
+    bool FindItemsToEdit(const Line& line, std::size_t first, UIDList& list,
+                         std::string& problem) const;
+    bool ReadItemAndTwoNumbers(const Line& line, bool pointAllowed, UIDList& list, PMReal& a,
+                               PMReal& b, PMRect::PointIndex& point, std::string& problem) const;
     bool RunXMLVerb(const Line& line, std::string& problem);
     bool RunTagVerb(const Line& line, std::string& problem);
     // The text verbs (ScriptTextVerbs.cpp).

@@ -165,7 +165,20 @@ private:
     bool RunPictureVerb(const Line& line, std::string& problem);
     bool RunPictureControlVerb(const Line& line, std::string& problem);
     bool RunPanelDrawingVerb(const Line& line, std::string& problem);
-    bool RunSelectionVerb(const Line& line, std::string& problem);
+    // The selection verbs (ScriptSelectionVerbs.cpp).
+    bool RunSelect(const Line& line, std::string& problem);
+    bool RunSelectAdd(const Line& line, std::string& problem);
+    bool RunDeselect(const Line& line, std::string& problem);
+    bool RunSelectNone(const Line& line, std::string& problem);
+    bool RunSelectAll(const Line& line, std::string& problem);
+    bool RunSelectText(const Line& line, std::string& problem);
+    bool RunCopy(const Line& line, std::string& problem);
+    bool RunCut(const Line& line, std::string& problem);
+    bool RunPaste(const Line& line, std::string& problem);
+    bool RunSendToBack(const Line& line, std::string& problem);
+    bool RunPrintSelection(const Line& line, std::string& problem);
+    bool RunNameSelected(const Line& line, std::string& problem);
+    bool FindItemsToSelect(const Line& line, UIDList& items, std::string& problem) const;
     bool RunFrameVerb(const Line& line, std::string& problem);
     bool PrintFrameDefinitions(const Line& line, std::string& problem);
     std::string DescribeSelection() const;
@@ -181,8 +194,21 @@ private:
     bool RunChooserVerb(const Line& line, std::string& problem);
     bool AnswerNextChooser(const std::vector<std::string>& words, std::string& problem);
     bool RunToolVerb(const Line& line, std::string& problem);
-    bool RunPaletteVerb(const Line& line, std::string& problem);
-    bool RunMenuVerb(const Line& line, std::string& problem);
+    // The panel verbs (ScriptPaletteVerbs.cpp).
+    bool RunPanels(const Line& line, std::string& problem);
+    bool RunShowPanel(const Line& line, std::string& problem);
+    bool RunHidePanel(const Line& line, std::string& problem);
+    bool RunResizePanel(const Line& line, std::string& problem);
+    bool RunPrintPanel(const Line& line, std::string& problem);
+    bool RunClick(const Line& line, std::string& problem);
+    bool RunSelectRows(const Line& line, std::string& problem);
+    bool RunChooseEntry(const Line& line, std::string& problem);
+    bool RunDoubleClickRow(const Line& line, std::string& problem);
+    bool RunChooserAnswer(const Line& line, std::string& problem);
+    // The menu verbs (ScriptPaletteVerbs.cpp).
+    bool RunMenus(const Line& line, std::string& problem);
+    bool RunMenu(const Line& line, std::string& problem);
+    bool RunChooseMenu(const Line& line, std::string& problem);
     bool RunServiceVerb(const Line& line, std::string& problem);
     bool ClickInPanel(WidgetID panel, const std::string& widgetWord, std::string& problem);
     // Before a line performs `action` (a click on the button that runs it, its menu item or the
@@ -192,7 +218,7 @@ private:
     bool CheckPlacingCanGoOn(ActionID action, std::string& problem);
     bool ChooseInPanel(WidgetID panel, const std::string& widgetWord, const std::string& indexWord,
                        std::string& problem);
-    bool SelectRowsInPanel(const Line& line, std::string& problem);
+    bool SelectRowsInPanel(const Line& line, bool doubleClick, std::string& problem);
     bool ChooseNamedEntryInPanel(const Line& line, std::string& problem);
     // An alert as "alert: KIND: TEXT", with the scripted answer when one was queued, or a
     // chooser as "  KIND \"TITLE\"", to `out`.

@@ -236,10 +236,22 @@ private:
     // After line `number` ran: false with `problem` when a dialog or chooser answered on the
     // lines before it did not open (see the file).
     bool CheckAnswersTaken(const Line& line, std::size_t number, std::string& problem);
-    bool RunDataFieldVerb(const Line& line, std::string& problem);
+    // The data-field verbs (ScriptDataFieldVerbs.cpp).
+    bool RunSessionData(const Line& line, std::string& problem);
+    bool RunBind(const Line& line, std::string& problem);
+    bool RunBindText(const Line& line, std::string& problem);
+    bool RunFit(const Line& line, std::string& problem);
+    bool RunPrintFields(const Line& line, std::string& problem);
+    bool RunInsertTextField(const Line& line, std::string& problem);
+    bool RunUpdateTextField(const Line& line, std::string& problem);
+    bool RunInsertFields(const Line& line, std::string& problem);
+    bool RunPlaceField(const Line& line, std::string& problem);
+    // The item a data-field verb's first word names, in a front document.
+    bool FindDataFieldItem(const Line& line, UIDRef& item, std::string& problem) const;
+    bool InsertOrUpdateTextField(const Line& line, const UIDRef& item, bool inserting,
+                                 std::string& problem);
+    bool BindField(const Line& line, bool overText, std::string& problem);
     bool RunSuiteVerb(const Line& line, std::string& problem);
-    bool RunTextFieldVerb(const Line& line, UIDRef item, std::string& problem);
-    bool RunPlacingVerb(const Line& line, const UIDRef& item, std::string& problem);
     bool RunDifferenceVerb(const Line& line, std::string& problem);
     void PrintMarks(const IDocument* document);
     bool RunPackageVerb(const Line& line, std::string& problem);

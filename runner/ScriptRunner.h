@@ -123,8 +123,14 @@ private:
                          std::string& problem) const;
     bool ReadItemAndTwoNumbers(const Line& line, bool pointAllowed, UIDList& list, PMReal& a,
                                PMReal& b, PMRect::PointIndex& point, std::string& problem) const;
-    bool RunXMLVerb(const Line& line, std::string& problem);
-    bool RunTagVerb(const Line& line, std::string& problem);
+    // The structure verbs (ScriptXMLVerbs.cpp).
+    bool RunTag(const Line& line, std::string& problem);
+    bool RunRetag(const Line& line, std::string& problem);
+    bool RunUntag(const Line& line, std::string& problem);
+    bool RunAttribute(const Line& line, std::string& problem);
+    bool RunPrintStructure(const Line& line, std::string& problem);
+    bool CheckElementWords(const Line& line, std::size_t wanted, bool exact, const char* usage,
+                           std::string& problem) const;
     // The text verbs (ScriptTextVerbs.cpp).
     bool RunType(const Line& line, std::string& problem);
     bool RunReplace(const Line& line, std::string& problem);
@@ -179,7 +185,13 @@ private:
     bool RunPrintSelection(const Line& line, std::string& problem);
     bool RunNameSelected(const Line& line, std::string& problem);
     bool FindItemsToSelect(const Line& line, UIDList& items, std::string& problem) const;
-    bool RunFrameVerb(const Line& line, std::string& problem);
+    // The frame definition verbs (ScriptFrameVerbs.cpp).
+    bool RunOversetOption(const Line& line, std::string& problem);
+    bool RunResolveOverset(const Line& line, std::string& problem);
+    bool RunResizeOption(const Line& line, std::string& problem);
+    bool RunFitFrame(const Line& line, std::string& problem);
+    bool RunDeleteBlank(const Line& line, std::string& problem);
+    bool FindFrameOfLine(const Line& line, bool fits, UIDRef& frame, std::string& problem) const;
     bool PrintFrameDefinitions(const Line& line, std::string& problem);
     std::string DescribeSelection() const;
     // The item a script word names, and its element; false with `problem` when there is none.

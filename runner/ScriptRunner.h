@@ -263,8 +263,16 @@ private:
     bool InsertOrUpdateTextField(const Line& line, const UIDRef& item, bool inserting,
                                  std::string& problem);
     bool BindField(const Line& line, bool overText, std::string& problem);
-    bool RunSuiteVerb(const Line& line, std::string& problem);
-    bool RunDifferenceVerb(const Line& line, std::string& problem);
+    // The selection suite verbs (ScriptSuiteVerbs.cpp).
+    bool RunApplyFields(const Line& line, std::string& problem);
+    bool RunPrintSelectedFields(const Line& line, std::string& problem);
+    bool RunDeleteLinks(const Line& line, std::string& problem);
+    bool RunSelectionResizeOption(const Line& line, std::string& problem);
+    // The document check verbs (ScriptDifferenceVerbs.cpp).
+    bool RunCheckDocument(const Line& line, std::string& problem);
+    bool RunDrawMarks(const Line& line, std::string& problem);
+    bool RunSelectElement(const Line& line, std::string& problem);
+    bool RunPrintMarks(const Line& line, std::string& problem);
     void PrintMarks(const IDocument* document);
     bool RunPackageVerb(const Line& line, std::string& problem);
     bool RunReportVerb(const Line& line, std::string& problem);

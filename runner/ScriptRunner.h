@@ -205,7 +205,15 @@ private:
     bool RunDialogVerb(const Line& line, std::string& problem);
     bool RunChooserVerb(const Line& line, std::string& problem);
     bool AnswerNextChooser(const std::vector<std::string>& words, std::string& problem);
-    bool RunToolVerb(const Line& line, std::string& problem);
+    // The tool verbs (ScriptToolVerbs.cpp).
+    bool RunTools(const Line& line, std::string& problem);
+    bool RunTool(const Line& line, std::string& problem);
+    bool RunMouseDown(const Line& line, std::string& problem);
+    bool RunMouseDrag(const Line& line, std::string& problem);
+    bool RunMouseUp(const Line& line, std::string& problem);
+    bool RunToolOptions(const Line& line, std::string& problem);
+    enum class MouseStep { kDown, kDrag, kUp };
+    bool MoveMouse(const Line& line, MouseStep step, std::string& problem);
     // The panel verbs (ScriptPaletteVerbs.cpp).
     bool RunPanels(const Line& line, std::string& problem);
     bool RunShowPanel(const Line& line, std::string& problem);
@@ -276,8 +284,11 @@ private:
     void PrintMarks(const IDocument* document);
     bool RunPackageVerb(const Line& line, std::string& problem);
     bool RunReportVerb(const Line& line, std::string& problem);
-    bool RunViewVerb(const Line& line, std::string& problem);
-    bool TypeInPanel(const Line& line, std::string& problem);
+    // The view verbs (ScriptViewVerbs.cpp).
+    bool RunTypeIn(const Line& line, std::string& problem);
+    bool RunUnits(const Line& line, std::string& problem);
+    bool RunActiveLayer(const Line& line, std::string& problem);
+    bool RunPrintTexts(const Line& line, std::string& problem);
     bool RunRowVerb(const Line& line, std::string& problem);
 
     IDocument* FrontDocument(std::string& problem) const;

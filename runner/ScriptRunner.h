@@ -168,9 +168,14 @@ private:
     // least that many with `more`) in a front document.
     bool FindGraphicsItem(const Line& line, std::size_t wanted, bool more, UIDRef& item,
                           std::string& problem);
-    bool RunPictureVerb(const Line& line, std::string& problem);
-    bool RunPictureControlVerb(const Line& line, std::string& problem);
-    bool RunPanelDrawingVerb(const Line& line, std::string& problem);
+    // The picture verbs (ScriptPictureVerbs.cpp).
+    bool RunDecodeImage(const Line& line, std::string& problem);
+    bool RunSnapshot(const Line& line, std::string& problem);
+    // The picture widget verbs (ScriptPictureControlVerbs.cpp).
+    bool RunThumbnail(const Line& line, std::string& problem);
+    bool RunTemplatePreview(const Line& line, std::string& problem);
+    bool DrawPictureControl(const Line& line, bool thumbnail, std::string& problem);
+    bool RunDrawPanel(const Line& line, std::string& problem);
     // The selection verbs (ScriptSelectionVerbs.cpp).
     bool RunSelect(const Line& line, std::string& problem);
     bool RunSelectAdd(const Line& line, std::string& problem);
@@ -201,10 +206,13 @@ private:
     bool FindTextFrame(const std::string& word, UIDRef& frame, UIDRef& story,
                        std::string& problem) const;
     bool FindElement(const std::string& word, XMLReference& element, std::string& problem) const;
-    bool RunActionVerb(const Line& line, std::string& problem);
-    bool RunDialogVerb(const Line& line, std::string& problem);
-    bool RunChooserVerb(const Line& line, std::string& problem);
-    bool AnswerNextChooser(const std::vector<std::string>& words, std::string& problem);
+    // The action verbs (ScriptActionVerbs.cpp).
+    bool RunActions(const Line& line, std::string& problem);
+    bool RunAction(const Line& line, std::string& problem);
+    // The dialog and chooser verbs (ScriptDialogVerbs.cpp, ScriptChooserVerbs.cpp).
+    bool RunDialog(const Line& line, std::string& problem);
+    bool RunChooserOut(const Line& line, std::string& problem);
+    bool RunChooser(const Line& line, std::string& problem);
     // The tool verbs (ScriptToolVerbs.cpp).
     bool RunTools(const Line& line, std::string& problem);
     bool RunTool(const Line& line, std::string& problem);
@@ -229,7 +237,10 @@ private:
     bool RunMenus(const Line& line, std::string& problem);
     bool RunMenu(const Line& line, std::string& problem);
     bool RunChooseMenu(const Line& line, std::string& problem);
-    bool RunServiceVerb(const Line& line, std::string& problem);
+    // The service verbs (ScriptServiceVerbs.cpp).
+    bool RunPreflightRules(const Line& line, std::string& problem);
+    bool RunScriptMethod(const Line& line, std::string& problem);
+    bool RunScriptProperty(const Line& line, std::string& problem);
     bool ClickInPanel(WidgetID panel, const std::string& widgetWord, std::string& problem);
     // Before a line performs `action` (a click on the button that runs it, its menu item or the
     // action itself): false with `problem` when it is the record list's place action and
@@ -282,14 +293,14 @@ private:
     bool RunSelectElement(const Line& line, std::string& problem);
     bool RunPrintMarks(const Line& line, std::string& problem);
     void PrintMarks(const IDocument* document);
-    bool RunPackageVerb(const Line& line, std::string& problem);
-    bool RunReportVerb(const Line& line, std::string& problem);
+    bool RunOutputPackage(const Line& line, std::string& problem);
+    bool RunExcelReport(const Line& line, std::string& problem);
     // The view verbs (ScriptViewVerbs.cpp).
     bool RunTypeIn(const Line& line, std::string& problem);
     bool RunUnits(const Line& line, std::string& problem);
     bool RunActiveLayer(const Line& line, std::string& problem);
     bool RunPrintTexts(const Line& line, std::string& problem);
-    bool RunRowVerb(const Line& line, std::string& problem);
+    bool RunClickInRow(const Line& line, std::string& problem);
 
     IDocument* FrontDocument(std::string& problem) const;
     // The document file a script word opens: the path read (see ScriptPaths), or when there is

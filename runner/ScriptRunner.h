@@ -87,6 +87,9 @@ private:
     // Runs one line; false with `problem` set when it fails (an unknown verb names the known
     // verbs nearest to it).
     bool RunLine(const Line& line, std::string& problem);
+    // Below, each verb's member, Run<Verb>, runs that verb and no other (the table in
+    // ScriptLineRun.cpp names it); what several verbs share is a helper told by a parameter what
+    // differs, never by the verb's name.
     // The document verbs (ScriptDocumentVerbs.cpp).
     bool RunNew(const Line& line, std::string& problem);
     bool RunOpen(const Line& line, std::string& problem);
@@ -175,6 +178,7 @@ private:
     bool RunThumbnail(const Line& line, std::string& problem);
     bool RunTemplatePreview(const Line& line, std::string& problem);
     bool DrawPictureControl(const Line& line, bool thumbnail, std::string& problem);
+    // draw-panel (ScriptPanelDrawingVerbs.cpp).
     bool RunDrawPanel(const Line& line, std::string& problem);
     // The selection verbs (ScriptSelectionVerbs.cpp).
     bool RunSelect(const Line& line, std::string& problem);

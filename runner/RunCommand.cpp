@@ -40,9 +40,14 @@ static bool RefusesConfiguration(std::ostream& err)
 // that fails with VLHOST_TEST_WRITING_CALL_FAILURE=out-of-memory; 0 counts the calls only),
 // and the run's last lines on standard error say what failed and how many calls were made
 // (with 0, each call and the file it wrote).
-// Null when the variable is not set or holds no count.
+// Null when the variable is not set or holds no count, and always in a runner built without the
+// hook (VLHOST_TEST_HOOKS, the CMake option VL_RUNNER_TEST_HOOKS: on in the test builds only),
+// which reads neither variable.
 static std::unique_ptr<host::CountedWriteFaults> makeTestWriteFaults()
 {
+#ifndef VLHOST_TEST_HOOKS
+    return nullptr;
+#else
     const char* failedCall = getenv("VLHOST_TEST_FAILED_WRITING_CALL");
     if (failedCall == nullptr || *failedCall == '\0') {
         return nullptr;
@@ -56,6 +61,7 @@ static std::unique_ptr<host::CountedWriteFaults> makeTestWriteFaults()
     return std::make_unique<host::CountedWriteFaults>(
         std::stoi(digits), outOfMemory ? host::CountedWriteFaults::FailureKind::kOutOfMemory
                                        : host::CountedWriteFaults::FailureKind::kError);
+#endif
 }
 
 static void reportTestWriteFaults(const host::CountedWriteFaults& faults, std::ostream& err)

@@ -41,7 +41,7 @@ static std::string joined(const std::vector<std::string>& words)
 // actions: every action with its state for the current context ("enabled", "disabled",
 // "checked") and its name as shown. action ID|NAME: chooses it as from its menu and writes the
 // alerts and choosers it showed, one a line, each with the text the user saw.
-bool ScriptRunner::RunActionVerb(const Line& line, std::string& problem)
+bool ScriptRunner::RunActions(const Line& line, std::string& problem)
 {
     ISession* session = mHost.GetSession();
     InterfacePtr<IApplication> application(session->QueryApplication());
@@ -51,24 +51,33 @@ bool ScriptRunner::RunActionVerb(const Line& line, std::string& problem)
         return false;
     }
     IActiveContext* context = session->GetActiveContext();
-    if (line.mVerb == "actions") {
-        if (!line.mWords.empty()) {
-            problem = "takes no words";
-            return false;
-        }
-        mOut << "actions: " << actions->GetActionCount() << "\n";
-        for (int32 i = 0; i < actions->GetActionCount(); ++i) {
-            const ActionID action = actions->GetNthAction(i);
-            const int16 state =
-                mHost.Call([&] { return actions->UpdateActionState(context, action); });
-            const char* shown = (state & kEnabledAction) == 0    ? "disabled"
-                                : (state & kSelectedAction) != 0 ? "checked"
-                                                                 : "enabled";
-            mOut << "  " << action << " " << shown << " \""
-                 << actions->GetActionName(action).GetTranslatedString().GetUTF8String() << "\"\n";
-        }
-        return true;
+    if (!line.mWords.empty()) {
+        problem = "takes no words";
+        return false;
     }
+    mOut << "actions: " << actions->GetActionCount() << "\n";
+    for (int32 i = 0; i < actions->GetActionCount(); ++i) {
+        const ActionID action = actions->GetNthAction(i);
+        const int16 state = mHost.Call([&] { return actions->UpdateActionState(context, action); });
+        const char* shown = (state & kEnabledAction) == 0    ? "disabled"
+                            : (state & kSelectedAction) != 0 ? "checked"
+                                                             : "enabled";
+        mOut << "  " << action << " " << shown << " \""
+             << actions->GetActionName(action).GetTranslatedString().GetUTF8String() << "\"\n";
+    }
+    return true;
+}
+
+bool ScriptRunner::RunAction(const Line& line, std::string& problem)
+{
+    ISession* session = mHost.GetSession();
+    InterfacePtr<IApplication> application(session->QueryApplication());
+    InterfacePtr<IActionManager> actions(application, UseDefaultIID());
+    if (!actions) {
+        problem = "the host has no action manager";
+        return false;
+    }
+    IActiveContext* context = session->GetActiveContext();
     const std::string name = joined(line.mWords);
     ActionID action = readActionID(name);
     if (!actions->IsValidAction(action)) {

@@ -9,7 +9,7 @@ namespace vlhost {
 // chooser PATH|cancel: the next file or folder chooser is answered with PATH (the rest of the
 // line; see ChooserPathOf) or cancelled. An answer no chooser takes fails the run
 // when the host stops.
-bool ScriptRunner::RunChooserVerb(const Line& line, std::string& problem)
+bool ScriptRunner::RunChooser(const Line& line, std::string& problem)
 {
     const std::string answer = line.RestOf(0);
     if (answer.empty()) {

@@ -52,52 +52,65 @@ static bool ReadAttribute(const std::string& name, const std::string& word, Clas
     return false;
 }
 
-// link ITEM NEXT | columns ITEM COUNT | text-attribute ITEM START LENGTH NAME VALUE |
-// print-columns ITEM
-bool ScriptRunner::RunCompositionVerb(const Line& line, std::string& problem)
+// print-columns ITEM: the frame's columns and what fits in them.
+bool ScriptRunner::RunPrintColumns(const Line& line, std::string& problem)
 {
-    const std::vector<std::string>& words = line.mWords;
-    const std::size_t wanted = line.mVerb == "print-columns" ? 1
-                               : line.mVerb == "link"        ? 2
-                               : line.mVerb == "columns"     ? 2
-                                                             : 5;
-    if (words.size() != wanted) {
-        problem = "expected " + std::to_string(wanted) + " words (see the runner's verbs)";
-        return false;
-    }
     UIDRef frame;
     UIDRef story;
-    if (!FindTextFrame(words[0], frame, story, problem)) {
+    if (!FindCountedTextFrame(line, 1, false, frame, story, problem)) {
         return false;
     }
-    if (line.mVerb == "print-columns") {
-        mOut << words[0] << ": " << CompositionActions::DescribeColumns(frame) << "\n";
-        return true;
+    mOut << line.mWords[0] << ": " << CompositionActions::DescribeColumns(frame) << "\n";
+    return true;
+}
+
+// link ITEM NEXT: the frame's story threaded on into the frame NEXT.
+bool ScriptRunner::RunLink(const Line& line, std::string& problem)
+{
+    UIDRef frame;
+    UIDRef story;
+    UIDRef next;
+    if (!FindCountedTextFrame(line, 2, false, frame, story, problem) ||
+        !FindItem(line.mWords[1], next, problem)) {
+        return false;
     }
-    ErrorCode result = kFailure;
-    if (line.mVerb == "link") {
-        UIDRef next;
-        if (!FindItem(words[1], next, problem)) {
-            return false;
-        }
-        result = CompositionActions::Link(mHost, frame, next);
-    } else if (line.mVerb == "columns") {
-        int32 count = 0;
-        if (!ReadCount(words[1], count, problem)) {
-            return false;
-        }
-        result = CompositionActions::SetColumns(mHost, frame, count);
-    } else {
-        int32 start = 0;
-        int32 length = 0;
-        ClassID attribute;
-        PMReal value = 0.0;
-        if (!ReadCount(words[1], start, problem) || !ReadCount(words[2], length, problem) ||
-            !ReadAttribute(words[3], words[4], attribute, value, problem)) {
-            return false;
-        }
-        result = CompositionActions::ApplyAttribute(mHost, story, start, length, attribute, value);
+    const ErrorCode result = CompositionActions::Link(mHost, frame, next);
+    problem = DescribeRefusal(result);
+    return result == kSuccess;
+}
+
+// columns ITEM COUNT: the frame's number of columns.
+bool ScriptRunner::RunColumns(const Line& line, std::string& problem)
+{
+    UIDRef frame;
+    UIDRef story;
+    int32 count = 0;
+    if (!FindCountedTextFrame(line, 2, false, frame, story, problem) ||
+        !ReadCount(line.mWords[1], count, problem)) {
+        return false;
     }
+    const ErrorCode result = CompositionActions::SetColumns(mHost, frame, count);
+    problem = DescribeRefusal(result);
+    return result == kSuccess;
+}
+
+// text-attribute ITEM START LENGTH NAME VALUE: the attribute applied to the story's range.
+bool ScriptRunner::RunTextAttribute(const Line& line, std::string& problem)
+{
+    const std::vector<std::string>& words = line.mWords;
+    UIDRef frame;
+    UIDRef story;
+    int32 start = 0;
+    int32 length = 0;
+    ClassID attribute;
+    PMReal value = 0.0;
+    if (!FindCountedTextFrame(line, 5, false, frame, story, problem) ||
+        !ReadCount(words[1], start, problem) || !ReadCount(words[2], length, problem) ||
+        !ReadAttribute(words[3], words[4], attribute, value, problem)) {
+        return false;
+    }
+    const ErrorCode result =
+        CompositionActions::ApplyAttribute(mHost, story, start, length, attribute, value);
     problem = DescribeRefusal(result);
     return result == kSuccess;
 }

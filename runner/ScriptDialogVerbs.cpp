@@ -62,12 +62,9 @@ ErrorCode doStep(IDialog& dialog, const DialogStep& step, std::string& why)
 // refuses, or a refused OK, cancels the dialog and refuses the line that opened it, with the
 // words of the alert the step or the OK raised (or the step's or widget's failure): the run
 // stops there.
-bool ScriptRunner::RunDialogVerb(const Line& line, std::string& problem)
+bool ScriptRunner::RunDialog(const Line& line, std::string& problem)
 {
     const std::vector<std::string>& words = line.mWords;
-    if (line.mVerb == "chooser-out") {
-        return AnswerNextChooser(words, problem);
-    }
     uint32 view = 0;
     if (words.size() < 2 || !ReadID(words.front(), view) ||
         (words.back() != "ok" && words.back() != "cancel")) {
@@ -138,8 +135,9 @@ bool ScriptRunner::RunDialogVerb(const Line& line, std::string& problem)
 
 // chooser-out PATH|cancel: the next file or folder chooser answered with PATH, a file the
 // script writes (its folder made when missing), or cancelled.
-bool ScriptRunner::AnswerNextChooser(const std::vector<std::string>& words, std::string& problem)
+bool ScriptRunner::RunChooserOut(const Line& line, std::string& problem)
 {
+    const std::vector<std::string>& words = line.mWords;
     if (words.size() != 1) {
         problem = "takes a path or cancel";
         return false;

@@ -90,63 +90,82 @@ void ScriptRunner::PrintMarks(const IDocument* document)
     }
 }
 
-// check-document | draw-marks | print-marks | select-element ITEM [N]
-bool ScriptRunner::RunDifferenceVerb(const Line& line, std::string& problem)
+// check-document: the plug-in's Check Document on the front document, each field's and
+// record's state printed.
+bool ScriptRunner::RunCheckDocument(const Line&, std::string& problem)
 {
-    const std::vector<std::string>& words = line.mWords;
+    if (FrontDocument(problem) == nullptr) {
+        return false;
+    }
+    // The plug-in's Check Document action is enabled only when the session has data (its
+    // formats): without data every placed field would be told apart from nothing.
+    if (!mHost.Call([] { return HasDataFormats(); })) {
+        problem = "no data is loaded: load the data with session-data first (Check Document "
+                  "is disabled until then)";
+        return false;
+    }
+    if (mHost.Call([] { return CheckFrontDocument(); }) != kSuccess) {
+        problem = "the session has no data to check against";
+        return false;
+    }
+    mHost.Call([&] {
+        InterfacePtr<IvlDataRecordSetContena> data(QuerySessionWorkspace(), UseDefaultIID());
+        const TF::DataManager* manager = data->GetDataManager();
+        VL::ManagedDataFieldsUtils collector;
+        const std::vector<TF::IDManagedDataField*> fields = collector.GetManagedDataFields();
+        mOut << "check-document: " << fields.size() << " field(s)\n";
+        std::set<std::string> records;
+        for (const TF::IDManagedDataField* field : fields) {
+            TF::TXPATH path(field->getDataPath());
+            mOut << "  " << field->getDataPath() << " "
+                 << StateName(manager->getState(path, TF::kManagedRecordSetPrefix)) << "\n";
+            records.insert("//" + field->getRecordSetName() + "/" + field->getRecordKey());
+        }
+        for (const std::string& record : records) {
+            TF::TXPATH path(record);
+            mOut << "  record " << record << " "
+                 << StateName(manager->getState(path, TF::kManagedRecordSetPrefix)) << "\n";
+        }
+    });
+    return true;
+}
+
+// print-marks: the marks of the marker layer.
+bool ScriptRunner::RunPrintMarks(const Line&, std::string& problem)
+{
     IDocument* document = FrontDocument(problem);
     if (document == nullptr) {
         return false;
     }
-    if (line.mVerb == "check-document") {
-        // The plug-in's Check Document action is enabled only when the session has data (its
-        // formats): without data every placed field would be told apart from nothing.
-        if (!mHost.Call([] { return HasDataFormats(); })) {
-            problem = "no data is loaded: load the data with session-data first (Check Document "
-                      "is disabled until then)";
-            return false;
-        }
-        if (mHost.Call([] { return CheckFrontDocument(); }) != kSuccess) {
-            problem = "the session has no data to check against";
-            return false;
-        }
-        mHost.Call([&] {
-            InterfacePtr<IvlDataRecordSetContena> data(QuerySessionWorkspace(), UseDefaultIID());
-            const TF::DataManager* manager = data->GetDataManager();
-            VL::ManagedDataFieldsUtils collector;
-            const std::vector<TF::IDManagedDataField*> fields = collector.GetManagedDataFields();
-            mOut << "check-document: " << fields.size() << " field(s)\n";
-            std::set<std::string> records;
-            for (const TF::IDManagedDataField* field : fields) {
-                TF::TXPATH path(field->getDataPath());
-                mOut << "  " << field->getDataPath() << " "
-                     << StateName(manager->getState(path, TF::kManagedRecordSetPrefix)) << "\n";
-                records.insert("//" + field->getRecordSetName() + "/" + field->getRecordKey());
-            }
-            for (const std::string& record : records) {
-                TF::TXPATH path(record);
-                mOut << "  record " << record << " "
-                     << StateName(manager->getState(path, TF::kManagedRecordSetPrefix)) << "\n";
-            }
-        });
-        return true;
+    mHost.Call([&] { PrintMarks(document); });
+    return true;
+}
+
+// draw-marks: the difference marks drawn on the marker layer, counted.
+bool ScriptRunner::RunDrawMarks(const Line&, std::string& problem)
+{
+    IDocument* document = FrontDocument(problem);
+    if (document == nullptr) {
+        return false;
     }
-    if (line.mVerb == "print-marks") {
-        mHost.Call([&] { PrintMarks(document); });
-        return true;
+    const UIDRef layer = mHost.Call([] { return DrawDocumentDifferenceMarks(); });
+    if (layer == UIDRef::gNull) {
+        problem = "the marker layer could not be made";
+        return false;
     }
-    if (line.mVerb == "draw-marks") {
-        const UIDRef layer = mHost.Call([] { return DrawDocumentDifferenceMarks(); });
-        if (layer == UIDRef::gNull) {
-            problem = "the marker layer could not be made";
-            return false;
-        }
-        mOut << "draw-marks: " << mHost.Call([&] { return CountItemsOnLayer(document, layer); })
-             << " mark(s)\n";
-        return true;
+    mOut << "draw-marks: " << mHost.Call([&] { return CountItemsOnLayer(document, layer); })
+         << " mark(s)\n";
+    return true;
+}
+
+// select-element ITEM [N]: the item's N-th data-field element (from 1), selected as the
+// plug-in selects an element in the document.
+bool ScriptRunner::RunSelectElement(const Line& line, std::string& problem)
+{
+    const std::vector<std::string>& words = line.mWords;
+    if (FrontDocument(problem) == nullptr) {
+        return false;
     }
-    // select-element ITEM [N]: the item's N-th data-field element (from 1), selected as the
-    // plug-in selects an element in the document.
     UIDRef item;
     int32 number = 1;
     if (words.empty() || words.size() > 2 || !FindItem(words[0], item, problem) ||

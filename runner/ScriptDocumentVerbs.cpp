@@ -93,72 +93,123 @@ bool ScriptRunner::SaveFrontDocument(IDocument* document, const std::string& wor
     return mHost.SaveDocument(document);
 }
 
-bool ScriptRunner::RunDocumentVerb(const Line& line, std::string& problem)
+// new: a new document in front.
+bool ScriptRunner::RunNew(const Line&, std::string&)
 {
-    const std::vector<std::string>& words = line.mWords;
-    if (line.mVerb == "new") {
-        return mHost.NewDocument() != nullptr;
+    return mHost.NewDocument() != nullptr;
+}
+
+// open PATH...: the document opened (see DocumentPathOf), its items' names taken from it.
+bool ScriptRunner::RunOpen(const Line& line, std::string& problem)
+{
+    if (line.mWords.empty()) {
+        problem = "give the document's path";
+        return false;
     }
-    if (line.mVerb == "open") {
-        if (words.empty()) {
-            problem = "give the document's path";
-            return false;
+    const std::string word = line.RestOf(0);
+    IDocument* opened = mHost.OpenDocument(DocumentPathOf(word));
+    if (opened) {
+        AdoptItemNames(opened);
+        const std::string file = opened->GetSysFile().GetPOSIXPath();
+        if (!word.empty() && word.front() != '/' && file == DocumentPathOf(word)) {
+            mOpenedAs[file] = file == PathOf(word) ? word : WithDocumentExtension(word);
         }
-        const std::string word = line.RestOf(0);
-        IDocument* opened = mHost.OpenDocument(DocumentPathOf(word));
-        if (opened) {
-            AdoptItemNames(opened);
-            const std::string file = opened->GetSysFile().GetPOSIXPath();
-            if (!word.empty() && word.front() != '/' && file == DocumentPathOf(word)) {
-                mOpenedAs[file] = file == PathOf(word) ? word : WithDocumentExtension(word);
-            }
-        }
-        return opened != nullptr;
     }
+    return opened != nullptr;
+}
+
+// save [PATH...]: the front document saved (see SaveFrontDocument).
+bool ScriptRunner::RunSave(const Line& line, std::string& problem)
+{
     IDocument* document = FrontDocument(problem);
     if (!document) {
         return false;
     }
-    host::LayoutBuilder layout(mHost, document);
-    if (line.mVerb == "save") {
-        // The folder of a new path is made first, as a save dialog would let the user do.
-        const bool saved = SaveFrontDocument(document, words.empty() ? "" : line.RestOf(0));
-        mDocumentsSaved += saved ? 1 : 0;
-        return saved;
+    // The folder of a new path is made first, as a save dialog would let the user do.
+    const bool saved = SaveFrontDocument(document, line.mWords.empty() ? "" : line.RestOf(0));
+    mDocumentsSaved += saved ? 1 : 0;
+    return saved;
+}
+
+// close: the front document closed.
+bool ScriptRunner::RunClose(const Line&, std::string& problem)
+{
+    IDocument* document = FrontDocument(problem);
+    return document && mHost.CloseDocument(document);
+}
+
+// undo | redo: the front document's last step undone, or the last undone redone.
+bool ScriptRunner::RunUndo(const Line&, std::string& problem)
+{
+    IDocument* document = FrontDocument(problem);
+    if (!document) {
+        return false;
     }
-    if (line.mVerb == "close") {
-        return mHost.CloseDocument(document);
+    const bool done = mHost.Undo(::GetDataBase(document));
+    problem = "nothing to undo";
+    return done;
+}
+
+bool ScriptRunner::RunRedo(const Line&, std::string& problem)
+{
+    IDocument* document = FrontDocument(problem);
+    if (!document) {
+        return false;
     }
-    if (line.mVerb == "undo" || line.mVerb == "redo") {
-        IDataBase* db = ::GetDataBase(document);
-        const bool done = line.mVerb == "undo" ? mHost.Undo(db) : mHost.Redo(db);
-        problem = "nothing to " + line.mVerb;
-        return done;
+    const bool done = mHost.Redo(::GetDataBase(document));
+    problem = "nothing to redo";
+    return done;
+}
+
+// undo-history: the front document's undo and redo steps.
+bool ScriptRunner::RunUndoHistory(const Line& line, std::string& problem)
+{
+    IDocument* document = FrontDocument(problem);
+    if (!document) {
+        return false;
     }
-    if (line.mVerb == "undo-history") {
-        if (!words.empty()) {
-            problem = "takes no words";
-            return false;
-        }
-        mOut << DescribeUndoHistory(::GetDataBase(document)->GetUndoHistory());
-        return true;
+    if (!line.mWords.empty()) {
+        problem = "takes no words";
+        return false;
     }
-    if (line.mVerb == "print") {
-        mOut << host::DescribeLayout(document, [this](UID uid) { return NameOf(uid); });
-        return true;
+    mOut << DescribeUndoHistory(::GetDataBase(document)->GetUndoHistory());
+    return true;
+}
+
+// print: the front document's spreads, layers and items.
+bool ScriptRunner::RunPrint(const Line&, std::string& problem)
+{
+    IDocument* document = FrontDocument(problem);
+    if (!document) {
+        return false;
     }
-    if (line.mVerb == "spread") {
-        int32 pages = 1;
-        if (!words.empty() && !ReadCount(words[0], pages, problem)) {
-            return false;
-        }
-        problem = "the host made no spread";
-        return layout.AddSpread(pages).GetUID().IsValid();
+    mOut << host::DescribeLayout(document, [this](UID uid) { return NameOf(uid); });
+    return true;
+}
+
+// spread [PAGES]: a new spread of PAGES pages (1 by default).
+bool ScriptRunner::RunSpread(const Line& line, std::string& problem)
+{
+    IDocument* document = FrontDocument(problem);
+    if (!document) {
+        return false;
     }
-    if (line.mVerb == "hide-layer" || line.mVerb == "show-layer") {
-        return ShowLayer(document, line, problem);
+    int32 pages = 1;
+    if (!line.mWords.empty() && !ReadCount(line.mWords[0], pages, problem)) {
+        return false;
     }
-    // layer NAME [locked]
+    problem = "the host made no spread";
+    return host::LayoutBuilder(mHost, document).AddSpread(pages).GetUID().IsValid();
+}
+
+// layer NAME [locked]: a new layer.
+bool ScriptRunner::RunLayer(const Line& line, std::string& problem)
+{
+    const std::vector<std::string>& words = line.mWords;
+    IDocument* document = FrontDocument(problem);
+    if (!document) {
+        return false;
+    }
     if (words.empty() || (words.size() == 2 && words[1] != "locked") || words.size() > 2) {
         problem = "give the layer's name, and \"locked\" for a locked layer";
         return false;
@@ -166,13 +217,26 @@ bool ScriptRunner::RunDocumentVerb(const Line& line, std::string& problem)
     const host::LayerLock lock =
         words.size() == 2 ? host::LayerLock::kLocked : host::LayerLock::kUnlocked;
     problem = "the host made no layer";
-    return layout.AddLayer(words[0], lock).GetUID().IsValid();
+    return host::LayoutBuilder(mHost, document).AddLayer(words[0], lock).GetUID().IsValid();
+}
+
+bool ScriptRunner::RunHideLayer(const Line& line, std::string& problem)
+{
+    IDocument* document = FrontDocument(problem);
+    return document && ShowLayer(document, line, false, problem);
+}
+
+bool ScriptRunner::RunShowLayer(const Line& line, std::string& problem)
+{
+    IDocument* document = FrontDocument(problem);
+    return document && ShowLayer(document, line, true, problem);
 }
 
 // hide-layer NAME | show-layer NAME: the layer hidden or shown through the host's Show/Hide
 // Layer command, as its layers panel does it (one undo step); what a hidden layer holds is not
 // drawn, in the PDF, the JPEG and the snapshots alike.
-bool ScriptRunner::ShowLayer(IDocument* document, const Line& line, std::string& problem)
+bool ScriptRunner::ShowLayer(IDocument* document, const Line& line, bool shown,
+                             std::string& problem)
 {
     const std::string name = line.RestOf(0);
     if (name.empty()) {
@@ -185,7 +249,6 @@ bool ScriptRunner::ShowLayer(IDocument* document, const Line& line, std::string&
         problem = "no layer \"" + name + "\" in the document";
         return false;
     }
-    const bool shown = line.mVerb == "show-layer";
     const ErrorCode done = mHost.Call([&] {
         InterfacePtr<ICommand> command(CmdUtils::CreateCommand(kShowLayerCmdBoss));
         InterfacePtr<IBoolData> visible(command, UseDefaultIID());

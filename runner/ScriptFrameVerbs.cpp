@@ -100,86 +100,114 @@ bool ScriptRunner::PrintFrameDefinitions(const Line& line, std::string& problem)
     return true;
 }
 
-// overset-option ITEM KIND LIMIT STEP [rollback] | resolve-overset ITEM |
-// resize-option ITEM WORD | fit-frame ITEM | delete-blank ITEM | print-frame-definition ITEM...
-bool ScriptRunner::RunFrameVerb(const Line& line, std::string& problem)
+// The frame a frame verb's first word names, when the line has `fits` words.
+bool ScriptRunner::FindFrameOfLine(const Line& line, bool fits, UIDRef& frame,
+                                   std::string& problem) const
 {
-    if (line.mVerb == "print-frame-definition") {
-        return PrintFrameDefinitions(line, problem);
-    }
-    const std::vector<std::string>& words = line.mWords;
-    const bool option = line.mVerb == "overset-option";
-    const bool wordCountOk = option ? words.size() == 4 || words.size() == 5
-                             : line.mVerb == "resize-option" ? words.size() == 2
-                                                             : words.size() == 1;
-    if (!wordCountOk) {
+    if (!fits) {
         problem = "wrong number of words (see the runner's verbs)";
         return false;
     }
+    return FindItem(line.mWords[0], frame, problem);
+}
+
+// overset-option ITEM KIND LIMIT STEP [rollback]: an overset option added to the frame's
+// definition.
+bool ScriptRunner::RunOversetOption(const Line& line, std::string& problem)
+{
+    const std::vector<std::string>& words = line.mWords;
     UIDRef frame;
-    if (!FindItem(words[0], frame, problem)) {
+    if (!FindFrameOfLine(line, words.size() == 4 || words.size() == 5, frame, problem)) {
         return false;
     }
-    ErrorCode result = kFailure;
-    if (option) {
-        int32 kind = 0;
-        PMReal limit = 0.0;
-        PMReal step = 0.0;
-        if (!ReadCount(words[1], kind, problem) || !ReadNumber(words[2], limit, problem) ||
-            !ReadNumber(words[3], step, problem)) {
-            return false;
-        }
-        // The step keeps to the dialog's step boxes: a finer one would keep the resolution
-        // busy for minutes.
-        const host::NumberRange stepRange = OversetStepRange("STEP");
-        if (!host::IsInRange(stepRange, step)) {
-            problem = "\"" + words[3] + "\" is no step an overset option takes (" +
-                      host::DescribeRange(stepRange) + ")";
-            return false;
-        }
-        if (words.size() == 5 && words[4] != "rollback") {
-            problem = "\"" + words[4] + "\": expected rollback";
-            return false;
-        }
-        const VLOversetOptionItem item(kind, limit, step, words.size() == 5 ? kTrue : kFalse,
-                                       WideString(PMString(line.RestOf(1))));
-        result = mHost.Call([&] {
-            InterfacePtr<IvlTmplFmtDefCmds> cmds(UtilsBoss::QueryUtils<IvlTmplFmtDefCmds>());
-            return cmds ? cmds->AddOversetOptionItem(frame, item) : kFailure;
-        });
-    } else if (line.mVerb == "resize-option") {
-        XMLReference element;
-        int32 word = 0;
-        if (!FindElement(words[0], element, problem) || !ReadResizeWord(words[1], word, problem)) {
-            return false;
-        }
-        result = mHost.Call([&] {
-            InterfacePtr<IvlTmplFmtDefCmds> cmds(UtilsBoss::QueryUtils<IvlTmplFmtDefCmds>());
-            return cmds ? cmds->SetFrameResizeOption(element, word) : kFailure;
-        });
-    } else {
-        // The operation's own answer is printed, not judged: 1 often means "nothing to do".
-        if (line.mVerb == "resolve-overset") {
-            mHost.Call([&] {
-                const ErrorCode resolved = VL::ResolveOverset(frame);
-                mOut << words[0] << ": resolve-overset " << DescribeResult(resolved) << " ("
-                     << DescribeStoryAttributes(frame) << ")\n";
-            });
-        } else if (line.mVerb == "fit-frame") {
-            mHost.Call([&] {
-                const ErrorCode fitted = VL::ApplyFrameResizeFlags(frame);
-                mOut << words[0] << ": fit-frame " << DescribeResult(fitted) << " "
-                     << VL::GetFramePasteboardBounds(frame) << "\n";
-            });
-        } else {
-            const ErrorCode deleted = mHost.Call([&] { return VL::DeleteBlankTextFrame(frame); });
-            mOut << words[0] << ": delete-blank " << (deleted == kSuccess ? "deleted" : "kept")
-                 << "\n";
-        }
-        return true;
+    int32 kind = 0;
+    PMReal limit = 0.0;
+    PMReal step = 0.0;
+    if (!ReadCount(words[1], kind, problem) || !ReadNumber(words[2], limit, problem) ||
+        !ReadNumber(words[3], step, problem)) {
+        return false;
     }
+    // The step keeps to the dialog's step boxes: a finer one would keep the resolution busy for
+    // minutes.
+    const host::NumberRange stepRange = OversetStepRange("STEP");
+    if (!host::IsInRange(stepRange, step)) {
+        problem = "\"" + words[3] + "\" is no step an overset option takes (" +
+                  host::DescribeRange(stepRange) + ")";
+        return false;
+    }
+    if (words.size() == 5 && words[4] != "rollback") {
+        problem = "\"" + words[4] + "\": expected rollback";
+        return false;
+    }
+    const VLOversetOptionItem item(kind, limit, step, words.size() == 5 ? kTrue : kFalse,
+                                   WideString(PMString(line.RestOf(1))));
+    const ErrorCode result = mHost.Call([&] {
+        InterfacePtr<IvlTmplFmtDefCmds> cmds(UtilsBoss::QueryUtils<IvlTmplFmtDefCmds>());
+        return cmds ? cmds->AddOversetOptionItem(frame, item) : kFailure;
+    });
     problem = DescribeRefusal(result);
     return result == kSuccess;
+}
+
+// resize-option ITEM WORD: the resize option of the item's element.
+bool ScriptRunner::RunResizeOption(const Line& line, std::string& problem)
+{
+    const std::vector<std::string>& words = line.mWords;
+    UIDRef frame;
+    XMLReference element;
+    int32 word = 0;
+    if (!FindFrameOfLine(line, words.size() == 2, frame, problem) ||
+        !FindElement(words[0], element, problem) || !ReadResizeWord(words[1], word, problem)) {
+        return false;
+    }
+    const ErrorCode result = mHost.Call([&] {
+        InterfacePtr<IvlTmplFmtDefCmds> cmds(UtilsBoss::QueryUtils<IvlTmplFmtDefCmds>());
+        return cmds ? cmds->SetFrameResizeOption(element, word) : kFailure;
+    });
+    problem = DescribeRefusal(result);
+    return result == kSuccess;
+}
+
+// resolve-overset ITEM | fit-frame ITEM | delete-blank ITEM: the operation's own answer is
+// printed, not judged (1 often means "nothing to do").
+bool ScriptRunner::RunResolveOverset(const Line& line, std::string& problem)
+{
+    UIDRef frame;
+    if (!FindFrameOfLine(line, line.mWords.size() == 1, frame, problem)) {
+        return false;
+    }
+    mHost.Call([&] {
+        const ErrorCode resolved = VL::ResolveOverset(frame);
+        mOut << line.mWords[0] << ": resolve-overset " << DescribeResult(resolved) << " ("
+             << DescribeStoryAttributes(frame) << ")\n";
+    });
+    return true;
+}
+
+bool ScriptRunner::RunFitFrame(const Line& line, std::string& problem)
+{
+    UIDRef frame;
+    if (!FindFrameOfLine(line, line.mWords.size() == 1, frame, problem)) {
+        return false;
+    }
+    mHost.Call([&] {
+        const ErrorCode fitted = VL::ApplyFrameResizeFlags(frame);
+        mOut << line.mWords[0] << ": fit-frame " << DescribeResult(fitted) << " "
+             << VL::GetFramePasteboardBounds(frame) << "\n";
+    });
+    return true;
+}
+
+bool ScriptRunner::RunDeleteBlank(const Line& line, std::string& problem)
+{
+    UIDRef frame;
+    if (!FindFrameOfLine(line, line.mWords.size() == 1, frame, problem)) {
+        return false;
+    }
+    const ErrorCode deleted = mHost.Call([&] { return VL::DeleteBlankTextFrame(frame); });
+    mOut << line.mWords[0] << ": delete-blank " << (deleted == kSuccess ? "deleted" : "kept")
+         << "\n";
+    return true;
 }
 
 }  // namespace vlhost

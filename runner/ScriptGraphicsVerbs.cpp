@@ -89,89 +89,133 @@ static bool WriteImageFile(const std::string& path, int32 width, int32 height, s
     return host::WriteWholeFile(path, bytes, problem) == kSuccess;
 }
 
-// swatch NAME R G B | graphic-attribute ITEM NAME VALUE | image W H PATH... |
-// place FRAME PATH... | update-link FRAME | print-swatches | print-links ITEM |
-// print-attributes ITEM
-bool ScriptRunner::RunGraphicsVerb(const Line& line, std::string& problem)
+// image W H PATH...: a test image of W x H pixels written to PATH.
+bool ScriptRunner::RunImage(const Line& line, std::string& problem)
 {
     const std::vector<std::string>& words = line.mWords;
-    const std::string& verb = line.mVerb;
-    if (verb == "image") {
-        int32 width = 0;
-        int32 height = 0;
-        if (words.size() < 3 || !ReadCount(words[0], width, problem) ||
-            !ReadCount(words[1], height, problem)) {
-            problem = problem.empty() ? "give the width, height and path" : problem;
-            return false;
-        }
-        return WriteImageFile(WritePathOf(line.RestOf(2)), width, height, problem);
+    int32 width = 0;
+    int32 height = 0;
+    if (words.size() < 3 || !ReadCount(words[0], width, problem) ||
+        !ReadCount(words[1], height, problem)) {
+        problem = problem.empty() ? "give the width, height and path" : problem;
+        return false;
     }
+    return WriteImageFile(WritePathOf(line.RestOf(2)), width, height, problem);
+}
+
+// print-swatches: the front document's swatches.
+bool ScriptRunner::RunPrintSwatches(const Line&, std::string& problem)
+{
     IDocument* document = FrontDocument(problem);
     if (!document) {
         return false;
     }
-    if (verb == "print-swatches") {
-        mOut << host::DescribeSwatches(document);
-        return true;
-    }
-    const std::size_t wanted = verb == "swatch"              ? 4
-                               : verb == "graphic-attribute" ? 3
-                               : verb == "place"             ? 2
-                                                             : 1;
-    if (words.size() < wanted || (verb != "place" && words.size() > wanted)) {
-        problem = "expected " + std::to_string(wanted) + " words (see the runner's verbs)";
+    mOut << host::DescribeSwatches(document);
+    return true;
+}
+
+// swatch NAME R G B: a new swatch of the front document.
+bool ScriptRunner::RunSwatch(const Line& line, std::string& problem)
+{
+    const std::vector<std::string>& words = line.mWords;
+    IDocument* document = FrontDocument(problem);
+    if (!document || !CheckWordCount(words, 4, false, problem)) {
         return false;
     }
-    ErrorCode result = kFailure;
-    if (verb == "swatch") {
-        PMReal components[3] = {};
-        for (std::size_t i = 0; i < 3; ++i) {
-            if (!ReadNumber(words[i + 1], components[i], problem)) {
-                return false;
-            }
-        }
-        UID swatch;
-        result = GraphicsActions::CreateSwatch(mHost, document, words[0], components[0],
-                                               components[1], components[2], swatch);
-    } else {
-        UIDRef item;
-        if (!FindItem(words[0], item, problem)) {
+    PMReal components[3] = {};
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (!ReadNumber(words[i + 1], components[i], problem)) {
             return false;
         }
-        if (verb == "print-links") {
-            mOut << host::DescribeLinks(item);
-            return true;
-        }
-        if (verb == "print-attributes") {
-            mOut << words[0] << ": " << host::DescribeAttributes(item) << "\n";
-            return true;
-        }
-        if (verb == "place") {
-            const std::string path = PathOf(line.RestOf(1));
-            problem = host::DescribeNotRegularFile(path);
-            if (problem.empty()) {
-                // What no image reader takes is refused, never placed at a made-up size.
-                problem = host::DescribeNotPlaceableFile(path);
-            }
-            if (!problem.empty()) {
-                return false;
-            }
-            result = GraphicsActions::PlaceFile(mHost, item, path);
-        } else if (verb == "update-link") {
-            result = GraphicsActions::UpdateLink(mHost, item);
-        } else {
-            const ClassID attribute = host::FindGraphicAttribute(words[1].c_str());
-            GraphicAttributeValue value;
-            if (attribute == kInvalidClass) {
-                problem = "\"" + words[1] + "\" is no graphic attribute";
-                return false;
-            }
-            if (!ReadAttributeValue(document, attribute, words[2], value, problem)) {
-                return false;
-            }
-            result = GraphicsActions::ApplyAttribute(mHost, UIDList(item), attribute, value);
-        }
     }
+    UID swatch;
+    const ErrorCode result = GraphicsActions::CreateSwatch(mHost, document, words[0], components[0],
+                                                           components[1], components[2], swatch);
+    problem = DescribeRefusal(result);
+    return result == kSuccess;
+}
+
+bool ScriptRunner::FindGraphicsItem(const Line& line, std::size_t wanted, bool more, UIDRef& item,
+                                    std::string& problem)
+{
+    return FrontDocument(problem) && CheckWordCount(line.mWords, wanted, more, problem) &&
+           FindItem(line.mWords[0], item, problem);
+}
+
+// print-links ITEM: the links of the item.
+bool ScriptRunner::RunPrintLinks(const Line& line, std::string& problem)
+{
+    UIDRef item;
+    if (!FindGraphicsItem(line, 1, false, item, problem)) {
+        return false;
+    }
+    mOut << host::DescribeLinks(item);
+    return true;
+}
+
+// print-attributes ITEM: the graphic attributes of the item.
+bool ScriptRunner::RunPrintAttributes(const Line& line, std::string& problem)
+{
+    UIDRef item;
+    if (!FindGraphicsItem(line, 1, false, item, problem)) {
+        return false;
+    }
+    mOut << line.mWords[0] << ": " << host::DescribeAttributes(item) << "\n";
+    return true;
+}
+
+// place FRAME PATH...: the file placed in the frame.
+bool ScriptRunner::RunPlace(const Line& line, std::string& problem)
+{
+    UIDRef item;
+    if (!FindGraphicsItem(line, 2, true, item, problem)) {
+        return false;
+    }
+    const std::string path = PathOf(line.RestOf(1));
+    problem = host::DescribeNotRegularFile(path);
+    if (problem.empty()) {
+        // What no image reader takes is refused, never placed at a made-up size.
+        problem = host::DescribeNotPlaceableFile(path);
+    }
+    if (!problem.empty()) {
+        return false;
+    }
+    const ErrorCode result = GraphicsActions::PlaceFile(mHost, item, path);
+    problem = DescribeRefusal(result);
+    return result == kSuccess;
+}
+
+// update-link FRAME: the frame's link read again from its file.
+bool ScriptRunner::RunUpdateLink(const Line& line, std::string& problem)
+{
+    UIDRef item;
+    if (!FindGraphicsItem(line, 1, false, item, problem)) {
+        return false;
+    }
+    const ErrorCode result = GraphicsActions::UpdateLink(mHost, item);
+    problem = DescribeRefusal(result);
+    return result == kSuccess;
+}
+
+// graphic-attribute ITEM NAME VALUE: the attribute applied to the item.
+bool ScriptRunner::RunGraphicAttribute(const Line& line, std::string& problem)
+{
+    const std::vector<std::string>& words = line.mWords;
+    UIDRef item;
+    if (!FindGraphicsItem(line, 3, false, item, problem)) {
+        return false;
+    }
+    const ClassID attribute = host::FindGraphicAttribute(words[1].c_str());
+    GraphicAttributeValue value;
+    if (attribute == kInvalidClass) {
+        problem = "\"" + words[1] + "\" is no graphic attribute";
+        return false;
+    }
+    if (!ReadAttributeValue(mHost.GetFrontDocument(), attribute, words[2], value, problem)) {
+        return false;
+    }
+    const ErrorCode result =
+        GraphicsActions::ApplyAttribute(mHost, UIDList(item), attribute, value);
     problem = DescribeRefusal(result);
     return result == kSuccess;
 }

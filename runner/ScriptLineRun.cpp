@@ -86,58 +86,139 @@ bool ScriptRunner::RunAndCheckLine(const Line& line, std::size_t number, std::st
     return ran;
 }
 
-// Each verb with the member that runs it.
-struct ScriptRunner::VerbGroup {
+// A verb with the member that runs it, that verb alone: what a line's verb runs is decided here
+// and nowhere else.
+struct ScriptRunner::Verb {
+    const char* mName;
     bool (ScriptRunner::*mRun)(const Line& line, std::string& problem);
-    std::vector<const char*> mVerbs;
 };
 
-const std::vector<ScriptRunner::VerbGroup>& ScriptRunner::Verbs()
+const std::vector<ScriptRunner::Verb>& ScriptRunner::Verbs()
 {
-    static const std::vector<VerbGroup> kVerbs = {
-        {&ScriptRunner::RunGraphicsVerb,
-         {"swatch", "graphic-attribute", "image", "place", "update-link", "print-swatches",
-          "print-links", "print-attributes"}},
-        {&ScriptRunner::RunDocumentVerb,
-         {"new", "open", "save", "close", "undo", "redo", "undo-history", "print", "spread",
-          "layer", "hide-layer", "show-layer"}},
-        {&ScriptRunner::RunActionVerb, {"actions", "action"}},
-        {&ScriptRunner::RunDialogVerb, {"dialog", "chooser-out"}},
-        {&ScriptRunner::RunChooserVerb, {"chooser"}},
-        {&ScriptRunner::RunToolVerb,
-         {"tools", "tool", "mouse-down", "mouse-drag", "mouse-up", "tool-options"}},
-        {&ScriptRunner::RunPaletteVerb,
-         {"panels", "show-panel", "hide-panel", "resize-panel", "print-panel", "click",
-          "select-rows", "choose-entry", "double-click-row", "choose", "chooser-answer"}},
-        {&ScriptRunner::RunViewVerb, {"type-in", "units", "active-layer", "print-texts"}},
-        {&ScriptRunner::RunRowVerb, {"click-in-row"}},
-        {&ScriptRunner::RunMenuVerb, {"menus", "menu", "choose-menu"}},
-        {&ScriptRunner::RunServiceVerb, {"preflight-rules", "script-method", "script-property"}},
-        {&ScriptRunner::RunPictureVerb, {"decode-image", "snapshot"}},
-        {&ScriptRunner::RunPictureControlVerb, {"thumbnail", "template-preview"}},
-        {&ScriptRunner::RunPanelDrawingVerb, {"draw-panel"}},
-        {&ScriptRunner::RunFrameVerb,
-         {"overset-option", "resolve-overset", "resize-option", "fit-frame", "delete-blank",
-          "print-frame-definition"}},
-        {&ScriptRunner::RunDataFieldVerb,
-         {"session-data", "bind", "bind-text", "fit", "print-fields", "insert-text-field",
-          "update-text-field", "insert-fields", "place-field"}},
-        {&ScriptRunner::RunDifferenceVerb,
-         {"check-document", "draw-marks", "select-element", "print-marks"}},
-        {&ScriptRunner::RunPackageVerb, {"output-package"}},
-        {&ScriptRunner::RunReportVerb, {"excel-report"}},
-        {&ScriptRunner::RunSuiteVerb,
-         {"apply-fields", "print-selected-fields", "delete-links", "selection-resize-option"}},
-        {&ScriptRunner::RunItemVerb, {"graphic-frame", "text-frame", "rectangle"}},
-        {&ScriptRunner::RunTextVerb, {"type", "replace", "mark", "fill", "print-story"}},
-        {&ScriptRunner::RunTableVerb, {"table", "type-cell", "select-cell", "tag-table"}},
-        {&ScriptRunner::RunCompositionVerb, {"link", "columns", "text-attribute", "print-columns"}},
-        {&ScriptRunner::RunSelectionVerb,
-         {"select", "select-add", "deselect", "select-none", "select-all", "select-text", "copy",
-          "cut", "paste", "send-to-back", "print-selection", "name-selected"}},
-        {&ScriptRunner::RunXMLVerb, {"tag", "retag", "untag", "attribute", "print-structure"}},
-        {&ScriptRunner::RunEditVerb,
-         {"group", "move", "move-to", "scale", "resize", "duplicate", "delete"}},
+    static const std::vector<Verb> kVerbs = {
+        {"swatch", &ScriptRunner::RunSwatch},
+        {"graphic-attribute", &ScriptRunner::RunGraphicAttribute},
+        {"image", &ScriptRunner::RunImage},
+        {"place", &ScriptRunner::RunPlace},
+        {"update-link", &ScriptRunner::RunUpdateLink},
+        {"print-swatches", &ScriptRunner::RunPrintSwatches},
+        {"print-links", &ScriptRunner::RunPrintLinks},
+        {"print-attributes", &ScriptRunner::RunPrintAttributes},
+        {"new", &ScriptRunner::RunNew},
+        {"open", &ScriptRunner::RunOpen},
+        {"save", &ScriptRunner::RunSave},
+        {"close", &ScriptRunner::RunClose},
+        {"undo", &ScriptRunner::RunUndo},
+        {"redo", &ScriptRunner::RunRedo},
+        {"undo-history", &ScriptRunner::RunUndoHistory},
+        {"print", &ScriptRunner::RunPrint},
+        {"spread", &ScriptRunner::RunSpread},
+        {"layer", &ScriptRunner::RunLayer},
+        {"hide-layer", &ScriptRunner::RunHideLayer},
+        {"show-layer", &ScriptRunner::RunShowLayer},
+        {"actions", &ScriptRunner::RunActions},
+        {"action", &ScriptRunner::RunAction},
+        {"dialog", &ScriptRunner::RunDialog},
+        {"chooser-out", &ScriptRunner::RunChooserOut},
+        {"chooser", &ScriptRunner::RunChooser},
+        {"tools", &ScriptRunner::RunTools},
+        {"tool", &ScriptRunner::RunTool},
+        {"mouse-down", &ScriptRunner::RunMouseDown},
+        {"mouse-drag", &ScriptRunner::RunMouseDrag},
+        {"mouse-up", &ScriptRunner::RunMouseUp},
+        {"tool-options", &ScriptRunner::RunToolOptions},
+        {"panels", &ScriptRunner::RunPanels},
+        {"show-panel", &ScriptRunner::RunShowPanel},
+        {"hide-panel", &ScriptRunner::RunHidePanel},
+        {"resize-panel", &ScriptRunner::RunResizePanel},
+        {"print-panel", &ScriptRunner::RunPrintPanel},
+        {"click", &ScriptRunner::RunClick},
+        {"select-rows", &ScriptRunner::RunSelectRows},
+        {"choose-entry", &ScriptRunner::RunChooseEntry},
+        {"double-click-row", &ScriptRunner::RunDoubleClickRow},
+        {"choose", &ScriptRunner::ChooseNamedEntryInPanel},
+        {"chooser-answer", &ScriptRunner::RunChooserAnswer},
+        {"type-in", &ScriptRunner::RunTypeIn},
+        {"units", &ScriptRunner::RunUnits},
+        {"active-layer", &ScriptRunner::RunActiveLayer},
+        {"print-texts", &ScriptRunner::RunPrintTexts},
+        {"click-in-row", &ScriptRunner::RunClickInRow},
+        {"menus", &ScriptRunner::RunMenus},
+        {"menu", &ScriptRunner::RunMenu},
+        {"choose-menu", &ScriptRunner::RunChooseMenu},
+        {"preflight-rules", &ScriptRunner::RunPreflightRules},
+        {"script-method", &ScriptRunner::RunScriptMethod},
+        {"script-property", &ScriptRunner::RunScriptProperty},
+        {"decode-image", &ScriptRunner::RunDecodeImage},
+        {"snapshot", &ScriptRunner::RunSnapshot},
+        {"thumbnail", &ScriptRunner::RunThumbnail},
+        {"template-preview", &ScriptRunner::RunTemplatePreview},
+        {"draw-panel", &ScriptRunner::RunDrawPanel},
+        {"overset-option", &ScriptRunner::RunOversetOption},
+        {"resolve-overset", &ScriptRunner::RunResolveOverset},
+        {"resize-option", &ScriptRunner::RunResizeOption},
+        {"fit-frame", &ScriptRunner::RunFitFrame},
+        {"delete-blank", &ScriptRunner::RunDeleteBlank},
+        {"print-frame-definition", &ScriptRunner::PrintFrameDefinitions},
+        {"session-data", &ScriptRunner::RunSessionData},
+        {"bind", &ScriptRunner::RunBind},
+        {"bind-text", &ScriptRunner::RunBindText},
+        {"fit", &ScriptRunner::RunFit},
+        {"print-fields", &ScriptRunner::RunPrintFields},
+        {"insert-text-field", &ScriptRunner::RunInsertTextField},
+        {"update-text-field", &ScriptRunner::RunUpdateTextField},
+        {"insert-fields", &ScriptRunner::RunInsertFields},
+        {"place-field", &ScriptRunner::RunPlaceField},
+        {"check-document", &ScriptRunner::RunCheckDocument},
+        {"draw-marks", &ScriptRunner::RunDrawMarks},
+        {"select-element", &ScriptRunner::RunSelectElement},
+        {"print-marks", &ScriptRunner::RunPrintMarks},
+        {"output-package", &ScriptRunner::RunOutputPackage},
+        {"excel-report", &ScriptRunner::RunExcelReport},
+        {"apply-fields", &ScriptRunner::RunApplyFields},
+        {"print-selected-fields", &ScriptRunner::RunPrintSelectedFields},
+        {"delete-links", &ScriptRunner::RunDeleteLinks},
+        {"selection-resize-option", &ScriptRunner::RunSelectionResizeOption},
+        {"graphic-frame", &ScriptRunner::RunGraphicFrame},
+        {"text-frame", &ScriptRunner::RunTextFrame},
+        {"rectangle", &ScriptRunner::RunRectangle},
+        {"type", &ScriptRunner::RunType},
+        {"replace", &ScriptRunner::RunReplace},
+        {"mark", &ScriptRunner::RunMark},
+        {"fill", &ScriptRunner::RunFill},
+        {"print-story", &ScriptRunner::RunPrintStory},
+        {"table", &ScriptRunner::RunTable},
+        {"type-cell", &ScriptRunner::RunTypeCell},
+        {"select-cell", &ScriptRunner::RunSelectCell},
+        {"tag-table", &ScriptRunner::RunTagTable},
+        {"link", &ScriptRunner::RunLink},
+        {"columns", &ScriptRunner::RunColumns},
+        {"text-attribute", &ScriptRunner::RunTextAttribute},
+        {"print-columns", &ScriptRunner::RunPrintColumns},
+        {"select", &ScriptRunner::RunSelect},
+        {"select-add", &ScriptRunner::RunSelectAdd},
+        {"deselect", &ScriptRunner::RunDeselect},
+        {"select-none", &ScriptRunner::RunSelectNone},
+        {"select-all", &ScriptRunner::RunSelectAll},
+        {"select-text", &ScriptRunner::RunSelectText},
+        {"copy", &ScriptRunner::RunCopy},
+        {"cut", &ScriptRunner::RunCut},
+        {"paste", &ScriptRunner::RunPaste},
+        {"send-to-back", &ScriptRunner::RunSendToBack},
+        {"print-selection", &ScriptRunner::RunPrintSelection},
+        {"name-selected", &ScriptRunner::RunNameSelected},
+        {"tag", &ScriptRunner::RunTag},
+        {"retag", &ScriptRunner::RunRetag},
+        {"untag", &ScriptRunner::RunUntag},
+        {"attribute", &ScriptRunner::RunAttribute},
+        {"print-structure", &ScriptRunner::RunPrintStructure},
+        {"group", &ScriptRunner::RunGroup},
+        {"move", &ScriptRunner::RunMove},
+        {"move-to", &ScriptRunner::RunMoveTo},
+        {"scale", &ScriptRunner::RunScale},
+        {"resize", &ScriptRunner::RunResize},
+        {"duplicate", &ScriptRunner::RunDuplicate},
+        {"delete", &ScriptRunner::RunDelete},
     };
     return kVerbs;
 }
@@ -145,8 +226,8 @@ const std::vector<ScriptRunner::VerbGroup>& ScriptRunner::Verbs()
 std::vector<std::string> ScriptRunner::VerbNames()
 {
     std::vector<std::string> names;
-    for (const VerbGroup& group : Verbs()) {
-        names.insert(names.end(), group.mVerbs.begin(), group.mVerbs.end());
+    for (const Verb& verb : Verbs()) {
+        names.emplace_back(verb.mName);
     }
     std::sort(names.begin(), names.end());
     return names;
@@ -155,13 +236,11 @@ std::vector<std::string> ScriptRunner::VerbNames()
 bool ScriptRunner::RunLine(const Line& line, std::string& problem)
 {
     std::vector<std::string> known;
-    for (const VerbGroup& group : Verbs()) {
-        for (const char* verb : group.mVerbs) {
-            if (line.mVerb == verb) {
-                return (this->*group.mRun)(line, problem);
-            }
-            known.emplace_back(verb);
+    for (const Verb& verb : Verbs()) {
+        if (line.mVerb == verb.mName) {
+            return (this->*verb.mRun)(line, problem);
         }
+        known.emplace_back(verb.mName);
     }
     const std::vector<std::string> nearest = NearestWords(line.mVerb, known);
     problem =

@@ -76,7 +76,7 @@ std::string PackageFailureCause(const std::vector<std::string>& problems, std::s
 }  // namespace
 
 // output-package FOLDER NAME [xml] [csv] [csv-all-data] [pdf] [jpeg] [zip]
-bool ScriptRunner::RunPackageVerb(const Line& line, std::string& problem)
+bool ScriptRunner::RunOutputPackage(const Line& line, std::string& problem)
 {
     const std::vector<std::string>& words = line.mWords;
     std::string switches;

@@ -69,92 +69,142 @@ static const char* describeState(const host::MenuItemState& item)
 }
 
 // panels: every panel of the resources with its widget ID, name and whether it is shown
-// (hidden, or not made yet). show-panel, hide-panel, print-panel PANEL: PANEL (a widget ID or
-// a name) made when needed and shown, hidden, or printed as a person sees it
-// (PrintShownWidgetTree).
-// resize-panel PANEL W H: the size the panel takes for W x H. click PANEL WIDGET: a click on the
-// widget (its ID) of a shown panel.
-bool ScriptRunner::RunPaletteVerb(const Line& line, std::string& problem)
+// (hidden, or not made yet).
+bool ScriptRunner::RunPanels(const Line&, std::string&)
 {
     host::PaletteActions palettes(mHost);
-    if (line.mVerb == "panels") {
-        const host::ObjectModel* model = host::ObjectModel::Current();
-        const auto& panels = host::PanelRegistry::Of(*model).GetAll();
-        mOut << "panels: " << panels.size() << "\n";
-        for (const host::PanelRegistry::Entry& panel : panels) {
-            mOut << "  " << panel.mWidgetID << " \"" << panelName(panel) << "\" "
-                 << (palettes.IsPanelShown(panel.mWidgetID) ? "shown"
-                     : palettes.QueryPanel(panel.mWidgetID) ? "hidden"
-                                                            : "not made")
-                 << "\n";
-        }
-        return true;
+    const host::ObjectModel* model = host::ObjectModel::Current();
+    const auto& panels = host::PanelRegistry::Of(*model).GetAll();
+    mOut << "panels: " << panels.size() << "\n";
+    for (const host::PanelRegistry::Entry& panel : panels) {
+        mOut << "  " << panel.mWidgetID << " \"" << panelName(panel) << "\" "
+             << (palettes.IsPanelShown(panel.mWidgetID) ? "shown"
+                 : palettes.QueryPanel(panel.mWidgetID) ? "hidden"
+                                                        : "not made")
+             << "\n";
     }
-    // Words after the panel: a width and a height, or a widget.
-    if (line.mVerb == "select-rows" || line.mVerb == "double-click-row") {
-        return SelectRowsInPanel(line, problem);
-    }
-    if (line.mVerb == "choose") {
-        return ChooseNamedEntryInPanel(line, problem);
-    }
-    if (line.mVerb == "chooser-answer") {
-        if (line.mWords.empty()) {
-            problem = "give the path, or cancel";
-            return false;
-        }
-        const std::string answer = line.RestOf(0);
-        if (answer == "cancel") {
-            mHost.QueueChooserCancel();
-            return true;
-        }
-        mHost.QueueChooserAnswer(ChooserPathOf(answer));
-        return true;
-    }
-    const bool choose = line.mVerb == "choose-entry";
-    const std::size_t after = line.mVerb == "resize-panel" || choose ? 2
-                              : line.mVerb == "click"                ? 1
-                                                                     : 0;
-    if (line.mWords.size() < after + 1) {
-        problem = choose       ? "takes a panel, a widget and an entry"
-                  : after == 2 ? "takes a panel, a width and a height"
-                  : after == 1 ? "takes a panel and a widget"
-                               : "takes a panel";
+    return true;
+}
+
+// chooser-answer PATH|cancel: the next chooser answered with PATH (see ChooserPathOf), or
+// cancelled.
+bool ScriptRunner::RunChooserAnswer(const Line& line, std::string& problem)
+{
+    if (line.mWords.empty()) {
+        problem = "give the path, or cancel";
         return false;
     }
-    const std::vector<std::string> panelWords(
-        line.mWords.begin(), line.mWords.end() - static_cast<std::ptrdiff_t>(after));
-    const host::PanelRegistry::Entry* panel = findPanel(RestOf(panelWords, 0), problem);
+    const std::string answer = line.RestOf(0);
+    if (answer == "cancel") {
+        mHost.QueueChooserCancel();
+        return true;
+    }
+    mHost.QueueChooserAnswer(ChooserPathOf(answer));
+    return true;
+}
+
+// The panel a line's words name, all but the last `after` (a widget, a width and a height...);
+// null with `problem` (`usage` when the words are too few) when there is none.
+static const host::PanelRegistry::Entry* findPanelOfLine(const std::vector<std::string>& words,
+                                                         std::size_t after, const char* usage,
+                                                         std::string& problem)
+{
+    if (words.size() < after + 1) {
+        problem = usage;
+        return nullptr;
+    }
+    const std::vector<std::string> panelWords(words.begin(),
+                                              words.end() - static_cast<std::ptrdiff_t>(after));
+    return findPanel(RestOf(panelWords, 0), problem);
+}
+
+static std::string describePanel(const host::PanelRegistry::Entry& panel)
+{
+    return "panel \"" + panelName(panel) + "\"";
+}
+
+// The panel a line's words name, made already (a verb that acts in it needs it made).
+static const host::PanelRegistry::Entry* findMadePanelOfLine(host::PaletteActions& palettes,
+                                                             const std::vector<std::string>& words,
+                                                             std::size_t after, const char* usage,
+                                                             std::string& problem)
+{
+    const host::PanelRegistry::Entry* panel = findPanelOfLine(words, after, usage, problem);
+    if (panel && !palettes.QueryPanel(panel->mWidgetID)) {
+        problem = describePanel(*panel) + " is not made: show it first";
+        return nullptr;
+    }
+    return panel;
+}
+
+// show-panel PANEL: PANEL (a widget ID or a name) made when needed and shown.
+bool ScriptRunner::RunShowPanel(const Line& line, std::string& problem)
+{
+    host::PaletteActions palettes(mHost);
+    const host::PanelRegistry::Entry* panel =
+        findPanelOfLine(line.mWords, 0, "takes a panel", problem);
+    return panel && palettes.ShowPanel(panel->mWidgetID) != nullptr;
+}
+
+// hide-panel PANEL: the panel hidden.
+bool ScriptRunner::RunHidePanel(const Line& line, std::string& problem)
+{
+    host::PaletteActions palettes(mHost);
+    const host::PanelRegistry::Entry* panel =
+        findPanelOfLine(line.mWords, 0, "takes a panel", problem);
     if (!panel) {
         return false;
     }
-    const std::string name = "panel \"" + panelName(*panel) + "\"";
-    if (line.mVerb == "show-panel") {
-        return palettes.ShowPanel(panel->mWidgetID) != nullptr;
-    }
-    if (line.mVerb == "hide-panel") {
-        if (!palettes.QueryPanel(panel->mWidgetID)) {
-            problem = name + " is not made";
-            return false;
-        }
-        return palettes.HidePanel(panel->mWidgetID);
-    }
     if (!palettes.QueryPanel(panel->mWidgetID)) {
-        problem = name + " is not made: show it first";
+        problem = describePanel(*panel) + " is not made";
         return false;
     }
-    if (line.mVerb == "print-panel") {
-        // What a person sees of it; a hidden panel shows nothing.
-        const std::string shown =
-            host::PrintShownWidgetTree(palettes.QueryPanel(panel->mWidgetID).get());
-        mOut << name << ":\n" << (shown.empty() ? "  (hidden)\n" : shown);
-        return true;
+    return palettes.HidePanel(panel->mWidgetID);
+}
+
+// print-panel PANEL: the panel printed as a person sees it (PrintShownWidgetTree); a hidden
+// panel shows nothing.
+bool ScriptRunner::RunPrintPanel(const Line& line, std::string& problem)
+{
+    host::PaletteActions palettes(mHost);
+    const host::PanelRegistry::Entry* panel =
+        findMadePanelOfLine(palettes, line.mWords, 0, "takes a panel", problem);
+    if (!panel) {
+        return false;
     }
-    if (line.mVerb == "click") {
-        return ClickInPanel(panel->mWidgetID, line.mWords.back(), problem);
-    }
-    if (choose) {
-        return ChooseInPanel(panel->mWidgetID, line.mWords[line.mWords.size() - 2],
-                             line.mWords.back(), problem);
+    const std::string shown =
+        host::PrintShownWidgetTree(palettes.QueryPanel(panel->mWidgetID).get());
+    mOut << describePanel(*panel) << ":\n" << (shown.empty() ? "  (hidden)\n" : shown);
+    return true;
+}
+
+// click PANEL WIDGET: a click on the widget (its ID) of a shown panel.
+bool ScriptRunner::RunClick(const Line& line, std::string& problem)
+{
+    host::PaletteActions palettes(mHost);
+    const host::PanelRegistry::Entry* panel =
+        findMadePanelOfLine(palettes, line.mWords, 1, "takes a panel and a widget", problem);
+    return panel && ClickInPanel(panel->mWidgetID, line.mWords.back(), problem);
+}
+
+// choose-entry PANEL WIDGET INDEX (see ChooseInPanel).
+bool ScriptRunner::RunChooseEntry(const Line& line, std::string& problem)
+{
+    host::PaletteActions palettes(mHost);
+    const host::PanelRegistry::Entry* panel = findMadePanelOfLine(
+        palettes, line.mWords, 2, "takes a panel, a widget and an entry", problem);
+    return panel && ChooseInPanel(panel->mWidgetID, line.mWords[line.mWords.size() - 2],
+                                  line.mWords.back(), problem);
+}
+
+// resize-panel PANEL W H: the size the panel takes for W x H.
+bool ScriptRunner::RunResizePanel(const Line& line, std::string& problem)
+{
+    host::PaletteActions palettes(mHost);
+    const host::PanelRegistry::Entry* panel = findMadePanelOfLine(
+        palettes, line.mWords, 2, "takes a panel, a width and a height", problem);
+    if (!panel) {
+        return false;
     }
     PMReal width = 0;
     PMReal height = 0;
@@ -164,17 +214,26 @@ bool ScriptRunner::RunPaletteVerb(const Line& line, std::string& problem)
         return false;
     }
     const PMPoint size = palettes.ResizePanel(panel->mWidgetID, PMPoint(width, height));
-    mOut << name << ": " << size.X() << " x " << size.Y() << "\n";
+    mOut << describePanel(*panel) << ": " << size.X() << " x " << size.Y() << "\n";
     return true;
+}
+
+bool ScriptRunner::RunSelectRows(const Line& line, std::string& problem)
+{
+    return SelectRowsInPanel(line, false, problem);
+}
+
+bool ScriptRunner::RunDoubleClickRow(const Line& line, std::string& problem)
+{
+    return SelectRowsInPanel(line, true, problem);
 }
 
 // select-rows PANEL TREE ROW...: the rows (numbered from 1 in display order) of the tree view
 // TREE (its widget ID) of the shown panel PANEL (its widget ID) selected as the user clicks the
 // first and command-clicks the others: each one selection change with notification.
 // double-click-row PANEL TREE ROW: a double click on the one row (its event handler).
-bool ScriptRunner::SelectRowsInPanel(const Line& line, std::string& problem)
+bool ScriptRunner::SelectRowsInPanel(const Line& line, bool doubleClick, std::string& problem)
 {
-    const bool doubleClick = line.mVerb == "double-click-row";
     if (line.mWords.size() < 3 || (doubleClick && line.mWords.size() != 3)) {
         problem =
             doubleClick ? "takes a panel, a tree and a row" : "takes a panel, a tree and rows";
@@ -335,42 +394,69 @@ bool ScriptRunner::ChooseNamedEntryInPanel(const Line& line, std::string& proble
     return false;
 }
 
-// menus: every menu path that has items. menu PATH: the menu's items as it opens (dynamic
-// items rebuild it first), each with its position, action, state and name. choose-menu PATH
-// ITEM: chooses the item (its action's ID or name) as the user does; a disabled item is refused
-// and fails the line; the alerts it showed, to `out`.
-bool ScriptRunner::RunMenuVerb(const Line& line, std::string& problem)
+// The host's menu manager; null with `problem` when it has none.
+static InterfacePtr<IMenuManager> queryMenuManager(host::TestHost& host, std::string& problem)
 {
-    InterfacePtr<IApplication> application(mHost.GetSession()->QueryApplication());
+    InterfacePtr<IApplication> application(host.GetSession()->QueryApplication());
     InterfacePtr<IMenuManager> menus(application, UseDefaultIID());
     if (!menus) {
         problem = "the host has no menu manager";
+    }
+    return menus;
+}
+
+// menus: every menu path that has items.
+bool ScriptRunner::RunMenus(const Line&, std::string& problem)
+{
+    const InterfacePtr<IMenuManager> menus = queryMenuManager(mHost, problem);
+    if (!menus) {
         return false;
     }
-    if (line.mVerb == "menus") {
-        const std::vector<std::string> paths = menus->GetMenuPaths();
-        mOut << "menus: " << paths.size() << "\n";
-        for (const std::string& path : paths) {
-            mOut << "  " << path << "\n";
-        }
-        return true;
+    const std::vector<std::string> paths = menus->GetMenuPaths();
+    mOut << "menus: " << paths.size() << "\n";
+    for (const std::string& path : paths) {
+        mOut << "  " << path << "\n";
     }
-    if (line.mWords.empty() || (line.mVerb == "choose-menu" && line.mWords.size() < 2)) {
-        problem = line.mVerb == "menu" ? "takes a menu path" : "takes a menu path and an item";
+    return true;
+}
+
+// menu PATH: the menu's items as it opens (dynamic items rebuild it first), each with its
+// position, action, state and name.
+bool ScriptRunner::RunMenu(const Line& line, std::string& problem)
+{
+    const InterfacePtr<IMenuManager> menus = queryMenuManager(mHost, problem);
+    if (!menus) {
+        return false;
+    }
+    if (line.mWords.empty()) {
+        problem = "takes a menu path";
         return false;
     }
     const std::string& path = line.mWords[0];
-    host::PaletteActions palettes(mHost);
-    const std::vector<host::MenuItemState> items = palettes.ReadMenu(path);
-    if (line.mVerb == "menu") {
-        mOut << "menu " << path << ": " << items.size() << (items.size() == 1 ? " item" : " items")
-             << "\n";
-        for (const host::MenuItemState& item : items) {
-            mOut << "  " << item.mPosition << " " << item.mAction << " " << describeState(item)
-                 << " \"" << item.mName << "\"\n";
-        }
-        return true;
+    const std::vector<host::MenuItemState> items = host::PaletteActions(mHost).ReadMenu(path);
+    mOut << "menu " << path << ": " << items.size() << (items.size() == 1 ? " item" : " items")
+         << "\n";
+    for (const host::MenuItemState& item : items) {
+        mOut << "  " << item.mPosition << " " << item.mAction << " " << describeState(item) << " \""
+             << item.mName << "\"\n";
     }
+    return true;
+}
+
+// choose-menu PATH ITEM: chooses the item (its action's ID or name) as the user does; a disabled
+// item is refused and fails the line; the alerts it showed, to `out`.
+bool ScriptRunner::RunChooseMenu(const Line& line, std::string& problem)
+{
+    const InterfacePtr<IMenuManager> menus = queryMenuManager(mHost, problem);
+    if (!menus) {
+        return false;
+    }
+    if (line.mWords.size() < 2) {
+        problem = "takes a menu path and an item";
+        return false;
+    }
+    const std::string& path = line.mWords[0];
+    const std::vector<host::MenuItemState> items = host::PaletteActions(mHost).ReadMenu(path);
     const std::string itemName = line.RestOf(1);
     const host::MenuItemState* chosen = nullptr;
     uint32 id = 0;

@@ -15,7 +15,7 @@ namespace vlhost {
 // draw-panel PANEL WIDGET: the widget (its ID) of the shown panel (its widget ID) and what it
 // holds drawn into a new recording port, the widget's top-left at the origin; the images drawn,
 // one a line, to `out`.
-bool ScriptRunner::RunPanelDrawingVerb(const Line& line, std::string& problem)
+bool ScriptRunner::RunDrawPanel(const Line& line, std::string& problem)
 {
     uint32 panelID = 0;
     uint32 widgetID = 0;

@@ -51,8 +51,9 @@ static std::vector<DrawingOperation> drawPictureWidget(host::TestHost& host, Cla
     });
 }
 
-// thumbnail W H PNG IMAGE... | template-preview W H PNG TEMPLATE...
-bool ScriptRunner::RunPictureControlVerb(const Line& line, std::string& problem)
+// thumbnail W H PNG IMAGE... | template-preview W H PNG TEMPLATE... (`thumbnail` false): the
+// widget drawn showing the file, into a PNG file, its drawing operations printed.
+bool ScriptRunner::DrawPictureControl(const Line& line, bool thumbnail, std::string& problem)
 {
     const std::vector<std::string>& words = line.mWords;
     int32 width = 0;
@@ -64,7 +65,6 @@ bool ScriptRunner::RunPictureControlVerb(const Line& line, std::string& problem)
         return false;
     }
     const std::string shown = line.RestOf(3);
-    const bool thumbnail = line.mVerb == "thumbnail";
     const std::vector<DrawingOperation> drawn = drawPictureWidget(
         mHost, thumbnail ? kVLImageThumbnailWidgetBoss : kVLTmplPreviewImgWidgetBoss, width, height,
         PathOf(shown));
@@ -77,6 +77,16 @@ bool ScriptRunner::RunPictureControlVerb(const Line& line, std::string& problem)
         mOut << "  " << DescribeDrawing(operation) << "\n";
     }
     return true;
+}
+
+bool ScriptRunner::RunThumbnail(const Line& line, std::string& problem)
+{
+    return DrawPictureControl(line, true, problem);
+}
+
+bool ScriptRunner::RunTemplatePreview(const Line& line, std::string& problem)
+{
+    return DrawPictureControl(line, false, problem);
 }
 
 }  // namespace vlhost

@@ -16,7 +16,7 @@ namespace vlhost {
 // answered: every record, or with "changed" only those whose two rows differ. The record sets
 // are named as the session data names them ("Furniture"); a name the data does not have fails
 // the line with the names it has.
-bool ScriptRunner::RunReportVerb(const Line& line, std::string& problem)
+bool ScriptRunner::RunExcelReport(const Line& line, std::string& problem)
 {
     const std::vector<std::string>& words = line.mWords;
     if (words.size() < 2 || words.size() > 3 || (words.size() == 3 && words[2] != "changed")) {

@@ -14,7 +14,7 @@ namespace vlhost {
 // click-in-row PANEL TREE ROW WIDGET: a click on the widget WIDGET (its ID) inside the row ROW
 // (from 1, in display order) of the tree view TREE of the shown panel PANEL (widget IDs), as
 // the user clicks a check box in a list row.
-bool ScriptRunner::RunRowVerb(const Line& line, std::string& problem)
+bool ScriptRunner::RunClickInRow(const Line& line, std::string& problem)
 {
     if (line.mWords.size() != 4) {
         problem = "takes a panel, a tree, a row and a widget";

@@ -39,89 +39,162 @@ std::string ScriptRunner::DescribeSelection() const
     return "nothing";
 }
 
-// select ITEM... | select-add ITEM... | deselect ITEM... | select-none | select-all |
-// select-text ITEM START END | copy | cut | paste [NAME...] | send-to-back | print-selection |
-// name-selected NAME...
-bool ScriptRunner::RunSelectionVerb(const Line& line, std::string& problem)
+// The items a selection verb names, in the front document; false with `problem` when a word
+// names no item or there are none.
+bool ScriptRunner::FindItemsToSelect(const Line& line, UIDList& items, std::string& problem) const
 {
-    const std::vector<std::string>& words = line.mWords;
     IDocument* document = FrontDocument(problem);
     if (!document) {
         return false;
     }
-    if (line.mVerb == "select" || line.mVerb == "select-add" || line.mVerb == "deselect") {
-        UIDList items(::GetDataBase(document));
-        for (const std::string& word : words) {
-            UIDRef item;
-            if (!FindItem(word, item, problem)) {
-                return false;
-            }
-            items.Insert(item.GetUID());
-        }
-        if (items.IsEmpty()) {
-            problem = "name the items";
-            return false;
-        }
-        if (line.mVerb == "deselect") {
-            SelectionActions::Deselect(mHost, items);
-        } else {
-            SelectionActions::Select(
-                mHost, items, line.mVerb == "select" ? Selection::kReplace : Selection::kAddTo);
-        }
-        return true;
-    }
-    if (line.mVerb == "select-text") {
-        UIDRef frame;
-        int32 start = 0;
-        int32 end = 0;
-        if (words.size() != 3) {
-            problem = "expected ITEM START END";
-            return false;
-        }
-        UIDRef story;
-        if (!FindTextFrame(words[0], frame, story, problem) ||
-            !ReadCount(words[1], start, problem) || !ReadCount(words[2], end, problem)) {
-            return false;
-        }
-        problem = "the host refused the range";
-        return SelectionActions::SelectText(mHost, story, start, end);
-    }
-    if (line.mVerb == "select-none" || line.mVerb == "select-all") {
-        line.mVerb == "select-none" ? SelectionActions::DeselectAll(mHost)
-                                    : SelectionActions::SelectAll(mHost);
-        return true;
-    }
-    if (line.mVerb == "print-selection") {
-        mOut << "selection: " << DescribeSelection() << "\n";
-        return true;
-    }
-    if (line.mVerb == "name-selected") {
-        // What a paste left selected (an action's paste too) gets the names, in order.
-        const std::vector<UID> selected = SelectionActions::GetSelection().mItems;
-        if (words.empty() || words.size() > selected.size()) {
-            problem = "give a name to each of at most " + std::to_string(selected.size()) +
-                      " selected item(s)";
-            return false;
-        }
-        for (std::size_t i = 0; i < words.size(); ++i) {
-            Name(words[i], selected[i]);
-        }
-        return true;
-    }
-    const ErrorCode result = line.mVerb == "copy"    ? SelectionActions::Copy(mHost)
-                             : line.mVerb == "cut"   ? SelectionActions::Cut(mHost)
-                             : line.mVerb == "paste" ? SelectionActions::Paste(mHost)
-                                                     : SelectionActions::SendToBack(mHost);
-    problem = DescribeRefusal(result);
-    if (result != kSuccess) {
+    items = UIDList(::GetDataBase(document));
+    if (!FindItems(line.mWords, 0, line.mWords.size(), items, problem)) {
+        problem = problem.empty() ? "name the items" : problem;
         return false;
     }
-    if (line.mVerb == "paste") {
-        // The pasted items are selected: they take the names given, in order.
-        const UIDList pasted = SelectionActions::GetSelectedItems();
-        for (std::size_t i = 0; i < words.size() && i < pasted.GetUIDs().size(); ++i) {
-            Name(words[i], pasted.GetUIDs()[i]);
-        }
+    return true;
+}
+
+// select ITEM...: the items selected, in the place of what was.
+bool ScriptRunner::RunSelect(const Line& line, std::string& problem)
+{
+    UIDList items;
+    if (!FindItemsToSelect(line, items, problem)) {
+        return false;
+    }
+    SelectionActions::Select(mHost, items, Selection::kReplace);
+    return true;
+}
+
+// select-add ITEM...: the items added to the selection.
+bool ScriptRunner::RunSelectAdd(const Line& line, std::string& problem)
+{
+    UIDList items;
+    if (!FindItemsToSelect(line, items, problem)) {
+        return false;
+    }
+    SelectionActions::Select(mHost, items, Selection::kAddTo);
+    return true;
+}
+
+// deselect ITEM...: the items taken out of the selection.
+bool ScriptRunner::RunDeselect(const Line& line, std::string& problem)
+{
+    UIDList items;
+    if (!FindItemsToSelect(line, items, problem)) {
+        return false;
+    }
+    SelectionActions::Deselect(mHost, items);
+    return true;
+}
+
+// select-text ITEM START END: the range of the frame's story selected.
+bool ScriptRunner::RunSelectText(const Line& line, std::string& problem)
+{
+    const std::vector<std::string>& words = line.mWords;
+    if (!FrontDocument(problem)) {
+        return false;
+    }
+    if (words.size() != 3) {
+        problem = "expected ITEM START END";
+        return false;
+    }
+    UIDRef frame;
+    UIDRef story;
+    int32 start = 0;
+    int32 end = 0;
+    if (!FindTextFrame(words[0], frame, story, problem) || !ReadCount(words[1], start, problem) ||
+        !ReadCount(words[2], end, problem)) {
+        return false;
+    }
+    problem = "the host refused the range";
+    return SelectionActions::SelectText(mHost, story, start, end);
+}
+
+// select-none: nothing selected.
+bool ScriptRunner::RunSelectNone(const Line&, std::string& problem)
+{
+    if (!FrontDocument(problem)) {
+        return false;
+    }
+    SelectionActions::DeselectAll(mHost);
+    return true;
+}
+
+// select-all: every item of the front spread selected.
+bool ScriptRunner::RunSelectAll(const Line&, std::string& problem)
+{
+    if (!FrontDocument(problem)) {
+        return false;
+    }
+    SelectionActions::SelectAll(mHost);
+    return true;
+}
+
+// print-selection: the selection in script names (DescribeSelection).
+bool ScriptRunner::RunPrintSelection(const Line&, std::string& problem)
+{
+    if (!FrontDocument(problem)) {
+        return false;
+    }
+    mOut << "selection: " << DescribeSelection() << "\n";
+    return true;
+}
+
+// name-selected NAME...: what a paste left selected (an action's paste too) gets the names, in
+// order.
+bool ScriptRunner::RunNameSelected(const Line& line, std::string& problem)
+{
+    const std::vector<std::string>& words = line.mWords;
+    if (!FrontDocument(problem)) {
+        return false;
+    }
+    const std::vector<UID> selected = SelectionActions::GetSelection().mItems;
+    if (words.empty() || words.size() > selected.size()) {
+        problem = "give a name to each of at most " + std::to_string(selected.size()) +
+                  " selected item(s)";
+        return false;
+    }
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        Name(words[i], selected[i]);
+    }
+    return true;
+}
+
+// The outcome of a command on the selection.
+static bool SelectionCommandDone(ErrorCode result, std::string& problem)
+{
+    problem = DescribeRefusal(result);
+    return result == kSuccess;
+}
+
+// copy | cut | send-to-back: the command on the selection.
+bool ScriptRunner::RunCopy(const Line&, std::string& problem)
+{
+    return FrontDocument(problem) && SelectionCommandDone(SelectionActions::Copy(mHost), problem);
+}
+
+bool ScriptRunner::RunCut(const Line&, std::string& problem)
+{
+    return FrontDocument(problem) && SelectionCommandDone(SelectionActions::Cut(mHost), problem);
+}
+
+bool ScriptRunner::RunSendToBack(const Line&, std::string& problem)
+{
+    return FrontDocument(problem) &&
+           SelectionCommandDone(SelectionActions::SendToBack(mHost), problem);
+}
+
+// paste [NAME...]: the clipboard pasted; the pasted items, selected, take the names in order.
+bool ScriptRunner::RunPaste(const Line& line, std::string& problem)
+{
+    const std::vector<std::string>& words = line.mWords;
+    if (!FrontDocument(problem) || !SelectionCommandDone(SelectionActions::Paste(mHost), problem)) {
+        return false;
+    }
+    const UIDList pasted = SelectionActions::GetSelectedItems();
+    for (std::size_t i = 0; i < words.size() && i < pasted.GetUIDs().size(); ++i) {
+        Name(words[i], pasted.GetUIDs()[i]);
     }
     return true;
 }

@@ -44,62 +44,73 @@ static void printScriptAnswer(std::ostream& out, ScriptID id, const host::Script
 // document, the rule object each makes there (its description and rule set, as shown).
 // script-method ID [PARAMETER TEXT...] | script-property ID: a script's call on the application
 // object, answered by the script providers: the code, the values appended and the alerts shown.
-bool ScriptRunner::RunServiceVerb(const Line& line, std::string& problem)
+bool ScriptRunner::RunPreflightRules(const Line& line, std::string& problem)
 {
     const std::vector<std::string>& words = line.mWords;
-    if (line.mVerb == "preflight-rules") {
-        if (!words.empty()) {
-            problem = "takes no words";
-            return false;
-        }
-        IDocument* document = mHost.GetFrontDocument();
-        const std::vector<host::PreflightRule> rules = host::CollectPreflightRules();
-        mOut << "preflight rules: " << rules.size() << "\n";
-        for (const host::PreflightRule& rule : rules) {
-            mOut << "  \"" << PMString(rule.mRuleID).GetUTF8String() << "\" ("
-                 << rule.mService->GetCategory().GetTranslatedString().GetUTF8String() << ")";
-            if (document != nullptr) {
-                InterfacePtr<IPreflightRuleData> made = mHost.Call([&] {
-                    return host::CreatePreflightRule(rule.mRuleID, ::GetDataBase(document));
-                });
-                if (made) {
-                    mOut << ": \""
-                         << made->GetRuleDescription().GetTranslatedString().GetUTF8String()
-                         << "\" in \"" << made->GetRuleSetName().GetUTF8String() << "\"";
-                } else {
-                    mOut << ": no rule object";
-                }
-            }
-            mOut << "\n";
-        }
-        return true;
+    if (!words.empty()) {
+        problem = "takes no words";
+        return false;
     }
+    IDocument* document = mHost.GetFrontDocument();
+    const std::vector<host::PreflightRule> rules = host::CollectPreflightRules();
+    mOut << "preflight rules: " << rules.size() << "\n";
+    for (const host::PreflightRule& rule : rules) {
+        mOut << "  \"" << PMString(rule.mRuleID).GetUTF8String() << "\" ("
+             << rule.mService->GetCategory().GetTranslatedString().GetUTF8String() << ")";
+        if (document != nullptr) {
+            InterfacePtr<IPreflightRuleData> made = mHost.Call(
+                [&] { return host::CreatePreflightRule(rule.mRuleID, ::GetDataBase(document)); });
+            if (made) {
+                mOut << ": \"" << made->GetRuleDescription().GetTranslatedString().GetUTF8String()
+                     << "\" in \"" << made->GetRuleSetName().GetUTF8String() << "\"";
+            } else {
+                mOut << ": no rule object";
+            }
+        }
+        mOut << "\n";
+    }
+    return true;
+}
+
+bool ScriptRunner::RunScriptProperty(const Line& line, std::string& problem)
+{
+    const std::vector<std::string>& words = line.mWords;
     ScriptID id;
     if (words.empty() || !readScriptID(words[0], id)) {
         problem = "give the four characters of the method or property";
         return false;
     }
     host::ScriptAnswer answer;
-    if (line.mVerb == "script-property") {
-        if (words.size() != 1) {
-            problem = "give only the property";
+    if (words.size() != 1) {
+        problem = "give only the property";
+        return false;
+    }
+    answer = mHost.Call([&] { return host::GetScriptProperty(id); });
+    printScriptAnswer(mOut, id, answer);
+    return true;
+}
+
+bool ScriptRunner::RunScriptMethod(const Line& line, std::string& problem)
+{
+    const std::vector<std::string>& words = line.mWords;
+    ScriptID id;
+    if (words.empty() || !readScriptID(words[0], id)) {
+        problem = "give the four characters of the method or property";
+        return false;
+    }
+    host::ScriptAnswer answer;
+    host::ScriptParameters parameters;
+    if (words.size() > 1) {
+        ScriptID parameter;
+        if (!readScriptID(words[1], parameter)) {
+            problem = "give the four characters of the parameter";
             return false;
         }
-        answer = mHost.Call([&] { return host::GetScriptProperty(id); });
-    } else {
-        host::ScriptParameters parameters;
-        if (words.size() > 1) {
-            ScriptID parameter;
-            if (!readScriptID(words[1], parameter)) {
-                problem = "give the four characters of the parameter";
-                return false;
-            }
-            ScriptData text;
-            text.SetPMString(PMString(line.RestOf(2)));
-            parameters.emplace_back(parameter, text);
-        }
-        answer = mHost.Call([&] { return host::CallScriptMethod(id, parameters); });
+        ScriptData text;
+        text.SetPMString(PMString(line.RestOf(2)));
+        parameters.emplace_back(parameter, text);
     }
+    answer = mHost.Call([&] { return host::CallScriptMethod(id, parameters); });
     printScriptAnswer(mOut, id, answer);
     return true;
 }

@@ -31,69 +31,109 @@ static void ApplyTextSuiteWithoutFields()
     }
 }
 
-// table ITEM ROWS COLUMNS | type-cell ITEM ROW COLUMN TEXT... |
-// select-cell ITEM ROW COLUMN [START LENGTH] | tag-table ITEM: tables in the story of the text
-// frame ITEM (its first table; rows and columns count from 1).
-bool ScriptRunner::RunTableVerb(const Line& line, std::string& problem)
+// table ITEM ROWS COLUMNS: a table inserted at the end of the story of the text frame ITEM.
+bool ScriptRunner::RunTable(const Line& line, std::string& problem)
 {
-    const std::vector<std::string>& words = line.mWords;
-    const std::string& verb = line.mVerb;
-    const bool exact = verb == "table" || verb == "tag-table";
-    const std::size_t wanted = verb == "table"       ? 3
-                               : verb == "tag-table" ? 1
-                               : verb == "type-cell" ? 4
-                                                     : 3;
-    if (words.size() < wanted || (exact && words.size() > wanted) ||
-        (verb == "select-cell" && words.size() != 3 && words.size() != 5)) {
-        problem = "expected " + std::to_string(wanted) + " words (see the runner's verbs)";
-        return false;
-    }
     UIDRef frame;
     UIDRef story;
-    if (!FindTextFrame(words[0], frame, story, problem)) {
+    int32 rows = 0;
+    int32 columns = 0;
+    if (!FindCountedTextFrame(line, 3, false, frame, story, problem) ||
+        !ReadCount(line.mWords[1], rows, problem) || !ReadCount(line.mWords[2], columns, problem)) {
         return false;
     }
-    int32 first = 0;
-    int32 second = 0;
-    if (verb != "tag-table" &&
-        (!ReadCount(words[1], first, problem) || !ReadCount(words[2], second, problem))) {
-        return false;
-    }
-    if (verb == "table") {
-        const ErrorCode result = TableActions::Insert(mHost, story, -1, first, second);
-        problem = DescribeRefusal(result);
-        return result == kSuccess;
-    }
-    const UIDRef table = TableActions::FindTable(story);
+    const ErrorCode result = TableActions::Insert(mHost, story, -1, rows, columns);
+    problem = DescribeRefusal(result);
+    return result == kSuccess;
+}
+
+// The first table in the story of the text frame `word` names; false with `problem` when it
+// holds none.
+static bool FindFirstTable(const UIDRef& story, const std::string& word, UIDRef& table,
+                           std::string& problem)
+{
+    table = TableActions::FindTable(story);
     if (!table.GetUID().IsValid()) {
-        problem = "the story of \"" + words[0] + "\" holds no table";
+        problem = "the story of \"" + word + "\" holds no table";
+        return false;
+    }
+    return true;
+}
+
+bool ScriptRunner::FindTableCell(const Line& line, UIDRef& table, int32& row, int32& column,
+                                 std::string& problem) const
+{
+    const std::vector<std::string>& words = line.mWords;
+    UIDRef frame;
+    UIDRef story;
+    if (!FindTextFrame(words[0], frame, story, problem) || !ReadCount(words[1], row, problem) ||
+        !ReadCount(words[2], column, problem) || !FindFirstTable(story, words[0], table, problem)) {
         return false;
     }
     InterfacePtr<ITableModel> model(table, UseDefaultIID());
     const int32 rows = model ? model->GetRowCount() : 0;
     const int32 columns = model ? model->GetColumnCount() : 0;
-    if (verb != "tag-table" && (first < 1 || first > rows || second < 1 || second > columns)) {
+    if (row < 1 || row > rows || column < 1 || column > columns) {
         problem = "the table of \"" + words[0] + "\" has " + std::to_string(rows) + " row(s) and " +
-                  std::to_string(columns) + " column(s): row " + std::to_string(first) +
-                  ", column " + std::to_string(second) + " is no cell of it (rows 1 to " +
-                  std::to_string(rows) + ", columns 1 to " + std::to_string(columns) + ")";
+                  std::to_string(columns) + " column(s): row " + std::to_string(row) + ", column " +
+                  std::to_string(column) + " is no cell of it (rows 1 to " + std::to_string(rows) +
+                  ", columns 1 to " + std::to_string(columns) + ")";
         return false;
     }
-    if (verb == "type-cell") {
-        const ErrorCode result =
-            TableActions::TypeInCell(mHost, table, first - 1, second - 1, line.RestOf(3));
-        problem = DescribeRefusal(result);
-        return result == kSuccess;
+    return true;
+}
+
+// type-cell ITEM ROW COLUMN TEXT...: the text typed into the cell (rows and columns count from
+// 1) of the first table of the frame's story.
+bool ScriptRunner::RunTypeCell(const Line& line, std::string& problem)
+{
+    UIDRef table;
+    int32 row = 0;
+    int32 column = 0;
+    if (!CheckWordCount(line.mWords, 4, true, problem) ||
+        !FindTableCell(line, table, row, column, problem)) {
+        return false;
     }
-    if (verb == "select-cell") {
-        int32 start = 0;
-        int32 length = TableActions::CellText(table, first - 1, second - 1).Length();
-        if (words.size() == 5 &&
-            (!ReadCount(words[3], start, problem) || !ReadCount(words[4], length, problem))) {
-            return false;
-        }
-        problem = "no such cell or text in it";
-        return TableActions::SelectInCell(mHost, table, first - 1, second - 1, start, length);
+    const ErrorCode result =
+        TableActions::TypeInCell(mHost, table, row - 1, column - 1, line.RestOf(3));
+    problem = DescribeRefusal(result);
+    return result == kSuccess;
+}
+
+// select-cell ITEM ROW COLUMN [START LENGTH]: the cell's text (or the range of it) selected.
+bool ScriptRunner::RunSelectCell(const Line& line, std::string& problem)
+{
+    const std::vector<std::string>& words = line.mWords;
+    if (words.size() != 3 && words.size() != 5) {
+        problem = "expected 3 words (see the runner's verbs)";
+        return false;
+    }
+    UIDRef table;
+    int32 row = 0;
+    int32 column = 0;
+    if (!FindTableCell(line, table, row, column, problem)) {
+        return false;
+    }
+    int32 start = 0;
+    int32 length = TableActions::CellText(table, row - 1, column - 1).Length();
+    if (words.size() == 5 &&
+        (!ReadCount(words[3], start, problem) || !ReadCount(words[4], length, problem))) {
+        return false;
+    }
+    problem = "no such cell or text in it";
+    return TableActions::SelectInCell(mHost, table, row - 1, column - 1, start, length);
+}
+
+// tag-table ITEM: the first table of the frame's story tagged as a user tags it (a caret in its
+// first cell, the fields applied).
+bool ScriptRunner::RunTagTable(const Line& line, std::string& problem)
+{
+    UIDRef frame;
+    UIDRef story;
+    UIDRef table;
+    if (!FindCountedTextFrame(line, 1, false, frame, story, problem) ||
+        !FindFirstTable(story, line.mWords[0], table, problem)) {
+        return false;
     }
     if (!TableActions::SelectInCell(mHost, table, 0, 0, 0, 0)) {
         problem = "the table's first cell cannot be selected";

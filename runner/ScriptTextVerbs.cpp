@@ -10,54 +10,86 @@ namespace vlhost {
 
 namespace TextActions = host::TextActions;
 
-// type ITEM INDEX TEXT... | replace ITEM START LENGTH [TEXT...] | mark ITEM START END TAG |
-// fill ITEM MARKED... | print-story ITEM
-bool ScriptRunner::RunTextVerb(const Line& line, std::string& problem)
+// The text frame a text verb's first word names and its story, after its words are counted.
+bool ScriptRunner::FindCountedTextFrame(const Line& line, std::size_t wanted, bool more,
+                                        UIDRef& frame, UIDRef& story, std::string& problem) const
 {
-    const std::vector<std::string>& words = line.mWords;
-    const std::size_t wanted = line.mVerb == "print-story" ? 1
-                               : line.mVerb == "fill"      ? 2
-                               : line.mVerb == "mark"      ? 4
-                                                           : 3;
-    if (words.size() < wanted || (line.mVerb == "mark" && words.size() > wanted)) {
-        problem = "expected " + std::to_string(wanted) + " words (see the runner's verbs)";
-        return false;
-    }
+    return CheckWordCount(line.mWords, wanted, more, problem) &&
+           FindTextFrame(line.mWords[0], frame, story, problem);
+}
+
+// print-story ITEM: the story of the text frame.
+bool ScriptRunner::RunPrintStory(const Line& line, std::string& problem)
+{
     UIDRef frame;
     UIDRef story;
-    if (!FindTextFrame(words[0], frame, story, problem)) {
+    if (!FindCountedTextFrame(line, 1, true, frame, story, problem)) {
         return false;
     }
-    if (line.mVerb == "print-story") {
-        mOut << TextActions::DescribeStory(story) << "\n";
-        return true;
-    }
-    ErrorCode result = kFailure;
-    int32 first = 0;
-    int32 second = 0;
-    if (line.mVerb == "fill") {
-        result = TextActions::Fill(mHost, story, line.RestOf(1));
-    } else if (!ReadCount(words[1], first, problem)) {
+    mOut << TextActions::DescribeStory(story) << "\n";
+    return true;
+}
+
+// fill ITEM MARKED...: the marked text filled in.
+bool ScriptRunner::RunFill(const Line& line, std::string& problem)
+{
+    UIDRef frame;
+    UIDRef story;
+    if (!FindCountedTextFrame(line, 2, true, frame, story, problem)) {
         return false;
-    } else if (line.mVerb == "type") {
-        if (!CheckStoryIndices(story, first, first, problem)) {
-            return false;
-        }
-        result = TextActions::Type(mHost, story, first, line.RestOf(2));
-    } else if (!ReadCount(words[2], second, problem)) {
-        return false;
-    } else if (line.mVerb == "replace") {
-        if (!CheckStoryIndices(story, first, first + second, problem)) {
-            return false;
-        }
-        result = TextActions::Replace(mHost, story, first, second, line.RestOf(3));
-    } else {
-        if (!CheckStoryIndices(story, first, second, problem)) {
-            return false;
-        }
-        XMLReference created;
-        result = TextActions::Mark(mHost, story, first, second, words[3], created);
     }
+    const ErrorCode result = TextActions::Fill(mHost, story, line.RestOf(1));
+    problem = DescribeRefusal(result);
+    return result == kSuccess;
+}
+
+// type ITEM INDEX TEXT...: the text typed at the index.
+bool ScriptRunner::RunType(const Line& line, std::string& problem)
+{
+    UIDRef frame;
+    UIDRef story;
+    int32 index = 0;
+    if (!FindCountedTextFrame(line, 3, true, frame, story, problem) ||
+        !ReadCount(line.mWords[1], index, problem) ||
+        !CheckStoryIndices(story, index, index, problem)) {
+        return false;
+    }
+    const ErrorCode result = TextActions::Type(mHost, story, index, line.RestOf(2));
+    problem = DescribeRefusal(result);
+    return result == kSuccess;
+}
+
+// replace ITEM START LENGTH [TEXT...]: the range replaced by the text.
+bool ScriptRunner::RunReplace(const Line& line, std::string& problem)
+{
+    UIDRef frame;
+    UIDRef story;
+    int32 start = 0;
+    int32 length = 0;
+    if (!FindCountedTextFrame(line, 3, true, frame, story, problem) ||
+        !ReadCount(line.mWords[1], start, problem) || !ReadCount(line.mWords[2], length, problem) ||
+        !CheckStoryIndices(story, start, start + length, problem)) {
+        return false;
+    }
+    const ErrorCode result = TextActions::Replace(mHost, story, start, length, line.RestOf(3));
+    problem = DescribeRefusal(result);
+    return result == kSuccess;
+}
+
+// mark ITEM START END TAG: the range marked with the tag.
+bool ScriptRunner::RunMark(const Line& line, std::string& problem)
+{
+    UIDRef frame;
+    UIDRef story;
+    int32 start = 0;
+    int32 end = 0;
+    if (!FindCountedTextFrame(line, 4, false, frame, story, problem) ||
+        !ReadCount(line.mWords[1], start, problem) || !ReadCount(line.mWords[2], end, problem) ||
+        !CheckStoryIndices(story, start, end, problem)) {
+        return false;
+    }
+    XMLReference created;
+    const ErrorCode result = TextActions::Mark(mHost, story, start, end, line.mWords[3], created);
     problem = DescribeRefusal(result);
     return result == kSuccess;
 }

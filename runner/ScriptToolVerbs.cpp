@@ -16,38 +16,44 @@ namespace ToolActions = host::ToolActions;
 // options, as the tool box asks for them, and the tool's answer. mouse-down|mouse-drag|mouse-up X Y
 // [shift]: the mouse at the pasteboard point (X, Y) of the front document's layout view; what
 // the active tool's trackers reported since the last line, one report a line.
-bool ScriptRunner::RunToolVerb(const Line& line, std::string& problem)
+bool ScriptRunner::RunTools(const Line&, std::string&)
+{
+    const std::vector<ClassID> tools = ToolActions::GetTools(mHost);
+    mOut << "tools: " << tools.size() << "\n";
+    for (ClassID tool : tools) {
+        mOut << "  " << ShownName(ToolActions::GetToolName(mHost, tool))
+             << (tool == ToolActions::GetActiveTool(mHost) ? " (active)" : "") << "\n";
+    }
+    return true;
+}
+
+bool ScriptRunner::RunTool(const Line& line, std::string& problem)
+{
+    const std::string name = line.RestOf(0);
+    const ClassID tool = name == "none" ? kInvalidClass : ToolActions::FindTool(mHost, name);
+    if (name.empty() || (name != "none" && !tool.IsValid())) {
+        problem = "no tool \"" + name + "\"";
+        return false;
+    }
+    return ToolActions::ChooseTool(mHost, tool);
+}
+
+bool ScriptRunner::RunToolOptions(const Line&, std::string& problem)
+{
+    const ClassID tool = ToolActions::GetActiveTool(mHost);
+    if (!tool.IsValid()) {
+        problem = "no tool is active";
+        return false;
+    }
+    const ErrorCode result = ToolActions::ShowToolOptions(mHost, tool);
+    mOut << "tool options of " << ShownName(ToolActions::GetToolName(mHost, tool)) << ": "
+         << DescribeResult(result) << "\n";
+    return true;
+}
+
+bool ScriptRunner::MoveMouse(const Line& line, MouseStep step, std::string& problem)
 {
     const std::vector<std::string>& words = line.mWords;
-    if (line.mVerb == "tools") {
-        const std::vector<ClassID> tools = ToolActions::GetTools(mHost);
-        mOut << "tools: " << tools.size() << "\n";
-        for (ClassID tool : tools) {
-            mOut << "  " << ShownName(ToolActions::GetToolName(mHost, tool))
-                 << (tool == ToolActions::GetActiveTool(mHost) ? " (active)" : "") << "\n";
-        }
-        return true;
-    }
-    if (line.mVerb == "tool") {
-        const std::string name = line.RestOf(0);
-        const ClassID tool = name == "none" ? kInvalidClass : ToolActions::FindTool(mHost, name);
-        if (name.empty() || (name != "none" && !tool.IsValid())) {
-            problem = "no tool \"" + name + "\"";
-            return false;
-        }
-        return ToolActions::ChooseTool(mHost, tool);
-    }
-    if (line.mVerb == "tool-options") {
-        const ClassID tool = ToolActions::GetActiveTool(mHost);
-        if (!tool.IsValid()) {
-            problem = "no tool is active";
-            return false;
-        }
-        const ErrorCode result = ToolActions::ShowToolOptions(mHost, tool);
-        mOut << "tool options of " << ShownName(ToolActions::GetToolName(mHost, tool)) << ": "
-             << DescribeResult(result) << "\n";
-        return true;
-    }
     IDocument* document = FrontDocument(problem);
     if (!document) {
         return false;
@@ -61,12 +67,16 @@ bool ScriptRunner::RunToolVerb(const Line& line, std::string& problem)
         return false;
     }
     const PMPoint point(x, y);
-    if (line.mVerb == "mouse-down") {
+    switch (step) {
+    case MouseStep::kDown:
         ToolActions::MouseDown(mHost, document, point, shift);
-    } else if (line.mVerb == "mouse-drag") {
+        break;
+    case MouseStep::kDrag:
         ToolActions::MouseDrag(mHost, document, point, shift);
-    } else {
+        break;
+    case MouseStep::kUp:
         ToolActions::MouseUp(mHost, document, point, shift);
+        break;
     }
     // The reports since the last line: each tool's are printed once.
     const ClassID tool = ToolActions::GetActiveTool(mHost);
@@ -77,6 +87,21 @@ bool ScriptRunner::RunToolVerb(const Line& line, std::string& problem)
     }
     printed = reports.size();
     return true;
+}
+
+bool ScriptRunner::RunMouseDown(const Line& line, std::string& problem)
+{
+    return MoveMouse(line, MouseStep::kDown, problem);
+}
+
+bool ScriptRunner::RunMouseDrag(const Line& line, std::string& problem)
+{
+    return MoveMouse(line, MouseStep::kDrag, problem);
+}
+
+bool ScriptRunner::RunMouseUp(const Line& line, std::string& problem)
+{
+    return MoveMouse(line, MouseStep::kUp, problem);
 }
 
 }  // namespace vlhost

@@ -41,43 +41,46 @@ static int32 unitOf(const std::string& word)
 // front layout view's active layer. type-in PANEL WIDGET TEXT...: TEXT (the rest of the line,
 // possibly empty) typed into the widget (both by widget ID) of the shown panel, as the user
 // types and commits it. print-texts: every text frame of the front document with its story.
-bool ScriptRunner::RunViewVerb(const Line& line, std::string& problem)
+bool ScriptRunner::RunUnits(const Line& line, std::string& problem)
 {
     const std::vector<std::string>& words = line.mWords;
-    if (line.mVerb == "units") {
-        InterfacePtr<IUnitPreferences> units(mHost.GetSession()->GetActiveContext(),
-                                             UseDefaultIID());
-        if (words.size() != 2 || unitOf(words[0]) < 0 || unitOf(words[1]) < 0) {
-            problem = "expected the horizontal and the vertical unit, pt or mm";
-            return false;
-        }
-        if (!units ||
-            !mHost.Call([&] { return units->SetUnits(unitOf(words[0]), unitOf(words[1])); })) {
-            problem = "the host refused the units";
-            return false;
-        }
-        return true;
+    InterfacePtr<IUnitPreferences> units(mHost.GetSession()->GetActiveContext(), UseDefaultIID());
+    if (words.size() != 2 || unitOf(words[0]) < 0 || unitOf(words[1]) < 0) {
+        problem = "expected the horizontal and the vertical unit, pt or mm";
+        return false;
     }
-    if (line.mVerb == "type-in") {
-        return TypeInPanel(line, problem);
+    if (!units ||
+        !mHost.Call([&] { return units->SetUnits(unitOf(words[0]), unitOf(words[1])); })) {
+        problem = "the host refused the units";
+        return false;
     }
+    return true;
+}
+
+bool ScriptRunner::RunActiveLayer(const Line& line, std::string& problem)
+{
     IDocument* document = FrontDocument(problem);
     if (!document) {
         return false;
     }
-    if (line.mVerb == "active-layer") {
-        InterfacePtr<ILayerList> layers(document, UseDefaultIID());
-        InterfacePtr<ILayoutControlData> view(host::GetLayoutView(document), UseDefaultIID());
-        const std::string name = line.RestOf(0);
-        const int32 index = layers ? layers->FindByName(PMString(name)) : 0;
-        if (!view || index <= 0) {
-            problem = "no layer \"" + name + "\" in a shown document";
-            return false;
-        }
-        mHost.Call([&] { view->SetActiveLayer(layers->GetLayerRef(index).GetUID()); });
-        return true;
+    InterfacePtr<ILayerList> layers(document, UseDefaultIID());
+    InterfacePtr<ILayoutControlData> view(host::GetLayoutView(document), UseDefaultIID());
+    const std::string name = line.RestOf(0);
+    const int32 index = layers ? layers->FindByName(PMString(name)) : 0;
+    if (!view || index <= 0) {
+        problem = "no layer \"" + name + "\" in a shown document";
+        return false;
     }
-    // print-texts
+    mHost.Call([&] { view->SetActiveLayer(layers->GetLayerRef(index).GetUID()); });
+    return true;
+}
+
+bool ScriptRunner::RunPrintTexts(const Line&, std::string& problem)
+{
+    IDocument* document = FrontDocument(problem);
+    if (!document) {
+        return false;
+    }
     InterfacePtr<ISpreadList> spreads(document, UseDefaultIID());
     InterfacePtr<IPageItemTypeUtils> types(UtilsBoss::QueryUtils<IPageItemTypeUtils>());
     IDataBase* db = ::GetDataBase(document);
@@ -101,7 +104,7 @@ bool ScriptRunner::RunViewVerb(const Line& line, std::string& problem)
     return true;
 }
 
-bool ScriptRunner::TypeInPanel(const Line& line, std::string& problem)
+bool ScriptRunner::RunTypeIn(const Line& line, std::string& problem)
 {
     uint32 panelID = 0;
     uint32 widgetID = 0;

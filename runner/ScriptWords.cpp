@@ -59,6 +59,16 @@ bool ReadRect(const std::vector<std::string>& words, std::size_t first, PMRect& 
     return true;
 }
 
+bool CheckWordCount(const std::vector<std::string>& words, std::size_t wanted, bool more,
+                    std::string& problem)
+{
+    if (words.size() < wanted || (!more && words.size() > wanted)) {
+        problem = "expected " + std::to_string(wanted) + " words (see the runner's verbs)";
+        return false;
+    }
+    return true;
+}
+
 std::string RestOf(const std::vector<std::string>& words, std::size_t first)
 {
     std::string text;

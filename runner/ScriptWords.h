@@ -23,6 +23,10 @@ bool ReadID(const std::string& word, uint32& id);
 // Four numbers from `words` at `first`: left, top, right, bottom.
 bool ReadRect(const std::vector<std::string>& words, std::size_t first, PMRect& rect,
               std::string& problem);
+// Whether a verb has its words: exactly `wanted`, or with `more` at least `wanted` (a text or a
+// path to the line's end); false with "expected N words (see the runner's verbs)" otherwise.
+bool CheckWordCount(const std::vector<std::string>& words, std::size_t wanted, bool more,
+                    std::string& problem);
 // The words from `first` on, joined by single spaces (a text or a path at a line's end).
 std::string RestOf(const std::vector<std::string>& words, std::size_t first);
 // A name as the user sees it (translated), followed by the stored name when that is a

@@ -66,11 +66,12 @@ bool ScriptRunner::FindElement(const std::string& word, XMLReference& element,
 }
 
 // tag ITEM TAG [in ITEM] [at N]
-bool ScriptRunner::RunTagVerb(const Line& line, std::string& problem)
+bool ScriptRunner::RunTag(const Line& line, std::string& problem)
 {
     const std::vector<std::string>& words = line.mWords;
     UIDRef item;
-    if (!FindItem(words[0], item, problem)) {
+    if (!CheckElementWords(line, 2, false, "name the item and the tag or name", problem) ||
+        !FindItem(words[0], item, problem)) {
         return false;
     }
     XMLReference parent;
@@ -97,48 +98,67 @@ bool ScriptRunner::RunTagVerb(const Line& line, std::string& problem)
     return result == kSuccess;
 }
 
-// tag ... | retag ITEM TAG | attribute ITEM NAME [VALUE...] | untag ITEM | print-structure
-bool ScriptRunner::RunXMLVerb(const Line& line, std::string& problem)
+// The words of an element verb: at least `wanted`, or exactly with `exact`; false with
+// `problem` (`usage`) otherwise, or when there is no front document.
+bool ScriptRunner::CheckElementWords(const Line& line, std::size_t wanted, bool exact,
+                                     const char* usage, std::string& problem) const
 {
-    const std::vector<std::string>& words = line.mWords;
+    if (!FrontDocument(problem)) {
+        return false;
+    }
+    if (line.mWords.size() < wanted || (exact && line.mWords.size() > wanted)) {
+        problem = usage;
+        return false;
+    }
+    return true;
+}
+
+// The refusal of a change of the structure.
+static bool StructureChanged(ErrorCode result, std::string& problem)
+{
+    problem = DescribeRefusal(result);
+    return result == kSuccess;
+}
+
+// print-structure: the front document's structure, its elements with the items they stand for.
+bool ScriptRunner::RunPrintStructure(const Line&, std::string& problem)
+{
     IDocument* document = FrontDocument(problem);
     if (!document) {
         return false;
     }
-    if (line.mVerb == "print-structure") {
-        mOut << host::DescribeStructure(document, [this](UID uid) { return NameOf(uid); });
-        return true;
-    }
-    const std::size_t wanted = line.mVerb == "untag" ? 1 : 2;
-    const bool open = line.mVerb == "tag" || line.mVerb == "attribute";
-    if (words.size() < wanted || (!open && words.size() > wanted)) {
-        problem = line.mVerb == "untag"   ? "name the item"
-                  : line.mVerb == "retag" ? "name the item and the new tag"
-                                          : "name the item and the tag or name";
-        return false;
-    }
-    if (line.mVerb == "tag") {
-        return RunTagVerb(line, problem);
-    }
+    mOut << host::DescribeStructure(document, [this](UID uid) { return NameOf(uid); });
+    return true;
+}
+
+// retag ITEM TAG: the item's element given the tag.
+bool ScriptRunner::RunRetag(const Line& line, std::string& problem)
+{
     XMLReference element;
-    if (!FindElement(words[0], element, problem)) {
-        return false;
-    }
-    ErrorCode result = kFailure;
-    if (line.mVerb == "retag") {
-        result = XMLActions::Retag(mHost, element, words[1]);
-    } else if (line.mVerb == "untag") {
-        result = XMLActions::Untag(mHost, element);
-    } else {
-        // The value is the rest of the line, its words joined by single spaces.
-        std::string value;
-        for (std::size_t i = 2; i < words.size(); ++i) {
-            value += (i > 2 ? " " : "") + words[i];
-        }
-        result = XMLActions::SetAttribute(mHost, element, words[1], value);
-    }
-    problem = DescribeRefusal(result);
-    return result == kSuccess;
+    return CheckElementWords(line, 2, true, "name the item and the new tag", problem) &&
+           FindElement(line.mWords[0], element, problem) &&
+           StructureChanged(XMLActions::Retag(mHost, element, line.mWords[1]), problem);
+}
+
+// untag ITEM: the item's element removed.
+bool ScriptRunner::RunUntag(const Line& line, std::string& problem)
+{
+    XMLReference element;
+    return CheckElementWords(line, 1, true, "name the item", problem) &&
+           FindElement(line.mWords[0], element, problem) &&
+           StructureChanged(XMLActions::Untag(mHost, element), problem);
+}
+
+// attribute ITEM NAME [VALUE...]: the attribute of the item's element set; the value is the
+// rest of the line, its words joined by single spaces.
+bool ScriptRunner::RunAttribute(const Line& line, std::string& problem)
+{
+    const std::vector<std::string>& words = line.mWords;
+    XMLReference element;
+    return CheckElementWords(line, 2, false, "name the item and the tag or name", problem) &&
+           FindElement(words[0], element, problem) &&
+           StructureChanged(XMLActions::SetAttribute(mHost, element, words[1], RestOf(words, 2)),
+                            problem);
 }
 
 }  // namespace vlhost

@@ -21,14 +21,19 @@ using UIDs = std::vector<uint32>;
 
 // Whether the check runs: always, unless the environment says VL_INDEX_SELF_CHECK=off, which
 // the scale guard sets for its runs of the runner (the check walks the whole document at every
-// look-up, which would make every edit cost the document's size). Read once a process.
+// look-up, which would make every edit cost the document's size). Read once a process, and only
+// in the builds that check (VL_CHECK_INDEX): a build for users has no check and reads nothing.
 static bool isSelfCheckOn()
 {
+#ifdef VL_CHECK_INDEX
     static const bool on = [] {
         const char* setting = std::getenv("VL_INDEX_SELF_CHECK");
         return setting == nullptr || std::string(setting) != "off";
     }();
     return on;
+#else
+    return false;
+#endif
 }
 
 struct DataFieldElementIndex::WalkAnswers {

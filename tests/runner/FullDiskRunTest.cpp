@@ -318,6 +318,9 @@ TEST(FullDiskRun, ASignalDuringASaveRemovesItsTemporaryFileAndNamesTheFileNotSav
 // its rename.
 TEST(FullDiskRun, AnAllocationThatFailsInASaveStopsTheRunAtItsLineNamingTheFile)
 {
+#ifndef VLHOST_TEST_HOOKS
+    GTEST_SKIP() << "the runner is built without its fault hook (VL_RUNNER_TEST_HOOKS)";
+#endif
     const struct Row {
         const char* failedCall;  // the number of the writing call that fails
         const char* call;

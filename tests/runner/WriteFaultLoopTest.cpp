@@ -214,6 +214,9 @@ bool namesWithTheReason(const std::string& said, const std::string& target,
 // The runs of shard `shard`: see the top of this file.
 void runFaultLoop(int shard, FaultKind kind)
 {
+#ifndef VLHOST_TEST_HOOKS
+    GTEST_SKIP() << "the runner is built without its fault hook (VL_RUNNER_TEST_HOOKS)";
+#endif
     ExampleRuns runs;
     ASSERT_TRUE(runs.IsInstalled());
     // The first run fills "out" as a user's earlier run would: the previous files.

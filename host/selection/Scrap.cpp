@@ -183,6 +183,19 @@ ErrorCode CopyToScrap(const UIDList& items, ScrapContent& scrap)
     return kSuccess;
 }
 
+// Reads the scrap's bytes into the database the pastes copy from; false with `error` when they
+// do not make a database with a spread (the scrap then keeps none).
+static bool ReadBackScrap(const ScrapContent& scrap, ObjectModel& model, std::string& error)
+{
+    auto scrapDB = std::make_shared<IDataBase>(model, kScrapName, Boss::Making::kOnFirstUse);
+    MemoryStream reader = MemoryStream::Reader(scrap.mDataBase);
+    if (scrapDB->Read(reader, error) != kSuccess || !QueryFirstSpread(scrapDB.get())) {
+        return false;
+    }
+    scrap.mReadBack = std::move(scrapDB);
+    return true;
+}
+
 ErrorCode PasteScrap(const ScrapContent& scrap, IDocument* document, UID spread, UIDList& pasted)
 {
     IDataBase* targetDB = ::GetDataBase(document);
@@ -194,15 +207,16 @@ ErrorCode PasteScrap(const ScrapContent& scrap, IDocument* document, UID spread,
         ErrorUtils::PMSetGlobalErrorCode(kFailure);
         return kFailure;
     }
-    IDataBase scrapDB(*model, kScrapName, Boss::Making::kOnFirstUse);
-    MemoryStream reader = MemoryStream::Reader(scrap.mDataBase);
     std::string error;
-    InterfacePtr<ISpread> scrapSpread;
-    if (scrapDB.Read(reader, error) == kSuccess) {
-        scrapSpread = QueryFirstSpread(&scrapDB);
-    }
-    if (!scrapSpread) {
+    if (!scrap.mReadBack && !ReadBackScrap(scrap, *model, error)) {
         model->ReportProblem("the clipboard's content cannot be read: " + error);
+        ErrorUtils::PMSetGlobalErrorCode(kFailure);
+        return kFailure;
+    }
+    IDataBase& scrapDB = *scrap.mReadBack;
+    InterfacePtr<ISpread> scrapSpread = QueryFirstSpread(&scrapDB);
+    if (!scrapSpread) {
+        model->ReportProblem("the clipboard's content has no spread");
         ErrorUtils::PMSetGlobalErrorCode(kFailure);
         return kFailure;
     }

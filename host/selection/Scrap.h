@@ -5,9 +5,11 @@
 #include "host/core/base/UID.h"
 #include "host/core/database/UIDList.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
+class IDataBase;
 class IDocument;
 
 namespace host {
@@ -22,6 +24,11 @@ struct ScrapContent {
     std::vector<std::string> mLayers;
     DataBaseHandlePtr mSource;
     std::vector<UID> mOriginals;
+    // The bytes read back into a database by the first paste and kept for the pastes after it
+    // (a grid placing pastes the same content thousands of times): the bytes never change, and a
+    // paste only reads from that database. Shared by copies of this content; empty until the
+    // first paste.
+    mutable std::shared_ptr<IDataBase> mReadBack;
 
     bool IsEmpty() const { return mItems.empty(); }
 };

@@ -97,6 +97,12 @@ void DataRcLstPanel::InvalidateRecordRows()
 
 void DataRcLstPanel::FollowDocumentFields()
 {
+    // Rows already waiting to be filled again learn nothing from the index: it is not brought up
+    // to date after each of a long action's commands (a grid placing's thousands), only when
+    // the rows are filled.
+    if (mStale || mRowsStale) {
+        return;
+    }
     if (FrontDocumentFields() != mFieldsFilled) {
         InvalidateRecordRows();
     }

@@ -2,6 +2,9 @@
 
 #include <zip.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
 #include <memory>
 
 namespace {
@@ -30,6 +33,33 @@ static std::string entryNameOf(const std::string& path)
 {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// zlib's default level: on a report of 10k records, a third of the maximum level's time for an
+// archive some 4 % larger.
+constexpr std::uint32_t kTextDeflateLevel = 6;
+
+// True when the entry's name ends in `suffix`, whatever the letters' case.
+static bool endsWithIgnoringCase(const std::string& name, const std::string& suffix)
+{
+    return name.size() >= suffix.size() &&
+           std::equal(suffix.begin(), suffix.end(),
+                      name.end() - static_cast<std::ptrdiff_t>(suffix.size()), [](char a, char b) {
+                          return std::tolower(static_cast<unsigned char>(a)) ==
+                                 std::tolower(static_cast<unsigned char>(b));
+                      });
+}
+
+// A PDF's streams and a JPEG's scans are compressed already: deflating them again costs time
+// for next to nothing.
+static bool isCompressedAlready(const std::string& entryName)
+{
+    for (const char* suffix : {".pdf", ".jpg", ".jpeg"}) {
+        if (endsWithIgnoringCase(entryName, suffix)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // The bytes the closed archive left in its memory source.
@@ -86,13 +116,23 @@ bool BuildZipArchive(const std::vector<std::string>& files, std::string& archive
             reason = "\"" + file + "\": " + zipReason(zip_get_error(zip.get()));
             return false;
         }
-        if (zip_file_add(zip.get(), entryNameOf(file).c_str(), entry, ZIP_FL_ENC_UTF_8) < 0) {
+        const std::string entryName = entryNameOf(file);
+        const zip_int64_t index =
+            zip_file_add(zip.get(), entryName.c_str(), entry, ZIP_FL_ENC_UTF_8);
+        if (index < 0) {
             zip_source_free(entry);
             reason = "\"" + file + "\": " + zipReason(zip_get_error(zip.get()));
             return false;
         }
+        const bool stored = isCompressedAlready(entryName);
+        if (zip_set_file_compression(zip.get(), static_cast<zip_uint64_t>(index),
+                                     stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE,
+                                     stored ? 0 : kTextDeflateLevel) != 0) {
+            reason = "\"" + file + "\": " + zipReason(zip_get_error(zip.get()));
+            return false;
+        }
     }
-    // Writing happens here: each file is read, deflated and checked into the memory source.
+    // Writing happens here: each file is read, deflated or stored, and checked into the memory source.
     if (zip_close(zip.get()) != 0) {
         reason = "cannot make the archive: " + zipReason(zip_get_error(zip.get()));
         return false;

@@ -6,6 +6,7 @@
 #include "host/document/layout/PasteboardGeometry.h"
 #include "host/document/xml/IIDXMLElement.h"
 #include "host/selection/IClipboardController.h"
+#include "host/selection/Scrap.h"
 #include "host/testkit/LayoutActions.h"
 #include "host/testkit/LayoutReadBack.h"
 #include "host/testkit/TextActions.h"
@@ -105,6 +106,43 @@ TEST_F(ClipboardTest, ATextFrameIsCopiedWithItsStoryAndItsElements)
                   "\n");
     // The original story is untouched.
     EXPECT_EQ(host::TextActions::DescribeStory(story), "Price: [vl-field-amount|4980] JPY");
+}
+
+// The clipboard's bytes are read back into a database once, by the first paste; each later paste
+// copies from that database, which no edit of a pasted copy reaches. A new copy replaces it.
+TEST_F(ClipboardTest, RepeatedPastesReadTheClipboardOnceAndEachGetsTheCopiedContent)
+{
+    ASSERT_TRUE(mStarted);
+    const UIDRef frame = mLayout.AddTextFrame(PMRect(36, 36, 200, 86));
+    ASSERT_EQ(host::TextActions::Fill(mHost, host::TextActions::StoryOf(frame),
+                                      "Price: [vl-field-amount|4980] JPY"),
+              kSuccess);
+    SelectionActions::Select(mHost, List({frame}));
+    ASSERT_EQ(SelectionActions::Copy(mHost), kSuccess);
+    EXPECT_EQ(Clipboard()->GetScrap().mReadBack, nullptr);
+
+    host::LayoutBuilder target(mHost);
+    const IDataBase* readBack = nullptr;
+    for (int paste = 0; paste < 3; ++paste) {
+        SCOPED_TRACE(paste);
+        ASSERT_EQ(SelectionActions::Paste(mHost), kSuccess);
+        const UIDList pasted = SelectionActions::GetSelectedItems();
+        ASSERT_EQ(pasted.Length(), 1);
+        const UIDRef copiedStory = host::TextActions::StoryOf(pasted.GetRef(0));
+        EXPECT_EQ(host::TextActions::DescribeStory(copiedStory),
+                  "Price: [vl-field-amount|4980] JPY");
+        // The copy edited: the next paste must not see it.
+        ASSERT_EQ(host::TextActions::Fill(mHost, copiedStory, "changed"), kSuccess);
+        const IDataBase* now = Clipboard()->GetScrap().mReadBack.get();
+        ASSERT_NE(now, nullptr);
+        if (readBack != nullptr) {
+            EXPECT_EQ(now, readBack);
+        }
+        readBack = now;
+    }
+    SelectionActions::Select(mHost, List({frame}));
+    ASSERT_EQ(SelectionActions::Copy(mHost), kSuccess);
+    EXPECT_EQ(Clipboard()->GetScrap().mReadBack, nullptr);
 }
 
 TEST_F(ClipboardTest, PastedItemsKeepTheirPlaceOnTheSpreadAndTheirLayerByName)

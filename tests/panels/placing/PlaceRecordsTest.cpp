@@ -338,3 +338,40 @@ TEST_F(PlacingTest, AStepUndoneWithTheRecordListShownReadsOnlyTheElementsItChang
     }
     EXPECT_GT(asked, steps);
 }
+
+// A grid placing's many commands do not each make the shown record list bring the front
+// document's element index up to date: its rows wait to be filled again after the first, so the
+// index catches up once. Counted in elements read, from before the placing until the index is up
+// to date again: with the list shown, no more than with it hidden (then only the binding's own
+// look-ups read) and what the first command, which makes the rows stale, changed (the elements of
+// one pasted frame at most).
+TEST_F(PlacingTest, AGridPlacingReadsNoMoreElementsWithTheRecordListShown)
+{
+    const auto elementsRead = [&] {
+        return mHost.Call(
+            [] { return VL::DataFieldElementIndex::OfFrontDocument().GetElementsRead(); });
+    };
+    const auto placeFive = [&] {
+        const UIDRef frame = AddBoundFrame(PMRect(100, 100, 200, 150));
+        host::SelectionActions::Select(mHost, UIDList(frame));
+        SelectRecords({"A", "B", "C", "D", "E"});
+        const uint64 before = elementsRead();
+        mHost.Expect(kVLOffsetOptionDialogRsrcID, [](DialogRobot& dialog) {
+            EXPECT_TRUE(dialog.Type(kVLSpacingXWidgetID, "0"));
+            EXPECT_TRUE(dialog.Click(kVLPlaceInGridWidgetID));
+            EXPECT_EQ(dialog.Ok(), WidgetID());
+        });
+        Place();
+        EXPECT_EQ(BoundItems().size(), 5u);
+        return elementsRead() - before;
+    };
+    const uint64 readHidden = placeFive();
+    // A new front document, the same placing with the list shown.
+    mLayout = std::make_unique<host::LayoutBuilder>(mHost);
+    ShowPanel();
+    const uint64 readShown = placeFive();
+    // The frame's element and its story's two data-field elements.
+    constexpr uint64 kElementsOfAFrame = 3;
+    EXPECT_GT(readHidden, 0u);
+    EXPECT_LE(readShown, readHidden + kElementsOfAFrame);
+}

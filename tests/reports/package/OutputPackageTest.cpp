@@ -20,6 +20,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <sstream>
 
 namespace {
 
@@ -144,6 +146,46 @@ TEST_F(OutputPackageTest, TheArchiveHoldsTheFourFilesWithoutFolders)
     EXPECT_FALSE(std::filesystem::exists(mHost.PathOf("pwned")));
     EXPECT_FALSE(std::filesystem::exists("pwned"));
     EXPECT_EQ(Listing(temporaryFolder()), "");
+}
+
+// Text is deflated at the usual level; the PDF and the JPEG, compressed already, are stored.
+// zipinfo's short listing names each entry's method: "defN" deflated at the normal level,
+// "defX" at the maximum, "stor" stored.
+TEST_F(OutputPackageTest, TheArchiveDeflatesTextAndStoresWhatIsCompressedAlready)
+{
+    ASSERT_EQ(Write(With(kEverySwitch), "p"), 0);
+    const host::ProcessResult listed =
+        host::SpawnProcess({"unzip", "-Z", "-s", folder() + "/p.zip"});
+    ASSERT_EQ(listed.mExitCode, 0) << listed.mError;
+    std::map<std::string, std::string> methodOf;
+    std::istringstream lines(listed.mOutput);
+    for (std::string line; std::getline(lines, line);) {
+        // permissions, version, system, size, flags, method, date, time, name
+        std::istringstream fields(line);
+        std::string skipped;
+        std::string method;
+        std::string name;
+        if (fields >> skipped >> skipped >> skipped >> skipped >> skipped >> method >> skipped >>
+            skipped >> name) {
+            methodOf[name] = method;
+        }
+    }
+    const struct {
+        const char* entry;
+        const char* method;
+    } rows[] = {
+        {"p.xml", "defN"},
+        {"p.csv", "defN"},
+        {"p.pdf", "stor"},
+        {"p.jpg", "stor"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.entry);
+        EXPECT_EQ(methodOf[row.entry], row.method) << listed.mOutput;
+    }
+    const host::ProcessResult tested =
+        host::SpawnProcess({"unzip", "-t", "-q", folder() + "/p.zip"});
+    EXPECT_EQ(tested.mExitCode, 0) << tested.mOutput << tested.mError;
 }
 
 TEST_F(OutputPackageTest, AnOlderArchiveIsReplacedNotAddedTo)

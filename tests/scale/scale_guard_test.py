@@ -21,25 +21,31 @@ SIZES = (1000, 8000)
 class JudgeTest(unittest.TestCase):
     def test_verdicts(self):
         cases = [
-            # (whole, 4 lines' CPU at 1k and at 8k in µs, verdict)
-            (False, 4000.0, 4400.0, "ok"),            # even
-            (False, 4000.0, 9600.0, "ok"),            # 2.4x: under the bound
-            (False, 4800.0, 14700.0, "GROWS"),        # an undo step that reads the document
-            (False, 4000.0, 32000.0, "GROWS"),        # linear in the document
-            (False, 100.0, 2900.0, "below floor"),    # grows, but too little to judge
-            (True, 4000.0, 32000.0, "ok"),            # linear, and its unit is a record
-            (True, 4000.0, 256000.0, "GROWS"),        # quadratic over the whole document
+            # (unit, 4 lines' CPU at 1k and at 8k in µs, verdict)
+            ("action", 4000.0, 4400.0, "ok"),            # even
+            ("action", 4000.0, 9600.0, "ok"),            # 2.4x: under the bound
+            ("action", 4800.0, 14700.0, "GROWS"),        # an undo step that reads the document
+            ("action", 4000.0, 32000.0, "GROWS"),        # linear in the document
+            ("action", 100.0, 2900.0, "below floor"),    # grows, but too little to judge
+            ("record", 4000.0, 32000.0, "ok"),           # linear, and its unit is a record
+            ("record", 4000.0, 256000.0, "GROWS"),       # quadratic over the whole document
+            ("item", 4000.0, 32000.0, "ok"),             # even per item, 8x the items
+            ("item", 4000.0, 150000.0, "GROWS"),         # a search of the items for each item
         ]
-        for whole, small, large, verdict in cases:
-            with self.subTest(whole=whole, small=small, large=large):
-                row = guard.judge("a", whole, 4, SIZES, (small, large))
+        for unit, small, large, verdict in cases:
+            with self.subTest(unit=unit, small=small, large=large):
+                row = guard.judge("a", unit, 4, SIZES, (small, large))
                 self.assertEqual(row["verdict"], verdict, row)
 
-    def test_the_cost_per_unit_is_per_line_or_per_line_and_record(self):
-        row = guard.judge("a", False, 4, SIZES, (400.0, 800.0))
+    def test_the_cost_per_unit_is_per_line_or_per_line_and_record_or_item(self):
+        row = guard.judge("a", "action", 4, SIZES, (400.0, 800.0))
         self.assertEqual((row["small"], row["large"], row["ratio"]), (100.0, 200.0, 2.0))
-        row = guard.judge("a", True, 4, SIZES, (4000.0, 32000.0))
+        row = guard.judge("a", "record", 4, SIZES, (4000.0, 32000.0))
         self.assertEqual((row["small"], row["large"], row["unit"]), (1.0, 1.0, "record"))
+        row = guard.judge("a", "item", 1, SIZES, (1000.0, 8000.0))
+        self.assertEqual((row["small"], row["large"], row["unit"]),
+                         (1000.0 / guard.many_items(1000), 8000.0 / guard.many_items(8000),
+                          "item"))
 
 
 VERBS_DOC = """Verbs:
@@ -76,7 +82,9 @@ class VerbLinesTest(unittest.TestCase):
         made = {a["name"]: a for a in actions}
         # Taking back runs first, undo before redo.
         self.assertEqual([a["name"] for a in actions][:2], ["undo", "redo"])
-        self.assertEqual(made["new"]["timed"], ["new"] * guard.REPETITIONS)
+        # A verb over the whole document runs fewer times: its lines cost far above the floor.
+        self.assertEqual(made["new"]["timed"], ["new"] * guard.WHOLE_REPETITIONS)
+        self.assertEqual(made["new"]["unit"], "record")
         # A fresh frame for each repetition of a verb on an item, and a new name each time.
         move = made["move"]
         self.assertEqual(len(move["prepare"]), guard.REPETITIONS)
@@ -104,7 +112,7 @@ PANEL = [
 class ControlsTest(unittest.TestCase):
     def test_each_control_gets_the_line_a_user_would_give_it(self):
         actions = guard.control_actions({("Records", "0x3b7c3c"): PANEL})
-        lines = {a["name"]: (a["timed"][0], a["whole"]) for a in actions}
+        lines = {a["name"]: (a["timed"][0], a["unit"] == "record") for a in actions}
         self.assertEqual(lines, {
             "Records: drop-down 0x3b7c3d": ("choose-entry 0x3b7c3c 0x3b7c3d 0", True),
             'Records: button 0x3b7c3f "Check"': ("click 0x3b7c3c 0x3b7c3f", True),
@@ -155,7 +163,7 @@ class RefusalsTest(unittest.TestCase):
         ]
         for refuse, named, said in cases:
             with self.subTest(said=said):
-                actions = [{"name": n, "whole": False, "prepare": [], "timed": [n] * 2}
+                actions = [{"name": n, "unit": "action", "prepare": [], "timed": [n] * 2}
                            for n in ("a", "b", "c")]
                 skipped = []
                 kept, _ = guard.keep_what_runs(FakeRunner(refuse), actions, 20, "t", skipped)

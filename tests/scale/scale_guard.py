@@ -47,10 +47,11 @@ FLOOR_MICROSECONDS = 3000.0
 REPETITIONS = 4
 WHOLE_REPETITIONS = 2
 # An action on many items at once works on a fresh rectangle for this many records of the
-# document (500 at 1,000 records, 4,000 at 8,000), so that a cost that grows with the square of
-# the items acted on grows 8x per item between the sizes, well above the bound (a search of the
-# list for each item measured 4.7x per item at a rectangle a record).
-RECORDS_PER_ITEM = 2
+# document (1,000 at 1,000 records, 8,000 at 8,000), so that a cost that grows with the square
+# of the items acted on grows 8x per item between the sizes. Its part linear in the items is
+# large (a deletion is recorded for undo): at a rectangle for every second record, a search of
+# the listed items for each item deleted grew the cost per item by only 2.2x.
+RECORDS_PER_ITEM = 1
 # The records of the first pass, which finds the lines the runner takes.
 PROBE_RECORDS = 20
 
@@ -155,6 +156,9 @@ FODDER_ACTIONS = [
     ("hide-layer", "hide-layer", "layer", [], "hide-layer {N}", "action"),
     ("show-layer", "show-layer", "hidden layer", [], "show-layer {N}", "action"),
     ("active-layer", "active-layer", "layer", [], "active-layer {N}", "action"),
+    ("fill", "fill", "nothing", [FRESH_FRAME], "fill {F} Price: [vl-field-price|4980]",
+     "action"),
+    ("thumbnail", "thumbnail", "image", [], "thumbnail 40 30 t{a}x{r}.png {IMG}", "action"),
     ("swatch", "swatch", "nothing", [], "swatch {N} 0.5 0.5 0.5", "action"),
     ("units", "units", "nothing", [], "units pt pt", "action"),
     # The session's data file loaded again, unchanged on disk: it is not read again, so that it

@@ -42,8 +42,16 @@ GROWTH_BOUND = 2.5
 # Below this many microseconds of CPU time at the large size (all repetitions together), an
 # action is not judged: too little to tell growth from the process's own noise.
 FLOOR_MICROSECONDS = 3000.0
-# Each action is run this many times in a row (an even count: a toggle ends where it started).
+# Each action is run this many times in a row (an even count: a toggle ends where it started);
+# one that visits the whole document, whose lines cost far above the floor at both sizes, twice.
 REPETITIONS = 4
+WHOLE_REPETITIONS = 2
+# An action on many items at once works on a fresh rectangle for this many records of the
+# document (1,000 at 1,000 records, 8,000 at 8,000), so that a cost that grows with the square
+# of the items acted on grows 8x per item between the sizes. Its part linear in the items is
+# large (a deletion is recorded for undo): at a rectangle for every second record, a search of
+# the listed items for each item deleted grew the cost per item by only 2.2x.
+RECORDS_PER_ITEM = 1
 # The records of the first pass, which finds the lines the runner takes.
 PROBE_RECORDS = 20
 
@@ -60,8 +68,7 @@ OFFSET_OPTIONS = "dialog 3100 type 0x3b7c70 0 type 0x3b7c72 0 type 0x3b7c74 120 
 WHOLE_DOCUMENT_VERBS = {
     "check-document", "save", "print", "print-texts", "print-structure", "print-selection",
     "output-package", "excel-report", "select-all", "draw-marks", "print-marks", "snapshot",
-    "undo-history", "new", "open", "close", "copy", "cut", "paste", "delete-links",
-    "print-panel",
+    "undo-history", "new", "open", "close", "print-panel",
 }
 # Panel controls of the same kind, by the name the panel shows: the record list's check and
 # select-all, its filters and its search (every row listed again, or searched), and the data
@@ -74,6 +81,115 @@ WHOLE_DOCUMENT_CONTROLS = {
 WHOLE_DOCUMENT_CONTROL_KINDS = {"drop-down"}
 # The verbs that take back steps, run first (see verb_actions).
 TAKING_BACK = ("undo", "redo")
+
+# What a verb needs that a fresh empty frame is not, made before each repetition (not timed):
+# {F} and {G} the repetition's fresh items, {N} a fresh name, {IMG} an image file of its own,
+# {DOC} a document saved for the action.
+FRESH_FRAME = "text-frame {F} 300 300 340 330"
+FODDER = {
+    "nothing": [],
+    "text": [FRESH_FRAME, "type {F} 0 Title Price"],
+    "tagged text": [FRESH_FRAME, "type {F} 0 Title Price", "tag {F} vl-t{a}x{r}"],
+    "bound text": [FRESH_FRAME, "type {F} 0 Title Price", f"bind-text {{F}} 0 5 {TITLE_PATH}"],
+    "bound frame": [FRESH_FRAME, f"bind {{F}} {TITLE_PATH}"],
+    "two frames": [FRESH_FRAME, "text-frame {G} 350 300 390 330"],
+    "table": [FRESH_FRAME, "table {F} 1 1"],
+    "image": ["image 40 30 {IMG}"],
+    "graphic frame": ["graphic-frame {F} 300 300 340 330"],
+    "image and frame": ["image 40 30 {IMG}", "graphic-frame {F} 300 300 340 330"],
+    "placed image": ["image 40 30 {IMG}", "graphic-frame {F} 300 300 340 330",
+                     "place {F} {IMG}"],
+    "layer": ["layer {N}"],
+    "hidden layer": ["layer {N}", "hide-layer {N}"],
+    "open document": ["open {DOC}"],
+}
+# Saves the front document as {DOC}, then as another file, so that {DOC} opens as a second
+# document (made once for the action, not timed).
+SAVED_DOCUMENT = ["save {DOC}", "save w{a}.indd"]
+
+# The verbs whose line needs more than a fresh frame, and the actions that select first, then
+# act: (name, verb, what is made first, untimed lines right before the timed one, the timed
+# line, unit). A verb named here is driven by these lines alone; its unit is the action (one
+# item) unless it says "record".
+FODDER_ACTIONS = [
+    # Select, then act: the selection a fresh frame holding a data field of the first record.
+    ("copy", "copy", "bound text", ["select {F}"], "copy", "action"),
+    ("cut", "cut", "bound text", ["select {F}"], "cut", "action"),
+    ("paste", "paste", "bound text", ["select {F}", "copy"], "paste {N}", "action"),
+    ("send-to-back", "send-to-back", "bound text", ["select {F}"], "send-to-back", "action"),
+    ("name-selected", "name-selected", "bound text", ["select {F}"], "name-selected {N}",
+     "action"),
+    ("apply-fields", "apply-fields", "bound text", ["select {F}"], f"apply-fields {TITLE_PATH}",
+     "action"),
+    ("delete-links record", "delete-links", "bound text", ["select {F}"],
+     "delete-links record", "action"),
+    ("delete-links mapping", "delete-links", "bound text", ["select {F}"],
+     "delete-links mapping", "action"),
+    ("selection-resize-option", "selection-resize-option", "bound frame", ["select {F}"],
+     "selection-resize-option 0x1008", "action"),
+    # A tagged frame with typed text, a bound one, a table, an image, a layer.
+    ("attribute", "attribute", "tagged text", [], "attribute {F} a 1", "action"),
+    ("retag", "retag", "tagged text", [], "retag {F} vl-r{a}x{r}", "action"),
+    ("untag", "untag", "tagged text", [], "untag {F}", "action"),
+    ("mark", "mark", "text", [], "mark {F} 0 1 vl-m{a}x{r}", "action"),
+    ("replace", "replace", "text", [], "replace {F} 0 1 x", "action"),
+    ("select-text", "select-text", "text", [], "select-text {F} 0 1", "action"),
+    ("bind-text", "bind-text", "text", [], f"bind-text {{F}} 0 5 {TITLE_PATH}", "action"),
+    ("text-attribute", "text-attribute", "text", [], "text-attribute {F} 0 1 point-size 12",
+     "action"),
+    ("select-element", "select-element", "bound text", [], "select-element {F}", "action"),
+    ("update-text-field", "update-text-field", "bound text", [],
+     "update-text-field {F} 1 //Shop/R-1/price", "action"),
+    ("print-frame-definition", "print-frame-definition", "bound frame", [],
+     "print-frame-definition {F}", "action"),
+    ("resize-option", "resize-option", "bound frame", [], "resize-option {F} 0x1008", "action"),
+    ("type-cell", "type-cell", "table", [], "type-cell {F} 1 1 abc", "action"),
+    ("select-cell", "select-cell", "table", [], "select-cell {F} 1 1", "action"),
+    ("tag-table", "tag-table", "table", [], "tag-table {F}", "action"),
+    ("group", "group", "two frames", [], "group {N} {F} {G}", "action"),
+    ("place", "place", "image and frame", [], "place {F} {IMG}", "action"),
+    ("decode-image", "decode-image", "image", [], "decode-image {IMG}", "action"),
+    ("fit", "fit", "placed image", [], "fit {F} proportionally", "action"),
+    ("update-link", "update-link", "placed image", [], "update-link {F}", "action"),
+    ("graphic-attribute", "graphic-attribute", "graphic frame", [],
+     "graphic-attribute {F} stroke-weight 2", "action"),
+    ("hide-layer", "hide-layer", "layer", [], "hide-layer {N}", "action"),
+    ("show-layer", "show-layer", "hidden layer", [], "show-layer {N}", "action"),
+    ("active-layer", "active-layer", "layer", [], "active-layer {N}", "action"),
+    ("fill", "fill", "nothing", [FRESH_FRAME], "fill {F} Price: [vl-field-price|4980]",
+     "action"),
+    ("thumbnail", "thumbnail", "image", [], "thumbnail 40 30 t{a}x{r}.png {IMG}", "action"),
+    ("swatch", "swatch", "nothing", [], "swatch {N} 0.5 0.5 0.5", "action"),
+    ("units", "units", "nothing", [], "units pt pt", "action"),
+    # The session's data file loaded again, unchanged on disk: it is not read again, so that it
+    # costs the same at any size.
+    ("session-data", "session-data", "nothing", [], "session-data records.xml", "action"),
+    # The whole document written, or a saved one opened (then closed, untimed), or closed
+    # (opened first, untimed): the front document is the placed one again after each.
+    ("save", "save", "nothing", [], "save s{a}x{r}.indd", "record"),
+    ("output-package", "output-package", "nothing", [], "output-package p{a}x{r} cat csv",
+     "record"),
+    ("open", "open", "nothing", [], "open {DOC}", "record"),
+    ("close", "close", "open document", [], "close", "record"),
+]
+# After each repetition of these verbs, untimed: back to the placed document.
+AFTER_EACH = {"open": ["close"]}
+# Verbs whose actions need a saved document first.
+NEEDS_SAVED_DOCUMENT = {"open", "close"}
+
+# Many items acted on at once, RECORDS_PER_ITEM records a fresh rectangle ({ITEMS} their
+# names): deleted, or selected and sent to the back (then deleted, untimed, so that the
+# document is as before). Unit: an item acted on.
+MANY_ACTIONS = [
+    ("delete (many items at once)", "delete", [], "delete {ITEMS}", []),
+    ("send-to-back (many selected)", "send-to-back", ["select {ITEMS}"], "send-to-back",
+     ["delete {ITEMS}"]),
+]
+# The Edit menu's paste actions that drop what the pasted items hold of the data (found by
+# their names in the menu), each run on a copied fresh frame holding a data field.
+EDIT_MENU = "Main:&Edit"
+PASTE_WITHOUT = re.compile(r'^  \d+ ActionID\((0x[0-9a-f]+)\) \w+ "(Paste[^"]* Without [^"]*)"$',
+                           re.M)
 
 
 def write_records(path, count):
@@ -173,20 +289,81 @@ class LineMaker:
         return " ".join(words), None
 
 
+def fill(template, action, repetition):
+    """A line of FODDER, FODDER_ACTIONS or SAVED_DOCUMENT for the action's repetition."""
+    a, r = action, repetition
+    for key, value in (("{F}", f"f{a}x{r}"), ("{G}", f"g{a}x{r}"), ("{N}", f"n{a}x{r}"),
+                       ("{IMG}", f"i{a}x{r}.png"), ("{DOC}", f"d{a}.indd"), ("{a}", str(a)),
+                       ("{r}", str(r))):
+        template = template.replace(key, value)
+    return template
+
+
+def fodder_action(index, entry):
+    """The action of an entry of FODDER_ACTIONS: what it needs made before each repetition,
+    then its line."""
+    name, verb, fodder, before, timed, unit = entry
+    repetitions = WHOLE_REPETITIONS if unit == "record" else REPETITIONS
+    prepare = [fill(line, index, 0) for line in SAVED_DOCUMENT] \
+        if verb in NEEDS_SAVED_DOCUMENT else []
+    return {
+        "name": name, "unit": unit, "prepare": prepare,
+        "before": [[fill(line, index, r) for line in FODDER[fodder] + before]
+                   for r in range(repetitions)],
+        "timed": [fill(timed, index, r) for r in range(repetitions)],
+        "after": [[fill(line, index, r) for line in AFTER_EACH.get(verb, [])]
+                  for r in range(repetitions)],
+    }
+
+
+def many_items(size):
+    """How many fresh items an action on many items acts on at a document of `size` records."""
+    return max(2, size // RECORDS_PER_ITEM)
+
+
+def expand(action, size):
+    """The action's lines at a document of `size` records: an action on many items gets its
+    fresh rectangles (one line acting on all of them); any other is the same at every size."""
+    many = action.get("many")
+    if many is None:
+        return action
+    before, timed, after = many
+    names = [f"m{action['index']}i{j}" for j in range(many_items(size))]
+    items = " ".join(names)
+    return dict(action, prepare=[f"rectangle {n} 300 300 340 330" for n in names],
+                before=[[line.replace("{ITEMS}", items) for line in before]],
+                timed=[timed.replace("{ITEMS}", items)],
+                after=[[line.replace("{ITEMS}", items) for line in after]])
+
+
+def units_of_line(unit, size):
+    """What one timed line of an action of that unit acts on at `size` records."""
+    return {"action": 1, "record": size}.get(unit) or many_items(size)
+
+
 def verb_actions(verbs, patterns):
-    """(actions, not driven): each action a dict of its name, unit kind, preparing lines and
-    timed lines; each not driven a (name, reason)."""
+    """(actions, not driven): each action a dict of its name, unit ("action", "record" or
+    "item"), preparing lines and timed lines (with, when it has them, untimed lines before and
+    after each timed one); each not driven a (name, reason)."""
     actions, skipped = [], []
     # The verbs that take back steps run first, right after the placing, so that they take
     # back and bring again the placing's own steps.
     verbs = [v for v in TAKING_BACK if v in verbs] + [v for v in verbs if v not in TAKING_BACK]
+    with_fodder = {entry[1] for entry in FODDER_ACTIONS}
     for index, verb in enumerate(verbs):
+        if verb in with_fodder:
+            for number, entry in enumerate(FODDER_ACTIONS):
+                if entry[1] == verb:
+                    actions.append(fodder_action(f"{index}v{number}", entry))
+            continue
         pattern = patterns.get(verb)
         if pattern is None:
             skipped.append((verb, "runner/VERBS.md gives no words for it"))
             continue
+        whole = verb in WHOLE_DOCUMENT_VERBS
+        repetitions = WHOLE_REPETITIONS if whole else REPETITIONS
         timed, missing = [], None
-        for repetition in range(REPETITIONS):
+        for repetition in range(repetitions):
             line, missing = LineMaker(index, repetition).make(verb, pattern)
             if line is None:
                 break
@@ -196,14 +373,30 @@ def verb_actions(verbs, patterns):
             continue
         # A fresh frame for each repetition, where the verb works on an item.
         prepare = []
-        for repetition in range(REPETITIONS):
+        for repetition in range(repetitions):
             if any(w in ("ITEM", "ITEM...", "FRAME") for w in pattern):
                 prepare.append(f"text-frame f{index}x{repetition} 300 300 340 330")
             if "NEXT" in pattern:
                 prepare.append(f"text-frame g{index}x{repetition} 350 300 390 330")
-        actions.append({"name": verb, "whole": verb in WHOLE_DOCUMENT_VERBS, "prepare": prepare,
-                        "timed": timed})
+        actions.append({"name": verb, "unit": "record" if whole else "action",
+                        "prepare": prepare, "timed": timed})
+    # Many items at once, after every other action: their fresh rectangles are gone after them.
+    for number, (name, verb, before, timed, after) in enumerate(MANY_ACTIONS):
+        if verb in verbs:
+            actions.append({"name": name, "unit": "item", "index": f"many{number}",
+                            "many": (before, timed, after), "prepare": [], "timed": [timed]})
     return actions, skipped
+
+
+def paste_without_actions(menu_listing):
+    """The Edit menu's paste actions that drop the data's links, as `menu` prints them, each run
+    on a fresh frame holding a data field, selected and copied first."""
+    actions = []
+    for number, (action_id, label) in enumerate(PASTE_WITHOUT.findall(menu_listing)):
+        actions.append(fodder_action(f"e{number}", (
+            f"Edit: {label}", "action", "bound text", ["select {F}", "copy"],
+            f"action {action_id}", "action")))
+    return actions
 
 
 # ---------------------------------------------------------------------------------------------
@@ -223,17 +416,18 @@ def control_actions(panel_listing):
                 continue
             kind, widget, label = found.group(1), found.group(2), found.group(3) or ""
             quoted = panel_id
-            if kind in ("button", "check box"):
-                timed = [f"click {quoted} {widget}"] * REPETITIONS
-            elif kind == "drop-down":
-                timed = [f"choose-entry {quoted} {widget} 0"] * REPETITIONS
-            elif kind == "edit box":
-                timed = [f"type-in {quoted} {widget} R-1"] * REPETITIONS
-            else:
-                timed = [f"select-rows {quoted} {widget} 1"] * REPETITIONS
-            name = f"{panel}: {kind} {widget}" + (f' "{label}"' if label else "")
             whole = label in WHOLE_DOCUMENT_CONTROLS or kind in WHOLE_DOCUMENT_CONTROL_KINDS
-            actions.append({"name": name, "whole": whole,
+            repetitions = WHOLE_REPETITIONS if whole else REPETITIONS
+            if kind in ("button", "check box"):
+                timed = [f"click {quoted} {widget}"] * repetitions
+            elif kind == "drop-down":
+                timed = [f"choose-entry {quoted} {widget} 0"] * repetitions
+            elif kind == "edit box":
+                timed = [f"type-in {quoted} {widget} R-1"] * repetitions
+            else:
+                timed = [f"select-rows {quoted} {widget} 1"] * repetitions
+            name = f"{panel}: {kind} {widget}" + (f' "{label}"' if label else "")
+            actions.append({"name": name, "unit": "record" if whole else "action",
                             "prepare": [f"show-panel {quoted}"], "timed": timed})
     return actions
 
@@ -281,18 +475,25 @@ RESET_LINES = ["show-panel Records", "show-panel Fields", "show-panel Images",
                f"select-rows {RECORDS_PANEL} {RECORD_TREE} 1"]
 
 
-def build_script(actions):
-    """The script lines of the actions after the placed path, with where each one's timed
-    lines are (script line numbers)."""
-    lines, where = [], []
+def build_script(actions, size):
+    """The script lines of the actions after the placed path of `size` records, with each
+    action's block: the script line numbers where it starts (its reset), where its own lines
+    start, and its timed lines."""
+    lines, blocks = [], []
     first = len(placed_path_lines("records.xml")) + 1
     for action in actions:
+        action = expand(action, size)
+        start = first + len(lines)
         lines.extend(RESET_LINES)
         lines.extend(action["prepare"])
-        start = first + len(lines)
-        lines.extend(action["timed"])
-        where.append(range(start, start + len(action["timed"])))
-    return lines, where
+        timed = []
+        for repetition, line in enumerate(action["timed"]):
+            lines.extend(action.get("before", [[]] * len(action["timed"]))[repetition])
+            timed.append(first + len(lines))
+            lines.append(line)
+            lines.extend(action.get("after", [[]] * len(action["timed"]))[repetition])
+        blocks.append({"start": start, "own": start + len(RESET_LINES), "timed": timed})
+    return lines, blocks
 
 
 REFUSAL = re.compile(r"^.*guard\.vls:(\d+): (.*)$", re.M)
@@ -308,7 +509,7 @@ def keep_what_runs(runner, actions, records, tag, skipped):
     """Runs the actions until the runner takes every line: an action whose line is refused
     is named with the runner's reason and left out."""
     while True:
-        lines, where = build_script(actions)
+        lines, blocks = build_script(actions, records)
         status, _out, err, times = runner.run(lines, records, tag)
         refused = REFUSAL.search(err)
         if status == 0 or (refused is None and ran_every_line(lines, times)):
@@ -325,11 +526,9 @@ def keep_what_runs(runner, actions, records, tag, skipped):
         if number < first_action:
             raise RuntimeError("the placed path itself was refused: " + refused.group(2))
         # The action whose block holds the line (its preparing lines included).
-        block_starts = [w.start - len(a["prepare"]) - len(RESET_LINES)
-                        for a, w in zip(actions, where)]
-        owner = max(i for i, start in enumerate(block_starts) if start <= number)
+        owner = max(i for i, block in enumerate(blocks) if block["start"] <= number)
         reason = f"refused at {records} records: " + refused.group(2).strip()
-        if number < block_starts[owner] + len(RESET_LINES) and owner > 0:
+        if number < blocks[owner]["own"] and owner > 0:
             # Its own lines ran, and left the user's path (the record list gone with its
             # document, say): the line after it that returns to the path was refused.
             owner -= 1
@@ -361,6 +560,14 @@ def panel_listing(runner):
     return {(name, ids.get(name, name)): lines for name, lines in listing.items()}
 
 
+def menu_listing(runner, path):
+    """The menu's items as `menu` prints them, at the small size."""
+    status, out, err, _ = runner.run([f"menu {path}"], PROBE_RECORDS, "menu")
+    if status != 0:
+        raise RuntimeError(f"the menu {path} could not be listed:\n" + err[-2000:])
+    return out
+
+
 def pace_of_run(lines, times):
     """The median CPU time of the run's lines that show a panel already shown (the reset before
     each action): what the runner and the host spend on a line that does nothing, the run's
@@ -373,18 +580,19 @@ def pace_of_run(lines, times):
     return statistics.median(idle) if idle else 1.0
 
 
-def judge(name, whole, count, sizes, costs):
-    """The guard's verdict on an action: its cost per unit at each size (microseconds), the
-    growth of that cost from the small size to the large, and whether it grows past the bound
-    ("GROWS"), stays under it ("ok"), or costs too little to judge ("below floor")."""
+def judge(name, unit, count, sizes, costs):
+    """The guard's verdict on an action of `count` timed lines: its cost per unit at each size
+    (microseconds), the growth of that cost from the small size to the large, and whether it
+    grows past the bound ("GROWS"), stays under it ("ok"), or costs too little to judge
+    ("below floor")."""
     (small, large), (cost_small, cost_large) = sizes, costs
-    per_small = cost_small / (count * (small if whole else 1))
-    per_large = cost_large / (count * (large if whole else 1))
+    per_small = cost_small / (count * units_of_line(unit, small))
+    per_large = cost_large / (count * units_of_line(unit, large))
     ratio = per_large / per_small if per_small > 0 else float("inf")
     judged = cost_large >= FLOOR_MICROSECONDS
     verdict = ("GROWS" if judged and ratio > GROWTH_BOUND else
                "ok" if judged else "below floor")
-    return {"action": name, "unit": "record" if whole else "action", "small": per_small,
+    return {"action": name, "unit": unit, "small": per_small,
             "large": per_large, "ratio": ratio, "verdict": verdict, "large_total": cost_large}
 
 
@@ -406,6 +614,7 @@ def main():
     verbs = subprocess.run([arguments.runner, "--verbs"], capture_output=True, text=True,
                            check=True).stdout.split()
     actions, skipped = verb_actions(verbs, read_verb_patterns(arguments.verbs_doc))
+    actions += paste_without_actions(menu_listing(runner, EDIT_MENU))
     actions += control_actions(panel_listing(runner))
     if arguments.only:
         actions = [a for a in actions if re.search(arguments.only, a["name"])]
@@ -418,26 +627,27 @@ def main():
     first = {}
     for size in (small, large):
         actions, first[size] = keep_what_runs(runner, actions, size, f"run-{size}-0", skipped)
-    lines, where = build_script(actions)
+    scripts = {size: build_script(actions, size) for size in (small, large)}
     runs = {small: [first[small]], large: [first[large]]}
     for n in range(1, arguments.runs):
         for size in (small, large):
-            runs[size].append(runner.run(lines, size, f"run-{size}-{n}")[3])
+            runs[size].append(runner.run(scripts[size][0], size, f"run-{size}-{n}")[3])
     medians, paces = {}, {}
     for size in (small, large):
+        lines, blocks = scripts[size]
         for times in runs[size]:
             if not ran_every_line(lines, times):
                 raise RuntimeError(f"a run at {size} records stopped early")
         paces[size] = statistics.median(pace_of_run(lines, times) for times in runs[size])
-        for action, numbers in zip(actions, where):
-            sums = [sum(times.get(n, 0.0) for n in numbers) for times in runs[size]]
+        for action, block in zip(actions, blocks):
+            sums = [sum(times.get(n, 0.0) for n in block["timed"]) for times in runs[size]]
             medians.setdefault(action["name"], {})[size] = statistics.median(sums)
     actions_by_name = {a["name"]: a for a in actions}
 
     grown, rows = [], []
     for name, cost in medians.items():
         action = actions_by_name[name]
-        row = judge(name, action["whole"], len(action["timed"]), (small, large),
+        row = judge(name, action["unit"], len(action["timed"]), (small, large),
                     (cost[small], cost[large]))
         if row["verdict"] == "GROWS":
             grown.append(name)

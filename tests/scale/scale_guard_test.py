@@ -21,25 +21,31 @@ SIZES = (1000, 8000)
 class JudgeTest(unittest.TestCase):
     def test_verdicts(self):
         cases = [
-            # (whole, 4 lines' CPU at 1k and at 8k in µs, verdict)
-            (False, 4000.0, 4400.0, "ok"),            # even
-            (False, 4000.0, 9600.0, "ok"),            # 2.4x: under the bound
-            (False, 4800.0, 14700.0, "GROWS"),        # an undo step that reads the document
-            (False, 4000.0, 32000.0, "GROWS"),        # linear in the document
-            (False, 100.0, 2900.0, "below floor"),    # grows, but too little to judge
-            (True, 4000.0, 32000.0, "ok"),            # linear, and its unit is a record
-            (True, 4000.0, 256000.0, "GROWS"),        # quadratic over the whole document
+            # (unit, 4 lines' CPU at 1k and at 8k in µs, verdict)
+            ("action", 4000.0, 4400.0, "ok"),            # even
+            ("action", 4000.0, 9600.0, "ok"),            # 2.4x: under the bound
+            ("action", 4800.0, 14700.0, "GROWS"),        # an undo step that reads the document
+            ("action", 4000.0, 32000.0, "GROWS"),        # linear in the document
+            ("action", 100.0, 2900.0, "below floor"),    # grows, but too little to judge
+            ("record", 4000.0, 32000.0, "ok"),           # linear, and its unit is a record
+            ("record", 4000.0, 256000.0, "GROWS"),       # quadratic over the whole document
+            ("item", 4000.0, 32000.0, "ok"),             # even per item, 8x the items
+            ("item", 4000.0, 150000.0, "GROWS"),         # a search of the items for each item
         ]
-        for whole, small, large, verdict in cases:
-            with self.subTest(whole=whole, small=small, large=large):
-                row = guard.judge("a", whole, 4, SIZES, (small, large))
+        for unit, small, large, verdict in cases:
+            with self.subTest(unit=unit, small=small, large=large):
+                row = guard.judge("a", unit, 4, SIZES, (small, large))
                 self.assertEqual(row["verdict"], verdict, row)
 
-    def test_the_cost_per_unit_is_per_line_or_per_line_and_record(self):
-        row = guard.judge("a", False, 4, SIZES, (400.0, 800.0))
+    def test_the_cost_per_unit_is_per_line_or_per_line_and_record_or_item(self):
+        row = guard.judge("a", "action", 4, SIZES, (400.0, 800.0))
         self.assertEqual((row["small"], row["large"], row["ratio"]), (100.0, 200.0, 2.0))
-        row = guard.judge("a", True, 4, SIZES, (4000.0, 32000.0))
+        row = guard.judge("a", "record", 4, SIZES, (4000.0, 32000.0))
         self.assertEqual((row["small"], row["large"], row["unit"]), (1.0, 1.0, "record"))
+        row = guard.judge("a", "item", 1, SIZES, (1000.0, 8000.0))
+        self.assertEqual((row["small"], row["large"], row["unit"]),
+                         (1000.0 / guard.many_items(1000), 8000.0 / guard.many_items(8000),
+                          "item"))
 
 
 VERBS_DOC = """Verbs:
@@ -76,7 +82,9 @@ class VerbLinesTest(unittest.TestCase):
         made = {a["name"]: a for a in actions}
         # Taking back runs first, undo before redo.
         self.assertEqual([a["name"] for a in actions][:2], ["undo", "redo"])
-        self.assertEqual(made["new"]["timed"], ["new"] * guard.REPETITIONS)
+        # A verb over the whole document runs fewer times: its lines cost far above the floor.
+        self.assertEqual(made["new"]["timed"], ["new"] * guard.WHOLE_REPETITIONS)
+        self.assertEqual(made["new"]["unit"], "record")
         # A fresh frame for each repetition of a verb on an item, and a new name each time.
         move = made["move"]
         self.assertEqual(len(move["prepare"]), guard.REPETITIONS)
@@ -88,6 +96,93 @@ class VerbLinesTest(unittest.TestCase):
         self.assertEqual(dict(skipped), {
             "click": "needs a WIDGET word the guard cannot make up",
             "unknown": "runner/VERBS.md gives no words for it"})
+
+
+class SelectThenActTest(unittest.TestCase):
+    def test_a_verb_on_the_selection_selects_its_fresh_frame_right_before_it(self):
+        actions, skipped = guard.verb_actions(["copy", "paste", "delete-links", "open"], {})
+        made = {a["name"]: a for a in actions}
+        self.assertEqual(skipped, [])
+        cases = [
+            # (action, its timed line, the last untimed lines before it)
+            ("copy", "copy", ["select FRAME"]),
+            ("paste", "paste NAME", ["select FRAME", "copy"]),
+            ("delete-links record", "delete-links record", ["select FRAME"]),
+            ("delete-links mapping", "delete-links mapping", ["select FRAME"]),
+        ]
+        for name, timed, last_before in cases:
+            with self.subTest(action=name):
+                action = made[name]
+                self.assertEqual(action["unit"], "action")
+                self.assertEqual(len(action["timed"]), guard.REPETITIONS)
+                for repetition, line in enumerate(action["timed"]):
+                    before = action["before"][repetition]
+                    frame = before[0].split()[1]  # the repetition's fresh frame, made first
+                    self.assertEqual(before[0].split()[0], "text-frame")
+                    self.assertIn("bind-text", " ".join(before))  # it holds a data field
+                    self.assertEqual(before[-len(last_before):],
+                                     [w.replace("FRAME", frame) for w in last_before])
+                    self.assertEqual(line.split()[0], timed.split()[0])
+                # Each repetition its own frame.
+                self.assertEqual(len({b[0] for b in action["before"]}), guard.REPETITIONS)
+
+    def test_open_and_close_leave_the_placed_document_in_front(self):
+        actions, _ = guard.verb_actions(["open", "close"], {})
+        made = {a["name"]: a for a in actions}
+        saved = made["open"]["prepare"][0].split()[1]
+        self.assertEqual(made["open"]["timed"][0], f"open {saved}")
+        self.assertEqual(made["open"]["after"][0], ["close"])
+        reopened = made["close"]["prepare"][0].split()[1]
+        self.assertEqual(made["close"]["before"][0], [f"open {reopened}"])
+        self.assertEqual((made["open"]["unit"], len(made["open"]["timed"])),
+                         ("record", guard.WHOLE_REPETITIONS))
+
+    def test_many_items_scale_with_the_document(self):
+        actions, _ = guard.verb_actions(["delete", "send-to-back"], {"delete": ["ITEM..."]})
+        many = {a["name"]: a for a in actions if a["unit"] == "item"}
+        self.assertEqual(len(many), 2)
+        for size in (20, 1000, 8000):
+            for name, action in many.items():
+                with self.subTest(action=name, size=size):
+                    at_size = guard.expand(action, size)
+                    made = [line.split()[1] for line in at_size["prepare"]]
+                    self.assertEqual(len(made), guard.many_items(size))
+                    self.assertEqual(len(set(made)), len(made))
+                    # The line acted on (the selection, or the timed line) names them all.
+                    acting = (at_size["before"][0] + at_size["timed"])[0]
+                    self.assertEqual(acting.split()[1:], made)
+        self.assertEqual(guard.many_items(8000), 8 * guard.many_items(1000))
+
+    def test_the_paste_actions_without_links_are_found_in_the_menu(self):
+        listing = (
+            'menu Main:&Edit: 4 items\n'
+            '  0 ActionID(0x10f) enabled "Paste"\n'
+            '  0 ActionID(0x3b7c0e) enabled "Paste Without Record Links"\n'
+            '  0 ActionID(0x3b7c12) disabled "Paste in Place Without Data Fields"\n'
+            '  0 ActionID(0x111) enabled "Paste in Place"\n')
+        actions = guard.paste_without_actions(listing)
+        self.assertEqual({a["name"]: a["timed"][0] for a in actions}, {
+            "Edit: Paste Without Record Links": "action 0x3b7c0e",
+            "Edit: Paste in Place Without Data Fields": "action 0x3b7c12"})
+        for action in actions:
+            self.assertEqual(action["before"][0][-1], "copy")
+
+
+class ScriptTest(unittest.TestCase):
+    def test_only_the_timed_lines_are_counted(self):
+        actions = [
+            {"name": "a", "unit": "action", "prepare": ["p"], "timed": ["t1", "t2"],
+             "before": [["b1"], ["b2"]], "after": [["c1"], ["c2"]]},
+            {"name": "b", "unit": "action", "prepare": [], "timed": ["u"]},
+        ]
+        lines, blocks = guard.build_script(actions, 20)
+        first = len(guard.placed_path_lines("records.xml")) + 1
+        self.assertEqual([lines[n - first] for n in blocks[0]["timed"]], ["t1", "t2"])
+        self.assertEqual([lines[n - first] for n in blocks[1]["timed"]], ["u"])
+        self.assertEqual(lines[blocks[0]["own"] - first:blocks[1]["start"] - first],
+                         ["p", "b1", "t1", "c1", "b2", "t2", "c2"])
+        self.assertEqual(lines[blocks[1]["start"] - first:blocks[1]["own"] - first],
+                         guard.RESET_LINES)
 
 
 PANEL = [
@@ -104,7 +199,7 @@ PANEL = [
 class ControlsTest(unittest.TestCase):
     def test_each_control_gets_the_line_a_user_would_give_it(self):
         actions = guard.control_actions({("Records", "0x3b7c3c"): PANEL})
-        lines = {a["name"]: (a["timed"][0], a["whole"]) for a in actions}
+        lines = {a["name"]: (a["timed"][0], a["unit"] == "record") for a in actions}
         self.assertEqual(lines, {
             "Records: drop-down 0x3b7c3d": ("choose-entry 0x3b7c3c 0x3b7c3d 0", True),
             'Records: button 0x3b7c3f "Check"': ("click 0x3b7c3c 0x3b7c3f", True),
@@ -148,6 +243,9 @@ class RefusalsTest(unittest.TestCase):
                             f"show-panel: the dialog answered from line "
                             f"{number_of(lines, 'b', 1)} did not open"), "b",
              "refused at 20 records: show-panel: the dialog answered"),
+            # A line made before a repetition (a selection, say) is refused: its action.
+            (lambda lines: (number_of(lines, "select b2"), "select: no item"), "b",
+             "refused at 20 records: select: no item"),
             # The line back to the user's path after an action is refused: the action left it.
             (lambda lines: (number_of(lines, "select-rows Records 0x3b7c4c 1", 2),
                             "select-rows: the panel is not shown"), "b",
@@ -155,7 +253,8 @@ class RefusalsTest(unittest.TestCase):
         ]
         for refuse, named, said in cases:
             with self.subTest(said=said):
-                actions = [{"name": n, "whole": False, "prepare": [], "timed": [n] * 2}
+                actions = [{"name": n, "unit": "action", "prepare": [], "timed": [n] * 2,
+                            "before": [[], [f"select {n}2"]]}
                            for n in ("a", "b", "c")]
                 skipped = []
                 kept, _ = guard.keep_what_runs(FakeRunner(refuse), actions, 20, "t", skipped)

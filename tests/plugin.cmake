@@ -146,6 +146,7 @@ vl_add_test(NAME plugin_tests
         reports/package/CSVReportOutputTest.cpp
         panels/records/RecordListUpdateTest.cpp
         binding/facade/PlacedImageStampsTest.cpp
+        common/FileStampsAgreeTest.cpp
     LIBRARIES
         vlplugin
         vlhost_testkit

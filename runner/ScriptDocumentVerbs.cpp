@@ -3,6 +3,7 @@
 #include "host/core/commands/ICommand.h"
 #include "host/core/data/IBoolData.h"
 #include "host/core/database/IDataBase.h"
+#include "host/core/files/FileStamp.h"
 #include "host/core/files/IDFile.h"
 #include "host/core/ids/LayoutIDs.h"
 #include "host/core/strings/PMString.h"
@@ -88,7 +89,7 @@ bool ScriptRunner::SaveFrontDocument(IDocument* document, const std::string& wor
         }
     }
     if (!file.empty()) {
-        mPaths.NoteWritten(file, ScriptPaths::FileVersion::Of(file));
+        mPaths.NoteWritten(file, host::FileStamp::Of(file));
     }
     return mHost.SaveDocument(document);
 }

@@ -1,5 +1,6 @@
 #include "runner/ScriptRunner.h"
 
+#include "host/core/files/FileStamp.h"
 #include "host/core/files/IDFile.h"
 #include "host/core/objectmodel/InterfacePtr.h"
 #include "host/core/session/UtilsBoss.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <system_error>
@@ -110,9 +112,9 @@ bool ScriptRunner::RunOutputPackage(const Line& line, std::string& problem)
         return false;
     }
     // What the folder held before, so that a file the package did not replace is not counted.
-    std::map<std::string, ScriptPaths::FileVersion> before;
+    std::map<std::string, std::optional<host::FileStamp>> before;
     for (const std::string& name : Listing(folder)) {
-        before[name] = ScriptPaths::FileVersion::Of(folder + "/" + name);
+        before[name] = host::FileStamp::Of(folder + "/" + name);
     }
     const std::size_t problemsBefore = mHost.GetHost().GetProblems().size();
     // What earlier lines wrote is theirs: the outcomes taken after the call are the package's.

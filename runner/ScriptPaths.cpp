@@ -1,6 +1,6 @@
 #include "runner/ScriptPaths.h"
 
-#include <sys/stat.h>
+#include "host/core/files/WholeFileReading.h"
 
 #include <filesystem>
 #include <system_error>
@@ -63,7 +63,7 @@ std::string ScriptPaths::ForWriting(const std::string& word)
         isAbsolute(word) ? word : join(mOutputFolder.empty() ? mScriptFolder : mOutputFolder, word);
     std::error_code ignored;
     fs::create_directories(fs::path(path).parent_path(), ignored);
-    NoteWritten(path, FileVersion::Of(path));
+    NoteWritten(path, host::FileStamp::Of(path));
     return path;
 }
 
@@ -73,29 +73,7 @@ std::string ScriptPaths::ForChooser(const std::string& word)
     return exists(read) ? read : ForWriting(word);
 }
 
-ScriptPaths::FileVersion ScriptPaths::FileVersion::Of(const std::string& path)
-{
-    FileVersion version;
-    struct stat entry {};
-    if (::stat(path.c_str(), &entry) != 0 || !S_ISREG(entry.st_mode)) {
-        return version;
-    }
-    version.mExists = true;
-    version.mDevice = entry.st_dev;
-    version.mInode = entry.st_ino;
-    version.mSize = entry.st_size;
-    version.mChangedNanoseconds =
-        static_cast<long long>(entry.st_mtim.tv_sec) * 1000000000LL + entry.st_mtim.tv_nsec;
-    return version;
-}
-
-bool ScriptPaths::FileVersion::operator==(const FileVersion& other) const
-{
-    return mExists == other.mExists && mDevice == other.mDevice && mInode == other.mInode &&
-           mSize == other.mSize && mChangedNanoseconds == other.mChangedNanoseconds;
-}
-
-void ScriptPaths::NoteWritten(const std::string& path, const FileVersion& before)
+void ScriptPaths::NoteWritten(const std::string& path, const std::optional<host::FileStamp>& before)
 {
     // The first note keeps what was there before the script wrote it at all.
     mWritten.emplace(path, before);
@@ -116,8 +94,7 @@ std::size_t ScriptPaths::CountFilesWritten() const
             ++count;
             continue;
         }
-        const FileVersion now = FileVersion::Of(path);
-        count += now.mExists && !(now == before) ? 1 : 0;
+        count += host::IsRegularFile(path) && !host::FileUnchangedSince(before, path) ? 1 : 0;
     }
     return count;
 }

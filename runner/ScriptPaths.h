@@ -1,6 +1,9 @@
 #pragma once
 
+#include "host/core/files/FileStamp.h"
+
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -25,36 +28,26 @@ public:
     // A chooser's answer, which may name a file to read or one to write: a file or folder that
     // exists (in the output folder first) is read, anything else is written.
     std::string ForChooser(const std::string& word);
-    // What is at a path, as far as telling a new version of a file from the one before goes.
-    struct FileVersion {
-        bool mExists = false;
-        unsigned long long mDevice = 0;
-        unsigned long long mInode = 0;
-        long long mSize = 0;
-        long long mChangedNanoseconds = 0;
-
-        static FileVersion Of(const std::string& path);
-        bool operator==(const FileVersion& other) const;
-    };
-    // A file written through another way (the files of an output package), with what was at its
-    // path before.
-    void NoteWritten(const std::string& path, const FileVersion& before);
+    // A file written through another way (the files of an output package), with the stamp of
+    // the file at its path before (host::FileStamp::Of; none when there was none).
+    void NoteWritten(const std::string& path, const std::optional<host::FileStamp>& before);
 
     // A file the host's writer says it replaced (host::WriteOutcomes): counted as written when
     // it was noted as one the script writes, whatever is at its path now.
     void NoteReplaced(const std::string& path);
 
     // How many of the files noted as written were replaced by the host's writer, or are regular
-    // files now and not the version that was there before the script wrote them: a write that
-    // failed and kept the previous file is not counted.
+    // files now that the stamp taken before the script wrote them no longer describes: a write
+    // that failed and kept the previous file is not counted; a rewrite within the file system's
+    // clock step is (the stamp tells it by the bytes, or tells nothing).
     std::size_t CountFilesWritten() const;
     const std::string& GetScriptFolder() const { return mScriptFolder; }
 
 private:
     std::string mScriptFolder;
     std::string mOutputFolder;
-    // Each file noted, with the version at its path when it was first noted.
-    std::map<std::string, FileVersion> mWritten;
+    // Each file noted, with the stamp of the file at its path when it was first noted.
+    std::map<std::string, std::optional<host::FileStamp>> mWritten;
     // The noted files the host's writer replaced.
     std::set<std::string> mReplaced;
 };

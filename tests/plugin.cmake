@@ -147,6 +147,7 @@ vl_add_test(NAME plugin_tests
         panels/records/RecordListUpdateTest.cpp
         binding/facade/PlacedImageStampsTest.cpp
         binding/facade/RecordFieldsUpdateTest.cpp
+        common/FileStampsAgreeTest.cpp
     LIBRARIES
         vlplugin
         vlhost_testkit

@@ -2,17 +2,12 @@
 
 #include "config/load/ImageFolderScan.h"
 
-#include <chrono>
+#include <filesystem>
 #include <system_error>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// How recent a directory's modification time may be for its listing to be trusted: a change
-// within the time stamps' granularity (up to two seconds on some file systems) leaves the time
-// as it was.
-constexpr std::chrono::seconds kTimeStampMargin{2};
 
 // Whether an entry of that path exists, as a look-up without the listing finds it.
 bool EntryExists(const std::string& path)
@@ -33,13 +28,12 @@ void ImageFolderListings::StartRound()
 ImageFolderListings::Folder ImageFolderListings::List(const std::string& folder)
 {
     Folder listed;
-    const fs::file_time_type now = fs::file_time_type::clock::now();
     for (const std::string& text : ScanImageFolders(folder)) {
         Directory directory;
         directory.mText = text;
+        directory.mStamp = host::FileStamp::OfFolder(text);
         std::error_code error;
-        directory.mModified = fs::last_write_time(text, error);
-        if (!error) {
+        if (directory.mStamp.has_value()) {
             fs::directory_iterator entries(text, error);
             if (!error) {
                 directory.mListed = true;
@@ -48,7 +42,8 @@ ImageFolderListings::Folder ImageFolderListings::List(const std::string& folder)
                 }
             }
         }
-        listed.mRacy = listed.mRacy || error || directory.mModified + kTimeStampMargin >= now;
+        listed.mRacy = listed.mRacy || error || !directory.mStamp.has_value() ||
+                       directory.mStamp->mTellsNothing;
         listed.mDirectories.push_back(std::move(directory));
     }
     return listed;
@@ -60,8 +55,7 @@ bool ImageFolderListings::IsCurrent(const Folder& folder)
         return false;
     }
     for (const Directory& directory : folder.mDirectories) {
-        std::error_code error;
-        if (fs::last_write_time(directory.mText, error) != directory.mModified || error) {
+        if (!host::FileUnchangedSince(directory.mStamp, directory.mText)) {
             return false;
         }
     }
@@ -73,8 +67,10 @@ std::string ImageFolderListings::Find(const std::string& folder, const std::stri
     auto found = mFolders.find(folder);
     if (found == mFolders.end()) {
         found = mFolders.emplace(folder, List(folder)).first;
+        ++mListingCount;
     } else if (!found->second.mCheckedThisRound && !IsCurrent(found->second)) {
         found->second = List(folder);
+        ++mListingCount;
     }
     found->second.mCheckedThisRound = true;
     const bool plainName = value.find('/') == std::string::npos;

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstddef>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -98,21 +99,21 @@ void CvlImageThumbnailControlView::DrawContent(IGraphicsPort* port)
 void CvlImageThumbnailControlView::DrawImageFile(IGraphicsPort* port, const std::string& path,
                                                  const PMRect& frame, const RGBColor& background)
 {
-    host::FileStamp stamp;
-    if (!host::ReadFileStamp(path, stamp)) {
+    const std::optional<host::FileStamp> stamp = host::FileStamp::OfEntry(path);
+    if (!stamp.has_value()) {
         return;
     }
     const host::ThumbnailSlot slot{path, static_cast<int32>(frame.Width()),
                                    static_cast<int32>(frame.Height()), background};
     InterfacePtr<IThumbnailCache> cache(UtilsBoss::QueryUtils<IThumbnailCache>());
-    const host::RGBRaster* cached = cache ? cache->GetThumbnails().Find(slot, stamp) : nullptr;
+    const host::RGBRaster* cached = cache ? cache->GetThumbnails().Find(slot, *stamp) : nullptr;
     host::RGBRaster raster;
     if (cached) {
         raster = *cached;
     } else {
         raster = RenderThumbnail(slot);
         if (cache) {
-            cache->GetThumbnails().Store(slot, stamp, raster);
+            cache->GetThumbnails().Store(slot, *stamp, raster);
         }
     }
     if (raster.mPixels.empty()) {

@@ -223,6 +223,13 @@ TEST(ScriptPaths, OnlyFilesReallyWrittenCount)
         {"a new file", false, [](const std::string& path) { std::ofstream(path) << "new"; }, 1},
         {"the previous file kept", true, [](const std::string&) {}, 0},
         {"the previous file replaced", true, replace, 1},
+        {"the previous file rewritten in place, the same size, its write time set back", true,
+         [](const std::string& path) {
+             const auto written = fs::last_write_time(path);
+             std::ofstream(path) << "the previous VERSION";
+             fs::last_write_time(path, written);
+         },
+         1},
         {"a folder made in its place", false,
          [](const std::string& path) { fs::create_directories(path); }, 0},
     };

@@ -73,4 +73,11 @@ std::string HostEnvironment::GetActiveBootVolumeName()
     return HostPath::kDefaultBootVolume;
 }
 
+FileSystemCalls& ActiveFileSystemCalls()
+{
+    HostEnvironment* environment = HostEnvironment::FindActive();
+    return environment != nullptr ? environment->GetFileSystemCalls()
+                                  : FileSystemCalls::GetPOSIXCalls();
+}
+
 }  // namespace host

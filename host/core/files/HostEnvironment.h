@@ -63,4 +63,8 @@ private:
     std::vector<std::string> mRefusedConfigurations;
 };
 
+// The calls whole files are written and read through: the active environment's, or the POSIX
+// calls without one.
+FileSystemCalls& ActiveFileSystemCalls();
+
 }  // namespace host

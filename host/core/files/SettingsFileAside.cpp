@@ -13,9 +13,7 @@ static constexpr int kMostCopies = 1000;
 
 bool PutSettingsFileAside(const std::string& path, std::string& aside, std::string& reason)
 {
-    HostEnvironment* environment = HostEnvironment::FindActive();
-    FileSystemCalls& calls = environment != nullptr ? environment->GetFileSystemCalls()
-                                                    : FileSystemCalls::GetPOSIXCalls();
+    FileSystemCalls& calls = ActiveFileSystemCalls();
     for (int copy = 1; copy <= kMostCopies; ++copy) {
         aside = path + kUnreadableSuffix + (copy == 1 ? "" : "." + std::to_string(copy));
         // The name is taken in the rename itself: a file put aside there a moment before, by

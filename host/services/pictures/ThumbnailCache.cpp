@@ -2,22 +2,9 @@
 
 #include <functional>
 #include <iterator>
-#include <sys/stat.h>
 #include <utility>
 
 namespace host {
-
-bool ReadFileStamp(const std::string& posixPath, FileStamp& stamp)
-{
-    struct stat status {};
-    if (posixPath.empty() || stat(posixPath.c_str(), &status) != 0) {
-        return false;
-    }
-    stamp.mModifiedNanoseconds =
-        static_cast<int64>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
-    stamp.mSize = static_cast<uint64>(status.st_size);
-    return true;
-}
 
 static void combineHash(std::size_t& seed, std::size_t value)
 {
@@ -58,7 +45,7 @@ const RGBRaster* ThumbnailCache::Find(const ThumbnailSlot& slot, const FileStamp
         ++mMisses;
         return nullptr;
     }
-    if (found->second->mStamp != stamp) {
+    if (!found->second->mStamp.TellsSameStateAs(stamp)) {
         Erase(found->second);
         ++mMisses;
         return nullptr;

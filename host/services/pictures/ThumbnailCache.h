@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/core/base/Types.h"
+#include "host/core/files/FileStamp.h"
 #include "host/services/pictures/RGBRaster.h"
 #include "host/ui/drawing/RGBColor.h"
 
@@ -11,27 +12,13 @@
 
 // The session's thumbnails, drawn once and kept for the next draws: each is the raster a
 // thumbnail view draws for one file in one box over one background (its slot), stamped with the
-// file's modification time and size when it was read. A stamp that no longer matches the file
-// makes the thumbnail stale: it is dropped and the file is read again. The cache is bounded by
+// file's FileStamp when it was read. A stamp that does not tell the same state as the file's
+// stamp now (another file, size or time, other bytes, or a stamp that tells nothing) makes the
+// thumbnail stale: it is dropped and the file is read again. The cache is bounded by
 // a count of thumbnails and by their bytes; the thumbnail used least recently goes first. An
 // empty raster is a thumbnail too: it remembers that the file could not be decoded, so that a
 // damaged file is not decoded again at every draw while it stays the same.
 namespace host {
-
-// The modification time (nanoseconds since the epoch) and size of a file.
-struct FileStamp {
-    int64 mModifiedNanoseconds = 0;
-    uint64 mSize = 0;
-
-    friend bool operator==(const FileStamp& a, const FileStamp& b)
-    {
-        return a.mModifiedNanoseconds == b.mModifiedNanoseconds && a.mSize == b.mSize;
-    }
-    friend bool operator!=(const FileStamp& a, const FileStamp& b) { return !(a == b); }
-};
-
-// The stamp of the file at the POSIX path; false when it cannot be read (no such file).
-bool ReadFileStamp(const std::string& posixPath, FileStamp& stamp);
 
 // What a thumbnail shows: a file in a box of pixels over a background.
 struct ThumbnailSlot {
@@ -61,7 +48,8 @@ public:
     ThumbnailCache(std::size_t maxThumbnails = kDefaultMaxThumbnails,
                    std::size_t maxBytes = kDefaultMaxBytes);
 
-    // The thumbnail of the slot when it was stored for a file of the same stamp (it becomes the
+    // The thumbnail of the slot when it was stored for a file of a stamp that tells the same
+    // state as `stamp` (it becomes the
     // most recently used); null when there is none or it is stale (then it is dropped). The
     // pointer is valid until the cache next changes.
     const RGBRaster* Find(const ThumbnailSlot& slot, const FileStamp& stamp);

@@ -95,19 +95,41 @@ TEST_F(ImageFolderListingTest, AChangedFolderIsListedAnew)
     EXPECT_EQ(Find("top.jpg"), "");
 }
 
-// Unchanged times keep the listing: a file slipped in with the directory's time set back is not
-// seen, as the listing is not read again; within one round the times are checked once.
+// An unchanged folder keeps its listing: it is not listed again, round after round; within one
+// round its directories are checked once, so a file added then is seen at the next round.
 TEST_F(ImageFolderListingTest, AnUnchangedFolderKeepsItsListing)
+{
+    EXPECT_EQ(Find("top.jpg"), mRoot + "/top.jpg");
+    EXPECT_EQ(Find("deep.jpg"), mRoot + "/a/b/deep.jpg");
+    EXPECT_EQ(Find("none.jpg"), "");
+    EXPECT_EQ(mListings.GetListingCount(), 1u);
+
+    Touch("c/later.jpg");
+    EXPECT_EQ(mListings.Find(mRoot, "later.jpg"), "");  // same round: not checked again
+    EXPECT_EQ(Find("later.jpg"), mRoot + "/c/later.jpg");
+    EXPECT_EQ(mListings.GetListingCount(), 2u);
+}
+
+// A directory whose modification time is set back after a change is still seen to have changed:
+// its change time moved, and no program can set that back. Nor does a directory put in the place
+// of another, with the same times, keep the other's listing.
+TEST_F(ImageFolderListingTest, AChangeWithTheTimeSetBackIsSeen)
 {
     EXPECT_EQ(Find("slipped.jpg"), "");
     const fs::file_time_type listed = fs::last_write_time(mRoot + "/c");
     Touch("c/slipped.jpg");
     fs::last_write_time(mRoot + "/c", listed);
-    EXPECT_EQ(Find("slipped.jpg"), "");
+    EXPECT_EQ(Find("slipped.jpg"), mRoot + "/c/slipped.jpg");
 
-    Touch("c/later.jpg");
-    EXPECT_EQ(mListings.Find(mRoot, "later.jpg"), "");  // same round: not checked again
-    EXPECT_EQ(Find("later.jpg"), mRoot + "/c/later.jpg");
+    Age();
+    EXPECT_EQ(Find("swapped.jpg"), "");
+    const fs::file_time_type aged = fs::last_write_time(mRoot + "/c");
+    fs::rename(mRoot + "/c", mRoot + "/c-old");
+    fs::create_directories(mRoot + "/c");
+    Touch("c/swapped.jpg");
+    fs::last_write_time(mRoot + "/c", aged);
+    fs::last_write_time(mRoot, aged);
+    EXPECT_EQ(Find("swapped.jpg"), mRoot + "/c/swapped.jpg");
 }
 
 // A directory changed within the time stamps' margin of its listing may keep its time (a file

@@ -203,7 +203,7 @@ TEST_F(ThumbnailTest, AJPEGDrawsFromItsReducedScaleWithItsColoursInPlace)
     EXPECT_GT(pixels[right + 2], 220);
 }
 
-TEST_F(ThumbnailTest, ARedrawDecodesNothingUntilTheFilesTimeOrSizeChanges)
+TEST_F(ThumbnailTest, ARedrawDecodesNothingUntilTheFileChanges)
 {
     const std::string path = Path("photo.jpg");
     ASSERT_TRUE(host::WriteTestTwoColourJPEG(path, 400, 300));
@@ -213,29 +213,33 @@ TEST_F(ThumbnailTest, ARedrawDecodesNothingUntilTheFilesTimeOrSizeChanges)
     EXPECT_EQ(Thumbnails().GetMissCount(), 1u);
     EXPECT_EQ(Thumbnails().GetThumbnailCount(), 1u);
 
-    // The file's bytes replaced by others of the same size, its time put back: the redraw
-    // still shows the image it drew, so it cannot have read the file.
+    // A redraw of the unchanged file reads nothing.
+    EXPECT_EQ(Describe(DrawText(path, "redrawn")), image);
+    EXPECT_EQ(Thumbnails().GetHitCount(), 1u);
+
+    // The file's bytes replaced by others of the same size, its time put back: its change time
+    // moved all the same, so the redraw reads it again, now no image.
     const auto time = std::filesystem::last_write_time(path);
     const std::string bytes = picturetest::ReadFile(path);
     ASSERT_TRUE(picturetest::WriteFile(path, std::string(bytes.size(), 'x')));
     std::filesystem::last_write_time(path, time);
-    EXPECT_EQ(Describe(DrawText(path, "redrawn")), image);
-    EXPECT_EQ(Thumbnails().GetHitCount(), 1u);
-
-    // A new time: read again, now no image.
-    std::filesystem::last_write_time(path, time + std::chrono::seconds(2));
     EXPECT_EQ(Describe(DrawText(path, "damaged")), kBackground);
     EXPECT_EQ(Thumbnails().GetMissCount(), 2u);
     // The damaged file is remembered too: no decode at the next draw.
     EXPECT_EQ(Describe(DrawText(path, "damaged-again")), kBackground);
     EXPECT_EQ(Thumbnails().GetHitCount(), 2u);
 
+    // A new time alone: read again.
+    std::filesystem::last_write_time(path, time + std::chrono::seconds(2));
+    EXPECT_EQ(Describe(DrawText(path, "retimed")), kBackground);
+    EXPECT_EQ(Thumbnails().GetMissCount(), 3u);
+
     // Another image of another size at the same time: read again.
     ASSERT_TRUE(host::WriteTestTwoColourJPEG(path, 300, 300));
     std::filesystem::last_write_time(path, time + std::chrono::seconds(2));
     EXPECT_EQ(Describe(DrawText(path, "square")),
               "fill (0, 0, 100, 50) rgb(1, 1, 1)\nimage 50 x 50 at (25, 0) scale 1 x 1\n");
-    EXPECT_EQ(Thumbnails().GetMissCount(), 3u);
+    EXPECT_EQ(Thumbnails().GetMissCount(), 4u);
     EXPECT_EQ(Thumbnails().GetThumbnailCount(), 1u);
 
     // Another frame size is another thumbnail.

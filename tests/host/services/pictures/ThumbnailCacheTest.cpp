@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace {
@@ -24,7 +25,18 @@ host::ThumbnailSlot Slot(const std::string& path, int32 size = 64)
     return host::ThumbnailSlot{path, size, size, RGBColor{1, 1, 1}};
 }
 
-constexpr host::FileStamp kStamp{1000, 20};
+// A stamp of a file written at `writtenNanoseconds`, of `bytes` bytes.
+host::FileStamp Stamp(int64 writtenNanoseconds, uint64 bytes)
+{
+    host::FileStamp stamp;
+    stamp.mInode = 7;
+    stamp.mBytes = bytes;
+    stamp.mWrittenNanoseconds = writtenNanoseconds;
+    stamp.mChangedNanoseconds = writtenNanoseconds;
+    return stamp;
+}
+
+const host::FileStamp kStamp = Stamp(1000, 20);
 
 }  // namespace
 
@@ -60,7 +72,14 @@ TEST(ThumbnailCacheTest, AThumbnailIsFoundOnlyInItsSlotForTheSameStamp)
 
 TEST(ThumbnailCacheTest, AThumbnailOfAFileThatChangedIsDropped)
 {
-    const host::FileStamp changes[] = {{1001, 20}, {1000, 21}};
+    host::FileStamp tellsNothing = kStamp;
+    tellsNothing.mTellsNothing = true;
+    host::FileStamp hashed = kStamp;
+    hashed.mContentHash = 99;
+    host::FileStamp renamed = kStamp;
+    renamed.mInode = 8;
+    const host::FileStamp changes[] = {Stamp(1001, 20), Stamp(1000, 21), tellsNothing, hashed,
+                                       renamed};
     for (const host::FileStamp& changed : changes) {
         host::ThumbnailCache cache;
         cache.Store(Slot("/a.jpg"), kStamp, Raster(4, 3, 9));
@@ -71,6 +90,11 @@ TEST(ThumbnailCacheTest, AThumbnailOfAFileThatChangedIsDropped)
         EXPECT_EQ(cache.Find(Slot("/a.jpg"), kStamp), nullptr);
         cache.Store(Slot("/a.jpg"), changed, Raster(2, 2, 1));
         const host::RGBRaster* found = cache.Find(Slot("/a.jpg"), changed);
+        // A stamp that tells nothing matches no stamp, not even itself: the file is read again.
+        if (changed.mTellsNothing) {
+            EXPECT_EQ(found, nullptr);
+            continue;
+        }
         ASSERT_NE(found, nullptr);
         EXPECT_EQ(found->mWidth, 2);
     }
@@ -130,9 +154,8 @@ TEST(ThumbnailCacheTest, AFileStampChangesWithTheFilesSizeAndModificationTime)
 {
     host::TemporaryFolder folder;
     const std::string path = folder.Path() + "/a.jpg";
-    host::FileStamp missing;
-    EXPECT_FALSE(host::ReadFileStamp(path, missing));
-    EXPECT_FALSE(host::ReadFileStamp("", missing));
+    EXPECT_FALSE(host::FileStamp::Of(path).has_value());
+    EXPECT_FALSE(host::FileStamp::Of("").has_value());
 
     ASSERT_TRUE(picturetest::WriteFile(path, "12345"));
     // A whole second and a tenth, so that a quarter second later is still the same second.
@@ -140,11 +163,11 @@ TEST(ThumbnailCacheTest, AFileStampChangesWithTheFilesSizeAndModificationTime)
         std::chrono::floor<std::chrono::seconds>(std::filesystem::last_write_time(path)) +
         std::chrono::milliseconds(100);
     std::filesystem::last_write_time(path, time);
-    host::FileStamp first;
-    ASSERT_TRUE(host::ReadFileStamp(path, first));
-    EXPECT_EQ(first.mSize, 5u);
+    const std::optional<host::FileStamp> first = host::FileStamp::Of(path);
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(first->mBytes, 5u);
     host::ThumbnailCache cache;
-    cache.Store(Slot(path), first, Raster(2, 2, 1));
+    cache.Store(Slot(path), *first, Raster(2, 2, 1));
 
     // The same size, another time: the thumbnail of the first is drawn anew.
     struct Row {
@@ -160,20 +183,20 @@ TEST(ThumbnailCacheTest, AFileStampChangesWithTheFilesSizeAndModificationTime)
         SCOPED_TRACE(row.name);
         ASSERT_TRUE(picturetest::WriteFile(path, "54321"));
         std::filesystem::last_write_time(path, time + row.later);
-        host::FileStamp retimed;
-        ASSERT_TRUE(host::ReadFileStamp(path, retimed));
-        EXPECT_EQ(retimed.mSize, 5u);
-        EXPECT_EQ(retimed.mModifiedNanoseconds - first.mModifiedNanoseconds, row.nanoseconds);
-        EXPECT_NE(retimed, first);
-        cache.Store(Slot(path), first, Raster(2, 2, 1));
-        EXPECT_EQ(cache.Find(Slot(path), retimed), nullptr);
+        const std::optional<host::FileStamp> retimed = host::FileStamp::Of(path);
+        ASSERT_TRUE(retimed.has_value());
+        EXPECT_EQ(retimed->mBytes, 5u);
+        EXPECT_EQ(retimed->mWrittenNanoseconds - first->mWrittenNanoseconds, row.nanoseconds);
+        EXPECT_FALSE(retimed->TellsSameStateAs(*first));
+        cache.Store(Slot(path), *first, Raster(2, 2, 1));
+        EXPECT_EQ(cache.Find(Slot(path), *retimed), nullptr);
     }
 
     // Another size, the first time again.
     ASSERT_TRUE(picturetest::WriteFile(path, "123456"));
     std::filesystem::last_write_time(path, time);
-    host::FileStamp resized;
-    ASSERT_TRUE(host::ReadFileStamp(path, resized));
-    EXPECT_EQ(resized.mModifiedNanoseconds, first.mModifiedNanoseconds);
-    EXPECT_NE(resized, first);
+    const std::optional<host::FileStamp> resized = host::FileStamp::Of(path);
+    ASSERT_TRUE(resized.has_value());
+    EXPECT_EQ(resized->mWrittenNanoseconds, first->mWrittenNanoseconds);
+    EXPECT_FALSE(resized->TellsSameStateAs(*first));
 }

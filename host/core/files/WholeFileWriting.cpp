@@ -1,35 +1,21 @@
-#include "host/core/files/WholeFile.h"
+#include "host/core/files/WholeFileWriting.h"
 
+#include "host/core/files/FileProblems.h"
 #include "host/core/files/FileSystemCalls.h"
 #include "host/core/files/HostEnvironment.h"
 #include "host/core/files/InterruptionsHeld.h"
 #include "host/core/files/SavingInProgress.h"
 #include "host/core/files/WriteOutcomes.h"
-#include "host/core/objectmodel/ObjectModel.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <iostream>
 #include <optional>
 
 namespace host {
-
-static std::string quotedPath(const std::string& path)
-{
-    return "\"" + path + "\"";
-}
-
-static FileSystemCalls& calls()
-{
-    HostEnvironment* environment = HostEnvironment::FindActive();
-    return environment != nullptr ? environment->GetFileSystemCalls()
-                                  : FileSystemCalls::GetPOSIXCalls();
-}
 
 static std::string folderOf(const std::string& path)
 {
@@ -47,7 +33,7 @@ namespace {
 class FileReplacement {
 public:
     explicit FileReplacement(const std::string& path)
-        : mCalls(calls()), mPath(path), mTemporary(MakeSavingPathFor(path))
+        : mCalls(ActiveFileSystemCalls()), mPath(path), mTemporary(MakeSavingPathFor(path))
     {}
     FileReplacement(const FileReplacement&) = delete;
     FileReplacement& operator=(const FileReplacement&) = delete;
@@ -79,7 +65,7 @@ public:
         if (S_ISREG(status.st_mode)) {
             return true;
         }
-        error = "cannot write " + quotedPath(mPath) + ": " +
+        error = "cannot write " + QuotedPath(mPath) + ": " +
                 (S_ISDIR(status.st_mode)   ? "it is a folder, not a regular file"
                  : S_ISLNK(status.st_mode) ? "it is a link, not a regular file"
                                            : "it is not a regular file (a device, fifo or socket)");
@@ -201,7 +187,7 @@ public:
     bool Fail(const std::string& what, std::string& error) const
     {
         const int reason = errno;
-        error = "cannot write " + quotedPath(mPath) + ": " + (what.empty() ? "" : what + ": ") +
+        error = "cannot write " + QuotedPath(mPath) + ": " + (what.empty() ? "" : what + ": ") +
                 std::strerror(reason);
         return false;
     }
@@ -254,7 +240,7 @@ static ErrorCode noteOutcome(const std::string& path, bool replaced, const std::
         return kFailure;
     }
     if (!folderProblem.empty()) {
-        ReportFileProblem(quotedPath(path) +
+        ReportFileProblem(QuotedPath(path) +
                           " is written, but its folder cannot be synced: " + folderProblem +
                           "; the file is replaced, but after a crash the folder may still "
                           "name the previous one");
@@ -310,7 +296,7 @@ ErrorCode WriteWholeFileInCheckedPieces(const std::string& path,
     std::string reason;
     if (!produce(put, reason) && !failed) {
         failed = true;
-        error = "cannot write " + quotedPath(path) + ": " + reason;
+        error = "cannot write " + QuotedPath(path) + ": " + reason;
     }
     const bool replaced = !failed && replacement.Write(gathered, error) &&
                           replacement.SyncAndClose(error) &&
@@ -346,162 +332,12 @@ ErrorCode WriteWholeFileWith(const std::string& path, const ProduceFile& produce
     }
     std::string reason;
     if (!produce(replacement.GetTemporaryPath(), reason)) {
-        error = "cannot write " + quotedPath(path) + ": " + reason;
+        error = "cannot write " + QuotedPath(path) + ": " + reason;
         return noteOutcome(path, false, error, folderProblem);
     }
     const bool replaced = replacement.Reopen(error) && replacement.SyncAndClose(error) &&
                           replacement.RenameOverTarget(error, folderProblem);
     return noteOutcome(path, replaced, error, folderProblem);
-}
-
-static std::string describeKind(const std::string& path, mode_t mode)
-{
-    if (S_ISREG(mode)) {
-        return "";
-    }
-    if (S_ISDIR(mode)) {
-        return quotedPath(path) + " is a folder, not a file";
-    }
-    return quotedPath(path) + " is not a regular file (a device, fifo or socket)";
-}
-
-std::string DescribeNotRegularFile(const std::string& path)
-{
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0) {
-        return quotedPath(path) + ": " + std::strerror(errno);
-    }
-    return describeKind(path, status.st_mode);
-}
-
-bool IsRegularFile(const std::string& path)
-{
-    return !path.empty() && DescribeNotRegularFile(path).empty();
-}
-
-std::string DescribeUnreadableEntry(const std::string& path)
-{
-    struct stat entry {};
-    if (::lstat(path.c_str(), &entry) != 0) {
-        return errno == ENOENT ? std::string() : std::strerror(errno);
-    }
-    if (S_ISLNK(entry.st_mode)) {
-        return "it is a link, not a regular file";
-    }
-    if (S_ISDIR(entry.st_mode)) {
-        return "it is a folder, not a regular file";
-    }
-    if (!S_ISREG(entry.st_mode)) {
-        return "it is not a regular file (a device, fifo or socket)";
-    }
-    FileSystemCalls& fileCalls = calls();
-    const int descriptor =
-        fileCalls.OpenForReading(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0) {
-        return std::strerror(errno);
-    }
-    (void)fileCalls.Close(descriptor);
-    return std::string();
-}
-
-std::string DescribeTooLarge(const std::string& path, std::uint64_t size, std::size_t maxBytes)
-{
-    return quotedPath(path) + " is too large: " + std::to_string(size) + " bytes, at most " +
-           std::to_string(maxBytes);
-}
-
-ErrorCode ReadWholeFile(const std::string& path, std::string& bytes, std::string& error,
-                        std::size_t maxBytes)
-{
-    bytes.clear();
-    // Non-blocking, so that opening a fifo does not wait for a writer; the kind is checked on
-    // what was opened, so nothing can be swapped in between.
-    FileSystemCalls& fileCalls = calls();
-    const int descriptor =
-        fileCalls.OpenForReading(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0) {
-        error = "cannot read " + quotedPath(path) + ": " + std::strerror(errno);
-        return kFailure;
-    }
-    struct stat status {};
-    if (::fstat(descriptor, &status) != 0) {
-        error = "cannot read " + quotedPath(path) + ": " + std::strerror(errno);
-        (void)fileCalls.Close(descriptor);
-        return kFailure;
-    }
-    error = describeKind(path, status.st_mode);
-    if (error.empty() && static_cast<std::uint64_t>(status.st_size) > maxBytes) {
-        error = DescribeTooLarge(path, static_cast<std::uint64_t>(status.st_size), maxBytes);
-    }
-    if (!error.empty()) {
-        (void)fileCalls.Close(descriptor);
-        return kFailure;
-    }
-    bytes.reserve(static_cast<std::size_t>(status.st_size));
-    char block[65536];
-    for (;;) {
-        const ssize_t count = fileCalls.Read(descriptor, block, sizeof block);
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count < 0) {
-            error = "cannot read " + quotedPath(path) + ": " + std::strerror(errno);
-            (void)fileCalls.Close(descriptor);
-            bytes.clear();
-            return kFailure;
-        }
-        if (count == 0) {
-            break;
-        }
-        // Grown since it was measured: the limit still holds.
-        if (static_cast<std::size_t>(count) > maxBytes - bytes.size()) {
-            error =
-                DescribeTooLarge(path, bytes.size() + static_cast<std::size_t>(count), maxBytes);
-            (void)fileCalls.Close(descriptor);
-            bytes.clear();
-            return kFailure;
-        }
-        bytes.append(block, static_cast<std::size_t>(count));
-    }
-    (void)fileCalls.Close(descriptor);
-    return kSuccess;
-}
-
-std::FILE* OpenRegularFileForReading(const std::string& path, std::string& error)
-{
-    const int descriptor = calls().OpenForReading(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0) {
-        error = "cannot read " + quotedPath(path) + ": " + std::strerror(errno);
-        return nullptr;
-    }
-    struct stat status {};
-    if (::fstat(descriptor, &status) != 0) {
-        error = "cannot read " + quotedPath(path) + ": " + std::strerror(errno);
-        ::close(descriptor);
-        return nullptr;
-    }
-    error = describeKind(path, status.st_mode);
-    if (!error.empty()) {
-        ::close(descriptor);
-        return nullptr;
-    }
-    // Reads of a regular file never wait, but the stream should not see the flag.
-    (void)::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
-    std::FILE* file = ::fdopen(descriptor, "rb");
-    if (file == nullptr) {
-        error = "cannot read " + quotedPath(path) + ": " + std::strerror(errno);
-        ::close(descriptor);
-    }
-    return file;
-}
-
-void ReportFileProblem(const std::string& problem)
-{
-    if (ObjectModel* model = ObjectModel::Current()) {
-        model->ReportProblem(problem);
-    } else {
-        std::cerr << "vlhost: " << problem << "\n";
-    }
 }
 
 }  // namespace host

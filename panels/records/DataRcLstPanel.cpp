@@ -137,7 +137,7 @@ DataRcLstPanel::DocumentFields DataRcLstPanel::FrontDocumentFields()
     DocumentFields fields;
     fields.mDataBase = GetFrontDocumentRef().GetDataBase();
     if (fields.mDataBase != nullptr) {
-        fields.mGeneration = VL::DataFieldElementIndex::OfFrontDocument().GetGeneration();
+        fields.mGeneration = VL::DataFieldElementIndex::OfFrontDocument().GetRecordKeysGeneration();
     }
     return fields;
 }

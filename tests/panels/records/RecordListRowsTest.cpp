@@ -7,6 +7,7 @@
 #include "host/testkit/SelectionActions.h"
 #include "host/testkit/TreeRobot.h"
 #include "host/testkit/WidgetState.h"
+#include "host/testkit/XMLActions.h"
 #include "host/ui/treeview/ITreeViewController.h"
 #include "host/ui/treeview/ITreeViewMgr.h"
 #include "tests/panels/records/RecordListTestSupport.h"
@@ -163,7 +164,8 @@ TEST_F(RecordListTest, BindingsAndTheirUndoShowInTheRowsWithoutASelectionChange)
     }
 }
 
-// Frames drawn and selected, and a bound frame moved, change no data field: the rows are not
+// Frames drawn and selected, a bound frame moved and a frame tagged with elements of no record
+// change no data field of a record: the rows are not
 // filled again. A binding afterwards fills them.
 TEST_F(RecordListTest, FramesDrawnAndSelectedFillNoRowAgain)
 {
@@ -182,6 +184,12 @@ TEST_F(RecordListTest, FramesDrawnAndSelectedFillNoRowAgain)
     // Its element reads through to the frame, and reads the same after the move.
     ASSERT_EQ(host::LayoutActions::MoveBy(mHost, UIDList(bound), 5, 5), kSuccess);
     EXPECT_EQ(rowInvalidations(*mTree), before) << "the bound frame moved";
+    // An element of no record over a frame, and one more inside it, change no record's fields.
+    XMLReference tagged;
+    ASSERT_EQ(host::XMLActions::Tag(mHost, drawn, "Note", XMLReference(), -1, tagged), kSuccess);
+    XMLReference inner;
+    ASSERT_EQ(host::XMLActions::AddElement(mHost, tagged, "Aside", inner), kSuccess);
+    EXPECT_EQ(rowInvalidations(*mTree), before) << "a frame tagged";
 
     BindText("//Garden/S-100/title", "Table lamp", PMRect(10, 260, 200, 300));
     EXPECT_GT(rowInvalidations(*mTree), before);

@@ -3,6 +3,7 @@
 #include "common/VLDocumentHelpers.h"
 #include "common/VLFactoryList.h"
 #include "config/DocumentIgnoreData.h"
+#include "config/DocumentMarksReadBack.h"
 #include "config/HostFileWriter.h"
 #include "config/ISetIgnoreCmdData.h"
 #include "config/IVLDataDiff.h"
@@ -213,13 +214,24 @@ void VLIgnoreDataUtils::storeInFrontDocument(const std::vector<TF::Record*>& cha
     // the tree all move the generation on; another document, a document read or a whole text
     // stored has another stamp).
     std::vector<TF::Record*> records = changed;
-    const bool current =
+    const bool storedCurrent =
         storedBefore && generation && *generation == mStoredIn.mGeneration &&
         mStoredIn.mDocumentMarks == documentMarks.get() && mStoredIn.mManager == manager &&
         mStoredIn.mTree == manager->getCurrentData() && documentMarks->IsHeldByRecord() &&
-        documentMarks->GetStoreStamp() == mStoredIn.mStoreStamp &&
-        std::find(changed.begin(), changed.end(), nullptr) == changed.end() &&
-        addRecordsAt(*manager, documentMarks->GetRestoredPlaces(), records);
+        documentMarks->GetStoreStamp() == mStoredIn.mStoreStamp;
+    // Or the tree took its marks from the document and no mark changed since but by the change
+    // at hand, and the document holds none (it starts record by record with nothing).
+    const DocumentMarksReadBack& read = DocumentMarksReadBack::Last();
+    const bool readCurrent =
+        !storedCurrent && generation && *generation == read.mGeneration &&
+        read.mDocumentMarks == documentMarks.get() && read.mTree == manager->getCurrentData() &&
+        documentMarks->GetStoreStamp() == read.mStoreStamp &&
+        (documentMarks->IsHeldByRecord() ||
+         IgnoreTextHoldsNoMarks(
+             StringUtils::ConvertWideStringToUTF8(documentMarks->GetIgnoreText())));
+    const bool current = (storedCurrent || readCurrent) &&
+                         std::find(changed.begin(), changed.end(), nullptr) == changed.end() &&
+                         addRecordsAt(*manager, documentMarks->GetRestoredPlaces(), records);
     if (current) {
         std::sort(records.begin(), records.end());
         records.erase(std::unique(records.begin(), records.end()), records.end());

@@ -423,6 +423,46 @@ TEST_F(VLIgnoreDataUtilsTest, ManyRecordsToggledAtOnceArePlacedWithoutGoingOverT
     EXPECT_EQ(documentText(document), marks());
 }
 
+// After each change the service tells which records' marks it touched, when those are all it
+// touched: not after a toggle above the records, nor after a field cleared with a record set's
+// mark (every row of the set shows it), nor after an import.
+TEST_F(VLIgnoreDataUtilsTest, TellsTheRecordsALastToggleTouched)
+{
+    (void)mHost.NewDocument();
+    load();
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        bool known;
+        std::vector<std::string> keys;
+    };
+    const Step steps[] = {
+        {"a record", [&] { toggleRecords({node("//Goods/G-2")}); }, true, {"G-2"}},
+        {"two fields of two records",
+         [&] {
+             toggleFields({node("//Goods/G-1/title"), node("//Goods/G-3/title")});
+         },
+         true,
+         {"G-1", "G-3"}},
+        {"the record set",
+         [&] { toggleRecords({node("//Goods/G-1")->getParentField()}); },
+         false,
+         {}},
+        {"a field cleared with the set's mark",
+         [&] { toggleFields({node("//Goods/G-1/title")}); },
+         false,
+         {}},
+        {"a record after", [&] { toggleRecords({node("//Goods/G-3")}); }, true, {"G-3"}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        std::vector<std::string> keys;
+        EXPECT_EQ(mHost.Call([&] { return mUtils->GetLastChangedRecordKeys(keys); }), step.known);
+        EXPECT_EQ(keys, step.keys);
+    }
+}
+
 // In a document that holds no marks, the first toggle reads and stores its record alone and
 // keeps that record's lines for undo; undo gives back the document's text as it was, byte for
 // byte, and redo the record's marks.

@@ -29,6 +29,7 @@ void DataRcLstPanel::RebuildRecordList()
     mStale = false;
     mRowsStale = false;
     mStaleRowKeys.clear();
+    ++mListedStamp;
     mFieldsFilled = FrontDocumentFields();
     // The rows may stand for other records now.
     mStoredRows.clear();
@@ -59,6 +60,7 @@ void DataRcLstPanel::ForgetRecords()
     mStale = false;
     mRowsStale = false;
     mStaleRowKeys.clear();
+    ++mListedStamp;
     mStoredRows.clear();
     RecordTree tree(this);
     if (tree.mModel) {

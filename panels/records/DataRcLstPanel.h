@@ -73,6 +73,9 @@ private:
     bool mRowsStale = false;
     // The records whose rows alone are out of date (while neither of the above is set).
     std::set<std::string> mStaleRowKeys;
+    // Changes whenever the records listed may have changed (a rebuild, the records forgotten),
+    // never 0: what "Mark unlisted" keeps of the listed records holds while it stays.
+    uint64 mListedStamp = 1;
     // The front document's data fields as they were when the rows were filled last.
     DocumentFields mFieldsFilled;
     // What the tree's row nodes were made of at the last rebuild.

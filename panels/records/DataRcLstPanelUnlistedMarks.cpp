@@ -3,16 +3,16 @@
 #include "config/IvlDataRecordSetContena.h"
 #include "host/core/objectmodel/InterfacePtr.h"
 
+#include <vector>
+
 void DataRcLstPanel::MarkUnlistedRecordItems()
 {
     const bool mark = IsChecked(kVLRcLstMarkUnlistedBoxWidgetID);
-    std::vector<TF::Record*> listed;
-    if (mark) {
+    // The records listed are those of the last rebuild while no change of them is pending.
+    const uint64 listedStamp = mStale ? 0 : mListedStamp;
+    (void)mUnlistedMarks.Apply(mark, listedStamp, [] {
         InterfacePtr<IvlDataRecordSetContena> data = QuerySessionData();
-        if (data) {
-            // Which records are listed, not in which order.
-            listed = data->GetRecordsInDataOrder();
-        }
-    }
-    (void)mUnlistedMarks.Apply(mark, listed);
+        // Which records are listed, not in which order.
+        return data ? data->GetRecordsInDataOrder() : std::vector<TF::Record*>();
+    });
 }

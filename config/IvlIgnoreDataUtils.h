@@ -3,6 +3,7 @@
 #include "host/core/objectmodel/IPMUnknown.h"
 #include "resources/VLID.h"
 
+#include <string>
 #include <vector>
 
 namespace TF {
@@ -36,4 +37,9 @@ public:
     // Asks for a file and adds its marks to the current data (marks set before stay); then
     // stores and announces.
     virtual void ImportIgnoreFile() = 0;
+    // The keys of the records whose marks the last announced change touched (UTF-8), when
+    // those are all it touched: true with them for toggles of records and their fields; false
+    // when any record may show other marks (an import, a toggle above the records, a mark of
+    // a record set changed with a field), and before any change.
+    virtual bool GetLastChangedRecordKeys(std::vector<std::string>& keys) const = 0;
 };

@@ -1,6 +1,7 @@
 #include "config/IVLIgnoreData.h"
 
 #include "common/VLFactoryList.h"
+#include "config/DocumentMarksReadBack.h"
 #include "config/IgnoreMarksByRecord.h"
 #include "config/RecordIgnoreMarksEdit.h"
 #include "host/core/objectmodel/CPMUnknown.h"
@@ -30,7 +31,10 @@ public:
     const WideString& GetIgnoreText() const override
     {
         if (mHeldByRecord && !mTextMade) {
-            mText = StringUtils::ConvertUTF8ToWideString(mRecords.GetText());
+            // No record marked again: the text that held no marks, as it was.
+            mText = mRecords.CountRecords() == 0 && mHasTextWithoutMarks
+                        ? mTextWithoutMarks
+                        : StringUtils::ConvertUTF8ToWideString(mRecords.GetText());
             mTextMade = true;
         }
         return mText;
@@ -48,6 +52,7 @@ public:
         }
         // An equal text changes nothing persistent: it is only held in the other form.
         mRecords = std::move(records);
+        mHasTextWithoutMarks = false;
         mHeldByRecord = true;
         mTextMade = false;
         mRestored.clear();
@@ -57,7 +62,16 @@ public:
     bool ChangeRecordMarks(const std::vector<RecordIgnoreLines>& changed) override
     {
         if (!mHeldByRecord) {
-            return false;
+            // A text that holds no marks is every record holding none: it is held by record
+            // from now on, and stays the same text until a record is marked.
+            if (!IgnoreTextHoldsNoMarks(StringUtils::ConvertWideStringToUTF8(mText))) {
+                return false;
+            }
+            mTextWithoutMarks = mText;
+            mHasTextWithoutMarks = true;
+            mRecords.Clear();
+            mHeldByRecord = true;
+            mTextMade = true;
         }
         std::vector<RecordIgnoreLines> differing;
         for (const RecordIgnoreLines& lines : changed) {
@@ -115,6 +129,7 @@ private:
         mText = text;
         mTextMade = true;
         mHeldByRecord = false;
+        mHasTextWithoutMarks = false;
         mRecords.Clear();
         mRestored.clear();
     }
@@ -130,6 +145,10 @@ private:
     mutable bool mTextMade = true;
     bool mHeldByRecord = false;
     IgnoreMarksByRecord mRecords;
+    // The text that held no marks when it came to be held by record (ChangeRecordMarks), given
+    // again while no record is marked.
+    WideString mTextWithoutMarks;
+    bool mHasTextWithoutMarks = false;
     uint64 mStoreStamp = 0;
     std::vector<RecordIgnorePlace> mRestored;
 };

@@ -3,6 +3,7 @@
 #include "common/VLDocumentHelpers.h"
 #include "common/VLFactoryList.h"
 #include "config/DocumentIgnoreData.h"
+#include "config/DocumentMarksReadBack.h"
 #include "config/HostFileWriter.h"
 #include "config/ISetIgnoreCmdData.h"
 #include "config/IVLDataDiff.h"
@@ -28,8 +29,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class VLIgnoreDataUtils : public CPMUnknown<IvlIgnoreDataUtils> {
@@ -42,6 +45,11 @@ public:
     void ToggleRecordIgnore(TF::FieldBase* node) override;
     void ExportIgnoreFile() override;
     void ImportIgnoreFile() override;
+    bool GetLastChangedRecordKeys(std::vector<std::string>& keys) const override
+    {
+        keys = mLastChangedKeys;
+        return mLastChangedKnown;
+    }
 
 private:
     enum class ToggleKind { kField, kRecord };
@@ -68,7 +76,12 @@ private:
                               std::optional<std::uint64_t> generation = std::nullopt);
     void announce() const;
 
+    // What the last announced change touched (GetLastChangedRecordKeys).
+    void noteChangedRecords(const std::vector<TF::Record*>& records, bool known);
+
     StoredMarks mStoredIn;
+    std::vector<std::string> mLastChangedKeys;
+    bool mLastChangedKnown = false;
 };
 
 // The difference-state bits that tell whether a node exists only in the document.
@@ -138,20 +151,42 @@ static TF::Record* recordOf(TF::FieldBase* node)
     return nullptr;
 }
 
+// The marks of every node above the records (their sets and above, once each): a row shows the
+// marks it inherits from them, so a change of theirs shows in every row below.
+static std::map<const TF::FieldBase*, std::pair<bool, bool>>
+marksAbove(const std::vector<TF::Record*>& records)
+{
+    std::map<const TF::FieldBase*, std::pair<bool, bool>> marks;
+    for (const TF::Record* record : records) {
+        if (record == nullptr) {
+            continue;
+        }
+        for (const TF::FieldBase* each = record->getParentField(); each != nullptr;
+             each = each->getParentField()) {
+            marks.emplace(each, std::make_pair(each->isIgnore(), each->isIgnorePaste()));
+        }
+    }
+    return marks;
+}
+
 void VLIgnoreDataUtils::ToggleFieldsIgnore(const std::vector<TF::FieldBase*>& fields)
 {
     const std::uint64_t generation = TF::FieldBase::getMarksGeneration();
     InterfacePtr<IvlIgnoreDataUtils> utils(this, UseDefaultIID());
     std::vector<TF::Record*> changed;
     for (TF::FieldBase* entry : fields) {
+        if (auto* field = dynamic_cast<TF::Field*>(entry)) {
+            changed.push_back(recordOf(field));
+        }
+    }
+    const auto above = marksAbove(changed);
+    for (TF::FieldBase* entry : fields) {
         auto* field = dynamic_cast<TF::Field*>(entry);
         if (utils) {
             utils->ToggleFieldIgnore(field);
         }
-        if (field != nullptr) {
-            changed.push_back(recordOf(field));
-        }
     }
+    noteChangedRecords(changed, marksAbove(changed) == above);
     storeInFrontDocument(changed, generation);
     announce();
 }
@@ -161,14 +196,31 @@ void VLIgnoreDataUtils::ToggleRecordsIgnore(const std::vector<TF::FieldBase*>& r
     const std::uint64_t generation = TF::FieldBase::getMarksGeneration();
     std::vector<TF::Record*> changed;
     for (TF::FieldBase* entry : records) {
-        ToggleRecordIgnore(entry);
         if (entry != nullptr) {
             // A node above the records (null here) has the whole tree read again.
             changed.push_back(recordOf(entry));
         }
     }
+    const auto above = marksAbove(changed);
+    for (TF::FieldBase* entry : records) {
+        ToggleRecordIgnore(entry);
+    }
+    noteChangedRecords(changed, marksAbove(changed) == above);
     storeInFrontDocument(changed, generation);
     announce();
+}
+
+void VLIgnoreDataUtils::noteChangedRecords(const std::vector<TF::Record*>& records, bool known)
+{
+    mLastChangedKeys.clear();
+    mLastChangedKnown =
+        known && std::find(records.begin(), records.end(), nullptr) == records.end();
+    if (!mLastChangedKnown) {
+        return;
+    }
+    for (const TF::Record* record : records) {
+        mLastChangedKeys.push_back(record->getName());
+    }
 }
 
 // The records of the places, added to `records`; false when a place has no record in the data.
@@ -213,13 +265,24 @@ void VLIgnoreDataUtils::storeInFrontDocument(const std::vector<TF::Record*>& cha
     // the tree all move the generation on; another document, a document read or a whole text
     // stored has another stamp).
     std::vector<TF::Record*> records = changed;
-    const bool current =
+    const bool storedCurrent =
         storedBefore && generation && *generation == mStoredIn.mGeneration &&
         mStoredIn.mDocumentMarks == documentMarks.get() && mStoredIn.mManager == manager &&
         mStoredIn.mTree == manager->getCurrentData() && documentMarks->IsHeldByRecord() &&
-        documentMarks->GetStoreStamp() == mStoredIn.mStoreStamp &&
-        std::find(changed.begin(), changed.end(), nullptr) == changed.end() &&
-        addRecordsAt(*manager, documentMarks->GetRestoredPlaces(), records);
+        documentMarks->GetStoreStamp() == mStoredIn.mStoreStamp;
+    // Or the tree took its marks from the document and no mark changed since but by the change
+    // at hand, and the document holds none (it starts record by record with nothing).
+    const DocumentMarksReadBack& read = DocumentMarksReadBack::Last();
+    const bool readCurrent =
+        !storedCurrent && generation && *generation == read.mGeneration &&
+        read.mDocumentMarks == documentMarks.get() && read.mTree == manager->getCurrentData() &&
+        documentMarks->GetStoreStamp() == read.mStoreStamp &&
+        (documentMarks->IsHeldByRecord() ||
+         IgnoreTextHoldsNoMarks(
+             StringUtils::ConvertWideStringToUTF8(documentMarks->GetIgnoreText())));
+    const bool current = (storedCurrent || readCurrent) &&
+                         std::find(changed.begin(), changed.end(), nullptr) == changed.end() &&
+                         addRecordsAt(*manager, documentMarks->GetRestoredPlaces(), records);
     if (current) {
         std::sort(records.begin(), records.end());
         records.erase(std::unique(records.begin(), records.end()), records.end());
@@ -310,6 +373,7 @@ void VLIgnoreDataUtils::ImportIgnoreFile()
             storeInFrontDocument();
         }
     }
+    noteChangedRecords({}, false);
     announce();
 }
 

@@ -311,7 +311,12 @@ static IControlView* findPanelWidget(WidgetID panelID, const std::string& widget
     }
     InterfacePtr<IControlView> panel = palettes.QueryPanel(panelID);
     InterfacePtr<IPanelControlData> widgets(panel, UseDefaultIID());
-    IControlView* widget = widgets ? widgets->FindWidget(WidgetID(id)) : nullptr;
+    // The panel's own children first: one of them is found without descending into a tree
+    // view's rows before it (thousands, once every row was made).
+    IControlView* widget = widgets ? widgets->FindWidget(WidgetID(id), 1) : nullptr;
+    if (!widget && widgets) {
+        widget = widgets->FindWidget(WidgetID(id));
+    }
     if (!widget) {
         problem = "the panel has no widget " + widgetWord;
     }

@@ -59,6 +59,7 @@ void DataFieldElementIndex::Forget()
         const uint64 serial = index.mSerial;
         index = DataFieldElementIndex();
         index.mSerial = serial + 1;
+        index.mRecordKeysSerial = index.mSerial;
     }
 }
 
@@ -109,6 +110,7 @@ void DataFieldElementIndex::ReadWhole(IDataBase* db)
     mAllElementsStale = true;
     mRoot = 0;
     mReadSerial = ++mSerial;
+    mRecordKeysSerial = mSerial;
     ++mWholeReads;
     if (db == nullptr) {
         return;
@@ -133,6 +135,7 @@ void DataFieldElementIndex::ApplyChanges(IDataBase& db, const std::vector<UID>& 
     // Stamps of keys that change below take the next serial; it becomes the generation only
     // when something the index holds did change.
     const uint64 serialBefore = mSerial;
+    const uint64 recordKeysSerialBefore = mRecordKeysSerial;
     ++mSerial;
     mChanged = false;
     // Each element is read at most once here: after it was read it holds what it is now.
@@ -158,6 +161,7 @@ void DataFieldElementIndex::ApplyChanges(IDataBase& db, const std::vector<UID>& 
     }
     if (!mChanged) {
         mSerial = serialBefore;
+        mRecordKeysSerial = recordKeysSerialBefore;
     }
 }
 
@@ -236,6 +240,7 @@ void DataFieldElementIndex::File(uint32 uid, const Entry& entry)
         KeyEntry& key = mByRecordKey[entry.mKey];
         key.mElements.push_back(uid);
         key.mStamp = mSerial;
+        mRecordKeysSerial = mSerial;
     }
     if (!entry.mPath.empty()) {
         mByDataPath[entry.mPath].push_back(uid);
@@ -255,6 +260,7 @@ void DataFieldElementIndex::Unfile(uint32 uid, const Entry& entry)
         KeyEntry& key = mByRecordKey[entry.mKey];
         EraseOne(key.mElements, uid);
         key.mStamp = mSerial;
+        mRecordKeysSerial = mSerial;
     }
     if (!entry.mPath.empty()) {
         const auto path = mByDataPath.find(entry.mPath);

@@ -65,6 +65,10 @@ public:
     // the document that alter no element's key, path or place leave it): who keeps something
     // made from the elements compares it to learn whether that is still current.
     uint64 GetGeneration() const { return mSerial; }
+    // A number that changes whenever an element with a record key joins, leaves or changes, and
+    // only then: who keeps something made from records' elements alone (the record list's
+    // rows) compares it, so that an element of no record (a frame tagged) changes nothing.
+    uint64 GetRecordKeysGeneration() const { return mRecordKeysSerial; }
     // A number that changes whenever an element with the record key (UTF-8) joins, leaves or
     // changes: who keeps something made from one record's elements compares it.
     uint64 GetRecordKeyStamp(const std::string& key) const;
@@ -161,6 +165,8 @@ private:
     mutable uint64 mChildrenStepped = 0;
     mutable uint64 mLookUps = 0;
     uint64 mSerial = 0;
+    // The serial at which a record key's elements last changed (GetRecordKeysGeneration).
+    uint64 mRecordKeysSerial = 0;
     // Set by Reread when an element's data or child list differs from what the index held.
     bool mChanged = false;
     uint64 mReadSerial = 0;

@@ -2,6 +2,7 @@
 
 #include "common/VLDocumentHelpers.h"
 #include "config/DocumentIgnoreData.h"
+#include "config/DocumentMarksReadBack.h"
 #include "dataengine/tf/DocumentRoot.h"
 #include "host/core/strings/StringUtils.h"
 
@@ -16,7 +17,12 @@ bool LoadStatusFromInDeDocProc::readStatus(DocumentRoot* root, const char* /*pat
     }
     std::istringstream in(getStatusText());
     root->setStatusFileRead(true);
-    return parseStatusText(in, root);
+    const bool parsed = parseStatusText(in, root);
+    // The tree now carries the front document's marks: a toggle that follows may store only
+    // the records it changes.
+    InterfacePtr<IVLIgnoreData> ignoreData = QueryDocumentIgnoreData(GetFrontDocument());
+    DocumentMarksReadBack::Note(parsed ? ignoreData.get() : nullptr, parsed ? root : nullptr);
+    return parsed;
 }
 
 std::string LoadStatusFromInDeDocProc::getStatusText()

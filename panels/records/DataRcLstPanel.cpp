@@ -12,6 +12,8 @@
 #include "host/ui/widgets/IPanelControlData.h"
 #include "panels/records/RecordTree.h"
 
+#include <set>
+#include <string>
 #include <utility>
 
 void DataRcLstPanel::RefreshPanel()
@@ -26,6 +28,8 @@ void DataRcLstPanel::RebuildRecordList()
 {
     mStale = false;
     mRowsStale = false;
+    mStaleRowKeys.clear();
+    ++mListedStamp;
     mFieldsFilled = FrontDocumentFields();
     // The rows may stand for other records now.
     mStoredRows.clear();
@@ -55,6 +59,8 @@ void DataRcLstPanel::ForgetRecords()
 {
     mStale = false;
     mRowsStale = false;
+    mStaleRowKeys.clear();
+    ++mListedStamp;
     mStoredRows.clear();
     RecordTree tree(this);
     if (tree.mModel) {
@@ -68,6 +74,11 @@ void DataRcLstPanel::InvalidateRecordList()
         return;
     }
     mStale = true;
+    BroadcastStale();
+}
+
+void DataRcLstPanel::BroadcastStale()
+{
     InterfacePtr<ISubject> subject(this, UseDefaultIID());
     if (subject) {
         subject->Change(kVLRecordListStaleMessage, IID_IDATARCLSTPANEL, this);
@@ -80,6 +91,8 @@ void DataRcLstPanel::UpdateRecordList()
         RebuildRecordList();
     } else if (mRowsStale) {
         RefreshRecordRows();
+    } else if (!mStaleRowKeys.empty()) {
+        RefreshRowsOfStaleKeys();
     }
 }
 
@@ -89,9 +102,51 @@ void DataRcLstPanel::InvalidateRecordRows()
         return;
     }
     mRowsStale = true;
-    InterfacePtr<ISubject> subject(this, UseDefaultIID());
-    if (subject) {
-        subject->Change(kVLRecordListStaleMessage, IID_IDATARCLSTPANEL, this);
+    // A broadcast is pending already when some records' rows were out of date.
+    if (mStaleRowKeys.empty()) {
+        BroadcastStale();
+    }
+    mStaleRowKeys.clear();
+}
+
+void DataRcLstPanel::InvalidateRecordRowsOf(const std::vector<std::string>& keys)
+{
+    if (mStale || mRowsStale || keys.empty()) {
+        return;
+    }
+    const bool pending = !mStaleRowKeys.empty();
+    mStaleRowKeys.insert(keys.begin(), keys.end());
+    if (!pending) {
+        BroadcastStale();
+    }
+}
+
+void DataRcLstPanel::RefreshRowsOfStaleKeys()
+{
+    std::set<std::string> keys;
+    keys.swap(mStaleRowKeys);
+    RecordTree tree(this);
+    if (!tree.IsWhole() || !tree.RowsAreTheRecords()) {
+        RebuildRecordList();
+        return;
+    }
+    InterfacePtr<ITreeViewWidgetMgr> widgets(tree.mTree, UseDefaultIID());
+    if (!widgets) {
+        return;
+    }
+    for (const std::string& key : keys) {
+        const int32 index = tree.mModel->IndexOfKey(PMString(key));
+        if (index < 0) {
+            continue;
+        }
+        // A row the tree has not made is filled when it is made.
+        InterfacePtr<IControlView> row(tree.mManager->QueryWidgetFromNode(tree.RowAt(index)));
+        InterfacePtr<ITreeNodeIDData> node(row, UseDefaultIID());
+        InterfacePtr<IPanelControlData> rowWidgets(row, UseDefaultIID());
+        if (node && rowWidgets) {
+            (void)widgets->ApplyDataToWidget(node->Get(), rowWidgets,
+                                             ITreeViewWidgetMgr::kRowMadeMessage);
+        }
     }
 }
 
@@ -111,6 +166,7 @@ void DataRcLstPanel::FollowDocumentFields()
 void DataRcLstPanel::RefreshRecordRows()
 {
     mRowsStale = false;
+    mStaleRowKeys.clear();
     mFieldsFilled = FrontDocumentFields();
     RecordTree tree(this);
     if (!tree.IsWhole() || !tree.RowsAreTheRecords()) {
@@ -143,7 +199,7 @@ DataRcLstPanel::DocumentFields DataRcLstPanel::FrontDocumentFields()
     DocumentFields fields;
     fields.mDataBase = GetFrontDocumentRef().GetDataBase();
     if (fields.mDataBase != nullptr) {
-        fields.mGeneration = VL::DataFieldElementIndex::OfFrontDocument().GetGeneration();
+        fields.mGeneration = VL::DataFieldElementIndex::OfFrontDocument().GetRecordKeysGeneration();
     }
     return fields;
 }

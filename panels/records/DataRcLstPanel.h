@@ -7,6 +7,8 @@
 #include "panels/records/RecordRowNodes.h"
 #include "panels/records/UnlistedItemMarks.h"
 
+#include <set>
+#include <string>
 #include <vector>
 
 class IDataBase;
@@ -37,6 +39,7 @@ public:
     void InvalidateRecordList() override;
     void UpdateRecordList() override;
     void InvalidateRecordRows() override;
+    void InvalidateRecordRowsOf(const std::vector<std::string>& keys) override;
     void FollowDocumentFields() override;
     void RefreshRecordRows() override;
 
@@ -59,12 +62,20 @@ private:
 
     // The filter boxes from the stored options; it only ever checks, except the ignore box.
     void SyncFilterCheckBoxes();
+    // Fills again the rows of the records in mStaleRowKeys that the tree has made.
+    void RefreshRowsOfStaleKeys();
+    void BroadcastStale();
 
     // The list shows records older than the session's: rebuilt at the next UpdateRecordList.
     bool mStale = false;
     // The rows may show the document's data fields or the selection as they were: filled
     // again at the next UpdateRecordList.
     bool mRowsStale = false;
+    // The records whose rows alone are out of date (while neither of the above is set).
+    std::set<std::string> mStaleRowKeys;
+    // Changes whenever the records listed may have changed (a rebuild, the records forgotten),
+    // never 0: what "Mark unlisted" keeps of the listed records holds while it stays.
+    uint64 mListedStamp = 1;
     // The front document's data fields as they were when the rows were filled last.
     DocumentFields mFieldsFilled;
     // What the tree's row nodes were made of at the last rebuild.

@@ -2,17 +2,23 @@
 
 #include "config/IvlDataRecordSetContena.h"
 #include "host/core/objectmodel/InterfacePtr.h"
+#include "panels/records/RecordTree.h"
+
+#include <vector>
 
 void DataRcLstPanel::MarkUnlistedRecordItems()
 {
     const bool mark = IsChecked(kVLRcLstMarkUnlistedBoxWidgetID);
-    std::vector<TF::Record*> listed;
-    if (mark) {
-        InterfacePtr<IvlDataRecordSetContena> data = QuerySessionData();
-        if (data) {
-            // Which records are listed, not in which order.
-            listed = data->GetRecordsInDataOrder();
+    // The records listed are those of the last rebuild while no change of them is pending.
+    const uint64 listedStamp = mStale ? 0 : mListedStamp;
+    (void)mUnlistedMarks.Apply(mark, listedStamp, [this] {
+        // The list's own records while it is current, without walking the data again.
+        RecordTree tree(this);
+        if (!mStale && tree.IsWhole() && tree.RowsAreTheRecords()) {
+            return tree.mModel->GetRecords();
         }
-    }
-    (void)mUnlistedMarks.Apply(mark, listed);
+        InterfacePtr<IvlDataRecordSetContena> data = QuerySessionData();
+        // Which records are listed, not in which order.
+        return data ? data->GetRecordsInDataOrder() : std::vector<TF::Record*>();
+    });
 }

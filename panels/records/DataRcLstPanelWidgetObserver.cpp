@@ -4,6 +4,7 @@
 #include "config/IVLDataDiff.h"
 #include "config/IVLIgnoreFieldMapData.h"
 #include "config/IvlDataRecordSetContena.h"
+#include "config/IvlIgnoreDataUtils.h"
 #include "host/core/ids/CommandIDs.h"
 #include "host/core/ids/DocumentIDs.h"
 #include "host/core/ids/PaletteIDs.h"
@@ -19,6 +20,9 @@
 #include "host/document/IDocument.h"
 #include "host/ui/widgets/IControlView.h"
 #include "panels/records/IDataRcLstPanel.h"
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -232,7 +236,7 @@ public:
                 panel->InvalidateRecordList();
             }
         } else if (protocol == IID_IVLDATARECORDSETCONTENA) {
-            UpdateFromSessionData(*panel, message);
+            UpdateFromSessionData(*panel, message, changedBy);
         } else if (protocol != IID_ISELECTIONMANAGER && protocol != IID_IDATARCLSTPANEL) {
             InterfacePtr<IControlView> widget(subject, UseDefaultIID());
             if (widget) {
@@ -274,7 +278,7 @@ private:
         return InterfacePtr<ISubject>(this, UseDefaultIID());
     }
 
-    void UpdateFromSessionData(IDataRcLstPanel& panel, ClassID message)
+    void UpdateFromSessionData(IDataRcLstPanel& panel, ClassID message, ChangedBy changedBy)
     {
         if (message == kVLDataFolderChangedMessage) {
             panel.FillDataFileList();
@@ -296,7 +300,14 @@ private:
             InterfacePtr<IvlDataRecordSetContena> data(QuerySessionWorkspace(), UseDefaultIID());
             const RecordFilter filter = data ? data->GetFilter() : RecordFilter();
             if (filter.passIgnoreMark == filter.dropIgnoreMark) {
-                panel.InvalidateRecordRows();
+                // Only the rows of the records whose marks changed, when those are known.
+                InterfacePtr<IvlIgnoreDataUtils> utils(changedBy.GetObject(), UseDefaultIID());
+                std::vector<std::string> keys;
+                if (utils && utils->GetLastChangedRecordKeys(keys)) {
+                    panel.InvalidateRecordRowsOf(keys);
+                } else {
+                    panel.InvalidateRecordRows();
+                }
             } else {
                 panel.InvalidateRecordList();
             }

@@ -4,6 +4,7 @@
 #include "host/core/strings/WideString.h"
 #include "resources/VLID.h"
 
+#include <string>
 #include <vector>
 
 // The message of a record list whose records changed: broadcast on the panel's own subject
@@ -69,6 +70,10 @@ public:
     // selection may have changed. Broadcasts kVLRecordListStaleMessage as InvalidateRecordList
     // does; nothing while the list is out of date already.
     virtual void InvalidateRecordRows() = 0;
+    // Marks out of date the rows of these records alone (UTF-8 keys: their ignore marks
+    // changed), which UpdateRecordList fills again, each costing its own row; broadcasts as
+    // InvalidateRecordRows does; nothing while the list or every row is out of date already.
+    virtual void InvalidateRecordRowsOf(const std::vector<std::string>& keys) = 0;
     // Marks the rows out of date (InvalidateRecordRows) when the front document's XML elements,
     // its data fields among them, changed since the rows were filled last (an element added,
     // removed, retagged, its field map set, undo or redo of any of these), and only then: a

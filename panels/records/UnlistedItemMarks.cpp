@@ -20,12 +20,14 @@
 #include "host/document/layout/IHierarchy.h"
 #include "host/document/layout/LayoutQueries.h"
 
+#include <algorithm>
 #include <set>
 
 namespace {
 
 std::size_t gItemsRead = 0;
 std::size_t gElementsRead = 0;
+std::size_t gListedReads = 0;
 
 // Whether the page item (for a group: each page item in it, at any depth, as the attribute
 // command reaches them) does not print; an item without the attribute prints.
@@ -72,6 +74,11 @@ std::size_t UnlistedItemMarks::CountItemsRead()
 std::size_t UnlistedItemMarks::CountElementsRead()
 {
     return gElementsRead;
+}
+
+std::size_t UnlistedItemMarks::CountListedReads()
+{
+    return gListedReads;
 }
 
 void UnlistedItemMarks::UpdateItems(IDataBase* db)
@@ -124,6 +131,7 @@ void UnlistedItemMarks::ReadRecordItems(const std::string& key)
 
 void UnlistedItemMarks::ListItems(IDataBase& db)
 {
+    ++mItemsVersion;
     mItems = UIDList(&db);
     // The items of elements without a record key as the whole document was last read, those
     // deleted since left out.
@@ -178,6 +186,7 @@ void UnlistedItemMarks::ReadItems(IDataBase* db, uint64 generation, uint64 whole
     if (db != nullptr) {
         ListItems(*db);
     } else {
+        ++mItemsVersion;
         mItems = UIDList();
     }
     mGeneration = generation;
@@ -200,7 +209,8 @@ void UnlistedItemMarks::ReadMarks(IDataBase* db)
     mMarksRead = true;
 }
 
-bool UnlistedItemMarks::Apply(bool mark, const std::vector<TF::Record*>& listed)
+bool UnlistedItemMarks::Apply(bool mark, uint64 listedStamp,
+                              const std::function<std::vector<TF::Record*>()>& readListed)
 {
     InterfacePtr<IGraphicAttributeUtils> attributes(
         UtilsBoss::QueryUtils<IGraphicAttributeUtils>());
@@ -216,22 +226,52 @@ bool UnlistedItemMarks::Apply(bool mark, const std::vector<TF::Record*>& listed)
         ReadMarks(db);
     }
     // The items of listed records print; with `mark`, the others do not.
-    std::unordered_set<UID> printing;
-    if (mark) {
-        for (const TF::Record* record : listed) {
+    if (mark && (listedStamp == 0 || !mUnlistedKnown || listedStamp != mUnlistedListedStamp ||
+                 mItemsVersion != mUnlistedItemsVersion)) {
+        ++gListedReads;
+        std::unordered_set<UID> printing;
+        for (const TF::Record* record : readListed()) {
             const auto found = mItemsByKey.find(record->getName());
             if (found != mItemsByKey.end()) {
                 printing.insert(found->second.begin(), found->second.end());
             }
         }
+        mUnlisted.clear();
+        for (UID item : mItems.GetUIDs()) {
+            if (printing.count(item) == 0) {
+                mUnlisted.insert(item);
+            }
+        }
+        mUnlistedListedStamp = listedStamp;
+        mUnlistedItemsVersion = mItemsVersion;
+        mUnlistedKnown = true;
     }
+    // Only the items whose mark differs from what they should have: those to mark are among
+    // the unlisted, those to unmark among the marked.
+    std::vector<UID> toMark;
+    std::vector<UID> toUnmark;
+    if (mark) {
+        for (UID item : mUnlisted) {
+            if (mNonprinting.count(item) == 0) {
+                toMark.push_back(item);
+            }
+        }
+    }
+    for (UID item : mNonprinting) {
+        if (!mark || mUnlisted.count(item) == 0) {
+            toUnmark.push_back(item);
+        }
+    }
+    // In the items' own order, whatever order the sets hold them in.
+    std::sort(toMark.begin(), toMark.end());
+    std::sort(toUnmark.begin(), toUnmark.end());
     UIDList marked(db);
     UIDList unmarked(db);
-    for (UID item : mItems.GetUIDs()) {
-        const bool nonprinting = mark && printing.count(item) == 0;
-        if (nonprinting != (mNonprinting.count(item) != 0)) {
-            (nonprinting ? marked : unmarked).Insert(item);
-        }
+    for (UID item : toMark) {
+        marked.Insert(item);
+    }
+    for (UID item : toUnmark) {
+        unmarked.Insert(item);
     }
     if (marked.IsEmpty() && unmarked.IsEmpty()) {
         return true;

@@ -5,6 +5,7 @@
 #include "host/core/base/UID.h"
 #include "host/core/database/UIDList.h"
 
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -27,7 +28,11 @@ public:
     // set, takes it from every other item, and writes only the items whose mark changes (none
     // when none does), at most one command for each value. False when a command failed (the
     // marking stops there).
-    bool Apply(bool mark, const std::vector<TF::Record*>& listed);
+    // The listed records are asked for (`readListed`) only when `listedStamp` is 0 or differs
+    // from the last marking's, or the items changed since: a toggle of a list that stayed costs
+    // the items whose mark changes, not the records.
+    bool Apply(bool mark, uint64 listedStamp,
+               const std::function<std::vector<TF::Record*>()>& readListed);
 
     // How many items every UnlistedItemMarks of the process read the mark of, for tests and
     // benchmarks.
@@ -35,6 +40,8 @@ public:
     // How many data-field elements every UnlistedItemMarks of the process read for their items,
     // for tests and benchmarks.
     static std::size_t CountElementsRead();
+    // How many times every UnlistedItemMarks of the process asked for the listed records.
+    static std::size_t CountListedReads();
 
 private:
     // Brings the items up to date with the front document's data fields.
@@ -63,4 +70,12 @@ private:
     std::vector<UID> mUnkeyedItems;
     // The items that do not print.
     std::unordered_set<UID> mNonprinting;
+    // Changes whenever mItems is made again.
+    uint64 mItemsVersion = 0;
+    // The items that do not print with the mark on: those of no listed record, for the list
+    // of the stamp and the items of the version.
+    std::unordered_set<UID> mUnlisted;
+    uint64 mUnlistedListedStamp = 0;
+    uint64 mUnlistedItemsVersion = 0;
+    bool mUnlistedKnown = false;
 };

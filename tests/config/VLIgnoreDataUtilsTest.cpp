@@ -305,8 +305,9 @@ TEST_F(VLIgnoreDataUtilsTest, AnExportThatFailsLeavesThePreviousFileAndTheAlertS
 }
 
 // Each toggle stores the same text a walk over the whole data gives, reading again only the
-// records it changed, as long as no mark changed otherwise since the last store; a mark changed
-// behind its back, or other data, has the whole data read once more.
+// records it changed, as long as no mark changed otherwise since the last store or since the
+// data took the document's marks (a document holding none starts record by record with
+// nothing); a mark changed behind its back has the whole data read once more.
 TEST_F(VLIgnoreDataUtilsTest, TogglesStoreTheWholeTextReadingOnlyTheRecordsTheyChanged)
 {
     IDocument* document = mHost.NewDocument();
@@ -320,8 +321,8 @@ TEST_F(VLIgnoreDataUtilsTest, TogglesStoreTheWholeTextReadingOnlyTheRecordsTheyC
     };
     const int everyRecord = -1;
     const Step steps[] = {
-        {"the first toggle reads the data", [&] { toggleRecords({node("//Goods/G-2")}); },
-         everyRecord},
+        {"the first toggle, the document holding no marks, reads its record alone",
+         [&] { toggleRecords({node("//Goods/G-2")}); }, 1},
         {"a record marked before the marked one", [&] { toggleRecords({node("//Goods/G-1")}); }, 1},
         {"a field of each record",
          [&] {
@@ -362,6 +363,13 @@ TEST_F(VLIgnoreDataUtilsTest, TogglesStoreTheWholeTextReadingOnlyTheRecordsTheyC
              WriteTestFile(mHost.PathOf("data/more-goods.xml"), kGoods);
              mHost.Call([&] { mData->SetDataFile(PMString(mHost.PathOf("data/more-goods.xml"))); });
              toggleRecords({node("//Goods/G-1")});
+         },
+         1},
+        {"a mark changed without a store after another load, then a toggle",
+         [&] {
+             mHost.Call([&] { mData->SetDataFile(PMString(mHost.PathOf("data/goods.xml"))); });
+             mHost.Call([&] { mUtils->ToggleFieldIgnore(node("//Goods/G-3/title")); });
+             toggleRecords({node("//Goods/G-2")});
          },
          everyRecord},
     };
@@ -413,6 +421,71 @@ TEST_F(VLIgnoreDataUtilsTest, ManyRecordsToggledAtOnceArePlacedWithoutGoingOverT
     EXPECT_EQ(IgnoreMarksByRecord::CountRecordsRead() - readBefore, std::size_t{kRecords});
     EXPECT_EQ(IgnoreMarksByRecord::CountRecordsRanked() - rankedBefore, std::size_t{kRecords});
     EXPECT_EQ(documentText(document), marks());
+}
+
+// After each change the service tells which records' marks it touched, when those are all it
+// touched: not after a toggle above the records, nor after a field cleared with a record set's
+// mark (every row of the set shows it), nor after an import.
+TEST_F(VLIgnoreDataUtilsTest, TellsTheRecordsALastToggleTouched)
+{
+    (void)mHost.NewDocument();
+    load();
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        bool known;
+        std::vector<std::string> keys;
+    };
+    const Step steps[] = {
+        {"a record", [&] { toggleRecords({node("//Goods/G-2")}); }, true, {"G-2"}},
+        {"two fields of two records",
+         [&] {
+             toggleFields({node("//Goods/G-1/title"), node("//Goods/G-3/title")});
+         },
+         true,
+         {"G-1", "G-3"}},
+        {"the record set",
+         [&] { toggleRecords({node("//Goods/G-1")->getParentField()}); },
+         false,
+         {}},
+        {"a field cleared with the set's mark",
+         [&] { toggleFields({node("//Goods/G-1/title")}); },
+         false,
+         {}},
+        {"a record after", [&] { toggleRecords({node("//Goods/G-3")}); }, true, {"G-3"}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        std::vector<std::string> keys;
+        EXPECT_EQ(mHost.Call([&] { return mUtils->GetLastChangedRecordKeys(keys); }), step.known);
+        EXPECT_EQ(keys, step.keys);
+    }
+}
+
+// In a document that holds no marks, the first toggle reads and stores its record alone and
+// keeps that record's lines for undo; undo gives back the document's text as it was, byte for
+// byte, and redo the record's marks.
+TEST_F(VLIgnoreDataUtilsTest, TheFirstToggleInADocumentWithoutMarksStoresItsRecordAlone)
+{
+    constexpr int kRecords = 200;
+    IDocument* document = mHost.NewDocument();
+    IDataBase* db = ::GetDataBase(document);
+    WriteTestFile(mHost.PathOf("data/stock.xml"), stockOf(kRecords));
+    mHost.Call([&] { mData->SetDataFile(PMString(mHost.PathOf("data/stock.xml"))); });
+    ASSERT_NE(manager(), nullptr);
+    const std::string without = documentText(document);
+    const std::size_t readBefore = IgnoreMarksByRecord::CountRecordsRead();
+    toggleRecords({node("//Stock/S-50")});
+    EXPECT_EQ(IgnoreMarksByRecord::CountRecordsRead() - readBefore, 1u);
+    const std::string marked = documentText(document);
+    EXPECT_EQ(marked, marks());
+    EXPECT_NE(marked.find("S-50"), std::string::npos) << marked;
+    EXPECT_LT(db->GetUndoHistory().GetUndoStepBytes(0), std::size_t{1000});
+    ASSERT_TRUE(mHost.Undo(db));
+    EXPECT_EQ(documentText(document), without);
+    ASSERT_TRUE(mHost.Redo(db));
+    EXPECT_EQ(documentText(document), marked);
 }
 
 // A toggle among many marked records keeps for undo the lines of the records it changed, not

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -494,6 +495,51 @@ TEST_F(DataFieldElementIndexTest, TheGenerationFollowsTheAnswersOnly)
     });
     EXPECT_NE(mHost.Call([&] { return Generation(); }), generation) << "a binding";
     ExpectIndexAsScanned("the binding");
+}
+
+// The record keys' generation moves when an element of a record joins, leaves or changes, and
+// only then: elements of no record tagged over a frame and added inside it move the generation
+// but leave it; a binding, its undo and its redo move both.
+TEST_F(DataFieldElementIndexTest, TheRecordKeysGenerationFollowsRecordsElementsOnly)
+{
+    Bind(0, "//Lamps/L-100/price");
+    const UIDRef note = mLayout->AddTextFrame(PMRect(100, 500, 300, 600));
+    XMLReference tagged;
+    struct Step {
+        Edit mEdit;
+        bool mRecordsChange;
+    };
+    const std::vector<Step> steps = {
+        {{"a frame tagged with an element of no record",
+          [&] {
+              ASSERT_EQ(host::XMLActions::Tag(mHost, note, "Note", XMLReference(), -1, tagged),
+                        kSuccess);
+          }},
+         false},
+        {{"an element of no record added inside it",
+          [&] {
+              XMLReference inner;
+              ASSERT_EQ(host::XMLActions::AddElement(mHost, tagged, "Aside", inner), kSuccess);
+          }},
+         false},
+        {{"a binding", [&] { Bind(1, "//Lamps/L-200/price"); }}, true},
+        {{"its undo", [&] { ASSERT_TRUE(mHost.Undo(db())); }}, true},
+        {{"its redo", [&] { ASSERT_TRUE(mHost.Redo(db())); }}, true},
+    };
+    const auto generations = [&] {
+        return mHost.Call([&] {
+            const VL::DataFieldElementIndex& index = VL::DataFieldElementIndex::OfFrontDocument();
+            return std::make_pair(index.GetGeneration(), index.GetRecordKeysGeneration());
+        });
+    };
+    for (const Step& step : steps) {
+        const auto before = generations();
+        step.mEdit.mApply();
+        const auto after = generations();
+        EXPECT_NE(after.first, before.first) << step.mEdit.mName;
+        EXPECT_EQ(after.second != before.second, step.mRecordsChange) << step.mEdit.mName;
+        ExpectIndexAsScanned(step.mEdit.mName);
+    }
 }
 
 // Undo and redo of a tagging between answers: each step changes the root's children, and the

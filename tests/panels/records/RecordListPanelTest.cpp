@@ -399,11 +399,14 @@ TEST_F(RecordListTest, MarkUnlistedWritesOnlyTheFramesWhoseMarkChanges)
         // Records put in list order; -1: not counted (the list is rebuilt). A toggle asks which
         // records are listed, not in which order.
         int recordsSorted = 0;
+        // Times the listed records are asked for: once for the list as a rebuild made it;
+        // -1: not counted.
+        int listedReads = -1;
     };
     const Step table[] = {
-        {"on, every record listed", toggleBox, "", 0, -1},
-        {"off, every record listed", toggleBox, "", 0, 0},
-        {"on again", toggleBox, "", 0, 0},
+        {"on, every record listed", toggleBox, "", 0, -1, 0, 1},
+        {"off, every record listed", toggleBox, "", 0, 0, 0, 0},
+        {"on again", toggleBox, "", 0, 0, 0, 0},
         // The lamp (row 1) ignored, then ignored records hidden: its frame alone gets the mark.
         {"the lamp ignored and hidden",
          [&] {
@@ -412,11 +415,11 @@ TEST_F(RecordListTest, MarkUnlistedWritesOnlyTheFramesWhoseMarkChanges)
              hideIgnored();
          },
          "lamp", -1, -1, -1},
-        {"off with the lamp hidden", toggleBox, "", 1, 0},
-        {"on with the lamp hidden", toggleBox, "lamp", 1, 0},
+        {"off with the lamp hidden", toggleBox, "", 1, 0, 0, 0},
+        {"on with the lamp hidden", toggleBox, "lamp", 1, 0, 0, 0},
         {"the list rebuilt, nothing changed",
          [&] { WithPanel([](IDataRcLstPanel& panel) { panel.RebuildRecordList(); }); }, "lamp", 0,
-         0, -1},
+         0, -1, 1},
         {"ignored records shown again", hideIgnored, "", 1, 0, -1},
     };
     const auto* session = dynamic_cast<const CDataRecordSetContena*>(mData.get());
@@ -425,8 +428,13 @@ TEST_F(RecordListTest, MarkUnlistedWritesOnlyTheFramesWhoseMarkChanges)
         SCOPED_TRACE(step.name);
         const int32 before = steps();
         const std::size_t read = UnlistedItemMarks::CountItemsRead();
+        const std::size_t listedReads = UnlistedItemMarks::CountListedReads();
         const uint64 sorted = session->GetSortedRecordCount();
         step.act();
+        if (step.listedReads >= 0) {
+            EXPECT_EQ(UnlistedItemMarks::CountListedReads() - listedReads,
+                      static_cast<std::size_t>(step.listedReads));
+        }
         if (step.recordsSorted >= 0) {
             EXPECT_EQ(session->GetSortedRecordCount() - sorted,
                       static_cast<uint64>(step.recordsSorted));

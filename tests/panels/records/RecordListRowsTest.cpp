@@ -7,6 +7,7 @@
 #include "host/testkit/SelectionActions.h"
 #include "host/testkit/TreeRobot.h"
 #include "host/testkit/WidgetState.h"
+#include "host/testkit/XMLActions.h"
 #include "host/ui/treeview/ITreeViewController.h"
 #include "host/ui/treeview/ITreeViewMgr.h"
 #include "tests/panels/records/RecordListTestSupport.h"
@@ -163,7 +164,8 @@ TEST_F(RecordListTest, BindingsAndTheirUndoShowInTheRowsWithoutASelectionChange)
     }
 }
 
-// Frames drawn and selected, and a bound frame moved, change no data field: the rows are not
+// Frames drawn and selected, a bound frame moved and a frame tagged with elements of no record
+// change no data field of a record: the rows are not
 // filled again. A binding afterwards fills them.
 TEST_F(RecordListTest, FramesDrawnAndSelectedFillNoRowAgain)
 {
@@ -182,6 +184,12 @@ TEST_F(RecordListTest, FramesDrawnAndSelectedFillNoRowAgain)
     // Its element reads through to the frame, and reads the same after the move.
     ASSERT_EQ(host::LayoutActions::MoveBy(mHost, UIDList(bound), 5, 5), kSuccess);
     EXPECT_EQ(rowInvalidations(*mTree), before) << "the bound frame moved";
+    // An element of no record over a frame, and one more inside it, change no record's fields.
+    XMLReference tagged;
+    ASSERT_EQ(host::XMLActions::Tag(mHost, drawn, "Note", XMLReference(), -1, tagged), kSuccess);
+    XMLReference inner;
+    ASSERT_EQ(host::XMLActions::AddElement(mHost, tagged, "Aside", inner), kSuccess);
+    EXPECT_EQ(rowInvalidations(*mTree), before) << "a frame tagged";
 
     BindText("//Garden/S-100/title", "Table lamp", PMRect(10, 260, 200, 300));
     EXPECT_GT(rowInvalidations(*mTree), before);
@@ -235,8 +243,8 @@ TEST_F(RecordListTest, AFrameBoundToAnUnlistedRecordIsMarkedAtTheNextSelection)
         << host::DescribeAttributes(lamp);
 }
 
-// The ignore toggle of a record refills the rows in the widgets they have (the records listed
-// stay the same) and the toggled row shows its mark; only a filter that looks at the marks has
+// The ignore toggle of a record refills its own row alone, in the widget it has (the records
+// listed stay the same), and the row shows its mark; only a filter that looks at the marks has
 // the records listed again, and then the ignored record's row goes.
 TEST_F(RecordListTest, AnIgnoreToggleRefillsTheRowsUnlessTheFilterLooksAtTheMarks)
 {
@@ -251,16 +259,31 @@ TEST_F(RecordListTest, AnIgnoreToggleRefillsTheRowsUnlessTheFilterLooksAtTheMark
         }
         return widgets;
     };
+    // Each row's fills (its name set again), row by row.
+    const auto fills = [&] {
+        std::vector<int32> counts;
+        for (const host::TreeRowState& row : mTree->Rows()) {
+            const host::WidgetState* name = row.Find(kTreeNodeNameWidgetID);
+            counts.push_back(name != nullptr ? name->mInvalidations : 0);
+        }
+        return counts;
+    };
     ASSERT_TRUE(mTree->Click(1));
     const std::vector<IControlView*> before = rowWidgets();
     ASSERT_EQ(before.size(), 3u);
 
-    ASSERT_TRUE(mPanel->Click(kVLRcLstToggleIgnoreButtonWidgetID));
-    EXPECT_EQ(mTree->Rows().at(1).mName, "\u25CB [ ]S-100 Table lamp");
-    EXPECT_EQ(rowWidgets(), before);
-    ASSERT_TRUE(mPanel->Click(kVLRcLstToggleIgnoreButtonWidgetID));
-    EXPECT_EQ(mTree->Rows().at(1).mName, "\u25CF [ ]S-100 Table lamp");
-    EXPECT_EQ(rowWidgets(), before);
+    // Only the toggled record's row is filled again.
+    for (const char* shown : {"\u25CB [ ]S-100 Table lamp", "\u25CF [ ]S-100 Table lamp"}) {
+        const std::vector<int32> filled = fills();
+        ASSERT_TRUE(mPanel->Click(kVLRcLstToggleIgnoreButtonWidgetID));
+        EXPECT_EQ(mTree->Rows().at(1).mName, shown);
+        EXPECT_EQ(rowWidgets(), before);
+        const std::vector<int32> after = fills();
+        ASSERT_EQ(after.size(), filled.size());
+        for (std::size_t row = 0; row < after.size(); ++row) {
+            EXPECT_EQ(after[row] > filled[row], row == 1) << shown << ", row " << row;
+        }
+    }
 
     // Ignored records hidden: the toggle takes the lamp's row away.
     ASSERT_TRUE(mPanel->Click(kVLRcLstIgnoreMarkBoxWidgetID));

@@ -43,6 +43,22 @@ TEST_F(PlacedImageStampsTest, AnImageIsUnchangedOnlyWhileItsFileIs)
              asked = other;
          },
          false},
+        // The same bytes under the record's new file name: the frame must link that name, so
+        // the file counts as another even though it is the same one.
+        {"asked for another name of the same file (a hard link)",
+         [&](UIDRef&, std::string& asked) {
+             std::filesystem::remove(other);
+             std::filesystem::create_hard_link(photo, other);
+             asked = other;
+         },
+         false},
+        {"asked for a symbolic link to it",
+         [&](UIDRef&, std::string& asked) {
+             std::filesystem::remove(other);
+             std::filesystem::create_symlink(photo, other);
+             asked = other;
+         },
+         false},
         {"asked for another content item",
          [&](UIDRef& content, std::string&) { content = mTextFrame; }, false},
     };

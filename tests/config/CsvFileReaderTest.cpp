@@ -186,6 +186,8 @@ TEST(CsvFileReader, ReadsRowsReadyForConversion)
         // A file still being written: its last row cut short, without a line end.
         {"last row cut short without a line end", "ID,NAME,PRICE\nA,a,1\nB,b", "UTF-8", "",
          K::kBadCsvLine, 3, "the file ends inside this row (no line end, 2 of the header's 3"},
+        {"the only row cut short, right after the header", "ID,NAME,PRICE\nA,a", "UTF-8", "",
+         K::kBadCsvLine, 2, "the file ends inside this row (no line end, 2 of the header's 3"},
         {"last row of two lines cut after a quoted cell", "ID,NAME,PRICE\nA,a,1\nB,\"b\nc\"",
          "UTF-8", "", K::kBadCsvLine, 3, "it looks cut short"},
         {"last row whole without a line end", "ID,NAME,PRICE\nA,a,1\nB,b,2", "UTF-8",

@@ -41,6 +41,9 @@ TEST(XMLCharacters, WhatXMLCannotHoldBecomesTheReplacementCharacterAndTheRestSta
          "a\xED\xA0\x80"
          "b",
          "a" + fffd + "b", 1},
+        {"the last surrogate, U+DFFF", "\xED\xBF\xBF", fffd, 1},
+        {"the code points either side of the surrogates, U+D7FF and U+E000",
+         "\xED\x9F\xBF\xEE\x80\x80", "\xED\x9F\xBF\xEE\x80\x80", 0},
         {"a stray continuation byte",
          "a\x80"
          "b",

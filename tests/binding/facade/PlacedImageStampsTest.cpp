@@ -57,3 +57,32 @@ TEST_F(PlacedImageStampsTest, AnImageIsUnchangedOnlyWhileItsFileIs)
         EXPECT_EQ(stamps.ShowsUnchanged(content, asked), c.mUnchanged);
     }
 }
+
+// A record whose image is now another name of the file the frame shows (a link made before the
+// image was placed, so nothing of the file changes): the frame must link the new name, so the
+// image counts as changed.
+TEST_F(PlacedImageStampsTest, AnotherNameOfTheSameFileIsAnotherImage)
+{
+    const std::string folder = mHost.PathOf("linked");
+    std::filesystem::create_directories(folder);
+    const std::string photo = folder + "/a-1.png";
+    ASSERT_TRUE(host::WriteTestImage(photo, host::TestImageFormat::kPNG, 40, 30));
+    struct Case {
+        const char* mName;
+        std::string mOtherName;
+        std::function<void(const std::string& other)> mMake;
+    } const cases[] = {
+        {"a hard link", folder + "/a-1-hard.png",
+         [&](const std::string& other) { std::filesystem::create_hard_link(photo, other); }},
+        {"a symbolic link", folder + "/a-1-soft.png",
+         [&](const std::string& other) { std::filesystem::create_symlink(photo, other); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mName);
+        c.mMake(c.mOtherName);
+        PlacedImageStamps stamps;
+        stamps.Remember(mFrame, photo, /*scaleType=*/1);
+        EXPECT_TRUE(stamps.ShowsUnchanged(mFrame, photo));
+        EXPECT_FALSE(stamps.ShowsUnchanged(mFrame, c.mOtherName));
+    }
+}

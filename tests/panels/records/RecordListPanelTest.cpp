@@ -5,6 +5,7 @@
 #include "host/core/notification/ISubject.h"
 #include "host/testkit/BroadcastRecorder.h"
 #include "host/testkit/GraphicsReadBack.h"
+#include "host/testkit/LayoutActions.h"
 #include "host/testkit/SelectionActions.h"
 #include "host/testkit/WidgetState.h"
 #include "host/ui/ModalInteractions.h"
@@ -511,6 +512,62 @@ TEST_F(RecordListTest, MarkUnlistedReadsOnlyTheFieldsOfTheRecordsAnEditChanged)
         mHost.Idle();
         EXPECT_EQ(marked(), step.marked);
         EXPECT_EQ(UnlistedItemMarks::CountElementsRead() - read, step.elementsRead);
+    }
+}
+
+// A frame deleted while the marks are on takes its story's items out of what is marked: the
+// marks of frames bound afterwards still come, and the deleted frame is never written to.
+TEST_F(RecordListTest, MarkUnlistedForgetsTheItemsOfADeletedFrame)
+{
+    ShowGarden();
+    UIDRef bench = BindText("//Garden/S-300/title", "Garden bench", PMRect(10, 10, 200, 60));
+    const UIDRef lamp = BindText("//Garden/S-100/title", "Table lamp", PMRect(10, 70, 200, 120));
+    UIDRef lampMaterial;
+    // The lamp (row 1) ignored and ignored records hidden, then the marks on.
+    ASSERT_TRUE(mTree->Click(1));
+    ASSERT_TRUE(mPanel->Click(kVLRcLstToggleIgnoreButtonWidgetID));
+    ASSERT_TRUE(mPanel->Click(kVLRcLstIgnoreMarkBoxWidgetID));
+    ASSERT_TRUE(mPanel->Click(kVLRcLstMarkUnlistedBoxWidgetID));
+    mHost.Idle();
+    const auto marked = [&] {
+        std::string names;
+        for (const auto& [name, frame] : {std::pair<const char*, const UIDRef*>{"bench", &bench},
+                                          {"lamp", &lamp},
+                                          {"lamp material", &lampMaterial}}) {
+            if (frame->GetDataBase() != nullptr &&
+                host::DescribeAttributes(*frame).find("nonprinting yes") != std::string::npos) {
+                names += std::string(names.empty() ? "" : ", ") + name;
+            }
+        }
+        return names;
+    };
+    ASSERT_EQ(marked(), "lamp");
+
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        const char* marked;
+    };
+    const Step table[] = {
+        {"the bench's frame deleted",
+         [&] {
+             ASSERT_EQ(host::LayoutActions::Delete(mHost, UIDList(bench)), kSuccess);
+             bench = UIDRef::gNull;
+         },
+         "lamp"},
+        {"a frame bound to the hidden record afterwards is marked",
+         [&] {
+             lampMaterial = BindText("//Garden/S-100/material", "Slate", PMRect(210, 70, 300, 120));
+         },
+         "lamp, lamp material"},
+    };
+    for (const Step& step : table) {
+        SCOPED_TRACE(step.name);
+        const std::size_t problems = mHost.GetHost().GetProblems().size();
+        step.act();
+        mHost.Idle();
+        EXPECT_EQ(marked(), step.marked);
+        EXPECT_EQ(mHost.GetHost().GetProblems().size(), problems);
     }
 }
 

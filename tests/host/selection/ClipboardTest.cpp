@@ -1,5 +1,6 @@
 #include "host/core/session/IApplication.h"
 #include "host/core/session/ISession.h"
+#include "host/document/IDocument.h"
 #include "host/document/layout/IHierarchy.h"
 #include "host/document/layout/IPageItemName.h"
 #include "host/document/layout/ISpreadList.h"

@@ -596,6 +596,20 @@ def judge(name, unit, count, sizes, costs):
             "large": per_large, "ratio": ratio, "verdict": verdict, "large_total": cost_large}
 
 
+def read_known_growth(path):
+    """The patterns of a list of known growth: a pattern a line, "#" and the rest of the line a
+    comment; none without a list."""
+    if not path:
+        return []
+    patterns = []
+    with open(path, encoding="utf-8") as listing:
+        for line in listing:
+            pattern = line.split("#", 1)[0].strip()
+            if pattern:
+                patterns.append(pattern)
+    return patterns
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--runner", required=True)
@@ -604,6 +618,10 @@ def main():
     parser.add_argument("--sizes", type=int, nargs=2, default=[1000, 8000])
     parser.add_argument("--runs", type=int, default=3)
     parser.add_argument("--json", help="the figures of every action, for scripts/scale-table.py")
+    parser.add_argument("--known", metavar="FILE",
+                        help="growth known and being mended: a line a pattern of the actions it "
+                             "names (a Python regular expression, then \"# why\"); such an "
+                             "action is reported, not failed")
     parser.add_argument("--only", metavar="REGEX",
                         help="drive only the actions whose name the pattern finds (to look into "
                              "one row; not for CI)")
@@ -644,13 +662,18 @@ def main():
             medians.setdefault(action["name"], {})[size] = statistics.median(sums)
     actions_by_name = {a["name"]: a for a in actions}
 
-    grown, rows = [], []
+    known = read_known_growth(arguments.known)
+    grown, known_grown, rows = [], [], []
     for name, cost in medians.items():
         action = actions_by_name[name]
         row = judge(name, action["unit"], len(action["timed"]), (small, large),
                     (cost[small], cost[large]))
         if row["verdict"] == "GROWS":
-            grown.append(name)
+            if any(re.search(pattern, name) for pattern in known):
+                row["verdict"] = "GROWS (known)"
+                known_grown.append(name)
+            else:
+                grown.append(name)
         rows.append(row)
 
     print(f"scale guard: {len(rows)} actions at {small} and {large} records, CPU time per unit "
@@ -670,6 +693,12 @@ def main():
         with open(arguments.json, "w", encoding="utf-8") as out:
             json.dump({"sizes": [small, large], "floor": FLOOR_MICROSECONDS, "rows": rows,
                        "not_driven": [list(s) for s in skipped]}, out, indent=1)
+    if known_grown:
+        print(f"known growth, reported and not failed ({arguments.known}): " +
+              ", ".join(known_grown))
+    stale = [p for p in known if not any(re.search(p, name) for name in known_grown)]
+    if stale:
+        print("known growth that grows no more (take it off the list): " + ", ".join(stale))
     if grown:
         print(f"FAILED: {len(grown)} action(s) cost more per unit at {large} records than "
               f"{GROWTH_BOUND}x the cost at {small}: " + ", ".join(grown))

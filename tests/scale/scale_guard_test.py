@@ -62,6 +62,16 @@ click PANEL WIDGET                        a click on the widget
 """
 
 
+class KnownGrowthTest(unittest.TestCase):
+    def test_patterns_and_comments_of_the_list(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "known.txt")
+            with open(path, "w", encoding="utf-8") as listing:
+                listing.write("# a comment line\n\n^tag$   # why it grows\nEdit: Paste .*Without\n")
+            self.assertEqual(guard.read_known_growth(path), ["^tag$", "Edit: Paste .*Without"])
+        self.assertEqual(guard.read_known_growth(None), [])
+
+
 class VerbLinesTest(unittest.TestCase):
     def setUp(self):
         with tempfile.NamedTemporaryFile("w", suffix=".md", delete=False) as doc:

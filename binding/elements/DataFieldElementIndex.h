@@ -80,6 +80,9 @@ public:
     // times it read the whole document (tests count them).
     uint64 GetElementsRead() const { return mElementsRead; }
     uint64 GetWholeReads() const { return mWholeReads; }
+    // The serial of the index's last whole read: a generation older than it asks
+    // FindRecordKeysChangedSince more than it can tell (a key gone with the read is not named).
+    uint64 GetWholeReadSerial() const { return mReadSerial; }
     // The children it stepped over to learn elements' places among their parents' children
     // when it put answers in document order (tests count them).
     uint64 GetChildrenStepped() const { return mChildrenStepped; }

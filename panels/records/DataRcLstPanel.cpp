@@ -29,6 +29,7 @@ void DataRcLstPanel::RebuildRecordList()
     mStale = false;
     mRowsStale = false;
     mStaleRowKeys.clear();
+    mFieldsMoved = false;
     ++mListedStamp;
     mFieldsFilled = FrontDocumentFields();
     // The rows may stand for other records now.
@@ -91,7 +92,7 @@ void DataRcLstPanel::UpdateRecordList()
         RebuildRecordList();
     } else if (mRowsStale) {
         RefreshRecordRows();
-    } else if (!mStaleRowKeys.empty()) {
+    } else if (mFieldsMoved || !mStaleRowKeys.empty()) {
         RefreshRowsOfStaleKeys();
     }
 }
@@ -103,10 +104,11 @@ void DataRcLstPanel::InvalidateRecordRows()
     }
     mRowsStale = true;
     // A broadcast is pending already when some records' rows were out of date.
-    if (mStaleRowKeys.empty()) {
+    if (mStaleRowKeys.empty() && !mFieldsMoved) {
         BroadcastStale();
     }
     mStaleRowKeys.clear();
+    mFieldsMoved = false;
 }
 
 void DataRcLstPanel::InvalidateRecordRowsOf(const std::vector<std::string>& keys)
@@ -114,7 +116,7 @@ void DataRcLstPanel::InvalidateRecordRowsOf(const std::vector<std::string>& keys
     if (mStale || mRowsStale || keys.empty()) {
         return;
     }
-    const bool pending = !mStaleRowKeys.empty();
+    const bool pending = !mStaleRowKeys.empty() || mFieldsMoved;
     mStaleRowKeys.insert(keys.begin(), keys.end());
     if (!pending) {
         BroadcastStale();
@@ -123,6 +125,11 @@ void DataRcLstPanel::InvalidateRecordRowsOf(const std::vector<std::string>& keys
 
 void DataRcLstPanel::RefreshRowsOfStaleKeys()
 {
+    const bool fieldsMoved = mFieldsMoved;
+    if (fieldsMoved && !AddRecordsOfMovedFields()) {
+        RefreshRecordRows();
+        return;
+    }
     std::set<std::string> keys;
     keys.swap(mStaleRowKeys);
     RecordTree tree(this);
@@ -148,6 +155,32 @@ void DataRcLstPanel::RefreshRowsOfStaleKeys()
                                              ITreeViewWidgetMgr::kRowMadeMessage);
         }
     }
+    // Page items bound since belong to listed records or not, as after a rebuild.
+    if (fieldsMoved && IsChecked(kVLRcLstMarkUnlistedBoxWidgetID)) {
+        MarkUnlistedRecordItems();
+    }
+}
+
+bool DataRcLstPanel::AddRecordsOfMovedFields()
+{
+    mFieldsMoved = false;
+    const DocumentFields now = FrontDocumentFields();
+    if (now.mDataBase == nullptr || now.mDataBase != mFieldsFilled.mDataBase) {
+        return false;
+    }
+    const VL::DataFieldElementIndex& index = VL::DataFieldElementIndex::OfFrontDocument();
+    // Read whole since, the index names only the keys it read, not those gone.
+    if (index.GetWholeReadSerial() > mFieldsFilled.mGeneration) {
+        return false;
+    }
+    const std::vector<std::string> keys =
+        index.FindRecordKeysChangedSince(mFieldsFilled.mGeneration);
+    if (keys.empty()) {
+        return false;
+    }
+    mStaleRowKeys.insert(keys.begin(), keys.end());
+    mFieldsFilled = now;
+    return true;
 }
 
 void DataRcLstPanel::FollowDocumentFields()
@@ -155,11 +188,15 @@ void DataRcLstPanel::FollowDocumentFields()
     // Rows already waiting to be filled again learn nothing from the index: it is not brought up
     // to date after each of a long action's commands (a grid placing's thousands), only when
     // the rows are filled.
-    if (mStale || mRowsStale) {
+    if (mStale || mRowsStale || mFieldsMoved) {
         return;
     }
     if (FrontDocumentFields() != mFieldsFilled) {
-        InvalidateRecordRows();
+        mFieldsMoved = true;
+        // A broadcast is pending already when some records' rows were out of date.
+        if (mStaleRowKeys.empty()) {
+            BroadcastStale();
+        }
     }
 }
 
@@ -167,6 +204,7 @@ void DataRcLstPanel::RefreshRecordRows()
 {
     mRowsStale = false;
     mStaleRowKeys.clear();
+    mFieldsMoved = false;
     mFieldsFilled = FrontDocumentFields();
     RecordTree tree(this);
     if (!tree.IsWhole() || !tree.RowsAreTheRecords()) {

@@ -64,6 +64,10 @@ private:
     void SyncFilterCheckBoxes();
     // Fills again the rows of the records in mStaleRowKeys that the tree has made.
     void RefreshRowsOfStaleKeys();
+    // Adds to mStaleRowKeys the records whose elements changed since mFieldsFilled and takes the
+    // fields as filled; false when the element index cannot name them (read whole since,
+    // another document).
+    bool AddRecordsOfMovedFields();
     void BroadcastStale();
 
     // The list shows records older than the session's: rebuilt at the next UpdateRecordList.
@@ -73,6 +77,10 @@ private:
     bool mRowsStale = false;
     // The records whose rows alone are out of date (while neither of the above is set).
     std::set<std::string> mStaleRowKeys;
+    // The front document's data fields moved since mFieldsFilled (while neither mStale nor
+    // mRowsStale is set): the rows of the records whose elements changed are filled again at the
+    // next UpdateRecordList, all of them when the element index cannot name those records.
+    bool mFieldsMoved = false;
     // Changes whenever the records listed may have changed (a rebuild, the records forgotten),
     // never 0: what "Mark unlisted" keeps of the listed records holds while it stays.
     uint64 mListedStamp = 1;

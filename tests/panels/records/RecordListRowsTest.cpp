@@ -293,3 +293,77 @@ TEST_F(RecordListTest, AnIgnoreToggleRefillsTheRowsUnlessTheFilterLooksAtTheMark
     EXPECT_EQ(mTree->Names(), (std::vector<std::string>{"\u25CF [ ]S-300 Garden bench",
                                                         "\u25CF [ ]S-200 Swing chair, teak"}));
 }
+
+// An element of a record joining or leaving (a binding, its undo) fills again that record's row
+// alone, in the widget it has; the other records' rows are not filled again.
+TEST_F(RecordListTest, AnElementOfARecordChangedRefillsThatRecordsRowOnly)
+{
+    ShowGarden();
+    OpenLayout();
+    ASSERT_TRUE(mTree->Click(2));
+    IDataBase* document = mLayout->GetDataBase();
+    ASSERT_NE(document, nullptr);
+    InterfacePtr<ITreeViewMgr> manager(mTree->GetTree(), UseDefaultIID());
+    ASSERT_NE(manager, nullptr);
+    const auto rowWidgets = [&] {
+        std::vector<IControlView*> widgets;
+        for (int32 row = 0; row < manager->GetRowCount(); ++row) {
+            widgets.push_back(manager->GetRowWidget(row));
+        }
+        return widgets;
+    };
+    // Each row's fills (its name set again), row by row.
+    const auto fills = [&] {
+        std::vector<int32> counts;
+        for (const host::TreeRowState& row : mTree->Rows()) {
+            const host::WidgetState* name = row.Find(kTreeNodeNameWidgetID);
+            counts.push_back(name != nullptr ? name->mInvalidations : 0);
+        }
+        return counts;
+    };
+    const std::vector<IControlView*> widgets = rowWidgets();
+    ASSERT_EQ(widgets.size(), 3u);
+    host::UndoHistory& history = document->GetUndoHistory();
+    int32 boundAt = 0;
+    const struct {
+        const char* step;
+        std::function<void()> act;
+        std::size_t row;
+        const char* shown;
+    } steps[] = {
+        {"S-100 bound",
+         [&] { BindText("//Garden/S-100/title", "Table lamp", PMRect(10, 10, 200, 60)); }, 1,
+         "\u25CF [ ]S-100 Table lamp"},
+        {"S-300 bound",
+         [&] { BindText("//Garden/S-300/title", "Garden bench", PMRect(10, 70, 200, 120)); }, 0,
+         "\u25CF [ ]S-300 Garden bench"},
+        {"S-100 bound again",
+         [&] {
+             BindText("//Garden/S-100/title", "Table lamp", PMRect(10, 130, 200, 180));
+             boundAt = history.GetUndoCount();
+         },
+         1, "\u25CF [!]S-100 Table lamp"},
+        {"undo of the last binding's field",
+         [&] {
+             // The frame drawn after it, then the binding's data field.
+             while (history.GetUndoCount() >= boundAt) {
+                 ASSERT_TRUE(mHost.Undo(document));
+             }
+         },
+         1, "\u25CF [ ]S-100 Table lamp"},
+    };
+    for (const auto& step : steps) {
+        const std::vector<int32> filled = fills();
+        step.act();
+        // A selection elsewhere has the list follow the document.
+        const UIDRef drawn = mLayout->AddTextFrame(PMRect(300, 10, 400, 60));
+        host::SelectionActions::Select(mHost, UIDList(drawn));
+        EXPECT_EQ(mTree->Rows().at(step.row).mName, step.shown) << step.step;
+        EXPECT_EQ(rowWidgets(), widgets) << step.step;
+        const std::vector<int32> after = fills();
+        ASSERT_EQ(after.size(), filled.size()) << step.step;
+        for (std::size_t row = 0; row < after.size(); ++row) {
+            EXPECT_EQ(after[row] > filled[row], row == step.row) << step.step << ", row " << row;
+        }
+    }
+}

@@ -104,6 +104,7 @@ void DataFieldElementIndex::ReadWhole(IDataBase* db)
     mDataBase = db != nullptr ? db->GetHandle() : nullptr;
     mEntries.clear();
     mByRecordKey.clear();
+    mKeyChanges.clear();
     mByDataPath.clear();
     mDependents.clear();
     mAllElements.clear();
@@ -241,6 +242,7 @@ void DataFieldElementIndex::File(uint32 uid, const Entry& entry)
         key.mElements.push_back(uid);
         key.mStamp = mSerial;
         mRecordKeysSerial = mSerial;
+        NoteKeyChange(entry.mKey);
     }
     if (!entry.mPath.empty()) {
         mByDataPath[entry.mPath].push_back(uid);
@@ -253,6 +255,30 @@ void DataFieldElementIndex::File(uint32 uid, const Entry& entry)
     }
 }
 
+void DataFieldElementIndex::NoteKeyChange(const std::string& key)
+{
+    if (!mKeyChanges.empty() && mKeyChanges.back().first == mSerial &&
+        mKeyChanges.back().second == key) {
+        return;
+    }
+    if (!mKeyChanges.empty() && mKeyChanges.back().first > mSerial) {
+        // Serials only grow within one read of a document; anything else starts the log anew
+        // from the keys' own stamps.
+        mKeyChanges.clear();
+    }
+    mKeyChanges.emplace_back(mSerial, key);
+    if (mKeyChanges.size() <= 2 * mByRecordKey.size() + 1024) {
+        return;
+    }
+    // Keep each key's last change only: the log stays within a few times the keys' count.
+    mKeyChanges.clear();
+    mKeyChanges.reserve(mByRecordKey.size());
+    for (const auto& [name, entry] : mByRecordKey) {
+        mKeyChanges.emplace_back(entry.mStamp, name);
+    }
+    std::sort(mKeyChanges.begin(), mKeyChanges.end());
+}
+
 void DataFieldElementIndex::Unfile(uint32 uid, const Entry& entry)
 {
     if (!entry.mKey.empty()) {
@@ -261,6 +287,7 @@ void DataFieldElementIndex::Unfile(uint32 uid, const Entry& entry)
         EraseOne(key.mElements, uid);
         key.mStamp = mSerial;
         mRecordKeysSerial = mSerial;
+        NoteKeyChange(entry.mKey);
     }
     if (!entry.mPath.empty()) {
         const auto path = mByDataPath.find(entry.mPath);

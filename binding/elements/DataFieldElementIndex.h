@@ -160,6 +160,12 @@ private:
     uint32 mRoot = 0;
     std::unordered_map<uint32, Entry> mEntries;
     std::unordered_map<std::string, KeyEntry> mByRecordKey;
+    // Each change of a record key's elements, (serial, key), in the order of the serials: the
+    // keys changed since a generation are found from its place, not by a look at every key.
+    // Kept within a few times the keys' count by dropping entries a later one of the key
+    // repeats.
+    std::vector<std::pair<uint64, std::string>> mKeyChanges;
+    void NoteKeyChange(const std::string& key);
     std::unordered_map<std::string, std::vector<uint32>> mByDataPath;
     // The elements that read through to a content item or frame, by that item's UID.
     std::unordered_map<uint32, std::vector<uint32>> mDependents;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <unordered_set>
 
 // The answers of the index: look-ups by key and path, and the elements in document order, made
 // from the index's copy of the structure without instantiating anything.
@@ -69,10 +70,18 @@ uint64 DataFieldElementIndex::GetRecordKeyStamp(const std::string& key) const
 
 std::vector<std::string> DataFieldElementIndex::FindRecordKeysChangedSince(uint64 generation) const
 {
+    // The changes after `generation`, from the first of them on; a key changed twice is named
+    // once.
+    const auto first =
+        std::upper_bound(mKeyChanges.begin(), mKeyChanges.end(), generation,
+                         [](uint64 serial, const std::pair<uint64, std::string>& change) {
+                             return serial < change.first;
+                         });
     std::vector<std::string> keys;
-    for (const auto& [key, entry] : mByRecordKey) {
-        if (entry.mStamp > generation) {
-            keys.push_back(key);
+    std::unordered_set<std::string> named;
+    for (auto change = first; change != mKeyChanges.end(); ++change) {
+        if (named.insert(change->second).second) {
+            keys.push_back(change->second);
         }
     }
     return keys;

@@ -10,10 +10,10 @@ import tempfile
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-spec = importlib.util.spec_from_file_location("scale_guard",
+module_source = importlib.util.spec_from_file_location("scale_guard",
                                               os.path.join(HERE, "scale_guard.py"))
-guard = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(guard)
+guard = importlib.util.module_from_spec(module_source)
+module_source.loader.exec_module(guard)
 
 SIZES = (1000, 8000)
 

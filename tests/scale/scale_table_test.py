@@ -10,10 +10,10 @@ import tempfile
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-spec = importlib.util.spec_from_file_location(
+module_source = importlib.util.spec_from_file_location(
     "scale_table", os.path.join(HERE, "..", "..", "scripts", "scale-table.py"))
-scale_table = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(scale_table)
+scale_table = importlib.util.module_from_spec(module_source)
+module_source.loader.exec_module(scale_table)
 
 
 def figures(rows):

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
 
 namespace {
@@ -14,8 +15,12 @@ host::DecodedImage SolidImage(uchar red, uchar green, uchar blue)
     host::DecodedImage image;
     image.mWidth = 2;
     image.mHeight = 2;
-    for (int i = 0; i < 4; ++i) {
-        image.mRGBA.insert(image.mRGBA.end(), {red, green, blue, 255});
+    // Filled by index: gcc 12 at -O3 warns of an overflow in an insert of an initializer list.
+    image.mRGBA.assign(4 * 4, 255);
+    for (std::size_t pixel = 0; pixel < 4; ++pixel) {
+        image.mRGBA[pixel * 4] = red;
+        image.mRGBA[pixel * 4 + 1] = green;
+        image.mRGBA[pixel * 4 + 2] = blue;
     }
     return image;
 }

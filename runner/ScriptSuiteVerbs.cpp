@@ -19,15 +19,20 @@ namespace vlhost {
 // The plug-in's selection suites on the front document's selection: the verbs below ask the
 // selection's suites as the panels do; each refuses a line when there is no document or no
 // suites.
-static bool suitesThere(const IvlSuite* suite, const IvlTmplFmtDefSuite* definition,
-                        std::string& problem)
-{
-    if (!suite || !definition) {
-        problem = "the plug-in's selection suites are not there";
-        return false;
+struct SelectionSuites {
+    InterfacePtr<IvlSuite> mSuite{host::GetActiveSelectionManager(), UseDefaultIID()};
+    InterfacePtr<IvlTmplFmtDefSuite> mDefinition{host::GetActiveSelectionManager(),
+                                                 UseDefaultIID()};
+
+    bool There(std::string& problem) const
+    {
+        if (!mSuite || !mDefinition) {
+            problem = "the plug-in's selection suites are not there";
+            return false;
+        }
+        return true;
     }
-    return true;
-}
+};
 
 // apply-fields DATA-PATH...: the fields applied to the selection.
 bool ScriptRunner::RunApplyFields(const Line& line, std::string& problem)
@@ -36,11 +41,11 @@ bool ScriptRunner::RunApplyFields(const Line& line, std::string& problem)
     if (FrontDocument(problem) == nullptr) {
         return false;
     }
-    InterfacePtr<IvlSuite> suite(host::GetActiveSelectionManager(), UseDefaultIID());
-    InterfacePtr<IvlTmplFmtDefSuite> definition(host::GetActiveSelectionManager(), UseDefaultIID());
-    if (!suitesThere(suite.get(), definition.get(), problem)) {
+    const SelectionSuites suites;
+    if (!suites.There(problem)) {
         return false;
     }
+    IvlSuite* const suite = suites.mSuite.get();
     ErrorCode result = kFailure;
     if (words.empty()) {
         problem = "give the data paths";
@@ -76,11 +81,11 @@ bool ScriptRunner::RunPrintSelectedFields(const Line&, std::string& problem)
     if (FrontDocument(problem) == nullptr) {
         return false;
     }
-    InterfacePtr<IvlSuite> suite(host::GetActiveSelectionManager(), UseDefaultIID());
-    InterfacePtr<IvlTmplFmtDefSuite> definition(host::GetActiveSelectionManager(), UseDefaultIID());
-    if (!suitesThere(suite.get(), definition.get(), problem)) {
+    const SelectionSuites suites;
+    if (!suites.There(problem)) {
         return false;
     }
+    IvlSuite* const suite = suites.mSuite.get();
     const std::vector<std::string> described = mHost.Call([&] {
         std::vector<VL::DataFieldElement> elements;
         suite->GetSelectedDataFieldElements(elements);
@@ -106,11 +111,11 @@ bool ScriptRunner::RunDeleteLinks(const Line& line, std::string& problem)
     if (FrontDocument(problem) == nullptr) {
         return false;
     }
-    InterfacePtr<IvlSuite> suite(host::GetActiveSelectionManager(), UseDefaultIID());
-    InterfacePtr<IvlTmplFmtDefSuite> definition(host::GetActiveSelectionManager(), UseDefaultIID());
-    if (!suitesThere(suite.get(), definition.get(), problem)) {
+    const SelectionSuites suites;
+    if (!suites.There(problem)) {
         return false;
     }
+    IvlSuite* const suite = suites.mSuite.get();
     ErrorCode result = kFailure;
     const std::string kind = words.size() == 1 ? words[0] : "";
     if (kind != "record" && kind != "mapping") {
@@ -137,11 +142,11 @@ bool ScriptRunner::RunSelectionResizeOption(const Line& line, std::string& probl
     if (FrontDocument(problem) == nullptr) {
         return false;
     }
-    InterfacePtr<IvlSuite> suite(host::GetActiveSelectionManager(), UseDefaultIID());
-    InterfacePtr<IvlTmplFmtDefSuite> definition(host::GetActiveSelectionManager(), UseDefaultIID());
-    if (!suitesThere(suite.get(), definition.get(), problem)) {
+    const SelectionSuites suites;
+    if (!suites.There(problem)) {
         return false;
     }
+    IvlTmplFmtDefSuite* const definition = suites.mDefinition.get();
     ErrorCode result = kFailure;
     uint32 word = 0;
     if (words.size() != 1 || !ReadID(words[0], word)) {

@@ -15,26 +15,6 @@
 
 namespace photoplacingtest {
 
-// Three records, each naming its photo; the script writes p-1.png and p-3.png, not p-2.png.
-const char* const kShop = R"xml(<?xml version="1.0" encoding="UTF-8"?>
-<edition version="1.0">
-  <sale-items name="Shop">
-    <sale-item item-id="P-1" item-name="Chair" format-ref="item">
-      <property name="photo" value="p-1.png"/>
-    </sale-item>
-    <sale-item item-id="P-2" item-name="Table" format-ref="item">
-      <property name="photo" value="p-2.png"/>
-    </sale-item>
-    <sale-item item-id="P-3" item-name="Stool" format-ref="item">
-      <property name="photo" value="p-3.png"/>
-    </sale-item>
-  </sale-items>
-  <format-def>
-    <form id="item" name="Item"><field id="photo" seq="1" name="Photo" image="true"/></form>
-  </format-def>
-</edition>
-)xml";
-
 // The photo frame bound to P-1 and placed, the three records placed in a grid of three columns
 // from it, the third frame filled (after which the case's lines run, "BETWEEN"); then two
 // updates, the second after p-3.png is rewritten wider. Each "print" and "undo-history" line
@@ -104,7 +84,10 @@ TEST(PhotoPlacingRun, APhotoIsShownForItsRecordOrNotAtAllAndUpdatedOnlyWhenItsFi
         script.replace(script.find("BETWEEN\n"), 8, c.between);
         host::TemporaryFolder root;
         const std::string folder = root.Path() + "/work";
-        runnertest::WriteFile(folder + "/shop.xml", kShop);
+        // Three records, each naming its photo; the script writes p-1.png and p-3.png, not p-2.png.
+        runnertest::WriteFile(
+            folder + "/shop.xml",
+            runnertest::ReadFile(VLHOST_SOURCE_DIR "/tests/fixtures/panels/photos.xml"));
         runnertest::WriteFile(folder + "/script.vls", script);
         runnertest::Runner runner(
             root.Path(), root.Path() + "/output.txt",

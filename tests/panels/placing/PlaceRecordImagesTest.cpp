@@ -34,26 +34,6 @@ namespace recordimagestest {
 
 using host::DialogRobot;
 
-// Three records, each naming its photo.
-const char* const kShop = R"xml(<?xml version="1.0" encoding="UTF-8"?>
-<edition version="1.0">
-  <sale-items name="Shop">
-    <sale-item item-id="P-1" item-name="Chair" format-ref="item">
-      <property name="photo" value="p-1.png"/>
-    </sale-item>
-    <sale-item item-id="P-2" item-name="Table" format-ref="item">
-      <property name="photo" value="p-2.png"/>
-    </sale-item>
-    <sale-item item-id="P-3" item-name="Stool" format-ref="item">
-      <property name="photo" value="p-3.png"/>
-    </sale-item>
-  </sale-items>
-  <format-def>
-    <form id="item" name="Item"><field id="photo" seq="1" name="Photo" image="true"/></form>
-  </format-def>
-</edition>
-)xml";
-
 // A PNG file whose header is there and whose image data is not.
 const char* const kTruncatedPNG = "\x89PNG\r\n\x1a\nbroken";
 
@@ -96,7 +76,7 @@ protected:
         }
         mShop = mHost.PathOf("shop");
         std::filesystem::create_directories(mShop);
-        std::ofstream(mShop + "/shop.xml", std::ios::binary) << kShop;
+        std::filesystem::copy_file(FixturePath("photos.xml"), mShop + "/shop.xml");
         WritePhoto("p-1.png", 40, 30);
         WritePhoto("p-3.png", 50, 30);
         ShowPanel();

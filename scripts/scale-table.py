@@ -24,7 +24,7 @@
   scripts/scale-table.py --check-fresh PROGRAM [--benchmarks DIR]
         status 1 when a timing of the placed path's program of the sanitizer build (PROGRAM),
         run now on a few benchmarks at 1k and 4k records, differs from the reference run kept
-        with the figures by more than 3x either way, the machine's pace taken out: the product
+        with the figures by more than 2.5x either way, the machine's pace taken out: the product
         changed its speed since the figures were made
 
 The tables stand between the lines "<!-- ... table: begin ... -->" and "<!-- ... table: end -->"
@@ -337,7 +337,7 @@ STALE_BOUND = 3.0
 FRESH_PROGRAM = "panels_placed_document_benchmark"
 FRESH_RUNS = ["BM_PlacedDocumentPath/1000/1000", "BM_PlacedDocumentEditsUndoRedo/4000/4000/1",
               "BM_PlacedDocumentEditsTagging/1000/1000"]
-FRESH_BOUND = 3.0
+FRESH_BOUND = 2.5
 # The sanitizer build's element index checks itself at every look-up unless told not to.
 FRESH_ENVIRONMENT = {"VL_INDEX_SELF_CHECK": "off"}
 FIGURES = os.path.join(ROOT, "docs", "scale-figures")
@@ -805,7 +805,7 @@ def check_benchmarks(text, folder):
     if problems:
         print("scale-table: the benchmark table of docs/scale.md is not what the figures make "
               "(edited by hand?): run scripts/scale-table.py --benchmarks "
-              f"{os.path.relpath(folder)}")
+              f"{os.path.relpath(folder, ROOT)}")
         print("\n".join(problems))
         return 1
     print("scale-table: the benchmark table of docs/scale.md is the figures' own")

@@ -248,7 +248,8 @@ class FreshTest(unittest.TestCase):
             # (factor of each counter measured now against the reference, stale?)
             ({}, False),
             (everything, False),                            # a machine four times as slow
-            ({"undo us": 2.5}, False),                      # within the bound
+            ({"undo us": 2.2}, False),                      # within the bound
+            ({"undo us": 2.8}, True),                       # past it
             ({"undo us": 5.0}, True),                       # the undo grew again
             ({"undo us": 0.2, "redo us": 0.2}, True),       # far faster: the figures mislead
             (dict(everything, **{"undo us": 16.0}), True),  # slower machine, undo grew

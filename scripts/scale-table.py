@@ -46,8 +46,8 @@ import tempfile
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 
 # The benchmark programs the table reads, by name: where each stands in a build, and the sizes a
-# program that prints text (not Google Benchmark's JSON) is given on its command line. A program
-# of the first kind runs only the benchmarks the table reads (a filter made from its rows).
+# program that prints text (not Google Benchmark's JSON) is given on its command line. A Google
+# Benchmark program runs only the benchmarks the table reads (a filter made from its rows).
 PROGRAMS = {
     "panels_placed_document_benchmark": ("benchmarks/panels", None),
     "panels_placing_benchmark": ("benchmarks/panels", None),

@@ -787,6 +787,8 @@ def main():
         _, table_text, _ = split_readme(text)
     except (OSError, ValueError, KeyError, subprocess.CalledProcessError) as problem:
         print(f"scale-table: {problem}", file=sys.stderr)
+        if getattr(problem, "stderr", None):
+            sys.stderr.write(problem.stderr.decode(errors="replace"))
         return 2
     problems = check(figures, table_text)
     for problem in problems:

@@ -17,7 +17,8 @@ function(vl_add_test)
                          PROPERTIES ENVIRONMENT "VL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
 
-# vl_add_benchmark(NAME name SOURCES a.cpp LIBRARIES lib1): built with the project, never run by ctest.
+# vl_add_benchmark(NAME name SOURCES a.cpp LIBRARIES lib1): built with the project, run by hand
+# (ctest runs one, briefly, in tests/scale/).
 function(vl_add_benchmark)
     cmake_parse_arguments(ARG "" "NAME" "SOURCES;LIBRARIES" ${ARGN})
     add_executable(${ARG_NAME} ${ARG_SOURCES})

@@ -6,8 +6,10 @@ import importlib.util
 import json
 import os
 import sys
+import re
 import tempfile
 import unittest
+import unittest.mock
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 module_source = importlib.util.spec_from_file_location(
@@ -92,12 +94,195 @@ class FillTest(unittest.TestCase):
             self.assertEqual(runs["BM_A/1000"]["click us"], 20.0)
             self.assertIsNone(scale_table.read_benchmark_runs(folder, "other"))
 
-    def test_figures_written_into_a_description_by_hand_go(self):
-        self.assertEqual(scale_table.without_figures_in_brackets(
-            "the apply button, an apply (8k: 80 µs)"), "the apply button, an apply")
-        self.assertEqual(scale_table.without_figures_in_brackets(
-            "placed (`Edits`)"), "placed (`Edits`)")
+    def test_cells_of_every_kind_the_rows_use(self):
+        runs = {
+            "BM_L/1000": {"per row": 2.5e-6, "cpu_time": 3400.0, "time_unit": "us",
+                          "undo bytes": 252.0, "resident %": -0.21, "peak MB": 34.4,
+                          "host MB": 8.0, "mark ms": 0.0029},
+            "1000": {"all us/record": 57.07, "peak/load": 5.2},
+        }
+        cases = [
+            # a time per item in seconds, written in the unit asked for
+            ("{BM_L/1000|per row|us}", "2.5 µs"),
+            ("{BM_L/1000|per row|ns}", "2500 ns"),
+            # a run's own time in its time unit, or another
+            ("{BM_L/1000|cpu_time}", "3400 µs"),
+            ("{BM_L/1000|cpu_time|ms}", "3.4 ms"),
+            ("{BM_L/1000|mark ms|us}", "2.9 µs"),
+            ("{BM_L/1000|undo bytes}", "252 B"),
+            ("{BM_L/1000|resident %}", "-0.21 %"),
+            ("{1000|all us/record}", "57 µs"),
+            # a difference keeps the first value's unit; a ratio has none
+            ("{BM_L/1000|peak MB−BM_L/1000|host MB}", "26 MB"),
+            ("{1000|peak/load}x ({BM_L/1000|peak MB})", "5.2x (34 MB)"),
+            ("8k: {1000|all us/record}, +{BM_L/1000|peak MB} at the peak",
+             "8k: 57 µs, +34 MB at the peak"),
+        ]
+        for template, cell in cases:
+            with self.subTest(template=template):
+                self.assertEqual(scale_table.fill_cell(template, runs), cell)
+        with self.assertRaises(KeyError):
+            scale_table.fill_cell("{BM_L/1000|peak MB|us}", runs)  # no time
 
+
+class TextOutputTest(unittest.TestCase):
+    def test_printed_lines_read_as_runs_and_counters(self):
+        cases = [
+            ("app_placed_session_benchmark",
+             "  1000 records  load        35.7 ms     12.7 MB after,    12.7 MB peak\n"
+             " 10000 records  update     244.7 ms    157.9 MB after,   158.0 MB peak\n"
+             "  1000 records  session    934.7 ms  peak 34 MB, host started 8 MB, load 5.0 MB: "
+             "peak above the host 5.2x the load\n",
+             {("1000", "load ms"): 35.7, ("10000", "update MB peak"): 158.0,
+              ("1000", "peak/load"): 5.2, ("1000", "host MB"): 8.0}),
+            # the run named by an earlier line
+            ("reports_excel_benchmark",
+             "10000 records x 10 fields, 5000 shown, 100 only in the document\n"
+             "  all records: 526 ms (52.60 us a record), 971 KB, adds at most 0.1 MB; "
+             "libxlsxwriter alone 329 ms (32.86 us a record), 965 KB; ratio 1.60\n",
+             {("10000", "all us/record"): 52.6, ("10000", "all ratio"): 1.6,
+              ("10000", "all adds MB"): 0.1}),
+            ("panels_data_reload_benchmark",
+             " 1000 records  close      0.8 ms  heap 1 -> 1 MB (-0.3 %)  resident 13 -> 13 MB "
+             "(+0.5 %)  +0 MB at the peak\n",
+             {("1000", "resident %"): 0.5, ("1000", "heap %"): -0.3, ("1000", "close ms"): 0.8}),
+        ]
+        for program, text, expected in cases:
+            with self.subTest(program=program):
+                runs = scale_table.parse_text_output(program, text)
+                for (run, counter), value in expected.items():
+                    self.assertEqual(runs[run][counter], value, (run, counter))
+
+    def test_a_figure_before_the_line_naming_its_run_is_an_error(self):
+        with self.assertRaises(ValueError):
+            scale_table.parse_text_output(
+                "reports_datadiff_benchmark",
+                "  states built again: 2.8 ms (2.82 us a record), 0.18x the load\n")
+
+
+ROWS = [
+    ("a click, empty / placed (8k: {BM_A/8000|click us})", ["prog"],
+     ["{BM_A/1000|click us} / {BM_PlacedDocumentEditsUndoRedo/1000|undo us}", "", ""]),
+    ("a row", ["prog", "text_prog"], ["{1000|step ms}", "{BM_A/8000|click us÷BM_A/1000|click us}x",
+                                      ""]),
+]
+TEXT = {"text_prog": [r"^(?P<records>\d+) records  (?P<step_ms>[0-9.]+) ms$"]}
+
+
+class BenchmarkTableTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        self.addCleanup(self.folder.cleanup)
+        with open(os.path.join(self.folder.name, "prog.json"), "w") as out:
+            json.dump({"benchmarks": [
+                {"name": "BM_A/1000/iterations:1", "click us": 21.0},
+                {"name": "BM_A/8000/iterations:1", "click us": 42.0},
+                {"name": "BM_PlacedDocumentEditsUndoRedo/1000/iterations:1", "undo us": 27.0}]},
+                out)
+        with open(os.path.join(self.folder.name, "text_prog.txt"), "w") as out:
+            out.write("1000 records  3.5 ms\n")
+        patcher = unittest.mock.patch.dict(scale_table.TEXT_OUTPUTS, TEXT)
+        patcher.start()
+        self.addCleanup(patcher.stop)
+
+    def table(self, rows=ROWS):
+        return scale_table.make_benchmark_table(self.folder.name, rows)
+
+    def test_every_cell_and_the_programs_come_from_the_output(self):
+        self.assertEqual(self.table()[2:], [
+            "| a click, empty / placed (8k: 42 µs) | `prog` (`EditsUndoRedo`) | 21 µs / 27 µs "
+            "|  |  |",
+            "| a row | `prog` / `text_prog` | 3.5 ms | 2.00x |  |",
+        ])
+
+    def test_a_program_without_output_is_an_error_not_an_old_row(self):
+        with self.assertRaises(ValueError):
+            self.table([("a row", ["absent"], ["", "", ""])])
+
+    def document(self, table_lines):
+        return ("# Scale\n\n" + scale_table.BENCHMARK_BEGIN + "\n" + "\n".join(table_lines) +
+                "\n" + scale_table.BENCHMARK_END + "\n\nprose\n")
+
+    def test_the_table_in_the_document_is_checked_byte_for_byte(self):
+        made = self.table()
+        cases = [
+            # (the document's table, differs?)
+            (made, False),
+            ([made[0], made[1], made[2].replace("21 µs", "20 µs"), made[3]], True),  # hand edit
+            ([made[0], made[1], made[2].replace("(8k: 42 µs)", "(8k: 40 µs)"), made[3]], True),
+            (made[:3], True),                                                        # a row lost
+            ([made[0], made[1], made[2] + " ", made[3]], True),                       # a space
+            (made + ["| a row of its own | `prog` | 1 µs | | |"], True),  # a row added
+        ]
+        for lines, differs in cases:
+            with self.subTest(lines=lines):
+                with unittest.mock.patch.object(scale_table, "BENCHMARK_ROWS", ROWS):
+                    problems = scale_table.check_benchmark_table(self.document(lines),
+                                                                 self.folder.name)
+                self.assertEqual(bool(problems), differs, problems)
+
+    def test_a_cell_made_from_another_counter_is_told_from_the_figures_own(self):
+        wrong = [(ROWS[0][0], ROWS[0][1],
+                  ["{BM_A/8000|click us} / {BM_PlacedDocumentEditsUndoRedo/1000|undo us}", "", ""]),
+                 ROWS[1]]
+        with unittest.mock.patch.object(scale_table, "BENCHMARK_ROWS", wrong):
+            problems = scale_table.check_benchmark_table(self.document(self.table()),
+                                                         self.folder.name)
+        self.assertTrue(problems)
+
+
+class FreshTest(unittest.TestCase):
+    REFERENCE = {"BM_P/1000": {"click us": 300.0, "first click ms": 1.0, "fields": 2000.0,
+                               "cpu_time": 5.0, "time_unit": "ms"},
+                 "BM_U/4000": {"undo us": 400.0, "redo us": 350.0, "placing s": 5.0}}
+
+    def measured(self, factors):
+        return {run: {counter: value * factors.get(counter, 1.0) if not isinstance(value, str)
+                      else value for counter, value in counters.items()}
+                for run, counters in self.REFERENCE.items()}
+
+    def test_a_timing_that_moved_past_the_bound_either_way_makes_the_figures_stale(self):
+        everything = {c: 4.0 for c in ("click us", "first click ms", "undo us", "redo us",
+                                       "placing s")}
+        cases = [
+            # (factor of each counter measured now against the reference, stale?)
+            ({}, False),
+            (everything, False),                            # a machine four times as slow
+            ({"undo us": 2.2}, False),                      # within the bound
+            ({"undo us": 2.8}, True),                       # past it
+            ({"undo us": 5.0}, True),                       # the undo grew again
+            ({"undo us": 0.2, "redo us": 0.2}, True),       # far faster: the figures mislead
+            (dict(everything, **{"undo us": 16.0}), True),  # slower machine, undo grew
+            ({"fields": 10.0, "cpu_time": 10.0}, False),    # counts and whole runs are no timings
+        ]
+        for factors, stale in cases:
+            with self.subTest(factors=factors):
+                problems = scale_table.check_fresh(self.REFERENCE, self.measured(factors))
+                self.assertEqual(bool(problems), stale, problems)
+
+    def test_a_timing_the_run_lacks_is_stale(self):
+        measured = self.measured({})
+        del measured["BM_U/4000"]["undo us"]
+        self.assertTrue(scale_table.check_fresh(self.REFERENCE, measured))
+
+
+class FilterTest(unittest.TestCase):
+    def test_the_filter_runs_exactly_the_runs_read(self):
+        pattern = re.compile(scale_table.benchmark_filter(
+            ["BM_A/1000", "BM_L/25000/manual_time", "BM_S/8000/1/process_time"]))
+        cases = [
+            ("BM_A/1000/iterations:1", True),
+            ("BM_A/1000", True),
+            ("BM_A/10000/iterations:1", False),
+            ("BM_A/100/iterations:1", False),
+            ("BM_AB/1000", False),
+            ("BM_L/25000/iterations:3/manual_time", True),
+            ("BM_S/8000/1/iterations:1/process_time", True),
+            ("BM_S/8000/0/iterations:1/process_time", False),
+        ]
+        for name, runs in cases:
+            with self.subTest(name=name):
+                self.assertEqual(bool(pattern.search(name)), runs)
 
 if __name__ == "__main__":
     sys.exit(unittest.main())

@@ -2,13 +2,15 @@
 """The scale tables of docs/scale.md, made from the programs' own output.
 
   scripts/scale-table.py --measure [--guard FIGURES.json] [--release DIR] [--sanitizer DIR]
+                         [--only PROGRAM]
         the one command after the product's speed or memory changed: builds the benchmark
         programs in the Release build DIR (build/release) and the placed path's program in the
         sanitizer build (build/test), runs every program the benchmark table reads three times,
         one after another, keeps their output in docs/scale-figures/ (stripped to what the
         table reads) with the sanitizer build's run as the freshness check's reference, and
         writes the benchmark table; with --guard (the figures `ctest -L scale` left in
-        build/test/tests/scale/scale-guard.json), the guard's table too
+        build/test/tests/scale/scale-guard.json), the guard's table too; with --only, one
+        program measured again (its rows' figures remade, the others' kept)
   scripts/scale-table.py --write FIGURES.json [--benchmarks DIR]
   scripts/scale-table.py --benchmarks DIR
         the guard's table rewritten from the figures scale_guard.py --json wrote; the benchmark
@@ -286,9 +288,11 @@ BENCHMARK_ROWS = [
     ("a child's index found at random, page items / XML elements", ["host_childlist_benchmark"],
      ["{BM_FindPageItemIndexes/%d|per child|ns} / {BM_FindElementIndexes/%d|per child|ns}"
       % (n, n) for n in (1000, 10000, 100000)]),
-    ("a JPEG of 4,000 x 3,000 in a 64 x 64 box: first draw / redraw",
+    ("a JPEG of 4,000 x 3,000 in a 64 x 64 box: first draw / redraw / redraw within two seconds "
+     "of the file's write (its times cannot tell a later write: its bytes are hashed)",
      ["panels_thumbnail_benchmark"],
-     ["{FirstDrawOfLargeJPEG|cpu_time|ms} / {RedrawOfLargeJPEG|cpu_time|ms}", "", ""]),
+     ["{FirstDrawOfLargeJPEG|cpu_time|ms} / {RedrawOfLargeJPEG|cpu_time|us} / "
+      "{RedrawOfJustWrittenLargeJPEG|cpu_time|ms}", "", ""]),
     ("the Excel report, a record (10 fields)", ["reports_excel_benchmark"],
      ["{%d|all us/record}" % n for n in (1000, 10000, 100000)]),
     ("the same against writing its cells with libxlsxwriter alone (the read-back parses every "
@@ -693,14 +697,17 @@ def output_names(program, runs):
                                           for run in range(2, runs + 1)]
 
 
-def measure(release, sanitizer, folder):
-    """Every program the table reads run into `folder` (replacing its figures there), the
-    sanitizer build's reference run into its subfolder; the programs built first (three jobs: the
-    machine is shared)."""
-    subprocess.run(["cmake", "--build", release, "-j3", "--target", "benchmarks"], check=True)
-    subprocess.run(["cmake", "--build", sanitizer, "-j3", "--target", FRESH_PROGRAM], check=True)
-    os.makedirs(os.path.join(folder, FRESH_REFERENCE), exist_ok=True)
+def measure(release, sanitizer, folder, only=None):
+    """Every program the table reads (or the one `only` names) run into `folder` (replacing its
+    figures there), the sanitizer build's reference run into its subfolder (unless `only` names
+    another program); the programs built first (three jobs: the machine is shared)."""
+    if only is not None and only not in PROGRAMS:
+        raise ValueError(f"--only {only}: the table reads no such program")
+    subprocess.run(["cmake", "--build", release, "-j3", "--target",
+                    only if only is not None else "benchmarks"], check=True)
     for program, (where, sizes) in PROGRAMS.items():
+        if only is not None and program != only:
+            continue
         for old in glob.glob(os.path.join(folder, glob.escape(program) + ".*")):
             os.remove(old)
         names = runs_read(program)
@@ -714,7 +721,11 @@ def measure(release, sanitizer, folder):
                 stripped(path, names)
         print(f"scale-table: {program}: {children_cpu_seconds() - start:.0f} CPU-seconds",
               flush=True)
+    if only is not None and only != FRESH_PROGRAM:
+        return
+    subprocess.run(["cmake", "--build", sanitizer, "-j3", "--target", FRESH_PROGRAM], check=True)
     reference = os.path.join(folder, FRESH_REFERENCE)
+    os.makedirs(reference, exist_ok=True)
     for old in glob.glob(os.path.join(reference, "*")):
         os.remove(old)
     start = children_cpu_seconds()
@@ -754,6 +765,9 @@ def main():
                         help="the benchmark programs' output, PROGRAM.json or PROGRAM.txt each")
     parser.add_argument("--release", default=os.path.join(ROOT, "build", "release"))
     parser.add_argument("--sanitizer", default=os.path.join(ROOT, "build", "test"))
+    parser.add_argument("--only", metavar="PROGRAM",
+                        help="with --measure: only this program run again, the others' figures "
+                        "kept")
     parser.add_argument("--guard", metavar="FIGURES",
                         help="with --measure: the guard's figures, its table written too")
     parser.add_argument("--readme", default=readme_path())
@@ -770,7 +784,7 @@ def main():
         if arguments.check_fresh:
             return check_figures_fresh(arguments.benchmarks or FIGURES, arguments.check_fresh)
         if arguments.measure:
-            measure(arguments.release, arguments.sanitizer, FIGURES)
+            measure(arguments.release, arguments.sanitizer, FIGURES, arguments.only)
             arguments.write, arguments.benchmarks = arguments.guard, FIGURES
         if arguments.write or arguments.benchmarks:
             if arguments.write:

@@ -1,7 +1,10 @@
 // Draws the thumbnail of a 4,000 x 3,000 pixel JPEG (two colours with a fine texture over them,
 // about as costly to decode as a photograph) into a 64 x 64 thumbnail widget, as the image
 // list's rows do. The first draw reads the file and decodes it at the reduced scale the box
-// needs (the session's thumbnail cache emptied before each), a redraw draws from the cache.
+// needs (the session's thumbnail cache emptied before each), a redraw draws from the cache. A
+// redraw looks at the file's stamp: the file's times, as for a catalogue's photos written before
+// the session (the file's times are set a minute back), or, within two seconds of the file's
+// last write (when its times cannot tell a later write), a hash of its bytes as well.
 // Prints the time per draw of each (the Time column). Run by hand:
 // build/<dir>/benchmarks/panels/panels_thumbnail_benchmark
 
@@ -22,7 +25,10 @@
 #include "resources/VLID.h"
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 
+#include <ctime>
 #include <iostream>
 #include <string>
 
@@ -34,7 +40,8 @@ constexpr int32 kTexture = 24;
 // A running host with the plug-in, the JPEG file and one thumbnail widget showing it.
 class ThumbnailOfLargeJPEG {
 public:
-    ThumbnailOfLargeJPEG()
+    // `writtenBefore`: the file's times set a minute back, as a photo written before the session.
+    explicit ThumbnailOfLargeJPEG(bool writtenBefore = true)
         : mFailures(std::cerr),
           mHost(host::TestHostOptions().LinkPlugIn(GetPlugIn()).ReportTo(mFailures)),
           mStarted(mHost.Start())
@@ -42,6 +49,12 @@ public:
         const std::string path = mHost.PathOf("large.jpg");
         if (!mStarted || !host::WriteTestTwoColourJPEG(path, 4000, 3000, kTexture)) {
             std::cerr << "cannot start the host or write the JPEG file\n";
+            return;
+        }
+        const timespec aMinuteBack[2] = {{std::time(nullptr) - 60, 0},
+                                         {std::time(nullptr) - 60, 0}};
+        if (writtenBefore && ::utimensat(AT_FDCWD, path.c_str(), aMinuteBack, 0) != 0) {
+            std::cerr << "cannot set the JPEG file's times back\n";
             return;
         }
         mHost.Call([&] {
@@ -117,6 +130,21 @@ void RedrawOfLargeJPEG(benchmark::State& state)
     }
 }
 BENCHMARK(RedrawOfLargeJPEG)->Unit(benchmark::kMicrosecond);
+
+// The same right after the file was written: each redraw hashes the file's bytes. A short run,
+// so that it stays within the two seconds.
+void RedrawOfJustWrittenLargeJPEG(benchmark::State& state)
+{
+    ThumbnailOfLargeJPEG thumbnail(false);
+    if (!thumbnail.IsReady() || !thumbnail.Draw()) {
+        state.SkipWithError("the thumbnail draws no image");
+        return;
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(thumbnail.Draw());
+    }
+}
+BENCHMARK(RedrawOfJustWrittenLargeJPEG)->Unit(benchmark::kMillisecond)->MinTime(0.3);
 
 }  // namespace
 

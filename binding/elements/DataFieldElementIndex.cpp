@@ -152,7 +152,7 @@ void DataFieldElementIndex::ApplyChanges(IDataBase& db, const std::vector<UID>& 
         }
         const auto dependents = mDependents.find(uid);
         if (dependents != mDependents.end()) {
-            const std::vector<uint32> elements = dependents->second;
+            const std::vector<uint32> elements = dependents->second.ToVector();
             for (const uint32 element : elements) {
                 if (mEntries.count(element) != 0) {
                     Reread(db, element, reread);
@@ -253,7 +253,7 @@ void DataFieldElementIndex::File(uint32 uid, ElementData&& data, Entry& entry)
     }
     if (!data.mPath.empty()) {
         const auto filed = mByDataPath.try_emplace(std::move(data.mPath)).first;
-        filed->second.push_back(uid);
+        filed->second.Add(uid);
         entry.mPath = &filed->first;
     }
     if (entry.mContent != 0) {
@@ -307,7 +307,7 @@ void DataFieldElementIndex::Unfile(uint32 uid, const Entry& entry)
         // goes.
         const auto path = mByDataPath.find(*entry.mPath);
         if (path != mByDataPath.end()) {
-            EraseOne(path->second, uid);
+            path->second.Remove(uid);
             if (path->second.empty()) {
                 mByDataPath.erase(path);
             }
@@ -323,14 +323,14 @@ void DataFieldElementIndex::Unfile(uint32 uid, const Entry& entry)
 
 void DataFieldElementIndex::AddDependent(uint32 item, uint32 uid)
 {
-    mDependents[item].push_back(uid);
+    mDependents[item].Add(uid);
 }
 
 void DataFieldElementIndex::RemoveDependent(uint32 item, uint32 uid)
 {
     const auto found = mDependents.find(item);
     if (found != mDependents.end()) {
-        EraseOne(found->second, uid);
+        found->second.Remove(uid);
         if (found->second.empty()) {
             mDependents.erase(found);
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "binding/elements/ElementUIDList.h"
 #include "binding/interfaces/DataFieldElement.h"
 #include "host/core/base/DataBaseHandle.h"
 #include "host/core/base/Types.h"
@@ -195,9 +196,9 @@ private:
     // The keys are those of mByRecordKey, whose entries stay as long as the log.
     std::vector<std::pair<uint64, const std::string*>> mKeyChanges;
     void NoteKeyChange(const std::string* key);
-    std::unordered_map<std::string, std::vector<uint32>> mByDataPath;
+    std::unordered_map<std::string, ElementUIDList> mByDataPath;
     // The elements that read through to a content item or frame, by that item's UID.
-    std::unordered_map<uint32, std::vector<uint32>> mDependents;
+    std::unordered_map<uint32, ElementUIDList> mDependents;
     mutable std::vector<XMLReference> mAllElements;
     mutable bool mAllElementsStale = true;
     mutable uint64 mChildrenStepped = 0;

@@ -35,7 +35,7 @@ std::vector<DataFieldElement> DataFieldElementIndex::FindByDataPath(const std::s
 {
     ++mLookUps;
     const auto found = mByDataPath.find(path);
-    return found != mByDataPath.end() ? InDocumentOrder(found->second)
+    return found != mByDataPath.end() ? InDocumentOrder(found->second.ToVector())
                                       : std::vector<DataFieldElement>();
 }
 

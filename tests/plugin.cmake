@@ -140,6 +140,7 @@ vl_add_test(NAME plugin_tests
         config/SelectedRecordObjectsTest.cpp
         binding/elements/DataFieldElementIndexTest.cpp
         shell/ProfileFilesTest.cpp
+        binding/elements/ElementUIDListTest.cpp
         binding/elements/PackedTextListTest.cpp
         binding/elements/ContentFrameDataTest.cpp
         binding/elements/ElementFramesTest.cpp

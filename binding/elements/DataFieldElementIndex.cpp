@@ -152,7 +152,7 @@ void DataFieldElementIndex::ApplyChanges(IDataBase& db, const std::vector<UID>& 
         }
         const auto dependents = mDependents.find(uid);
         if (dependents != mDependents.end()) {
-            const std::vector<uint32> elements = dependents->second;
+            const std::vector<uint32> elements = dependents->second.ToVector();
             for (const uint32 element : elements) {
                 if (mEntries.count(element) != 0) {
                     Reread(db, element, reread);
@@ -172,11 +172,11 @@ void DataFieldElementIndex::Attach(IDataBase& db, uint32 uid, uint32 parent)
         Detach(uid);  // moved here from elsewhere
     }
     mAllElementsStale = true;
-    Entry entry;
-    const bool readable = ReadEntry(db, uid, entry);
-    entry.mParent = parent;
-    File(uid, entry);
-    Entry& stored = mEntries[uid] = std::move(entry);
+    ElementData data;
+    const bool readable = ReadEntry(db, uid, data);
+    Entry& stored = mEntries[uid];
+    stored.mParent = parent;
+    File(uid, std::move(data), stored);
     if (!readable) {
         return;
     }
@@ -203,7 +203,7 @@ void DataFieldElementIndex::Detach(uint32 uid)
     mEntries.erase(found);
 }
 
-bool DataFieldElementIndex::ReadEntry(IDataBase& db, uint32 uid, Entry& entry)
+bool DataFieldElementIndex::ReadEntry(IDataBase& db, uint32 uid, ElementData& data)
 {
     const XMLReference reference(&db, UID(uid));
     InterfacePtr<IIDXMLElement> element(reference.Instantiate());
@@ -222,30 +222,39 @@ bool DataFieldElementIndex::ReadEntry(IDataBase& db, uint32 uid, Entry& entry)
         key = field.GetAttributeValue("record-key");
         path = field.GetAttributeValue("data-path");
     }
-    entry.mKey = StringUtils::ConvertWideStringToUTF8(key);
-    entry.mPath = StringUtils::ConvertWideStringToUTF8(path);
-    entry.mContent = element->GetContentItem().Get();
-    entry.mFrame = entry.mContent != 0 ? GetContentFrame(*element).GetUID().Get() : 0;
+    data.mKey = StringUtils::ConvertWideStringToUTF8(key);
+    data.mPath = StringUtils::ConvertWideStringToUTF8(path);
+    data.mContent = element->GetContentItem().Get();
+    data.mFrame = data.mContent != 0 ? GetContentFrame(*element).GetUID().Get() : 0;
     const std::vector<UID> children = element->GetChildUIDs();
-    entry.mChildren.clear();
-    entry.mChildren.reserve(children.size());
+    data.mChildren.clear();
+    data.mChildren.reserve(children.size());
     for (const UID& child : children) {
-        entry.mChildren.push_back(child.Get());
+        data.mChildren.push_back(child.Get());
     }
     return true;
 }
 
-void DataFieldElementIndex::File(uint32 uid, const Entry& entry)
+void DataFieldElementIndex::File(uint32 uid, ElementData&& data, Entry& entry)
 {
-    if (!entry.mKey.empty()) {
-        KeyEntry& key = mByRecordKey[entry.mKey];
+    entry.mKey = nullptr;
+    entry.mPath = nullptr;
+    entry.mContent = data.mContent;
+    entry.mFrame = data.mFrame;
+    entry.mChildren = std::move(data.mChildren);
+    if (!data.mKey.empty()) {
+        const auto filed = mByRecordKey.try_emplace(std::move(data.mKey)).first;
+        KeyEntry& key = filed->second;
         key.mElements.push_back(uid);
         key.mStamp = mSerial;
         mRecordKeysSerial = mSerial;
+        entry.mKey = &filed->first;
         NoteKeyChange(entry.mKey);
     }
-    if (!entry.mPath.empty()) {
-        mByDataPath[entry.mPath].push_back(uid);
+    if (!data.mPath.empty()) {
+        const auto filed = mByDataPath.try_emplace(std::move(data.mPath)).first;
+        filed->second.Add(uid);
+        entry.mPath = &filed->first;
     }
     if (entry.mContent != 0) {
         AddDependent(entry.mContent, uid);
@@ -255,7 +264,7 @@ void DataFieldElementIndex::File(uint32 uid, const Entry& entry)
     }
 }
 
-void DataFieldElementIndex::NoteKeyChange(const std::string& key)
+void DataFieldElementIndex::NoteKeyChange(const std::string* key)
 {
     if (!mKeyChanges.empty() && mKeyChanges.back().first == mSerial &&
         mKeyChanges.back().second == key) {
@@ -274,25 +283,31 @@ void DataFieldElementIndex::NoteKeyChange(const std::string& key)
     mKeyChanges.clear();
     mKeyChanges.reserve(mByRecordKey.size());
     for (const auto& [name, entry] : mByRecordKey) {
-        mKeyChanges.emplace_back(entry.mStamp, name);
+        mKeyChanges.emplace_back(entry.mStamp, &name);
     }
-    std::sort(mKeyChanges.begin(), mKeyChanges.end());
+    std::sort(mKeyChanges.begin(), mKeyChanges.end(),
+              [](const std::pair<uint64, const std::string*>& a,
+                 const std::pair<uint64, const std::string*>& b) {
+                  return a.first < b.first || (a.first == b.first && *a.second < *b.second);
+              });
 }
 
 void DataFieldElementIndex::Unfile(uint32 uid, const Entry& entry)
 {
-    if (!entry.mKey.empty()) {
+    if (entry.mKey != nullptr) {
         // The key's entry stays, empty, so that its stamp tells the change.
-        KeyEntry& key = mByRecordKey[entry.mKey];
+        KeyEntry& key = mByRecordKey[*entry.mKey];
         EraseOne(key.mElements, uid);
         key.mStamp = mSerial;
         mRecordKeysSerial = mSerial;
         NoteKeyChange(entry.mKey);
     }
-    if (!entry.mPath.empty()) {
-        const auto path = mByDataPath.find(entry.mPath);
+    if (entry.mPath != nullptr) {
+        // Only the elements the path's entry lists point at its text: once it lists none, it
+        // goes.
+        const auto path = mByDataPath.find(*entry.mPath);
         if (path != mByDataPath.end()) {
-            EraseOne(path->second, uid);
+            path->second.Remove(uid);
             if (path->second.empty()) {
                 mByDataPath.erase(path);
             }
@@ -308,14 +323,14 @@ void DataFieldElementIndex::Unfile(uint32 uid, const Entry& entry)
 
 void DataFieldElementIndex::AddDependent(uint32 item, uint32 uid)
 {
-    mDependents[item].push_back(uid);
+    mDependents[item].Add(uid);
 }
 
 void DataFieldElementIndex::RemoveDependent(uint32 item, uint32 uid)
 {
     const auto found = mDependents.find(item);
     if (found != mDependents.end()) {
-        EraseOne(found->second, uid);
+        found->second.Remove(uid);
         if (found->second.empty()) {
             mDependents.erase(found);
         }
@@ -328,17 +343,15 @@ void DataFieldElementIndex::Reread(IDataBase& db, uint32 uid, std::unordered_set
         return;
     }
     Entry& stored = mEntries[uid];
-    Entry fresh;
-    fresh.mParent = stored.mParent;
+    ElementData fresh;
     const bool readable = ReadEntry(db, uid, fresh);
-    if (fresh.SameAs(stored)) {
+    if (stored.SameAs(fresh)) {
         return;  // touched but as it was: no answer changes
     }
     mChanged = true;
     Unfile(uid, stored);
-    File(uid, fresh);
     std::vector<uint32> before = std::move(stored.mChildren);
-    stored = std::move(fresh);
+    File(uid, std::move(fresh), stored);
     if (!readable) {
         // Listed by its parent but gone: it stays, without children, as a walk finds it.
         for (const uint32 child : before) {

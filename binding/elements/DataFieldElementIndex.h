@@ -1,5 +1,6 @@
 #pragma once
 
+#include "binding/elements/ElementUIDList.h"
 #include "binding/interfaces/DataFieldElement.h"
 #include "host/core/base/DataBaseHandle.h"
 #include "host/core/base/Types.h"
@@ -36,6 +37,14 @@ namespace VL {
 // it follows, so that every edit any test makes is checked.
 class DataFieldElementIndex {
 public:
+    DataFieldElementIndex() = default;
+    // The entries point at the texts the look-up tables keep: the index moves whole, never
+    // copied.
+    DataFieldElementIndex(const DataFieldElementIndex&) = delete;
+    DataFieldElementIndex& operator=(const DataFieldElementIndex&) = delete;
+    DataFieldElementIndex(DataFieldElementIndex&&) = default;
+    DataFieldElementIndex& operator=(DataFieldElementIndex&&) = default;
+
     // The session's index of the front document, brought up to date; an empty index without
     // one. The reference stays valid until the next call.
     static const DataFieldElementIndex& OfFrontDocument();
@@ -96,23 +105,41 @@ public:
     std::string FindDifferenceFromWalk() const;
 
 private:
-    // One element of the structure as the index last read it.
-    struct Entry {
+    // One element's own data and child list, as read from the document.
+    struct ElementData {
         std::string mKey;
         std::string mPath;
-        uint32 mParent = 0;
         // The content item and the frame the element's field map reads through to.
         uint32 mContent = 0;
         uint32 mFrame = 0;
         std::vector<uint32> mChildren;
+    };
+    // One element of the structure as the index last read it. Its record key and data path
+    // are the texts the look-up tables keep them under (null for none), not copies of their
+    // own: a placed record's elements are thousands, each with a path longer than a short text.
+    // A key's entry stays until the next whole read (empty when its last element leaves; the
+    // log of key changes points at it too), a path's as long as it lists an element.
+    struct Entry {
+        const std::string* mKey = nullptr;
+        const std::string* mPath = nullptr;
+        uint32 mParent = 0;
+        uint32 mContent = 0;
+        uint32 mFrame = 0;
+        std::vector<uint32> mChildren;
 
-        // Whether the element's own data and child list are the same (the parent aside).
-        bool SameAs(const Entry& other) const
+        // Whether the element's own data and child list are those read (the parent aside).
+        bool SameAs(const ElementData& data) const
         {
-            return mKey == other.mKey && mPath == other.mPath && mContent == other.mContent &&
-                   mFrame == other.mFrame && mChildren == other.mChildren;
+            return TextOf(mKey) == data.mKey && TextOf(mPath) == data.mPath &&
+                   mContent == data.mContent && mFrame == data.mFrame &&
+                   mChildren == data.mChildren;
         }
     };
+    static const std::string& TextOf(const std::string* text)
+    {
+        static const std::string kNone;
+        return text != nullptr ? *text : kNone;
+    }
     struct KeyEntry {
         std::vector<uint32> mElements;
         uint64 mStamp = 0;
@@ -125,10 +152,12 @@ private:
     void Attach(IDataBase& db, uint32 uid, uint32 parent);
     // Drops the element and its subtree.
     void Detach(uint32 uid);
-    // Reads the element's own data (not its children) into `entry`; false when the element
+    // Reads the element's own data and child list into `data`; false when the element
     // cannot be instantiated.
-    bool ReadEntry(IDataBase& db, uint32 uid, Entry& entry);
-    void File(uint32 uid, const Entry& entry);
+    bool ReadEntry(IDataBase& db, uint32 uid, ElementData& data);
+    // Files the element under what was read of it, and makes `entry` hold it (its texts
+    // those of the tables, its children those read).
+    void File(uint32 uid, ElementData&& data, Entry& entry);
     void Unfile(uint32 uid, const Entry& entry);
     void AddDependent(uint32 item, uint32 uid);
     void RemoveDependent(uint32 item, uint32 uid);
@@ -164,11 +193,12 @@ private:
     // keys changed since a generation are found from its place, not by a look at every key.
     // Kept within a few times the keys' count by dropping entries a later one of the key
     // repeats.
-    std::vector<std::pair<uint64, std::string>> mKeyChanges;
-    void NoteKeyChange(const std::string& key);
-    std::unordered_map<std::string, std::vector<uint32>> mByDataPath;
+    // The keys are those of mByRecordKey, whose entries stay as long as the log.
+    std::vector<std::pair<uint64, const std::string*>> mKeyChanges;
+    void NoteKeyChange(const std::string* key);
+    std::unordered_map<std::string, ElementUIDList> mByDataPath;
     // The elements that read through to a content item or frame, by that item's UID.
-    std::unordered_map<uint32, std::vector<uint32>> mDependents;
+    std::unordered_map<uint32, ElementUIDList> mDependents;
     mutable std::vector<XMLReference> mAllElements;
     mutable bool mAllElementsStale = true;
     mutable uint64 mChildrenStepped = 0;

@@ -35,7 +35,7 @@ std::vector<DataFieldElement> DataFieldElementIndex::FindByDataPath(const std::s
 {
     ++mLookUps;
     const auto found = mByDataPath.find(path);
-    return found != mByDataPath.end() ? InDocumentOrder(found->second)
+    return found != mByDataPath.end() ? InDocumentOrder(found->second.ToVector())
                                       : std::vector<DataFieldElement>();
 }
 
@@ -45,7 +45,7 @@ DataFieldElementIndex::FindWithDataPathsByRecordKey(const std::string& key) cons
     std::vector<std::pair<DataFieldElement, std::string>> found;
     for (DataFieldElement& element : FindByRecordKey(key)) {
         const auto entry = mEntries.find(element.GetXMLReference().GetUID().Get());
-        std::string path = entry != mEntries.end() ? entry->second.mPath : std::string();
+        std::string path = entry != mEntries.end() ? TextOf(entry->second.mPath) : std::string();
         found.emplace_back(std::move(element), std::move(path));
     }
     return found;
@@ -74,14 +74,14 @@ std::vector<std::string> DataFieldElementIndex::FindRecordKeysChangedSince(uint6
     // once.
     const auto first =
         std::upper_bound(mKeyChanges.begin(), mKeyChanges.end(), generation,
-                         [](uint64 serial, const std::pair<uint64, std::string>& change) {
+                         [](uint64 serial, const std::pair<uint64, const std::string*>& change) {
                              return serial < change.first;
                          });
     std::vector<std::string> keys;
-    std::unordered_set<std::string> named;
+    std::unordered_set<const std::string*> named;
     for (auto change = first; change != mKeyChanges.end(); ++change) {
         if (named.insert(change->second).second) {
-            keys.push_back(change->second);
+            keys.push_back(*change->second);
         }
     }
     return keys;

@@ -1,17 +1,14 @@
 #include "binding/elements/ContentFrameData.h"
+#include "binding/elements/PackedTextList.h"
 #include "binding/interfaces/IvlFormatMapData.h"
 #include "common/VLFactoryList.h"
 #include "host/core/objectmodel/CPMUnknown.h"
 #include "host/core/streams/IPMStream.h"
 
-#include <array>
-#include <cstddef>
-#include <memory>
-#include <tuple>
-#include <utility>
-
-// The format map of a command boss; the persistent one below adds its stored form. The int
-// value starts at 0, so that a format map saved before its first Set holds defined bytes.
+// The format map of a command boss; the persistent one below adds its stored form. The three
+// texts share one packed block (none while all are empty), since every data-field element and
+// the frame of its content carry a format map. The int value starts at 0, so that a format map
+// saved before its first Set holds defined bytes.
 class VLFormatMapData : public CPMUnknown<IvlFormatMapData> {
 public:
     explicit VLFormatMapData(IPMUnknown* boss) : CPMUnknown<IvlFormatMapData>(boss) {}
@@ -23,30 +20,19 @@ public:
             return;
         }
         PreDirty();
-        mCode = code;
-        mName = name;
-        mPath = path;
+        mTexts = PackedTextList({code, name, path});
         mIntValue = intValue;
     }
 
     bool Holds(const WideString& code, const WideString& name, const WideString& path,
                int32 intValue) const override
     {
-        return std::tie(code, name, path, intValue) == std::tie(mCode, mName, mPath, mIntValue);
+        return intValue == mIntValue && mTexts.Holds({code, name, path});
     }
 
-    const WideString& GetString1() const override
-    {
-        return ReadText(&Self::GetString1, mCode, kFramedCode);
-    }
-    const WideString& GetString2() const override
-    {
-        return ReadText(&Self::GetString2, mName, kFramedName);
-    }
-    const WideString& GetString3() const override
-    {
-        return ReadText(&Self::GetString3, mPath, kFramedPath);
-    }
+    WideString GetString1() const override { return Read(&Self::GetString1, kCode); }
+    WideString GetString2() const override { return Read(&Self::GetString2, kName); }
+    WideString GetString3() const override { return Read(&Self::GetString3, kPath); }
     int32 GetIntValue() const override
     {
         return ReadThroughContentFrame<Self>(this, &Self::GetIntValue, mIntValue);
@@ -55,47 +41,46 @@ public:
 protected:
     using Self = IvlFormatMapData;
 
-    enum FramedText : std::size_t { kFramedCode, kFramedName, kFramedPath, kFramedTextCount };
+    // The place of each text in the packed list: the order of Set's parameters.
+    enum TextIndex : int32 { kCode, kName, kPath, kTextCount };
 
-    // The text by the read-through rule. The frame's text is copied, since a frame that never
-    // made its format map answers through one made for the read only; the copy is kept here
-    // (made on the first read through) until the next read of the same text.
-    const WideString& ReadText(const WideString& (Self::*getter)() const, const WideString& own,
-                               FramedText which) const
+    // The text by the read-through rule; the own text is unpacked only when it is answered.
+    WideString Read(WideString (Self::*getter)() const, TextIndex index) const
     {
         WideString framed;
-        if (!ReadThroughFrame<Self>(this, [&](const Self& frame) { framed = (frame.*getter)(); })) {
-            return own;
+        if (ReadThroughFrame<Self>(this, [&](const Self& frame) { framed = (frame.*getter)(); })) {
+            return framed;
         }
-        if (!mFramed) {
-            mFramed = std::make_unique<std::array<WideString, kFramedTextCount>>();
-        }
-        WideString& kept = (*mFramed)[which];
-        kept = std::move(framed);
-        return kept;
+        return mTexts.Get(index);
     }
 
-    WideString mCode;
-    WideString mName;
-    WideString mPath;
+    PackedTextList mTexts;
     int32 mIntValue = 0;
-    mutable std::unique_ptr<std::array<WideString, kFramedTextCount>> mFramed;
 };
 
 CREATE_PMINTERFACE(VLFormatMapData, kVLFormatMapDataImpl);
 
 // The format map kept with the document: the three texts, then the int value, with no count or
-// version.
+// version. A stream that turns bad leaves the texts read so far and empty ones after them.
 class VLFormatMapDataPersist : public VLFormatMapData {
 public:
     explicit VLFormatMapDataPersist(IPMUnknown* boss) : VLFormatMapData(boss) {}
 
     void ReadWrite(IPMStream& stream, ImplementationID)
     {
-        mCode.ReadWrite(stream);
-        mName.ReadWrite(stream);
-        mPath.ReadWrite(stream);
+        WideString texts[kTextCount];
+        if (stream.IsWriting()) {
+            for (int32 index = 0; index < kTextCount; ++index) {
+                texts[index] = mTexts.Get(index);
+            }
+        }
+        for (WideString& text : texts) {
+            text.ReadWrite(stream);
+        }
         stream.XferInt32(mIntValue);
+        if (stream.IsReading()) {
+            mTexts = PackedTextList({texts[kCode], texts[kName], texts[kPath]});
+        }
     }
 };
 

@@ -21,8 +21,8 @@ public:
     // (not read through to a frame).
     virtual bool Holds(const WideString& code, const WideString& name, const WideString& path,
                        int32 intValue) const = 0;
-    virtual const WideString& GetString1() const = 0;  // the code
-    virtual const WideString& GetString2() const = 0;  // the name
-    virtual const WideString& GetString3() const = 0;  // the path
+    virtual WideString GetString1() const = 0;  // the code
+    virtual WideString GetString2() const = 0;  // the name
+    virtual WideString GetString3() const = 0;  // the path
     virtual int32 GetIntValue() const = 0;
 };

@@ -62,7 +62,19 @@ ObjectArena::~ObjectArena()
         }
         mLongTexts[i]->~basic_string();
     }
-    // The next tree (most often the same file loaded again) takes the chunks over.
+    // The next tree (most often the same file loaded again) takes the chunks over. It needs
+    // the pages of one tree, not of every tree freed before: chunks kept for an earlier tree
+    // no larger than this one go back to the system first, so that a file read twice (a tree
+    // replaced by its new version, which was read while the old one lived) does not leave the
+    // pages of both resident for the rest of the session. A smaller arena's chunks (a check's
+    // records) are added to what is kept, which the next large tree still finds.
+    std::size_t bytes = 0;
+    for (const Chunk& chunk : mChunks) {
+        bytes += chunk.bytes;
+    }
+    if (bytes > 0 && bytes >= getSpareHugePageBytes()) {
+        releaseSpareHugePages();
+    }
     for (const Chunk& chunk : mChunks) {
         VL_UNPOISON_ARENA_MEMORY(chunk.memory, chunk.bytes);
         keepSpareHugePages(chunk.memory, chunk.bytes);

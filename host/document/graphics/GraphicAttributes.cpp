@@ -8,8 +8,10 @@
 #include "host/document/graphics/IGraphicAttributeValue.h"
 #include "host/document/graphics/IGraphicAttributes.h"
 
+#include <algorithm>
 #include <cstring>
-#include <map>
+#include <utility>
+#include <vector>
 
 // Graphic attributes: their kinds and names, the attributes of page items, attributes as
 // objects and lists of them.
@@ -68,8 +70,8 @@ public:
 
     bool16 GetAttribute(ClassID attribute, GraphicAttributeValue& value) const override
     {
-        const auto found = mAttributes.find(attribute);
-        if (found == mAttributes.end()) {
+        const auto found = Find(attribute);
+        if (found == mAttributes.end() || found->first != attribute) {
             return kFalse;
         }
         value = found->second;
@@ -86,7 +88,7 @@ public:
     void SetAttribute(ClassID attribute, const GraphicAttributeValue& value) override
     {
         PreDirty();
-        mAttributes[attribute] = value;
+        Put(attribute, value);
     }
 
     void ReadWrite(IPMStream& stream, ImplementationID)
@@ -100,12 +102,14 @@ public:
                 stream.SetBad();
                 return;
             }
+            mAttributes.reserve(static_cast<std::size_t>(count));
             for (int32 i = 0; i < count; ++i) {
                 ClassID attribute;
                 GraphicAttributeValue value;
                 XferAttribute(stream, attribute, value);
-                mAttributes[attribute] = value;
+                Put(attribute, value);
             }
+            mAttributes.shrink_to_fit();
             return;
         }
         for (auto& [attribute, value] : mAttributes) {
@@ -123,7 +127,30 @@ private:
         stream.XferBool(value.mBoolean);
     }
 
-    std::map<ClassID, GraphicAttributeValue> mAttributes;
+    using Attribute = std::pair<ClassID, GraphicAttributeValue>;
+
+    // The first attribute whose class is not before `attribute`.
+    std::vector<Attribute>::const_iterator Find(ClassID attribute) const
+    {
+        return std::lower_bound(
+            mAttributes.begin(), mAttributes.end(), attribute,
+            [](const Attribute& held, ClassID wanted) { return held.first < wanted; });
+    }
+    // Sets the attribute's value, adding it in its place when it has none.
+    void Put(ClassID attribute, const GraphicAttributeValue& value)
+    {
+        const auto found = mAttributes.begin() + (Find(attribute) - mAttributes.cbegin());
+        if (found != mAttributes.end() && found->first == attribute) {
+            found->second = value;
+        } else {
+            mAttributes.emplace(found, attribute, value);
+        }
+    }
+
+    // In the order of their classes (which is the order they are written in). A page item
+    // holds a handful, and thousands of items (marks) hold them: a sorted array costs an item
+    // one block, where a tree costs a node of its own per attribute.
+    std::vector<Attribute> mAttributes;
 };
 
 // IGraphicAttributeValue (kGraphicAttributeValueImpl, on attribute bosses), not persistent.

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,58 @@ TEST(ObjectArena, ANewArenaReusesTheChunksOfTheLastOne)
     EXPECT_EQ(second.internText("kept"), "kept");
     XF::releaseSpareHugePages();
     EXPECT_EQ(XF::getSpareHugePageBytes(), 0u);
+}
+
+// An arena of `blocks` blocks (pieces larger than half a block take one each).
+static void fillBlocks(XF::ObjectArena& arena, int blocks)
+{
+    for (int i = 0; i < blocks; ++i) {
+        static_cast<char*>(arena.allocate(XF::kHugePageSize / 2 + 1))[0] = 1;
+    }
+}
+
+// The chunks an arena of `blocks` blocks leaves kept when it goes alone.
+static std::size_t spareLeftBy(int blocks)
+{
+    XF::releaseSpareHugePages();
+    {
+        XF::ObjectArena arena;
+        fillBlocks(arena, blocks);
+    }
+    const std::size_t spare = XF::getSpareHugePageBytes();
+    XF::releaseSpareHugePages();
+    return spare;
+}
+
+// Kept chunks serve one tree: an arena that goes with at least as much as is kept replaces it
+// (the pages of a tree read twice are not both kept), a smaller one adds its chunks to it.
+TEST(ObjectArena, AnArenaAsLargeAsTheSpareReplacesItASmallerOneAddsToIt)
+{
+    struct Case {
+        const char* what;
+        int firstBlocks;
+        int secondBlocks;
+        bool bothKept;
+    };
+    const Case cases[] = {
+        {"a tree as large as the last", 3, 3, false},
+        {"a larger tree", 1, 5, false},
+        {"a smaller arena", 5, 1, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        const std::size_t first = spareLeftBy(test.firstBlocks);
+        const std::size_t second = spareLeftBy(test.secondBlocks);
+        // Both alive at once (a file read again while its last tree lives), the older going first.
+        auto older = std::make_unique<XF::ObjectArena>();
+        fillBlocks(*older, test.firstBlocks);
+        auto newer = std::make_unique<XF::ObjectArena>();
+        fillBlocks(*newer, test.secondBlocks);
+        older.reset();
+        newer.reset();
+        EXPECT_EQ(XF::getSpareHugePageBytes(), test.bothKept ? first + second : second);
+        XF::releaseSpareHugePages();
+    }
 }
 
 // What the arena hands out is aligned to kObjectAlignment and packed that tight; memory given

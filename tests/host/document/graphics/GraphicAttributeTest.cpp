@@ -188,6 +188,72 @@ TEST_F(GraphicAttributeTest, AttributesGoWithCopiesAndTheFile)
     EXPECT_TRUE(mHost.GetHost().GetProblems().empty());
 }
 
+// An item's attributes stay in the order of their classes whatever order they are set in, a
+// class set again keeps its place with the last value, and undo, redo and the file give back
+// exactly the attributes an item had.
+TEST_F(GraphicAttributeTest, AttributesKeepTheOrderOfTheirClassesThroughUndoAndTheFile)
+{
+    struct Setting {
+        ClassID attribute;
+        PMReal real;
+        bool boolean;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Setting> settings;
+        const char* described;
+    };
+    const Case cases[] = {
+        {"set against their classes' order",
+         {{kNonprintingAttrBoss, 0, true},
+          {kOpacityAttrBoss, 40, false},
+          {kStrokeWeightAttrBoss, 3, false}},
+         "stroke-weight 3, opacity 40, nonprinting yes"},
+        {"a class set again",
+         {{kStrokeWeightAttrBoss, 1, false},
+          {kOpacityAttrBoss, 30, false},
+          {kStrokeWeightAttrBoss, 4, false}},
+         "stroke-weight 4, opacity 30"},
+        {"one attribute", {{kOpacityAttrBoss, 10, false}}, "opacity 10"},
+    };
+    std::vector<std::pair<UIDRef, std::string>> items;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        const UIDRef item = mLayout.AddRectangle(PMRect(0, 0, 10, 10));
+        std::vector<std::string> steps{host::DescribeAttributes(item)};
+        for (const Setting& setting : test.settings) {
+            GraphicAttributeValue value;
+            value.mReal = setting.real;
+            value.mBoolean = setting.boolean ? kTrue : kFalse;
+            ASSERT_EQ(
+                GraphicsActions::ApplyAttribute(mHost, UIDList(item), setting.attribute, value),
+                kSuccess);
+            steps.push_back(host::DescribeAttributes(item));
+        }
+        EXPECT_EQ(steps.back(), test.described);
+        // Undo gives back each state before, redo each state after.
+        for (std::size_t step = steps.size() - 1; step > 0; --step) {
+            ASSERT_TRUE(mHost.Undo(db()));
+            EXPECT_EQ(host::DescribeAttributes(item), steps[step - 1]) << "undo to " << step - 1;
+        }
+        for (std::size_t step = 1; step < steps.size(); ++step) {
+            ASSERT_TRUE(mHost.Redo(db()));
+            EXPECT_EQ(host::DescribeAttributes(item), steps[step]) << "redo to " << step;
+        }
+        items.emplace_back(item, test.described);
+    }
+    const std::string path = mHost.PathOf("ordered-attributes.indd");
+    IDocument* document = mLayout.GetDocument();
+    ASSERT_TRUE(mHost.SaveDocumentAs(document, path));
+    ASSERT_TRUE(mHost.CloseDocument(document));
+    IDocument* reopened = mHost.OpenDocument(path);
+    ASSERT_TRUE(reopened);
+    for (const auto& [item, described] : items) {
+        EXPECT_EQ(host::DescribeAttributes(UIDRef(::GetDataBase(reopened), item.GetUID())),
+                  described);
+    }
+}
+
 TEST(GraphicAttributeListTest, AnAttributeOfAClassListedReplacesItInPlace)
 {
     host::TestHost host;

@@ -1,15 +1,22 @@
 #include "host/core/commands/CmdUtils.h"
 #include "host/core/commands/ICommand.h"
+#include "host/core/database/PersistentData.h"
 #include "host/core/ids/LayoutIDs.h"
+#include "host/core/objectmodel/Boss.h"
 #include "host/core/objectmodel/InterfacePtr.h"
+#include "host/core/streams/MemoryStream.h"
+#include "host/core/strings/PMString.h"
 #include "host/document/layout/IResizeCmdData.h"
+#include "host/document/layout/ITransform.h"
 #include "host/document/layout/ITransformCmdData.h"
+#include "host/document/layout/LayoutStreams.h"
 #include "host/document/layout/PasteboardGeometry.h"
 #include "host/testkit/LayoutActions.h"
 #include "host/testkit/LayoutReadBack.h"
 #include "tests/host/document/layout/LayoutTestSupport.h"
 
 #include <cstring>
+#include <vector>
 
 // The transform and resize commands with the records the plug-in passes.
 class TransformTest : public LayoutTest {
@@ -239,5 +246,47 @@ TEST_F(TransformTest, AChildOfAScaledGroupMovesAndResizesInPasteboardPoints)
         ASSERT_EQ(host::LayoutActions::Resize(mHost, UIDList(left), 30, 10, PMRect::kTopLeft),
                   kSuccess);
         EXPECT_EQ(GetPasteboardBounds(left), row.resized);
+    }
+}
+
+// The matrix an item's transform answers, writes and gives back on undo is the one set, bit for
+// bit, whether it is a plain translation or not, and from one kind to the other.
+TEST_F(TransformTest, TheMatrixSetIsAnsweredWrittenAndUndoneBitForBit)
+{
+    const PMMatrix matrices[] = {
+        PMMatrix::Translation(12.5, -3.0),   PMMatrix(0.866, 0.5, -0.5, 0.866, 10.0, 20.0),
+        PMMatrix::Translation(-0.0, 1e-300), PMMatrix(1.0, -0.0, 0.0, 1.0, 4.0, 5.0),
+        PMMatrix::Scale(2.0, 0.5),           PMMatrix(),
+        PMMatrix::Translation(7.0, 8.0),
+    };
+    InterfacePtr<ITransform> transform(mItem, UseDefaultIID());
+    ASSERT_TRUE(transform);
+    InterfacePtr<ITransform> other(mLocked, UseDefaultIID());
+    const host::Boss::Part part =
+        *host::Boss::FromInterface(transform.get())->MakePart(IID_ITRANSFORM);
+    const host::Boss::Part otherPart =
+        *host::Boss::FromInterface(other.get())->MakePart(IID_ITRANSFORM);
+    std::vector<PMMatrix> set{transform->GetInnerToParentMatrix()};
+    for (const PMMatrix& matrix : matrices) {
+        SCOPED_TRACE(set.size());
+        mHost.Call([&] {
+            CmdUtils::SequenceContext sequence(PMString("Set Matrix"));
+            transform->SetInnerToParentMatrix(matrix);
+        });
+        set.push_back(matrix);
+        EXPECT_TRUE(TransformSameBits(transform->GetInnerToParentMatrix(), matrix));
+        host::MemoryStream writer = host::MemoryStream::Writer();
+        PMMatrix written = matrix;
+        host::XferMatrix(writer, written);
+        const std::vector<uchar> bytes = host::WritePart(part);
+        EXPECT_EQ(bytes, writer.TakeBytes());
+        mHost.Call(
+            [&] { host::ReadPart(*host::Boss::FromInterface(other.get()), otherPart, bytes); });
+        EXPECT_TRUE(TransformSameBits(other->GetInnerToParentMatrix(), matrix));
+    }
+    for (std::size_t step = set.size() - 1; step > 0; --step) {
+        ASSERT_TRUE(mHost.Undo(db()));
+        EXPECT_TRUE(TransformSameBits(transform->GetInnerToParentMatrix(), set[step - 1]))
+            << "undo to " << step - 1;
     }
 }

@@ -31,7 +31,9 @@ StoryFrames::StoryFrames(const ITextModel* story) : mDataBase(::GetDataBase(stor
         return;
     }
     mStoryLength = story->TotalLength();
-    for (int32 i = 0; i < frames->GetFrameCount(); ++i) {
+    // Each question to a column may compose its story: each is asked once.
+    const int32 count = frames->GetFrameCount();
+    for (int32 i = 0; i < count; ++i) {
         const UID uid = frames->GetNthFrameUID(i);
         InterfacePtr<ITextColumn> column(mDataBase, uid, UseDefaultIID());
         const UID frame = FrameOfColumn(mDataBase, uid);
@@ -39,9 +41,9 @@ StoryFrames::StoryFrames(const ITextModel* story) : mDataBase(::GetDataBase(stor
             continue;
         }
         // A column that shows no text ends where the one before it ended.
-        const int32 end = column->GetTextStart() < 0
-                              ? (mColumns.empty() ? 0 : mColumns.back().mEnd)
-                              : column->GetTextStart() + column->GetTextSpan();
+        const int32 start = column->GetTextStart();
+        const int32 end = start < 0 ? (mColumns.empty() ? 0 : mColumns.back().mEnd)
+                                    : start + column->GetTextSpan();
         mColumns.push_back(Column{end, frame});
     }
 }
@@ -95,7 +97,11 @@ UIDRef ElementFrameFinder::GetFrame(const DataFieldElement& element)
 
 PMRect ElementFrameFinder::GetFrameBounds(const DataFieldElement& element)
 {
-    const UIDRef frame = GetFrame(element);
+    return GetBoundsOfFrame(GetFrame(element));
+}
+
+PMRect ElementFrameFinder::GetBoundsOfFrame(const UIDRef& frame)
+{
     InterfacePtr<IvlFacade> facade(UtilsBoss::QueryUtils<IvlFacade>());
     if (frame.GetDataBase() == nullptr || !frame.GetUID().IsValid() || !facade) {
         return PMRect(0, 0, 0, 0);

@@ -52,6 +52,8 @@ public:
     UIDRef GetFrame(const DataFieldElement& element);
     // The frame's pasteboard bounds; all zero when nothing holds the element.
     PMRect GetFrameBounds(const DataFieldElement& element);
+    // The pasteboard bounds of a frame GetFrame gave; all zero for UIDRef::gNull.
+    static PMRect GetBoundsOfFrame(const UIDRef& frame);
     // Whether some of a text element's text is overset; false for an element outside stories.
     bool IsTextOverset(const DataFieldElement& element);
 

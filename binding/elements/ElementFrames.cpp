@@ -31,19 +31,29 @@ StoryFrames::StoryFrames(const ITextModel* story) : mDataBase(::GetDataBase(stor
         return;
     }
     mStoryLength = story->TotalLength();
-    for (int32 i = 0; i < frames->GetFrameCount(); ++i) {
+    const int32 count = frames->GetFrameCount();
+    for (int32 i = 0; i < count; ++i) {
         const UID uid = frames->GetNthFrameUID(i);
         InterfacePtr<ITextColumn> column(mDataBase, uid, UseDefaultIID());
         const UID frame = FrameOfColumn(mDataBase, uid);
         if (!column || !frame.IsValid()) {
             continue;
         }
-        // A column that shows no text ends where the one before it ended.
-        const int32 end = column->GetTextStart() < 0
-                              ? (mColumns.empty() ? 0 : mColumns.back().mEnd)
-                              : column->GetTextStart() + column->GetTextSpan();
-        mColumns.push_back(Column{end, frame});
+        mColumns.push_back(Column{uid, frame});
     }
+}
+
+int32 StoryFrames::EndOf(std::size_t i) const
+{
+    while (mEnds.size() <= i) {
+        const std::size_t at = mEnds.size();
+        InterfacePtr<ITextColumn> column(mDataBase, mColumns[at].mColumn, UseDefaultIID());
+        const int32 before = at == 0 ? 0 : mEnds.back();
+        // Each question to a column composes its story: each is asked once.
+        const int32 start = column ? column->GetTextStart() : -1;
+        mEnds.push_back(start < 0 ? before : start + column->GetTextSpan());
+    }
+    return mEnds[i];
 }
 
 UIDRef StoryFrames::GetFrameShowing(int32 index) const
@@ -51,15 +61,18 @@ UIDRef StoryFrames::GetFrameShowing(int32 index) const
     if (mColumns.empty()) {
         return UIDRef::gNull;
     }
-    const auto showing =
-        std::find_if(mColumns.begin(), mColumns.end(),
-                     [index](const Column& column) { return index < column.mEnd; });
-    return UIDRef(mDataBase, showing != mColumns.end() ? showing->mFrame : mColumns.back().mFrame);
+    // The last column shows what no column before it shows, overset text included.
+    for (std::size_t i = 0; i + 1 < mColumns.size(); ++i) {
+        if (index < EndOf(i)) {
+            return UIDRef(mDataBase, mColumns[i].mFrame);
+        }
+    }
+    return UIDRef(mDataBase, mColumns.back().mFrame);
 }
 
 bool StoryFrames::IsOverset(int32 index) const
 {
-    const int32 shownEnd = mColumns.empty() ? 0 : mColumns.back().mEnd;
+    const int32 shownEnd = mColumns.empty() ? 0 : EndOf(mColumns.size() - 1);
     // The end-of-story character is in no column.
     return shownEnd < mStoryLength - 1 && index >= shownEnd;
 }
@@ -95,7 +108,11 @@ UIDRef ElementFrameFinder::GetFrame(const DataFieldElement& element)
 
 PMRect ElementFrameFinder::GetFrameBounds(const DataFieldElement& element)
 {
-    const UIDRef frame = GetFrame(element);
+    return GetBoundsOfFrame(GetFrame(element));
+}
+
+PMRect ElementFrameFinder::GetBoundsOfFrame(const UIDRef& frame)
+{
     InterfacePtr<IvlFacade> facade(UtilsBoss::QueryUtils<IvlFacade>());
     if (frame.GetDataBase() == nullptr || !frame.GetUID().IsValid() || !facade) {
         return PMRect(0, 0, 0, 0);

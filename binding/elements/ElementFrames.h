@@ -14,7 +14,9 @@ namespace VL {
 class DataFieldElement;
 
 // The text frames of one story's thread, read once: which frame's column shows which part of
-// the story's text. Valid while the story's text and frames do not change.
+// the story's text. Valid while the story's text and frames do not change. Where a column's
+// text ends is asked (which composes the story) only when an answer needs it: the frame showing
+// any index of a story of one column is that column's without it.
 class StoryFrames {
 public:
     explicit StoryFrames(const ITextModel* story);
@@ -29,13 +31,18 @@ public:
 
 private:
     struct Column {
-        int32 mEnd;  // one past the last story index the column shows
+        UID mColumn;
         UID mFrame;
     };
 
+    // One past the last story index the column at `i` shows (a column that shows no text ends
+    // where the one before it ended); the columns up to it are asked once each.
+    int32 EndOf(std::size_t i) const;
+
     IDataBase* mDataBase = nullptr;
-    int32 mStoryLength = 0;        // the end-of-story character included
-    std::vector<Column> mColumns;  // in thread order
+    int32 mStoryLength = 0;            // the end-of-story character included
+    std::vector<Column> mColumns;      // in thread order
+    mutable std::vector<int32> mEnds;  // of the first columns, as far as asked
 };
 
 // The frame that holds a data-field element, and where it lies. An element with a content item
@@ -52,6 +59,8 @@ public:
     UIDRef GetFrame(const DataFieldElement& element);
     // The frame's pasteboard bounds; all zero when nothing holds the element.
     PMRect GetFrameBounds(const DataFieldElement& element);
+    // The pasteboard bounds of a frame GetFrame gave; all zero for UIDRef::gNull.
+    static PMRect GetBoundsOfFrame(const UIDRef& frame);
     // Whether some of a text element's text is overset; false for an element outside stories.
     bool IsTextOverset(const DataFieldElement& element);
 

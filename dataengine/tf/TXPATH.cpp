@@ -55,6 +55,17 @@ void TXPATH::addNode(const TXNODE& node)
     mText += node.getText();
 }
 
+void TXPATH::setLastNode(const TXNODE& node)
+{
+    if (mNodes.empty()) {
+        addNode(node);
+        return;
+    }
+    mText.resize(mText.size() - mNodes.back().getText().size());
+    mText += node.getText();
+    mNodes.back() = node;
+}
+
 TXNODE TXPATH::getFirstNode() const
 {
     if (mNodes.empty()) {

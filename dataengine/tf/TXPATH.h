@@ -28,6 +28,9 @@ public:
     void clear();
     void setRoot(const std::string& root);
     void addNode(const TXNODE& node);
+    // Replaces the last step by `node` (adds it to a path without steps): a walk over siblings
+    // moves one path from each to the next without copying their parent's steps.
+    void setLastNode(const TXNODE& node);
 
     std::string toString() const { return mText; }
     const std::string& getText() const { return mText; }

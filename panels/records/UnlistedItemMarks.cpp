@@ -8,6 +8,7 @@
 #include "dataengine/tf/Record.h"
 #include "host/core/commands/CmdUtils.h"
 #include "host/core/commands/ICommand.h"
+#include "host/core/database/ChangeJournal.h"
 #include "host/core/database/IDataBase.h"
 #include "host/core/database/UIDRef.h"
 #include "host/core/ids/LayoutIDs.h"
@@ -66,6 +67,11 @@ ErrorCode SetNonprinting(IGraphicAttributeUtils& attributes, bool16 value, const
 
 }  // namespace
 
+UnlistedItemMarks::~UnlistedItemMarks()
+{
+    LetGoOfJournal();
+}
+
 std::size_t UnlistedItemMarks::CountItemsRead()
 {
     return gItemsRead;
@@ -106,7 +112,6 @@ void UnlistedItemMarks::UpdateItems(IDataBase* db)
     }
     ListItems(*db);
     mGeneration = generation;
-    mMarksRead = false;
 }
 
 void UnlistedItemMarks::ReadRecordItems(const std::string& key)
@@ -121,6 +126,18 @@ void UnlistedItemMarks::ReadRecordItems(const std::string& key)
     UIDList items;
     if (group != nullptr) {
         group->GetItemUIDs(items);
+    }
+    // The record's items before and after: the marks of both are read again.
+    const auto before = mItemsByKey.find(key);
+    if (before != mItemsByKey.end()) {
+        for (UID item : before->second) {
+            DropUse(item);
+            mMarksToRead.push_back(item);
+        }
+    }
+    for (UID item : items.GetUIDs()) {
+        AddUse(item);
+        mMarksToRead.push_back(item);
     }
     if (items.IsEmpty()) {
         mItemsByKey.erase(key);
@@ -140,6 +157,8 @@ void UnlistedItemMarks::ListItems(IDataBase& db)
         if (db.IsValidUID(item)) {
             unkeyed.push_back(item);
             mItems.Insert(item);
+        } else {
+            DropUse(item);
         }
     }
     mUnkeyedItems = std::move(unkeyed);
@@ -173,10 +192,17 @@ void UnlistedItemMarks::ReadItems(IDataBase* db, uint64 generation, uint64 whole
         }
     }
     mItemsByKey.clear();
+    mItemUses.clear();
+    for (UID item : mUnkeyedItems) {
+        AddUse(item);
+    }
     for (const std::string& key : keys) {
         if (const vlDataFieldsRC* group = byRecord.Find(key)) {
             UIDList items;
             group->GetItemUIDs(items);
+            for (UID item : items.GetUIDs()) {
+                AddUse(item);
+            }
             if (!items.IsEmpty()) {
                 mItemsByKey[key] = items.GetUIDs();
             }
@@ -195,9 +221,47 @@ void UnlistedItemMarks::ReadItems(IDataBase* db, uint64 generation, uint64 whole
     mMarksRead = false;
 }
 
+void UnlistedItemMarks::AddUse(UID item)
+{
+    ++mItemUses[item];
+}
+
+void UnlistedItemMarks::DropUse(UID item)
+{
+    const auto found = mItemUses.find(item);
+    if (found == mItemUses.end()) {
+        return;
+    }
+    if (--found->second == 0) {
+        mItemUses.erase(found);
+        mNonprinting.erase(item);
+    }
+}
+
+void UnlistedItemMarks::HoldJournal(IDataBase& db)
+{
+    if (mHeldDataBase && mHeldDataBase->Get() != &db) {
+        LetGoOfJournal();
+    }
+    host::ChangeJournal& journal = db.GetChangeJournal();
+    mMarksPosition = journal.GetPosition();
+    journal.Hold(this, mMarksPosition);
+    mHeldDataBase = db.GetHandle();
+    mMarksRead = true;
+}
+
+void UnlistedItemMarks::LetGoOfJournal()
+{
+    if (mHeldDataBase && mHeldDataBase->Get() != nullptr) {
+        mHeldDataBase->Get()->GetChangeJournal().Unhold(this);
+    }
+    mHeldDataBase.reset();
+}
+
 void UnlistedItemMarks::ReadMarks(IDataBase* db)
 {
     mNonprinting.clear();
+    mMarksToRead.clear();
     for (int32 i = 0; i < mItems.Length(); ++i) {
         InterfacePtr<IHierarchy> item(mItems.GetRef(i), UseDefaultIID());
         ++gItemsRead;
@@ -205,8 +269,59 @@ void UnlistedItemMarks::ReadMarks(IDataBase* db)
             mNonprinting.insert(mItems[i]);
         }
     }
-    mMarksPosition = db->GetChangeJournal().GetPosition();
-    mMarksRead = true;
+    HoldJournal(*db);
+}
+
+UID UnlistedItemMarks::FindItemHolding(IDataBase& db, UID uid) const
+{
+    // Up the hierarchy to the first of ours; a boss outside it (a story, an element) holds none.
+    UID current = uid;
+    while (mItemUses.count(current) == 0) {
+        if (!db.IsValidUID(current)) {
+            return kInvalidUID;
+        }
+        InterfacePtr<IHierarchy> hierarchy(&db, current, UseDefaultIID());
+        InterfacePtr<IHierarchy> parent(hierarchy ? hierarchy->QueryParent() : nullptr);
+        if (!parent) {
+            return kInvalidUID;
+        }
+        current = ::GetUID(parent.get());
+    }
+    return current;
+}
+
+void UnlistedItemMarks::ReadChangedMarks(IDataBase* db)
+{
+    std::vector<UID> changed;
+    if (!mHeldDataBase || mHeldDataBase->Get() != db ||
+        !db->GetChangeJournal().CollectSince(mMarksPosition, changed)) {
+        ReadMarks(db);
+        return;
+    }
+    std::unordered_set<UID> toRead(mMarksToRead.begin(), mMarksToRead.end());
+    mMarksToRead.clear();
+    std::unordered_set<UID> seen;
+    for (UID uid : changed) {
+        if (!seen.insert(uid).second) {
+            continue;
+        }
+        const UID item = FindItemHolding(*db, uid);
+        if (item.IsValid()) {
+            toRead.insert(item);
+        }
+    }
+    for (UID uid : toRead) {
+        mNonprinting.erase(uid);
+        if (mItemUses.count(uid) == 0 || !db->IsValidUID(uid)) {
+            continue;
+        }
+        InterfacePtr<IHierarchy> item(db, uid, UseDefaultIID());
+        ++gItemsRead;
+        if (IsNonprinting(item)) {
+            mNonprinting.insert(uid);
+        }
+    }
+    HoldJournal(*db);
 }
 
 bool UnlistedItemMarks::Apply(bool mark, uint64 listedStamp,
@@ -222,8 +337,10 @@ bool UnlistedItemMarks::Apply(bool mark, uint64 listedStamp,
     if (db == nullptr || mItems.IsEmpty()) {
         return true;
     }
-    if (!mMarksRead || db->GetChangeJournal().GetPosition() != mMarksPosition) {
+    if (!mMarksRead) {
         ReadMarks(db);
+    } else if (db->GetChangeJournal().GetPosition() != mMarksPosition || !mMarksToRead.empty()) {
+        ReadChangedMarks(db);
     }
     // The items of listed records print; with `mark`, the others do not.
     if (mark && (listedStamp == 0 || !mUnlistedKnown || listedStamp != mUnlistedListedStamp ||
@@ -293,6 +410,6 @@ bool UnlistedItemMarks::Apply(bool mark, uint64 listedStamp,
     // Attributes change no data field: the index, brought up to date with them, keeps the
     // items as they were read.
     mGeneration = VL::DataFieldElementIndex::OfFrontDocument().GetGeneration();
-    mMarksPosition = db->GetChangeJournal().GetPosition();
+    HoldJournal(*db);
     return true;
 }

@@ -35,9 +35,10 @@ static std::string entryNameOf(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// zlib's default level: on a report of 10k records, a third of the maximum level's time for an
-// archive some 4 % larger.
-constexpr std::uint32_t kTextDeflateLevel = 6;
+// zlib's level 3, the last of its fast levels: on the XML report of 10k records of 20 fields
+// (17 MB), 45 % of the default level's (6) time for an archive 14 % larger; level 1 took a
+// third of the time for one 47 % larger.
+constexpr std::uint32_t kTextDeflateLevel = 3;
 
 // True when the entry's name ends in `suffix`, whatever the letters' case.
 static bool endsWithIgnoringCase(const std::string& name, const std::string& suffix)

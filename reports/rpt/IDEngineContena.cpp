@@ -57,11 +57,15 @@ static void addPlacedFields(PageInfo& pageInfo)
     VL::ElementFrameFinder frames;
     for (const VL::DataFieldElement& element : fields.GetAllElements()) {
         const std::string dataPath = utf8(element.GetDataPath());
-        if (dataPath.empty() || frames.GetFrame(element) == UIDRef::gNull) {
+        if (dataPath.empty()) {
+            continue;
+        }
+        const UIDRef frame = frames.GetFrame(element);
+        if (frame == UIDRef::gNull) {
             continue;
         }
         pageInfo.addItem(utf8(element.GetRecordKey()), fieldNameOf(dataPath),
-                         NRealRect(frames.GetFrameBounds(element)));
+                         NRealRect(VL::ElementFrameFinder::GetBoundsOfFrame(frame)));
     }
 }
 

@@ -43,18 +43,15 @@ TF::TXPATH ManagedTraceVisitor::counterpartPath(const TF::FieldBase& node)
 
 TF::TXPATH& ManagedTraceVisitor::fieldCounterpartPath(const TF::FieldBase& field)
 {
-    // A node's path is its parent's part and its own step: the part is kept for the next field
-    // of the same parent. The path is made in the same object every time, whose buffers the
-    // copy of the part reuses.
+    // A node's path is its parent's part and its own step: the next field of the same parent
+    // takes the last field's path with its own last step, the parent's steps not copied.
     const TF::FieldBase* parent = field.getParentField();
     if (parent == nullptr || parent != mPathParent) {
         mFieldPath = counterpartPath(field);
         mPathParent = parent;
-        mParentPath = mFieldPath.getParentPath();
         return mFieldPath;
     }
-    mFieldPath = mParentPath;
-    mFieldPath.addNode(field.getNode());
+    mFieldPath.setLastNode(field.getNode());
     return mFieldPath;
 }
 

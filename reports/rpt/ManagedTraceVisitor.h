@@ -46,7 +46,7 @@ private:
     bool looksForCounterparts() const { return mDataManager && mRecordSet; }
     // The node's path with the managed record set as its root.
     static TF::TXPATH counterpartPath(const TF::FieldBase& node);
-    // The same for a field, from the part of its parent's path kept from the field before;
+    // The same for a field, from the last field's path when the two share their parent;
     // valid until the next call.
     TF::TXPATH& fieldCounterpartPath(const TF::FieldBase& field);
     // The node at the same path in the managed record set; null when there is none.
@@ -57,10 +57,9 @@ private:
     TF::RecordSet* mRecordSet = nullptr;
     TF::Record* mRecord = nullptr;
     TF::FieldSet* mFieldSet = nullptr;
-    // The parent of the last field whose path was made, and that path without its last step.
+    // The parent of the last field whose path was made.
     const TF::FieldBase* mPathParent = nullptr;
-    TF::TXPATH mParentPath;
-    // The path fieldCounterpartPath answers.
+    // The path fieldCounterpartPath answers: the last field's.
     TF::TXPATH mFieldPath;
     PageInfo* mPageInfo;
     ReportSwitches mSwitches;

@@ -1,5 +1,6 @@
 #include "host/core/database/ChangeJournal.h"
 
+#include <algorithm>
 #include <iterator>
 #include <utility>
 
@@ -42,13 +43,29 @@ void ChangeJournal::Release(uint64 position)
     if (position <= mFirst) {
         return;
     }
-    const uint64 end = GetPosition();
-    const uint64 upTo = position < end ? position : end;
+    uint64 upTo = std::min(position, GetPosition());
+    for (const auto& [holder, held] : mHolds) {
+        upTo = std::min(upTo, held);
+    }
+    if (upTo <= mFirst) {
+        return;
+    }
     mUIDs.erase(mUIDs.begin(), mUIDs.begin() + static_cast<std::ptrdiff_t>(upTo - mFirst));
     mFirst = upTo;
     if (mUIDs.empty() && mUIDs.capacity() > kCapacity / 16) {
         mUIDs.shrink_to_fit();  // a long step's UIDs are not held after they were read
     }
+}
+
+void ChangeJournal::Hold(const void* holder, uint64 position)
+{
+    mFollowed = true;
+    mHolds[holder] = position;
+}
+
+void ChangeJournal::Unhold(const void* holder)
+{
+    mHolds.erase(holder);
 }
 
 }  // namespace host

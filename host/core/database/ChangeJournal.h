@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -17,7 +18,9 @@ namespace host {
 // the UIDs changed since. The journal keeps UIDs only while someone follows it, and at most
 // kCapacity of them: a follower that fell further behind (or asks about changes made before the
 // journal was followed) is told so and reads the whole database again. A UID appears once per
-// change, so a follower sees it several times when it changed several times.
+// change, so a follower sees it several times when it changed several times. The follower that
+// releases what it read is not the only one: another holds the UIDs from its own position on
+// (Hold), and Release gives up none that a hold still needs.
 class ChangeJournal {
 public:
     // The most UIDs kept; when it is reached the older half goes.
@@ -33,8 +36,14 @@ public:
     // Appends to `out` the UIDs changed from `position` on, in the order of their changes;
     // false (nothing appended) when the journal no longer holds them all.
     [[nodiscard]] bool CollectSince(uint64 position, std::vector<UID>& out) const;
-    // Gives up the UIDs changed before `position`: a follower that read them all lets them go.
+    // Gives up the UIDs changed before `position`, or before the earliest hold when that is
+    // earlier: a follower that read them all lets them go.
     void Release(uint64 position);
+    // Follows the journal for `holder`, keeping the UIDs changed from `position` on until the
+    // holder moves its hold past them or lets go (Unhold); a later call moves the hold. The
+    // capacity still bounds what is kept: a holder too far behind is told so as any follower.
+    void Hold(const void* holder, uint64 position);
+    void Unhold(const void* holder);
     // The number of UIDs kept.
     std::size_t Size() const { return mUIDs.size(); }
     // Calls `wake` once, at the next change noted (while the journal is followed), then forgets
@@ -48,6 +57,8 @@ private:
     uint64 mFirst = 0;
     bool mFollowed = false;
     std::function<void()> mWake;
+    // Each holder's position; a handful at most.
+    std::map<const void*, uint64> mHolds;
 };
 
 }  // namespace host

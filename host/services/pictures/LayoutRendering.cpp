@@ -276,7 +276,7 @@ void LayoutPainter::PaintStory(const UIDRef& frame)
          line = InterfacePtr<IComposedLine>(lines->QueryNextLine())) {
         PaintLine(story.get(), line.get());
     }
-    PaintTableBorders(mContext, story.get());
+    PaintTableBorders(mContext, lines->GetComposition());
 }
 
 // Each composed run is drawn as one run of text in the text font, scaled horizontally so that

@@ -9,9 +9,8 @@ namespace host {
 
 static constexpr double kBorderWidth = 0.5;
 
-void PaintTableBorders(cairo_t* context, const ITextModel* story)
+void PaintTableBorders(cairo_t* context, const StoryComposition& composition)
 {
-    const StoryComposition composition = ComposeStory(story);
     for (const ComposedTable& table : composition.mComposition.mTables) {
         if (table.mColumn < 0 || table.mColumn >= static_cast<int32>(composition.mColumns.size())) {
             continue;

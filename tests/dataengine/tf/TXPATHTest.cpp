@@ -87,6 +87,34 @@ TEST(TXPATH, BuildingStepByStepGivesTheCanonicalText)
     EXPECT_EQ(printed.str(), "//R/a");
 }
 
+// The last step replaced gives the text and steps the path made afresh gives; a path without
+// steps gets it added.
+TEST(TXPATH, ReplacingTheLastStepGivesThePathOfTheSibling)
+{
+    struct Row {
+        const char* path;
+        const char* last;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"//Set/ITEM01/title", "price[2]", "//Set/ITEM01/price[2]"},
+        {"//Set/ITEM01/specs[1]/size", "a", "//Set/ITEM01/specs[1]/a"},
+        {"ITEM01/x", "longer-name[12]", "ITEM01/longer-name[12]"},
+        {"ITEM01", "ITEM02", "ITEM02"},
+        {"//Set", "ITEM01", "//Set/ITEM01"},
+        {"", "ITEM01", "ITEM01"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.path);
+        TF::TXPATH path(row.path);
+        path.setLastNode(TF::TXNODE(row.last));
+        const TF::TXPATH expected(row.expected);
+        EXPECT_EQ(path.getText(), expected.getText());
+        EXPECT_EQ(path.getRoot(), expected.getRoot());
+        EXPECT_EQ(stepTexts(path), stepTexts(expected));
+    }
+}
+
 TEST(TXPATH, StepWithSlashesBecomesSeveralSteps)
 {
     TF::TXNODE node;

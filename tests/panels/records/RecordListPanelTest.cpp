@@ -452,7 +452,8 @@ TEST_F(RecordListTest, MarkUnlistedWritesOnlyTheFramesWhoseMarkChanges)
 }
 
 // With "Mark unlisted" on, an edit of the document's data fields reads again the data fields
-// of the records the edit changed, not those of the whole document, and marks what it bound.
+// of the records the edit changed, not those of the whole document, and marks what it bound;
+// the marks read again are those of the items the edit changed, not every item's.
 TEST_F(RecordListTest, MarkUnlistedReadsOnlyTheFieldsOfTheRecordsAnEditChanged)
 {
     ShowGarden();
@@ -486,32 +487,47 @@ TEST_F(RecordListTest, MarkUnlistedReadsOnlyTheFieldsOfTheRecordsAnEditChanged)
         const char* marked;
         // Data-field elements read for their page items.
         std::size_t elementsRead;
+        // Page items whose mark is read.
+        std::size_t itemsRead;
+    };
+    // A frame moved (no data field changes), then the list rebuilt, which marks again.
+    const auto moveFrameAndRebuild = [&](const UIDRef& frame) {
+        ASSERT_EQ(host::LayoutActions::MoveBy(mHost, UIDList(frame), 5, 0), kSuccess);
+        WithPanel([](IDataRcLstPanel& panel) { panel.RebuildRecordList(); });
     };
     const Step table[] = {
-        // Every element of the structure: the root, the three stories and their three fields.
+        // Every element of the structure: the root, the three stories and their three fields;
+        // every frame's mark, once for its story and once for its field.
         {"on: the whole document read",
-         [&] { ASSERT_TRUE(mPanel->Click(kVLRcLstMarkUnlistedBoxWidgetID)); }, "lamp", 7},
+         [&] { ASSERT_TRUE(mPanel->Click(kVLRcLstMarkUnlistedBoxWidgetID)); }, "lamp", 7, 6},
+        // The chair's frames: the one it had, the one bound.
         {"a frame bound to a listed record: its record's fields",
          [&] {
              chairMaterial =
                  BindText("//Garden/S-200/material", "Teak", PMRect(210, 130, 300, 180));
          },
-         "lamp", 2},
+         "lamp", 2, 2},
         {"a frame bound to the hidden record: its record's fields, the frame marked",
          [&] {
              lampMaterial = BindText("//Garden/S-100/material", "Slate", PMRect(210, 70, 300, 120));
          },
-         "lamp, lamp material", 2},
+         "lamp, lamp material", 2, 2},
         {"a selection change: nothing read", [&] { ASSERT_TRUE(mTree->Click(0)); },
-         "lamp, lamp material", 0},
+         "lamp, lamp material", 0, 0},
+        {"a frame moved: its mark alone", [&] { moveFrameAndRebuild(bench); },
+         "lamp, lamp material", 0, 1},
+        {"a marked frame moved: its mark alone, still marked",
+         [&] { moveFrameAndRebuild(lampMaterial); }, "lamp, lamp material", 0, 1},
     };
     for (const Step& step : table) {
         SCOPED_TRACE(step.name);
-        const std::size_t read = UnlistedItemMarks::CountElementsRead();
+        const std::size_t elements = UnlistedItemMarks::CountElementsRead();
+        const std::size_t items = UnlistedItemMarks::CountItemsRead();
         step.act();
         mHost.Idle();
         EXPECT_EQ(marked(), step.marked);
-        EXPECT_EQ(UnlistedItemMarks::CountElementsRead() - read, step.elementsRead);
+        EXPECT_EQ(UnlistedItemMarks::CountElementsRead() - elements, step.elementsRead);
+        EXPECT_EQ(UnlistedItemMarks::CountItemsRead() - items, step.itemsRead);
     }
 }
 

@@ -22,6 +22,8 @@ public:
     IComposedLine* QueryNextLine();
 
     int32 CountLines() const { return static_cast<int32>(mStory.mComposition.mLines.size()); }
+    // The composition the lines come from (for what else it places, such as tables).
+    const host::StoryComposition& GetComposition() const { return mStory; }
 
 private:
     IComposedLine* QueryLine(std::size_t index);

@@ -79,3 +79,43 @@ TEST(ChangeJournal, AFollowerTooFarBehindIsToldToReadAgain)
     EXPECT_EQ(late->front(), static_cast<uint32>(recent + 1));
     EXPECT_EQ(late->back(), static_cast<uint32>(ChangeJournal::kCapacity + 5));
 }
+
+// A second follower holds the UIDs from its own position on: the follower that releases what it
+// read gives up only what every hold is past, and a hold moved or let go frees the rest.
+TEST(ChangeJournal, KeepsWhatAHoldStillNeedsWhenAnotherFollowerReleases)
+{
+    struct Step {
+        const char* what;
+        std::optional<uint64> holdAt;  // the hold moved here first, when given
+        bool letGo;                    // the hold let go first
+        uint64 releasedTo;
+        uint64 askedFrom;
+        std::optional<std::vector<uint32>> told;
+    };
+    const int holder = 0;
+    const std::vector<Step> steps = {
+        {"held at 1, released to the end", 1, false, 4, 1, std::vector<uint32>{11, 12, 13}},
+        {"the hold moved to 3", 3, false, 4, 3, std::vector<uint32>{13}},
+        {"what the hold passed is gone", std::nullopt, false, 4, 2, std::nullopt},
+        {"let go: released to the end", std::nullopt, true, 4, 3, std::nullopt},
+    };
+    ChangeJournal journal;
+    journal.Note(UID(10));
+    ASSERT_EQ(journal.GetPosition(), 1U);
+    journal.Hold(&holder, 1);
+    for (const uint32 uid : {11U, 12U, 13U}) {
+        journal.Note(UID(uid));
+    }
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        if (step.holdAt) {
+            journal.Hold(&holder, *step.holdAt);
+        }
+        if (step.letGo) {
+            journal.Unhold(&holder);
+        }
+        journal.Release(step.releasedTo);
+        EXPECT_EQ(Since(journal, step.askedFrom), step.told);
+    }
+    EXPECT_EQ(journal.Size(), 0U);
+}

@@ -218,7 +218,7 @@ BENCHMARK_ROWS = [
      + [""]),
     ("the same session: mark agreements (about two marks a record), then the package's PDF / "
      "JPEG / zip of all four with those marks (translucent marks painted without a group each; "
-     "the zip's XML report and CSV deflated at zlib's default level, its PDF and JPEG stored)",
+     "the zip's XML report and CSV deflated at zlib's level 3, its PDF and JPEG stored)",
      SESSION, session_cells("{{N}|agree ms}, {{N}|pdf+m ms} / {{N}|jpeg+m ms} / "
                             "{{N}|zip+m ms}")),
     ("the same session: mark differences, deleting the agreements' marks / the document saved",

@@ -31,7 +31,10 @@ StoryFrames::StoryFrames(const ITextModel* story) : mDataBase(::GetDataBase(stor
         return;
     }
     mStoryLength = story->TotalLength();
-    for (int32 i = 0; i < frames->GetFrameCount(); ++i) {
+    // Each answer of the frame list and the columns is a fresh composition of the story: each
+    // is asked once.
+    const int32 count = frames->GetFrameCount();
+    for (int32 i = 0; i < count; ++i) {
         const UID uid = frames->GetNthFrameUID(i);
         InterfacePtr<ITextColumn> column(mDataBase, uid, UseDefaultIID());
         const UID frame = FrameOfColumn(mDataBase, uid);
@@ -39,9 +42,9 @@ StoryFrames::StoryFrames(const ITextModel* story) : mDataBase(::GetDataBase(stor
             continue;
         }
         // A column that shows no text ends where the one before it ended.
-        const int32 end = column->GetTextStart() < 0
-                              ? (mColumns.empty() ? 0 : mColumns.back().mEnd)
-                              : column->GetTextStart() + column->GetTextSpan();
+        const int32 start = column->GetTextStart();
+        const int32 end = start < 0 ? (mColumns.empty() ? 0 : mColumns.back().mEnd)
+                                    : start + column->GetTextSpan();
         mColumns.push_back(Column{end, frame});
     }
 }

@@ -75,9 +75,9 @@ void UndoHistory::RollBack(uint64 fromSerial)
 }
 
 // Empties a table of what the open step holds. Emptying a table in place keeps its buckets and
-// clears every one of them, so that after a step of many records (a grid placing's) every later
-// step, a single mark's too, would pay for that step's size when it closes: a table grown past a
-// small one's room is given up for an empty one instead.
+// clears every one of them, so that after a step of many records (a marker layer of thousands of
+// marks deleted) every later step, a single mark's too, would pay for that step's size when it
+// closes: a table grown past a small one's room is given up for an empty one instead.
 template <class Table>
 static void ForgetOpenStep(Table& table)
 {

@@ -145,8 +145,8 @@ TEST_F(UndoStepTest, AStepOfManyThousandRecordsIsUndoneAndRedoneWhole)
 
 // Closing a step leaves the tables that remember what the open step snapshotted and created as
 // small as a step of one record leaves them, whatever the step held: a step closed after a step
-// of thousands (a grid placing's, then each of thousands of marks) costs its own records, not
-// the buckets the large step grew.
+// of thousands (a marker layer of thousands of marks deleted, then each new mark) costs its own
+// records, not the buckets the large step grew.
 TEST_F(UndoStepTest, ClosingAStepLeavesItsTablesSmallAfterAStepOfThousands)
 {
     // Room for a few records; a step of 5000 grows the tables to thousands of buckets.

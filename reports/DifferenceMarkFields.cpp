@@ -1,5 +1,6 @@
 #include "reports/DifferenceMarkFields.h"
 
+#include "binding/elements/ElementFrames.h"
 #include "binding/elements/ManagedDataFieldsUtils.h"
 #include "binding/interfaces/DataFieldElement.h"
 #include "config/IvlDataRecordSetContena.h"
@@ -83,6 +84,8 @@ DifferenceMarkWalk DrawFieldDifferenceMarks(const UIDRef& layer, IvlDataRecordSe
         return walk;
     }
     const std::unordered_set<std::string> boundAncestors = boundAncestorPaths(bound);
+    // The marks change no story: each story's frames are read once for all its elements.
+    VL::ElementFrameFinder frames;
     std::string text;
     for (const TF::RecordSet* recordSet : data.GetFormats()) {
         const std::string& setName = recordSet->getName();
@@ -114,7 +117,7 @@ DifferenceMarkWalk DrawFieldDifferenceMarks(const UIDRef& layer, IvlDataRecordSe
                 path.setRoot(setName);
                 const int32 color = GetDiffColorIndex(flags);
                 for (const VL::DataFieldElement& element : document.FindElementsByDataPath(path)) {
-                    element.DrawDifferenceMark(layer, color);
+                    element.DrawDifferenceMark(layer, color, frames);
                     ++walk.mMarksDrawn;
                 }
                 return true;

@@ -62,6 +62,13 @@ void DataFieldElement::SelectInDocument(ISelectionManager* manager) const
 
 void DataFieldElement::DrawDifferenceMark(const UIDRef& markerLayer, int32 state) const
 {
+    ElementFrameFinder frames;
+    DrawDifferenceMark(markerLayer, state, frames);
+}
+
+void DataFieldElement::DrawDifferenceMark(const UIDRef& markerLayer, int32 state,
+                                          ElementFrameFinder& frames) const
+{
     const UIDRef item = GetPageItemRef();
     if (!IsTextElement()) {
         (void)DrawDifferenceMarkRect(markerLayer, item, GetPageItemBounds(), state);
@@ -76,7 +83,6 @@ void DataFieldElement::DrawDifferenceMark(const UIDRef& markerLayer, int32 state
     }
     // Overset text is on no line: its mark covers the frame that shows the text is left over
     // (the thread's last), so a difference hidden there is seen.
-    ElementFrameFinder frames;
     if (frames.IsTextOverset(*this)) {
         const UIDRef frame = frames.GetFrame(*this);
         (void)DrawDifferenceMarkRect(markerLayer, frame, frames.GetFrameBounds(*this), state);

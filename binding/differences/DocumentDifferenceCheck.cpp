@@ -3,6 +3,7 @@
 #include "binding/differences/DifferenceMarks.h"
 #include "binding/differences/IDDifferenceCheckProcess.h"
 #include "binding/document/LayerAndSwatchHelpers.h"
+#include "binding/elements/ElementFrames.h"
 #include "binding/elements/IDManagedDataField.h"
 #include "binding/elements/ManagedDataFieldsUtils.h"
 #include "binding/interfaces/DataFieldElement.h"
@@ -43,13 +44,15 @@ UIDRef DrawDocumentDifferenceMarks()
     InterfacePtr<IvlDataRecordSetContena> data = QuerySessionData();
     const TF::DataManager* manager = data ? data->GetDataManager() : nullptr;
     VL::ManagedDataFieldsUtils collector;
+    // The marks change no story: each story's frames are read once for all its elements.
+    VL::ElementFrameFinder frames;
     for (const TF::IDManagedDataField* field : collector.GetManagedDataFields()) {
         TF::TXPATH path(field->getDataPath());
         const std::int32_t flags = manager != nullptr
                                        ? manager->getState(path, TF::kManagedRecordSetPrefix)
                                        : TF::kNoDifferenceState;
         for (const VL::DataFieldElement& element : field->getElements()) {
-            element.DrawDifferenceMark(layer, DiffMarkStateOf(flags));
+            element.DrawDifferenceMark(layer, DiffMarkStateOf(flags), frames);
         }
     }
     return layer;

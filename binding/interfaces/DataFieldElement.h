@@ -23,6 +23,8 @@ class FormatBase;
 
 namespace VL {
 
+class ElementFrameFinder;
+
 // One data-field element of a document's XML structure, named by its reference: what the
 // plug-in asks about a bound field (its format entry, its record field, the text it shows, the
 // page item and story positions of its content). A value: making or copying one never touches
@@ -120,6 +122,11 @@ public:
     // over the bounds of the frame its thread ends with (ElementFrames.h). A failing rectangle
     // does not stop the others.
     void DrawDifferenceMark(const UIDRef& markerLayer, int32 state) const;
+    // The same, with the frames of the stories read by `frames`: a drawing of many elements
+    // passes one finder, so that each story's frames are read once, not once per element (the
+    // marks change no story and no text frame).
+    void DrawDifferenceMark(const UIDRef& markerLayer, int32 state,
+                            ElementFrameFinder& frames) const;
 
     // The element's frame definition flags; false when it cannot be instantiated.
     bool16 GetAutoAppendLF() const;

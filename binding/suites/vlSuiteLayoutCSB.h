@@ -31,10 +31,13 @@ public:
 
     // The data-field elements of the items, in item order (CollectItemElements).
     virtual std::vector<XMLReference> CollectElements(const UIDList& items);
-    // The text elements (frameElements false) or the frame elements, filed by their code;
-    // elements without a code are left out.
-    virtual std::unique_ptr<vlDataFieldsRC> BuildFieldGroups(std::vector<XMLReference> elements,
-                                                             bool frameElements);
+    // The text elements and the frame elements, each group filed by their code, in one pass
+    // (each element's code read once); elements without a code are left out.
+    struct FieldGroups {
+        std::unique_ptr<vlDataFieldsRC> mText;
+        std::unique_ptr<vlDataFieldsRC> mFrames;
+    };
+    virtual FieldGroups BuildFieldGroups(const std::vector<XMLReference>& elements);
     // Writes the fields into the groups, clears what was not written, deletes blank items and
     // fits the frames (see the source); 0 unless deleting blank items fails.
     virtual ErrorCode ApplyGroupedFields(const std::vector<TF::FieldBase*>* fields,

@@ -25,27 +25,26 @@ ErrorCode vlSuiteLayoutCSB::ApplyDataFields(const std::vector<TF::FieldBase*>* f
         return kFailure;
     }
     const std::vector<XMLReference> elements = CollectElements(items);
-    std::unique_ptr<vlDataFieldsRC> textGroups = BuildFieldGroups(elements, false);
-    std::unique_ptr<vlDataFieldsRC> frameGroups = BuildFieldGroups(elements, true);
+    const FieldGroups groups = BuildFieldGroups(elements);
     // A failure in the text groups is not reported: the frame groups' code is the answer.
-    (void)ApplyGroupedFields(fields, items, *textGroups, false, fitFrames);
-    const ErrorCode result = ApplyGroupedFields(fields, items, *frameGroups, true, fitFrames);
+    (void)ApplyGroupedFields(fields, items, *groups.mText, false, fitFrames);
+    const ErrorCode result = ApplyGroupedFields(fields, items, *groups.mFrames, true, fitFrames);
     for (int32 i = 0; i < items.Length(); ++i) {
         (void)facade->DeleteBlankTextFrame(items.GetRef(i));
     }
     return result;
 }
 
-std::unique_ptr<vlDataFieldsRC>
-vlSuiteLayoutCSB::BuildFieldGroups(std::vector<XMLReference> elements, bool frameElements)
+vlSuiteLayoutCSB::FieldGroups
+vlSuiteLayoutCSB::BuildFieldGroups(const std::vector<XMLReference>& elements)
 {
-    auto groups = std::make_unique<vlDataFieldsRC>();
+    FieldGroups groups{std::make_unique<vlDataFieldsRC>(), std::make_unique<vlDataFieldsRC>()};
     for (const XMLReference& reference : elements) {
         const VL::DataFieldElement element(reference);
         const std::string code = ConvertToUtf8String(PMString(element.GetCode()));
-        const bool isText = element.IsTextElement() != kFalse;
-        if (!code.empty() && isText != frameElements) {
-            groups->AddElement(code, element);
+        if (!code.empty()) {
+            (element.IsTextElement() != kFalse ? groups.mText : groups.mFrames)
+                ->AddElement(code, element);
         }
     }
     return groups;
@@ -124,7 +123,8 @@ ErrorCode vlSuiteLayoutCSB::RefreshImageFrames()
     }
     for (const XMLReference& reference : CollectElements(items)) {
         const VL::DataFieldElement element(reference);
-        if (element.GetCode().IsEmpty() || element.IsTextElement()) {
+        // Text elements first: telling them apart is cheaper than reading a code.
+        if (element.IsTextElement() || element.GetCode().IsEmpty()) {
             continue;
         }
         const UIDRef frame = element.GetPageItemRef();

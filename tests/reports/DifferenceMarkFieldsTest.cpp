@@ -1,15 +1,19 @@
 #include "reports/DifferenceMarkFields.h"
 
+#include "binding/differences/DocumentDifferenceCheck.h"
 #include "binding/document/LayerAndSwatchHelpers.h"
 #include "common/VLDocumentHelpers.h"
 #include "config/IvlDataRecordSetContena.h"
 #include "host/document/text/TextRange.h"
+#include "host/document/text/composition/StoryComposition.h"
 #include "host/testkit/TextActions.h"
 #include "reports/DifferenceMarkSelection.h"
 #include "tests/binding/DataFieldTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <functional>
 #include <string>
 
 namespace {
@@ -70,6 +74,30 @@ TEST_F(DifferenceMarkFieldsTest, OnlyTheFieldsBoundInTheDocumentAreLookedUp)
         // ... and only the two bound ones are looked up.
         EXPECT_EQ(walk.mFieldsLookedUp, 2U) << walk;
         EXPECT_EQ(walk.mMarksDrawn, row.mDrawn) << walk;
+    }
+}
+
+// Each of the story's two marks reads its text's lines (a composition each); the frames that
+// show the story are read once for both (a composition of its column's start and one of its
+// span), not once per mark: the marks change no story. Both drawings, the report menu's and the
+// document check's, share that.
+TEST_F(DifferenceMarkFieldsTest, AStorysFramesAreReadOnceForAllItsMarks)
+{
+    struct Row {
+        const char* mName;
+        std::function<void()> mDraw;
+    };
+    const Row rows[] = {
+        {"the report menu's differences", [&] { (void)Draw(kMarkDifferingFields); }},
+        {"the document check's marks",
+         [&] { (void)mHost.Call([] { return DrawDocumentDifferenceMarks(); }); }},
+    };
+    constexpr std::size_t kMarks = 2;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.mName);
+        const std::size_t before = host::CountStoryCompositions();
+        row.mDraw();
+        EXPECT_LE(host::CountStoryCompositions() - before, kMarks + 2);
     }
 }
 

@@ -74,14 +74,34 @@ void UndoHistory::RollBack(uint64 fromSerial)
     }
 }
 
+// Empties a table of what the open step holds. Emptying a table in place keeps its buckets and
+// clears every one of them, so that after a step of many records (a marker layer of thousands of
+// marks deleted) every later step, a single mark's too, would pay for that step's size when it
+// closes: a table grown past a small one's room is given up for an empty one instead.
+template <class Table>
+static void ForgetOpenStep(Table& table)
+{
+    constexpr std::size_t kBucketsKept = 64;
+    if (table.bucket_count() > kBucketsKept) {
+        Table().swap(table);
+    } else {
+        table.clear();
+    }
+}
+
+std::size_t UndoHistory::GetOpenStepTableBuckets() const
+{
+    return mSnapshotted.bucket_count() + mCreated.bucket_count();
+}
+
 void UndoHistory::Close(const std::string& name)
 {
     if (!mHasOpenStep) {
         return;
     }
     mHasOpenStep = false;
-    mSnapshotted.clear();
-    mCreated.clear();
+    ForgetOpenStep(mSnapshotted);
+    ForgetOpenStep(mCreated);
     if (!mOpen.mRecords.empty()) {
         mOpen.mName = &*mStepNames.insert(name).first;
         mOpen.mRecords.shrink_to_fit();

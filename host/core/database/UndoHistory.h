@@ -82,6 +82,10 @@ public:
     // the bytes and edits they keep), 0 the latest; 0 for an index out of range.
     std::size_t GetUndoStepBytes(int32 index) const;
     void Clear();
+    // The buckets of the tables the open step's records are remembered by (which bosses it
+    // snapshotted or created): small after a step closes, whatever the size of that step, since
+    // closing a step visits each of them.
+    std::size_t GetOpenStepTableBuckets() const;
 
 private:
     // Applies the records backwards, dropping each once applied; answers the records that

@@ -6,6 +6,7 @@
 #include "host/core/objectmodel/ObjectModel.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace host {
 
@@ -89,14 +90,25 @@ void Subject::Change(ClassID message, PMIID protocol, ChangedBy changedBy, void*
 {
     // Observers may release the last other reference to this boss while it broadcasts.
     InterfacePtr<IPMUnknown> keepAlive(mBoss, IID_IPMUNKNOWN);
-    std::vector<uint64> snapshot;
+    // The observers attached now, by serial: those attached during the broadcast hear the next
+    // one. A subject has a few observers of a protocol, and every command broadcasts: the
+    // serials are kept on the stack unless there are many.
+    constexpr std::size_t kSerialsOnStack = 16;
+    uint64 onStack[kSerialsOnStack];
+    std::vector<uint64> many;
+    uint64* serials = onStack;
+    if (mAttachments.size() > kSerialsOnStack) {
+        many.resize(mAttachments.size());
+        serials = many.data();
+    }
+    std::size_t count = 0;
     for (const Attachment& attachment : mAttachments) {
         if (attachment.mProtocol == protocol) {
-            snapshot.push_back(attachment.mSerial);
+            serials[count++] = attachment.mSerial;
         }
     }
-    for (uint64 serial : snapshot) {
-        const Attachment* attachment = FindBySerial(serial);
+    for (std::size_t i = 0; i < count; ++i) {
+        const Attachment* attachment = FindBySerial(serials[i]);
         if (!attachment) {
             continue;
         }

@@ -10,21 +10,45 @@ namespace host {
 ResolvedClass::ResolvedClass(ClassID id, ClassID parent, std::vector<ResolvedInterface> interfaces)
     : mClassID(id), mParentID(parent), mInterfaces(std::move(interfaces))
 {
-    mIndexByID.reserve(mInterfaces.size());
-    for (std::size_t i = 0; i < mInterfaces.size(); ++i) {
-        mIndexByID.emplace_back(mInterfaces[i].mInterfaceID, static_cast<int>(i));
+    int bits = 1;
+    while ((std::size_t{1} << bits) < 2 * mInterfaces.size()) {
+        ++bits;
     }
-    std::sort(mIndexByID.begin(), mIndexByID.end());
+    mHashShift = 64 - bits;
+    mSlots.resize(std::size_t{1} << bits);
+    const std::size_t mask = mSlots.size() - 1;
+    for (std::size_t i = 0; i < mInterfaces.size(); ++i) {
+        const uint32 key = mInterfaces[i].mInterfaceID.Get();
+        std::size_t slot = SlotOf(key);
+        while (mSlots[slot].mIndex >= 0 && mSlots[slot].mID != key) {
+            slot = (slot + 1) & mask;
+        }
+        // An interface listed twice keeps its first index.
+        if (mSlots[slot].mIndex < 0) {
+            mSlots[slot] = Slot{key, static_cast<int>(i)};
+        }
+    }
+}
+
+std::size_t ResolvedClass::SlotOf(uint32 id) const
+{
+    // Fibonacci hashing: the top bits of the product spread IDs that differ in any bit.
+    return static_cast<std::size_t>((uint64{id} * 0x9E3779B97F4A7C15ULL) >> mHashShift);
 }
 
 int ResolvedClass::FindIndex(PMIID interfaceID) const
 {
-    const auto it =
-        std::lower_bound(mIndexByID.begin(), mIndexByID.end(), std::make_pair(interfaceID, -1));
-    if (it == mIndexByID.end() || it->first != interfaceID) {
-        return -1;
+    const uint32 key = interfaceID.Get();
+    const std::size_t mask = mSlots.size() - 1;
+    for (std::size_t slot = SlotOf(key);; slot = (slot + 1) & mask) {
+        const Slot& found = mSlots[slot];
+        if (found.mIndex < 0) {
+            return -1;
+        }
+        if (found.mID == key) {
+            return found.mIndex;
+        }
     }
-    return it->second;
 }
 
 void ClassTable::KeepBuiltClassesForever()

@@ -36,7 +36,16 @@ private:
     ClassID mClassID;
     ClassID mParentID;
     std::vector<ResolvedInterface> mInterfaces;
-    std::vector<std::pair<PMIID, int>> mIndexByID;  // sorted by ID for look-ups
+    // The interfaces' indices by ID, for the look-ups every QueryInterface makes: an open table
+    // of at least twice the interfaces' slots (a power of two), each ID in the slot its hash
+    // names or, when taken, in the first free one after it; a free slot holds index -1.
+    struct Slot {
+        uint32 mID = 0;
+        int mIndex = -1;
+    };
+    std::vector<Slot> mSlots;
+    int mHashShift = 63;  // 64 less the bits of a slot number
+    std::size_t SlotOf(uint32 id) const;
 };
 
 // The boss classes of the host and its plug-ins. Definitions and add-ins are collected from

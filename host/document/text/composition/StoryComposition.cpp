@@ -7,6 +7,8 @@
 #include "host/document/text/ITextModel.h"
 #include "host/document/text/StoryEdits.h"
 
+#include <atomic>
+
 namespace host {
 
 std::vector<ThreadColumn> ColumnsOfThread(const ITextModel* model)
@@ -34,8 +36,17 @@ std::vector<ThreadColumn> ColumnsOfThread(const ITextModel* model)
     return columns;
 }
 
+// Every composition made, for CountStoryCompositions.
+static std::atomic<std::size_t> gStoryCompositions{0};
+
+std::size_t CountStoryCompositions()
+{
+    return gStoryCompositions.load(std::memory_order_relaxed);
+}
+
 StoryComposition ComposeStory(const ITextModel* model)
 {
+    gStoryCompositions.fetch_add(1, std::memory_order_relaxed);
     StoryComposition story{ColumnsOfThread(model), Composition()};
     if (!model) {
         return story;

@@ -8,6 +8,7 @@
 
 #include "host/core/objectmodel/IPMUnknown.h"
 #include "host/core/objectmodel/InterfacePtr.h"
+#include <cstddef>
 #include <vector>
 
 class IPMUnknown;
@@ -33,6 +34,9 @@ struct StoryComposition {
 // The columns of the story's thread in order: the children of each frame's multi-column item.
 std::vector<ThreadColumn> ColumnsOfThread(const ITextModel* model);
 StoryComposition ComposeStory(const ITextModel* model);
+// How many compositions ComposeStory made in this process so far: tests count those an action
+// makes, so that work repeated on unchanged text is seen.
+std::size_t CountStoryCompositions();
 
 // A line's transformation: from the line's origin (its x position 0 at its bottom; a cell's line
 // starts at its cell's left) to pasteboard coordinates.

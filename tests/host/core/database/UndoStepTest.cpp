@@ -142,3 +142,36 @@ TEST_F(UndoStepTest, AStepOfManyThousandRecordsIsUndoneAndRedoneWhole)
         expectPlaced(true);
     }
 }
+
+// Closing a step leaves the tables that remember what the open step snapshotted and created as
+// small as a step of one record leaves them, whatever the step held: a step closed after a step
+// of thousands (a marker layer of thousands of marks deleted, then each new mark) costs its own
+// records, not the buckets the large step grew.
+TEST_F(UndoStepTest, ClosingAStepLeavesItsTablesSmallAfterAStepOfThousands)
+{
+    // Room for a few records; a step of 5000 grows the tables to thousands of buckets.
+    constexpr std::size_t small = 256;
+    const auto oneRecordStepBuckets = [this] {
+        gTestCommandDo = nullptr;
+        EXPECT_EQ(SetValue(mItem->Get() + 1), kSuccess);
+        return History().GetOpenStepTableBuckets();
+    };
+    const struct {
+        const char* name;
+        int32 created;
+    } rows[] = {
+        {"a step creating one item", 1},
+        {"a step creating 5000 items", 5000},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        gTestCommandDo = [&](ICommand&) {
+            for (int32 i = 0; i < row.created; ++i) {
+                CreateItem(*mDataBase, i);
+            }
+        };
+        ASSERT_EQ(SetValue(mItem->Get() + 1), kSuccess);
+        EXPECT_LE(History().GetOpenStepTableBuckets(), small) << "after the step itself";
+        EXPECT_LE(oneRecordStepBuckets(), small) << "after a step of one record that follows";
+    }
+}

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
+#include <vector>
 
 constexpr PMIID kSubjectProtocol{0x7D0100};
 constexpr PMIID kOtherProtocol{0x7D0101};
@@ -59,6 +61,50 @@ TEST_F(SubjectTest, DeliversToObserversOfTheProtocolInAttachOrder)
     mSubject->Change(kSubjectMessage, kSubjectProtocol, mItem.get());
     EXPECT_EQ(TakeLog(), "second:7d0200 first:7d0200 ");
     EXPECT_EQ(mSubject->CountAttachments(kSubjectProtocol), 2);
+}
+
+// However many observers a protocol has (a few, as many as a broadcast keeps on the stack, one
+// more, many more, some of them of another protocol), each of the protocol's hears a broadcast
+// once, in attach order, and an observer attached by one of them during it hears only the next.
+TEST_F(SubjectTest, EveryObserverHearsOnceWhateverTheirNumber)
+{
+    const struct {
+        const char* name;
+        int observers;
+        int elsewhere;
+    } rows[] = {
+        {"three", 3, 0},
+        {"sixteen", 16, 0},
+        {"seventeen", 17, 0},
+        {"forty among others", 40, 9},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::vector<InterfacePtr<IObserver>> observers;
+        std::string expected;
+        for (int i = 0; i < row.observers + row.elsewhere; ++i) {
+            const bool listens = i % 5 != 4 || i / 5 >= row.elsewhere;
+            observers.push_back(Observer(std::to_string(i)));
+            mSubject->AttachObserver(observers.back(), listens ? kSubjectProtocol : kOtherProtocol);
+            expected += listens ? std::to_string(i) + ":7d0200 " : "";
+        }
+        InterfacePtr<IObserver> late = Observer("late");
+        RecordingObserver* first = RecordingObserver::From(observers.front().get());
+        first->mOnUpdate = [&, this](ClassID message, ISubject*, PMIID, ChangedBy) {
+            mLog << "0:" << std::hex << message.Get() << " ";
+            mSubject->AttachObserver(late, kSubjectProtocol);
+        };
+        mSubject->Change(kSubjectMessage, kSubjectProtocol, mItem.get());
+        EXPECT_EQ(TakeLog(), expected);
+        first->mOnUpdate = nullptr;
+        mSubject->Change(kSecondMessage, kSubjectProtocol, mItem.get());
+        EXPECT_NE(TakeLog().find("late:7d0201"), std::string::npos);
+        for (const InterfacePtr<IObserver>& observer : observers) {
+            mSubject->DetachObserver(observer, kSubjectProtocol);
+            mSubject->DetachObserver(observer, kOtherProtocol);
+        }
+        mSubject->DetachObserver(late, kSubjectProtocol);
+    }
 }
 
 TEST_F(SubjectTest, PassesSubjectProtocolAndChangedBy)

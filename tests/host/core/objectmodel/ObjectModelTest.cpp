@@ -244,6 +244,50 @@ TEST(ClassTable, OwnEntryReplacesTheParentsImplementation)
     EXPECT_EQ(child->FindIndex(PMIID{0x12}), -1);
 }
 
+// A built class answers each of its interfaces at its index and -1 for any other ID, whatever
+// the IDs: neighbours, IDs far apart, many that share their low bits, one listed twice (its first
+// index), none at all.
+TEST(ResolvedClassTest, EachInterfaceIsFoundAtItsIndexAndNoOtherID)
+{
+    const auto idsFrom = [](uint32 first, uint32 step, int count) {
+        std::vector<uint32> ids;
+        for (int i = 0; i < count; ++i) {
+            ids.push_back(first + step * static_cast<uint32>(i));
+        }
+        return ids;
+    };
+    const struct {
+        const char* name;
+        std::vector<uint32> ids;
+        std::vector<uint32> absent;
+    } rows[] = {
+        {"no interfaces", {}, {0x0, 0x1, 0xFFFFFFFF}},
+        {"one", {0x11}, {0x0, 0x10, 0x12}},
+        {"neighbours", idsFrom(0x3b7c00, 1, 70), {0x3b7bff, 0x3b7c46, 0x0}},
+        {"sharing their low bits", idsFrom(0x100, 0x10000, 40), {0x0, 0x101, 0x280100}},
+        {"far apart", {0x1, 0xFFFFFFFF, 0x80000000, 0x7FFFFFFF, 0x3b7c00}, {0x2, 0xFFFFFFFE}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::vector<host::ResolvedInterface> interfaces;
+        for (uint32 id : row.ids) {
+            interfaces.push_back(host::ResolvedInterface{PMIID{id}, nullptr});
+        }
+        const host::ResolvedClass built(ClassID{1}, kInvalidClass, interfaces);
+        for (std::size_t i = 0; i < row.ids.size(); ++i) {
+            EXPECT_EQ(built.FindIndex(PMIID{row.ids[i]}), static_cast<int>(i)) << row.ids[i];
+        }
+        for (uint32 id : row.absent) {
+            EXPECT_EQ(built.FindIndex(PMIID{id}), -1) << id;
+        }
+    }
+    const host::ResolvedClass twice(
+        ClassID{1}, kInvalidClass,
+        {{PMIID{0x20}, nullptr}, {PMIID{0x21}, nullptr}, {PMIID{0x20}, nullptr}});
+    EXPECT_EQ(twice.FindIndex(PMIID{0x20}), 0);
+    EXPECT_EQ(twice.FindIndex(PMIID{0x21}), 1);
+}
+
 TEST(K2Memory, AllocatesAndFreesAndIgnoresNull)
 {
     void* memory = K2Memory::RTNew(64);

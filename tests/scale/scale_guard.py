@@ -54,6 +54,14 @@ WHOLE_REPETITIONS = 2
 RECORDS_PER_ITEM = 1
 # The records of the first pass, which finds the lines the runner takes.
 PROBE_RECORDS = 20
+# An action past the bound is measured again this many more times (a round: RUNS runs at each
+# size, alternating, of a script holding only the actions still past it) and fails only when it
+# is past the bound in every round: a machine busy for a while, or a lump of work that lands on
+# one line of the full script (the sanitizer's allocator recycling its quarantine of freed
+# memory, some 30 ms at once at 8,000 records, always at the same line of the same script), moves
+# one round, not three in different scripts. Only the suspects run again, so that a run with
+# nothing past the bound costs nothing more.
+CONFIRMING_ROUNDS = 2
 
 TITLE_PATH = "//Shop/R-1/title"
 RECORDS_PANEL = "Records"
@@ -596,6 +604,24 @@ def judge(name, unit, count, sizes, costs):
             "large": per_large, "ratio": ratio, "verdict": verdict, "large_total": cost_large}
 
 
+def confirm_growth(rows, measure, rounds=CONFIRMING_ROUNDS):
+    """The verdicts after measuring again the actions past the bound: `rows` the first round's
+    rows by action name, `measure(names, round)` the figures of another round for the named
+    actions ({name: row}, as judge makes them). An action stays "GROWS" only when it is past the
+    bound in every round; one under it (or below the floor) in some round takes that round's row
+    and verdict. Answers {name: [its row of each round it ran in]}, the last row deciding."""
+    history = {name: [row] for name, row in rows.items()}
+    suspects = [name for name, row in rows.items() if row["verdict"] == "GROWS"]
+    for number in range(1, rounds + 1):
+        if not suspects:
+            break
+        again = measure(suspects, number)
+        for name in suspects:
+            history[name].append(again[name])
+        suspects = [name for name in suspects if again[name]["verdict"] == "GROWS"]
+    return history
+
+
 def read_known_growth(path):
     """The patterns of a list of known growth: a pattern a line, "#" and the rest of the line a
     comment; none without a list."""
@@ -608,6 +634,36 @@ def read_known_growth(path):
             if pattern:
                 patterns.append(pattern)
     return patterns
+
+
+def rounds_text(ratios):
+    """Each round's growth, as the table prints it."""
+    return ", ".join(f"{ratio:.2f}x" for ratio in ratios)
+
+
+def measure_rounds(runner, actions, sizes, runs, tag, first):
+    """The median over `runs` runs at each size, alternating between the sizes, of each action's
+    timed lines' CPU time ({name: {size: microseconds}}), and each size's pace; `first` holds
+    the times of a first run already made at a size (it counts as the first)."""
+    small, large = sizes
+    scripts = {size: build_script(actions, size) for size in sizes}
+    times_of = {size: [first[size]] if size in first else [] for size in sizes}
+    for _ in range(runs):
+        for size in sizes:
+            n = len(times_of[size])
+            if n < runs:
+                times_of[size].append(runner.run(scripts[size][0], size, f"{tag}-{size}-{n}")[3])
+    medians, paces = {}, {}
+    for size in sizes:
+        lines, blocks = scripts[size]
+        for times in times_of[size]:
+            if not ran_every_line(lines, times):
+                raise RuntimeError(f"a run at {size} records stopped early ({tag})")
+        paces[size] = statistics.median(pace_of_run(lines, times) for times in times_of[size])
+        for action, block in zip(actions, blocks):
+            sums = [sum(times.get(n, 0.0) for n in block["timed"]) for times in times_of[size]]
+            medians.setdefault(action["name"], {})[size] = statistics.median(sums)
+    return medians, paces
 
 
 def main():
@@ -645,36 +701,39 @@ def main():
     first = {}
     for size in (small, large):
         actions, first[size] = keep_what_runs(runner, actions, size, f"run-{size}-0", skipped)
-    scripts = {size: build_script(actions, size) for size in (small, large)}
-    runs = {small: [first[small]], large: [first[large]]}
-    for n in range(1, arguments.runs):
-        for size in (small, large):
-            runs[size].append(runner.run(scripts[size][0], size, f"run-{size}-{n}")[3])
-    medians, paces = {}, {}
-    for size in (small, large):
-        lines, blocks = scripts[size]
-        for times in runs[size]:
-            if not ran_every_line(lines, times):
-                raise RuntimeError(f"a run at {size} records stopped early")
-        paces[size] = statistics.median(pace_of_run(lines, times) for times in runs[size])
-        for action, block in zip(actions, blocks):
-            sums = [sum(times.get(n, 0.0) for n in block["timed"]) for times in runs[size]]
-            medians.setdefault(action["name"], {})[size] = statistics.median(sums)
     actions_by_name = {a["name"]: a for a in actions}
+    medians, paces = measure_rounds(runner, actions, (small, large), arguments.runs, "run",
+                                    first)
+    rows = {name: judge(name, actions_by_name[name]["unit"],
+                        len(actions_by_name[name]["timed"]), (small, large),
+                        (cost[small], cost[large]))
+            for name, cost in medians.items()}
+
+    def measure_again(names, number):
+        suspects = [actions_by_name[name] for name in names]
+        again, _ = measure_rounds(runner, suspects, (small, large), arguments.runs,
+                                  f"again{number}", {})
+        return {name: judge(name, actions_by_name[name]["unit"],
+                            len(actions_by_name[name]["timed"]), (small, large),
+                            (again[name][small], again[name][large]))
+                for name in names}
+
+    history = confirm_growth(rows, measure_again)
 
     known = read_known_growth(arguments.known)
-    grown, known_grown, rows = [], [], []
-    for name, cost in medians.items():
-        action = actions_by_name[name]
-        row = judge(name, action["unit"], len(action["timed"]), (small, large),
-                    (cost[small], cost[large]))
+    grown, known_grown, table = [], [], []
+    for name, rounds in history.items():
+        row = dict(rounds[-1])
+        if len(rounds) > 1:
+            row["rounds"] = [r["ratio"] for r in rounds]
         if row["verdict"] == "GROWS":
             if any(re.search(pattern, name) for pattern in known):
                 row["verdict"] = "GROWS (known)"
                 known_grown.append(name)
             else:
                 grown.append(name)
-        rows.append(row)
+        table.append(row)
+    rows = table
 
     print(f"scale guard: {len(rows)} actions at {small} and {large} records, CPU time per unit "
           f"(medians of {arguments.runs} runs), bound {GROWTH_BOUND}x, floor "
@@ -683,7 +742,8 @@ def main():
     print(f"{'action':<52} {'unit':<7} {small:>10} {large:>10} {'ratio':>6}  verdict")
     for row in rows:
         print(f"{row['action'][:52]:<52} {row['unit']:<7} {row['small']:>8.1f}us "
-              f"{row['large']:>8.1f}us {row['ratio']:>5.2f}x  {row['verdict']}")
+              f"{row['large']:>8.1f}us {row['ratio']:>5.2f}x  {row['verdict']}"
+              + (f" (rounds: {rounds_text(row['rounds'])})" if "rounds" in row else ""))
     print(f"not driven ({len(skipped)}):")
     for name, reason in skipped:
         print(f"  {name}: {reason}")

@@ -62,6 +62,75 @@ click PANEL WIDGET                        a click on the widget
 """
 
 
+def row_of(name, ratio):
+    """A row of an action whose four lines cost 4 ms at 1k and `ratio` times that at 8k."""
+    return guard.judge(name, "action", 4, SIZES, (4000.0, 4000.0 * ratio))
+
+
+class ConfirmGrowthTest(unittest.TestCase):
+    def test_an_action_fails_only_when_past_the_bound_in_every_round(self):
+        cases = [
+            # (its growth in each round the guard would measure, rounds it runs in, verdict)
+            ([1.1, 9.0, 9.0], 1, "ok"),               # under the bound: not measured again
+            ([3.5, 1.2, 3.5], 2, "ok"),               # past it once (a busy machine), then not
+            ([3.5, 3.5, 1.2], 3, "ok"),               # past it twice, then not
+            ([3.5, 3.1, 2.9], 3, "GROWS"),            # past it in every round
+            ([8.0, 8.0, 8.0], 3, "GROWS"),            # linear in the document
+            ([3.5, 0.0, 3.5], 2, "below floor"),      # too little to judge the second time
+        ]
+        for ratios, ran, verdict in cases:
+            with self.subTest(ratios=ratios):
+                measured = []
+
+                def measure(names, number):
+                    measured.append((number, list(names)))
+                    return {name: row_of(name, ratios[number]) for name in names}
+
+                history = guard.confirm_growth({"a": row_of("a", ratios[0])}, measure)
+                self.assertEqual(len(history["a"]), ran)
+                self.assertEqual(history["a"][-1]["verdict"], verdict)
+                self.assertEqual(measured, [(n, ["a"]) for n in range(1, ran)])
+
+    def test_only_the_suspects_still_past_the_bound_run_again(self):
+        growth = {"a": [3.0, 3.0, 3.0], "b": [3.0, 1.0, 3.0], "c": [1.0, 3.0, 3.0]}
+        measured = []
+
+        def measure(names, number):
+            measured.append(list(names))
+            return {name: row_of(name, growth[name][number]) for name in names}
+
+        rows = {name: row_of(name, ratios[0]) for name, ratios in growth.items()}
+        history = guard.confirm_growth(rows, measure)
+        self.assertEqual(measured, [["a", "b"], ["a"]])
+        self.assertEqual({name: rounds[-1]["verdict"] for name, rounds in history.items()},
+                         {"a": "GROWS", "b": "ok", "c": "ok"})
+
+
+class MeasureRoundsTest(unittest.TestCase):
+    def test_runs_alternate_between_the_sizes_and_the_medians_are_per_action(self):
+        class CountingRunner:
+            def __init__(self):
+                self.order = []
+
+            def run(self, lines, records, tag):
+                self.order.append((records, tag))
+                first = len(guard.placed_path_lines("records.xml")) + 1
+                # Each line costs its run's number at 1k, eight times that at 8k.
+                cost = (len(self.order) + 1) * (8 if records == 8000 else 1)
+                return 0, "", "", {n: float(cost) for n in range(1, first + len(lines))}
+
+        actions = [{"name": "a", "unit": "action", "prepare": [], "timed": ["t1", "t2"]}]
+        runner = CountingRunner()
+        lines = guard.build_script(actions, 1000)[0]
+        first = len(guard.placed_path_lines("records.xml")) + 1
+        first_runs = {size: {n: 1.0 for n in range(1, first + len(lines))} for size in SIZES}
+        medians, _ = guard.measure_rounds(runner, actions, SIZES, 3, "again1", first_runs)
+        self.assertEqual(runner.order, [(1000, "again1-1000-1"), (8000, "again1-8000-1"),
+                                        (1000, "again1-1000-2"), (8000, "again1-8000-2")])
+        # Runs: the first (1 a line), then 2 and 4 at 1k, 3*8 and 5*8 at 8k; two lines each.
+        self.assertEqual(medians["a"], {1000: 4.0, 8000: 48.0})
+
+
 class KnownGrowthTest(unittest.TestCase):
     def test_patterns_and_comments_of_the_list(self):
         with tempfile.TemporaryDirectory() as folder:

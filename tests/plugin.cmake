@@ -126,6 +126,7 @@ vl_add_test(NAME plugin_tests
         reports/excel/XlsxSheetScannerTest.cpp
         reports/excel/StyledWorkbookWriterTest.cpp
         reports/package/OutputPackageTest.cpp
+        reports/package/ZipArchiveTest.cpp
         reports/package/WritersUnderAFileSizeLimitTest.cpp
         reports/package/ReportCSVTest.cpp
         reports/package/ReportRowReaderTest.cpp

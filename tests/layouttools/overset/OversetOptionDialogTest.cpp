@@ -138,3 +138,34 @@ TEST_F(OversetOptionTest, OkRefusesNoKindAStepOfZeroOrLessAndANegativeLimit)
     }
     EXPECT_EQ(NoteOptions(), "0/8/1/-");
 }
+
+// The ends of what the boxes take are taken at OK as well: the finest step, the largest step
+// and a limit of zero or of the largest number, each for a kind of its own group.
+TEST_F(OversetOptionTest, OkTakesTheEndsOfTheStepAndLimitRanges)
+{
+    ShowNote();
+    struct Row {
+        const char* name;
+        Entry entry;
+        const char* shown;
+    };
+    const Row rows[] = {
+        {"finest step", {0, "8", "0.01"}, "Point size (limit=8 step=0.01)"},
+        {"finest step of a scale", {1, "70", "0.01"}, "Horizontal scale (limit=70 step=0.01)"},
+        {"limit zero", {3, "0", "1"}, "Leading (limit=0 step=1)"},
+        {"largest limit and step",
+         {4, "1000000000000000", "1000000000000000"},
+         "Tracking (limit=1000000000000000 step=1000000000000000)"},
+    };
+    std::vector<std::string> shown;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        mHost.Expect(kVLOverSetOptionDialogRsrcID, [&row](host::DialogRobot& dialog) {
+            Fill(dialog, row.entry);
+            EXPECT_FALSE(dialog.Ok().IsValid());
+        });
+        ASSERT_TRUE(mPanel->Click(kVLOverSetAddButtonWidgetID));
+        shown.push_back(row.shown);
+        EXPECT_EQ(Rows(), shown);
+    }
+}

@@ -186,6 +186,47 @@ TEST_F(DataBaseFileTest, FilesWrittenBeforeBlocksWereBoundToTheirPlaceStillRead)
     EXPECT_EQ(NoteOf(read), text);
 }
 
+// A file whose database is followed by more bytes is refused and named: after the blocks, after
+// a file without checksums, and inside blocks whose checksums are right, where only the end of
+// the database tells.
+TEST_F(DataBaseFileTest, BytesAfterTheDatabaseAreRefusedWhereverTheyAre)
+{
+    const std::unique_ptr<IDataBase> written = MakeDataBase("winter");
+    const std::string whole = mHost.PathOf("whole.db");
+    const std::string plain = mHost.PathOf("plain.db");
+    std::string error;
+    ASSERT_EQ(host::WriteDataBaseFile(*written, whole, kMagic, error), kSuccess) << error;
+    ASSERT_EQ(
+        host::WriteDataBaseFile(*written, plain, kMagic, error, host::kPlainDataBaseFileVersion),
+        kSuccess)
+        << error;
+    host::MemoryStream database = host::MemoryStream::Writer();
+    written->Write(database);
+    std::vector<uchar> longer = database.Bytes();
+    longer.push_back('x');
+    const std::vector<uchar> framed = host::FrameInChecksummedBlocks(longer);
+    // The header of the file as written: its name of the format and its version.
+    const std::string header = readFile(whole).substr(0, kMagic.size() + 4);
+    const struct {
+        const char* name;
+        std::string content;
+    } rows[] = {
+        {"after the blocks", readFile(whole) + "x"},
+        {"after a file without checksums", readFile(plain) + "x"},
+        {"inside the blocks", header + std::string(framed.begin(), framed.end())},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string path = mHost.PathOf(std::string(row.name) + ".db");
+        writeFile(path, row.content);
+        IDataBase read(*GetObjectModelInstance(), "read");
+        error.clear();
+        EXPECT_EQ(host::ReadDataBaseFile(read, path, kMagic, error), kFailure);
+        EXPECT_NE(error.find("\"" + path + "\""), std::string::npos) << error;
+        EXPECT_NE(error.find("unexpected data after the database"), std::string::npos) << error;
+    }
+}
+
 // The file's bytes cut into its header, block count and framed blocks (end block last).
 struct FramedFile {
     std::string mHead;

@@ -4,6 +4,7 @@
 
 #include "host/core/files/SavingFiles.h"
 #include "host/testkit/TemporaryFolder.h"
+#include "tests/runner/RunnerProcess.h"
 #include "tests/runner/RunnerTestFiles.h"
 
 #include <gtest/gtest.h>
@@ -54,9 +55,15 @@ int runWithPreload(const std::string& script, const std::string& outputPath,
     posix_spawn_file_actions_addopen(&actions, 1, outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0644);
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    const sigset_t defaults = runnertest::RunnerHandledSignals();
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     pid_t child = 0;
     const int spawned =
-        posix_spawn(&child, VLHOST_RUNNER_PATH, &actions, nullptr, argv.data(), envp.data());
+        posix_spawn(&child, VLHOST_RUNNER_PATH, &actions, &attributes, argv.data(), envp.data());
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     int status = 0;
     if (spawned != 0 || waitpid(child, &status, 0) != child) {

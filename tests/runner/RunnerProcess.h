@@ -17,6 +17,20 @@
 
 namespace runnertest {
 
+// The signals a runner handles: a process spawned with them as its defaults
+// (POSIX_SPAWN_SETSIGDEF) starts with each at its default whatever this process does with them
+// (a test run by `nohup` or in a shell's background ignores SIGINT and SIGHUP, which a child
+// would inherit).
+inline sigset_t RunnerHandledSignals()
+{
+    sigset_t signals;
+    sigemptyset(&signals);
+    for (int signal : {SIGXFSZ, SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) {
+        sigaddset(&signals, signal);
+    }
+    return signals;
+}
+
 // One runner process: HOME set to `home`, standard output and error together in `output`. The
 // signals a runner handles start at their defaults whatever this process does with them, so
 // that a test meets what a shell gives; `fileSizeLimit` is the largest file the runner may write
@@ -64,11 +78,7 @@ public:
         envp.push_back(nullptr);
         posix_spawnattr_t attributes;
         posix_spawnattr_init(&attributes);
-        sigset_t defaults;
-        sigemptyset(&defaults);
-        for (int signal : {SIGXFSZ, SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) {
-            sigaddset(&defaults, signal);
-        }
+        sigset_t defaults = RunnerHandledSignals();
         // An ignored disposition is inherited: set here for the moment of the spawn and put back.
         std::vector<struct sigaction> ignoredBefore(ignoredSignals.size());
         for (std::size_t i = 0; i < ignoredSignals.size(); ++i) {

@@ -4,16 +4,16 @@ the build's precompiled headers, so a file that does not include what it uses fa
 although the batched build passes. The compiler only checks each file (-fsyntax-only): no object
 is made, nothing links and no test runs.
 
-    scripts/compile-each-file.py [--jobs N] [--every K] [--no-shared-headers]
+    scripts/compile-each-file.py [--jobs N] [--every K] [--only TEXT]... [--no-shared-headers]
 
 It configures build/each-file (CC and CXX choose the compiler, as for any CMake build), reads
 the compile commands CMake writes there and runs one for each file with -fsyntax-only added, N
 at a time (default: the number of processors), each from an argument vector, never through a
 shell.
 
-Most of a file's time goes to headers every file reads: GoogleTest for a test, the standard
-headers that host/core/base/TypedID.h brings for nearly every file. Those are precompiled
-once (SHARED_HEADERS below), and a file is compiled with one only when it includes every header
+Most of a file's time goes to headers nearly every file reads: GoogleTest in a test, and the
+standard headers <functional>, <ostream>, <string>. Those are precompiled once per set of
+compile flags (SHARED_HEADERS below), and a file is compiled with one only when it includes every header
 that one holds itself, directly or through the project's headers: the precompiled header then
 holds nothing the file would not read anyway, so it hides no missing include of the file. It
 does change the order, though: the file's project headers are read after it, so one of them
@@ -23,9 +23,10 @@ alone (a one-line file that includes it), unless a file that starts with it prov
 itself reads all of). --no-shared-headers compiles every file from its own text only (slower;
 to compare the two).
 
---every K checks only every K-th file (for measuring a sample). Prints each file that fails
-with the compiler's words, then how many were checked and the CPU seconds they took; the
-status is 1 when any failed.
+--every K checks only every K-th file (for measuring a sample); --only TEXT only the files and
+headers alone whose path holds TEXT (planned as for the whole tree, for a quick look). Prints
+each file that fails with the compiler's words, then how many were checked and the CPU seconds
+they took; the status is 1 when any failed.
 """
 
 import argparse
@@ -190,32 +191,35 @@ def run(arguments, cwd):
 
 class SharedHeaders:
     """One precompiled header per set of SHARED_HEADERS and per set of compile flags, in
-    build/each-file/shared-headers, made the first time a check asks for it."""
+    build/each-file/shared-headers: named when a check is planned, made before the checks that
+    use it run."""
 
     def __init__(self):
         self.folder = BUILD / "shared-headers"
-        self.made = {}
+        self.commands = {}
 
     def header(self, name, flags, directory):
         key = hashlib.sha1(" ".join(flags_that_matter(flags)).encode()).hexdigest()[:12]
         header = self.folder / key / f"{name}.h"
-        if header not in self.made:
-            headers = dict(SHARED_HEADERS)[name]
-            header.parent.mkdir(parents=True, exist_ok=True)
-            header.write_text("".join(
-                f"#include {h}\n" for h in headers))
+        if header not in self.commands:
             # Made without the project's definitions, which a file may add freely then.
             flags = [f for f in flags if not project_definition(f)]
-            self.made[header] = (flags + ["-x", "c++-header", str(header), "-o",
-                                          str(header) + ".gch"], directory)
+            self.commands[header] = (name, flags + ["-x", "c++-header", str(header), "-o",
+                                                    str(header) + ".gch"], directory)
         return header
 
-    def make_all(self, pool):
-        """Makes every precompiled header asked for: how many failed and their CPU seconds."""
+    def make(self, headers, pool):
+        """Makes the precompiled headers named: how many failed and their CPU seconds."""
         failed = 0
         seconds = 0.0
-        for header, (status, words, used) in zip(
-                self.made, pool.map(lambda job: run(*job), self.made.values())):
+
+        def make_one(header):
+            name, arguments, directory = self.commands[header]
+            header.parent.mkdir(parents=True, exist_ok=True)
+            header.write_text("".join(f"#include {h}\n" for h in dict(SHARED_HEADERS)[name]))
+            return run(arguments, directory)
+
+        for header, (status, words, used) in zip(headers, pool.map(make_one, headers)):
             seconds += used
             if status != 0:
                 failed += 1
@@ -223,10 +227,63 @@ class SharedHeaders:
         return failed, seconds
 
 
+class Check:
+    """One compile of the check: a file of the tree, or a header alone."""
+
+    def __init__(self, what, flags, source, directory, shared_header, alone):
+        self.what = what
+        self.directory = directory
+        self.shared_header = shared_header
+        self.alone = alone
+        self.arguments = list(flags)
+        if shared_header is not None:
+            self.arguments += ["-include", str(shared_header), "-Winvalid-pch"]
+        self.arguments += ["-fsyntax-only", str(source)]
+
+
+def plan(entries, graph, shared, use_shared_headers):
+    """The checks of the files of entries, then of the headers that must be checked alone."""
+    checks = []
+    proven = set()  # headers that a file starting with them compiles as if alone
+    at_risk = {}  # header -> the flags of a file that reads it after a shared header
+    for entry in entries:
+        path = os.path.relpath(entry["file"], ROOT)
+        flags = flags_of(entry)
+        name = shared_headers_for(graph, path) if use_shared_headers else None
+        first_header = graph.first_include(path)
+        if first_header is not None and first_header.startswith("<"):
+            first_header = None
+        shared_header = None
+        if name is None:
+            if first_header:
+                proven.add(first_header)
+        else:
+            shared_header = shared.header(name, flags, entry["directory"])
+            if first_header and all(h in graph.closure(first_header)
+                                    for h in dict(SHARED_HEADERS)[name]):
+                proven.add(first_header)
+            for included in graph.closure(path):
+                if not included.startswith("<"):
+                    at_risk.setdefault(included, (flags, entry["directory"]))
+        checks.append(Check(path, flags, entry["file"], entry["directory"], shared_header, False))
+
+    for header, (flags, directory) in sorted(at_risk.items()):
+        if header in proven:
+            continue
+        source = BUILD / "alone" / (header + ".cpp")
+        source.parent.mkdir(parents=True, exist_ok=True)
+        source.write_text(f'#include "{header}"\n')
+        name = shared_headers_for(graph, header)
+        shared_header = None if name is None else shared.header(name, flags, directory)
+        checks.append(Check(f"{header} (alone)", flags, source, directory, shared_header, True))
+    return checks
+
+
 def main():
     parser = argparse.ArgumentParser(description="Compile every source file on its own.")
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1)
     parser.add_argument("--every", type=int, default=1)
+    parser.add_argument("--only", action="append", default=[], metavar="TEXT")
     parser.add_argument("--no-shared-headers", action="store_true")
     options = parser.parse_args()
     configure()
@@ -239,65 +296,29 @@ def main():
         first.setdefault(entry["file"], entry)
     entries = list(first.values())[::options.every]
 
-    graph = IncludeGraph(ROOT)
     shared = SharedHeaders()
-    checks = []  # (what is checked, arguments, folder)
-    proven = set()  # headers that a file starting with them compiles as if alone
-    at_risk = {}  # header -> the flags of a file that reads it after a shared header
-    for entry in entries:
-        path = os.path.relpath(entry["file"], ROOT)
-        flags = flags_of(entry)
-        arguments = flags + ["-fsyntax-only", entry["file"]]
-        name = None if options.no_shared_headers else shared_headers_for(graph, path)
-        first_header = graph.first_include(path)
-        if name is None:
-            if first_header and not first_header.startswith("<"):
-                proven.add(first_header)
-        else:
-            header = shared.header(name, flags, entry["directory"])
-            arguments = flags + ["-include", str(header), "-Winvalid-pch", "-fsyntax-only",
-                                 entry["file"]]
-            if first_header and not first_header.startswith("<") and all(
-                    h in graph.closure(first_header) for h in dict(SHARED_HEADERS)[name]):
-                proven.add(first_header)
-            for included in graph.closure(path):
-                if not included.startswith("<"):
-                    at_risk.setdefault(included, (flags, entry["directory"]))
-        checks.append((entry["file"], arguments, entry["directory"]))
-
-    alone_folder = BUILD / "alone"
-    alone = 0
-    for header, (flags, directory) in sorted(at_risk.items()):
-        if header in proven:
-            continue
-        alone += 1
-        source = alone_folder / (header + ".cpp")
-        source.parent.mkdir(parents=True, exist_ok=True)
-        source.write_text(f'#include "{header}"\n')
-        arguments = flags + ["-fsyntax-only", str(source)]
-        name = shared_headers_for(graph, header)
-        if name is not None:
-            shared_header = shared.header(name, flags, directory)
-            arguments = flags + ["-include", str(shared_header), "-Winvalid-pch",
-                                 "-fsyntax-only", str(source)]
-        checks.append((f"{header} (alone)", arguments, directory))
+    checks = plan(entries, IncludeGraph(ROOT), shared, not options.no_shared_headers)
+    if options.only:
+        checks = [c for c in checks if any(text in c.what for text in options.only)]
+    needed = list(dict.fromkeys(c.shared_header for c in checks if c.shared_header is not None))
 
     # CPU seconds: the precompiled headers, the files, the headers alone.
-    seconds = [0.0, 0.0, 0.0]
+    seconds = {"shared": 0.0, "files": 0.0, "alone": 0.0}
     with concurrent.futures.ThreadPoolExecutor(max_workers=options.jobs) as pool:
-        failed, seconds[0] = shared.make_all(pool)
+        failed, seconds["shared"] = shared.make(needed, pool)
         if failed == 0:
-            for index, ((what, _, _), (status, words, used)) in enumerate(zip(
-                    checks, pool.map(lambda check: run(check[1], check[2]), checks))):
-                seconds[1 if index < len(entries) else 2] += used
+            for check, (status, words, used) in zip(
+                    checks, pool.map(lambda c: run(c.arguments, c.directory), checks)):
+                seconds["alone" if check.alone else "files"] += used
                 if status != 0:
                     failed += 1
-                    print(f"FAILED: {what}\n{words}", flush=True)
+                    print(f"FAILED: {check.what}\n{words}", flush=True)
     used = resource.getrusage(resource.RUSAGE_CHILDREN)
-    print(f"compile-each-file: {len(entries)} files and {alone} headers alone checked, "
-          f"{failed} failed, {used.ru_utime + used.ru_stime:.0f} CPU seconds "
-          f"({len(shared.made)} shared headers {seconds[0]:.0f}, files {seconds[1]:.0f}, "
-          f"headers alone {seconds[2]:.0f})")
+    alone = sum(1 for c in checks if c.alone)
+    print(f"compile-each-file: {len(checks) - alone} files and {alone} headers alone checked, "
+          f"{failed} failed, {used.ru_utime + used.ru_stime:.0f} CPU seconds ({len(needed)} "
+          f"shared headers {seconds['shared']:.0f}, files {seconds['files']:.0f}, headers alone "
+          f"{seconds['alone']:.0f})")
     return 1 if failed else 0
 
 

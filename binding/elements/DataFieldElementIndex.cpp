@@ -203,7 +203,8 @@ void DataFieldElementIndex::Detach(uint32 uid)
     mEntries.erase(found);
 }
 
-bool DataFieldElementIndex::ReadEntry(IDataBase& db, uint32 uid, ElementData& data)
+bool DataFieldElementIndex::ReadEntry(IDataBase& db, uint32 uid, ElementData& data,
+                                      const host::ChildEditsStamp* known)
 {
     const XMLReference reference(&db, UID(uid));
     InterfacePtr<IIDXMLElement> element(reference.Instantiate());
@@ -226,8 +227,20 @@ bool DataFieldElementIndex::ReadEntry(IDataBase& db, uint32 uid, ElementData& da
     data.mPath = StringUtils::ConvertWideStringToUTF8(path);
     data.mContent = element->GetContentItem().Get();
     data.mFrame = data.mContent != 0 ? GetContentFrame(*element).GetUID().Get() : 0;
-    const std::vector<UID> children = element->GetChildUIDs();
+    data.mChildStamp = element->GetChildEditsStamp();
     data.mChildren.clear();
+    data.mChildEdits.clear();
+    // A long list the element logs is followed by its edits: a tagged frame among thousands of
+    // the root's children costs that one edit, not a read of them all.
+    data.mChildrenByEdits = known != nullptr && known->mHistory != 0 &&
+                            element->CollectChildEditsSince(*known, data.mChildEdits);
+    if (data.mChildrenByEdits) {
+        mChildrenRead += data.mChildEdits.size();
+        return true;
+    }
+    data.mChildEdits.clear();
+    const std::vector<UID> children = element->GetChildUIDs();
+    mChildrenRead += children.size();
     data.mChildren.reserve(children.size());
     for (const UID& child : children) {
         data.mChildren.push_back(child.Get());
@@ -241,7 +254,11 @@ void DataFieldElementIndex::File(uint32 uid, ElementData&& data, Entry& entry)
     entry.mPath = nullptr;
     entry.mContent = data.mContent;
     entry.mFrame = data.mFrame;
-    entry.mChildren = std::move(data.mChildren);
+    if (!data.mChildrenByEdits) {
+        entry.mChildren = std::move(data.mChildren);
+    }
+    // Read by edits, the stamp is that of the copy once the edits are applied to it.
+    entry.mChildStamp = data.mChildStamp;
     if (!data.mKey.empty()) {
         const auto filed = mByRecordKey.try_emplace(std::move(data.mKey)).first;
         KeyEntry& key = filed->second;
@@ -344,12 +361,30 @@ void DataFieldElementIndex::Reread(IDataBase& db, uint32 uid, std::unordered_set
     }
     Entry& stored = mEntries[uid];
     ElementData fresh;
-    const bool readable = ReadEntry(db, uid, fresh);
+    const bool readable = ReadEntry(db, uid, fresh, &stored.mChildStamp);
     if (stored.SameAs(fresh)) {
-        return;  // touched but as it was: no answer changes
+        // Touched but as it was: no answer changes. The list is the one of the stamp read.
+        stored.mChildStamp = fresh.mChildStamp;
+        return;
     }
     mChanged = true;
     Unfile(uid, stored);
+    if (fresh.mChildrenByEdits) {
+        const std::vector<host::ChildListEdit> edits = std::move(fresh.mChildEdits);
+        File(uid, std::move(fresh), stored);
+        if (ApplyChildEdits(db, uid, edits)) {
+            return;
+        }
+        // Edits that do not fit the copy (they never should): the list is read whole.
+        ElementData whole;
+        ReadEntry(db, uid, whole);
+        Entry& entry = mEntries[uid];
+        std::vector<uint32> before = std::move(entry.mChildren);
+        entry.mChildren = std::move(whole.mChildren);
+        entry.mChildStamp = whole.mChildStamp;  // the stamp of the list read whole
+        ApplyChildren(db, uid, before);
+        return;
+    }
     std::vector<uint32> before = std::move(stored.mChildren);
     File(uid, std::move(fresh), stored);
     if (!readable) {
@@ -363,6 +398,90 @@ void DataFieldElementIndex::Reread(IDataBase& db, uint32 uid, std::unordered_set
         return;
     }
     ApplyChildren(db, uid, before);
+}
+
+bool DataFieldElementIndex::ApplyChildEdits(IDataBase& db, uint32 uid,
+                                            const std::vector<host::ChildListEdit>& edits)
+{
+    if (edits.empty()) {
+        return true;
+    }
+    // The element's entry stays where it is while its children are attached and detached.
+    std::vector<uint32>& children = mEntries[uid].mChildren;
+    // Each child the edits touch, in the order first touched, with whether it is listed before
+    // the edits and after them: the logged lists hold no child twice, so the kind of the first
+    // edit of a child tells whether it was listed before, that of its last whether it is now.
+    struct Touched {
+        uint32 mChild;
+        bool mListedBefore;
+        bool mListedAfter;
+    };
+    std::vector<Touched> touched;
+    std::unordered_map<uint32, std::size_t> touchedAt;
+    std::size_t applied = 0;
+    for (; applied < edits.size(); ++applied) {
+        const host::ChildListEdit& edit = edits[applied];
+        const uint32 child = edit.mChild.Get();
+        const bool insert = edit.mKind == host::ChildListEdit::Kind::kInsert;
+        const bool remove = edit.mKind == host::ChildListEdit::Kind::kRemove;
+        const auto place = static_cast<std::size_t>(edit.mIndex);
+        const bool fits =
+            edit.mIndex >= 0 && ((insert && place <= children.size()) ||
+                                 (remove && place < children.size() && children[place] == child));
+        if (!fits) {
+            break;
+        }
+        const auto at = children.begin() + static_cast<std::ptrdiff_t>(place);
+        if (insert) {
+            children.insert(at, child);
+        } else {
+            children.erase(at);
+        }
+        const auto [found, first] = touchedAt.try_emplace(child, touched.size());
+        if (first) {
+            touched.push_back({child, remove, insert});
+        } else {
+            touched[found->second].mListedAfter = insert;
+        }
+    }
+    if (applied < edits.size()) {
+        // Undone in reverse, the copy is the one read before.
+        while (applied > 0) {
+            const host::ChildListEdit& edit = edits[--applied];
+            const auto at = children.begin() + static_cast<std::ptrdiff_t>(edit.mIndex);
+            if (edit.mKind == host::ChildListEdit::Kind::kInsert) {
+                children.erase(at);
+            } else {
+                children.insert(at, edit.mChild.Get());
+            }
+        }
+        return false;
+    }
+    mAllElementsStale = true;
+    // As ApplyChildren does with the changed middle of a list read whole: children taken out are
+    // detached, children listed before and after (moved within the list) keep their subtrees,
+    // and the others listed now are attached.
+    std::unordered_set<uint32> stayed;
+    for (const Touched& child : touched) {
+        if (!child.mListedBefore) {
+            continue;
+        }
+        const auto entry = mEntries.find(child.mChild);
+        if (entry == mEntries.end() || entry->second.mParent != uid) {
+            continue;
+        }
+        if (child.mListedAfter) {
+            stayed.insert(child.mChild);
+        } else {
+            Detach(child.mChild);
+        }
+    }
+    for (const Touched& child : touched) {
+        if (child.mListedAfter && stayed.count(child.mChild) == 0) {
+            Attach(db, child.mChild, uid);
+        }
+    }
+    return true;
 }
 
 void DataFieldElementIndex::ApplyChildren(IDataBase& db, uint32 uid,

@@ -5,6 +5,7 @@
 #include "host/core/base/DataBaseHandle.h"
 #include "host/core/base/Types.h"
 #include "host/core/base/UID.h"
+#include "host/document/xml/ChildEditLog.h"
 #include "host/document/xml/XMLReference.h"
 
 #include <memory>
@@ -23,7 +24,10 @@ namespace VL {
 // change journal (host::ChangeJournal): every look-up first applies the UIDs changed since the
 // last one, reading again only the elements they touch (an element added, removed, moved or
 // retagged, a field map set on it or on the frame it reads through to, and what undo and redo
-// apply to them). The whole document is read again only for another front document, a root
+// apply to them); of a long child list that changed (the root's, with an element per placed
+// record) it reads only the edits made since it last read the list, which the element logs
+// (IIDXMLElement::CollectChildEditsSince), and the whole list only when the element cannot tell
+// them. The whole document is read again only for another front document, a root
 // element that changed, or a journal that no longer reaches back far enough. An answer
 // therefore always equals a fresh walk of the document, and a look-up costs the elements it
 // answers and the changes made since, not the document's size. Each session keeps its own index
@@ -95,6 +99,9 @@ public:
     // The children it stepped over to learn elements' places among their parents' children
     // when it put answers in document order (tests count them).
     uint64 GetChildrenStepped() const { return mChildrenStepped; }
+    // The children it read from the elements' child lists: whole lists read, and the edits of
+    // long lists read instead (tests count them).
+    uint64 GetChildrenRead() const { return mChildrenRead; }
     // The look-ups answered by record key or data path (tests count them).
     uint64 GetLookUps() const { return mLookUps; }
 
@@ -113,6 +120,12 @@ private:
         uint32 mContent = 0;
         uint32 mFrame = 0;
         std::vector<uint32> mChildren;
+        // Where the child list stood in its edits when read.
+        host::ChildEditsStamp mChildStamp;
+        // When the element's log told the child list's edits since the entry's stamp instead of
+        // the list being read whole: the edits, in order (mChildren then stays empty).
+        bool mChildrenByEdits = false;
+        std::vector<host::ChildListEdit> mChildEdits;
     };
     // One element of the structure as the index last read it. Its record key and data path
     // are the texts the look-up tables keep them under (null for none), not copies of their
@@ -126,13 +139,17 @@ private:
         uint32 mContent = 0;
         uint32 mFrame = 0;
         std::vector<uint32> mChildren;
+        // Where the child list stood in its edits when mChildren was read or last brought up to
+        // date.
+        host::ChildEditsStamp mChildStamp;
 
         // Whether the element's own data and child list are those read (the parent aside).
         bool SameAs(const ElementData& data) const
         {
+            const bool sameChildren =
+                data.mChildrenByEdits ? data.mChildEdits.empty() : mChildren == data.mChildren;
             return TextOf(mKey) == data.mKey && TextOf(mPath) == data.mPath &&
-                   mContent == data.mContent && mFrame == data.mFrame &&
-                   mChildren == data.mChildren;
+                   mContent == data.mContent && mFrame == data.mFrame && sameChildren;
         }
     };
     static const std::string& TextOf(const std::string* text)
@@ -153,10 +170,13 @@ private:
     // Drops the element and its subtree.
     void Detach(uint32 uid);
     // Reads the element's own data and child list into `data`; false when the element
-    // cannot be instantiated.
-    bool ReadEntry(IDataBase& db, uint32 uid, ElementData& data);
+    // cannot be instantiated. Given the stamp of a copy of the child list, reads only the
+    // list's edits since, when the element can tell them.
+    bool ReadEntry(IDataBase& db, uint32 uid, ElementData& data,
+                   const host::ChildEditsStamp* known = nullptr);
     // Files the element under what was read of it, and makes `entry` hold it (its texts
-    // those of the tables, its children those read).
+    // those of the tables, its children those read, or its own ones when only the edits were
+    // read).
     void File(uint32 uid, ElementData&& data, Entry& entry);
     void Unfile(uint32 uid, const Entry& entry);
     void AddDependent(uint32 item, uint32 uid);
@@ -164,6 +184,10 @@ private:
     // Re-reads the element's data after a change of it or of what it reads through to.
     void Reread(IDataBase& db, uint32 uid, std::unordered_set<uint32>& reread);
     void ApplyChildren(IDataBase& db, uint32 uid, const std::vector<uint32>& before);
+    // Applies the child list's edits to the element's copy of it, then detaches the children
+    // they took out and attaches those they put in. False, with the copy as it was and nothing
+    // attached or detached, when an edit does not fit the copy.
+    bool ApplyChildEdits(IDataBase& db, uint32 uid, const std::vector<host::ChildListEdit>& edits);
     std::vector<DataFieldElement> InDocumentOrder(const std::vector<uint32>& uids) const;
     std::vector<std::size_t> PathOf(uint32 uid) const;
     // The place of the child among its parent's children: a search among a few, the host's
@@ -210,6 +234,7 @@ private:
     bool mChanged = false;
     uint64 mReadSerial = 0;
     uint64 mElementsRead = 0;
+    uint64 mChildrenRead = 0;
     uint64 mWholeReads = 0;
     std::shared_ptr<const CheckedAnswers> mChecked;
 };

@@ -86,6 +86,12 @@ private:
 class ChildListHolder {
 public:
     virtual ChildList& GetUndoableChildList() = 0;
+    // Applies an edit that undo or redo replays to the list; answers the edit that reverts it.
+    // An implementation that follows its list's edits overrides it to see them too.
+    virtual ChildListEdit ApplyUndoableEdit(const ChildListEdit& edit)
+    {
+        return GetUndoableChildList().Apply(edit);
+    }
 
 protected:
     ~ChildListHolder() = default;

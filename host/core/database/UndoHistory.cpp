@@ -244,9 +244,9 @@ UndoRecord UndoHistory::ApplyOne(const UndoRecord& record)
     case UndoRecord::Kind::kChildListEdit: {
         auto* holder = part ? dynamic_cast<ChildListHolder*>(part->mImplementation) : nullptr;
         const ChildListEdit* edit = record.FindChildListEdit();
-        inverse = UndoRecord::ChildListEdited(
-            uid, classID, interfaceID,
-            holder && edit ? holder->GetUndoableChildList().Apply(*edit) : ChildListEdit());
+        inverse = UndoRecord::ChildListEdited(uid, classID, interfaceID,
+                                              holder && edit ? holder->ApplyUndoableEdit(*edit)
+                                                             : ChildListEdit());
         break;
     }
     case UndoRecord::Kind::kPartEdit: {

@@ -5,6 +5,7 @@
 #include "host/core/ids/XMLIDs.h"
 #include "host/core/objectmodel/IPMUnknown.h"
 #include "host/core/strings/WideString.h"
+#include "host/document/xml/ChildEditLog.h"
 #include "host/document/xml/XMLReference.h"
 
 #include <vector>
@@ -73,4 +74,15 @@ public:
     // Takes `child` out of the children (undo records this one edit); answers the index it had,
     // or -1 when it was none of them.
     virtual int32 RemoveChildUID(UID child) = 0;
+
+    // Where the child list stands in its edits, and the edits (insertions and removals, at the
+    // places they took) made since a stamp it gave, so that a reader who keeps a copy of a long
+    // list brings it up to date by what changed. Only a long list without duplicates keeps its
+    // last edits; CollectChildEditsSince answers false (nothing appended) when it cannot tell
+    // them all (a short list, one replaced whole, read back or undone whole since, or a reader
+    // further behind than the edits kept): the reader then reads the whole list.
+    virtual host::ChildEditsStamp GetChildEditsStamp() const = 0;
+    [[nodiscard]] virtual bool
+    CollectChildEditsSince(const host::ChildEditsStamp& stamp,
+                           std::vector<host::ChildListEdit>& edits) const = 0;
 };

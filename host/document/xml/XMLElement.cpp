@@ -11,13 +11,15 @@
 #include "host/document/xml/XMLTag.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace host {
 
 // The host's IIDXMLElement (kXMLElementImpl, the one implementation of every element).
 // Persistent: tag, attributes, parent, children and content, read and written as one block.
-// Inserting or removing one child records that one edit for undo, not the whole child list.
+// Inserting or removing one child records that one edit for undo, not the whole child list, and
+// a long list logs its last edits (ChildEditLog) so that a reader's copy follows them.
 class XMLElement final : public CPMUnknown<IIDXMLElement>, public ChildListHolder {
 public:
     explicit XMLElement(IPMUnknown* boss) : CPMUnknown<IIDXMLElement>(boss) {}
@@ -105,7 +107,7 @@ public:
     void SetChildUIDs(const std::vector<UID>& children) override
     {
         PreDirty();
-        mChildren.Assign(children);
+        AssignChildren(children);
     }
     void InsertChildUID(int32 index, UID child) override
     {
@@ -121,7 +123,23 @@ public:
         return index;
     }
 
+    host::ChildEditsStamp GetChildEditsStamp() const override
+    {
+        return mChildEdits ? mChildEdits->GetStamp() : ChildEditsStamp();
+    }
+    bool CollectChildEditsSince(const ChildEditsStamp& stamp,
+                                std::vector<ChildListEdit>& edits) const override
+    {
+        return mChildEdits && mChildEdits->CollectSince(stamp, edits);
+    }
+
     ChildList& GetUndoableChildList() override { return mChildren; }
+    ChildListEdit ApplyUndoableEdit(const ChildListEdit& edit) override
+    {
+        const ChildListEdit revert = mChildren.Apply(edit);
+        NoteChildEdit(revert);
+        return revert;
+    }
 
     void ReadWrite(IPMStream& stream, ImplementationID);
 
@@ -143,13 +161,43 @@ private:
     void EditChildren(const ChildListEdit& edit)
     {
         PreDirtyChildList(GetBoss(), this, edit);
-        mChildren.Apply(edit);
+        NoteChildEdit(mChildren.Apply(edit));
+    }
+    // Logs the edit just applied to the children, given by the edit that reverts it. Only a
+    // list that keeps a map from child to chunk (long, without duplicates) keeps a log: a short
+    // one is cheap to read whole, and in one without duplicates an insertion or removal says
+    // whether the child is listed. A list that becomes one starts a new log (a new history:
+    // nobody read it under that one yet); one that stops dropping it.
+    void NoteChildEdit(const ChildListEdit& revert)
+    {
+        if (revert.mKind == ChildListEdit::Kind::kNone) {
+            return;
+        }
+        if (!mChildren.IsIndexed()) {
+            mChildEdits.reset();
+            return;
+        }
+        if (!mChildEdits) {
+            mChildEdits = std::make_unique<ChildEditLog>();
+            return;
+        }
+        const bool inserted = revert.mKind == ChildListEdit::Kind::kRemove;
+        mChildEdits->Add({inserted ? ChildListEdit::Kind::kInsert : ChildListEdit::Kind::kRemove,
+                          revert.mIndex, revert.mChild});
+    }
+    // Replaces every child: the list's log, if any, ends (a reader reads it whole again).
+    void AssignChildren(const std::vector<UID>& children)
+    {
+        mChildren.Assign(children);
+        mChildEdits.reset();
     }
 
     XMLTag mTag;
     std::vector<Attribute> mAttributes;
     UID mParent;
     ChildList mChildren;
+    // The children's last edits while the list is long (null while it keeps none).
+    std::unique_ptr<ChildEditLog> mChildEdits;
     ContentKind mContentKind = ContentKind::kNone;
     UID mContent;
 };
@@ -179,7 +227,7 @@ void XMLElement::ReadWrite(IPMStream& stream, ImplementationID)
     std::vector<UID> children = stream.IsWriting() ? mChildren.ToVector() : std::vector<UID>();
     XferUIDs(stream, children);
     if (stream.IsReading()) {
-        mChildren.Assign(children);
+        AssignChildren(children);
     }
     int32 kind = static_cast<int32>(mContentKind);
     stream.XferInt32(kind);

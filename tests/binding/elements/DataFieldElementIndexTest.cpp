@@ -6,6 +6,8 @@
 #include "host/core/database/ChangeJournal.h"
 #include "host/core/database/UIDList.h"
 #include "host/core/strings/PMString.h"
+#include "host/document/xml/IIDXMLElement.h"
+#include "host/document/xml/IXMLElementCommands.h"
 #include "host/document/xml/XMLStructureEdits.h"
 #include "host/testkit/LayoutActions.h"
 #include "host/testkit/XMLActions.h"
@@ -589,4 +591,75 @@ TEST_F(DataFieldElementIndexTest, OrdersAfterEachUndoStepWithoutSteppingOverTheR
     // The elements are the root's children: none of them is stepped over, where a place map
     // made again after each step would step over all of them every step.
     EXPECT_LT(stepped() - before, static_cast<uint64>(kFrames));
+}
+
+// A root of thousands of elements, then frames tagged at its front, middle and end, untagged,
+// retagged, bound, and each step undone and redone: after each edit the index answers as a
+// fresh walk, and it read only what the edit changed of the root's child list (its edits), not
+// the whole list again.
+TEST_F(DataFieldElementIndexTest, FollowsEditsOfALongRootByTheEditsNotTheWholeList)
+{
+    constexpr int kRootChildren = 2000;
+    const XMLReference root =
+        mHost.Call([&] { return host::XMLActions::RootOf(mLayout->GetDocument()); });
+    // The root's children in one call, so that the index checks itself once for them all.
+    ASSERT_EQ(mHost.Call([&] {
+        CmdUtils::SequenceContext sequence(PMString("Add Elements"));
+        InterfacePtr<IXMLElementCommands> commands(UtilsBoss::QueryUtils<IXMLElementCommands>());
+        for (int i = 0; i < kRootChildren; ++i) {
+            InterfacePtr<IIDXMLElement> parent(root.Instantiate());
+            const ErrorCode made = commands->CreateElement(Wide("row"), kInvalidUID, root,
+                                                           parent->GetChildCount(), kTrue, nullptr);
+            if (made != kSuccess) {
+                return made;
+            }
+        }
+        return kSuccess;
+    }),
+              kSuccess);
+    ExpectIndexAsScanned("the root's children");
+    const auto childrenRead = [&] {
+        return mHost.Call(
+            [] { return VL::DataFieldElementIndex::OfFrontDocument().GetChildrenRead(); });
+    };
+    const auto newFrame = [&] { return mLayout->AddGraphicFrame(PMRect(10, 10, 40, 40)); };
+    XMLReference front;
+    XMLReference middle;
+    XMLReference end;
+    const auto tagAt = [&](int32 index, XMLReference& made) {
+        ASSERT_EQ(host::XMLActions::Tag(mHost, newFrame(), "frame", root, index, made), kSuccess);
+    };
+    const auto untag = [&](const XMLReference& element) {
+        ASSERT_EQ(host::XMLActions::Untag(mHost, element), kSuccess);
+    };
+    const auto undo = [&] { ASSERT_TRUE(mHost.Undo(db())); };
+    const auto redo = [&] { ASSERT_TRUE(mHost.Redo(db())); };
+    const Edit edits[] = {
+        {"a frame tagged at the front", [&] { tagAt(0, front); }},
+        {"a frame tagged in the middle", [&] { tagAt(kRootChildren / 2, middle); }},
+        {"a frame tagged at the end", [&] { tagAt(-1, end); }},
+        {"a frame bound to a field", [&] { TagItem(newFrame(), "//Lamps/L-100/title"); }},
+        {"undoing the binding", undo},
+        {"redoing the binding", redo},
+        {"the front element untagged", [&] { untag(front); }},
+        {"the middle element untagged", [&] { untag(middle); }},
+        {"undoing the middle untagging", undo},
+        {"undoing the front untagging", undo},
+        {"redoing the front untagging", redo},
+        {"redoing the middle untagging", redo},
+        {"the end element retagged",
+         [&] { ASSERT_EQ(host::XMLActions::Retag(mHost, end, "last"), kSuccess); }},
+        {"undoing the retagging", undo},
+        {"undoing the middle untagging again", undo},
+        {"redoing it again", redo},
+    };
+    // An edit changes one or two of the root's children; the index may read the few children of
+    // an element it reads whole (a frame's), never the root's thousands.
+    constexpr uint64 kBound = 16;
+    for (const Edit& edit : edits) {
+        const uint64 before = childrenRead();
+        edit.mApply();
+        EXPECT_LE(childrenRead() - before, kBound) << edit.mName;
+        ExpectIndexAsScanned(edit.mName);
+    }
 }

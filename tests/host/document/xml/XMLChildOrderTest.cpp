@@ -175,3 +175,104 @@ TEST_F(XMLChildOrderTest, UntaggingAmongManySiblingsKeepsOnlyItsEditsForUndo)
     ASSERT_TRUE(mHost.Undo(db()));
     EXPECT_EQ(Structure(), moved);
 }
+
+// A reader's copy of the root's long child list, brought up to date by the edits the root tells
+// since the copy's stamp, equals the list after each edit, its undo and its redo; where the
+// root cannot tell them all (the list set whole, or more edits than it keeps), it says so and
+// tells none.
+TEST_F(XMLChildOrderTest, ACopyFollowsTheChildListByItsEdits)
+{
+    struct Row {
+        const char* name;
+        std::function<void()> edit;  // inside one step
+        bool told;
+    };
+    const Row rows[] = {
+        {"insert in the middle",
+         [this] {
+             XMLReference made;
+             EXPECT_EQ(host::CreateElement(WideString("new"), kInvalidUID, Root(), 300, made),
+                       kSuccess);
+         },
+         true},
+        {"move from the middle into another element",
+         [this] { EXPECT_EQ(host::MoveElement(mChildren[200], mChildren[450], 0), kSuccess); },
+         true},
+        {"remove from the front, then insert after the first",
+         [this] {
+             EXPECT_EQ(host::RemoveElement(mChildren[0], true, false), kSuccess);
+             XMLReference made;
+             EXPECT_EQ(host::CreateElement(WideString("new"), kInvalidUID, Root(), 1, made),
+                       kSuccess);
+         },
+         true},
+        {"more inserts than the root keeps",
+         [this] {
+             for (std::size_t i = 0; i <= host::ChildEditLog::kKept; ++i) {
+                 XMLReference made;
+                 EXPECT_EQ(host::CreateElement(WideString("new"), kInvalidUID, Root(), 7, made),
+                           kSuccess);
+             }
+         },
+         false},
+        {"the whole list set",
+         [this] {
+             std::vector<UID> uids;
+             for (auto child = mChildren.rbegin(); child != mChildren.rend(); ++child) {
+                 uids.push_back(child->GetUID());
+             }
+             Element(Root())->SetChildUIDs(uids);
+         },
+         false},
+    };
+    using Copy = std::pair<host::ChildEditsStamp, std::vector<UID>>;
+    const auto read = [this] {
+        InterfacePtr<IIDXMLElement> root = Element(Root());
+        return Copy(root->GetChildEditsStamp(), root->GetChildUIDs());
+    };
+    // Brings the copy up to date by the root's edits; false when the root cannot tell them.
+    const auto follow = [this](Copy& copy) {
+        std::vector<host::ChildListEdit> edits;
+        InterfacePtr<IIDXMLElement> root = Element(Root());
+        if (!root->CollectChildEditsSince(copy.first, edits)) {
+            EXPECT_TRUE(edits.empty());
+            return false;
+        }
+        for (const host::ChildListEdit& edit : edits) {
+            const auto at = copy.second.begin() + edit.mIndex;
+            if (edit.mKind == host::ChildListEdit::Kind::kInsert) {
+                copy.second.insert(at, edit.mChild);
+            } else {
+                EXPECT_EQ(*at, edit.mChild);
+                copy.second.erase(at);
+            }
+        }
+        copy.first = root->GetChildEditsStamp();
+        return true;
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Copy copy = read();
+        EXPECT_NE(copy.first.mHistory, 0U);  // a long list keeps a log
+        const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+            {"edit",
+             [&] {
+                 mHost.Call([&] {
+                     CmdUtils::SequenceContext sequence{PMString("Edit Structure")};
+                     row.edit();
+                 });
+             }},
+            {"undo", [&] { ASSERT_TRUE(mHost.Undo(db())); }},
+            {"redo", [&] { ASSERT_TRUE(mHost.Redo(db())); }},
+            {"undo again", [&] { ASSERT_TRUE(mHost.Undo(db())); }},
+        };
+        for (const auto& [name, step] : steps) {
+            step();
+            EXPECT_EQ(follow(copy), row.told) << name;
+            if (row.told) {
+                EXPECT_EQ(copy, read()) << name;
+            }
+            copy = read();
+        }
+    }
+}

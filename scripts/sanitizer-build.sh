@@ -25,7 +25,8 @@ done
 build_dir=build/test
 # Line tables are all the debug information a sanitizer's report needs (file, line and inlined
 # frames of every stack): a tenth less compile time and a third smaller objects than -g.
-# The benchmark programs are left out (VL_BENCHMARKS=OFF): nothing runs them here.
+# The benchmark programs are left out (VL_BENCHMARKS=OFF) but for the placed path's program,
+# which ctest runs to check that the figures of docs/scale.md are not stale.
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVL_FUZZ=ON -DVL_CHECK_INDEX=ON \
     "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -gline-tables-only -DNDEBUG" \
@@ -33,6 +34,7 @@ cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     >/dev/null
 if [ ${#targets[@]} -eq 0 ]; then
     cmake --build "$build_dir" -j "$jobs"
+    cmake --build "$build_dir" -j "$jobs" --target panels_placed_document_benchmark
 else
     cmake --build "$build_dir" -j "$jobs" --target "${targets[@]}"
 fi

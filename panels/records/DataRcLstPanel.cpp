@@ -10,6 +10,7 @@
 #include "host/ui/treeview/ITreeViewWidgetMgr.h"
 #include "host/ui/widgets/IControlView.h"
 #include "host/ui/widgets/IPanelControlData.h"
+#include "panels/records/DataRecordNodeIDClass.h"
 #include "panels/records/RecordTree.h"
 
 #include <set>
@@ -137,23 +138,28 @@ void DataRcLstPanel::RefreshRowsOfStaleKeys()
         RebuildRecordList();
         return;
     }
+    // Only the row widgets the tree has made, each filled again when its record is one of the
+    // keys (a row the tree has not made is filled when it is made): asking the tree for the row
+    // of each key would make the rows of records it never showed, every one of them after a
+    // toggle of every record, and each later refill of the rows would pay for them.
+    InterfacePtr<IPanelControlData> rows(tree.mTree, UseDefaultIID());
     InterfacePtr<ITreeViewWidgetMgr> widgets(tree.mTree, UseDefaultIID());
-    if (!widgets) {
+    if (!rows || !widgets) {
         return;
     }
-    for (const std::string& key : keys) {
-        const int32 index = tree.mModel->IndexOfKey(PMString(key));
-        if (index < 0) {
-            continue;
-        }
-        // A row the tree has not made is filled when it is made.
-        InterfacePtr<IControlView> row(tree.mManager->QueryWidgetFromNode(tree.RowAt(index)));
+    for (int32 i = 0; i < rows->Length(); ++i) {
+        IControlView* row = rows->GetWidget(i);
         InterfacePtr<ITreeNodeIDData> node(row, UseDefaultIID());
         InterfacePtr<IPanelControlData> rowWidgets(row, UseDefaultIID());
-        if (node && rowWidgets) {
-            (void)widgets->ApplyDataToWidget(node->Get(), rowWidgets,
-                                             ITreeViewWidgetMgr::kRowMadeMessage);
+        if (!node || !rowWidgets) {
+            continue;
         }
+        TreeNodePtr<DataRecordNodeIDClass> record(node->Get());
+        if (!record || keys.count(record->GetRecordKey().GetUTF8Ref()) == 0) {
+            continue;
+        }
+        (void)widgets->ApplyDataToWidget(node->Get(), rowWidgets,
+                                         ITreeViewWidgetMgr::kRowMadeMessage);
     }
     // Page items bound since belong to listed records or not, as after a rebuild.
     if (fieldsMoved && IsChecked(kVLRcLstMarkUnlistedBoxWidgetID)) {

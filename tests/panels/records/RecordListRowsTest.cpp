@@ -10,10 +10,13 @@
 #include "host/testkit/XMLActions.h"
 #include "host/ui/treeview/ITreeViewController.h"
 #include "host/ui/treeview/ITreeViewMgr.h"
+#include "host/ui/widgets/IPanelControlData.h"
 #include "tests/panels/records/RecordListTestSupport.h"
 
 #include <cmath>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -366,4 +369,40 @@ TEST_F(RecordListTest, AnElementOfARecordChangedRefillsThatRecordsRowOnly)
             EXPECT_EQ(after[row] > filled[row], row == step.row) << step.step << ", row " << row;
         }
     }
+}
+
+// The ignore marks of every record toggled at once refill the rows the tree has made and make
+// none for the records it shows no row of: a later refill of the rows (each selection change)
+// would pay for every record's row.
+TEST_F(RecordListTest, AnIgnoreToggleOfEveryRecordMakesNoRowTheTreeHadNotMade)
+{
+    constexpr int kRecords = 300;
+    std::ostringstream edition;
+    edition << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<edition version=\"1.0\">\n"
+               "  <sale-items name=\"Shop\">\n";
+    for (int i = 1; i <= kRecords; ++i) {
+        edition << "    <sale-item item-id=\"R-" << i << "\" item-name=\"Item " << i
+                << "\" format-ref=\"f\"><property name=\"title\" value=\"T" << i
+                << "\"/></sale-item>\n";
+    }
+    edition << "  </sale-items>\n  <format-def>\n    <form id=\"f\" name=\"F\"><field id=\"title\" "
+               "seq=\"1\" name=\"Title\"/></form>\n  </format-def>\n</edition>\n";
+    const std::string path = mHost.PathOf("many.xml");
+    std::ofstream(path, std::ios::binary) << edition.str();
+    ShowPanel();
+    mHost.Call([&] { mData->SetDataFile(PMString(path)); });
+    OpenLayout();
+    InterfacePtr<IPanelControlData> made(mTree->GetTree(), UseDefaultIID());
+    ASSERT_NE(made, nullptr);
+    ASSERT_TRUE(mPanel->Click(kVLRcLstSelectAllButtonWidgetID));
+    const int32 before = made->Length();
+    ASSERT_GT(before, 0);
+    ASSERT_LT(before, kRecords) << "the tree makes the rows it shows, not all of them";
+
+    ASSERT_TRUE(mPanel->Click(kVLRcLstToggleIgnoreButtonWidgetID));
+    EXPECT_EQ(made->Length(), before);
+    ASSERT_TRUE(mTree->Click(0));
+    EXPECT_EQ(made->Length(), before);
+    // The rows it had made show the records' new marks.
+    EXPECT_EQ(mTree->Rows().at(0).mName.rfind("\u25CB", 0), 0u) << mTree->Rows().at(0).mName;
 }

@@ -165,12 +165,16 @@ TEST_F(RecordListTest, IgnoreAfterAnotherDocumentWasOpenedAndClosedStoresTheReco
     ASSERT_TRUE(mHost.SaveDocumentAs(document, mHost.PathOf("garden-placed.indd")));
     TF::DocumentRoot* tree = nullptr;
 
-    // The other document comes to the front with a tree of its own, then closes.
-    const auto openAndCloseAnother = [&] {
+    // The other document comes to the front with a tree of its own, has `inFront` done, then
+    // closes.
+    const auto openAndCloseAnother = [&](const std::function<void()>& inFront = nullptr) {
         IDocument* another = mHost.OpenDocument(path);
         ASSERT_NE(another, nullptr);
         mHost.Idle();
         EXPECT_NE(manager->getCurrentData(), tree);
+        if (inFront) {
+            inFront();
+        }
         ASSERT_TRUE(mHost.CloseDocument(another));
         mHost.Idle();
         ASSERT_EQ(mHost.GetFrontDocument(), document);
@@ -179,13 +183,24 @@ TEST_F(RecordListTest, IgnoreAfterAnotherDocumentWasOpenedAndClosedStoresTheReco
     // in front again; from then on it keeps that tree.
     openAndCloseAnother();
     tree = manager->getCurrentData();
-    const auto openAndCloseAnotherKeepingTheTree = [&] {
-        openAndCloseAnother();
+    const auto openAndCloseAnotherKeepingTheTree = [&](const std::function<void()>& inFront =
+                                                           nullptr) {
+        openAndCloseAnother(inFront);
         EXPECT_EQ(manager->getCurrentData(), tree);
     };
     const auto ignoreRow = [&](int32 row) {
         ASSERT_TRUE(mTree->Click(row));
         ASSERT_TRUE(mPanel->Click(kVLRcLstToggleIgnoreButtonWidgetID));
+    };
+    // Gives the record S-100 another name in the data file.
+    const auto renameLamp = [&](const std::string& name) {
+        std::ifstream in(mFolder + "/garden.xml", std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string lamp = "item-id=\"S-100\" item-name=\"Table lamp\"";
+        const std::size_t at = text.find(lamp);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, lamp.size(), "item-id=\"S-100\" item-name=\"" + name + "\"");
+        std::ofstream(mFolder + "/garden.xml", std::ios::binary | std::ios::trunc) << text;
     };
     const auto markWithoutStore = [&](const char* path) {
         mHost.Call([&] {
@@ -229,16 +244,19 @@ TEST_F(RecordListTest, IgnoreAfterAnotherDocumentWasOpenedAndClosedStoresTheReco
              ignoreRow(2);
          },
          everyRecord},
-        {"the data loaded again meanwhile: the tree reads the document's marks",
+        // One record stored in each document.
+        {"a record ignored in the other document as well",
          [&] {
-             openAndCloseAnotherKeepingTheTree();
-             mHost.Call([&] { mData->SetDataFile(PMString(mFolder + "/garden.xml")); });
-             tree = manager->getCurrentData();
+             openAndCloseAnotherKeepingTheTree([&] { ignoreRow(1); });
              ignoreRow(0);
          },
-         1},
-        {"another document after that load",
+         2},
+        {"the data file changed and read again, then another document: the new tree took the "
+         "document's marks",
          [&] {
+             renameLamp("Desk lamp");
+             mHost.Call([&] { mData->SetDataFile(PMString(mFolder + "/garden.xml")); });
+             tree = manager->getCurrentData();
              openAndCloseAnotherKeepingTheTree();
              ignoreRow(1);
          },

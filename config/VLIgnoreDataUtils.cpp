@@ -263,8 +263,8 @@ void VLIgnoreDataUtils::storeInFrontDocument(const std::vector<TF::Record*>& cha
     // succeeded.
     TF::DocumentRoot* tree = manager != nullptr ? manager->getCurrentData() : nullptr;
     const StoredMarks* found = mStoredIn.Find(tree);
-    const std::optional<StoredMarks> stored =
-        found != nullptr ? std::optional<StoredMarks>(*found) : std::nullopt;
+    const bool storedBefore = found != nullptr;
+    const StoredMarks stored = storedBefore ? *found : StoredMarks();
     mStoredIn.Drop(tree);
     if (!data) {
         return;
@@ -279,10 +279,10 @@ void VLIgnoreDataUtils::storeInFrontDocument(const std::vector<TF::Record*>& cha
     // the tree all move the generation on; another document, a document read or a whole text
     // stored has another stamp).
     std::vector<TF::Record*> records = changed;
-    const bool storedCurrent = stored && generation && *generation == stored->mGeneration &&
-                               stored->mDocumentMarks == documentMarks.get() &&
-                               stored->mManager == manager && documentMarks->IsHeldByRecord() &&
-                               documentMarks->GetStoreStamp() == stored->mStoreStamp;
+    const bool storedCurrent = storedBefore && generation && *generation == stored.mGeneration &&
+                               stored.mDocumentMarks == documentMarks.get() &&
+                               stored.mManager == manager && documentMarks->IsHeldByRecord() &&
+                               documentMarks->GetStoreStamp() == stored.mStoreStamp;
     // Or the tree took its marks from the document and no mark changed since but by the change
     // at hand, and the document holds none (it starts record by record with nothing).
     const DocumentMarksReadBack read = DocumentMarksReadBack::Of(tree);

@@ -1,6 +1,7 @@
 #include "config/DocumentMarksReadBack.h"
 
 #include "config/IVLIgnoreData.h"
+#include "config/RecordsPerTree.h"
 #include "dataengine/tf/FieldBase.h"
 #include "dataengine/tf/IgnoreStatusText.h"
 
@@ -8,21 +9,27 @@
 
 namespace {
 
-DocumentMarksReadBack gLastRead;
+RecordsPerTree<DocumentMarksReadBack> gReads;
 
 }  // namespace
 
-void DocumentMarksReadBack::Note(const IVLIgnoreData* documentMarks, const void* tree)
+void DocumentMarksReadBack::Note(const IVLIgnoreData* documentMarks, TF::DocumentRoot* tree)
 {
-    gLastRead.mDocumentMarks = documentMarks;
-    gLastRead.mTree = tree;
-    gLastRead.mStoreStamp = documentMarks != nullptr ? documentMarks->GetStoreStamp() : 0;
-    gLastRead.mGeneration = TF::FieldBase::getMarksGeneration();
+    if (tree == nullptr) {
+        return;
+    }
+    DocumentMarksReadBack read;
+    read.mDocumentMarks = documentMarks;
+    read.mTree = tree;
+    read.mStoreStamp = documentMarks != nullptr ? documentMarks->GetStoreStamp() : 0;
+    read.mGeneration = TF::FieldBase::getMarksGeneration(tree);
+    gReads.Put(tree, read);
 }
 
-const DocumentMarksReadBack& DocumentMarksReadBack::Last()
+DocumentMarksReadBack DocumentMarksReadBack::Of(const void* tree)
 {
-    return gLastRead;
+    const DocumentMarksReadBack* read = gReads.Find(tree);
+    return read != nullptr ? *read : DocumentMarksReadBack();
 }
 
 bool IgnoreTextHoldsNoMarks(const std::string& text)

@@ -9,7 +9,9 @@
 #include "config/IVLDataDiff.h"
 #include "config/IgnoreMarksByRecord.h"
 #include "config/IvlDataRecordSetContena.h"
+#include "config/RecordsPerTree.h"
 #include "dataengine/tf/DataManager.h"
+#include "dataengine/tf/DocumentRoot.h"
 #include "dataengine/tf/Field.h"
 #include "dataengine/tf/FieldBase.h"
 #include "dataengine/tf/LoadStatusFileProc.h"
@@ -54,21 +56,20 @@ public:
 private:
     enum class ToggleKind { kField, kRecord };
 
-    // The marks last stored in a document: which document's marks, of which tree, the marks
-    // generation they were read at and the document's store stamp after the store.
+    // The marks a tree last stored in a document: which document's marks, from which data
+    // manager, the tree's marks generation they were read at and the document's store stamp after
+    // the store.
     struct StoredMarks {
         const IVLIgnoreData* mDocumentMarks = nullptr;
         const TF::DataManager* mManager = nullptr;
-        const void* mTree = nullptr;
         std::uint64_t mGeneration = 0;
         uint64 mStoreStamp = 0;
-        bool mValid = false;
     };
 
     void toggle(TF::FieldBase* node, ToggleKind kind) const;
     // Stores the current data's marks in the front document, when there is one. When no mark of
     // the tree changed since the marks were last stored in that document (`generation`: the
-    // marks generation before the change at hand) but those of the `changed` records, and the
+    // tree's marks generation before the change at hand) but those of the `changed` records, and the
     // document holds what was stored then (undo and redo of such stores aside, whose records
     // are read as well), only those records are read again and only their lines stored;
     // otherwise the whole tree is read and stored.
@@ -79,7 +80,8 @@ private:
     // What the last announced change touched (GetLastChangedRecordKeys).
     void noteChangedRecords(const std::vector<TF::Record*>& records, bool known);
 
-    StoredMarks mStoredIn;
+    // Kept for each tree: a tree whose document comes to the front again finds what it stored.
+    RecordsPerTree<StoredMarks> mStoredIn;
     std::vector<std::string> mLastChangedKeys;
     bool mLastChangedKnown = false;
 };
@@ -101,6 +103,14 @@ static TF::DataManager* findCurrentDataManager()
 {
     InterfacePtr<IvlDataRecordSetContena> session(QuerySessionWorkspace(), UseDefaultIID());
     return session ? session->GetDataManager() : nullptr;
+}
+
+// The marks generation of the session data's current tree (the process-wide one without tree).
+static std::uint64_t currentTreeMarksGeneration()
+{
+    TF::DataManager* manager = findCurrentDataManager();
+    return TF::FieldBase::getMarksGeneration(manager != nullptr ? manager->getCurrentData()
+                                                                : nullptr);
 }
 
 // Whether the difference model says the node exists only in the comparison source.
@@ -171,7 +181,7 @@ marksAbove(const std::vector<TF::Record*>& records)
 
 void VLIgnoreDataUtils::ToggleFieldsIgnore(const std::vector<TF::FieldBase*>& fields)
 {
-    const std::uint64_t generation = TF::FieldBase::getMarksGeneration();
+    const std::uint64_t generation = currentTreeMarksGeneration();
     InterfacePtr<IvlIgnoreDataUtils> utils(this, UseDefaultIID());
     std::vector<TF::Record*> changed;
     for (TF::FieldBase* entry : fields) {
@@ -193,7 +203,7 @@ void VLIgnoreDataUtils::ToggleFieldsIgnore(const std::vector<TF::FieldBase*>& fi
 
 void VLIgnoreDataUtils::ToggleRecordsIgnore(const std::vector<TF::FieldBase*>& records)
 {
-    const std::uint64_t generation = TF::FieldBase::getMarksGeneration();
+    const std::uint64_t generation = currentTreeMarksGeneration();
     std::vector<TF::Record*> changed;
     for (TF::FieldBase* entry : records) {
         if (entry != nullptr) {
@@ -249,9 +259,13 @@ void VLIgnoreDataUtils::storeInFrontDocument(const std::vector<TF::Record*>& cha
     InterfacePtr<IVLIgnoreData> documentMarks = QueryDocumentIgnoreData(document);
     InterfacePtr<ICommand> command(CmdUtils::CreateCommand(kVLSetIgnoreDataCmdBoss));
     InterfacePtr<ISetIgnoreCmdData> data(command, UseDefaultIID());
-    // Whatever happens below, the marks count as stored again only once the command succeeded.
-    const bool storedBefore = mStoredIn.mValid;
-    mStoredIn.mValid = false;
+    // Whatever happens below, the tree's marks count as stored again only once the command
+    // succeeded.
+    TF::DocumentRoot* tree = manager != nullptr ? manager->getCurrentData() : nullptr;
+    const StoredMarks* found = mStoredIn.Find(tree);
+    const bool storedBefore = found != nullptr;
+    const StoredMarks stored = storedBefore ? *found : StoredMarks();
+    mStoredIn.Drop(tree);
     if (!data) {
         return;
     }
@@ -265,21 +279,19 @@ void VLIgnoreDataUtils::storeInFrontDocument(const std::vector<TF::Record*>& cha
     // the tree all move the generation on; another document, a document read or a whole text
     // stored has another stamp).
     std::vector<TF::Record*> records = changed;
-    const bool storedCurrent =
-        storedBefore && generation && *generation == mStoredIn.mGeneration &&
-        mStoredIn.mDocumentMarks == documentMarks.get() && mStoredIn.mManager == manager &&
-        mStoredIn.mTree == manager->getCurrentData() && documentMarks->IsHeldByRecord() &&
-        documentMarks->GetStoreStamp() == mStoredIn.mStoreStamp;
+    const bool storedCurrent = storedBefore && generation && *generation == stored.mGeneration &&
+                               stored.mDocumentMarks == documentMarks.get() &&
+                               stored.mManager == manager && documentMarks->IsHeldByRecord() &&
+                               documentMarks->GetStoreStamp() == stored.mStoreStamp;
     // Or the tree took its marks from the document and no mark changed since but by the change
     // at hand, and the document holds none (it starts record by record with nothing).
-    const DocumentMarksReadBack& read = DocumentMarksReadBack::Last();
-    const bool readCurrent =
-        !storedCurrent && generation && *generation == read.mGeneration &&
-        read.mDocumentMarks == documentMarks.get() && read.mTree == manager->getCurrentData() &&
-        documentMarks->GetStoreStamp() == read.mStoreStamp &&
-        (documentMarks->IsHeldByRecord() ||
-         IgnoreTextHoldsNoMarks(
-             StringUtils::ConvertWideStringToUTF8(documentMarks->GetIgnoreText())));
+    const DocumentMarksReadBack read = DocumentMarksReadBack::Of(tree);
+    const bool readCurrent = !storedCurrent && generation && *generation == read.mGeneration &&
+                             read.mDocumentMarks == documentMarks.get() && read.mTree == tree &&
+                             documentMarks->GetStoreStamp() == read.mStoreStamp &&
+                             (documentMarks->IsHeldByRecord() ||
+                              IgnoreTextHoldsNoMarks(StringUtils::ConvertWideStringToUTF8(
+                                  documentMarks->GetIgnoreText())));
     const bool current = (storedCurrent || readCurrent) &&
                          std::find(changed.begin(), changed.end(), nullptr) == changed.end() &&
                          addRecordsAt(*manager, documentMarks->GetRestoredPlaces(), records);
@@ -300,12 +312,12 @@ void VLIgnoreDataUtils::storeInFrontDocument(const std::vector<TF::Record*>& cha
     if (CmdUtils::ProcessCommand(command) != kSuccess) {
         return;
     }
-    mStoredIn.mDocumentMarks = documentMarks.get();
-    mStoredIn.mManager = manager;
-    mStoredIn.mTree = manager->getCurrentData();
-    mStoredIn.mGeneration = TF::FieldBase::getMarksGeneration();
-    mStoredIn.mStoreStamp = documentMarks->GetStoreStamp();
-    mStoredIn.mValid = true;
+    StoredMarks now;
+    now.mDocumentMarks = documentMarks.get();
+    now.mManager = manager;
+    now.mGeneration = TF::FieldBase::getMarksGeneration(tree);
+    now.mStoreStamp = documentMarks->GetStoreStamp();
+    mStoredIn.Put(tree, now);
 }
 
 void VLIgnoreDataUtils::announce() const

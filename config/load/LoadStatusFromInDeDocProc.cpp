@@ -21,7 +21,7 @@ bool LoadStatusFromInDeDocProc::readStatus(DocumentRoot* root, const char* /*pat
     // The tree now carries the front document's marks: a toggle that follows may store only
     // the records it changes.
     InterfacePtr<IVLIgnoreData> ignoreData = QueryDocumentIgnoreData(GetFrontDocument());
-    DocumentMarksReadBack::Note(parsed ? ignoreData.get() : nullptr, parsed ? root : nullptr);
+    DocumentMarksReadBack::Note(parsed ? ignoreData.get() : nullptr, root);
     return parsed;
 }
 

@@ -115,6 +115,10 @@ TreeStorage& DataEntry::getManagedStorage()
         mManagedStorage = std::make_unique<TreeStorage>();
         // The managed records are deleted one by one before their storage goes.
         mManagedStorage->setKeepingForRelease(false);
+        // A mark of a managed node moves the marks count of the tree that holds this entry.
+        mManagedStorage->setMarksOwner(isInArena()
+                                           ? &TreeStorage::forArena(XF::ObjectArena::of(this))
+                                           : &TreeStorage::shared());
     }
     return *mManagedStorage;
 }

@@ -35,7 +35,8 @@ DocumentRoot::~DocumentRoot()
 
 void DocumentRoot::clear()
 {
-    FieldBase::noteMarksChanged();
+    // The tree's marks count moves on as well: the same root may be read again.
+    mStorage->noteMarksChanged();
     mEntry.reset();
     mDataFilePath.clear();
     mStatusFileRead = false;

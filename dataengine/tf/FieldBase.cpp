@@ -1,6 +1,8 @@
 #include "dataengine/tf/FieldBase.h"
 
-#include <atomic>
+#include "dataengine/tf/DocumentRoot.h"
+
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -25,31 +27,42 @@ TreeStorage& FieldBase::getStorage() const
     return isInArena() ? TreeStorage::forArena(XF::ObjectArena::of(this)) : TreeStorage::shared();
 }
 
-namespace {
-std::atomic<std::uint64_t> gMarksGeneration{0};
-}  // namespace
-
 void FieldBase::noteMarksChanged()
 {
-    gMarksGeneration.fetch_add(1, std::memory_order_relaxed);
+    (void)TreeStorage::nextMarksStamp();
 }
 
 std::uint64_t FieldBase::getMarksGeneration()
 {
-    return gMarksGeneration.load(std::memory_order_relaxed);
+    return TreeStorage::lastMarksStamp();
+}
+
+std::uint64_t FieldBase::getMarksGeneration(DocumentRoot* tree)
+{
+    if (tree == nullptr || tree->getTreeArena() == nullptr) {
+        return getMarksGeneration();
+    }
+    // Nodes made outside any tree's storage may belong to this tree too.
+    return std::max(TreeStorage::forArena(*tree->getTreeArena()).getMarksStamp(),
+                    TreeStorage::shared().getMarksStamp());
+}
+
+void FieldBase::noteOwnMarksChanged() const
+{
+    getStorage().noteMarksChanged();
 }
 
 FieldBase::~FieldBase()
 {
     if (mIgnore || mIgnorePaste) {
-        noteMarksChanged();
+        noteOwnMarksChanged();
     }
 }
 
 void FieldBase::clear()
 {
     if (mIgnore || mIgnorePaste) {
-        noteMarksChanged();
+        noteOwnMarksChanged();
     }
     mStep = &getStorage().getFirstStep();
     mIgnore = false;
@@ -138,7 +151,7 @@ bool FieldBase::isIgnore() const
 void FieldBase::setIgnore(bool flag)
 {
     if (mIgnore != flag) {
-        noteMarksChanged();
+        noteOwnMarksChanged();
     }
     mIgnore = flag;
 }
@@ -151,7 +164,7 @@ bool FieldBase::isIgnorePaste() const
 void FieldBase::setIgnorePaste(bool flag)
 {
     if (mIgnorePaste != flag) {
-        noteMarksChanged();
+        noteOwnMarksChanged();
     }
     mIgnorePaste = flag;
 }

@@ -13,6 +13,7 @@
 
 namespace TF {
 
+class DocumentRoot;
 class FieldSet;
 
 // Kind tags (XF::DataObject::getKindTag) of the nodes: every FieldBase has one of these, other
@@ -62,10 +63,14 @@ public:
     virtual std::int32_t accept(Visitor& visitor) = 0;
 
     // A count, for the whole process, that grows whenever a node's ignore or ignore-paste mark
-    // changes and whenever a node that carries one is cleared or goes: a copy of a tree's marks
-    // (its ignore-status text) taken at one count still holds while the count stays.
+    // changes and whenever a node that carries one is cleared or goes.
     static std::uint64_t getMarksGeneration();
-    // Moves the count on: for an owner that lets a whole tree go without destroying each node.
+    // The same count for one tree: it moves only with the marks of that tree's nodes (and of
+    // nodes kept outside any tree's storage), never with another tree's. A copy of the tree's
+    // marks (its ignore-status text) taken at one count still holds while the count stays.
+    static std::uint64_t getMarksGeneration(DocumentRoot* tree);
+    // Moves the process-wide count on: for an owner that lets a whole tree go without
+    // destroying each node.
     static void noteMarksChanged();
 
     void setName(const std::string& name);
@@ -108,6 +113,8 @@ private:
     friend class FieldSet;
 
     TreeStorage& getStorage() const;
+    // Moves the marks count of the node's tree (and the process-wide one) on.
+    void noteOwnMarksChanged() const;
 
     // The marks first, where they fit beside the base's members.
     bool mIgnore = false;

@@ -4,6 +4,7 @@
 #include "dataengine/xf/TextCompare.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <functional>
 #include <new>
@@ -13,6 +14,30 @@ namespace TF {
 // The last arena forArena was asked about and its storage: a tree's nodes ask one after another.
 static thread_local const XF::ObjectArena* tLastArena = nullptr;
 static thread_local TreeStorage* tLastStorage = nullptr;
+
+namespace {
+std::atomic<std::uint64_t> gMarksCount{0};
+}  // namespace
+
+std::uint64_t TreeStorage::nextMarksStamp()
+{
+    return gMarksCount.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+std::uint64_t TreeStorage::lastMarksStamp()
+{
+    return gMarksCount.load(std::memory_order_relaxed);
+}
+
+TreeStorage::TreeStorage() : mMarksStamp(nextMarksStamp()) {}
+
+void TreeStorage::noteMarksChanged()
+{
+    mMarksStamp = nextMarksStamp();
+    if (mMarksOwner != nullptr) {
+        mMarksOwner->mMarksStamp = mMarksStamp;
+    }
+}
 
 TreeStorage::~TreeStorage()
 {

@@ -25,8 +25,23 @@ struct NodeStep {
 // of nodes made outside any tree.
 class TreeStorage : public XF::ObjectArena {
 public:
-    TreeStorage() = default;
+    // A new storage takes a marks stamp of its own (see getMarksStamp).
+    TreeStorage();
     ~TreeStorage() override;
+
+    // The marks stamp: the process-wide marks count (FieldBase::getMarksGeneration) when a mark of
+    // a node kept here last changed, or when the storage was made. Stamps never repeat, so a
+    // stamp noted for one tree is never met again by another tree, even at the same address.
+    std::uint64_t getMarksStamp() const { return mMarksStamp; }
+    // Moves the process-wide count on and gives its new value to this storage and to its marks
+    // owner.
+    void noteMarksChanged();
+    // The storage whose stamp moves with this one's as well: the tree's own storage, for a
+    // storage that keeps some of that tree's nodes apart (null for none).
+    void setMarksOwner(TreeStorage* owner) { mMarksOwner = owner; }
+    // The process-wide count moved on by one, and its new value.
+    static std::uint64_t nextMarksStamp();
+    static std::uint64_t lastMarksStamp();
 
     const NodeStep& internStep(std::string_view name, std::string_view index);
     // A step of its own for a name that no other node takes (a record's key): the name is copied,
@@ -50,6 +65,8 @@ private:
     static std::size_t recentSlotOf(std::string_view name, std::string_view index);
 
     // Open addressing over the steps (which live in the blocks), keyed by the interned texts.
+    std::uint64_t mMarksStamp;
+    TreeStorage* mMarksOwner = nullptr;
     XF::LargeTable<NodeStep*> mStepSlots;
     std::size_t mStepCount = 0;
     const NodeStep* mFirstStep = nullptr;

@@ -1,5 +1,7 @@
 #include "dataengine/tf/TreeStorage.h"
 
+#include "dataengine/tf/DataEntry.h"
+#include "dataengine/tf/DocumentRoot.h"
 #include "dataengine/tf/Field.h"
 #include "dataengine/tf/FieldSet.h"
 #include "dataengine/tf/Record.h"
@@ -8,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,4 +84,69 @@ TEST(TreeStorage, UniqueStepsKeepTheirTextsAndAreFoundByThem)
     std::unique_ptr<XF::DataObject> owned = std::move(child);
     ASSERT_EQ(XF::kChildAdopted, parent.addChild(owned));
     EXPECT_EQ(raw, parent.findChild("unique", 1));
+}
+
+// A tree's marks count moves with the marks of its own nodes (its managed nodes' too, and those
+// of nodes outside any tree, which may be any tree's), never with another tree's: another tree's
+// marks set, its marked nodes deleted or the whole tree freed leave it.
+TEST(TreeStorage, ATreesMarksCountMovesWithItsOwnMarksOnly)
+{
+    TF::DocumentRoot placed;
+    auto other = std::make_unique<TF::DocumentRoot>();
+    const auto fieldIn = [](XF::ObjectArena* arena) {
+        const XF::ArenaScope scope(arena);
+        return std::make_unique<TF::Field>();
+    };
+    auto placedField = fieldIn(placed.getTreeArena());
+    auto otherField = fieldIn(other->getTreeArena());
+    auto heapField = fieldIn(nullptr);
+    std::unique_ptr<XF::DataObject> entry;
+    {
+        const XF::ArenaScope scope(placed.getTreeArena());
+        entry = std::make_unique<TF::DataEntry>();
+    }
+    auto* placedEntry = static_cast<TF::DataEntry*>(entry.get());
+    ASSERT_EQ(placed.addChild(entry), XF::kChildAdopted);
+    auto managedField = fieldIn(&placedEntry->getManagedStorage());
+
+    struct Row {
+        const char* name;
+        std::function<void()> act;
+        bool moves;
+    };
+    const Row rows[] = {
+        {"another tree's node marked", [&] { otherField->setIgnore(true); }, false},
+        {"its ignore-paste mark", [&] { otherField->setIgnorePaste(true); }, false},
+        {"the marked node deleted", [&] { otherField.reset(); }, false},
+        {"another marked node of that tree",
+         [&] {
+             otherField = fieldIn(other->getTreeArena());
+             otherField->setIgnore(true);
+         },
+         false},
+        {"that tree cleared", [&] { other->clear(); }, false},
+        {"that tree freed",
+         [&] {
+             otherField.reset();
+             other.reset();
+         },
+         false},
+        {"a node of the tree marked", [&] { placedField->setIgnore(true); }, true},
+        {"the same mark set again", [&] { placedField->setIgnore(true); }, false},
+        {"its ignore-paste mark", [&] { placedField->setIgnorePaste(true); }, true},
+        {"its mark taken off", [&] { placedField->setIgnore(false); }, true},
+        {"the node, marked, deleted", [&] { placedField.reset(); }, true},
+        {"an unmarked node of the tree deleted", [&] { fieldIn(placed.getTreeArena()).reset(); },
+         false},
+        {"a managed node of the tree marked", [&] { managedField->setIgnore(true); }, true},
+        {"the marked managed node deleted", [&] { managedField.reset(); }, true},
+        {"a node outside any tree marked", [&] { heapField->setIgnorePaste(true); }, true},
+        {"the tree cleared", [&] { placed.clear(); }, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::uint64_t before = TF::FieldBase::getMarksGeneration(&placed);
+        row.act();
+        EXPECT_EQ(TF::FieldBase::getMarksGeneration(&placed) != before, row.moves);
+    }
 }

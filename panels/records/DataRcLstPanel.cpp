@@ -13,6 +13,7 @@
 #include "panels/records/DataRecordNodeIDClass.h"
 #include "panels/records/RecordTree.h"
 
+#include <cstddef>
 #include <set>
 #include <string>
 #include <utility>
@@ -138,28 +139,42 @@ void DataRcLstPanel::RefreshRowsOfStaleKeys()
         RebuildRecordList();
         return;
     }
-    // Only the row widgets the tree has made, each filled again when its record is one of the
-    // keys (a row the tree has not made is filled when it is made): asking the tree for the row
-    // of each key would make the rows of records it never showed, every one of them after a
-    // toggle of every record, and each later refill of the rows would pay for them.
     InterfacePtr<IPanelControlData> rows(tree.mTree, UseDefaultIID());
     InterfacePtr<ITreeViewWidgetMgr> widgets(tree.mTree, UseDefaultIID());
     if (!rows || !widgets) {
         return;
     }
-    for (int32 i = 0; i < rows->Length(); ++i) {
-        IControlView* row = rows->GetWidget(i);
+    const auto refill = [&](IControlView* row) {
         InterfacePtr<ITreeNodeIDData> node(row, UseDefaultIID());
         InterfacePtr<IPanelControlData> rowWidgets(row, UseDefaultIID());
-        if (!node || !rowWidgets) {
-            continue;
+        if (node && rowWidgets) {
+            (void)widgets->ApplyDataToWidget(node->Get(), rowWidgets,
+                                             ITreeViewWidgetMgr::kRowMadeMessage);
         }
-        TreeNodePtr<DataRecordNodeIDClass> record(node->Get());
-        if (!record || keys.count(record->GetRecordKey().GetUTF8Ref()) == 0) {
-            continue;
+    };
+    // Fewer records than rows made (an edit, a toggle): each record's row, found by its key.
+    // The tree makes a row it is asked for, so more records than that (every record's mark
+    // toggled at once) are looked for among the rows it has made instead: asking for each would
+    // make a row for every record, and each later refill of the rows would pay for them all.
+    if (keys.size() < static_cast<std::size_t>(rows->Length())) {
+        for (const std::string& key : keys) {
+            const int32 index = tree.mModel->IndexOfKey(PMString(key));
+            if (index >= 0) {
+                InterfacePtr<IControlView> row(
+                    tree.mManager->QueryWidgetFromNode(tree.RowAt(index)));
+                refill(row.get());
+            }
         }
-        (void)widgets->ApplyDataToWidget(node->Get(), rowWidgets,
-                                         ITreeViewWidgetMgr::kRowMadeMessage);
+    } else {
+        for (int32 i = 0; i < rows->Length(); ++i) {
+            IControlView* row = rows->GetWidget(i);
+            InterfacePtr<ITreeNodeIDData> node(row, UseDefaultIID());
+            const NodeID id = node ? node->Get() : NodeID();
+            TreeNodePtr<DataRecordNodeIDClass> record(id);
+            if (record && keys.count(record->GetRecordKey().GetUTF8Ref()) != 0) {
+                refill(row);
+            }
+        }
     }
     // Page items bound since belong to listed records or not, as after a rebuild.
     if (fieldsMoved && IsChecked(kVLRcLstMarkUnlistedBoxWidgetID)) {

@@ -76,7 +76,7 @@ protected:
         }
         mShop = mHost.PathOf("shop");
         std::filesystem::create_directories(mShop);
-        std::filesystem::copy_file(FixturePath("photos.xml"), mShop + "/shop.xml");
+        std::filesystem::copy_file(recordlisttest::FixturePath("photos.xml"), mShop + "/shop.xml");
         WritePhoto("p-1.png", 40, 30);
         WritePhoto("p-3.png", 50, 30);
         ShowPanel();

@@ -38,11 +38,8 @@ struct SelectionSuites {
 bool ScriptRunner::RunApplyFields(const Line& line, std::string& problem)
 {
     const std::vector<std::string>& words = line.mWords;
-    if (FrontDocument(problem) == nullptr) {
-        return false;
-    }
     const SelectionSuites suites;
-    if (!suites.There(problem)) {
+    if (FrontDocument(problem) == nullptr || !suites.There(problem)) {
         return false;
     }
     IvlSuite* const suite = suites.mSuite.get();
@@ -78,11 +75,8 @@ bool ScriptRunner::RunApplyFields(const Line& line, std::string& problem)
 // print-selected-fields: the data-field elements of the selection.
 bool ScriptRunner::RunPrintSelectedFields(const Line&, std::string& problem)
 {
-    if (FrontDocument(problem) == nullptr) {
-        return false;
-    }
     const SelectionSuites suites;
-    if (!suites.There(problem)) {
+    if (FrontDocument(problem) == nullptr || !suites.There(problem)) {
         return false;
     }
     IvlSuite* const suite = suites.mSuite.get();
@@ -108,11 +102,8 @@ bool ScriptRunner::RunPrintSelectedFields(const Line&, std::string& problem)
 bool ScriptRunner::RunDeleteLinks(const Line& line, std::string& problem)
 {
     const std::vector<std::string>& words = line.mWords;
-    if (FrontDocument(problem) == nullptr) {
-        return false;
-    }
     const SelectionSuites suites;
-    if (!suites.There(problem)) {
+    if (FrontDocument(problem) == nullptr || !suites.There(problem)) {
         return false;
     }
     IvlSuite* const suite = suites.mSuite.get();
@@ -139,11 +130,8 @@ bool ScriptRunner::RunDeleteLinks(const Line& line, std::string& problem)
 bool ScriptRunner::RunSelectionResizeOption(const Line& line, std::string& problem)
 {
     const std::vector<std::string>& words = line.mWords;
-    if (FrontDocument(problem) == nullptr) {
-        return false;
-    }
     const SelectionSuites suites;
-    if (!suites.There(problem)) {
+    if (FrontDocument(problem) == nullptr || !suites.There(problem)) {
         return false;
     }
     IvlTmplFmtDefSuite* const definition = suites.mDefinition.get();
